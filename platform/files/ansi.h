@@ -1,0 +1,17 @@
+#pragma once
+// The program's texts are UTF-8 in memory; its files are 8-bit Windows-1252.
+#include <string>
+#include <string_view>
+
+namespace files {
+
+// Every byte maps to one character; the five bytes that Windows-1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same code, so all
+// 256 bytes survive a round trip.
+std::string fromAnsi(std::string_view bytes);
+
+// The inverse. A character that Windows-1252 cannot hold is written as "?", as the system's
+// conversion does. Invalid UTF-8 bytes are taken as Windows-1252 bytes unchanged.
+std::string toAnsi(std::string_view utf8);
+
+} // namespace files

@@ -1,0 +1,22 @@
+#pragma once
+// File-system operations on Windows-style paths. Failures throw platform::RuntimeError with
+// the run time's numbers (53 file not found, 76 path not found, 75 access error, 70 denied).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+bool exists(std::string_view winPath);        // a file or a folder; any error gives false
+bool isFolder(std::string_view winPath);
+void copyFile(std::string_view from, std::string_view to);   // replaces the target
+void deleteFile(std::string_view winPath);    // a missing file is error 53
+void makeFolder(std::string_view winPath);    // an existing one is error 75
+void removeFolder(std::string_view winPath);  // must be empty
+long long fileLength(std::string_view winPath);
+
+// Names (not paths) of the entries that match a pattern "folder\mask", mask with * and ?
+// matched regardless of case, in name order. Plain files only unless folders are asked for.
+std::vector<std::string> listNames(std::string_view pattern, bool withFolders = false);
+
+} // namespace files

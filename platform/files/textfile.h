@@ -1,0 +1,62 @@
+#pragma once
+// Sequential text files as the program sees them: Windows-1252 on disk, UTF-8 in memory.
+// A line ends at CR LF or at a lone CR; a lone LF stays part of the line. Lines are written
+// with CR LF. Files are closed by the destructor on every path.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+class TextInput {
+public:
+  explicit TextInput(std::string_view winPath);   // error 53 when missing
+  ~TextInput();
+  TextInput(const TextInput&) = delete;
+  TextInput& operator=(const TextInput&) = delete;
+
+  bool atEnd() const;               // EOF: nothing left to read
+  std::string readLine();           // error 62 at the end of the file
+  std::string readAll();            // the rest, line ends included
+
+  // Record fields (the comma-separated record format):
+  // blanks and tabs before a field are skipped; a field that starts with a double quote runs
+  // to the next double quote and what follows it up to the next comma or line end is skipped;
+  // any other field runs to the next comma or line end, without trailing blanks. A line end
+  // ends a field, so a short line lets reading go on on the next line. Past the end: error 62.
+  std::string readText();
+  std::int16_t readInteger();       // text that is not a number reads as 0; error 6 on overflow
+
+  void close();
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+class TextOutput {
+public:
+  enum class Mode { Output, Append };
+  explicit TextOutput(std::string_view winPath, Mode mode = Mode::Output);  // error 76 for a missing folder
+  ~TextOutput();
+  TextOutput(const TextOutput&) = delete;
+  TextOutput& operator=(const TextOutput&) = delete;
+
+  void writeLine(std::string_view text);   // text and CR LF
+  void write(std::string_view text);       // text as it stands
+
+  // Record fields: a text field in double quotes, unchanged inside; an integer in decimal;
+  // fields joined by single commas; endRecord() writes CR LF.
+  void writeText(std::string_view field);
+  void writeInteger(long value);
+  void endRecord();
+
+  void close();                            // flushes; a failed write is error 75
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+} // namespace files
