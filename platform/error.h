@@ -21,6 +21,7 @@ enum ErrorNumber : int {
   errPathFileAccess = 75,
   errPathNotFound = 76,
   errInvalidProperty = 380,  // invalid property value
+  errInvalidIndex = 381,     // invalid property array index (list item, grid row or column)
   errPropertyReadOnly = 383, // e.g. a drop-down list's Text set to a text that is not an item
   errFormShown = 400,        // form already displayed; can't show modally
   errCancel = 32755,         // a common dialog cancelled while CancelError is set

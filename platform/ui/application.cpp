@@ -1,0 +1,122 @@
+#include "platform/ui/application.h"
+
+#include "platform/error.h"
+
+namespace ui {
+
+namespace {
+int eventDepth = 0;
+}
+
+// ---- HeadlessHost
+void HeadlessHost::whenModal(const std::string& formName, ModalHandler handler) {
+  standing_[formName] = std::move(handler);
+}
+
+void HeadlessHost::onceModal(const std::string& formName, ModalHandler handler) {
+  once_.emplace(formName, std::move(handler));
+}
+
+void HeadlessHost::runModal(Form& form) {
+  modalLog_.push_back(form.Name());
+  ModalHandler handler;
+  if (auto it = once_.find(form.Name()); it != once_.end()) {
+    handler = std::move(it->second);
+    once_.erase(it);
+  } else if (auto standing = standing_.find(form.Name()); standing != standing_.end()) {
+    handler = standing->second;
+  } else {
+    throw ScriptError{"window " + form.Name() + " was shown modally with no script for it"};
+  }
+  handler(form);
+  if (form.IsLoaded() && form.Visible())
+    throw ScriptError{"the script for " + form.Name() + " left the modal window open"};
+}
+
+// ---- Application
+Application::Application(Host& host, Dialogs& dialogs) : host_(host), dialogs_(dialogs) {}
+
+Application::~Application() = default;
+
+void Application::setScreenMousePointer(int pointer) {
+  screenPointer_ = pointer;
+  host_.mousePointerChanged();
+}
+
+int Application::EffectiveMousePointer() const {
+  if (screenPointer_ != 0) return screenPointer_;
+  return activeForm_ ? activeForm_->MousePointer() : 0;
+}
+
+Form* Application::findLoaded(const std::string& name) const {
+  for (auto& [type, form] : forms_)
+    if (form->IsLoaded() && form->Name() == name) return form.get();
+  return nullptr;
+}
+
+std::vector<Form*> Application::loadedForms() const {
+  std::vector<Form*> all;
+  for (auto& [type, form] : forms_)
+    if (form->IsLoaded()) all.push_back(form.get());
+  return all;
+}
+
+bool Application::Unload(Form& form, int unloadMode) {
+  if (!form.IsLoaded()) return true;
+  if (!form.runUnloadHandlers(unloadMode)) return false;
+  form.markUnloaded();
+  host_.formUnloaded(form);
+  if (activeForm_ == &form) activeForm_ = nullptr;
+  // The object may still be running one of its own handlers, so it is kept until nothing
+  // runs; the next reference to the window makes a fresh one.
+  for (auto it = forms_.begin(); it != forms_.end(); ++it) {
+    if (it->second.get() == &form) {
+      unloaded_.push_back(std::move(it->second));
+      forms_.erase(it);
+      break;
+    }
+  }
+  if (eventDepth == 0) collectUnloaded();
+  return true;
+}
+
+void Application::UnloadByName(const std::string& name) {
+  if (Form* form = findLoaded(name)) Unload(*form);
+}
+
+void Application::End() {
+  ended_ = true;
+  for (auto& [type, form] : forms_) {
+    if (form->IsLoaded()) {
+      form->markUnloaded();
+      host_.formUnloaded(*form);
+    }
+  }
+  activeForm_ = nullptr;
+  host_.endProgram();
+  throw platform::EndProgram{};
+}
+
+void Application::SendEnter() {
+  if (activeForm_) activeForm_->userKey(vbKeyReturn);
+}
+
+void Application::collectUnloaded() { unloaded_.clear(); }
+
+void guardEvent(Application& app, const std::function<void()>& event) {
+  ++eventDepth;
+  try {
+    event();
+  } catch (const platform::EndProgram&) {
+    // The host has been told; nothing more runs.
+  } catch (const std::exception& error) {
+    try {
+      MsgBox(app, std::string("Run-time error: ") + error.what(), Buttons::OK, Icon::Critical);
+    } catch (const std::exception&) {
+    }
+  }
+  --eventDepth;
+  if (eventDepth == 0) app.collectUnloaded();
+}
+
+} // namespace ui

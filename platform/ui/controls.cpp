@@ -1,0 +1,613 @@
+#include "platform/ui/controls.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "platform/error.h"
+#include "platform/files/folders.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+
+namespace ui {
+
+using platform::RuntimeError;
+
+namespace {
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+[[noreturn]] void invalidProperty() { throw RuntimeError(platform::errInvalidProperty, "Invalid property value"); }
+[[noreturn]] void invalidIndex() { throw RuntimeError(platform::errInvalidIndex, "Invalid property array index"); }
+[[noreturn]] void invalidCall() { throw RuntimeError(platform::errInvalidCall, "Invalid procedure call or argument"); }
+
+} // namespace
+
+void throwNoArrayMember(const std::string& name, int index) {
+  throw RuntimeError(340, "Control array element '" + std::to_string(index) + "' doesn't exist (" + name + ")");
+}
+
+// ---- CommandButton
+void CommandButton::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  changed();
+}
+
+void CommandButton::userClick() {
+  if (!takesInput()) return;
+  Click();
+}
+
+// ---- CheckBox
+void CheckBox::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  changed();
+}
+
+void CheckBox::setValue(int value) {
+  if (value < 0 || value > 2) invalidProperty();
+  if (value == value_) return;
+  value_ = value;
+  changed();
+  Click();
+}
+
+void CheckBox::userClick() {
+  if (!takesInput()) return;
+  setValue(value_ == 1 ? 0 : 1);
+}
+
+// ---- OptionButton
+void OptionButton::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  changed();
+}
+
+void OptionButton::setValue(bool value) {
+  if (value == value_) return;
+  if (!value) {
+    value_ = false;
+    changed();
+    return;
+  }
+  for (Control* sibling : ContainerOf().Children()) {
+    auto* option = dynamic_cast<OptionButton*>(sibling);
+    if (option && option != this && option->value_) {
+      option->value_ = false;
+      option->changed();
+    }
+  }
+  value_ = true;
+  changed();
+  Click();
+}
+
+void OptionButton::userClick() {
+  if (!takesInput()) return;
+  setValue(true);
+}
+
+// ---- ListControl
+void ListControl::AddItem(const std::string& item, int index) {
+  int count = ListCount();
+  if (index < -1 || index > count) invalidCall();
+  if (index == -1) {
+    if (sorted_) {
+      auto pos = std::upper_bound(items_.begin(), items_.end(), item,
+                                  [](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
+      index = static_cast<int>(pos - items_.begin());
+    } else {
+      index = count;
+    }
+  }
+  items_.insert(items_.begin() + index, item);
+  itemData_.insert(itemData_.begin() + index, 0);
+  if (listIndex_ >= index) ++listIndex_;
+  newIndex_ = index;
+  changed();
+}
+
+void ListControl::RemoveItem(int index) {
+  if (index < 0 || index >= ListCount()) invalidCall();
+  items_.erase(items_.begin() + index);
+  itemData_.erase(itemData_.begin() + index);
+  if (listIndex_ == index) {
+    listIndex_ = -1;
+    selectionChanged();
+  } else if (listIndex_ > index) {
+    --listIndex_;
+  }
+  changed();
+}
+
+void ListControl::Clear() {
+  items_.clear();
+  itemData_.clear();
+  listIndex_ = -1;
+  newIndex_ = -1;
+  selectionChanged();
+  changed();
+}
+
+std::string ListControl::List(int index) const {
+  if (index < 0 || index >= ListCount()) return "";
+  return items_[index];
+}
+
+void ListControl::setList(int index, const std::string& item) {
+  if (index < 0 || index >= ListCount()) invalidIndex();
+  items_[index] = item;
+  if (index == listIndex_) selectionChanged();
+  changed();
+}
+
+long ListControl::ItemData(int index) const {
+  if (index < 0 || index >= ListCount()) invalidIndex();
+  return itemData_[index];
+}
+
+void ListControl::setItemData(int index, long value) {
+  if (index < 0 || index >= ListCount()) invalidIndex();
+  itemData_[index] = value;
+}
+
+void ListControl::setListIndex(int index) {
+  if (index < -1 || index >= ListCount()) invalidProperty();
+  if (index == listIndex_) return;
+  listIndex_ = index;
+  selectionChanged();
+  changed();
+  Click();
+}
+
+int ListControl::FindExact(const std::string& text) const {
+  for (int i = 0; i < ListCount(); ++i)
+    if (items_[i] == text) return i;
+  return -1;
+}
+
+int ListControl::FindNoCase(const std::string& text) const {
+  std::string wanted = lower(text);
+  for (int i = 0; i < ListCount(); ++i)
+    if (lower(items_[i]) == wanted) return i;
+  return -1;
+}
+
+void ListControl::userSelect(int index) {
+  if (!takesInput()) return;
+  setListIndex(index);
+}
+
+// ---- ComboBox
+std::string ComboBox::Text() const {
+  if (style_ == DropDownList) return List(listIndex_);
+  return editText_;
+}
+
+void ComboBox::setText(const std::string& text) {
+  if (style_ == DropDownList) {
+    int index = FindExact(text);
+    if (index < 0) index = FindNoCase(text);
+    if (index < 0) throw RuntimeError(platform::errPropertyReadOnly, "'Text' property is read-only");
+    setListIndex(index);
+    return;
+  }
+  if (text == editText_) return;
+  editText_ = text;
+  listIndex_ = FindExact(text);
+  changed();
+  Change();
+}
+
+void ComboBox::userEdit(const std::string& text) {
+  if (!takesInput() || style_ == DropDownList) return;
+  setText(text);
+}
+
+void ComboBox::selectionChanged() {
+  if (style_ != DropDownList && listIndex_ >= 0) editText_ = items_[listIndex_];
+}
+
+// ---- ListBox
+bool ListBox::Selected(int index) const {
+  if (index < 0 || index >= ListCount()) invalidIndex();
+  if (!multiSelect_) return index == listIndex_;
+  return index < static_cast<int>(selected_.size()) && selected_[index];
+}
+
+void ListBox::setSelected(int index, bool selected) {
+  if (index < 0 || index >= ListCount()) invalidIndex();
+  if (!multiSelect_) {
+    if (selected) setListIndex(index);
+    else if (index == listIndex_) setListIndex(-1);
+    return;
+  }
+  selected_.resize(items_.size(), false);
+  if (selected_[index] == selected) return;
+  selected_[index] = selected;
+  changed();
+  Click();
+}
+
+int ListBox::SelCount() const {
+  if (!multiSelect_) return listIndex_ >= 0 ? 1 : 0;
+  return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
+}
+
+// ---- TextBox
+void TextBox::setText(std::string text) {
+  if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(maxLength_);
+  if (text == text_) return;
+  text_ = std::move(text);
+  selStart_ = std::min<int>(selStart_, static_cast<int>(text_.size()));
+  changed();
+  Change();
+}
+
+void TextBox::setLocked(bool value) {
+  if (value == locked_) return;
+  locked_ = value;
+  changed();
+}
+
+void TextBox::setSelStart(int position) {
+  if (position < 0) invalidProperty();
+  selStart_ = std::min<int>(position, static_cast<int>(text_.size()));
+  selLength_ = 0;
+  changed();
+}
+
+void TextBox::userEdit(const std::string& text) {
+  if (!takesInput() || locked_) return;
+  setText(text);
+}
+
+// ---- Label
+void Label::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  changed();
+}
+
+void Label::setAlignment(int alignment) {
+  if (alignment < 0 || alignment > 2) invalidProperty();
+  alignment_ = alignment;
+  changed();
+}
+
+void Label::userClick() {
+  if (!takesInput()) return;
+  Click();
+}
+
+// ---- Frame
+void Frame::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  changed();
+}
+
+// ---- Image
+void Image::setPicture(std::string path) {
+  // The picture is loaded when it is set, so a missing file fails here as it does on Windows.
+  if (!path.empty() && !files::exists(path))
+    throw RuntimeError(platform::errFileNotFound, "File not found: " + path);
+  if (path == picture_) return;
+  picture_ = std::move(path);
+  changed();
+}
+
+void Image::clearPicture() {
+  if (picture_.empty()) return;
+  picture_.clear();
+  changed();
+}
+
+void Image::userClick() {
+  if (!takesInput()) return;
+  Click();
+}
+
+// ---- Grid
+Grid::Grid(Form& form, std::string name, int index) : Control(form, std::move(name), index) {
+  cells_.assign(rows_, std::vector<Cell>(cols_));
+}
+
+void Grid::setRows(int rows) {
+  if (rows < fixedRows_ || rows < 0) invalidProperty();
+  cells_.resize(rows, std::vector<Cell>(cols_));
+  rows_ = rows;
+  if (row_ >= rows_) row_ = std::max(fixedRows_, rows_ - 1);
+  changed();
+}
+
+void Grid::setCols(int cols) {
+  if (cols < fixedCols_ || cols < 0) invalidProperty();
+  for (auto& line : cells_) line.resize(cols);
+  cols_ = cols;
+  if (col_ >= cols_) col_ = std::max(fixedCols_, cols_ - 1);
+  changed();
+}
+
+void Grid::setFixedRows(int rows) {
+  if (rows < 0 || rows > rows_) invalidProperty();
+  fixedRows_ = rows;
+  if (row_ < fixedRows_ && fixedRows_ < rows_) row_ = fixedRows_;
+  changed();
+}
+
+void Grid::setFixedCols(int cols) {
+  if (cols < 0 || cols > cols_) invalidProperty();
+  fixedCols_ = cols;
+  if (col_ < fixedCols_ && fixedCols_ < cols_) col_ = fixedCols_;
+  changed();
+}
+
+void Grid::checkCell(int row, int col) const {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) invalidIndex();
+}
+
+Grid::Cell& Grid::cell(int row, int col) {
+  checkCell(row, col);
+  return cells_[row][col];
+}
+
+const Grid::Cell& Grid::cell(int row, int col) const {
+  checkCell(row, col);
+  return cells_[row][col];
+}
+
+std::string Grid::TextMatrix(int row, int col) const { return cell(row, col).text; }
+
+void Grid::setTextMatrix(int row, int col, const std::string& text) {
+  Cell& c = cell(row, col);
+  if (c.text == text) return;
+  c.text = text;
+  changed();
+}
+
+void Grid::setRow(int row) {
+  if (row < 0 || row >= rows_) invalidIndex();
+  if (row == row_) return;
+  row_ = row;
+  changed();
+  RowColChange();
+}
+
+void Grid::setCol(int col) {
+  if (col < 0 || col >= cols_) invalidIndex();
+  if (col == col_) return;
+  col_ = col;
+  changed();
+  RowColChange();
+}
+
+Color Grid::CellBackColor() const { return cell(row_, col_).back; }
+Color Grid::CellForeColor() const { return cell(row_, col_).fore; }
+bool Grid::CellFontBold() const { return cell(row_, col_).bold; }
+Color Grid::CellBackColorAt(int row, int col) const { return cell(row, col).back; }
+Color Grid::CellForeColorAt(int row, int col) const { return cell(row, col).fore; }
+bool Grid::CellFontBoldAt(int row, int col) const { return cell(row, col).bold; }
+
+void Grid::setCellBackColor(Color color) {
+  cell(row_, col_).back = color;
+  changed();
+}
+
+void Grid::setCellForeColor(Color color) {
+  cell(row_, col_).fore = color;
+  changed();
+}
+
+void Grid::setCellFontBold(bool bold) {
+  cell(row_, col_).bold = bold;
+  changed();
+}
+
+int Grid::ColWidth(int col) const {
+  checkCell(0, col);
+  auto it = colWidth_.find(col);
+  return it == colWidth_.end() ? 960 : it->second;
+}
+
+void Grid::setColWidth(int col, int twips) {
+  checkCell(0, col);
+  colWidth_[col] = twips;
+  changed();
+}
+
+int Grid::RowHeight(int row) const {
+  checkCell(row, 0);
+  auto it = rowHeight_.find(row);
+  return it == rowHeight_.end() ? 240 : it->second;
+}
+
+void Grid::setRowHeight(int row, int twips) {
+  checkCell(row, 0);
+  rowHeight_[row] = twips;
+  changed();
+}
+
+int Grid::ColAlignment(int col) const {
+  checkCell(0, col);
+  auto it = colAlignment_.find(col);
+  return it == colAlignment_.end() ? 0 : it->second;
+}
+
+void Grid::setColAlignment(int col, int alignment) {
+  checkCell(0, col);
+  colAlignment_[col] = alignment;
+  changed();
+}
+
+void Grid::Clear() {
+  for (auto& line : cells_)
+    for (auto& c : line) c.text.clear();
+  changed();
+}
+
+void Grid::AddItem(const std::string& tabbedTexts, int index) {
+  if (index < -1 || index > rows_) invalidCall();
+  if (index == -1) index = rows_;
+  std::vector<Cell> line(cols_);
+  std::size_t start = 0;
+  for (int c = 0; c < cols_ && start <= tabbedTexts.size(); ++c) {
+    std::size_t tab = tabbedTexts.find('\t', start);
+    line[c].text = tabbedTexts.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  cells_.insert(cells_.begin() + index, std::move(line));
+  ++rows_;
+  changed();
+}
+
+void Grid::RemoveItem(int row) {
+  if (row < fixedRows_ || row >= rows_) invalidCall();
+  cells_.erase(cells_.begin() + row);
+  --rows_;
+  if (row_ >= rows_) row_ = std::max(0, rows_ - 1);
+  changed();
+}
+
+void Grid::userClickCell(int row, int col) {
+  if (!takesInput()) return;
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
+  if (row >= fixedRows_) setRow(row);
+  if (col >= fixedCols_) setCol(col);
+  Click();
+}
+
+// ---- TabControl
+void TabControl::setTabs(int count) {
+  if (count < 1) invalidProperty();
+  captions_.resize(count);
+  enabled_.resize(count, true);
+  if (tab_ >= count) tab_ = count - 1;
+  changed();
+}
+
+void TabControl::setTab(int tab) {
+  if (tab < 0 || tab >= Tabs()) invalidProperty();
+  if (tab == tab_) return;
+  int previous = tab_;
+  tab_ = tab;
+  changed();
+  Click(previous);
+}
+
+std::string TabControl::TabCaption(int tab) const {
+  if (tab < 0 || tab >= Tabs()) invalidIndex();
+  return captions_[tab];
+}
+
+void TabControl::setTabCaption(int tab, std::string caption) {
+  if (tab < 0 || tab >= Tabs()) invalidIndex();
+  captions_[tab] = std::move(caption);
+  changed();
+}
+
+bool TabControl::TabEnabled(int tab) const {
+  if (tab < 0 || tab >= Tabs()) invalidIndex();
+  return enabled_[tab];
+}
+
+void TabControl::setTabEnabled(int tab, bool enabled) {
+  if (tab < 0 || tab >= Tabs()) invalidIndex();
+  enabled_[tab] = enabled;
+  changed();
+}
+
+void TabControl::userSelectTab(int tab) {
+  if (!takesInput() || tab < 0 || tab >= Tabs() || !enabled_[tab]) return;
+  setTab(tab);
+}
+
+// ---- DatePicker
+namespace {
+bool validDate(const Date& d) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (d.year < 1601 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1) return false;
+  bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+  int last = days[d.month - 1] + (d.month == 2 && leap ? 1 : 0);
+  return d.day <= last;
+}
+} // namespace
+
+void DatePicker::setValue(Date date) {
+  if (!validDate(date)) invalidProperty();
+  if (date == value_) return;
+  value_ = date;
+  changed();
+  Change();
+}
+
+void DatePicker::setValueText(const std::string& text) {
+  int m = 0, d = 0, y = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%d/%d/%d%c", &m, &d, &y, &tail) != 3 || !validDate({y, m, d}))
+    throw RuntimeError(platform::errTypeMismatch, "Type mismatch");
+  setValue({y, m, d});
+}
+
+std::string DatePicker::ValueText() const {
+  return std::to_string(value_.month) + "/" + std::to_string(value_.day) + "/" + std::to_string(value_.year);
+}
+
+void DatePicker::userSetDate(Date date) {
+  if (!takesInput() || !validDate(date)) return;
+  setValue(date);
+}
+
+// ---- Menu
+Menu::Menu(Form& form, std::string name, Menu* parentMenu, int index)
+    : Control(form, std::move(name), index), parentMenu_(parentMenu) {
+  if (parentMenu_) parentMenu_->subItems_.push_back(this);
+}
+
+void Menu::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  changed();
+}
+
+void Menu::setChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  changed();
+}
+
+void Menu::userClick() {
+  for (Menu* m = this; m; m = m->parentMenu_)
+    if (!m->Visible() || !m->Enabled()) return;
+  if (!Parent().Enabled()) return;
+  Click();
+}
+
+// ---- CommonDialog
+namespace {
+void cancelled(const CommonDialog& dialog) {
+  if (dialog.CancelError) throw RuntimeError(platform::errCancel, "Cancel was selected.");
+}
+} // namespace
+
+void CommonDialog::ShowOpen() {
+  if (!Parent().App().dialogs().showOpen(*this)) cancelled(*this);
+}
+
+void CommonDialog::ShowSave() {
+  if (!Parent().App().dialogs().showSave(*this)) cancelled(*this);
+}
+
+void CommonDialog::ShowFont() {
+  if (!Parent().App().dialogs().showFont(*this)) cancelled(*this);
+}
+
+} // namespace ui
