@@ -1,0 +1,193 @@
+#include "platform/files/folders.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/files/detail.h"
+#include "platform/files/paths.h"
+
+namespace files {
+namespace fs = std::filesystem;
+using platform::RuntimeError;
+
+namespace detail {
+
+std::string describe(int number) {
+  switch (number) {
+    case platform::errOverflow: return "Overflow";
+    case platform::errBadFileName: return "Bad file name or number";
+    case platform::errFileNotFound: return "File not found";
+    case platform::errFileAlreadyOpen: return "File already open";
+    case platform::errFileExists: return "File already exists";
+    case platform::errPastEndOfFile: return "Input past end of file";
+    case platform::errPermissionDenied: return "Permission denied";
+    case platform::errPathFileAccess: return "Path/File access error";
+    case platform::errPathNotFound: return "Path not found";
+    default: return "Application-defined or object-defined error";
+  }
+}
+
+void fail(int number, const fs::path& host) {
+  throw RuntimeError(number, describe(number) + ": " + host.string());
+}
+
+int numberFor(const std::error_code& ec, int missing) {
+  if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
+      ec == std::errc::read_only_file_system)
+    return platform::errPermissionDenied;
+  if (ec == std::errc::no_such_file_or_directory) return missing;
+  if (ec == std::errc::not_a_directory) return platform::errPathNotFound;
+  return platform::errPathFileAccess;
+}
+
+void requireParentFolder(const fs::path& host) {
+  fs::path parent = host.parent_path();
+  if (parent.empty()) return;
+  std::error_code ec;
+  if (!fs::is_directory(parent, ec)) fail(platform::errPathNotFound, host);
+}
+
+} // namespace detail
+
+namespace {
+
+bool hasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
+
+// A name split into its characters (UTF-8 sequences), folded for comparison.
+std::vector<std::string> characters(const std::string& name) {
+  const std::string s = detail::fold(name);
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t j = i + 1;
+    while (j < s.size() && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80) ++j;
+    out.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+bool matchChars(const std::vector<std::string>& mask, const std::vector<std::string>& name) {
+  // Iterative * matching with one back-track point.
+  std::size_t m = 0, n = 0, starM = std::string::npos, starN = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && mask[m] == "*") {
+      starM = m++;
+      starN = n;
+    } else if (m < mask.size() && (mask[m] == "?" || mask[m] == name[n])) {
+      ++m;
+      ++n;
+    } else if (starM != std::string::npos) {
+      m = starM + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == "*") ++m;
+  return m == mask.size();
+}
+
+// The mask rules of the system's listing: * and ? regardless of case, and a final ".*" that
+// also takes names without an extension ("*.*" takes every name).
+bool matches(const std::string& mask, const std::string& name) {
+  if (matchChars(characters(mask), characters(name))) return true;
+  if (mask.size() >= 2 && mask.compare(mask.size() - 2, 2, ".*") == 0 &&
+      name.find('.') == std::string::npos)
+    return matchChars(characters(mask.substr(0, mask.size() - 2)), characters(name));
+  return false;
+}
+
+bool lessByName(const std::string& a, const std::string& b) {
+  auto fa = characters(a), fb = characters(b);
+  if (fa != fb) return fa < fb;
+  return a < b;
+}
+
+} // namespace
+
+std::vector<std::string> listNames(std::string_view pattern, bool withFolders) {
+  const std::string folder = folderOf(pattern);
+  std::string mask = nameOf(pattern);
+  if (mask.empty()) mask = "*";
+  if (hasWildcard(folder)) return {};
+
+  std::vector<std::string> names;
+  std::error_code ec;
+  const fs::path host = folder.empty() ? fs::path(".") : hostPath(folder);
+  fs::directory_iterator it(host, ec);
+  if (ec) return names;
+  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) break;
+    std::string name = it->path().filename().string();
+    if (name.empty() || name.front() == '.') continue;   // hidden entries, as the system's listing
+    std::error_code typeEc;
+    const bool isDir = it->is_directory(typeEc);
+    if (typeEc) continue;
+    if (isDir ? !withFolders : !it->is_regular_file(typeEc)) continue;
+    if (matches(mask, name)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end(), lessByName);
+  return names;
+}
+
+bool exists(std::string_view winPath) {
+  if (winPath.empty()) return false;
+  if (hasWildcard(winPath)) return !listNames(winPath, true).empty();
+  std::error_code ec;
+  return fs::exists(hostPath(winPath), ec);
+}
+
+bool isFolder(std::string_view winPath) {
+  if (winPath.empty()) return false;
+  std::error_code ec;
+  return fs::is_directory(hostPath(winPath), ec);
+}
+
+void copyFile(std::string_view from, std::string_view to) {
+  const fs::path src = hostPath(from), dst = hostPath(to);
+  std::error_code ec;
+  if (!fs::is_regular_file(src, ec)) detail::fail(platform::errFileNotFound, src);
+  detail::requireParentFolder(dst);
+  if (fs::is_directory(dst, ec)) detail::fail(platform::errPathFileAccess, dst);
+  fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec);
+  if (ec) detail::fail(detail::numberFor(ec, platform::errPathNotFound), dst);
+}
+
+void deleteFile(std::string_view winPath) {
+  const fs::path host = hostPath(winPath);
+  std::error_code ec;
+  const auto status = fs::symlink_status(host, ec);
+  if (!fs::exists(status) || fs::is_directory(status)) detail::fail(platform::errFileNotFound, host);
+  fs::remove(host, ec);
+  if (ec) detail::fail(detail::numberFor(ec), host);
+}
+
+void makeFolder(std::string_view winPath) {
+  const fs::path host = hostPath(winPath);
+  std::error_code ec;
+  if (fs::exists(host, ec)) detail::fail(platform::errPathFileAccess, host);
+  detail::requireParentFolder(host.has_filename() ? host : host.parent_path());
+  fs::create_directory(host, ec);
+  if (ec) detail::fail(detail::numberFor(ec, platform::errPathNotFound), host);
+}
+
+void removeFolder(std::string_view winPath) {
+  const fs::path host = hostPath(winPath);
+  std::error_code ec;
+  if (!fs::is_directory(host, ec)) detail::fail(platform::errPathNotFound, host);
+  if (!fs::is_empty(host, ec) || ec) detail::fail(platform::errPathFileAccess, host);
+  fs::remove(host, ec);
+  if (ec) detail::fail(detail::numberFor(ec, platform::errPathNotFound), host);
+}
+
+long long fileLength(std::string_view winPath) {
+  const fs::path host = hostPath(winPath);
+  std::error_code ec;
+  const auto size = fs::file_size(host, ec);
+  if (ec) detail::fail(detail::numberFor(ec), host);
+  return static_cast<long long>(size);
+}
+
+} // namespace files

@@ -1,0 +1,186 @@
+#include "platform/files/paths.h"
+
+#include "platform/files/detail.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace files {
+namespace fs = std::filesystem;
+namespace {
+
+struct Mapping {
+  std::mutex lock;
+  std::array<std::optional<fs::path>, 26> drives;
+  std::vector<std::vector<std::string>> roots;   // host folders, split into names
+};
+
+Mapping& mapping() {
+  static Mapping m;
+  return m;
+}
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool isDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+int driveIndex(char c) { return (c >= 'a' ? c - 'a' : c - 'A'); }
+
+} // namespace
+
+// ASCII and the Latin-1 letters (UTF-8 C3 80..9E but for the multiplication sign).
+std::string detail::fold(std::string_view s) {
+  std::string out(s);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    char& c = out[i];
+    if (c >= 'A' && c <= 'Z') {
+      c = char(c - 'A' + 'a');
+    } else if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < out.size()) {
+      auto& next = reinterpret_cast<unsigned char&>(out[i + 1]);
+      if (next >= 0x80 && next <= 0x9E && next != 0x97) next = static_cast<unsigned char>(next + 0x20);
+      ++i;
+    }
+  }
+  return out;
+}
+
+namespace {
+using detail::fold;
+
+std::vector<std::string> splitNames(std::string_view s) {
+  std::vector<std::string> names;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && isSeparator(s[i])) ++i;
+    std::size_t j = i;
+    while (j < s.size() && !isSeparator(s[j])) ++j;
+    if (j > i && s.substr(i, j - i) != ".") names.emplace_back(s.substr(i, j - i));
+    i = j;
+  }
+  return names;
+}
+
+// The entry of `folder` whose name equals `name` regardless of case; the first in byte
+// order when several do, so the choice does not depend on the listing's order.
+std::optional<std::string> findFolded(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return std::nullopt;
+  const std::string want = fold(name);
+  std::optional<std::string> best;
+  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) break;
+    std::string entry = it->path().filename().string();
+    if (fold(entry) == want && (!best || entry < *best)) best = std::move(entry);
+  }
+  return best;
+}
+
+} // namespace
+
+fs::path hostPath(std::string_view winPath) {
+  if (winPath.empty()) return {};
+  const bool folderPath = isSeparator(winPath.back());
+
+  fs::path base;
+  std::string_view rest = winPath;
+  bool anyCase = false;
+  if (winPath.size() >= 2 && isDriveLetter(winPath[0]) && winPath[1] == ':') {
+    std::optional<fs::path> drive;
+    {
+      std::lock_guard guard(mapping().lock);
+      drive = mapping().drives[driveIndex(winPath[0])];
+    }
+    rest = winPath.substr(2);
+    if (drive) {
+      // A mapped drive is a Wine drive, where every name is found regardless of case.
+      base = *drive;
+      anyCase = true;
+    } else {
+      // A drive that is not there: below a file, so nothing can be found or made.
+      base = fs::path("/dev/null") / std::string(1, char('a' + driveIndex(winPath[0])));
+    }
+  } else if (isSeparator(winPath.front())) {
+    base = "/";
+  }
+
+  std::vector<std::string> names = splitNames(rest);
+  if (!anyCase && base == "/") {
+    std::lock_guard guard(mapping().lock);
+    const std::vector<std::string>* found = nullptr;
+    for (const auto& root : mapping().roots) {
+      if (root.size() > names.size() || (found && found->size() >= root.size())) continue;
+      if (std::equal(root.begin(), root.end(), names.begin(),
+                     [](const std::string& a, const std::string& b) { return fold(a) == fold(b); }))
+        found = &root;
+    }
+    if (found) {
+      for (const auto& name : *found) base /= name;
+      names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(found->size()));
+      anyCase = true;
+    }
+  }
+
+  fs::path result = base;
+  for (const auto& name : names) {
+    if (anyCase) {
+      std::error_code ec;
+      if (!fs::exists(fs::symlink_status(result / name, ec))) {
+        if (auto real = findFolded(result, name)) {
+          result /= *real;
+          continue;
+        }
+        anyCase = false;   // nothing below a missing name can exist either
+      }
+    }
+    result /= name;
+  }
+  if (folderPath && result.has_filename()) result /= "";
+  return result;
+}
+
+void setDriveMapping(char letter, const fs::path& hostFolder) {
+  if (!isDriveLetter(letter)) return;
+  std::lock_guard guard(mapping().lock);
+  mapping().drives[driveIndex(letter)] = hostFolder;
+}
+
+void clearDriveMappings() {
+  std::lock_guard guard(mapping().lock);
+  for (auto& d : mapping().drives) d.reset();
+}
+
+void addCaseInsensitiveRoot(std::string_view winPath) {
+  const fs::path host = fs::absolute(hostPath(winPath)).lexically_normal();
+  std::vector<std::string> names = splitNames(host.string());
+  std::lock_guard guard(mapping().lock);
+  mapping().roots.push_back(std::move(names));
+}
+
+void clearCaseInsensitiveRoots() {
+  std::lock_guard guard(mapping().lock);
+  mapping().roots.clear();
+}
+
+std::string folderOf(std::string_view winPath) {
+  const auto at = winPath.find_last_of("\\/");
+  if (at != std::string_view::npos) return std::string(winPath.substr(0, at + 1));
+  if (winPath.size() >= 2 && isDriveLetter(winPath[0]) && winPath[1] == ':')
+    return std::string(winPath.substr(0, 2));
+  return {};
+}
+
+std::string nameOf(std::string_view winPath) {
+  return std::string(winPath.substr(folderOf(winPath).size()));
+}
+
+bool isPlainName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;
+}
+
+} // namespace files

@@ -1,0 +1,62 @@
+#include "platform/files/rewrite.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+#include "platform/files/folders.h"
+#include "platform/files/paths.h"
+#include "platform/files/textfile.h"
+
+namespace files {
+namespace fs = std::filesystem;
+
+void rewriteThroughCopy(std::string_view winPath, std::string_view copySuffix,
+                        const std::function<void(TextInput& copy, TextOutput& out)>& write) {
+  const std::string original(winPath);
+  const std::string copy = original + std::string(copySuffix);
+  copyFile(original, copy);
+  try {
+    TextInput in(copy);
+    TextOutput out(original);
+    write(in, out);
+    out.close();
+    in.close();
+    deleteFile(copy);
+  } catch (...) {
+    // The copy holds the original bytes; it stays when it cannot be put back.
+    try {
+      copyFile(copy, original);
+      deleteFile(copy);
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+void rewriteWhole(std::string_view winPath, const std::function<void(TextOutput& out)>& write) {
+  const fs::path host = hostPath(winPath);
+  std::optional<std::string> before;
+  {
+    std::ifstream in(host, std::ios::binary);
+    if (in) before.emplace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  try {
+    TextOutput out(winPath);
+    write(out);
+    out.close();
+  } catch (...) {
+    std::error_code ec;
+    if (before) {
+      std::ofstream back(host, std::ios::binary | std::ios::trunc);
+      back.write(before->data(), static_cast<std::streamsize>(before->size()));
+    } else {
+      fs::remove(host, ec);
+    }
+    throw;
+  }
+}
+
+} // namespace files

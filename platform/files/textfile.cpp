@@ -1,0 +1,247 @@
+#include "platform/files/textfile.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/files/ansi.h"
+#include "platform/files/detail.h"
+#include "platform/files/paths.h"
+
+namespace files {
+namespace fs = std::filesystem;
+using platform::RuntimeError;
+
+namespace {
+
+// Checks what the system checks before opening: the folder must exist, and the path must
+// not name a folder.
+void checkOpenable(const fs::path& host) {
+  detail::requireParentFolder(host);
+  std::error_code ec;
+  if (fs::is_directory(host, ec)) detail::fail(platform::errPathFileAccess, host);
+}
+
+[[noreturn]] void notOpen() {
+  throw RuntimeError(platform::errBadFileName, detail::describe(platform::errBadFileName));
+}
+
+// The number at the start of a field's text as the run time reads it into an integer:
+// sign, digits, fraction and exponent; no digits read as 0. Rounded half to even.
+std::int16_t toInteger(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+  bool digits = false;
+  auto takeDigits = [&] {
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      number += text[i++];
+      digits = true;
+    }
+  };
+  takeDigits();
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    takeDigits();
+  }
+  if (!digits) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
+    if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      while (j < text.size() && text[j] >= '0' && text[j] <= '9') exponent += text[j++];
+      number += exponent;
+    }
+  }
+  const double value = std::nearbyint(std::strtod(number.c_str(), nullptr));
+  if (!(value >= -32768.0 && value <= 32767.0))
+    throw RuntimeError(platform::errOverflow, detail::describe(platform::errOverflow));
+  return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+// ---- TextInput: the whole file is read and closed at once; reading works on the text.
+
+struct TextInput::Impl {
+  std::string text;   // UTF-8
+  std::size_t pos = 0;
+  bool open = true;
+
+  bool atEnd() const { return pos >= text.size(); }
+  char at() const { return text[pos]; }
+
+  // After a field: its comma, or its line end (CR LF or a lone CR), is consumed.
+  void skipSeparator() {
+    if (atEnd()) return;
+    if (at() == ',') {
+      ++pos;
+    } else if (at() == '\r') {
+      ++pos;
+      if (!atEnd() && at() == '\n') ++pos;
+    }
+  }
+
+  std::size_t fieldEnd(std::size_t from) const {
+    const auto end = text.find_first_of(",\r", from);
+    return end == std::string::npos ? text.size() : end;
+  }
+};
+
+TextInput::TextInput(std::string_view winPath) : impl_(std::make_unique<Impl>()) {
+  const fs::path host = hostPath(winPath);
+  checkOpenable(host);
+  std::ifstream in(host, std::ios::binary);
+  if (!in) {
+    std::error_code ec;
+    const bool present = fs::exists(host, ec);
+    detail::fail(present ? platform::errPermissionDenied : platform::errFileNotFound, host);
+  }
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) detail::fail(platform::errPathFileAccess, host);
+  impl_->text = fromAnsi(bytes);
+}
+
+TextInput::~TextInput() = default;
+
+bool TextInput::atEnd() const { return !impl_->open || impl_->atEnd(); }
+
+std::string TextInput::readLine() {
+  Impl& f = *impl_;
+  if (!f.open) notOpen();
+  if (f.atEnd())
+    throw RuntimeError(platform::errPastEndOfFile, detail::describe(platform::errPastEndOfFile));
+  const auto cr = f.text.find('\r', f.pos);
+  std::string line;
+  if (cr == std::string::npos) {
+    line = f.text.substr(f.pos);
+    f.pos = f.text.size();
+  } else {
+    line = f.text.substr(f.pos, cr - f.pos);
+    f.pos = cr;
+    f.skipSeparator();
+  }
+  return line;
+}
+
+std::string TextInput::readAll() {
+  Impl& f = *impl_;
+  if (!f.open) notOpen();
+  std::string rest = f.atEnd() ? std::string() : f.text.substr(f.pos);
+  f.pos = f.text.size();
+  return rest;
+}
+
+std::string TextInput::readText() {
+  Impl& f = *impl_;
+  if (!f.open) notOpen();
+  while (!f.atEnd() && (f.at() == ' ' || f.at() == '\t')) ++f.pos;
+  if (f.atEnd())
+    throw RuntimeError(platform::errPastEndOfFile, detail::describe(platform::errPastEndOfFile));
+  std::string value;
+  if (f.at() == '"') {
+    const auto close = f.text.find('"', f.pos + 1);
+    if (close == std::string::npos) {
+      value = f.text.substr(f.pos + 1);
+      f.pos = f.text.size();
+      return value;
+    }
+    value = f.text.substr(f.pos + 1, close - f.pos - 1);
+    f.pos = f.fieldEnd(close + 1);   // what follows the closing quote is skipped
+  } else {
+    const auto end = f.fieldEnd(f.pos);
+    value = f.text.substr(f.pos, end - f.pos);
+    value.erase(value.find_last_not_of(' ') + 1);
+    f.pos = end;
+  }
+  f.skipSeparator();
+  return value;
+}
+
+std::int16_t TextInput::readInteger() { return toInteger(readText()); }
+
+void TextInput::close() {
+  impl_->open = false;
+  impl_->text.clear();
+  impl_->text.shrink_to_fit();
+}
+
+// ---- TextOutput
+
+struct TextOutput::Impl {
+  fs::path host;
+  std::FILE* file = nullptr;
+  bool inRecord = false;   // a field has been written on the current line
+
+  void put(std::string_view utf8) {
+    if (!file) notOpen();
+    const std::string bytes = toAnsi(utf8);
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+      detail::fail(platform::errPathFileAccess, host);
+  }
+
+  void separate() {
+    if (inRecord) put(",");
+    inRecord = true;
+  }
+};
+
+TextOutput::TextOutput(std::string_view winPath, Mode mode) : impl_(std::make_unique<Impl>()) {
+  impl_->host = hostPath(winPath);
+  checkOpenable(impl_->host);
+  impl_->file = std::fopen(impl_->host.c_str(), mode == Mode::Append ? "ab" : "wb");
+  if (!impl_->file)
+    detail::fail(detail::numberFor(std::error_code(errno, std::generic_category()),
+                                   platform::errPathNotFound),
+                 impl_->host);
+}
+
+TextOutput::~TextOutput() {
+  if (impl_->file) std::fclose(impl_->file);
+}
+
+void TextOutput::writeLine(std::string_view text) {
+  impl_->put(text);
+  impl_->put("\r\n");
+  impl_->inRecord = false;
+}
+
+void TextOutput::write(std::string_view text) { impl_->put(text); }
+
+void TextOutput::writeText(std::string_view field) {
+  impl_->separate();
+  std::string quoted;
+  quoted.reserve(field.size() + 2);
+  quoted += '"';
+  quoted += field;
+  quoted += '"';
+  impl_->put(quoted);
+}
+
+void TextOutput::writeInteger(long value) {
+  impl_->separate();
+  impl_->put(std::to_string(value));
+}
+
+void TextOutput::endRecord() {
+  impl_->put("\r\n");
+  impl_->inRecord = false;
+}
+
+void TextOutput::close() {
+  std::FILE* file = impl_->file;
+  if (!file) return;
+  impl_->file = nullptr;
+  const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+  const bool closed = std::fclose(file) == 0;
+  if (!flushed || !closed) detail::fail(platform::errPathFileAccess, impl_->host);
+}
+
+} // namespace files

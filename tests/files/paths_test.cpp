@@ -1,0 +1,91 @@
+// Windows-style paths on the host: separators, drives, and names found regardless of case
+// below the game folder only.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/error.h"
+#include "platform/files/paths.h"
+#include "platform/files/textfile.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+class Paths : public testing::Test {
+protected:
+  void TearDown() override {
+    files::clearDriveMappings();
+    files::clearCaseInsensitiveRoots();
+  }
+  TempDir dir;
+};
+
+TEST_F(Paths, SeparatorsAndFolders) {
+  const std::string root = dir.path().string();
+  const std::pair<std::string, std::string> cases[] = {
+      {root + "\\ini\\currentversion.ini", root + "/ini/currentversion.ini"},
+      {root + "/prog\\ini\\\\main\\", root + "/prog/ini/main/"},   // a doubled "\" is one
+      {"\\a\\.\\b", "/a/b"},
+      {"rel\\x", "rel/x"},
+      {"", ""},
+  };
+  for (const auto& [win, host] : cases) EXPECT_EQ(files::hostPath(win), fs::path(host)) << win;
+}
+
+TEST_F(Paths, NamesBelowTheGameFolderAreFoundRegardlessOfCase) {
+  const auto mis = dir.write("Game/Missions/Net/Coop/X1.mis", "");
+  dir.write("Data/Map.ini", "");
+  const std::string root = dir.path().string();
+  files::addCaseInsensitiveRoot(root + "\\Game\\");
+
+  const std::pair<std::string, fs::path> cases[] = {
+      {root + "\\game\\MISSIONS\\net\\coop\\x1.MIS", mis},
+      {root + "\\Game\\missions\\NET\\", dir.path() / "Game/Missions/Net/"},
+      // a name that does not exist yet is kept as written, and all below it
+      {root + "\\GAME\\missions\\New\\Sub\\f.mis", dir.path() / "Game/Missions/New/Sub/f.mis"},
+      // outside the game folder names are exact
+      {root + "\\data\\map.ini", dir.path() / "data/map.ini"},
+  };
+  for (const auto& [win, host] : cases) EXPECT_EQ(files::hostPath(win), host) << win;
+
+  files::clearCaseInsensitiveRoots();
+  EXPECT_EQ(files::hostPath(root + "\\game\\x"), dir.path() / "game/x");
+}
+
+TEST_F(Paths, DriveLettersGoThroughTheMapping) {
+  const auto exe = dir.write("drive_c/Program Files/IL2/IL2fb.exe", "MZ");
+  files::setDriveMapping('c', dir.path() / "drive_c");
+  EXPECT_EQ(files::hostPath("C:\\program files\\il2\\il2fb.exe"), exe);
+  EXPECT_EQ(files::hostPath("c:\\Program Files\\"), dir.path() / "drive_c/Program Files/");
+  // A drive that is not mapped names nothing that can be read or made.
+  EXPECT_FALSE(fs::exists(files::hostPath("D:\\")));
+  EXPECT_THROW(files::TextOutput("D:\\x.txt"), platform::RuntimeError);
+}
+
+TEST(PathParts, FolderAndName) {
+  struct Case {
+    std::string path, folder, name;
+  };
+  const Case cases[] = {
+      {"C:\\a\\b.exe", "C:\\a\\", "b.exe"},
+      {"/tmp/x/prog\\ini\\cv.ini", "/tmp/x/prog\\ini\\", "cv.ini"},
+      {"C:\\a\\", "C:\\a\\", ""},
+      {"C:b.exe", "C:", "b.exe"},
+      {"b.exe", "", "b.exe"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(files::folderOf(c.path), c.folder) << c.path;
+    EXPECT_EQ(files::nameOf(c.path), c.name) << c.path;
+  }
+}
+
+TEST(PathParts, PlainNames) {
+  for (const char* ok : {"skin.bmp", "My Squad", "..x", "a.b.c"}) EXPECT_TRUE(files::isPlainName(ok)) << ok;
+  for (const char* bad : {"", ".", "..", "a\\b", "a/b", "C:x", "..\\..\\ini"})
+    EXPECT_FALSE(files::isPlainName(bad)) << bad;
+  EXPECT_FALSE(files::isPlainName(std::string_view("a\0b", 3)));
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+// Text files on real files: line rules, record fields, encoding and errors.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/files/ansi.h"
+#include "platform/files/textfile.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+using files::TextInput;
+using files::TextOutput;
+using testing_support::TempDir;
+
+int errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const platform::RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+struct LineCase {
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+TEST(TextInputLines, EndAtCrLfOrLoneCrAndKeepLoneLf) {
+  const std::vector<LineCase> cases = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},           // the last line needs no line end
+      {"a\rb\r", {"a", "b"}},           // a lone CR ends a line
+      {"a\nb\r\nc", {"a\nb", "c"}},     // a lone LF stays in the line
+      {"\n", {"\n"}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"x\n\r\n", {"x\n"}},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    dir.write("t.txt", c.bytes);
+    TextInput in(dir.win() + "t.txt");
+    std::vector<std::string> lines;
+    while (!in.atEnd()) lines.push_back(in.readLine());
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(errorOf([&] { in.readLine(); }), platform::errPastEndOfFile);
+  }
+}
+
+// Reads fields by kinds ('T' text, 'I' integer) and gives them as texts.
+std::vector<std::string> readFields(TextInput& in, std::string_view kinds) {
+  std::vector<std::string> got;
+  for (char k : kinds) got.push_back(k == 'T' ? in.readText() : std::to_string(in.readInteger()));
+  return got;
+}
+
+struct RecordCase {
+  std::string bytes;
+  std::string kinds;
+  std::vector<std::string> fields;
+};
+
+TEST(TextInputRecords, ReadFieldsByTheRecordRules) {
+  const std::vector<RecordCase> cases = {
+      {"\"a b\",12,\"c,d\"\r\n", "TIT", {"a b", "12", "c,d"}},
+      // blanks and tabs before a field are skipped; after a closing quote all up to the comma
+      {" \t\"x\"  junk ,  y  ,z\r\n", "TTT", {"x", "y", "z"}},
+      // a line end ends a field: a short line goes on on the next line
+      {"\"a\",\"b\"\r\n\"c\"\r\n", "TTT", {"a", "b", "c"}},
+      {"a\rb", "TT", {"a", "b"}},
+      {",,\r\nx", "TTTT", {"", "", "", "x"}},
+      {"\r\nx", "TT", {"", "x"}},
+      // only blanks are trimmed at the end, inner blanks stay; a lone LF is no line end
+      {"a b  ,a\nb,c\t", "TTT", {"a b", "a\nb", "c\t"}},
+      {"ab\"c\",d", "TT", {"ab\"c\"", "d"}},
+      // a quoted field runs to the next quote, also over a line end
+      {"\"ab,\r\nc\",d", "TT", {"ab,\r\nc", "d"}},
+      {"\"abc", "T", {"abc"}},
+      {"12,-7, 3 ,abc,,\"42\",4.5,5.5,12abc,+8,1e2\r\n", "IIIIIIIIIII",
+       {"12", "-7", "3", "0", "0", "42", "4", "6", "12", "8", "100"}},
+      {"32767,-32768", "II", {"32767", "-32768"}},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    dir.write("r.ini", c.bytes);
+    TextInput in(dir.win() + "r.ini");
+    EXPECT_EQ(readFields(in, c.kinds), c.fields);
+  }
+}
+
+TEST(TextInputRecords, FieldsAndLinesMix) {
+  TempDir dir;
+  dir.write("m.ini", "head, line\r\n\"r\",1\r\n\"s\" ,2 \r\ntail\r\n");
+  TextInput in(dir.win() + "m.ini");
+  EXPECT_EQ(in.readLine(), "head, line");
+  EXPECT_EQ(readFields(in, "TITI"), (std::vector<std::string>{"r", "1", "s", "2"}));
+  EXPECT_EQ(in.readLine(), "tail");
+  EXPECT_TRUE(in.atEnd());
+}
+
+TEST(TextInputRecords, Errors) {
+  struct Case {
+    std::string bytes, kinds;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"\"a\"\r\n", "TT", platform::errPastEndOfFile},
+      {"1\r\n  ", "II", platform::errPastEndOfFile},
+      {"", "T", platform::errPastEndOfFile},
+      {"32768", "I", platform::errOverflow},
+      {"-32769", "I", platform::errOverflow},
+      {"99999999999999999999999", "I", platform::errOverflow},
+      {"32767.5", "I", platform::errOverflow},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    dir.write("e.ini", c.bytes);
+    TextInput in(dir.win() + "e.ini");
+    EXPECT_EQ(errorOf([&] { readFields(in, c.kinds); }), c.error);
+  }
+}
+
+TEST(TextOutput, WritesLinesAndRecordsWithCrLfInAnsi) {
+  TempDir dir;
+  const std::string path = dir.win() + "o.ini";
+  {
+    TextOutput out(path);
+    out.writeText("a, b");
+    out.writeInteger(-5);
+    out.writeText("");
+    out.endRecord();
+    out.writeInteger(7);
+    out.endRecord();
+    out.writeLine("Äldevrone \u20ac");
+    out.write("x");
+    out.writeText("q");   // a field after plain text is the first of its record
+    out.close();
+  }
+  const std::string written = "\"a, b\",-5,\"\"\r\n7\r\n\xC4ldevrone \x80\r\nx\"q\"";
+  EXPECT_EQ(TempDir::read(dir.path() / "o.ini"), written);
+  {
+    TextOutput out(path, TextOutput::Mode::Append);
+    out.writeLine("more");
+  }   // the destructor closes
+  EXPECT_EQ(TempDir::read(dir.path() / "o.ini"), written + "more\r\n");
+}
+
+TEST(TextFiles, AllBytesRoundTrip) {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += char(b);
+  TempDir dir;
+  dir.write("all.bin", bytes);
+  std::string text;
+  {
+    TextInput in(dir.win() + "all.bin");
+    text = in.readAll();
+    EXPECT_TRUE(in.atEnd());
+  }
+  EXPECT_EQ(text, files::fromAnsi(bytes));
+  {
+    TextOutput out(dir.win() + "back.bin");
+    out.write(text);
+  }
+  EXPECT_EQ(TempDir::read(dir.path() / "back.bin"), bytes);
+}
+
+TEST(TextFiles, OpenErrors) {
+  TempDir dir;
+  dir.write("sub/f.txt", "x");
+  const std::string root = dir.win();
+  struct Case {
+    std::string name;
+    std::function<void()> open;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"missing file", [&] { TextInput in(root + "none.txt"); }, platform::errFileNotFound},
+      {"missing folder", [&] { TextInput in(root + "no\\f.txt"); }, platform::errPathNotFound},
+      {"a folder", [&] { TextInput in(root + "sub"); }, platform::errPathFileAccess},
+      {"write, missing folder", [&] { TextOutput out(root + "no\\f.txt"); }, platform::errPathNotFound},
+      {"write, a folder", [&] { TextOutput out(root + "sub\\"); }, platform::errPathFileAccess},
+      {"write, unmapped drive", [&] { TextOutput out("Q:\\f.txt"); }, platform::errPathNotFound},
+      {"flush fails", [&] { TextOutput out("/dev/full"); out.writeLine("x"); out.close(); },
+       platform::errPathFileAccess},
+      {"read after close", [&] { TextInput in(root + "sub\\f.txt"); in.close(); in.readLine(); },
+       platform::errBadFileName},
+  };
+  for (const auto& c : cases) EXPECT_EQ(errorOf(c.open), c.error) << c.name;
+}
+
+} // namespace
