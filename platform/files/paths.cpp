@@ -155,7 +155,8 @@ void clearDriveMappings() {
 }
 
 void addCaseInsensitiveRoot(std::string_view winPath) {
-  const fs::path host = fs::absolute(hostPath(winPath)).lexically_normal();
+  std::error_code ec;
+  const fs::path host = fs::absolute(hostPath(winPath), ec).lexically_normal();
   std::vector<std::string> names = splitNames(host.string());
   std::lock_guard guard(mapping().lock);
   mapping().roots.push_back(std::move(names));
