@@ -97,6 +97,16 @@ void Application::End() {
   throw platform::EndProgram{};
 }
 
+bool Application::AnyVisible() const {
+  for (auto& [type, form] : forms_)
+    if (form->IsLoaded() && form->Visible()) return true;
+  return false;
+}
+
+void Application::endIfNothingShown() {
+  if (!ended_ && !AnyVisible()) End();
+}
+
 void Application::SendEnter() {
   if (activeForm_) activeForm_->userKey(vbKeyReturn);
 }
@@ -116,7 +126,13 @@ void guardEvent(Application& app, const std::function<void()>& event) {
     }
   }
   --eventDepth;
-  if (eventDepth == 0) app.collectUnloaded();
+  if (eventDepth == 0) {
+    try {
+      app.endIfNothingShown();
+    } catch (const platform::EndProgram&) {
+    }
+    app.collectUnloaded();
+  }
 }
 
 } // namespace ui

@@ -113,6 +113,11 @@ public:
   [[noreturn]] void End();
   bool Ended() const { return ended_; }
 
+  // A program with no visible window left cannot be used: after a failure that hid every
+  // window, it ends instead of running on unseen. Raises platform::EndProgram when it ends.
+  void endIfNothingShown();
+  bool AnyVisible() const;
+
   // Delivers one Enter keystroke to the focused control of the active window.
   void SendEnter();
   Form* ActiveForm() const { return activeForm_; }

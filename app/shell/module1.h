@@ -1,0 +1,59 @@
+#pragma once
+// The shared module: file tests, line reading and writing, text tables, numbered text blocks,
+// random list picks and the file error boxes, used by every part of the program.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "app/shell/program.h"
+#include "platform/files/textfile.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+
+namespace app {
+
+bool IsInString(const std::string& find, const std::string& text);
+bool FileExists(const std::string& path);
+std::int16_t RandomIndex(Program& program, const ui::ListControl& list, int lo, int hi);
+std::int16_t CountFiles(const std::string& pattern);
+std::string MakeTimeStamp(Program& program);
+std::string OneLineFile(const std::string& path, bool doWrite, const std::string& value = "");
+std::string ReadLine(files::TextInput& file);
+void WriteLine(files::TextOutput& file, const std::string& text);
+void LoadListFromFile(Program& program, ui::ListControl& list, const std::string& fileName);
+std::string LoadTranslation(Program& program, const std::string& file, int index);
+std::int16_t InverseLoadTranslation(Program& program, const std::string& file, const std::string& value);
+std::string GetVXText(Program& program, const std::string& file, int n);
+void MakeEmptyFile(Program& program, const std::string& path);
+
+enum FileErrorKind { kFileWrite = 0, kFileRead = 1, kFileHandling = 2 };
+void FileErrorBox(Program& program, int kind, const std::string& where);
+void FileNotFoundShutdown(Program& program, const std::string& fileName);
+
+// A procedure that traps its errors: a run-time error in body shows the box (OK button, no
+// icon, the program's title, unless told otherwise) and leaves the procedure. Returns whether
+// body ran to its end. The end of the program passes through untouched.
+template <class Body>
+bool Trapped(Program& program, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
+  try {
+    std::forward<Body>(body)();
+    return true;
+  } catch (const std::exception&) {
+    ui::MsgBox(program, boxText, ui::Buttons::OK, icon);
+    return false;
+  }
+}
+
+// The same with a handler of its own in place of the box.
+template <class Body, class OnError>
+bool TrappedWith(Body&& body, OnError&& onError) {
+  try {
+    std::forward<Body>(body)();
+    return true;
+  } catch (const std::exception& error) {
+    std::forward<OnError>(onError)(error);
+    return false;
+  }
+}
+
+} // namespace app

@@ -1,0 +1,15 @@
+#include "app/shell/program.h"
+
+namespace app {
+
+Program::Program(const Services& services, std::string programFolder)
+    : ui::Application(services.host, services.dialogs),
+      clock_(services.clock),
+      random_(services.random),
+      launcher_(services.launcher),
+      registry_(services.registry) {
+  setTitle("AldevroneFB");
+  setPath(std::move(programFolder));
+}
+
+} // namespace app

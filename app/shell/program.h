@@ -1,0 +1,70 @@
+#pragma once
+// The running program: its windows (through the window run time it extends), the services it
+// takes from the platform, and the module-wide values that every subsystem shares. A test
+// builds a fresh Program in a temporary program folder; nothing of it is global.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/clock/clock.h"
+#include "platform/process/process.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/application.h"
+
+namespace app {
+
+struct Services {
+  ui::Host& host;
+  ui::Dialogs& dialogs;
+  platform::Clock& clock;
+  platform::Random& random;
+  platform::Launcher& launcher;
+  const platform::Registry& registry;
+};
+
+// The program's version, as the splash window and the About box show it.
+struct Version {
+  static constexpr int Major = 5;
+  static constexpr int Minor = 0;
+  static constexpr int Revision = 32;
+};
+
+class Program : public ui::Application {
+public:
+  // programFolder: the folder of the program file, without a final separator.
+  Program(const Services& services, std::string programFolder);
+
+  // The window of type F, loaded on first reference as a window is.
+  template <class F>
+  F& form() {
+    return ui::Application::form<F>(*this);
+  }
+
+  platform::Clock& clock() const { return clock_; }
+  platform::Random& random() const { return random_; }
+  platform::Launcher& launcher() const { return launcher_; }
+  const platform::Registry& registry() const { return registry_; }
+
+  // ---- Module-wide values of the shell and the mission writer
+  std::string gDataFolder;          // ini folder + data version + "\main\"
+  std::string gGameFolder;          // the game's folder, ending in "\"
+  int gMapNo = 0;                   // names the map folder "map" + number + "\"
+  int gRuleSetNo = 0;
+  // The clone limit and the default clone spacing.
+  std::array<std::int16_t, 5> gCloneVar{340, 150, 150, 30, 20};
+  bool gUnicodeNames = false;
+  bool gInteractive = false;        // False while code drives the flight editor
+  bool gFlightsByCode = false;      // True while code presses the flight editor's OK
+  bool gRulesOn = false;
+  bool gBriefForMission = false;
+  int gSavedFltSep = 0;
+  std::string gSkinFolder;
+
+private:
+  platform::Clock& clock_;
+  platform::Random& random_;
+  platform::Launcher& launcher_;
+  const platform::Registry& registry_;
+};
+
+} // namespace app

@@ -1,0 +1,184 @@
+// The shared module's routines on real files in a temporary program folder.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/shell/module1.h"
+#include "platform/error.h"
+#include "platform/files/folders.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+using testing_support::ProgramFixture;
+
+class ListForm : public ui::Form {
+public:
+  explicit ListForm(app::Program& p) : ui::Form(p, "frmList") {}
+  ui::ComboBox cmbList{*this, "cmbList"};
+};
+
+// The main window and the flight editor as far as the shutdown sees them.
+struct NamedForm : ui::Form {
+  NamedForm(app::Program& p, const char* name) : ui::Form(p, name) {}
+};
+struct FakeMain : NamedForm {
+  explicit FakeMain(app::Program& p) : NamedForm(p, "frmMain") {}
+};
+struct FakeFlight : NamedForm {
+  explicit FakeFlight(app::Program& p) : NamedForm(p, "frmFlight") {}
+};
+struct FakeTips : NamedForm {
+  explicit FakeTips(app::Program& p) : NamedForm(p, "frmTips") {}
+};
+
+class Module1Test : public ::testing::Test {
+protected:
+  ProgramFixture fx{{.copyProgramFolder = false, .knownGameFolder = false, .scriptedRandom = true}};
+  app::Program& p = fx.program();
+  std::string file(const std::string& name, const std::string& bytes) {
+    fx.root.write(name, bytes);
+    return fx.root.win() + name;
+  }
+};
+
+TEST_F(Module1Test, IsInString) {
+  EXPECT_FALSE(app::IsInString("", "xaby"));
+  EXPECT_TRUE(app::IsInString("ab", "xaby"));
+  EXPECT_FALSE(app::IsInString("AB", "xaby"));
+}
+
+TEST_F(Module1Test, FileExistsFindsFilesFoldersAndPatterns) {
+  file("data/one.mis", "x");
+  EXPECT_TRUE(app::FileExists(fx.root.win() + "data"));
+  EXPECT_TRUE(app::FileExists(fx.root.win() + "data\\"));
+  EXPECT_TRUE(app::FileExists(fx.root.win() + "data\\one.mis"));
+  EXPECT_TRUE(app::FileExists(fx.root.win() + "data\\*.mis"));
+  EXPECT_FALSE(app::FileExists(fx.root.win() + "data\\*.ini"));
+  EXPECT_FALSE(app::FileExists(fx.root.win() + "none\\one.mis"));
+  EXPECT_EQ(app::CountFiles(fx.root.win() + "data\\*.mis"), 1);
+  EXPECT_EQ(app::CountFiles(fx.root.win() + "*.*"), 0);   // folders are not counted
+}
+
+TEST_F(Module1Test, RandomIndexByItsFourCases) {
+  ListForm& f = p.form<ListForm>();
+  for (int i = 0; i < 5; ++i) f.cmbList.AddItem(std::to_string(i));
+  struct Case {
+    int lo, hi;
+    double r;
+    int expected;
+  };
+  const Case cases[] = {
+      {0, 0, 0.0, 0}, {0, 0, 0.999, 4},   // the whole list
+      {3, 3, 0.0, 3}, {3, 3, 0.999, 3},   // one number
+      {2, 7, 0.5, 5}, {2, 7, 0.999, 7},   // between the bounds
+      {3, 0, 0.0, 3}, {3, 0, 0.999, 7},   // from lo over the list's length
+      {0, 6, 0.0, 0}, {0, 6, 0.999, 6},   // 0 to hi
+  };
+  for (const Case& c : cases) {
+    fx.scripted.push(c.r);
+    EXPECT_EQ(app::RandomIndex(p, f.cmbList, c.lo, c.hi), c.expected) << c.lo << "," << c.hi << " r=" << c.r;
+  }
+  EXPECT_EQ(fx.scripted.stirs(), 10);   // stirred before every draw
+
+  f.cmbList.Clear();
+  fx.scripted.push(0.7);
+  EXPECT_EQ(app::RandomIndex(p, f.cmbList, 0, 0), 0);   // an empty list gives 0
+}
+
+TEST_F(Module1Test, TimeStampHasFourteenDigits) {
+  EXPECT_EQ(app::MakeTimeStamp(p), "20040305140709");
+  fx.clock.set({2005, 1, 1, 0, 0, 0, 0});
+  EXPECT_EQ(app::MakeTimeStamp(p), "20050101000000");
+}
+
+TEST_F(Module1Test, OneLineFile) {
+  std::string path = fx.root.win() + "dir_QMTlocation.ini";
+  EXPECT_EQ(app::OneLineFile(path, false), "");   // missing: empty, no message
+  EXPECT_EQ(app::OneLineFile(path, true, "C:\\QMT\\MissionTuner.exe"), "C:\\QMT\\MissionTuner.exe");
+  EXPECT_EQ(testing_support::TempDir::read(fx.root.path() / "dir_QMTlocation.ini"), "C:\\QMT\\MissionTuner.exe\r\n");
+  EXPECT_EQ(app::OneLineFile(path, false), "C:\\QMT\\MissionTuner.exe");
+  std::string empty = file("empty.ini", "");
+  EXPECT_THROW(app::OneLineFile(empty, false), platform::RuntimeError);   // the caller's error
+}
+
+TEST_F(Module1Test, TextTables) {
+  std::string table = file("trans_Map.ini", "Kuban/load.ini\r\nPacific/load.ini\r\nLast");
+  EXPECT_EQ(app::LoadTranslation(p, table, 0), "Kuban/load.ini");
+  EXPECT_EQ(app::LoadTranslation(p, table, 2), "Last");
+  EXPECT_EQ(app::LoadTranslation(p, table, -1), "");
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+
+  fx.dialogs.ok("There was an error during File reading. Error Code: Module1->LoadTranslation");
+  EXPECT_EQ(app::LoadTranslation(p, table, 3), "");
+  EXPECT_EQ(fx.dialogs.last().title, "File Read Error");
+  EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
+
+  EXPECT_EQ(app::InverseLoadTranslation(p, table, "Pacific/load.ini"), 1);
+  fx.dialogs.ok("There was an error during File reading. Error Code: Module1->InverseLoadTranslation");
+  EXPECT_EQ(app::InverseLoadTranslation(p, table, "kuban/load.ini"), 0);   // exact case only
+  fx.dialogs.ok("Module1->LoadTranslation");
+  EXPECT_EQ(app::LoadTranslation(p, fx.root.win() + "missing.ini", 0), "");
+}
+
+TEST_F(Module1Test, TextBlocks) {
+  std::string blocks = file("help.ini", "intro\r\nVXMG1\r\na\r\nb\r\nVXMG10\r\nc");
+  EXPECT_EQ(app::GetVXText(p, blocks, 1), "a\r\nb");
+  EXPECT_EQ(app::GetVXText(p, blocks, 10), "c");
+  EXPECT_EQ(app::GetVXText(p, blocks, 2), "");
+  std::string leadingEmpty = file("help2.ini", "VXMG3\r\n\r\nsecond\r\nVXMGX not a marker\r\nafter");
+  EXPECT_EQ(app::GetVXText(p, leadingEmpty, 3), "\r\nsecond");
+  std::string loneLf = file("help3.ini", "VXMG4\r\none\ntwo\rthree");
+  EXPECT_EQ(app::GetVXText(p, loneLf, 4), "one\ntwo\r\nthree");
+  fx.dialogs.ok("Module1->GetVXText");
+  EXPECT_EQ(app::GetVXText(p, fx.root.win() + "missing.ini", 1), "");
+}
+
+TEST_F(Module1Test, MakeEmptyFile) {
+  std::string path = file("NO_MESSAGE.ini", "old content");
+  app::MakeEmptyFile(p, path);
+  EXPECT_EQ(files::fileLength(path), 0);
+  fx.dialogs.ok("There was an error during File writing. Error Code: Module1->MakeEmptyFile");
+  app::MakeEmptyFile(p, fx.root.win() + "no folder\\x.ini");
+  EXPECT_EQ(fx.dialogs.last().title, "File Write Error");
+}
+
+TEST_F(Module1Test, FileErrorBoxKinds) {
+  const char* titles[] = {"File Write Error", "File Read Error", "File Handling Error"};
+  const char* words[] = {"writing", "reading", "Handling"};
+  for (int kind = 0; kind < 3; ++kind) {
+    fx.dialogs.ok();
+    app::FileErrorBox(p, kind, "Main->WriteHeader");
+    EXPECT_EQ(fx.dialogs.last().text,
+              std::string("There was an error during File ") + words[kind] + ". Error Code: Main->WriteHeader");
+    EXPECT_EQ(fx.dialogs.last().title, titles[kind]);
+  }
+}
+
+TEST_F(Module1Test, LoadListFromFileAppendsLinesAndShutsDownOnAMissingFile) {
+  fx.setFolders();
+  fx.root.write("prog/ini/" ALDEV_DATA_VERSION "/main/Map.ini", "Kuban\r\n\r\nPacific\r\n");
+  ListForm& f = p.form<ListForm>();
+  f.cmbList.AddItem("kept");
+  app::LoadListFromFile(p, f.cmbList, "Map.ini");
+  EXPECT_EQ(f.cmbList.Items(), (std::vector<std::string>{"kept", "Kuban", "", "Pacific"}));
+  EXPECT_EQ(f.cmbList.ListIndex(), -1);
+
+  FakeMain& main = p.form<FakeMain>();
+  main.Show();
+  p.form<FakeFlight>();
+  p.form<FakeTips>();
+  fx.dialogs.ok();
+  app::LoadListFromFile(p, f.cmbList, "none.ini");
+  EXPECT_EQ(fx.dialogs.last().text, "The File '" + fx.dataFolder +
+                                        "none.ini' was not found, or file data is corrupt.\r\n"
+                                        "This application may terminate.");
+  EXPECT_EQ(fx.dialogs.last().title, "File Not Found Error");
+  EXPECT_FALSE(main.Visible());
+  EXPECT_TRUE(main.IsLoaded());                      // the main window stays loaded
+  EXPECT_EQ(p.loaded<FakeFlight>(), nullptr);        // the others go
+  EXPECT_EQ(p.loaded<FakeTips>(), nullptr);
+  EXPECT_NE(p.loaded<ListForm>(), nullptr);          // windows not on the list stay
+}
+
+} // namespace

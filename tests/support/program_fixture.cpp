@@ -1,0 +1,47 @@
+#include "tests/support/program_fixture.h"
+
+#include "platform/files/paths.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+ProgramFixture::ProgramFixture(ProgramOptions options) {
+  files::clearCaseInsensitiveRoots();
+  files::clearDriveMappings();
+  programDir = root.path() / "prog";
+  gameDir = root.path() / "game";
+  winePrefix = root.path() / "wine";
+  fs::create_directories(programDir / "ini");
+  fs::create_directories(gameDir);
+  fs::create_directories(winePrefix);
+  if (options.copyProgramFolder)
+    fs::copy(fs::path(ALDEV_PROGRAM_DIR) / "ini", programDir / "ini",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  programFolder = programDir.string();
+  iniFolder = programFolder + "\\ini\\";
+  dataFolder = iniFolder + ALDEV_DATA_VERSION + "\\main\\";
+  gameFolder = gameDir.string() + "\\";
+  if (options.knownGameFolder) root.write("prog/ini/dir_il2location.ini", gameFolder + "\r\n");
+  registry = std::make_unique<platform::WineRegistry>(winePrefix);
+  platform::Random& random = options.scriptedRandom ? static_cast<platform::Random&>(scripted)
+                                                    : static_cast<platform::Random&>(systemRandom);
+  program_ = std::make_unique<app::Program>(app::Services{host, dialogs, clock, random, launcher, *registry},
+                                            programFolder);
+}
+
+ProgramFixture::~ProgramFixture() {
+  program_.reset();
+  files::clearCaseInsensitiveRoots();
+  files::clearDriveMappings();
+}
+
+void ProgramFixture::setFolders() {
+  program_->gDataFolder = dataFolder;
+  program_->gGameFolder = gameFolder;
+  files::addCaseInsensitiveRoot(gameFolder);
+}
+
+fs::path ProgramFixture::hostOf(const std::string& winPath) { return files::hostPath(winPath); }
+
+} // namespace testing_support

@@ -1,0 +1,58 @@
+#pragma once
+// A program as the tests run it: a temporary program folder copied from the assembled one
+// (ini folder, data version, data folder), a temporary game folder and Wine prefix, the
+// headless host, scripted dialogs, a fixed clock and a recording launcher.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/shell/program.h"
+#include "platform/clock/clock.h"
+#include "platform/process/process.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "tests/support/tempdir.h"
+
+namespace testing_support {
+
+struct ProgramOptions {
+  bool copyProgramFolder = true;   // the assembled ini folder with the shipped data
+  bool knownGameFolder = true;     // "dir_il2location.ini" names the temporary game folder
+  bool scriptedRandom = false;     // draws come from fixture.scripted
+};
+
+class ProgramFixture {
+public:
+  explicit ProgramFixture(ProgramOptions options = {});
+  ~ProgramFixture();
+
+  app::Program& program() { return *program_; }
+
+  TempDir root;
+  std::filesystem::path programDir;   // host path of the program folder
+  std::filesystem::path gameDir;      // host path of the game folder
+  std::filesystem::path winePrefix;
+  std::string programFolder;          // as the program holds it: no final separator
+  std::string iniFolder;              // programFolder + "\ini\"
+  std::string dataFolder;             // iniFolder + data version + "\main\"
+  std::string gameFolder;             // the game folder, ending in "\"
+
+  ui::HeadlessHost host;
+  ui::ScriptedDialogs dialogs;
+  platform::FixedClock clock{{2004, 3, 5, 14, 7, 9, 0.25}};
+  platform::SystemRandom systemRandom;
+  platform::ScriptedRandom scripted;
+  platform::RecordingLauncher launcher;
+  std::unique_ptr<platform::WineRegistry> registry;
+
+  // Sets the folder values as the start-up does, for tests that skip it.
+  void setFolders();
+  // Host path of a Windows-style path of the program.
+  static std::filesystem::path hostOf(const std::string& winPath);
+
+private:
+  std::unique_ptr<app::Program> program_;
+};
+
+} // namespace testing_support

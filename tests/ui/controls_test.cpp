@@ -1,0 +1,371 @@
+// The control rules the program's handlers rely on, run headless.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+
+namespace {
+
+using platform::RuntimeError;
+
+class TestForm : public ui::Form {
+public:
+  explicit TestForm(ui::Application& app) : ui::Form(app, "frmTest") {
+    cmdGo.Click = [this] { log.push_back("cmdGo"); };
+    chkBox.Click = [this] { log.push_back("chkBox=" + std::to_string(chkBox.Value())); };
+    optA.Click = [this] { log.push_back("optA"); };
+    optB.Click = [this] { log.push_back("optB"); };
+    optC.Click = [this] { log.push_back("optC"); };
+    optC.setContainer(fraOther);
+    cmbList.Click = [this] { log.push_back("cmbList=" + cmbList.Text()); };
+    txtText.Change = [this] { log.push_back("txtText=" + txtText.Text()); };
+    flxGrid.setRows(9);
+    flxGrid.setCols(14);
+    flxGrid.Click = [this] { log.push_back("flxGrid " + std::to_string(flxGrid.Row()) + "," + std::to_string(flxGrid.Col())); };
+    for (int i = 0; i < 3; ++i) chkDup.add(i);
+    chkDup.Click = [this](int index) { log.push_back("chkDup(" + std::to_string(index) + ")"); };
+    mnuHelpTip.Click = [this] { log.push_back("mnuHelpTip"); };
+  }
+
+  ui::CommandButton cmdGo{*this, "cmdGo"};
+  ui::CheckBox chkBox{*this, "chkBox"};
+  ui::OptionButton optA{*this, "optA"};
+  ui::OptionButton optB{*this, "optB"};
+  ui::Frame fraOther{*this, "fraOther"};
+  ui::OptionButton optC{*this, "optC"};
+  ui::ComboBox cmbList{*this, "cmbList"};
+  ui::TextBox txtText{*this, "txtText"};
+  ui::Grid flxGrid{*this, "flxGrid"};
+  ui::ControlArray<ui::CheckBox> chkDup{*this, "chkDup"};
+  ui::Menu mnuHelp{*this, "mnuHelp"};
+  ui::Menu mnuHelpTip{*this, "mnuHelpTip", &mnuHelp};
+  std::vector<std::string> log;
+  int loads = 0;
+
+protected:
+  void Form_Load() override { ++loads; }
+};
+
+struct Harness {
+  ui::HeadlessHost host;
+  ui::ScriptedDialogs dialogs;
+  ui::Application app{host, dialogs};
+  TestForm& form = app.form<TestForm>(app);
+};
+
+TEST(Controls, ClickRunsOnAChangeAndNotOnARepeat) {
+  struct Case {
+    const char* what;
+    std::function<void(TestForm&)> act;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"a filled list has no selection",
+       [](TestForm& f) {
+         f.cmbList.AddItem("Kuban");
+         f.cmbList.AddItem("Pacific");
+         EXPECT_EQ(f.cmbList.ListIndex(), -1);
+         EXPECT_EQ(f.cmbList.Text(), "");
+       },
+       {}},
+      {"choosing an item runs Click once, choosing it again nothing",
+       [](TestForm& f) {
+         f.cmbList.AddItem("Kuban");
+         f.cmbList.AddItem("Pacific");
+         f.cmbList.setListIndex(1);
+         f.cmbList.setListIndex(1);
+         f.cmbList.setText("kuban");   // drop-down lists find their items regardless of case
+       },
+       {"cmbList=Pacific", "cmbList=Kuban"}},
+      {"ticking a ticked box runs nothing",
+       [](TestForm& f) {
+         f.chkBox.setValue(1);
+         f.chkBox.setValue(1);
+         f.chkBox.setValue(0);
+       },
+       {"chkBox=1", "chkBox=0"}},
+      {"a button pressed in code always runs, hidden or disabled",
+       [](TestForm& f) {
+         f.cmdGo.Press();
+         f.cmdGo.setVisible(false);
+         f.cmdGo.Press();
+         f.cmdGo.setEnabled(false);
+         f.cmdGo.setValue(true);
+       },
+       {"cmdGo", "cmdGo", "cmdGo"}},
+      {"a user cannot click a hidden or disabled button",
+       [](TestForm& f) {
+         f.cmdGo.userClick();
+         f.cmdGo.setEnabled(false);
+         f.cmdGo.userClick();
+         f.cmdGo.setEnabled(true);
+         f.cmdGo.setVisible(false);
+         f.cmdGo.userClick();
+       },
+       {"cmdGo"}},
+      {"option buttons of one container exclude each other; another container keeps its own",
+       [](TestForm& f) {
+         f.optA.setValue(true);
+         f.optC.setValue(true);
+         f.optB.userClick();
+         f.optB.setValue(true);
+         EXPECT_FALSE(f.optA.Value());
+         EXPECT_TRUE(f.optB.Value());
+         EXPECT_TRUE(f.optC.Value());
+       },
+       {"optA", "optC", "optB"}},
+      {"text boxes run Change on a change only",
+       [](TestForm& f) {
+         f.txtText.setText("a");
+         f.txtText.setText("a");
+         f.txtText.userEdit("ab");
+       },
+       {"txtText=a", "txtText=ab"}},
+      {"control array members share one handler that is told the index",
+       [](TestForm& f) {
+         f.chkDup(2).setValue(1);
+         f.chkDup[0].userClick();
+       },
+       {"chkDup(2)", "chkDup(0)"}},
+      {"a user's cell click makes the cell current and runs Click",
+       [](TestForm& f) {
+         f.flxGrid.setRow(3);   // moving the current cell runs no Click
+         f.flxGrid.userClickCell(5, 2);
+         f.flxGrid.userClickCell(0, 0);   // a fixed cell keeps the current cell
+       },
+       {"flxGrid 5,2", "flxGrid 5,2"}},
+      {"menu items run when enabled",
+       [](TestForm& f) {
+         f.mnuHelpTip.userClick();
+         f.mnuHelp.setEnabled(false);
+         f.mnuHelpTip.userClick();
+       },
+       {"mnuHelpTip"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    c.act(h.form);
+    EXPECT_EQ(h.form.log, c.expected);
+  }
+}
+
+TEST(Controls, WrongValuesAreRunTimeErrors) {
+  struct Case {
+    const char* what;
+    std::function<void(TestForm&)> act;
+    int number;
+  };
+  const std::vector<Case> cases = {
+      {"Text of a drop-down list set to a text that is no item", [](TestForm& f) { f.cmbList.setText("Moon"); }, 383},
+      {"ListIndex past the list", [](TestForm& f) { f.cmbList.setListIndex(0); }, 380},
+      {"check box value 3", [](TestForm& f) { f.chkBox.setValue(3); }, 380},
+      {"a cell outside the grid", [](TestForm& f) { f.flxGrid.setTextMatrix(9, 0, "x"); }, 381},
+      {"a control array member that does not exist", [](TestForm& f) { f.chkDup(3).setValue(1); }, 340},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    try {
+      c.act(h.form);
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), c.number);
+    }
+    EXPECT_TRUE(h.form.log.empty());
+  }
+}
+
+TEST(Controls, AFailedTextSettingLeavesTheListAsItWas) {
+  Harness h;
+  h.form.cmbList.AddItem("Kuban");
+  h.form.cmbList.setListIndex(0);
+  EXPECT_THROW(h.form.cmbList.setText("Moon"), RuntimeError);
+  EXPECT_EQ(h.form.cmbList.Text(), "Kuban");
+}
+
+TEST(Controls, AHandlerThatChangesItsOwnControlReentersAndEnds) {
+  Harness h;
+  TestForm& f = h.form;
+  for (const char* item : {"0", "1", "2", "3", "4"}) f.cmbList.AddItem(item);
+  int depth = 0, deepest = 0, runs = 0;
+  // A rule in the style of the settings rules: a choice above 2 is pulled back to 2.
+  f.cmbList.Click = [&] {
+    ++runs;
+    ++depth;
+    deepest = std::max(deepest, depth);
+    if (f.cmbList.ListIndex() > 2) f.cmbList.setListIndex(2);
+    --depth;
+  };
+  f.cmbList.setListIndex(4);
+  EXPECT_EQ(f.cmbList.ListIndex(), 2);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(deepest, 2);
+}
+
+TEST(Controls, EditableComboKeepsTypedText) {
+  Harness h;
+  ui::ComboBox& c = h.form.cmbList;
+  c.setStyle(ui::ComboBox::DropDownCombo);
+  c.AddItem("Rookie");
+  std::vector<std::string> changes;
+  c.Change = [&] { changes.push_back(c.Text()); };
+  c.setText("Novice");
+  EXPECT_EQ(c.Text(), "Novice");
+  EXPECT_EQ(c.ListIndex(), -1);
+  c.setListIndex(0);
+  EXPECT_EQ(c.Text(), "Rookie");
+  EXPECT_EQ(changes, std::vector<std::string>{"Novice"});
+}
+
+TEST(Controls, GridCellsKeepTextAndColours) {
+  Harness h;
+  ui::Grid& g = h.form.flxGrid;
+  g.setTextMatrix(1, 3, "Bf-109G-6");
+  g.setRow(1);
+  g.setCol(0);
+  g.setCellBackColor(ui::kRed);
+  g.setCellForeColor(ui::kWhite);
+  g.setRows(12);
+  EXPECT_EQ(g.TextMatrix(1, 3), "Bf-109G-6");
+  EXPECT_EQ(g.CellBackColorAt(1, 0), ui::kRed);
+  EXPECT_EQ(g.CellForeColorAt(1, 0), ui::kWhite);
+  EXPECT_EQ(g.CellBackColorAt(2, 0), ui::kDefaultColor);
+  g.Clear();
+  EXPECT_EQ(g.TextMatrix(1, 3), "");
+  EXPECT_EQ(g.CellBackColorAt(1, 0), ui::kRed);
+}
+
+class ModalForm : public ui::Form {
+public:
+  explicit ModalForm(ui::Application& app) : ui::Form(app, "frmModal") {
+    OKButton.Click = [this] { Hide(); };
+  }
+  ui::CommandButton OKButton{*this, "OKButton"};
+};
+
+TEST(Forms, LoadShowHideAndUnload) {
+  Harness h;
+  EXPECT_EQ(h.form.loads, 1);
+  h.app.form<TestForm>(h.app);   // a loaded form is not loaded again
+  EXPECT_EQ(h.form.loads, 1);
+
+  h.form.chkBox.setValue(1);
+  h.form.Hide();
+  h.form.Show();
+  EXPECT_EQ(h.app.form<TestForm>(h.app).chkBox.Value(), 1);   // hidden forms keep their values
+
+  EXPECT_TRUE(h.app.Unload(h.form));
+  EXPECT_EQ(h.app.loaded<TestForm>(), nullptr);
+  TestForm& fresh = h.app.form<TestForm>(h.app);   // an unloaded form kept nothing
+  EXPECT_EQ(fresh.chkBox.Value(), 0);
+  EXPECT_EQ(fresh.loads, 1);
+}
+
+TEST(Forms, ModalShowRunsUntilTheFormHides) {
+  Harness h;
+  ModalForm& modal = h.app.form<ModalForm>(h.app);
+  int shownWhileModal = 0;
+  h.host.whenModal("frmModal", [&](ui::Form& f) {
+    shownWhileModal += f.Visible() ? 1 : 0;
+    static_cast<ModalForm&>(f).OKButton.userClick();
+  });
+  modal.Show(ui::Form::vbModal, &h.form);
+  EXPECT_EQ(shownWhileModal, 1);
+  EXPECT_FALSE(modal.Visible());
+
+  // A form already shown modeless cannot be shown modally.
+  modal.Show();
+  try {
+    modal.Show(ui::Form::vbModal);
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 400);
+  }
+}
+
+TEST(Forms, AModalFormWithoutAScriptFailsLoudly) {
+  Harness h;
+  ModalForm& modal = h.app.form<ModalForm>(h.app);
+  EXPECT_THROW(modal.Show(ui::Form::vbModal), ui::ScriptError);
+}
+
+TEST(Forms, TheGreyedCloseBoxRefusesTheFrameButNotCode) {
+  Harness h;
+  ui::SystemMenu::Item& close = h.form.SysMenu().Items().back();
+  close.state = 3;
+  close.id = -10;
+  EXPECT_FALSE(h.form.CloseBoxEnabled());
+  EXPECT_FALSE(h.form.userClose());
+  EXPECT_TRUE(h.form.IsLoaded());
+  EXPECT_TRUE(h.app.Unload(h.form));
+}
+
+TEST(Forms, EnterPressesTheDefaultButtonUnlessTheFocusedControlTakesIt) {
+  Harness h;
+  h.form.cmdGo.setDefault(true);
+  h.form.txtText.SetFocus();
+  h.app.setActiveForm(&h.form);
+  h.app.SendEnter();
+  h.form.txtText.KeyPress = [](int& key) { key = 0; };
+  h.app.SendEnter();
+  EXPECT_EQ(h.form.log, std::vector<std::string>{"cmdGo"});
+}
+
+TEST(Dialogs, BoxesAreRecordedAndAnsweredFromTheScript) {
+  Harness h;
+  h.dialogs.answer(ui::Answer::No, "Continue?");
+  EXPECT_EQ(ui::MsgBox(h.app, "Continue?", ui::Buttons::YesNo, ui::Icon::Question), ui::Answer::No);
+  EXPECT_EQ(h.dialogs.last().title, "AldevroneFB");   // no title of its own: the program's
+  EXPECT_EQ(h.dialogs.last().icon, ui::Icon::Question);
+
+  EXPECT_THROW(ui::MsgBox(h.app, "Nobody expects this"), ui::ScriptError);
+  h.dialogs.ok("something else");
+  EXPECT_THROW(ui::MsgBox(h.app, "Another text"), ui::ScriptError);
+}
+
+TEST(Dialogs, TheSharedFileDialogKeepsItsSettings) {
+  Harness h;
+  struct Owner : ui::Form {
+    explicit Owner(ui::Application& app) : ui::Form(app, "frmOwner") {}
+    ui::CommonDialog dlgFile{*this, "dlgFile"};
+  };
+  Owner& owner = h.app.form<Owner>(h.app);
+  owner.dlgFile.Filter = "Set-up (*.vxmg)|*.vxmg";
+  h.dialogs.chooseFile("C:\\Missions\\one.vxmg").chooseFile(std::nullopt);
+  owner.dlgFile.ShowOpen();
+  EXPECT_EQ(owner.dlgFile.FileName, "C:\\Missions\\one.vxmg");
+  EXPECT_EQ(owner.dlgFile.FileTitle, "one.vxmg");
+  owner.dlgFile.ShowSave();   // cancelled: the name stays
+  EXPECT_EQ(owner.dlgFile.FileName, "C:\\Missions\\one.vxmg");
+  EXPECT_EQ(owner.dlgFile.Filter, "Set-up (*.vxmg)|*.vxmg");
+  owner.dlgFile.CancelError = true;
+  h.dialogs.chooseFile(std::nullopt);
+  try {
+    owner.dlgFile.ShowOpen();
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 32755);
+  }
+}
+
+TEST(Events, NothingEscapesTheGuardAndAnInvisibleProgramEnds) {
+  Harness h;
+  h.form.Show();
+  h.form.cmdGo.Click = [] { throw RuntimeError(53, "File not found"); };
+  h.dialogs.ok("File not found");
+  ui::guardEvent(h.app, [&] { h.form.cmdGo.userClick(); });
+  EXPECT_FALSE(h.app.Ended());
+
+  h.form.cmdGo.Click = [&] { h.form.Hide(); };
+  ui::guardEvent(h.app, [&] { h.form.cmdGo.userClick(); });
+  EXPECT_TRUE(h.app.Ended());
+  EXPECT_TRUE(h.host.ended());
+}
+
+} // namespace
