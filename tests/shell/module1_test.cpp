@@ -182,3 +182,18 @@ TEST_F(Module1Test, LoadListFromFileAppendsLinesAndShutsDownOnAMissingFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Module1Test, AShutdownFromAUserEventLeavesNoInvisibleProgram) {
+  fx.setFolders();
+  FakeMain& main = p.form<FakeMain>();
+  main.Show();
+  ListForm& f = p.form<ListForm>();
+  fx.dialogs.ok("was not found, or file data is corrupt.");
+  ui::guardEvent(p, [&] { app::LoadListFromFile(p, f.cmbList, "none.ini"); });
+  EXPECT_TRUE(p.Ended());
+  EXPECT_TRUE(fx.host.ended());
+}
+
+} // namespace
