@@ -17,4 +17,8 @@ std::string toAnsi(std::string_view utf8);
 // Appends one character, given by its code point, in UTF-8.
 void appendUtf8(std::string& out, char32_t c);
 
+// The character that starts at byte i of a UTF-8 text, and its length in bytes. A byte that is
+// not valid UTF-8 counts as one Windows-1252 character, as toAnsi takes it.
+std::size_t nextChar(std::string_view utf8, std::size_t i, char32_t& c);
+
 } // namespace files

@@ -1,0 +1,104 @@
+#include "app/tools/glyphcode/form1.h"
+
+#include "app/tools/glyphcode/convert.h"
+
+namespace glyphcode {
+
+namespace {
+constexpr ui::Color kYellow = 65535;
+constexpr const char* kTitle = "Velkarin's Unicode/IL-2 ASCII Converter";
+} // namespace
+
+void UnicodeTextBox::setFontName(std::string name) {
+  if (name == fontName_) return;
+  fontName_ = std::move(name);
+  changed();
+}
+
+void UnicodeTextBox::setFontSize(double size) {
+  if (size == fontSize_) return;
+  fontSize_ = size;
+  changed();
+}
+
+Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
+  setCaption(kTitle);
+  // Inner size; the window opens centred on the screen.
+  Move(0, 0, 5625, 4575);
+
+  Label1.setCaption("1 - Enter/Paste Unicode Text");
+  Label1.setAlignment(2);
+  Label1.Move(0, 0, 5535, 255);
+  rtU.setMultiLine(true);
+  rtU.Move(120, 240, 5415, 1575);
+  Command1.setCaption("2 - Click Here to Convert");
+  Command1.Move(120, 1920, 5415, 255);
+  Label2.setCaption("3 - Results:  Paste Into desired text file (Translation Files)");
+  Label2.setAlignment(2);
+  Label2.Move(120, 2280, 5415, 255);
+  rtA.setMultiLine(true);
+  rtA.Move(120, 2520, 5415, 1575);
+  Command3.setCaption("&Clear Both Text Windows");
+  Command3.Move(120, 4200, 2175, 255);
+  Command4.setCaption("&Help");
+  Command4.setBackColor(kYellow);
+  Command4.Move(3720, 4200, 855, 255);
+  Command2.setCaption("E&xit");
+  Command2.setCancel(true);
+  Command2.Move(4680, 4200, 855, 255);
+
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+  rtU.Change = [this] { rtU_Change(); };
+  rtA.Change = [this] { rtA_Change(); };
+}
+
+void Form1::ResetTextFonts() {
+  // A system without the font draws the box in a substitute.
+  for (UnicodeTextBox* box : {&rtU, &rtA}) {
+    box->setFontBold(false);
+    box->setFontSize(8);
+    box->setFontName("Arial Unicode MS");
+  }
+}
+
+void Form1::Command1_Click() { rtA.setText(ConvertToEscaped(rtU.Text())); }
+
+void Form1::Command2_Click() {
+  App().Unload(*this);
+  App().End();
+}
+
+void Form1::Command3_Click() {
+  ResetTextFonts();
+  rtU.setText("");
+  rtA.setText("");
+}
+
+void Form1::Command4_Click() {
+  ui::MsgBox(App(),
+             "Velkarin's Unicode/Il-2 ASCII Converter\r\n\r\n"
+             "Warning:  This application is not supported and is provided as is.  Use it at your "
+             "own risk.  It will only work if you have the file ''c:\\windows\\system32\\fm20.dll'' "
+             "installed in your system.  This file is associated with MS Office products, so if "
+             "you do not have it, it will not work.\r\n\r\n"
+             "I use this application to translate international phrases into ANSI/ASCII character "
+             "codes understood by IL-2 FB's briefing system.  The resulting text is used by VXMB, "
+             "Aldevrone Mission Briefer, the embedded application in VXMG.",
+             ui::Buttons::OK, ui::Icon::Information, "VXTool Information");
+}
+
+void Form1::rtU_Change() { ResetTextFonts(); }
+
+void Form1::rtA_Change() { ResetTextFonts(); }
+
+Form1& Start(ui::Application& app) {
+  app.setTitle(kTitle);
+  Form1& form = app.form<Form1>(app);
+  form.Show();
+  return form;
+}
+
+} // namespace glyphcode
