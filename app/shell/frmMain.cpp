@@ -1,0 +1,371 @@
+// The main window's design: captions, places, lists and colours as the window is created.
+#include "app/shell/frmMain.h"
+
+#include <initializer_list>
+
+namespace app {
+
+namespace {
+
+void fill(ui::ListControl& list, std::initializer_list<const char*> items) {
+  for (const char* item : items) list.AddItem(item);
+}
+
+void fillNumbers(ui::ListControl& list, int from, int to, int step, bool twoDigits = false) {
+  for (int n = from; n <= to; n += step) {
+    std::string text = std::to_string(n);
+    if (twoDigits && text.size() < 2) text = "0" + text;
+    list.AddItem(text);
+  }
+}
+
+constexpr int kHelpSize = 255;   // the small square "?" buttons
+
+void helpButton(ui::CommandButton& button, ui::Container& in, int left, int top) {
+  button.setContainer(in);
+  button.setCaption("?");
+  button.Move(left, top, kHelpSize, kHelpSize);
+}
+
+void check(ui::CheckBox& box, ui::Container& in, const char* caption, int left, int top, int width) {
+  box.setContainer(in);
+  box.setCaption(caption);
+  box.Move(left, top, width, 255);
+}
+
+void label(ui::Label& l, ui::Container& in, const char* caption, int left, int top, int width, int height = 255) {
+  l.setContainer(in);
+  l.setCaption(caption);
+  l.Move(left, top, width, height);
+}
+
+void list(ui::ComboBox& c, ui::Container& in, int left, int top, int width, ui::Color back) {
+  c.setContainer(in);
+  c.setStyle(ui::ComboBox::DropDownList);
+  c.Move(left, top, width, 315);
+  c.setBackColor(back);
+}
+
+void button(ui::CommandButton& b, ui::Container& in, const char* caption, int left, int top, int width, int height) {
+  b.setContainer(in);
+  b.setCaption(caption);
+  b.Move(left, top, width, height);
+}
+
+} // namespace
+
+frmMain::frmMain(Program& p) : ui::Form(p, "frmMain"), program_(p) {
+  setCaption("Velkarin's Aldevrone IL-2 FB+AEP+PF (Pacific Fighters) Mission Generator");
+  // The design area is the client area; the frame, caption and menu bar come on top of it.
+  Move(0, 0, kDesignWidth, kDesignHeight + 810);
+  designLayout();
+  designLists();
+}
+
+void frmMain::designLayout() {
+  // ---- Menus
+  mnuFile.setCaption("&File");
+  mnuFileOpen.setCaption("&Open VXMG Mission Data File (Samples or Created by You)...");
+  mnuFileOpen.setShortcut("Ctrl+O");
+  mnuFileSave.setCaption("&Save VXMG Mission Data (For Replay)...");
+  mnuFileSave.setShortcut("Ctrl+S");
+  mnuFileSep1.setCaption("-");
+  mnuFileHelp.setCaption("WHERE ARE MY OLD VXMG MISSIONS?");
+  mnuFileSep2.setCaption("-");
+  mnuFileExit.setCaption("E&xit");
+  mnuTools.setCaption("&Tools");
+  mnuToolsIL2Dir.setCaption("Change/Select FB/PF Location");
+  mnuToolsVXMM.setCaption("Start the &Aldevrone Mission Manager (VXMM)");
+  mnuToolsVXMB.setCaption("Start the Aldevrone Mission &Briefer (VXMB)");
+  mnuAdvanced.setCaption("&Advanced");
+  mnuAdvancedTugDelay.setCaption("Change Tug Delay");
+  mnuAdvancedUns.setCaption("Unsupported Advanced Tools");
+  mnuAdvancedUnsP.setCaption("Velkarin's Paragraph to \"\\n\" Converter");
+  mnuAdvancedUnsU.setCaption("Velkarin's Char to Unicode Converter");
+  mnuWhatahell.setCaption("WHAT HAPPENED TO THE OTHER OPTIONS?");
+  mnuHelp.setCaption("&Help");
+  mnuHelpTutorial.setCaption("The VXMG Tutorial - Learn VXMG the Easy Way");
+  mnuHelpSep1.setCaption("-");
+  mnuHelpMap.setCaption("Map Features");
+  mnuHelpTooltip.setCaption("Enable/Disable &Tooltip Help");
+  mnuHelpTooltip.setShortcut("Ctrl+T");
+  mnuHelpSep2.setCaption("-");
+  // Its caption is the maker's web address, which comes with the help menu's commands.
+  mnuHelpWeb.setVisible(false);
+  mnuHelpSep3.setCaption("-");
+  mnuHelpSep3.setVisible(false);
+  mnuHelpAbout.setCaption("About");
+  mnuHelpVer.setCaption("Display Version Information");
+  mnuHelpReadme.setCaption("View latest update README file");
+  mnuHelpSep4.setCaption("-");
+  mnuFileUninstall.setCaption("How to completely UNINSTALL VXMG");
+  mnuHelpSep5.setCaption("-");
+  mnuHelpPF.setCaption("PF-Only User Message");
+  mnuHelpFB.setCaption("FB/AEP-Only User Message");
+
+  // ---- Flight grids; flx2 and flx3 lie over flxVXMB when shown
+  struct GridFrame {
+    ui::Grid& grid;
+    int rows, cols, fixedRows, fixedCols;
+  };
+  for (const GridFrame& g : {GridFrame{flxVXMB, 9, 14, 1, 1}, GridFrame{flx2, 9, 11, 1, 1},
+                             GridFrame{flx3, 9, 28, 1, 1}, GridFrame{flx4, 9, 1, 1, 0}}) {
+    g.grid.setRows(g.rows);
+    g.grid.setCols(g.cols);
+    g.grid.setFixedRows(g.fixedRows);
+    g.grid.setFixedCols(g.fixedCols);
+    g.grid.setBackColor(kListBlue);
+  }
+  flxVXMB.Move(120, 120, 6480, 2415);
+  flx2.Move(120, 120, 6480, 2415);
+  flx3.Move(120, 120, 6480, 2415);
+  flx4.Move(6660, 120, 555, 2415);
+  flx2.setVisible(false);
+  flx3.setVisible(false);
+
+  ui::Container& form = *this;
+  button(btnClearGrid, form, "&Clear Grid", 120, 2640, 1215, 330);
+  button(btnSwitchArmy, form, "Play For &Enemy Team", 1440, 2640, 1815, 330);
+  cmdCalc.setCaption("Total Number of Planes");
+  cmdCalc.Move(3360, 2640, 1815, 330);
+  button(btnDefault, form, "Clear S&ettings", 5280, 2640, 1335, 330);
+
+  // ---- Player frame
+  fraPlayer.Move(7320, 0, 2175, 2340);
+  label(lblChooseSide, fraPlayer, "Choose Side/Army", 120, 180, 1935);
+  optRed.setContainer(fraPlayer);
+  optRed.setCaption("Allied/Red");
+  optRed.Move(120, 435, 945, 285);
+  optRed.setBackColor(ui::kRed);
+  optRed.setForeColor(ui::kWhite);
+  optBlue.setContainer(fraPlayer);
+  optBlue.setCaption("Axis/Blue");
+  optBlue.Move(1110, 435, 945, 285);
+  optBlue.setBackColor(ui::kBlue);
+  optBlue.setForeColor(ui::kWhite);
+  label(Label1, fraPlayer, "Player Flight (or AI only Mission)", 120, 840, 1935, 405);
+  list(cmbPlayFlight, fraPlayer, 120, 1260, 1935, kListOrange);
+  label(Label2, fraPlayer, "Player Position in Flight", 120, 1665, 1935);
+  list(cmbPlayPosition, fraPlayer, 120, 1920, 1935, kListOrange);
+
+  label(lblVersion, form, "", 7320, 2460, 1095);
+  button(cmdMyMinimize, form, "Minimize", 8460, 2400, 1035, 330);
+
+  // ---- Mission settings frame
+  fraMissionSettings.Move(120, 3000, 5055, 3975);
+  check(chkToggleNo, fraMissionSettings, "", 120, 150, 255);
+  chkToggleNo.setValue(1);
+  check(chkShowClone, fraMissionSettings, "", 420, 150, 255);
+  check(chkShowSkin, fraMissionSettings, "(1) Aircraft / (2) Clones / (3) Advanced", 720, 150, 3495);
+  helpButton(Command12, fraMissionSettings, 4320, 150);
+  Command12.setToolTipText("List of map features and limitations.");
+  label(lblMissionName, fraMissionSettings, "", 120, 480, 3735, 285);
+  lblMissionName.setBorderStyle(true);
+  button(btnMissionName, fraMissionSettings, "Title", 3960, 450, 975, 315);
+  label(Label10, fraMissionSettings, "Map", 120, 870, 1095);
+  list(cmbMap, fraMissionSettings, 1215, 840, 3240, kListBlue);
+  helpButton(cmdHelpMap, fraMissionSettings, 4560, 870);
+  cmdHelpMap.setToolTipText("List of map features and limitations.");
+  label(Label13, fraMissionSettings, "Mission Type", 120, 1230, 1095);
+  list(cmbMissionType, fraMissionSettings, 1215, 1200, 3240, kListBlue);
+  cmdInstructions.setContainer(fraMissionSettings);
+  cmdInstructions.setCaption("?");
+  cmdInstructions.Move(4560, 1230, kHelpSize, kHelpSize);
+  label(Label12, fraMissionSettings, "Time (HH:MM)", 120, 1590, 1095);
+  list(cmbHour, fraMissionSettings, 1215, 1560, 600, kListBlue);
+  list(cmbMinute, fraMissionSettings, 1830, 1560, 600, kListBlue);
+  label(Label11, fraMissionSettings, "Weather", 2550, 1590, 1095);
+  list(cmbWeather, fraMissionSettings, 3645, 1560, 1290, kListBlue);
+  label(Label4, fraMissionSettings, "Cloud Height(m)", 120, 1950, 1095);
+  list(cmbClouds, fraMissionSettings, 1215, 1920, 1215, kListBlue);
+  label(Label5, fraMissionSettings, "Altitude(m)", 2550, 1950, 1095);
+  list(cmbHeight, fraMissionSettings, 3645, 1920, 1290, kListBlue);
+  label(Label3, fraMissionSettings, "Speed(Km/h)", 120, 2310, 1095);
+  list(cmbSpeed, fraMissionSettings, 1215, 2280, 1215, kListBlue);
+  fraTakeoff.setContainer(fraMissionSettings);
+  fraTakeoff.setCaption("Take-Off");
+  fraTakeoff.Move(2550, 2220, 2385, 540);
+  check(chkAirfield, fraTakeoff, "Friend", 120, 225, 975);
+  check(chkEnemyField, fraTakeoff, "Enemy", 1200, 225, 975);
+  helpButton(Command2, fraTakeoff, 2040, 0);
+  Command2.setToolTipText("Help: Takeoff and Start Options");
+  label(Label6, fraMissionSettings, "Altitude Advantage->Enemy is Above/Below by (m):", 120, 2820, 4815);
+  list(cmbAdvantage, fraMissionSettings, 120, 3075, 2880, kListBlue);
+  list(cmbAltitudeFactor, fraMissionSettings, 3120, 3075, 1815, kListBlue);
+  check(chkBrief, fraMissionSettings, "Default Briefing", 120, 3420, 1455);
+  check(chkMultiFlyClear, fraMissionSettings, "Keep Settings With Map/Mission Change", 1635, 3420, 3300);
+  check(chkFreezeTime, fraMissionSettings, "Freeze Time", 120, 3690, 1455);
+  button(cmdWin, fraMissionSettings, "Win Conditions/Objectives", 1635, 3660, 2055, 285);
+  button(cmdBrief, fraMissionSettings, "Custom Briefing", 3750, 3660, 1185, 285);
+
+  // ---- Ground objects and scenery frame
+  fraFPS.setCaption("FPS Manager:  Ground Objects && Scenery");
+  fraFPS.Move(5280, 3120, 4215, 1935);
+  label(Label8, fraFPS, "Ground/Scenery Presets", 120, 255, 2415);
+  helpButton(Command6, fraFPS, 2520, 240);
+  list(cmbPresets, fraFPS, 120, 510, 2640, kListBlue);
+  label(Label9, fraFPS, "Artillery/AA Type", 120, 885, 2415);
+  helpButton(Command7, fraFPS, 2520, 870);
+  list(cmbAA, fraFPS, 120, 1140, 2640, kListBlue);
+  check(chkCameras, fraFPS, "External Cameras (Using Ctrl+F2)", 120, 1560, 2880);
+  helpButton(Command11, fraFPS, 3060, 1560);
+  button(cmdCustom, fraFPS, "Select/View Options", 2880, 360, 1215, 585);
+  button(cmdGrdEditor, fraFPS, "Ground Editors", 2880, 1005, 1215, 420);
+
+  // ---- Additional options frame
+  fraAO.setCaption("Additional Options");
+  fraAO.Move(5280, 5160, 4215, 1695);
+  check(chkNoLoad, fraAO, "No Weapon/Load Change Allowed", 120, 255, 3975);
+  check(chkRules, fraAO, "Enable Rules && DB When Editing Objects", 120, 540, 3975);
+  label(Label16, fraAO, "Rules:", 120, 855, 555);
+  label(lblRndSet, fraAO, "", 690, 855, 3405);
+  button(cmdDFOptions, fraAO, "DF Arena Options", 120, 1170, 1335, 390);
+  button(cmdChangeSet, fraAO, "Random Rules && Sets", 1515, 1170, 1455, 390);
+  button(cmdRndGen, fraAO, "&Randomize Now", 3030, 1170, 1065, 390);
+
+  // ---- Bottom row
+  button(cmdTutorial, form, "The VXMG Tutorial", 120, 7005, 1575, 255);
+  cmdTutorial.setToolTipText("Learn how to use VXMG easily");
+  button(cmdQMT, form, "&QMT", 1755, 7005, 735, 255);
+  helpButton(Command1, form, 2535, 7005);
+  button(cmdVXMM, form, "&VXMM", 2850, 7005, 855, 255);
+  helpButton(Command8, form, 3750, 7005);
+  button(cmdVXMB, form, "VXM&B", 4065, 7005, 855, 255);
+  helpButton(Command9, form, 4965, 7005);
+  button(cmdExit, form, "E&xit", 5280, 7005, 975, 255);
+  button(cmdMakeMission, form, "Create &Mission Now", 6360, 7005, 3135, 255);
+  cmdMakeMission.setBackColor(ui::kRed);
+
+  button(cmdCreatePath, form, "Invisible Create Paths", 7320, 2760, 1035, 225);
+  cmdCreatePath.setVisible(false);
+  button(btnTest, form, "Test", 8400, 2760, 1095, 225);
+  btnTest.setVisible(false);
+
+  // ---- Option panels: hidden and parked right of the shown width until opened
+  struct Panel {
+    ui::CommandButton& backdrop;
+    ui::Frame& frame;
+    const char* caption;
+    int top, width, height;   // the backdrop's; the panel lies 120 twips inside it
+  };
+  for (const Panel& panel : {Panel{cmdFra1, fra1, "Multiplayer Dogfight (DF) Arena Options ", 4800, 4575, 2055},
+                             Panel{cmdFra2, fra2, "Mission Objectives / Winning Conditions", 4440, 5535, 2535},
+                             Panel{cmdFra3, fra3, "Custom FPS and Scenery Options", 2160, 3735, 4695},
+                             Panel{cmdFra4, fra4, "Ground Editors", 3360, 4215, 2055}}) {
+    panel.backdrop.Move(kPanelParkLeft, panel.top, panel.width, panel.height);
+    panel.backdrop.setEnabled(false);
+    panel.backdrop.setVisible(false);
+    panel.frame.setCaption(panel.caption);
+    panel.frame.Move(kPanelParkLeft + 120, panel.top + 120, panel.width - 240, panel.height - 240);
+    panel.frame.setBackColor(kButtonShadow);
+    panel.frame.setVisible(false);
+  }
+
+  // fra1: dogfight arena options (4335 x 1815)
+  helpButton(Command13, fra1, 3960, 0);
+  Command13.setToolTipText("Help: Takeoff and Start Options");
+  check(chkNoRule, fra1, "Include only aircraft used in Flight Grid", 120, 240, 4095);
+  check(chkNPF, fra1, "No Parachutes for Friend Spawn Areas", 120, 495, 4095);
+  check(chkNPE, fra1, "No Parachutes for Enemy Spawn Areas", 120, 750, 4095);
+  check(chkNoAi, fra1, "DO NOT allow AI-only planes in DF Arena", 120, 1005, 4095);
+  check(chkSpawnAll, fra1, "Enable all bases in map to be Spawn areas", 120, 1260, 4095);
+  button(cmdHide1, fra1, "Hide DF Options", 120, 1515, 4095, 255);
+
+  // fra2: objectives and winning conditions (5295 x 2295)
+  check(chkTargets, fra2, "Default (For any Mission Type)", 120, 255, 4695);
+  helpButton(Command4, fra2, 4920, 255);
+  check(chkTargetLanding, fra2, "Require Landing as Primary Objective (SP Only)", 120, 525, 4695);
+  helpButton(Command14, fra2, 4920, 525);
+  Frame2.setContainer(fra2);
+  Frame2.Move(120, 810, 5055, 1080);
+  check(chkTargets2, Frame2, "Ground Attack Objectives", 120, 240, 2955);
+  helpButton(cmdHelpWin, Frame2, 3135, 240);
+  check(chkTargets3, Frame2, "Easy Winning Conditions", 120, 510, 2955);
+  helpButton(Command3, Frame2, 3135, 510);
+  label(Label7, Frame2, "Ground-Attack Flight-Perspective Condition", 120, 795, 3435);
+  list(cmbGroundWin, Frame2, 3600, 750, 915, ui::kRed);
+  cmbGroundWin.setForeColor(ui::kWhite);
+  helpButton(cmdHelpPerspective, Frame2, 4620, 780);
+  button(cmdHide2, fra2, "Hide Win Options", 120, 1950, 5055, 255);
+
+  // fra3: custom ground and scenery options (3495 x 4455)
+  helpButton(Command5, fra3, 3120, 0);
+  Command5.setToolTipText("Description of Ground Options");
+  Frame1.setContainer(fra3);
+  Frame1.setCaption("Artillery/AA Options");
+  Frame1.Move(120, 240, 3255, 780);
+  check(chkAAA, Frame1, "Friendly && Enemy Static AA/Artillery", 120, 225, 3015);
+  check(chkMobilAAA, Frame1, "Friendly && Enemy Moving AA/Artillery", 120, 480, 3015);
+  helpButton(Command10, Frame1, 2880, 0);
+  Command10.setToolTipText("Description of Ground Options");
+  int top = 1080;
+  for (auto [box, caption] : {std::pair{&chkSelect, "Select/Deselect All"}, std::pair{&chkFront, "Front Markers"},
+                              std::pair{&chkScene, "Objects/Buildings"},
+                              std::pair{&chkGroundTargets, "Ground/Naval Targets"},
+                              std::pair{&chkAllGround, "All Ground/Naval Targets"},
+                              std::pair{&chkBases, "Airfield Static Objects"},
+                              std::pair{&chkAll, "Populate All Bases"},
+                              std::pair{&chkBaseVehicles, "Airfield Vehicles"},
+                              std::pair{&chkExtra, "Extra Static Objects"},
+                              std::pair{&chkExtraVehicles, "Extra Vehicles"},
+                              std::pair{&chkDense, "Dense Artillery/Static Objects"},
+                              std::pair{&chkDenseMove, "Dense Moving Objects"}}) {
+    check(*box, fra3, caption, 120, top, 3255);
+    top += 240;
+  }
+  button(cmdHide3, fra3, "Hide FPS/Scene Custom Options", 120, 4020, 3255, 315);
+
+  // fra4: ground editors (3975 x 1815)
+  helpButton(Command15, fra4, 3600, 0);
+  Command15.setToolTipText("Help: Takeoff and Start Options");
+  button(cmdEditGround, fra4, "Ground Objects Editor (Change Objects)", 120, 225, 3735, 270);
+  button(cmdArtAI, fra4, "Edit Ship Gunner && Artillery Skill", 120, 510, 3735, 270);
+  button(cmdRockets, fra4, "Add/Edit Rockets (V-1)", 120, 795, 3735, 270);
+  check(chkMatch, fra4, "Try To Match Static Aircraft With Mission Planes", 120, 1080, 3735);
+  check(chkMatch2, fra4, "Try To Match Ground Objects w/ Country/Year", 120, 1320, 3735);
+  button(cmdHide4, fra4, "Hide Ground Editor", 120, 1560, 3735, 225);
+}
+
+void frmMain::designLists() {
+  fill(cmbPlayFlight, {"None (AI Only - Enable Camera)", "1 (Default)", "2", "3", "4"});
+  fill(cmbPlayPosition, {"Position 1 - Leader (Default)", "Position 2 - Wingman", "Position 3 - 2nd Flight Leader",
+                         "Position 4 - 2nd Flight Wingman"});
+  fillNumbers(cmbHour, 0, 23, 1, true);
+  fill(cmbMinute, {"00", "15", "30", "45"});
+  fillNumbers(cmbMinute, 1, 59, 1, true);
+  fill(cmbWeather, {"Clear (Default)", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"});
+  fillNumbers(cmbClouds, 500, 1500, 100);
+  fillNumbers(cmbHeight, 100, 30000, 100);
+  fillNumbers(cmbSpeed, 75, 875, 25);
+  fill(cmbAdvantage, {"None - Enemy Equal (Default)", "Good - Enemy is Below", "Bad - Enemy is Above"});
+  cmbAltitudeFactor.AddItem("0 (Situation:None)");
+  fillNumbers(cmbAltitudeFactor, 50, 900, 50);
+  fillNumbers(cmbAltitudeFactor, 1000, 10000, 250);
+  fill(cmbPresets, {"Custom - Click Options Button Below", "Bare - Nothing Included", "Low Performance PC",
+                    "Modest Performance PC", "Medium Performance PC", "Good Performance PC",
+                    "Very Good Performance PC", "Excellent Performance PC", "Top Performance PC"});
+  fill(cmbAA, {"Custom - Click Options Button Above", "None", "Static Artillery/AA, Tanks, Ships",
+               "Moving Artillery/AA, Tanks, Ships", "Static & Moving Artillery/AA, Tanks, Ships"});
+  fill(cmbGroundWin, {"DF", "F1", "F2", "F3", "F4", "E1", "E2", "E3", "E4"});
+
+  // The built-in values, before any handler is bound.
+  cmbPlayFlight.setListIndex(1);
+  cmbPlayPosition.setListIndex(0);
+  cmbHour.setListIndex(12);
+  cmbMinute.setListIndex(0);
+  cmbWeather.setListIndex(0);
+  cmbClouds.setListIndex(5);
+  cmbHeight.setListIndex(4);
+  cmbSpeed.setListIndex(9);
+  cmbAdvantage.setListIndex(0);
+  cmbAltitudeFactor.setListIndex(0);
+  cmbPresets.setListIndex(0);
+  cmbAA.setListIndex(0);
+  cmbGroundWin.setListIndex(0);
+  chkBrief.setValue(1);
+  chkGroundTargets.setValue(1);
+  chkNoAi.setValue(1);
+  lblMissionName.setCaption("Mission Settings Defaults");
+}
+
+} // namespace app

@@ -1,0 +1,253 @@
+#pragma once
+// The main window: the mission's settings panel, the flight grids, the launchers, the menus and
+// the start-up and exit of the program. The set-up lives in these controls; other windows and
+// the mission writer read and write them directly.
+#include <string>
+
+#include "app/shell/closebox.h"
+#include "app/shell/program.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace app {
+
+class frmMain : public ui::Form {
+public:
+  explicit frmMain(Program& p);
+
+  // Design sizes in twips. The start-up narrows the window so that the parked option panels
+  // (left of 9600 and beyond) stay out of sight.
+  static constexpr int kDesignWidth = 11670;
+  static constexpr int kDesignHeight = 7260;
+  static constexpr int kShownWidth = 9705;
+  static constexpr int kPanelParkLeft = 9600;
+
+  // Colours of the settings lists and of the flight grids' cells.
+  static constexpr ui::Color kListBlue = 16761024;     // red 192, green 192, blue 255
+  static constexpr ui::Color kListOrange = 12640511;   // red 255, green 224, blue 192
+  static constexpr ui::Color kButtonShadow = 10526880; // the system's button shadow grey
+
+  // ---- Menus
+  ui::Menu mnuFile{*this, "mnuFile"};
+  ui::Menu mnuFileOpen{*this, "mnuFileOpen", &mnuFile};
+  ui::Menu mnuFileSave{*this, "mnuFileSave", &mnuFile};
+  ui::Menu mnuFileSep1{*this, "mnuFileSep1", &mnuFile};
+  ui::Menu mnuFileHelp{*this, "mnuFileHelp", &mnuFile};
+  ui::Menu mnuFileSep2{*this, "mnuFileSep2", &mnuFile};
+  ui::Menu mnuFileExit{*this, "mnuFileExit", &mnuFile};
+  ui::Menu mnuTools{*this, "mnuTools"};
+  ui::Menu mnuToolsIL2Dir{*this, "mnuToolsIL2Dir", &mnuTools};
+  ui::Menu mnuToolsVXMM{*this, "mnuToolsVXMM", &mnuTools};
+  ui::Menu mnuToolsVXMB{*this, "mnuToolsVXMB", &mnuTools};
+  ui::Menu mnuAdvanced{*this, "mnuAdvanced"};
+  ui::Menu mnuAdvancedTugDelay{*this, "mnuAdvancedTugDelay", &mnuAdvanced};
+  ui::Menu mnuAdvancedUns{*this, "mnuAdvancedUns", &mnuAdvanced};
+  ui::Menu mnuAdvancedUnsP{*this, "mnuAdvancedUnsP", &mnuAdvancedUns};
+  ui::Menu mnuAdvancedUnsU{*this, "mnuAdvancedUnsU", &mnuAdvancedUns};
+  ui::Menu mnuWhatahell{*this, "mnuWhatahell", &mnuAdvanced};
+  ui::Menu mnuHelp{*this, "mnuHelp"};
+  ui::Menu mnuHelpTutorial{*this, "mnuHelpTutorial", &mnuHelp};
+  ui::Menu mnuHelpSep1{*this, "mnuHelpSep1", &mnuHelp};
+  ui::Menu mnuHelpMap{*this, "mnuHelpMap", &mnuHelp};
+  ui::Menu mnuHelpTooltip{*this, "mnuHelpTooltip", &mnuHelp};
+  ui::Menu mnuHelpSep2{*this, "mnuHelpSep2", &mnuHelp};
+  ui::Menu mnuHelpWeb{*this, "mnuHelpWeb", &mnuHelp};
+  ui::Menu mnuHelpSep3{*this, "mnuHelpSep3", &mnuHelp};
+  ui::Menu mnuHelpAbout{*this, "mnuHelpAbout", &mnuHelp};
+  ui::Menu mnuHelpVer{*this, "mnuHelpVer", &mnuHelp};
+  ui::Menu mnuHelpReadme{*this, "mnuHelpReadme", &mnuHelp};
+  ui::Menu mnuHelpSep4{*this, "mnuHelpSep4", &mnuHelp};
+  ui::Menu mnuFileUninstall{*this, "mnuFileUninstall", &mnuHelp};
+  ui::Menu mnuHelpSep5{*this, "mnuHelpSep5", &mnuHelp};
+  ui::Menu mnuHelpPF{*this, "mnuHelpPF", &mnuHelp};
+  ui::Menu mnuHelpFB{*this, "mnuHelpFB", &mnuHelp};
+
+  // The open, save and font dialog that every window shares.
+  ui::CommonDialog dlgFile{*this, "dlgFile"};
+
+  // ---- Flight grids: rows 1-4 the player's side, 5-8 the other side
+  ui::Grid flxVXMB{*this, "flxVXMB"};
+  ui::Grid flx2{*this, "flx2"};
+  ui::Grid flx3{*this, "flx3"};
+  ui::Grid flx4{*this, "flx4"};
+
+  ui::CommandButton btnClearGrid{*this, "btnClearGrid"};
+  ui::CommandButton btnSwitchArmy{*this, "btnSwitchArmy"};
+  ui::OptionButton cmdCalc{*this, "cmdCalc"};   // drawn as a push button
+  ui::CommandButton btnDefault{*this, "btnDefault"};
+
+  // ---- Player frame
+  ui::Frame fraPlayer{*this, "fraPlayer"};
+  ui::Label lblChooseSide{*this, "lblChooseSide"};
+  ui::OptionButton optRed{*this, "optRed"};
+  ui::OptionButton optBlue{*this, "optBlue"};
+  ui::Label Label1{*this, "Label1"};
+  ui::ComboBox cmbPlayFlight{*this, "cmbPlayFlight"};
+  ui::Label Label2{*this, "Label2"};
+  ui::ComboBox cmbPlayPosition{*this, "cmbPlayPosition"};
+
+  ui::Label lblVersion{*this, "lblVersion"};
+  ui::CommandButton cmdMyMinimize{*this, "cmdMyMinimize"};
+
+  // ---- Mission settings frame
+  ui::Frame fraMissionSettings{*this, "fraMissionSettings"};
+  ui::CheckBox chkToggleNo{*this, "chkToggleNo"};
+  ui::CheckBox chkShowClone{*this, "chkShowClone"};
+  ui::CheckBox chkShowSkin{*this, "chkShowSkin"};
+  ui::CommandButton Command12{*this, "Command12"};
+  ui::Label lblMissionName{*this, "lblMissionName"};
+  ui::CommandButton btnMissionName{*this, "btnMissionName"};
+  ui::Label Label10{*this, "Label10"};
+  ui::ComboBox cmbMap{*this, "cmbMap"};
+  ui::CommandButton cmdHelpMap{*this, "cmdHelpMap"};
+  ui::Label Label13{*this, "Label13"};
+  ui::ComboBox cmbMissionType{*this, "cmbMissionType"};
+  ui::OptionButton cmdInstructions{*this, "cmdInstructions"};   // drawn as a push button
+  ui::Label Label12{*this, "Label12"};
+  ui::ComboBox cmbHour{*this, "cmbHour"};
+  ui::ComboBox cmbMinute{*this, "cmbMinute"};
+  ui::Label Label11{*this, "Label11"};
+  ui::ComboBox cmbWeather{*this, "cmbWeather"};
+  ui::Label Label4{*this, "Label4"};
+  ui::ComboBox cmbClouds{*this, "cmbClouds"};
+  ui::Label Label5{*this, "Label5"};
+  ui::ComboBox cmbHeight{*this, "cmbHeight"};
+  ui::Label Label3{*this, "Label3"};
+  ui::ComboBox cmbSpeed{*this, "cmbSpeed"};
+  ui::Frame fraTakeoff{*this, "fraTakeoff"};
+  ui::CheckBox chkAirfield{*this, "chkAirfield"};
+  ui::CheckBox chkEnemyField{*this, "chkEnemyField"};
+  ui::CommandButton Command2{*this, "Command2"};
+  ui::Label Label6{*this, "Label6"};
+  ui::ComboBox cmbAdvantage{*this, "cmbAdvantage"};
+  ui::ComboBox cmbAltitudeFactor{*this, "cmbAltitudeFactor"};
+  ui::CheckBox chkBrief{*this, "chkBrief"};
+  ui::CheckBox chkMultiFlyClear{*this, "chkMultiFlyClear"};
+  ui::CheckBox chkFreezeTime{*this, "chkFreezeTime"};
+  ui::CommandButton cmdWin{*this, "cmdWin"};
+  ui::CommandButton cmdBrief{*this, "cmdBrief"};
+
+  // ---- Ground objects and scenery frame
+  ui::Frame fraFPS{*this, "fraFPS"};
+  ui::Label Label8{*this, "Label8"};
+  ui::CommandButton Command6{*this, "Command6"};
+  ui::ComboBox cmbPresets{*this, "cmbPresets"};
+  ui::Label Label9{*this, "Label9"};
+  ui::CommandButton Command7{*this, "Command7"};
+  ui::ComboBox cmbAA{*this, "cmbAA"};
+  ui::CheckBox chkCameras{*this, "chkCameras"};
+  ui::CommandButton Command11{*this, "Command11"};
+  ui::CommandButton cmdCustom{*this, "cmdCustom"};
+  ui::CommandButton cmdGrdEditor{*this, "cmdGrdEditor"};
+
+  // ---- Additional options frame
+  ui::Frame fraAO{*this, "fraAO"};
+  ui::CheckBox chkNoLoad{*this, "chkNoLoad"};
+  ui::CheckBox chkRules{*this, "chkRules"};
+  ui::Label Label16{*this, "Label16"};
+  ui::Label lblRndSet{*this, "lblRndSet"};
+  ui::CommandButton cmdDFOptions{*this, "cmdDFOptions"};
+  ui::CommandButton cmdChangeSet{*this, "cmdChangeSet"};
+  ui::CommandButton cmdRndGen{*this, "cmdRndGen"};
+
+  // ---- Bottom row
+  ui::CommandButton cmdTutorial{*this, "cmdTutorial"};
+  ui::CommandButton cmdQMT{*this, "cmdQMT"};
+  ui::CommandButton Command1{*this, "Command1"};
+  ui::CommandButton cmdVXMM{*this, "cmdVXMM"};
+  ui::CommandButton Command8{*this, "Command8"};
+  ui::CommandButton cmdVXMB{*this, "cmdVXMB"};
+  ui::CommandButton Command9{*this, "Command9"};
+  ui::CommandButton cmdExit{*this, "cmdExit"};
+  ui::CommandButton cmdMakeMission{*this, "cmdMakeMission"};
+
+  // ---- Invisible buttons
+  ui::CommandButton cmdCreatePath{*this, "cmdCreatePath"};
+  ui::CommandButton btnTest{*this, "btnTest"};
+
+  // ---- Option panels, parked out of sight, each in front of its backdrop
+  ui::CommandButton cmdFra1{*this, "cmdFra1"};
+  ui::Frame fra1{*this, "fra1"};
+  ui::CommandButton Command13{*this, "Command13"};
+  ui::CheckBox chkNoRule{*this, "chkNoRule"};
+  ui::CheckBox chkNPF{*this, "chkNPF"};
+  ui::CheckBox chkNPE{*this, "chkNPE"};
+  ui::CheckBox chkNoAi{*this, "chkNoAi"};
+  ui::CheckBox chkSpawnAll{*this, "chkSpawnAll"};
+  ui::CommandButton cmdHide1{*this, "cmdHide1"};
+
+  ui::CommandButton cmdFra2{*this, "cmdFra2"};
+  ui::Frame fra2{*this, "fra2"};
+  ui::CheckBox chkTargets{*this, "chkTargets"};
+  ui::CommandButton Command4{*this, "Command4"};
+  ui::CheckBox chkTargetLanding{*this, "chkTargetLanding"};
+  ui::CommandButton Command14{*this, "Command14"};
+  ui::Frame Frame2{*this, "Frame2"};
+  ui::CheckBox chkTargets2{*this, "chkTargets2"};
+  ui::CommandButton cmdHelpWin{*this, "cmdHelpWin"};
+  ui::CheckBox chkTargets3{*this, "chkTargets3"};
+  ui::CommandButton Command3{*this, "Command3"};
+  ui::Label Label7{*this, "Label7"};
+  ui::ComboBox cmbGroundWin{*this, "cmbGroundWin"};
+  ui::CommandButton cmdHelpPerspective{*this, "cmdHelpPerspective"};
+  ui::CommandButton cmdHide2{*this, "cmdHide2"};
+
+  ui::CommandButton cmdFra3{*this, "cmdFra3"};
+  ui::Frame fra3{*this, "fra3"};
+  ui::CommandButton Command5{*this, "Command5"};
+  ui::Frame Frame1{*this, "Frame1"};
+  ui::CheckBox chkAAA{*this, "chkAAA"};
+  ui::CheckBox chkMobilAAA{*this, "chkMobilAAA"};
+  ui::CommandButton Command10{*this, "Command10"};
+  ui::CheckBox chkSelect{*this, "chkSelect"};
+  ui::CheckBox chkFront{*this, "chkFront"};
+  ui::CheckBox chkScene{*this, "chkScene"};
+  ui::CheckBox chkGroundTargets{*this, "chkGroundTargets"};
+  ui::CheckBox chkAllGround{*this, "chkAllGround"};
+  ui::CheckBox chkBases{*this, "chkBases"};
+  ui::CheckBox chkAll{*this, "chkAll"};
+  ui::CheckBox chkBaseVehicles{*this, "chkBaseVehicles"};
+  ui::CheckBox chkExtra{*this, "chkExtra"};
+  ui::CheckBox chkExtraVehicles{*this, "chkExtraVehicles"};
+  ui::CheckBox chkDense{*this, "chkDense"};
+  ui::CheckBox chkDenseMove{*this, "chkDenseMove"};
+  ui::CommandButton cmdHide3{*this, "cmdHide3"};
+
+  ui::CommandButton cmdFra4{*this, "cmdFra4"};
+  ui::Frame fra4{*this, "fra4"};
+  ui::CommandButton Command15{*this, "Command15"};
+  ui::CommandButton cmdEditGround{*this, "cmdEditGround"};
+  ui::CommandButton cmdArtAI{*this, "cmdArtAI"};
+  ui::CommandButton cmdRockets{*this, "cmdRockets"};
+  ui::CheckBox chkMatch{*this, "chkMatch"};
+  ui::CheckBox chkMatch2{*this, "chkMatch2"};
+  ui::CommandButton cmdHide4{*this, "cmdHide4"};
+
+  // ---- Window fields shared with other parts of the program
+  bool mBusy = false;              // start-up, and the silent first-start creation
+  bool mSilentFileMode = false;    // the set-up file routines work on the fixed files, no dialog
+  bool mOpeningFile = false;       // a set-up file is being read
+  bool mReconTargets = false;      // the mission-type rule ticked chkTargets itself
+  bool mAutoCameras = false;       // the player-flight rule ticked chkCameras itself
+  bool mGroundWriteError = false;  // a moving ground group failed to copy
+  std::string mPlayerWayLine;      // the player's last waypoint template line
+  std::string mIniFolder;          // program folder + "\ini\"
+  std::string mVersionText;        // the data version
+  bool mCustomSetWarned = false;
+  std::string mLastSetupFolder;    // where the set-up file dialog opens
+
+  // ---- Close box
+  void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
+  bool SwapCloseItemId(int mode) { return closeBox_.SwapCloseItemId(mode); }
+
+protected:
+  Program& program_;
+
+private:
+  void designLayout();
+  void designLists();
+
+  CloseBox closeBox_{*this};
+};
+
+} // namespace app
