@@ -118,6 +118,11 @@ bool Form::userClose() {
 
 void Form::RedrawFrame() { changed(); }
 
+void Form::userMouseUp(int button, int x, int y) {
+  if (!enabled_) return;
+  Form_MouseUp(button, 0, x, y);
+}
+
 void Form::userKey(int keyAscii) {
   if (!enabled_) return;
   if (keyPreview_ || !active_) {

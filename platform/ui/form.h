@@ -87,6 +87,9 @@ public:
   // A user's key on the form: Enter presses the Default button, Escape the Cancel button;
   // otherwise the key goes to the focused control.
   void userKey(int keyAscii);
+  // A user releasing a mouse button over the window's background, not over a control
+  // (button 1 left, 2 right; x and y in twips).
+  void userMouseUp(int button, int x = 0, int y = 0);
 
   const std::vector<Control*>& Controls() const { return controls_; }
   Control* Find(const std::string& name, int index = -1) const;
@@ -102,6 +105,12 @@ protected:
   }
   virtual void Form_Unload(int& cancel) { (void)cancel; }
   virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
+  virtual void Form_MouseUp(int button, int shift, int x, int y) {
+    (void)button;
+    (void)shift;
+    (void)x;
+    (void)y;
+  }
 
 public:
   // Reasons for unloading, as QueryUnload receives them.

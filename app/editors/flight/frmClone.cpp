@@ -1,0 +1,164 @@
+#include "app/editors/flight/frmClone.h"
+
+#include <string>
+#include <vector>
+
+#include "app/shell/module1.h"
+#include "platform/error.h"
+#include "platform/files/rewrite.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+namespace {
+
+constexpr ui::Color kValueBlue = 16769216;    // the value labels
+constexpr ui::Color kLeadYellow = 12648447;   // behind the lead flight
+constexpr ui::Color kFirstGreen = 12648384;   // behind the first clone of each ring
+constexpr ui::Color kYellow = 65535;
+
+// The picture's grid: one step between neighbouring places, the lead in the middle.
+constexpr int kStep = 840;
+constexpr int kMiddle = 2347;
+int placeLeft(int gx) { return kMiddle + kStep * gx; }
+int placeTop(int gy) { return kMiddle - kStep * gy; }   // north is up
+
+// The unit direction of the p-th place of a ring (1 to 8).
+struct Direction {
+  int x, y;
+};
+constexpr Direction kPlaces[8] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+
+std::int16_t fitted(std::int64_t value) {
+  if (value < INT16_MIN || value > INT16_MAX) throw platform::RuntimeError(platform::errOverflow, "Overflow");
+  return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+CloneOffset CloneRingOffset(std::int64_t n, std::int64_t stepX, std::int64_t stepY, std::int64_t height1,
+                            std::int64_t height2) {
+  const std::int64_t ring = (n + 7) / 8;
+  const std::int64_t place = (n - 1) % 8 + 1;
+  const Direction d = kPlaces[place - 1];
+  return {d.x * stepX * ring, d.y * stepY * ring, (ring - 1) * height2 + height1 * place};
+}
+
+frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
+  setCaption("Clone Flight Spacing");
+  Move(0, 0, 8070, 5505);
+
+  Frame1.Move(120, 120, 4695, 4695);
+
+  // Shapes behind the lead and behind the north-east place of both rings.
+  const Direction shaped[] = {{0, 0}, {1, 1}, {2, 2}};
+  for (int i = 0; i < 3; ++i) {
+    ui::Label& shape = Shape1.add(i);
+    shape.setContainer(Frame1);
+    shape.setBackColor(i == 0 ? kLeadYellow : kFirstGreen);
+    shape.Move(placeLeft(shaped[i].x) - 360, placeTop(shaped[i].y) - 255, 720, 510);
+  }
+
+  // Three vertical and three horizontal lines, through the outer places and the middle.
+  for (int i = 0; i < 3; ++i) {
+    const int at = 2 * i - 2;
+    ui::Label& vertical = Line1.add(i);
+    ui::Label& horizontal = Line1.add(3 + i);
+    vertical.setContainer(Frame1);
+    horizontal.setContainer(Frame1);
+    vertical.setBackColor(ui::kBlack);
+    horizontal.setBackColor(ui::kBlack);
+    vertical.Move(placeLeft(at) - 7, placeTop(2), 15, 4 * kStep);
+    horizontal.Move(placeLeft(-2), placeTop(at) - 7, 4 * kStep, 15);
+  }
+
+  // An X over every east-west step and a Y beside every north-south step.
+  for (int row = 0; row < 5; ++row) {
+    for (int step = 0; step < 4; ++step) {
+      ui::Label& x = lblXMark.add(4 * row + step);
+      x.setContainer(Frame1);
+      x.setCaption("X");
+      x.setAlignment(2);
+      x.Move(placeLeft(step - 2) + kStep / 2 - 97, placeTop(row - 2) - 255, 195, 195);
+      ui::Label& y = lblYMark.add(4 * row + step);
+      y.setContainer(Frame1);
+      y.setCaption("Y");
+      y.setAlignment(2);
+      y.Move(placeLeft(row - 2) + 60, placeTop(step - 2) - kStep / 2 - 97, 195, 195);
+    }
+  }
+
+  // The lead, then the clones in their order: two rings of eight.
+  for (int i = 0; i <= 16; ++i) {
+    Direction at{0, 0};
+    if (i > 0) {
+      const int ring = (i + 7) / 8;
+      const Direction d = kPlaces[(i - 1) % 8];
+      at = {d.x * ring, d.y * ring};
+    }
+    ui::Label& plane = lblPlane.add(i);
+    plane.setContainer(Frame1);
+    plane.setCaption("\u2708F");
+    plane.setAlignment(2);
+    plane.setFontBold(true);
+    plane.Move(placeLeft(at.x) - 247, placeTop(at.y) - 150, 495, 300);
+  }
+
+  static const char* const kCaptions[] = {"X distance (East/West)", "Y distance (North/South)",
+                                          "Height 1: Clone Group Interval", "Height 2:  Flight Interval"};
+  ui::Label* values[] = {&lblx, &lbly, &lblz0, &lblz};
+  for (int i = 0; i < 4; ++i) {
+    const int top = 120 + 900 * i;
+    ui::Label& caption = Label1.add(i);
+    caption.setCaption(kCaptions[i]);
+    caption.Move(4935, top, 2895, 255);
+    values[i]->setBackColor(kValueBlue);
+    values[i]->setBorderStyle(true);
+    values[i]->setAlignment(2);
+    values[i]->Move(4935, top + 285, 1455, 315);
+    ui::Label& unit = Label2.add(i);
+    unit.setCaption("meters");
+    unit.Move(6510, top + 330, 1095, 255);
+  }
+
+  Command1.setCaption("Help: Explain Cloning and the picture displayed to the left.");
+  Command1.setBackColor(kYellow);
+  Command1.Move(4935, 3720, 2895, 615);
+  CancelButton.setCaption("&Cancel");
+  CancelButton.setCancel(true);
+  CancelButton.Move(4935, 4440, 1335, 375);
+  OKButton.setCaption("&OK");
+  OKButton.setDefault(true);
+  OKButton.Move(6495, 4440, 1335, 375);
+
+  OKButton.Click = [this] { OKButton_Click(); };
+  CancelButton.Click = [this] { CancelButton_Click(); };
+}
+
+void frmClone::Form_Load() {
+  closeBox_.Prepare();
+  ToggleCloseBox();
+}
+
+void frmClone::OKButton_Click() { Hide(); }
+
+void frmClone::CancelButton_Click() { Hide(); }
+
+void frmClone::buildCloneFile() {
+  Trapped(program_, "Error: frmClone->buildCloneFile", [&] {
+    // Every line is worked out before the file is touched, so a value beyond the 16-bit
+    // range leaves the old file as it was.
+    std::vector<std::string> lines;
+    const auto& v = program_.gCloneVar;
+    for (int n = 1; n <= v[0]; ++n) {
+      const CloneOffset o = CloneRingOffset(n, v[1], v[2], v[3], v[4]);
+      lines.push_back(std::to_string(fitted(o.x)) + "," + std::to_string(fitted(o.y)) + "," +
+                      std::to_string(fitted(o.height)));
+    }
+    files::rewriteWhole(program_.gDataFolder + "missionDefaults\\flightMultiplier.ini", [&](files::TextOutput& out) {
+      for (const std::string& line : lines) WriteLine(out, line);
+    });
+  });
+}
+
+} // namespace app

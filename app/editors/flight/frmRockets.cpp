@@ -1,0 +1,274 @@
+#include "app/editors/flight/frmRockets.h"
+
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/shell/module1.h"
+#include "platform/error.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+namespace {
+
+constexpr ui::Color kLightRed = 12632319;    // the red group's launch positions
+constexpr ui::Color kLightBlue = 16761024;   // the blue group's launch positions
+
+constexpr int kPanelTop[] = {120, 3855};
+constexpr int kPanelWidth = 5295;
+constexpr int kPanelHeight = 3615;
+constexpr int kFieldLeft = 2400;   // lists and boxes to the right of their labels
+
+// A grid cell as a whole number, as a 16-bit value; nothing when the cell does not hold one
+// (a damaged set-up file can put anything there).
+std::optional<int> cellNumber(const std::string& text) {
+  std::size_t i = 0, end = text.size();
+  while (i < end && text[i] == ' ') ++i;
+  while (end > i && text[end - 1] == ' ') --end;
+  bool negative = false;
+  if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  if (i == end || end - i > 6) return std::nullopt;
+  long value = 0;
+  for (; i < end; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  if (negative) value = -value;
+  if (value < INT16_MIN || value > INT16_MAX) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+} // namespace
+
+frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
+  setCaption("Rocket Editor");
+  Move(0, 0, 5655, 8550);
+
+  static const char* const kLabels[] = {"Enable Launch Positions:", "Rocket Type", "Rockets per launch Site (Waves)",
+                                        "Start Time/Wave Interval (min)", "Clones, X&&Y Separation", "Target"};
+  // Tops of the panel's rows, inside the panel.
+  constexpr int kRow[] = {240, 630, 1020, 1410, 1800, 2190, 2580, 2970, 3360};
+
+  for (int g = 0; g < kGroups; ++g) {
+    ui::Frame& panel = Frame1.add(g);
+    panel.Move(120, kPanelTop[g], kPanelWidth, kPanelHeight);
+
+    ui::CheckBox& enable = chkEnable.add(g);
+    enable.setContainer(panel);
+    enable.setCaption(g == 0 ? "Enable Red/Allied Rockets" : "Enable Blue/Axis Rockets");
+    enable.Move(120, kRow[0], kPanelWidth - 240, 315);
+    enable.setForeColor(ui::kWhite);
+    enable.setBackColor(g == 0 ? ui::kRed : ui::kBlue);
+    enable.setFontBold(true);
+
+    for (int k = 0; k < 6; ++k) {
+      ui::Label& label = lblRocket.add(6 * g + k);
+      label.setContainer(panel);
+      label.setCaption(kLabels[k]);
+    }
+    lblRocket(6 * g + 0).Move(120, kRow[1] + 45, 2175, 255);
+    lblRocket(6 * g + 1).Move(120, kRow[2] + 45, 2175, 255);
+    lblRocket(6 * g + 2).Move(120, kRow[4] + 45, 2415, 255);
+    lblRocket(6 * g + 3).Move(120, kRow[5] + 45, 2415, 255);
+    lblRocket(6 * g + 4).Move(120, kRow[6] + 45, 2175, 255);
+    lblRocket(6 * g + 5).Move(120, kRow[7] + 45, 2175, 255);
+
+    for (int k = 0; k < 4; ++k) {
+      ui::CheckBox& pos = chkpos.add(4 * g + k);
+      pos.setContainer(panel);
+      pos.setCaption(std::to_string(k + 1));
+      pos.Move(kFieldLeft + 720 * k, kRow[1], 615, 285);
+      pos.setBackColor(g == 0 ? kLightRed : kLightBlue);
+    }
+
+    ui::ComboBox& type = cmbType.add(g);
+    type.setContainer(panel);
+    type.Move(kFieldLeft, kRow[2], 2775, 315);
+
+    ui::CheckBox& randRocket = chkRandRocket.add(g);
+    randRocket.setContainer(panel);
+    randRocket.setCaption("Randomize Rocket Type per launch position");
+    randRocket.Move(120, kRow[3], kPanelWidth - 240, 285);
+
+    ui::ComboBox& number = cmbNumber.add(g);
+    number.setContainer(panel);
+    number.Move(kFieldLeft + 240, kRow[4], 1095, 315);
+
+    ui::ComboBox& delay = cmbDelay.add(g);
+    ui::ComboBox& interval = cmbInterval.add(g);
+    delay.setContainer(panel);
+    interval.setContainer(panel);
+    delay.Move(kFieldLeft + 240, kRow[5], 1095, 315);
+    interval.Move(kFieldLeft + 1440, kRow[5], 1095, 315);
+    // The design items; Load appends 1 to 240 after them.
+    for (int k = 0; k <= 60; ++k) {
+      delay.AddItem(std::to_string(k));
+      interval.AddItem(std::to_string(k));
+    }
+
+    ui::ComboBox& clones = cmbCloneNo.add(g);
+    ui::ComboBox& x = cmbX.add(g);
+    ui::ComboBox& y = cmbY.add(g);
+    clones.setContainer(panel);
+    x.setContainer(panel);
+    y.setContainer(panel);
+    clones.Move(kFieldLeft, kRow[6], 735, 315);
+    x.Move(kFieldLeft + 795, kRow[6], 1005, 315);
+    y.Move(kFieldLeft + 1860, kRow[6], 1005, 315);
+
+    ui::ComboBox& target = cmbTarget.add(g);
+    target.setContainer(panel);
+    target.Move(kFieldLeft, kRow[7], 2775, 315);
+    for (const char* item : {"Battle Zone Area and/or Targets", "Takeoff Enemy Airbase", "Landing Enemy Airbase",
+                             "Takeoff Enemy Seaplane Base", "Landing Enemy Seaplane Base"})
+      target.AddItem(item);
+
+    ui::CheckBox& randTarget = chkRandTarget.add(g);
+    randTarget.setContainer(panel);
+    randTarget.setCaption("Randomize Target Location");
+    randTarget.Move(120, kRow[8], kPanelWidth - 240, 285);
+  }
+
+  cmbCode.setVisible(false);
+  cmbCode.Move(120, 8040, 1215, 315);
+
+  flxr.setVisible(false);
+  flxr.setRows(3);
+  flxr.setCols(16);
+  flxr.Move(1440, 8040, 3975, 975);
+  static const char* const kTitles[] = {"E", "1", "2", "3", "4", "T", "R", "N", "S", "I", "C", "X", "Y", "T", "R"};
+  for (int c = 1; c <= kColumns; ++c) flxr.setTextMatrix(0, c, kTitles[c - 1]);
+  flxr.setTextMatrix(1, 0, "1");
+  flxr.setTextMatrix(2, 0, "2");
+
+  cmdDefault.setCaption("&Default");
+  Command1.setCaption("&Help");
+  CancelButton.setCaption("&Cancel");
+  OKButton.setCaption("&OK");
+  cmdDefault.Move(120, 7590, 1215, 375);
+  Command1.Move(1455, 7590, 1215, 375);
+  CancelButton.Move(2895, 7590, 1215, 375);
+  OKButton.Move(4200, 7590, 1215, 375);
+  OKButton.setDefault(true);
+  CancelButton.setCancel(true);
+
+  OKButton.Click = [this] { OKButton_Click(); };
+  CancelButton.Click = [this] { CancelButton_Click(); };
+  cmdDefault.Click = [this] { cmdDefault_Click(); };
+}
+
+frmRockets::Column frmRockets::column(int group, int col) const {
+  switch (col) {
+    case 1: return {&chkEnable(group), nullptr};
+    case 2: case 3: case 4: case 5: return {&chkpos(4 * group + col - 2), nullptr};
+    case 6: return {nullptr, &cmbType(group)};
+    case 7: return {&chkRandRocket(group), nullptr};
+    case 8: return {nullptr, &cmbNumber(group)};
+    case 9: return {nullptr, &cmbDelay(group)};
+    case 10: return {nullptr, &cmbInterval(group)};
+    case 11: return {nullptr, &cmbCloneNo(group)};
+    case 12: return {nullptr, &cmbX(group)};
+    case 13: return {nullptr, &cmbY(group)};
+    case 14: return {nullptr, &cmbTarget(group)};
+    default: return {&chkRandTarget(group), nullptr};
+  }
+}
+
+void frmRockets::Form_Load() {
+  // A catalogue that cannot be read leaves the rocket types as far as they were read; the
+  // other lists do not come from it, so they are filled and committed all the same.
+  Trapped(program_, "Error->frmRockets.Load", [&] {
+    const std::string catalogue = program_.gDataFolder + "fd_Rockets.ini";
+    if (!FileExists(catalogue)) return;
+    files::TextInput in(catalogue);
+    while (!in.atEnd()) {
+      std::string field[9];
+      for (auto& f : field) f = in.readText();
+      cmbType(0).AddItem(field[3]);
+      cmbType(1).AddItem(field[3]);
+      cmbCode.AddItem(field[5]);
+    }
+    // A catalogue without a rocket type is as broken as one that cannot be read.
+    if (cmbType(0).ListCount() == 0)
+      throw platform::RuntimeError(platform::errInvalidProperty, "Invalid property value");
+  });
+
+  for (int g = 0; g < kGroups; ++g) {
+    for (int n = 1; n <= 1000; ++n) cmbNumber(g).AddItem(std::to_string(n));
+    for (int k = 1; k <= 240; ++k) {
+      cmbDelay(g).AddItem(std::to_string(k));
+      cmbInterval(g).AddItem(std::to_string(k));
+    }
+    for (int n = 0; n <= 100; ++n) cmbCloneNo(g).AddItem(std::to_string(n));
+    for (int v = -6000; v <= 6000; v += 5) {
+      cmbX(g).AddItem(std::to_string(v));
+      cmbY(g).AddItem(std::to_string(v));
+    }
+  }
+  // The start values are those of the Default button.
+  cmdDefault_Click();
+  SaveRocketGrid();
+
+  closeBox_.Prepare();
+  ToggleCloseBox();
+}
+
+void frmRockets::Form_MouseUp(int button, int, int, int) {
+  if (button == 2) CancelButton_Click();
+}
+
+void frmRockets::OKButton_Click() {
+  SaveRocketGrid();
+  Hide();
+}
+
+void frmRockets::CancelButton_Click() {
+  LoadRocketGrid();
+  Hide();
+}
+
+void frmRockets::cmdDefault_Click() {
+  for (int g = 0; g < kGroups; ++g) {
+    for (int c = 1; c <= kColumns; ++c) {
+      Column control = column(g, c);
+      if (control.box) {
+        control.box->setValue(kDefaults[c - 1]);
+      } else {
+        // Without a rocket catalogue the type list is empty: it stays without a choice.
+        int index = kDefaults[c - 1];
+        control.list->setListIndex(index < control.list->ListCount() ? index : -1);
+      }
+    }
+  }
+}
+
+void frmRockets::SaveRocketGrid() {
+  for (int g = 0; g < kGroups; ++g) {
+    for (int c = 1; c <= kColumns; ++c) {
+      Column control = column(g, c);
+      int value = control.box ? control.box->Value() : control.list->ListIndex();
+      flxr.setTextMatrix(g + 1, c, std::to_string(value));
+    }
+  }
+}
+
+void frmRockets::LoadRocketGrid() {
+  // A cell that the control cannot take (only a damaged set-up file writes one) is passed
+  // over: the control keeps its value.
+  for (int g = 0; g < kGroups; ++g) {
+    for (int c = 1; c <= kColumns; ++c) {
+      Column control = column(g, c);
+      std::optional<int> value = cellNumber(flxr.TextMatrix(g + 1, c));
+      if (!value) continue;
+      if (control.box) {
+        if (*value == 0 || *value == 1) control.box->setValue(*value);
+      } else if (*value >= -1 && *value < control.list->ListCount()) {
+        control.list->setListIndex(*value);
+      }
+    }
+  }
+}
+
+} // namespace app
