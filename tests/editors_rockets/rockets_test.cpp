@@ -64,6 +64,20 @@ std::string controlRow(const frmRockets& f, int g) {
 
 std::vector<std::string> items(const ui::ListControl& list) { return list.Items(); }
 
+TEST(RocketsEditor, ShippedCatalogue) {
+  ProgramFixture fx;
+  fx.setFolders();
+  frmRockets& f = fx.program().form<frmRockets>();
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  const std::vector<std::string> types = {"V-1 (Fi 103) from a ground ramp", "V-1 (Fi 103) launched from the air"};
+  EXPECT_EQ(f.cmbType(0).Items(), types);
+  EXPECT_EQ(f.cmbType(1).Items(), types);
+  EXPECT_EQ(f.cmbCode.Items(), (std::vector<std::string>{"Fi103_V1_ramp", "Fi103_V1_air"}));
+  EXPECT_EQ(f.cmbType(1).Text(), types[0]);
+  EXPECT_EQ(gridRow(f, 1), kDefaultRow);
+  EXPECT_EQ(gridRow(f, 2), kDefaultRow);
+}
+
 TEST(RocketsEditor, LoadFillsTheListsAndCommitsTheDefaults) {
   Rockets r;
   frmRockets& f = r.form();
