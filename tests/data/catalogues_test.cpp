@@ -1,0 +1,313 @@
+// The catalogues of the data folder: aircraft, loadouts, combinations, the files that run
+// parallel to the aircraft list, units and countries, and rockets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "app/shell/module1.h"
+#include "tests/data/data_folder.h"
+
+namespace {
+
+using data_test::DataFolder;
+using data_test::IsWholeNumber;
+using data_test::Record;
+using data_test::ToInt;
+
+const char* const kCombinationMarks[] = {"(Ace)", "(Special)", "(Carrier)", "(Drone)", "(Remote)"};
+
+bool isCombination(const std::string& name) {
+  for (const char* mark : kCombinationMarks)
+    if (app::IsInString(mark, name)) return true;
+  return false;
+}
+
+class Catalogues : public DataFolder {
+protected:
+  std::vector<Record> aircraft = records("fd_Aircraft.ini", "TTTIIII");
+  std::vector<Record> weapons = records("fd_Weapons.ini", "TT");
+  std::vector<Record> specialWeapons = records("fd_SpecialWeapons.ini", "TTT");
+  std::vector<Record> combos = records("fd_ComboAircraft.ini", "TTIITTII");
+  std::vector<Record> regiments = records("fd_Regiments.ini", "TTTTTT");
+
+  // A side's unit list: names (field 1 red, 3 blue) up to the record that holds "0".
+  std::vector<std::string> units(int nameField) const {
+    std::vector<std::string> names;
+    for (const Record& r : regiments) {
+      if (r[nameField] == "0") return names;
+      names.push_back(r[nameField]);
+    }
+    ADD_FAILURE() << "the unit list of field " << nameField + 1 << " has no end record";
+    return names;
+  }
+  std::vector<std::string> codes(int nameField) const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < units(nameField).size(); ++i) out.push_back(regiments[i][nameField + 1]);
+    return out;
+  }
+  std::set<std::string> plainClasses() const {
+    std::set<std::string> classes;
+    for (const Record& a : aircraft)
+      if (!isCombination(a[0])) classes.insert(a[1]);
+    return classes;
+  }
+};
+
+TEST_F(Catalogues, AircraftNamesAreUniqueAndCarryEveryMark) {
+  ASSERT_GE(aircraft.size(), 20u);
+  std::set<std::string> names;
+  for (const Record& a : aircraft) EXPECT_TRUE(names.insert(a[0]).second) << a[0];
+  for (const char* mark : {"(F)", "(Ace)", "(Special)", "(Carrier)", "(Drone)", "(Remote)", "(Glider)", "(Seaplane)"}) {
+    int n = 0;
+    for (const Record& a : aircraft) n += app::IsInString(mark, a[0]);
+    EXPECT_GT(n, 0) << mark;
+  }
+  int flyable = 0;
+  for (const Record& a : aircraft) flyable += a[0].compare(0, 4, "(F) ") == 0;
+  EXPECT_GT(flyable, 10);
+  EXPECT_LT(flyable, static_cast<int>(aircraft.size()));
+}
+
+TEST_F(Catalogues, BuiltInFlightsFindTheirAircraftLoadoutAndUnits) {
+  for (const char* name : {"(F) P-40 E (1941)", "(F) A6M2 (1940)"}) {
+    bool found = false;
+    for (const Record& a : aircraft) {
+      if (a[0] != name) continue;
+      found = true;
+      const int first = ToInt(a[5]);
+      ASSERT_GE(first, 1);
+      EXPECT_EQ(weapons.at(first - 1)[0], "Default") << name;
+    }
+    EXPECT_TRUE(found) << name;
+  }
+  const auto red = units(0);
+  const auto blue = units(2);
+  EXPECT_EQ(std::count(red.begin(), red.end(), "[US] USA (No Unit)"), 1);
+  EXPECT_EQ(std::count(blue.begin(), blue.end(), "[Ja] Japan (No Unit)"), 1);
+  // The built-in flights give both sides the player's country; the unit lookup ends on the
+  // last record of the file for the side that does not list it, which must be a unit of that side.
+  const Record& last = regiments.back();
+  const auto redCodes = codes(0);
+  const auto blueCodes = codes(2);
+  EXPECT_EQ(std::count(redCodes.begin(), redCodes.end(), last[1]), 1) << last[1];
+  EXPECT_EQ(std::count(blueCodes.begin(), blueCodes.end(), last[3]), 1) << last[3];
+}
+
+TEST_F(Catalogues, EveryAircraftRecordKnowsItsClassOrCombination) {
+  const auto classes = plainClasses();
+  for (const Record& a : aircraft) {
+    SCOPED_TRACE(a[0]);
+    const bool special = a[2] == "special";
+    EXPECT_EQ(special, app::IsInString("(Special)", a[0]));
+    if (isCombination(a[0])) {
+      ASSERT_TRUE(IsWholeNumber(a[1]));
+      EXPECT_TRUE(ToInt(a[1]) >= 1 && ToInt(a[1]) <= static_cast<int>(combos.size())) << a[1];
+    } else {
+      static const std::regex className("[A-Za-z][A-Za-z0-9_]*");
+      EXPECT_TRUE(std::regex_match(a[1], className)) << a[1];
+      EXPECT_FALSE(app::IsInString("(F)", a[1]));
+    }
+    // Default units: positions in the side's unit list.
+    EXPECT_TRUE(ToInt(a[3]) >= 1 && ToInt(a[3]) <= static_cast<int>(units(0).size())) << a[3];
+    EXPECT_TRUE(ToInt(a[4]) >= 1 && ToInt(a[4]) <= static_cast<int>(units(2).size())) << a[4];
+  }
+  for (const Record& c : combos) {
+    SCOPED_TRACE(c[0] + " + " + c[4]);
+    // Both parts are aircraft of the catalogue: their skins are found through it.
+    EXPECT_TRUE(classes.count(c[0]));
+    EXPECT_TRUE(classes.count(c[4]));
+    EXPECT_GE(ToInt(c[2]), 1);
+    EXPECT_GE(ToInt(c[6]), 1);
+    EXPECT_GE(ToInt(c[3]), 0);
+    EXPECT_GE(ToInt(c[7]), 0);
+  }
+}
+
+TEST_F(Catalogues, LoadoutRangesLieInsideTheirFiles) {
+  std::vector<int> usedWeapons(weapons.size()), usedSpecial(specialWeapons.size());
+  for (const Record& a : aircraft) {
+    SCOPED_TRACE(a[0]);
+    const bool special = a[2] == "special";
+    const auto& file = special ? specialWeapons : weapons;
+    auto& used = special ? usedSpecial : usedWeapons;
+    const int first = ToInt(a[5]);
+    const int count = ToInt(a[6]);
+    ASSERT_TRUE(first >= 1 && count >= 1 && first + count - 1 <= static_cast<int>(file.size()))
+        << first << ", " << count;
+    std::set<std::string> names;
+    bool randomPick = false;   // a loadout that a random clone aircraft may get
+    for (int i = first - 1; i < first - 1 + count; ++i) {
+      const Record& w = file[i];
+      ++used[i];
+      EXPECT_TRUE(names.insert(w[0]).second) << "loadout twice: " << w[0];
+      for (std::size_t k = 1; k < w.size(); ++k) EXPECT_FALSE(w[k].empty() || app::IsInString(" ", w[k])) << w[k];
+      randomPick = randomPick || (w[0] != "Empty (No Ammo)" && !app::IsInString("Empty+", w[0]) &&
+                                  !app::IsInString("+Empty", w[0]));
+    }
+    EXPECT_TRUE(randomPick);
+  }
+  for (std::size_t i = 0; i < usedWeapons.size(); ++i) EXPECT_GT(usedWeapons[i], 0) << "fd_Weapons record " << i + 1;
+  for (std::size_t i = 0; i < usedSpecial.size(); ++i) EXPECT_GT(usedSpecial[i], 0) << "special record " << i + 1;
+}
+
+TEST_F(Catalogues, TugDelayRewritesExactlyTheTugAndGliderRecords) {
+  std::vector<int> run;
+  bool ended = false;
+  for (const Record& a : aircraft) {
+    if (a[2] == "special") {
+      EXPECT_FALSE(ended) << "a second run of special records: " << a[0];
+      run.push_back(ToInt(a[1]));
+    } else if (!run.empty()) {
+      ended = true;
+    }
+  }
+  ASSERT_FALSE(run.empty());
+  const int delay = ToInt(app::OneLineFile(path("missionDefaults\\tugDelay.ini"), false));
+  for (std::size_t i = 0; i < run.size(); ++i) EXPECT_EQ(run[i], run.front() + static_cast<int>(i));
+  for (int n = run.front(); n <= run.back(); ++n) {
+    const Record& c = combos.at(n - 1);
+    EXPECT_EQ(ToInt(c[7]), delay) << c[4];
+  }
+}
+
+TEST_F(Catalogues, ClassSearchesFindTheAircraftsOwnRecord) {
+  // The skin loader takes the first catalogue line that holds the class; the dogfight lookup
+  // the first line that holds it between commas.
+  const auto raw = lines("fd_Aircraft.ini");
+  for (const std::string& cls : plainClasses()) {
+    for (const std::string& find : {cls, "," + cls + ","}) {
+      std::size_t i = 0;
+      while (i < raw.size() && !app::IsInString(find, raw[i])) ++i;
+      ASSERT_LT(i, raw.size()) << find;
+      EXPECT_EQ(aircraft[i][1], cls) << find << " finds " << raw[i];
+    }
+  }
+}
+
+TEST_F(Catalogues, ParallelFilesHaveALineForEachAircraft) {
+  const auto skins = lines("fd_Skins.ini");
+  const auto noseArt = lines("fd_noseart.ini");
+  const auto dogfight = lines("fd_DogfightNames.ini");
+  const auto flyable = lines("fd_DogfightNamesFly.ini");
+  for (const auto* file : {&skins, &noseArt, &dogfight, &flyable}) EXPECT_EQ(file->size(), aircraft.size());
+  static const std::regex folderName("[A-Za-z0-9][A-Za-z0-9_.-]*");
+  for (std::size_t i = 0; i < aircraft.size() && i < skins.size() && i < noseArt.size() && i < flyable.size(); ++i) {
+    SCOPED_TRACE(aircraft[i][0]);
+    EXPECT_TRUE(std::regex_match(skins[i], folderName) && skins[i] != "..") << skins[i];
+    EXPECT_TRUE(noseArt[i] == "0" || noseArt[i] == "1") << noseArt[i];
+    if (aircraft[i][0].compare(0, 4, "(F) ") != 0) {
+      EXPECT_EQ(flyable[i], "VXNOTHING");
+    }
+    if (flyable[i] != "VXNOTHING") {
+      EXPECT_EQ(flyable[i], dogfight[i]);
+    }
+  }
+  int withNoseArt = 0;
+  for (const std::string& line : noseArt) withNoseArt += line == "1";
+  EXPECT_GT(withNoseArt, 0);
+}
+
+TEST_F(Catalogues, TypeScrollJumpsToTheFirstAircraftOfEachGroup) {
+  const auto captions = lines("fd_craftjump.ini");
+  const auto jumps = lines("fd_craftjumpval.ini");
+  ASSERT_FALSE(captions.empty());
+  EXPECT_EQ(captions.size(), jumps.size());
+  int previous = -1;
+  for (const std::string& jump : jumps) {
+    ASSERT_TRUE(IsWholeNumber(jump)) << jump;
+    EXPECT_GT(ToInt(jump), previous);
+    EXPECT_LT(ToInt(jump), static_cast<int>(aircraft.size()));
+    previous = ToInt(jump);
+  }
+}
+
+TEST_F(Catalogues, UnitListsEndAtTheirZeroRecordAndGiveACloneLimitOf340) {
+  // Records are counted up to and including the first one whose red or blue unit is "0".
+  int n = 0;
+  for (const Record& r : regiments) {
+    ++n;
+    if (r[0] == "0" || r[2] == "0") break;
+  }
+  const Record& end = regiments.at(n - 1);
+  EXPECT_EQ(end, Record(6, "0"));   // both lists and both code columns end here
+  const double limit = 10.0 * std::nearbyint(0.8 * std::nearbyint(n / 4.0 - 1.0));
+  EXPECT_EQ(limit, 340.0) << n << " records";
+  for (int nameField : {0, 2}) {
+    const auto names = units(nameField);
+    const auto side = codes(nameField);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a unit twice";
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_FALSE(side[i].empty() || side[i] == "0") << names[i];
+  }
+}
+
+TEST_F(Catalogues, UnitNamesBeginWithACountryOfTheirSidesCountryList) {
+  static const std::regex prefix("\\[[A-Za-z]{2}\\] .+");
+  const struct {
+    int nameField;
+    const char* countries;
+  } sides[] = {{0, "fd_countryred.ini"}, {2, "fd_countryblue.ini"}};
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.countries);
+    std::set<std::string> listed, used;
+    for (const std::string& country : lines(side.countries)) {
+      EXPECT_TRUE(std::regex_match(country, prefix)) << country;
+      listed.insert(country.substr(0, 4));
+    }
+    for (const std::string& unit : units(side.nameField)) {
+      EXPECT_TRUE(std::regex_match(unit, prefix)) << unit;
+      used.insert(unit.substr(0, 4));
+    }
+    // The country scroll searches the unit list for the country's prefix.
+    EXPECT_EQ(listed, used);
+  }
+}
+
+TEST_F(Catalogues, WingNamesNeverContainATemplateFlightName) {
+  // A waypoint's target is named in the templates as r0100 to g0113 and replaced by the wing
+  // name, flight after flight; a wing name that held such a name would be replaced again.
+  static const std::regex templateName("[rg]01[01][0-3]");
+  for (const Record& r : regiments)
+    for (int field : {1, 3}) {
+      if (r[field] == "0") continue;
+      for (int s = 0; s < 4; ++s)
+        for (int f = 0; f < 4; ++f) {
+          const std::string wing = r[field] + std::to_string(s) + std::to_string(f);
+          EXPECT_FALSE(std::regex_search(wing, templateName)) << wing;
+        }
+    }
+}
+
+TEST_F(Catalogues, RegimentCodesAreThoseOfTheGame) {
+  const std::filesystem::path reference = std::filesystem::path(ALDEV_REFERENCE_DIR) / "regiments" / "regiments.ini";
+  if (!std::filesystem::exists(reference)) GTEST_SKIP() << "no reference regiments at " << reference;
+  std::map<std::string, std::set<std::string>> armies;
+  std::ifstream in(reference);
+  std::string line, army;
+  while (std::getline(in, line)) {
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) continue;
+    line = line.substr(start);
+    if (line.front() == '[') army = line;
+    else armies[army].insert(line);
+  }
+  for (const std::string& code : codes(0)) EXPECT_TRUE(armies["[Red]"].count(code)) << code;
+  for (const std::string& code : codes(2)) EXPECT_TRUE(armies["[Blue]"].count(code)) << code;
+}
+
+TEST_F(Catalogues, RocketTypesNameTheirObjects) {
+  const auto rockets = records("fd_Rockets.ini", "TTTTTTTTT");
+  ASSERT_FALSE(rockets.empty());
+  std::set<std::string> names;
+  for (const Record& r : rockets) {
+    EXPECT_TRUE(names.insert(r[3]).second) << r[3];
+    EXPECT_FALSE(r[5].empty() || app::IsInString(" ", r[5])) << r[5];
+  }
+}
+
+} // namespace
