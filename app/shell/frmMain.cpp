@@ -60,6 +60,15 @@ frmMain::frmMain(Program& p) : ui::Form(p, "frmMain"), program_(p) {
   Move(0, 0, kDesignWidth, kDesignHeight + 810);
   designLayout();
   designLists();
+  bindHandlers();
+}
+
+void frmMain::bindHandlers() {
+  cmdExit.Click = [this] { cmdExit_Click(); };
+  mnuFileExit.Click = [this] { mnuFileExit_Click(); };
+  cmdMyMinimize.Click = [this] { cmdMyMinimize_Click(); };
+  mnuToolsIL2Dir.Click = [this] { mnuToolsIL2Dir_Click(); };
+  mnuHelpTooltip.Click = [this] { mnuHelpTooltip_Click(); };
 }
 
 void frmMain::designLayout() {

@@ -240,12 +240,46 @@ public:
   void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
   bool SwapCloseItemId(int mode) { return closeBox_.SwapCloseItemId(mode); }
 
+  // ---- Start-up and first start
+  void SetVersionFolders();
+  void mwCheckInitFiles();
+  void mwCheckFlightUnit();
+  std::string GetIL2DirFromRegistry();
+  void LoadStartDefaults();
+  void CreateFirstStartMission();
+
+  // ---- Exit
+  void mwExitProgram();
+
+  // ---- Tool-tips
+  void SetToolTips(bool show);
+
+  // ---- Handlers
+  void cmdExit_Click();
+  void mnuFileExit_Click();
+  void cmdMyMinimize_Click();
+  void mnuToolsIL2Dir_Click();
+  void mnuHelpTooltip_Click();
+
+  // The game's registry key and the folders offered when it is not found.
+  static constexpr const char* kGameKey = "SOFTWARE\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
+  static constexpr const char* kDefaultGameFolder = "C:\\Program Files\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
+  static constexpr const char* kFallbackFolder = "C:\\PROGRA~1";
+  static constexpr const char* kNothing = "VXNOTHING";
+
 protected:
+  void Form_Load() override;
   Program& program_;
 
 private:
   void designLayout();
   void designLists();
+  void bindHandlers();
+  void runStartUp();
+  void unloadAllAndEnd();
+  // The files the start-up and exit look at.
+  std::string iniFile(const std::string& name) const { return mIniFolder + name; }
+  std::string dataFile(const std::string& name) const { return program_.gDataFolder + name; }
 
   CloseBox closeBox_{*this};
 };

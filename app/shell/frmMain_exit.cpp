@@ -1,0 +1,40 @@
+// Leaving the program.
+#include "app/shell/frmMain.h"
+
+#include "app/shell/module1.h"
+
+namespace app {
+
+void frmMain::cmdExit_Click() {
+  setMousePointer(ui::vbHourglass);
+  if (FileExists(dataFile("LoadLastData.ini"))) {
+    mSilentFileMode = true;
+    // The last state is written into "LoadLastData.ini" by the set-up file writer, which
+    // arrives with its own work; until then the exit saves nothing. The writer is told the
+    // file itself, so the user's "MyMainDefaults.ini" is never moved aside for it.
+    mSilentFileMode = false;
+  }
+  setMousePointer(ui::vbDefault);
+  unloadAllAndEnd();
+}
+
+void frmMain::mnuFileExit_Click() { cmdExit_Click(); }
+
+void frmMain::mwExitProgram() {
+  setMousePointer(ui::vbDefault);
+  unloadAllAndEnd();
+}
+
+void frmMain::cmdMyMinimize_Click() { setWindowState(vbMinimized); }
+
+void frmMain::unloadAllAndEnd() {
+  Program& p = program_;
+  for (const char* name : {"frmFlight", "frmRandom", "frmRockets", "frmTracker", "frmDB1", "frmSkin", "frmClone",
+                           "frmBrief", "frmTips", "frmVXMM", "frmVXMMf", "frmArtAI", "frmGround"})
+    p.UnloadByName(name);
+  // This window may be gone once it is unloaded; only the program is used after it.
+  p.Unload(*this);
+  p.End();
+}
+
+} // namespace app

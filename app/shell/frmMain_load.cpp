@@ -1,0 +1,145 @@
+// The main window's Load handler: the start-up of the program.
+#include "app/shell/frmMain.h"
+
+#include "app/shell/frmTips.h"
+#include "app/shell/module1.h"
+#include "platform/error.h"
+#include "platform/files/folders.h"
+#include "platform/files/paths.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+void frmMain::Form_Load() {
+  setMousePointer(ui::vbHourglass);
+  Trapped(program_, "Error: Main->Load", [&] { runStartUp(); });
+  // The window may be gone when the start-up ended the program; then nothing is left to reset.
+  if (IsLoaded()) setMousePointer(ui::vbDefault);
+}
+
+void frmMain::runStartUp() {
+  Program& p = program_;
+  mCustomSetWarned = false;
+  p.gBriefForMission = false;
+  mBusy = true;
+  Hide();
+  SetVersionFolders();
+  mwCheckFlightUnit();
+  mwCheckInitFiles();
+  LoadListFromFile(p, cmbMap, "Map.ini");
+  cmbMap.setListIndex(0);
+  mSilentFileMode = true;
+  // The clone limit (the regiments file) is read by the mission writer's own routine once it
+  // stands; until then gCloneVar keeps its value for a missing regiments file.
+  mLastSetupFolder.clear();
+  // The editors are loaded here, hidden, in this order, as each of them comes to stand:
+  // frmFlight, frmRandom, frmRockets, frmSkin, frmArtAI, frmGround.
+  LoadStartDefaults();
+  // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf; of these the
+  // help window stands.
+  p.form<frmTips>();
+  SetToolTips(true);
+  // lblRndSet shows the current rule set once the rule-set window stands.
+  closeBox_.PrepareAndGrey();
+  mBusy = false;
+  p.gUnicodeNames = FileExists(iniFile("UNICODE.ini"));
+  cmdQMT.setEnabled(FileExists(iniFile("dir_QMTlocation.ini")));
+  // "RuleSetRebuild.ini" stays until the rule-set catalogue can be rebuilt: it acts once, when
+  // its work is done.
+  CreateFirstStartMission();
+  setWidth(kShownWidth);
+  Show();
+}
+
+// A first mission made without messages, asked for once by the installer's marker. It needs the
+// mission writer behind "Create Mission Now"; until that stands the marker waits for it.
+void frmMain::CreateFirstStartMission() {
+  const std::string marker = iniFile("FirstStart.ini");
+  if (!FileExists(marker) || !cmdMakeMission.Click) return;
+  mBusy = true;
+  try {
+    cmdMakeMission.Click();
+  } catch (const std::exception&) {
+    // A failed first mission must not be tried at every start: the marker goes anyway.
+    files::deleteFile(marker);
+    mBusy = false;
+    throw;
+  }
+  files::deleteFile(marker);
+  mBusy = false;
+}
+
+void frmMain::SetVersionFolders() {
+  Program& p = program_;
+  mIniFolder = p.Path() + "\\ini\\";
+  const std::string file = mIniFolder + "currentversion.ini";
+  const bool read = TrappedWith(
+      [&] {
+        files::TextInput in(file);
+        mVersionText = in.readLine();
+      },
+      [&](const std::exception&) {
+        FileNotFoundShutdown(p, file);
+        p.Unload(*this);
+        p.End();
+      });
+  if (!read) return;
+  lblVersion.setCaption(mVersionText);
+  p.gDataFolder = mIniFolder + mVersionText + "\\main\\";
+}
+
+void frmMain::mwCheckInitFiles() {
+  Program& p = program_;
+  // The version names a folder and a program beside it; a version that is no plain folder name
+  // counts as a data package that is not there, and nothing is started by it.
+  const bool plain = files::isPlainName(mVersionText);
+  if (plain && FileExists(mIniFolder + mVersionText)) return;
+  const bool started = TrappedWith(
+      [&] {
+        if (!plain) throw platform::RuntimeError(platform::errFileNotFound, "File not found");
+        p.launcher().start(mIniFolder + mVersionText + ".exe", {});
+      },
+      [&](const std::exception&) {
+        ui::MsgBox(p, "Vital File: " + mVersionText + ".exe' not found.  VXMG will now close.", ui::Buttons::OK,
+                   ui::Icon::Critical, "Initialization Files Not Found");
+      });
+  if (started)
+    ui::MsgBox(p,
+               "You Must Create the Initialization Files For this version of VXMG.  Once the Self-Extractor Box comes "
+               "up, click the 'UNZIP' button.  When the action is done, click 'OK', and then click 'Close' to exit the "
+               "self extractor\r\n\r\nYOU WILL HAVE TO RE-START Aldevrone once you Complete the Extraction.  This "
+               "should be the only time you have to do this.",
+               ui::Buttons::OK, ui::Icon::Exclamation, "Ready to Create Initialization Files");
+  mwExitProgram();
+}
+
+// The start-up values of the settings. The set-up file reader will take them from the last
+// state, the user's defaults or the shipped defaults; until it stands the built-in values apply,
+// as they do when none of those files is there.
+void frmMain::LoadStartDefaults() {
+  mReconTargets = false;
+  mAutoCameras = false;
+  // The built-in flights come with the flight grids' defaults.
+  if (cmbAdvantage.Click) cmbAdvantage.Click();
+  cmbPlayFlight.setListIndex(1);
+  cmbPlayPosition.setListIndex(0);
+  cmbClouds.setListIndex(5);
+  cmbHeight.setListIndex(4);
+  cmbAdvantage.setListIndex(0);
+  cmbWeather.setListIndex(0);
+  cmbHour.setListIndex(12);
+  cmbMinute.setListIndex(0);
+  cmbMap.setListIndex(0);
+  if (cmbMissionType.ListCount() > 0) cmbMissionType.setListIndex(0);
+  optRed.setValue(true);
+  optBlue.setValue(false);
+  for (ui::CheckBox* box : {&chkAirfield, &chkEnemyField, &chkTargets, &chkAAA, &chkCameras, &chkBases})
+    box->setValue(0);
+  cmbSpeed.setText("300");
+  for (ui::CheckBox* box : {&chkBaseVehicles, &chkMobilAAA, &chkAllGround}) box->setValue(0);
+  lblMissionName.setCaption("Original Defaults File Not Found");
+  cmbGroundWin.setListIndex(0);
+  mSilentFileMode = false;
+}
+
+} // namespace app

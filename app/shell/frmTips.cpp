@@ -1,0 +1,18 @@
+#include "app/shell/frmTips.h"
+
+namespace app {
+
+frmTips::frmTips(Program& p) : ui::Form(p, "frmTips") {
+  setCaption(kCaption);
+  Move(0, 0, 7815, 6015);
+  txtTips.Move(0, 0, 7575, 4935);
+  txtTips.setMultiLine(true);
+  txtTips.setLocked(true);
+  OKButton.setCaption("OK");
+  OKButton.Move(0, 4935, 7575, 375);
+  OKButton.Click = [this] { OKButton_Click(); };
+}
+
+void frmTips::OKButton_Click() { Hide(); }
+
+} // namespace app

@@ -1,0 +1,27 @@
+#include "app/shell/startup.h"
+
+#include "app/shell/frmMain.h"
+#include "app/shell/frmSplash.h"
+
+namespace app {
+
+void Main(Program& program) {
+  // The start-up runs as the program's first event: a window unloaded during it is kept until
+  // it is over, and no error or end escapes it.
+  ui::guardEvent(program, [&] {
+    program.setScreenMousePointer(ui::vbHourglass);
+    frmSplash& splash = program.form<frmSplash>();
+    splash.Show();
+    splash.Refresh();
+    program.form<frmMain>();
+    program.setScreenMousePointer(ui::vbDefault);
+    if (frmSplash* still = program.loaded<frmSplash>()) {
+      still->Hide();
+      program.Unload(*still);
+    }
+    // A start-up that failed leaves no window to use: end rather than run on unseen.
+    program.endIfNothingShown();
+  });
+}
+
+} // namespace app

@@ -1,0 +1,206 @@
+// The first start: the notices, the game folder from the Wine registry or the file dialog, and
+// the later change of the game folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "app/shell/module1.h"
+#include "platform/files/paths.h"
+#include "tests/shell/shell_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using shell_test::start;
+using testing_support::ProgramFixture;
+using testing_support::TempDir;
+
+// The registry value as Wine's system.reg holds it: backslashes and quotes escaped.
+std::string regString(const std::string& value) {
+  std::string out;
+  for (char c : value) {
+    if (c == '\\' || c == '"') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+class FirstStart : public ::testing::Test {
+protected:
+  ProgramFixture fx{{.knownGameFolder = false}};
+  app::Program& p = fx.program();
+  std::string locationFile() { return TempDir::read(fx.programDir / "ini" / "dir_il2location.ini"); }
+  bool locationExists() { return fs::exists(fx.programDir / "ini" / "dir_il2location.ini"); }
+  void SetUp() override { shell_test::writeSmallMaps(fx); }
+
+  void registryDirectory(const std::string& value) {
+    fx.root.write("wine/system.reg",
+                  "WINE REGISTRY Version 2\n\n[Software\\\\Ubi Soft\\\\IL-2 Sturmovik Forgotten Battles] 1\n"
+                  "\"directory\"=\"" +
+                      regString(value) + "\"\n");
+  }
+  void notices(ui::Answer accept = ui::Answer::Yes) {
+    fx.dialogs.ok("first time").answer(accept, "Do you accept");
+  }
+};
+
+TEST_F(FirstStart, TheNoticesAskToBeAccepted) {
+  notices(ui::Answer::No);
+  EXPECT_EQ(start(fx), nullptr);
+  EXPECT_TRUE(p.Ended());
+  EXPECT_FALSE(locationExists());
+  ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+  for (const auto& box : fx.dialogs.shown()) {
+    EXPECT_EQ(box.title, "VXMG Configuration");
+    EXPECT_EQ(box.icon, ui::Icon::Information);
+  }
+  EXPECT_EQ(fx.dialogs.shown()[0].buttons, ui::Buttons::OK);
+  EXPECT_EQ(fx.dialogs.shown()[1].buttons, ui::Buttons::YesNo);
+}
+
+TEST_F(FirstStart, TheRegistryNamesTheGameFolder) {
+  // A "C:\" path through the prefix's drive letters, stored with its final separator.
+  fs::create_directories(fx.winePrefix / "drive_c" / "Games" / "IL2");
+  fs::create_directories(fx.winePrefix / "dosdevices");
+  fs::create_symlink("../drive_c", fx.winePrefix / "dosdevices" / "c:");
+  fx.registry->mapDrives();
+  registryDirectory("C:\\Games\\IL2");
+  notices();
+  fx.dialogs.ok("Only this first time, make sure that FB+AEP+PF is not running.");
+  app::frmMain* f = start(fx);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(p.gGameFolder, "C:\\Games\\IL2\\");
+  EXPECT_EQ(locationFile(), "C:\\Games\\IL2\\\r\n");
+  const auto& box = fx.dialogs.last();
+  EXPECT_EQ(box.title, "WE ARE ALMOST THERE!!!");
+  EXPECT_EQ(box.text,
+            "Only this first time, make sure that FB+AEP+PF is not running.  Exit it if you need to.  After this, you "
+            "can start FB/PF or VXMG first, whichever you want.\r\n\r\nNOTE:  The first couple of times you use VXMG, "
+            "please read the briefing and help messages in the FB/PF mission selection screens.  Once you get the "
+            "hang of the procedure, you will literally be able to generate missions in seconds and start enjoying "
+            "them immediatelly.");
+  // Names in the game folder are found regardless of case.
+  fx.root.write("wine/drive_c/Games/IL2/Missions/Single/x.mis", "x");
+  EXPECT_TRUE(app::FileExists(p.gGameFolder + "MISSIONS\\single\\X.MIS"));
+}
+
+TEST_F(FirstStart, RegistryValuesThatAreNoUsableFolderLeadToTheDialog) {
+  // A folder path of exactly 255 characters fits the registry buffer; one of 256 does not.
+  const std::string base = fx.root.path().string() + "/";
+  const std::string fits = base + std::string(255 - base.size(), 'a');
+  const std::string tooLong = base + std::string(256 - base.size(), 'b');
+  fs::create_directories(fits);
+  fs::create_directories(tooLong);
+  struct Case {
+    std::optional<std::string> value;
+    bool found;
+  };
+  for (const Case& c : {Case{fits, true}, Case{tooLong, false}, Case{base + "missing", false},
+                        Case{std::nullopt, false}}) {
+    if (c.value) registryDirectory(*c.value);
+    else fs::remove(fx.winePrefix / "system.reg");
+    app::frmMain f(p);   // the routine alone, without the start-up
+    EXPECT_EQ(f.GetIL2DirFromRegistry(), c.found ? *c.value : "VXNOTHING")
+        << (c.value ? *c.value : "no value");
+  }
+}
+
+TEST_F(FirstStart, TheDialogNamesAnyFileOfTheGameFolder) {
+  notices();
+  fx.dialogs.ok("The next screen will present an open file dialog.");
+  fx.dialogs.chooseFile(fx.gameFolder + "bin\\il2fb.exe");
+  fx.dialogs.ok("Again, this must be done while FB/PF is not running");
+  app::frmMain* f = start(fx);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(p.gGameFolder, fx.gameFolder + "bin\\");
+  EXPECT_EQ(locationFile(), fx.gameFolder + "bin\\\r\n");
+  const auto& shown = fx.dialogs.shown();
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[2].title, "Prepare to Indicate the Location of your IL-2 Installation");
+  EXPECT_EQ(shown[2].text,
+            "The next screen will present an open file dialog.  When the dialog shows, first navigate to the the "
+            "directory where IL-2 FB is located.  This Directory is generally:\r\n\r\n'C:\\Program Files\\Ubi "
+            "Soft\\IL-2 Sturmovik Forgotten Battles'\r\n\r\nHowever, it could be in another directory you specified.  "
+            "Once you reach the desired directory, select the file 'il2.exe' and click 'Open'.");
+  EXPECT_EQ(shown[3].kind, ui::ScriptedDialogs::Kind::Open);
+  EXPECT_EQ(shown[3].text, "Indicate Location of FB/PF Program then select 'il2.exe' or the executable file.");
+  EXPECT_EQ(f->dlgFile.Filter, "FB/PF Executable (*.exe)|*.exe|All Files (*.*)|*.*");
+  EXPECT_EQ(f->dlgFile.FilterIndex, 1);
+  EXPECT_EQ(f->dlgFile.InitDir, "C:\\PROGRA~1");
+  EXPECT_EQ(f->dlgFile.Flags, 0);
+  EXPECT_EQ(shown[4].title, "WE ARE ALMOST THERE!!!");
+}
+
+TEST_F(FirstStart, CancellingTheDialogEndsWithoutAFolder) {
+  notices();
+  fx.dialogs.ok("open file dialog").chooseFile(std::nullopt);
+  fx.dialogs.ok("You did not configure VXMG properly.");
+  EXPECT_EQ(start(fx), nullptr);
+  EXPECT_TRUE(p.Ended());
+  EXPECT_FALSE(locationExists());
+  EXPECT_EQ(fx.dialogs.last().title, "IL-2 File Selection Canceled");
+  EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
+  EXPECT_EQ(fx.dialogs.last().text,
+            "You did not configure VXMG properly.  You will have to re-start VXMG and select the location of FB.");
+}
+
+TEST_F(FirstStart, AnEmptyFolderFileIsNoFolderYet) {
+  for (const char* content : {"", "\r\n"}) {
+    ProgramFixture each({.knownGameFolder = false});
+    shell_test::writeSmallMaps(each);
+    shell_test::writeIni(each, "dir_il2location.ini", content);
+    each.dialogs.ok("first time").answer(ui::Answer::Yes, "Do you accept");
+    each.dialogs.ok("open file dialog").chooseFile(each.gameFolder + "il2.exe").ok("Again, this must be done");
+    ASSERT_NE(start(each), nullptr);
+    EXPECT_EQ(each.program().gGameFolder, each.gameFolder);
+  }
+}
+
+TEST_F(FirstStart, AKnownFolderIsReadOnEveryStartAndGetsItsSeparator) {
+  shell_test::writeIni(fx, "dir_il2location.ini", fx.gameDir.string() + "\r\n");
+  ASSERT_NE(start(fx), nullptr);
+  EXPECT_EQ(p.gGameFolder, fx.gameFolder);
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+}
+
+class ChangeGameFolder : public ::testing::Test {
+protected:
+  ProgramFixture fx;
+  app::Program& p = fx.program();
+  app::frmMain* f = nullptr;
+  void SetUp() override {
+    shell_test::writeSmallMaps(fx);
+    f = start(fx);
+    ASSERT_NE(f, nullptr);
+  }
+  std::string locationFile() { return TempDir::read(fx.programDir / "ini" / "dir_il2location.ini"); }
+};
+
+TEST_F(ChangeGameFolder, AChosenFileStoresItsFolderAndCloses) {
+  fx.root.write("other/IL2/il2.exe", "MZ");
+  const std::string chosen = fx.root.win() + "other\\IL2\\il2.exe";
+  fx.dialogs.chooseFile(chosen).ok("IL2 FB Directory Configured.");
+  shell_test::userEvent(p, [&] { f->mnuToolsIL2Dir.userClick(); });
+  EXPECT_TRUE(p.Ended());
+  EXPECT_EQ(locationFile(), fx.root.win() + "other\\IL2\\\r\n");
+  EXPECT_EQ(p.gGameFolder, fx.gameFolder);   // not changed in memory
+  EXPECT_EQ(fx.dialogs.shown()[0].text, "Please Indicate Location of IL-2 FB Program then select 'il2.exe'");
+  EXPECT_EQ(fx.dialogs.last().text, "IL2 FB Directory Configured.  You must re-start VXMG.  VXMG will now close.");
+  EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
+  EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::None);
+}
+
+TEST_F(ChangeGameFolder, NoFileOrACancelChangesNothing) {
+  for (std::optional<std::string> chosen : {std::optional<std::string>(fx.root.win() + "nowhere\\il2.exe"),
+                                            std::optional<std::string>()}) {
+    fx.dialogs.chooseFile(chosen);
+    shell_test::userEvent(p, [&] { f->mnuToolsIL2Dir.userClick(); });
+    EXPECT_FALSE(p.Ended());
+    EXPECT_EQ(locationFile(), fx.gameFolder + "\r\n");
+    EXPECT_TRUE(f->Visible());
+  }
+  EXPECT_EQ(f->dlgFile.Filter, "IL-2 Sturmovik FB Executable (il2.exe)|il2.exe|All Files (*.*)|*.*");
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+// The start-up on a temporary program folder: splash, folders, data package, markers, main window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/shell/frmSplash.h"
+#include "app/shell/frmTips.h"
+#include "platform/error.h"
+#include "platform/files/folders.h"
+#include "tests/shell/shell_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using shell_test::start;
+using shell_test::writeIni;
+using testing_support::ProgramFixture;
+
+class StartUp : public ::testing::Test {
+protected:
+  ProgramFixture fx;
+  app::Program& p = fx.program();
+  void SetUp() override { shell_test::writeSmallMaps(fx); }
+  bool iniHas(const std::string& name) { return fs::exists(fx.programDir / "ini" / name); }
+};
+
+TEST_F(StartUp, ShowsTheMainWindowNarrowedWithItsCloseBoxGreyed) {
+  app::frmMain* f = start(fx);
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(p.Ended());
+  EXPECT_TRUE(f->Visible());
+  EXPECT_FALSE(f->Modal());
+  EXPECT_EQ(f->Width(), 9705);
+  EXPECT_EQ(f->Caption(), "Velkarin's Aldevrone IL-2 FB+AEP+PF (Pacific Fighters) Mission Generator");
+  EXPECT_FALSE(f->CloseBoxEnabled());
+  EXPECT_FALSE(f->userClose());
+  EXPECT_EQ(f->SysMenu().CloseItem().id, -10);
+  for (ui::Control* panel : std::initializer_list<ui::Control*>{&f->fra1, &f->fra2, &f->fra3, &f->fra4, &f->cmdFra1,
+                                                                &f->cmdFra2, &f->cmdFra3, &f->cmdFra4})
+    EXPECT_FALSE(panel->Visible()) << panel->Name();
+
+  // The folders and the values the start-up leaves.
+  EXPECT_EQ(f->mIniFolder, fx.iniFolder);
+  EXPECT_EQ(f->mVersionText, ALDEV_DATA_VERSION);
+  EXPECT_EQ(f->lblVersion.Caption(), ALDEV_DATA_VERSION);
+  EXPECT_EQ(p.gDataFolder, fx.dataFolder);
+  EXPECT_EQ(p.gGameFolder, fx.gameFolder);
+  EXPECT_FALSE(f->mBusy);
+  EXPECT_FALSE(f->mSilentFileMode);
+  EXPECT_FALSE(f->mReconTargets);
+  EXPECT_TRUE(f->mLastSetupFolder.empty());
+  EXPECT_EQ(f->cmbMap.ListCount(), 2);
+  EXPECT_EQ(f->cmbMap.ListIndex(), 0);
+  EXPECT_EQ(f->lblMissionName.Caption(), "Original Defaults File Not Found");
+  EXPECT_TRUE(f->optRed.Value());
+  EXPECT_EQ(f->MousePointer(), ui::vbDefault);
+  EXPECT_EQ(p.ScreenMousePointer(), ui::vbDefault);
+
+  // The splash is gone; the help window waits hidden; no box was shown.
+  EXPECT_EQ(p.loaded<app::frmSplash>(), nullptr);
+  ASSERT_NE(p.loaded<app::frmTips>(), nullptr);
+  EXPECT_FALSE(p.loaded<app::frmTips>()->Visible());
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  EXPECT_FALSE(f->cmbPlayFlight.ToolTipText().empty());
+}
+
+TEST_F(StartUp, TheSplashShowsTheProgramAndItsVersion) {
+  app::frmSplash& splash = p.form<app::frmSplash>();
+  EXPECT_EQ(splash.Label1.Caption(),
+            "Velkarin's Aldevrone Mission Generator (VXMG) for IL-2 Forgotten Battles (FB), Ace Expansion Pack (AEP) "
+            "and\r\nPacific Fighters (PF)\r\nVersion: 5.0.32");
+  // Any key closes it.
+  splash.Show();
+  splash.userKey('x');
+  EXPECT_EQ(p.loaded<app::frmSplash>(), nullptr);
+}
+
+TEST_F(StartUp, MarkerFilesAsTheTableSays) {
+  struct Case {
+    bool unicode, qmt;
+  };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    ProgramFixture each;
+    shell_test::writeSmallMaps(each);
+    if (c.unicode) writeIni(each, "UNICODE.ini", "");
+    if (c.qmt) writeIni(each, "dir_QMTlocation.ini", "C:\\QMT\\MissionTuner.exe\r\n");
+    app::frmMain* f = start(each);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(each.program().gUnicodeNames, c.unicode);
+    EXPECT_EQ(f->cmdQMT.Enabled(), c.qmt);
+  }
+}
+
+TEST_F(StartUp, RuleSetRebuildMarkerWaitsForTheRuleSetCatalogue) {
+  // Its work is the rule-set window's; the marker stays until that work is done.
+  writeIni(fx, "RuleSetRebuild.ini", "");
+  ASSERT_NE(start(fx), nullptr);
+  EXPECT_TRUE(iniHas("RuleSetRebuild.ini"));
+}
+
+TEST_F(StartUp, FirstStartMissionDeletesItsMarkerAlsoWhenItFails) {
+  app::frmMain* f = start(fx);
+  ASSERT_NE(f, nullptr);
+  // Without a creation nothing happens and the marker stays for it.
+  writeIni(fx, "FirstStart.ini", "");
+  f->CreateFirstStartMission();
+  EXPECT_TRUE(iniHas("FirstStart.ini"));
+
+  bool busyDuring = false;
+  f->cmdMakeMission.Click = [&] { busyDuring = f->mBusy; };
+  f->CreateFirstStartMission();
+  EXPECT_TRUE(busyDuring);
+  EXPECT_FALSE(f->mBusy);
+  EXPECT_FALSE(iniHas("FirstStart.ini"));
+
+  writeIni(fx, "FirstStart.ini", "");
+  f->cmdMakeMission.Click = [] { throw platform::RuntimeError(platform::errSubscript, "Subscript out of range"); };
+  EXPECT_THROW(f->CreateFirstStartMission(), platform::RuntimeError);
+  EXPECT_FALSE(f->mBusy);
+  EXPECT_FALSE(iniHas("FirstStart.ini"));
+}
+
+TEST_F(StartUp, TheDataVersionIsUsedUnchanged) {
+  // Trailing blanks stay part of the version and so of the data folder.
+  writeIni(fx, "currentversion.ini", "FBdata 9  \r\n");
+  fs::create_directories(fx.programDir / "ini" / "FBdata 9  ");
+  shell_test::writeData(fx, "../../FBdata 9  /main/Map.ini", "Alpha\r\n");
+  shell_test::writeData(fx, "../../FBdata 9  /main/trans_MapNo.ini", "3\r\n");
+  shell_test::writeData(fx, "../../FBdata 9  /main/map3/MissionType.ini", "Air Combat\r\n");
+  shell_test::writeData(fx, "../../FBdata 9  /main/map3/trans_mission.ini", "1\r\n");
+  app::frmMain* f = start(fx);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->mVersionText, "FBdata 9  ");
+  EXPECT_EQ(p.gDataFolder, fx.iniFolder + "FBdata 9  \\main\\");
+  EXPECT_TRUE(f->Visible());
+}
+
+TEST_F(StartUp, AMissingDataPackageStartsItsExtractorAndEnds) {
+  writeIni(fx, "currentversion.ini", "FBdata999\r\n");
+  writeIni(fx, "FBdata999.exe", "MZ");
+  fx.dialogs.ok("You Must Create the Initialization Files For this version of VXMG.");
+  EXPECT_EQ(start(fx), nullptr);
+  EXPECT_TRUE(p.Ended());
+  ASSERT_EQ(fx.launcher.started().size(), 1u);
+  EXPECT_EQ(fx.launcher.started()[0].program, fx.iniFolder + "FBdata999.exe");
+  EXPECT_TRUE(fx.launcher.started()[0].args.empty());
+  const auto& box = fx.dialogs.last();
+  EXPECT_EQ(box.title, "Ready to Create Initialization Files");
+  EXPECT_EQ(box.icon, ui::Icon::Exclamation);
+  EXPECT_EQ(box.text,
+            "You Must Create the Initialization Files For this version of VXMG.  Once the Self-Extractor Box comes up, "
+            "click the 'UNZIP' button.  When the action is done, click 'OK', and then click 'Close' to exit the self "
+            "extractor\r\n\r\nYOU WILL HAVE TO RE-START Aldevrone once you Complete the Extraction.  This should be "
+            "the only time you have to do this.");
+}
+
+TEST_F(StartUp, NoExtractorOrAVersionThatIsNoFolderNameEndsWithTheVitalFileBox) {
+  struct Case {
+    const char* version;   // the line of currentversion.ini
+    bool plantExe;         // a program of that name exists beside it
+  };
+  for (const Case c : {Case{"FBdata999", false}, Case{"..\\FBdata", true}, Case{"a/b", false}, Case{"", false},
+                       Case{"C:FBdata", false}}) {
+    SCOPED_TRACE(c.version);
+    ProgramFixture each;
+    writeIni(each, "currentversion.ini", std::string(c.version) + "\r\n");
+    if (c.plantExe) each.root.write("prog/FBdata.exe", "MZ");
+    each.dialogs.ok("Vital File: ");
+    EXPECT_EQ(start(each), nullptr);
+    EXPECT_TRUE(each.program().Ended());
+    EXPECT_TRUE(each.launcher.started().empty());
+    const auto& box = each.dialogs.last();
+    EXPECT_EQ(box.title, "Initialization Files Not Found");
+    EXPECT_EQ(box.icon, ui::Icon::Critical);
+    EXPECT_EQ(box.text, std::string("Vital File: ") + c.version + ".exe' not found.  VXMG will now close.");
+  }
+}
+
+TEST_F(StartUp, AMissingVersionFileGivesTheMissingFileBoxAndEnds) {
+  fs::remove(fx.programDir / "ini" / "currentversion.ini");
+  fx.dialogs.ok("currentversion.ini");
+  EXPECT_EQ(start(fx), nullptr);
+  EXPECT_TRUE(p.Ended());
+  EXPECT_EQ(fx.dialogs.last().title, "File Not Found Error");
+  EXPECT_EQ(fx.dialogs.last().text, "The File '" + fx.iniFolder +
+                                        "currentversion.ini' was not found, or file data is corrupt.\r\nThis "
+                                        "application may terminate.");
+}
+
+TEST_F(StartUp, AMissingMapListLeavesNoInvisibleProgram) {
+  fs::remove(fx.programDir / "ini" / ALDEV_DATA_VERSION / "main" / "Map.ini");
+  fx.dialogs.ok("Map.ini' was not found").ok("Error: Main->Load");
+  start(fx);
+  EXPECT_TRUE(p.Ended());
+  EXPECT_EQ(fx.dialogs.last().text, "Error: Main->Load");
+  EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
+  EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::None);
+}
+
+} // namespace
