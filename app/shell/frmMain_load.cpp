@@ -1,6 +1,8 @@
 // The main window's Load handler: the start-up of the program.
 #include "app/shell/frmMain.h"
 
+#include "app/editors/flight/frmClone.h"
+#include "app/editors/flight/frmRockets.h"
 #include "app/shell/frmTips.h"
 #include "app/shell/module1.h"
 #include "platform/error.h"
@@ -32,11 +34,12 @@ void frmMain::runStartUp() {
   // The clone limit (the regiments file) is read by the mission writer's own routine once it
   // stands; until then gCloneVar keeps its value for a missing regiments file.
   mLastSetupFolder.clear();
-  // The editors are loaded here, hidden, in this order, as each of them comes to stand:
-  // frmFlight, frmRandom, frmRockets, frmSkin, frmArtAI, frmGround.
+  // The editors, hidden, in this order: frmFlight, frmRandom, frmRockets, frmSkin, frmArtAI,
+  // frmGround; each joins here as it comes to stand.
+  p.form<frmRockets>();
   LoadStartDefaults();
-  // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf; of these the
-  // help window stands.
+  // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf, as they stand.
+  p.form<frmClone>();
   p.form<frmTips>();
   SetToolTips(true);
   // lblRndSet shows the current rule set once the rule-set window stands.

@@ -20,7 +20,6 @@ class StartUp : public ::testing::Test {
 protected:
   ProgramFixture fx;
   app::Program& p = fx.program();
-  void SetUp() override { shell_test::writeSmallMaps(fx); }
   bool iniHas(const std::string& name) { return fs::exists(fx.programDir / "ini" / name); }
 };
 
@@ -49,17 +48,21 @@ TEST_F(StartUp, ShowsTheMainWindowNarrowedWithItsCloseBoxGreyed) {
   EXPECT_FALSE(f->mSilentFileMode);
   EXPECT_FALSE(f->mReconTargets);
   EXPECT_TRUE(f->mLastSetupFolder.empty());
-  EXPECT_EQ(f->cmbMap.ListCount(), 2);
+  // The shipped map list.
+  EXPECT_EQ(f->cmbMap.Items(), (std::vector<std::string>{"Kuban 1943", "Okinawa (PF)"}));
   EXPECT_EQ(f->cmbMap.ListIndex(), 0);
   EXPECT_EQ(f->lblMissionName.Caption(), "Original Defaults File Not Found");
   EXPECT_TRUE(f->optRed.Value());
   EXPECT_EQ(f->MousePointer(), ui::vbDefault);
   EXPECT_EQ(p.ScreenMousePointer(), ui::vbDefault);
 
-  // The splash is gone; the help window waits hidden; no box was shown.
+  // The splash is gone; the windows that stand wait hidden; no box was shown.
   EXPECT_EQ(p.loaded<app::frmSplash>(), nullptr);
-  ASSERT_NE(p.loaded<app::frmTips>(), nullptr);
-  EXPECT_FALSE(p.loaded<app::frmTips>()->Visible());
+  for (const char* name : {"frmRockets", "frmClone", "frmTips"}) {
+    ui::Form* window = p.findLoaded(name);
+    ASSERT_NE(window, nullptr) << name;
+    EXPECT_FALSE(window->Visible()) << name;
+  }
   EXPECT_TRUE(fx.dialogs.shown().empty());
   EXPECT_FALSE(f->cmbPlayFlight.ToolTipText().empty());
 }
@@ -81,7 +84,6 @@ TEST_F(StartUp, MarkerFilesAsTheTableSays) {
   };
   for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
     ProgramFixture each;
-    shell_test::writeSmallMaps(each);
     if (c.unicode) writeIni(each, "UNICODE.ini", "");
     if (c.qmt) writeIni(each, "dir_QMTlocation.ini", "C:\\QMT\\MissionTuner.exe\r\n");
     app::frmMain* f = start(each);
