@@ -94,7 +94,7 @@ GROUPS = [
     ('German Fighters', [
         ('(F) Bf-109 E-4 (1940)', 'BF_109E4', 'Bf-109E-4', 0, '9IAP', 'III_JG5_2', L()),
         ('(F) Bf-109 G-2 (1942)', 'BF_109G2', 'Bf-109G-2', 0, '9IAP', 'III_JG5_2', L(
-            ('R6: 2 x MG 151/20 Gunpods', 'R6-MG151-20'))),
+            ('R6: 2 x MG 151 (20 mm) Gunpods', 'R6-MG151-20'))),
         ('(F) Bf-109 G-6 (1943)', 'BF_109G6', 'Bf-109G-6', 0, '9IAP', 'II_JG5_2', L(
             ('R1: 1 x SC 250', 'R1-SC250'), ('R1: 1 x SC 500', 'R1-SC500'),
             ('R2: 4 x SC 50', 'R2-SC50'), ('2 x WfrGr 21 Rockets', '2xWfrGr21'))),
@@ -112,7 +112,7 @@ GROUPS = [
         ('(F) Hs-129 B-2 (1942)', 'HS_129B2', 'Hs-129B-2', 0, '9IAP', 'I_SGOne', L(
             ('R4: 1 x SC 250', 'R4-1xSC250'), ('R4: 4 x SC 50', 'R4-4xSC50'),
             ('R2: 1 x MK 101', 'R2-1xMk101'), ('1 x MK 103', '1xMk103'),
-            ('1 x BK 3,7', 'Wa-1xBK37'))),
+            ('1 x BK 3.7', 'Wa-1xBK37'))),
         ('(F) Bf-110 G-2 (1943)', 'BF_110G2', 'Bf-110G-2', 0, '9IAP', 'ZG1_I', L(
             ('2 x SC 250', '2sc250'), ('2 x SC 500', '2sc500'), ('2 x AB 500', '2ab500'))),
         ('(F) Ju-88 A-4 (1942)', 'JU_88A4', 'Ju-88A-4', 0, '9IAP', 'I_KG1', L(
@@ -284,7 +284,10 @@ def side_units(countries, groups, names):
             name = names.get(code)
             if not name or name == '<none>' or '"' in name or wing_names_clash(code):
                 continue
-            display = prefix + ' ' + name
+            # The set-up file joins the cells of the flight grid with "=" and "/".
+            display = prefix + ' ' + ' '.join(name.replace('/', ' ').split())
+            if '=' in display:
+                continue
             try:
                 display.encode('cp1252')
             except UnicodeEncodeError:
@@ -362,6 +365,9 @@ def write_catalogues(ref):
             noseart.append(str(nose))
             dfnames.append(dfn or 'VXNOTHING')
             dffly.append(dfn if dfn and name.startswith('(F)') else 'VXNOTHING')
+    for line in aircraft + weapons + special + regiments:
+        if '=' in line or '/' in line:
+            raise SystemExit('a name for the flight grid holds "=" or "/": ' + line)
     write_lines('fd_Aircraft.ini', aircraft)
     write_lines('fd_Weapons.ini', weapons)
     write_lines('fd_SpecialWeapons.ini', special)

@@ -73,6 +73,21 @@ TEST_F(Catalogues, AircraftNamesAreUniqueAndCarryEveryMark) {
   EXPECT_LT(flyable, static_cast<int>(aircraft.size()));
 }
 
+TEST_F(Catalogues, NamesThatTheFlightGridHoldsSurviveTheSetupFile) {
+  // The set-up file joins the cells of a grid row with "=" and the rows with "/", unescaped.
+  std::vector<std::string> cells;
+  for (const Record& a : aircraft) cells.push_back(a[0]);
+  for (const Record& w : weapons) cells.push_back(w[0]);
+  for (const Record& w : specialWeapons) cells.push_back(w[0]);
+  for (int nameField : {0, 2})
+    for (const std::string& unit : units(nameField)) cells.push_back(unit);
+  for (const std::string& cell : cells) {
+    EXPECT_FALSE(app::IsInString("=", cell)) << cell;
+    EXPECT_FALSE(app::IsInString("/", cell)) << cell;
+    EXPECT_FALSE(cell.empty());
+  }
+}
+
 TEST_F(Catalogues, BuiltInFlightsFindTheirAircraftLoadoutAndUnits) {
   for (const char* name : {"(F) P-40 E (1941)", "(F) A6M2 (1940)"}) {
     bool found = false;
