@@ -1,0 +1,382 @@
+// The flight editor window: its controls, lists and defaults, its Load handler and its three
+// option panels.
+#include "app/editors/flight/frmFlight.h"
+
+#include <string>
+
+#include "app/shell/module1.h"
+
+namespace app {
+
+namespace {
+
+void addRange(ui::ListControl& list, int from, int to, int step) {
+  for (int v = from; v <= to; v += step) list.AddItem(std::to_string(v));
+}
+
+void addItems(ui::ListControl& list, std::initializer_list<const char*> items) {
+  for (const char* item : items) list.AddItem(item);
+}
+
+// Where a closed panel waits: out of the window's visible area.
+constexpr int kParked = 20000;
+
+} // namespace
+
+frmFlight::frmFlight(Program& p) : ui::Form(p, "frmFlight"), program_(p) {
+  setCaption("Flight Editor:  Define Aircraft Features, Behavior and Add Clones/Copies.");
+  layOut();
+  fillDesignLists();
+  bindHandlers();
+}
+
+void frmFlight::layOut() {
+  Move(0, 0, 12840, 7620);
+
+  // Number of aircraft
+  fraNo.setCaption("Number of Aircraft in Flight Group");
+  fraNo.Move(120, 120, 5175, 1935);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &cmbNumber, &Label2, &cmbCloneNo, &Command5, &Label3,
+                                                             &lblFltTotal, &Command13, &cmdMoreClone})
+    c->setContainer(fraNo);
+  Label1.setCaption("Aircraft in First/Original Flight");
+  Label1.Move(120, 330, 3255, 255);
+  cmbNumber.Move(3480, 270, 1095, 315);
+  Label2.setCaption("Copies/Clones of Original Flight (+)");
+  Label2.Move(120, 750, 3255, 255);
+  cmbCloneNo.Move(3480, 690, 1095, 315);
+  Command5.Move(4680, 690, 315, 315);
+  Label3.setCaption("Total Number of Aircraft in Flight Group");
+  Label3.Move(120, 1170, 3255, 255);
+  lblFltTotal.setCaption("0");
+  lblFltTotal.setBorderStyle(true);
+  lblFltTotal.setAlignment(2);
+  lblFltTotal.Move(3480, 1140, 1095, 285);
+  Command13.Move(4680, 1110, 315, 315);
+  cmdMoreClone.setCaption("More Clone Options");
+  cmdMoreClone.Move(120, 1500, 4935, 315);
+
+  // Skill, fuel and delay
+  Label4.setCaption("AI Skill");
+  Label4.Move(120, 2130, 1935, 255);
+  cmbSkill.Move(120, 2385, 1935, 315);
+  Label5.setCaption("Fuel %");
+  Label5.Move(2160, 2130, 1935, 255);
+  cmbFuel.Move(2160, 2385, 1935, 315);
+  Label6.setCaption("Start Delay (min)");
+  Label6.Move(4200, 2130, 2055, 255);
+  cmbDelay.Move(4200, 2385, 2055, 315);
+
+  // Start location
+  fraStart.setCaption("Start Location (Air/Base/Carrier), Spawning && Waves (t)");
+  fraStart.Move(120, 2880, 6135, 2295);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&cmbCloneTakeOff, &cmdMoreStart, &Command6})
+    c->setContainer(fraStart);
+  Command6.Move(5700, 0, 315, 255);
+  cmbCloneTakeOff.Move(120, 480, 5895, 315);
+  cmdMoreStart.setCaption("More Start && Wave Options");
+  cmdMoreStart.Move(120, 1080, 5895, 375);
+
+  // Combat behaviour
+  Frame1.setCaption("Flight Combat Behavior");
+  Frame1.Move(120, 5400, 6135, 1545);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label7, &cmbAirAttack, &Command1, &Label8, &cmbGroundAttack,
+                                                             &Command12})
+    c->setContainer(Frame1);
+  Label7.setCaption("Air Attack Method (A)");
+  Label7.Move(120, 270, 4935, 255);
+  Command1.Move(5700, 240, 315, 255);
+  cmbAirAttack.Move(120, 525, 5895, 315);
+  Label8.setCaption("Ground/Naval Attack Method && Kamikaze (G)");
+  Label8.Move(120, 900, 4935, 255);
+  Command12.Move(5700, 870, 315, 255);
+  cmbGroundAttack.Move(120, 1155, 5895, 315);
+
+  // Buttons of the middle column
+  cmdDB.setCaption("View Aircraft D&atabase (Aircraft Data, Search)");
+  cmdDB.Move(6480, 120, 1935, 615);
+  cmdSkin.setCaption("&Skins/Skills/Advanced/PF Features");
+  cmdSkin.Move(6480, 780, 1935, 615);
+  cmdMoreDup.setCaption("Duplicate Data to Other Team Flight Groups");
+  cmdMoreDup.Move(6480, 1560, 1935, 615);
+  OKButton.setCaption("&OK");
+  OKButton.setDefault(true);
+  OKButton.Move(6480, 5880, 1935, 435);
+  CancelButton.setCaption("&Cancel");
+  CancelButton.Move(6480, 6420, 1935, 435);
+  cmdPlaneClick.setCaption("cmdPlaneClick");
+  cmdPlaneClick.setVisible(false);
+  cmdPlaneClick.Move(6480, 5280, 1935, 375);
+
+  // Aircraft and unit lists
+  struct Row {
+    ui::Label& label;
+    const char* caption;
+    ui::ComboBox& list;
+  };
+  const Row rows[] = {
+      {Label9, "Aircraft Type Scroll", cmbAirScroll},
+      {Label10, "Type of Aircraft    (F) = Flyable", cmbAircraft},
+      {Label11, "Aircraft Weapons/Load", cmbLoadout},
+      {Label12, "Country Scroll", cmbCountry},
+      {Label13, "Regiment/Unit Name", cmbRegiment},
+  };
+  int top = 120;
+  for (const Row& row : rows) {
+    row.label.setCaption(row.caption);
+    row.label.Move(8640, top, 4080, 255);
+    row.list.Move(8640, top + 255, 4080, 315);
+    top += 660;
+  }
+  Label14.setCaption("Squadron/Flight");
+  Label14.Move(8640, top, 4080, 255);
+  cmbSquadron.Move(8640, top + 255, 1980, 315);
+  cmbFlight.Move(10740, top + 255, 1980, 315);
+
+  // Panel "Advanced Cloning Options"
+  cmdFra1.Move(kParked, 0, 5415, 2175);
+  fra1.setCaption("Advanced Cloning Options");
+  fra1.Move(kParked, 120, 5175, 1935);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&chkCloneRandom, &Command2, &Label15, &Command7, &cmbX, &cmbY,
+                                                             &cmbZ0, &cmbZ, &Label16, &lblMaxPlanes, &Command15,
+                                                             &cmdDefault, &cmdHide1})
+    c->setContainer(fra1);
+  chkCloneRandom.setCaption("Randomize Aircraft and Weapons in Clone Flights");
+  chkCloneRandom.Move(120, 270, 4500, 255);
+  Command2.Move(4740, 240, 315, 255);
+  Label15.setCaption("Clone Flight Spacing: X, Y, Height 1, Height 2 in meters");
+  Label15.Move(120, 585, 4500, 255);
+  Command7.Move(4740, 555, 315, 255);
+  Command7.setToolTipText("Show Diagram Explaining Spacing");
+  int left = 120;
+  for (ui::ComboBox* list : {&cmbX, &cmbY, &cmbZ0, &cmbZ}) {
+    list->Move(left, 870, 1170, 315);
+    left += 1230;
+  }
+  Label16.setCaption("Number of Aircraft Possible in a mission");
+  Label16.Move(120, 1275, 3000, 255);
+  lblMaxPlanes.setBorderStyle(true);
+  lblMaxPlanes.setAlignment(2);
+  lblMaxPlanes.Move(3240, 1245, 1380, 285);
+  lblMaxPlanes.setToolTipText("This is the maximum number of aircraft that can be in a mission.");
+  Command15.Move(4740, 1245, 315, 255);
+  Command15.setToolTipText("Show Diagram Explaining Spacing");
+  cmdDefault.setCaption("Default");
+  cmdDefault.Move(120, 1560, 2355, 315);
+  cmdHide1.setCaption("Hide Cloning Options");
+  cmdHide1.Move(2580, 1560, 2475, 315);
+
+  // Panel "Mission Start, Take-Off,  Spawning && Waves"
+  cmdFra2.Move(kParked, 2760, 6375, 2535);
+  fra2.setCaption("Mission Start, Take-Off,  Spawning && Waves");
+  fra2.Move(kParked, 2880, 6135, 2295);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &cmbRunwayHeight, &Label17, &cmbMuxFltSep, &Command3, &Label18, &cmbWaveSize, &Command8, &Label19,
+           &cmbWaveDelay, &Command9, &chkWaveDelay2, &Command10, &Label20, &cmbCloneSkill, &Command11, &cmdDefault2,
+           &cmdHide2})
+    c->setContainer(fra2);
+  cmbRunwayHeight.Move(120, 300, 1095, 315);
+  Label17.setCaption("Fly Over Base Height      Flt. Separation->");
+  Label17.Move(1320, 330, 3000, 255);
+  cmbMuxFltSep.Move(4440, 300, 1095, 315);
+  Command3.Move(5640, 300, 315, 315);
+  Label18.setCaption("Flights per Wave");
+  Label18.Move(120, 750, 2055, 255);
+  cmbWaveSize.Move(2280, 720, 1095, 315);
+  Command8.Move(3480, 720, 315, 315);
+  Label19.setCaption("Minutes Between Waves");
+  Label19.Move(120, 1140, 2055, 255);
+  cmbWaveDelay.Move(2280, 1110, 1095, 315);
+  Command9.Move(3480, 1110, 315, 315);
+  chkWaveDelay2.setCaption("Additional Delay Between Waves");
+  chkWaveDelay2.Move(120, 1530, 3255, 255);
+  Command10.Move(3480, 1500, 315, 315);
+  Label20.setCaption("AI Skill for Waves");
+  Label20.Move(120, 1920, 1500, 255);
+  cmbCloneSkill.Move(1680, 1890, 1695, 315);
+  Command11.Move(3480, 1890, 315, 315);
+  cmdDefault2.setCaption("Default");
+  cmdDefault2.Move(4080, 1080, 1875, 375);
+  cmdHide2.setCaption("Hide Start Options");
+  cmdHide2.Move(4080, 1560, 1875, 375);
+
+  // Panel "Duplicate Data"
+  cmdFra3.Move(kParked, 1440, 2415, 3255);
+  fra3.setCaption("Duplicate Data");
+  fra3.Move(kParked, 1560, 2175, 3015);
+  static const char* const dupCaptions[18] = {"Number",  "Skill",   "Aircraft", "Unit",     "Fuel",   "Delay",
+                                              "A. Attack", "G. Attack", "Clones", "Take Off", "Rand Cln", "Spacing",
+                                              "Base Ht", "Flt/Wave", "M/Wave",  "+ Delay",  "Clone AI", "Adv/Skin"};
+  Command4.setContainer(fra3);
+  Command4.Move(1800, 0, 315, 255);
+  chkDupAll.setContainer(fra3);
+  chkDupAll.setCaption("Duplicate/Clear &All");
+  chkDupAll.Move(120, 255, 1935, 255);
+  for (int i = 0; i < 18; ++i) {
+    ui::CheckBox& box = chkDup.add(i);
+    box.setContainer(fra3);
+    box.setCaption(dupCaptions[i]);
+    box.Move(i < 9 ? 120 : 1110, 555 + (i % 9) * 225, 975, 225);
+  }
+  cmdHide3.setContainer(fra3);
+  cmdHide3.setCaption("Hide Duplication");
+  cmdHide3.Move(120, 2610, 1935, 315);
+
+  for (ui::CommandButton* plate : {&cmdFra1, &cmdFra2, &cmdFra3}) {
+    plate->setEnabled(false);
+    plate->setVisible(false);
+  }
+  for (ui::Frame* frame : {&fra1, &fra2, &fra3}) frame->setVisible(false);
+
+  for (ui::CommandButton* help : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8,
+                                  &Command9, &Command10, &Command11, &Command12, &Command13, &Command15})
+    help->setCaption("?");
+
+  // The unit lists show the side's colour once a flight is loaded; until then light orange.
+  for (ui::ComboBox* list : {&cmbCountry, &cmbRegiment, &cmbSquadron, &cmbFlight}) list->setBackColor(kUnitListsUnloaded);
+  for (ui::ComboBox* list : {&cmbNumber, &cmbCloneNo, &cmbSkill, &cmbFuel, &cmbDelay, &cmbAirScroll, &cmbAircraft,
+                             &cmbLoadout, &cmbCloneTakeOff, &cmbAirAttack, &cmbGroundAttack, &cmbX, &cmbY, &cmbZ0, &cmbZ,
+                             &cmbRunwayHeight, &cmbMuxFltSep, &cmbWaveSize, &cmbWaveDelay, &cmbCloneSkill})
+    list->setBackColor(kListBack);
+}
+
+void frmFlight::fillDesignLists() {
+  addRange(cmbNumber, 0, 4, 1);
+  addItems(cmbSkill, {"Rookie", "Average", "Veteran", "Ace"});
+  addItems(cmbFuel, {"100", "75", "50", "25"});
+  addRange(cmbFuel, 0, 5, 1);
+  addRange(cmbFuel, 10, 100, 5);
+  addRange(cmbDelay, 0, 60, 1);
+  addRange(cmbSquadron, 1, 4, 1);
+  addRange(cmbFlight, 1, 4, 1);
+  addItems(cmbCloneTakeOff, {"0 - Original Flight on Runway/Carrier, Clones Fly Overhead",
+                             "1 - Wave Spawn on Ground or Air Start",
+                             "2 - All on Carrier/Runway (may overcrowd) or Air Start",
+                             "3 - Original Flight and Clones Fly Over Runway/Carrier",
+                             "4 - No. 3 with Wave Spawn",
+                             "5 - Original Flight Flies Overhead, Clones on Runway/Carrier",
+                             "6 - No. 5 with Wave Spawn",
+                             "7 - Air Start at Combat Zone",
+                             "8 - No. 7 with Wave Spawn",
+                             "9 - Use Carrier Instead of Runway (depends on map)",
+                             "10 - No. 9 with Wave Spawn (depends on map)",
+                             "11 - Use Carrier with Air Start (depends on map)",
+                             "12 - No. 11 with Wave Spawn (depends on map)",
+                             "13 - Carrier Landing/Runway Start (depends on map)",
+                             "14 - No. 13 with Wave Spawn (depends on map)",
+                             "15 - Runway Landing/Carrier Start (depends on map)",
+                             "16 - No. 15 with Wave Spawn (depends on map)"});
+  addItems(cmbAirAttack, {"0 - Patrol: Target enemy flights when proper.",
+                          "1 - Intercept: Target matching enemy flight numbers."});
+  addItems(cmbGroundAttack, {"0 - None: no ground or naval attack",
+                             "1 - No Specific Targets: area bombing, paratroopers",
+                             "2 - Specific Targets: ground/naval targets are defined",
+                             "3 - Kamikaze: no specific targets",
+                             "4 - Kamikaze: specific targets"});
+  addItems(cmbCloneSkill, {"0 - Unchanged", "1 - Increment", "2 - Random"});
+}
+
+void frmFlight::bindHandlers() {
+  cmdDefault.Click = [this] { cmdDefault_Click(); };
+  cmdDefault2.Click = [this] { cmdDefault2_Click(); };
+  cmdMoreClone.Click = [this] { cmdMoreClone_Click(); };
+  cmdHide1.Click = [this] { cmdHide1_Click(); };
+  cmdMoreStart.Click = [this] { cmdMoreStart_Click(); };
+  cmdHide2.Click = [this] { cmdHide2_Click(); };
+  cmdMoreDup.Click = [this] { cmdMoreDup_Click(); };
+  cmdHide3.Click = [this] { cmdHide3_Click(); };
+
+  cmbAircraft.Click = [this] { cmbAircraft_Click(); };
+  cmdPlaneClick.Click = [this] { cmdPlaneClick_Click(); };
+  cmbAirScroll.Click = [this] { cmbAirScroll_Click(); };
+  cmbCountry.Click = [this] { cmbCountry_Click(); };
+
+  cmbNumber.Click = [this] { cmbNumber_Click(); };
+  cmbCloneNo.Click = [this] { cmbCloneNo_Click(); };
+  cmbCloneTakeOff.Click = [this] { cmbCloneTakeOff_Click(); };
+
+  cmbRegiment.Click = [this] { cmbRegiment_Click(); };
+  cmbSquadron.Click = [this] { cmbSquadron_Click(); };
+  cmbFlight.Click = [this] { cmbFlight_Click(); };
+}
+
+void frmFlight::Form_Load() {
+  LoadListFromFile(program_, cmbAirScroll, "fd_craftjump.ini");
+  // A missing catalogue has shut the editors down; a window that is gone sets up nothing more.
+  if (!IsLoaded()) return;
+  LoadAircraftList();
+  if (!IsLoaded()) return;
+
+  const int cloneLimit = program_.gCloneVar[0];
+  for (int n = 0; n <= cloneLimit; ++n) cmbCloneNo.AddItem(std::to_string(n));
+  // A limit below 0 leaves the list empty, with nothing to select.
+  if (cmbCloneNo.ListCount() > 0) cmbCloneNo.setListIndex(0);
+  cmbCloneTakeOff.setListIndex(0);
+  // Eight flights of up to four aircraft, each with its clones; wide, so no limit overflows it.
+  lblMaxPlanes.setCaption(std::to_string((static_cast<long long>(cloneLimit) + 1) * 8 * 4));
+
+  for (int v = 5; v <= 30000; v += 5) {
+    const std::string item = std::to_string(v - 14995);
+    cmbX.AddItem(item);
+    cmbY.AddItem(item);
+    cmbZ0.AddItem(item);
+    cmbZ.AddItem(item);
+  }
+  for (int n = 1; n <= 90; ++n) {
+    cmbWaveDelay.AddItem(std::to_string(n));
+    cmbWaveSize.AddItem(std::to_string(n));
+  }
+  addRange(cmbRunwayHeight, 10, 3000, 10);
+  addRange(cmbMuxFltSep, 10, 500, 10);
+
+  cmdDefault_Click();
+  cmdDefault2_Click();
+
+  closeBox_.PrepareAndGrey();
+}
+
+void frmFlight::cmdDefault_Click() {
+  cmbX.setText("150");
+  cmbY.setText("150");
+  cmbZ0.setText("30");
+  cmbZ.setText("20");
+  chkCloneRandom.setValue(0);
+  if (cmbCloneNo.ListCount() > 0) cmbCloneNo.setListIndex(0);
+}
+
+void frmFlight::cmdDefault2_Click() {
+  cmbCloneTakeOff.setListIndex(0);
+  cmbWaveSize.setText("1");
+  cmbWaveDelay.setText("5");
+  chkWaveDelay2.setValue(1);
+  cmbRunwayHeight.setText("200");
+  cmbCloneSkill.setListIndex(0);
+  cmbMuxFltSep.setText("50");
+}
+
+void frmFlight::openPanel(ui::CommandButton& plate, int plateLeft, int plateTop, ui::Frame& frame, int frameLeft,
+                          int frameTop, ui::Control& covered, ui::CommandButton& hide) {
+  covered.setEnabled(false);
+  plate.Move(plateLeft, plateTop, plate.Width(), plate.Height());
+  frame.Move(frameLeft, frameTop, frame.Width(), frame.Height());
+  plate.setVisible(true);
+  frame.setVisible(true);
+  hide.SetFocus();
+}
+
+void frmFlight::closePanel(ui::CommandButton& plate, ui::Frame& frame, ui::Control& covered,
+                           ui::CommandButton& opener) {
+  plate.setVisible(false);
+  frame.setVisible(false);
+  covered.setEnabled(true);
+  opener.SetFocus();
+}
+
+void frmFlight::cmdMoreClone_Click() { openPanel(cmdFra1, 0, 0, fra1, 120, 120, fraNo, cmdHide1); }
+void frmFlight::cmdHide1_Click() { closePanel(cmdFra1, fra1, fraNo, cmdMoreClone); }
+void frmFlight::cmdMoreStart_Click() { openPanel(cmdFra2, 0, 2760, fra2, 120, 2880, fraStart, cmdHide2); }
+void frmFlight::cmdHide2_Click() { closePanel(cmdFra2, fra2, fraStart, cmdMoreStart); }
+void frmFlight::cmdMoreDup_Click() { openPanel(cmdFra3, 6000, 1440, fra3, 6120, 1560, cmdMoreDup, cmdHide3); }
+void frmFlight::cmdHide3_Click() { closePanel(cmdFra3, fra3, cmdMoreDup, cmdMoreDup); }
+
+} // namespace app

@@ -1,0 +1,176 @@
+#pragma once
+// The flight editor: one flight group of the main window's flight grids at a time (aircraft,
+// loadout, unit, skill, fuel, start mode, clones and waves), with the rules that keep the
+// choices valid while the player picks.
+#include <cstdint>
+#include <string>
+
+#include "app/shell/closebox.h"
+#include "app/shell/flightrows.h"
+#include "app/shell/program.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace app {
+
+class frmFlight : public ui::Form {
+public:
+  explicit frmFlight(Program& p);
+
+  // Colours of the lists before the first flight is loaded.
+  static constexpr ui::Color kUnitListsUnloaded = 8438015;   // light orange
+  static constexpr ui::Color kListBack = 16761024;           // light blue
+
+  // ---- Main area
+  ui::Frame fraNo{*this, "fraNo"};
+  ui::Label Label1{*this, "Label1"};
+  ui::ComboBox cmbNumber{*this, "cmbNumber"};
+  ui::Label Label2{*this, "Label2"};
+  ui::ComboBox cmbCloneNo{*this, "cmbCloneNo"};
+  ui::CommandButton Command5{*this, "Command5"};
+  ui::Label Label3{*this, "Label3"};
+  ui::Label lblFltTotal{*this, "lblFltTotal"};
+  ui::CommandButton Command13{*this, "Command13"};
+  ui::CommandButton cmdMoreClone{*this, "cmdMoreClone"};
+
+  ui::Label Label4{*this, "Label4"};
+  ui::ComboBox cmbSkill{*this, "cmbSkill"};
+  ui::Label Label5{*this, "Label5"};
+  ui::ComboBox cmbFuel{*this, "cmbFuel"};
+  ui::Label Label6{*this, "Label6"};
+  ui::ComboBox cmbDelay{*this, "cmbDelay"};
+
+  ui::Frame fraStart{*this, "fraStart"};
+  ui::ComboBox cmbCloneTakeOff{*this, "cmbCloneTakeOff"};
+  ui::CommandButton cmdMoreStart{*this, "cmdMoreStart"};
+  ui::CommandButton Command6{*this, "Command6"};
+
+  ui::Frame Frame1{*this, "Frame1"};
+  ui::Label Label7{*this, "Label7"};
+  ui::ComboBox cmbAirAttack{*this, "cmbAirAttack"};
+  ui::CommandButton Command1{*this, "Command1"};
+  ui::Label Label8{*this, "Label8"};
+  ui::ComboBox cmbGroundAttack{*this, "cmbGroundAttack"};
+  ui::CommandButton Command12{*this, "Command12"};
+
+  ui::CommandButton cmdDB{*this, "cmdDB"};
+  ui::OptionButton cmdSkin{*this, "cmdSkin"};   // an option button used as a push button
+  ui::CommandButton cmdMoreDup{*this, "cmdMoreDup"};
+  ui::CommandButton OKButton{*this, "OKButton"};
+  ui::CommandButton CancelButton{*this, "CancelButton"};
+  ui::CommandButton cmdPlaneClick{*this, "cmdPlaneClick"};
+
+  ui::Label Label9{*this, "Label9"};
+  ui::ComboBox cmbAirScroll{*this, "cmbAirScroll"};
+  ui::Label Label10{*this, "Label10"};
+  ui::ComboBox cmbAircraft{*this, "cmbAircraft"};
+  ui::Label Label11{*this, "Label11"};
+  ui::ComboBox cmbLoadout{*this, "cmbLoadout"};
+  ui::Label Label12{*this, "Label12"};
+  ui::ComboBox cmbCountry{*this, "cmbCountry"};
+  ui::Label Label13{*this, "Label13"};
+  ui::ComboBox cmbRegiment{*this, "cmbRegiment"};
+  ui::Label Label14{*this, "Label14"};
+  ui::ComboBox cmbSquadron{*this, "cmbSquadron"};
+  ui::ComboBox cmbFlight{*this, "cmbFlight"};
+
+  // ---- Option panel "Advanced Cloning Options": backing plate first, it lies under the frame
+  ui::CommandButton cmdFra1{*this, "cmdFra1"};
+  ui::Frame fra1{*this, "fra1"};
+  ui::CheckBox chkCloneRandom{*this, "chkCloneRandom"};
+  ui::CommandButton Command2{*this, "Command2"};
+  ui::Label Label15{*this, "Label15"};
+  ui::CommandButton Command7{*this, "Command7"};
+  ui::ComboBox cmbX{*this, "cmbX"};
+  ui::ComboBox cmbY{*this, "cmbY"};
+  ui::ComboBox cmbZ0{*this, "cmbZ0"};
+  ui::ComboBox cmbZ{*this, "cmbZ"};
+  ui::Label Label16{*this, "Label16"};
+  ui::Label lblMaxPlanes{*this, "lblMaxPlanes"};
+  ui::CommandButton Command15{*this, "Command15"};
+  ui::CommandButton cmdDefault{*this, "cmdDefault"};
+  ui::CommandButton cmdHide1{*this, "cmdHide1"};
+
+  // ---- Option panel "Mission Start, Take-Off,  Spawning && Waves"
+  ui::CommandButton cmdFra2{*this, "cmdFra2"};
+  ui::Frame fra2{*this, "fra2"};
+  ui::ComboBox cmbRunwayHeight{*this, "cmbRunwayHeight"};
+  ui::Label Label17{*this, "Label17"};
+  ui::ComboBox cmbMuxFltSep{*this, "cmbMuxFltSep"};
+  ui::CommandButton Command3{*this, "Command3"};
+  ui::Label Label18{*this, "Label18"};
+  ui::ComboBox cmbWaveSize{*this, "cmbWaveSize"};
+  ui::CommandButton Command8{*this, "Command8"};
+  ui::Label Label19{*this, "Label19"};
+  ui::ComboBox cmbWaveDelay{*this, "cmbWaveDelay"};
+  ui::CommandButton Command9{*this, "Command9"};
+  ui::CheckBox chkWaveDelay2{*this, "chkWaveDelay2"};
+  ui::CommandButton Command10{*this, "Command10"};
+  ui::Label Label20{*this, "Label20"};
+  ui::ComboBox cmbCloneSkill{*this, "cmbCloneSkill"};
+  ui::CommandButton Command11{*this, "Command11"};
+  ui::CommandButton cmdDefault2{*this, "cmdDefault2"};
+  ui::CommandButton cmdHide2{*this, "cmdHide2"};
+
+  // ---- Option panel "Duplicate Data"
+  ui::CommandButton cmdFra3{*this, "cmdFra3"};
+  ui::Frame fra3{*this, "fra3"};
+  ui::CommandButton Command4{*this, "Command4"};
+  ui::CheckBox chkDupAll{*this, "chkDupAll"};
+  ui::ControlArray<ui::CheckBox> chkDup{*this, "chkDup"};
+  ui::CommandButton cmdHide3{*this, "cmdHide3"};
+
+  // The default red and blue unit of the last aircraft record read (1-based, 0 for none).
+  std::int16_t mDefaultRedUnit = 0;
+  std::int16_t mDefaultBlueUnit = 0;
+
+  // ---- Procedures
+  void LoadAircraftList();
+  void LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue);
+  // The side of the flight being edited, as the unit-list loader coloured the unit list.
+  Side UnitListSide() const;
+
+  void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
+  bool SwapCloseItemId(int mode) { return closeBox_.SwapCloseItemId(mode); }
+
+  // ---- Handlers
+  void cmdDefault_Click();
+  void cmdDefault2_Click();
+  void cmdMoreClone_Click();
+  void cmdHide1_Click();
+  void cmdMoreStart_Click();
+  void cmdHide2_Click();
+  void cmdMoreDup_Click();
+  void cmdHide3_Click();
+
+  void cmbAircraft_Click();
+  void cmdPlaneClick_Click();
+  void cmbAirScroll_Click();
+  void cmbCountry_Click();
+
+  void cmbNumber_Click();
+  void cmbCloneNo_Click();
+  void cmbCloneTakeOff_Click();
+
+  void cmbRegiment_Click();
+  void cmbSquadron_Click();
+  void cmbFlight_Click();
+
+protected:
+  void Form_Load() override;
+
+private:
+  void layOut();
+  void fillDesignLists();
+  void bindHandlers();
+  // One option panel: opening disables what it covers, closing gives it back.
+  void openPanel(ui::CommandButton& plate, int plateLeft, int plateTop, ui::Frame& frame, int frameLeft,
+                 int frameTop, ui::Control& covered, ui::CommandButton& hide);
+  void closePanel(ui::CommandButton& plate, ui::Frame& frame, ui::Control& covered, ui::CommandButton& opener);
+  void showGroupTotal();
+
+  Program& program_;
+  CloseBox closeBox_{*this};
+};
+
+} // namespace app

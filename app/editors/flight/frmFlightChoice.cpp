@@ -1,0 +1,154 @@
+// What flies and for whom: the aircraft list and its loadouts, the unit lists of the flight's
+// side, and the two scroll lists that help to find an entry in them.
+#include <string>
+
+#include "app/editors/flight/frmFlight.h"
+#include "app/editors/flight/listnumbers.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+void frmFlight::LoadAircraftList() {
+  const std::string path = program_.gDataFolder + "fd_Aircraft.ini";
+  TrappedWith(
+      [&] {
+        files::TextInput in(path);
+        while (!in.atEnd()) {
+          std::string name = in.readText();
+          for (int field = 2; field <= 7; ++field) in.readText();
+          cmbAircraft.AddItem(name);
+        }
+      },
+      [&](const std::exception&) { FileNotFoundShutdown(program_, path); });
+}
+
+void frmFlight::cmdPlaneClick_Click() { cmbAircraft_Click(); }
+
+void frmFlight::cmbAircraft_Click() {
+  // Any failure ends the handler where it happened, without a message.
+  TrappedWith(
+      [&] {
+        cmbLoadout.Clear();
+
+        std::string weapons;
+        std::int16_t firstLoadout = 0;
+        std::int16_t loadouts = 0;
+        {
+          files::TextInput in(program_.gDataFolder + "fd_Aircraft.ini");
+          for (int record = 0; record <= cmbAircraft.ListIndex(); ++record) {
+            in.readText();
+            in.readText();
+            weapons = in.readText();
+            mDefaultRedUnit = in.readInteger();
+            mDefaultBlueUnit = in.readInteger();
+            firstLoadout = in.readInteger();
+            loadouts = in.readInteger();
+          }
+        }
+        {
+          const bool special = weapons == "special";
+          const int fields = special ? 3 : 2;
+          files::TextInput in(program_.gDataFolder + (special ? "fd_SpecialWeapons.ini" : "fd_Weapons.ini"));
+          for (int record = 1; record <= firstLoadout - 1; ++record)
+            for (int field = 0; field < fields; ++field) in.readText();
+          for (int record = 1; record <= loadouts; ++record) {
+            std::string name = in.readText();
+            for (int field = 1; field < fields; ++field) in.readText();
+            cmbLoadout.AddItem(name);
+          }
+        }
+
+        cmbNumber_Click();
+        cmbLoadout.setListIndex(0);
+        LoadUnitLists(mDefaultRedUnit, mDefaultBlueUnit);
+        // A missing unit file has shut the editors down.
+        if (!IsLoaded()) return;
+        // frmSkin: the skin lists follow the new aircraft and its advanced features go back to
+        // their defaults (wired once the advanced features window stands).
+        cmbCloneTakeOff_Click();
+      },
+      [](const std::exception&) {});
+}
+
+void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue) {
+  const std::string regiments = program_.gDataFolder + "fd_Regiments.ini";
+  const std::string countryRed = program_.gDataFolder + "fd_country" + "red.ini";
+  const std::string countryBlue = program_.gDataFolder + "fd_country" + "blue.ini";
+  // The file whose failure ends the routine; the box names it.
+  std::string failing = regiments;
+  ui::Grid& flxVXMB = program_.form<frmMain>().flxVXMB;
+
+  TrappedWith(
+      [&] {
+        flxVXMB.setCol(0);
+        cmbRegiment.Clear();
+        cmbCountry.Clear();
+
+        files::TextInput in(regiments);
+        const Side side = RowSide(flxVXMB, flxVXMB.Row());
+        if (side != Side::None) {
+          for (ui::ComboBox* list : {&cmbCountry, &cmbRegiment, &cmbSquadron, &cmbFlight}) {
+            list->setBackColor(SideColor(side));
+            list->setForeColor(ui::kWhite);
+          }
+          failing = side == Side::Red ? countryRed : countryBlue;
+          {
+            files::TextInput countries(failing);
+            do {
+              cmbCountry.AddItem(countries.readLine());
+            } while (!countries.atEnd());
+          }
+          failing = regiments;
+
+          // Red names are field 1 of the records, blue names field 3; each column ends at "0".
+          const int column = side == Side::Red ? 1 : 3;
+          std::string name;
+          do {
+            for (int field = 1; field <= 6; ++field) {
+              std::string text = in.readText();
+              if (field == column) name = text;
+            }
+            cmbRegiment.AddItem(name);
+          } while (name != "0");
+          cmbRegiment.RemoveItem(cmbRegiment.ListCount() - 1);
+
+          cmbRegiment.setListIndex((side == Side::Red ? defaultRed : defaultBlue) - 1);
+        }
+        in.close();
+        flxVXMB.setCol(1);
+      },
+      [&](const std::exception&) { FileNotFoundShutdown(program_, failing); });
+}
+
+Side frmFlight::UnitListSide() const { return SideOfColor(cmbRegiment.BackColor()); }
+
+void frmFlight::cmbAirScroll_Click() {
+  const int entry = cmbAirScroll.ListIndex();
+  if (entry < 0) return;
+  // The jump table is optional: missing, short or naming no aircraft, the scroll does nothing.
+  const std::string path = program_.gDataFolder + "fd_craftjumpval.ini";
+  std::string line;
+  bool read = TrappedWith(
+      [&] {
+        files::TextInput in(path);
+        for (int n = 0; n <= entry; ++n) line = in.readLine();
+      },
+      [](const std::exception&) {});
+  long index = 0;
+  if (!read || !flightnumbers::whole(line, index) || index < 0 || index >= cmbAircraft.ListCount()) return;
+  cmbAircraft.setListIndex(static_cast<int>(index));
+}
+
+void frmFlight::cmbCountry_Click() {
+  const std::string prefix = cmbCountry.Text().substr(0, 4);
+  // Each unit tried runs the unique-unit rule. With no unit of that country the search ends
+  // at the end of the list.
+  for (int i = 0; i < cmbRegiment.ListCount(); ++i) {
+    cmbRegiment.setListIndex(i);
+    if (cmbRegiment.Text().substr(0, 4) == prefix) break;
+  }
+}
+
+} // namespace app

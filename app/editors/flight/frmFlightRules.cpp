@@ -1,0 +1,132 @@
+// The rules that keep a flight's choices valid while the player picks: the plane count and the
+// start mode that an aircraft allows, the group total, and a unit, squadron and flight that no
+// other flight of the side uses.
+#include <string>
+#include <vector>
+
+#include "app/editors/flight/frmFlight.h"
+#include "app/editors/flight/listnumbers.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+namespace {
+
+// The fly-over mode that replaces a mode starting aircraft on a runway or on the water.
+int flyOverMode(int mode) {
+  switch (mode) {
+    case 0:
+    case 2:
+    case 5: return 3;
+    case 1:
+    case 6: return 4;
+    default: return mode;
+  }
+}
+
+} // namespace
+
+void frmFlight::showGroupTotal() {
+  // Wide: the largest clone limit times four aircraft does not fit sixteen bits.
+  const long long clones = flightnumbers::leading(cmbCloneNo.Text());
+  const long long planes = flightnumbers::leading(cmbNumber.Text());
+  lblFltTotal.setCaption(std::to_string((clones + 1) * planes));
+}
+
+void frmFlight::cmbNumber_Click() {
+  const std::string aircraft = cmbAircraft.Text();
+  const bool single = IsInString("(Special)", aircraft) || IsInString("(Carrier)", aircraft) ||
+                      IsInString("(Drone)", aircraft) || IsInString("(Remote)", aircraft);
+  if (single && cmbNumber.ListIndex() > 1) cmbNumber.setListIndex(1);
+  showGroupTotal();
+}
+
+void frmFlight::cmbCloneNo_Click() { showGroupTotal(); }
+
+void frmFlight::cmbCloneTakeOff_Click() {
+  const std::string aircraft = cmbAircraft.Text();
+  const bool special = IsInString("(Special)", aircraft) || IsInString("(Remote)", aircraft);
+  const bool seaplane = IsInString("(Seaplane)", aircraft);
+  if (!special && !seaplane) return;
+
+  // Each change selects the new mode, which runs this rule again for it.
+  auto change = [this](int mode) {
+    if (mode != cmbCloneTakeOff.ListIndex()) cmbCloneTakeOff.setListIndex(mode);
+  };
+
+  // Type limit on the carrier modes 9 to 16.
+  const int mode = cmbCloneTakeOff.ListIndex();
+  if (mode >= 9 && mode <= 16) {
+    static const int kSpecial[8] = {2, 1, 7, 8, 13, 14, 2, 1};
+    static const int kSeaplane[8] = {2, 1, 7, 8, 2, 1, 2, 1};
+    change((special ? kSpecial : kSeaplane)[mode - 9]);
+  }
+
+  const std::string mapFolder = program_.gDataFolder + "map" + std::to_string(program_.gMapNo) + "\\";
+  if (seaplane && FileExists(mapFolder + "nowater.ini")) change(flyOverMode(cmbCloneTakeOff.ListIndex()));
+
+  if (!special) return;
+  // The mission type's own file, else the map-wide one; a mission type that cannot be read
+  // takes the map-wide one.
+  frmMain& main = program_.form<frmMain>();
+  const std::string number =
+      LoadTranslation(program_, mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex());
+  long missionType = 0;
+  if (!flightnumbers::whole(number, missionType)) missionType = 0;
+  std::string path = mapFolder + std::to_string(missionType) + "_movelanding.ini";
+  if (!FileExists(path)) path = mapFolder + "0_movelanding.ini";
+  if (!FileExists(path)) return;
+
+  // The player's flight, whichever flight is edited: lines 1 to 4 for a red player, 5 to 8
+  // for a blue one.
+  const int slot = main.cmbPlayFlight.ListIndex() + (main.optRed.Value() ? 0 : 4);
+  std::vector<std::string> lines;
+  {
+    files::TextInput in(path);
+    while (!in.atEnd()) lines.push_back(in.readLine());
+  }
+  if (slot >= 1 && slot <= static_cast<int>(lines.size()) && lines[slot - 1] != "0")
+    change(flyOverMode(cmbCloneTakeOff.ListIndex()));
+}
+
+void frmFlight::cmbRegiment_Click() {
+  ui::Grid& grid = program_.form<frmMain>().flxVXMB;
+  const int row = grid.Row();
+  int first;
+  if (row >= 1 && row <= 4)
+    first = 1;
+  else if (row >= 5 && row <= 8)
+    first = 5;
+  else
+    return;
+
+  for (int i = first; i < first + 4; ++i) {
+    if (i == row) continue;
+    if (grid.TextMatrix(i, 5) != cmbRegiment.Text() || grid.TextMatrix(i, 6) != cmbSquadron.Text() ||
+        grid.TextMatrix(i, 7) != cmbFlight.Text())
+      continue;
+    // Taken: step to the next flight, squadron or unit. Each selection runs the rule again at
+    // once for the combination at that moment.
+    if (cmbFlight.ListIndex() != cmbFlight.ListCount() - 1) {
+      cmbFlight.setListIndex(cmbFlight.ListIndex() + 1);
+    } else if (cmbSquadron.ListIndex() != cmbSquadron.ListCount() - 1) {
+      cmbSquadron.setListIndex(cmbSquadron.ListIndex() + 1);
+      cmbFlight.setListIndex(0);
+    } else if (cmbRegiment.ListIndex() != cmbRegiment.ListCount() - 1) {
+      cmbRegiment.setListIndex(cmbRegiment.ListIndex() + 1);
+      cmbSquadron.setListIndex(0);
+      cmbFlight.setListIndex(0);
+    } else {
+      if (cmbRegiment.ListCount() > 0) cmbRegiment.setListIndex(0);
+      cmbSquadron.setListIndex(0);
+      cmbFlight.setListIndex(0);
+    }
+  }
+}
+
+void frmFlight::cmbSquadron_Click() { cmbRegiment_Click(); }
+void frmFlight::cmbFlight_Click() { cmbRegiment_Click(); }
+
+} // namespace app

@@ -1,0 +1,99 @@
+#pragma once
+// The flight editor in a temporary program folder, with the main window's flight grid beside
+// it and a small aircraft, weapons and unit catalogue whose every entry the tests know.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/editors/flight/frmFlight.h"
+#include "app/shell/frmMain.h"
+#include "tests/support/program_fixture.h"
+
+namespace flight_test {
+
+// Aircraft: name, class, weapons file, default red unit, default blue unit, first loadout,
+// number of loadouts.
+inline const char* const kAircraft =
+    "\"(F) P-40 E (1941)\",\"P_40E\",\"normal\",2,0,1,3\r\n"
+    "\"(F) A6M2 (1940)\",\"A6M2\",\"normal\",0,3,4,2\r\n"
+    "\"Carrier Plane (Carrier)\",\"CP\",\"normal\",1,1,6,1\r\n"
+    "\"V-1 (Special)\",\"V1\",\"special\",1,1,1,2\r\n"
+    "\"Drone X (Drone)\",\"DX\",\"normal\",1,1,6,1\r\n"
+    "\"Remote R (Remote)\",\"RR\",\"special\",1,1,3,1\r\n"
+    "\"Sea S (Seaplane)\",\"SS\",\"normal\",1,1,6,1\r\n"
+    "\"Glider G (Glider)\",\"GG\",\"normal\",0,0,6,1\r\n";
+inline const char* const kWeapons =
+    "\"Default\",\"a\"\r\n\"2x500lb\",\"b\"\r\n\"6x100lb\",\"c\"\r\n"
+    "\"Default\",\"d\"\r\n\"2x60kg\",\"e\"\r\n\"Default\",\"f\"\r\n";
+inline const char* const kSpecialWeapons =
+    "\"Warhead\",\"a\",\"b\"\r\n\"Empty\",\"c\",\"d\"\r\n\"Remote Default\",\"e\",\"f\"\r\n";
+// The red column ends on record 4, the blue one on record 5.
+inline const char* const kRegiments =
+    "\"[US] USA (No Unit)\",\"r1\",\"[Ja] Japan (No Unit)\",\"b1\",\"x\",\"y\"\r\n"
+    "\"[US] 8th FG\",\"r2\",\"[Ja] 201 Kokutai\",\"b2\",\"x\",\"y\"\r\n"
+    "\"[GB] No. 1 Sqn\",\"r3\",\"[De] JG 52\",\"b3\",\"x\",\"y\"\r\n"
+    "\"0\",\"0\",\"[It] 4 Stormo\",\"b4\",\"x\",\"y\"\r\n"
+    "\"[RU] 5 GIAP\",\"r5\",\"0\",\"0\",\"x\",\"y\"\r\n";
+inline const char* const kCountryRed = "[US] United States\r\n[GB] Great Britain\r\n[RU] Soviet Union\r\n";
+inline const char* const kCountryBlue = "[Ja] Japan\r\n[De] Germany\r\n[It] Italy\r\n";
+inline const char* const kCraftJump = "P - Pacific\r\nS - Specials\r\nG - Gliders\r\n";
+inline const char* const kCraftJumpVal = "0\r\n3\r\n7\r\n";
+
+enum Aircraft { P40, A6M2, Carrier, Special, Drone, Remote, Seaplane, Glider };
+
+class FlightTest : public ::testing::Test {
+protected:
+  FlightTest() {
+    fx.setFolders();
+    data("fd_Aircraft.ini", kAircraft);
+    data("fd_Weapons.ini", kWeapons);
+    data("fd_SpecialWeapons.ini", kSpecialWeapons);
+    data("fd_Regiments.ini", kRegiments);
+    data("fd_countryred.ini", kCountryRed);
+    data("fd_countryblue.ini", kCountryBlue);
+    data("fd_craftjump.ini", kCraftJump);
+    data("fd_craftjumpval.ini", kCraftJumpVal);
+  }
+
+  // Writes a file of the data folder (or removes it when bytes is null).
+  void data(const std::string& name, const char* bytes) {
+    std::filesystem::path file = testing_support::ProgramFixture::hostOf(fx.dataFolder + name);
+    if (!bytes) {
+      std::filesystem::remove(file);
+      return;
+    }
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  std::string dataPath(const std::string& name) const { return fx.dataFolder + name; }
+
+  app::frmMain& main() { return p.form<app::frmMain>(); }
+  app::frmFlight& flight() { return p.form<app::frmFlight>(); }
+
+  // The main window's side colours: rows 1 to 4 the player's side, 5 to 8 the other side.
+  void sides(bool playerRed = true) {
+    ui::Grid& grid = main().flxVXMB;
+    for (int row = 1; row <= 8; ++row) {
+      grid.setRow(row);
+      grid.setCol(0);
+      grid.setCellBackColor((row <= 4) == playerRed ? ui::kRed : ui::kBlue);
+    }
+    main().optRed.setValue(playerRed);
+    main().optBlue.setValue(!playerRed);
+  }
+  // Makes row the current flight row.
+  void editRow(int row) { main().flxVXMB.setRow(row); }
+  void setUnitCells(int row, const std::string& unit, const std::string& squadron, const std::string& flightNo) {
+    ui::Grid& grid = main().flxVXMB;
+    grid.setTextMatrix(row, 5, unit);
+    grid.setTextMatrix(row, 6, squadron);
+    grid.setTextMatrix(row, 7, flightNo);
+  }
+
+  testing_support::ProgramFixture fx;
+  app::Program& p = fx.program();
+};
+
+} // namespace flight_test
