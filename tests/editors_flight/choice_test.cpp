@@ -143,24 +143,12 @@ TEST_F(FlightTest, UnitListFailuresNameTheFileThatFailed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing_support::ProgramFixture other;
-    other.setFolders();
-    std::filesystem::copy(testing_support::ProgramFixture::hostOf(fx.dataFolder),
-                          testing_support::ProgramFixture::hostOf(other.dataFolder),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    auto file = testing_support::ProgramFixture::hostOf(other.dataFolder + c.file);
-    if (c.content)
-      std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
-    else
-      std::filesystem::remove(file);
+    CataloguedProgram fresh;
+    testing_support::ProgramFixture& other = fresh.fx;
+    writeData(other, c.file, c.content);
     app::Program& q = other.program();
-    ui::Grid& grid = q.form<app::frmMain>().flxVXMB;
-    for (int row = 1; row <= 8; ++row) {
-      grid.setRow(row);
-      grid.setCol(0);
-      grid.setCellBackColor(row <= 4 ? ui::kRed : ui::kBlue);
-    }
-    grid.setRow(c.row);
+    fresh.sides();
+    q.form<app::frmMain>().flxVXMB.setRow(c.row);
     app::frmFlight& editor = q.form<app::frmFlight>();
     other.dialogs.ok();
     // A user's choice: the shutdown unloads the editor while its handler runs.
@@ -195,17 +183,11 @@ TEST_F(FlightTest, TypeScrollJumpsToTheAircraftItsTableNames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    data("fd_craftjumpval.ini", c.table);
-    testing_support::ProgramFixture other;
-    other.setFolders();
-    std::filesystem::copy(testing_support::ProgramFixture::hostOf(fx.dataFolder),
-                          testing_support::ProgramFixture::hostOf(other.dataFolder),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    CataloguedProgram fresh;
+    testing_support::ProgramFixture& other = fresh.fx;
+    writeData(other, "fd_craftjumpval.ini", c.table);
     app::Program& q = other.program();
-    ui::Grid& grid = q.form<app::frmMain>().flxVXMB;
-    grid.setRow(1);
-    grid.setCol(0);
-    grid.setCellBackColor(ui::kRed);
+    fresh.sides();
     app::frmFlight& editor = q.form<app::frmFlight>();
     editor.cmbAirScroll.setListIndex(c.entry);
     EXPECT_EQ(editor.cmbAircraft.ListIndex(), c.expected);

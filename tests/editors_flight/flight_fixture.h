@@ -43,46 +43,52 @@ inline const char* const kCraftJumpVal = "0\r\n3\r\n7\r\n";
 
 enum Aircraft { P40, A6M2, Carrier, Special, Drone, Remote, Seaplane, Glider };
 
-class FlightTest : public ::testing::Test {
-protected:
-  FlightTest() {
+// Writes a file of a program's data folder, or removes it when bytes is null.
+inline void writeData(testing_support::ProgramFixture& program, const std::string& name, const char* bytes) {
+  std::filesystem::path file = testing_support::ProgramFixture::hostOf(program.dataFolder + name);
+  if (!bytes) {
+    std::filesystem::remove(file);
+    return;
+  }
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A program whose data folder holds the small catalogue in place of the shipped one.
+struct CataloguedProgram {
+  CataloguedProgram() {
     fx.setFolders();
-    data("fd_Aircraft.ini", kAircraft);
-    data("fd_Weapons.ini", kWeapons);
-    data("fd_SpecialWeapons.ini", kSpecialWeapons);
-    data("fd_Regiments.ini", kRegiments);
-    data("fd_countryred.ini", kCountryRed);
-    data("fd_countryblue.ini", kCountryBlue);
-    data("fd_craftjump.ini", kCraftJump);
-    data("fd_craftjumpval.ini", kCraftJumpVal);
+    writeData(fx, "fd_Aircraft.ini", kAircraft);
+    writeData(fx, "fd_Weapons.ini", kWeapons);
+    writeData(fx, "fd_SpecialWeapons.ini", kSpecialWeapons);
+    writeData(fx, "fd_Regiments.ini", kRegiments);
+    writeData(fx, "fd_countryred.ini", kCountryRed);
+    writeData(fx, "fd_countryblue.ini", kCountryBlue);
+    writeData(fx, "fd_craftjump.ini", kCraftJump);
+    writeData(fx, "fd_craftjumpval.ini", kCraftJumpVal);
   }
-
-  // Writes a file of the data folder (or removes it when bytes is null).
-  void data(const std::string& name, const char* bytes) {
-    std::filesystem::path file = testing_support::ProgramFixture::hostOf(fx.dataFolder + name);
-    if (!bytes) {
-      std::filesystem::remove(file);
-      return;
-    }
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
-  std::string dataPath(const std::string& name) const { return fx.dataFolder + name; }
-
-  app::frmMain& main() { return p.form<app::frmMain>(); }
-  app::frmFlight& flight() { return p.form<app::frmFlight>(); }
-
   // The main window's side colours: rows 1 to 4 the player's side, 5 to 8 the other side.
   void sides(bool playerRed = true) {
-    ui::Grid& grid = main().flxVXMB;
+    app::frmMain& main = fx.program().form<app::frmMain>();
     for (int row = 1; row <= 8; ++row) {
-      grid.setRow(row);
-      grid.setCol(0);
-      grid.setCellBackColor((row <= 4) == playerRed ? ui::kRed : ui::kBlue);
+      main.flxVXMB.setRow(row);
+      main.flxVXMB.setCol(0);
+      main.flxVXMB.setCellBackColor((row <= 4) == playerRed ? ui::kRed : ui::kBlue);
     }
-    main().optRed.setValue(playerRed);
-    main().optBlue.setValue(!playerRed);
+    main.flxVXMB.setRow(1);
+    main.optRed.setValue(playerRed);
+    main.optBlue.setValue(!playerRed);
   }
+  testing_support::ProgramFixture fx;
+};
+
+class FlightTest : public ::testing::Test {
+protected:
+  void data(const std::string& name, const char* bytes) { writeData(fx, name, bytes); }
+  std::string dataPath(const std::string& name) const { return fx.dataFolder + name; }
+  app::frmMain& main() { return p.form<app::frmMain>(); }
+  app::frmFlight& flight() { return p.form<app::frmFlight>(); }
+  void sides(bool playerRed = true) { program.sides(playerRed); }
   // Makes row the current flight row.
   void editRow(int row) { main().flxVXMB.setRow(row); }
   void setUnitCells(int row, const std::string& unit, const std::string& squadron, const std::string& flightNo) {
@@ -92,7 +98,8 @@ protected:
     grid.setTextMatrix(row, 7, flightNo);
   }
 
-  testing_support::ProgramFixture fx;
+  CataloguedProgram program;
+  testing_support::ProgramFixture& fx = program.fx;
   app::Program& p = fx.program();
 };
 

@@ -191,11 +191,8 @@ TEST_F(FlightTest, CloneLimitSetsTheCloneListAndTheMaximumAircraft) {
                         {5000, 5001, "160032"}, {32767, 32768, "1048576"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.limit);
-    testing_support::ProgramFixture other;
-    other.setFolders();
-    std::filesystem::copy(testing_support::ProgramFixture::hostOf(fx.dataFolder),
-                          testing_support::ProgramFixture::hostOf(other.dataFolder),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    CataloguedProgram fresh;
+    testing_support::ProgramFixture& other = fresh.fx;
     other.program().gCloneVar[0] = static_cast<std::int16_t>(c.limit);
     app::frmFlight& f = other.program().form<app::frmFlight>();
     EXPECT_EQ(f.cmbCloneNo.ListCount(), c.items);
@@ -322,12 +319,9 @@ TEST_F(FlightTest, OptionPanelsCoverAndDisableWhatLiesUnderThem) {
 TEST_F(FlightTest, MissingCatalogueShutsTheEditorsDownNamingTheFile) {
   for (const char* name : {"fd_craftjump.ini", "fd_Aircraft.ini"}) {
     SCOPED_TRACE(name);
-    testing_support::ProgramFixture other;
-    other.setFolders();
-    std::filesystem::copy(testing_support::ProgramFixture::hostOf(fx.dataFolder),
-                          testing_support::ProgramFixture::hostOf(other.dataFolder),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(testing_support::ProgramFixture::hostOf(other.dataFolder + name));
+    CataloguedProgram fresh;
+    testing_support::ProgramFixture& other = fresh.fx;
+    writeData(other, name, nullptr);
     other.dialogs.ok();
     // As at start-up, inside an event: the shutdown unloads the editor while it loads.
     ui::guardEvent(other.program(), [&] { other.program().form<app::frmFlight>(); });
