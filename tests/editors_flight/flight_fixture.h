@@ -54,6 +54,20 @@ inline void writeData(testing_support::ProgramFixture& program, const std::strin
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The main window's side colours, as its army rules set them: rows 1 to 4 the player's side,
+// 5 to 8 the other side. Row 1 is left the current flight row.
+inline void paintSides(app::Program& program, bool playerRed = true) {
+  app::frmMain& main = program.form<app::frmMain>();
+  for (int row = 1; row <= 8; ++row) {
+    main.flxVXMB.setRow(row);
+    main.flxVXMB.setCol(0);
+    main.flxVXMB.setCellBackColor((row <= 4) == playerRed ? ui::kRed : ui::kBlue);
+  }
+  main.flxVXMB.setRow(1);
+  main.optRed.setValue(playerRed);
+  main.optBlue.setValue(!playerRed);
+}
+
 // A program whose data folder holds the small catalogue in place of the shipped one.
 struct CataloguedProgram {
   CataloguedProgram() {
@@ -67,18 +81,7 @@ struct CataloguedProgram {
     writeData(fx, "fd_craftjump.ini", kCraftJump);
     writeData(fx, "fd_craftjumpval.ini", kCraftJumpVal);
   }
-  // The main window's side colours: rows 1 to 4 the player's side, 5 to 8 the other side.
-  void sides(bool playerRed = true) {
-    app::frmMain& main = fx.program().form<app::frmMain>();
-    for (int row = 1; row <= 8; ++row) {
-      main.flxVXMB.setRow(row);
-      main.flxVXMB.setCol(0);
-      main.flxVXMB.setCellBackColor((row <= 4) == playerRed ? ui::kRed : ui::kBlue);
-    }
-    main.flxVXMB.setRow(1);
-    main.optRed.setValue(playerRed);
-    main.optBlue.setValue(!playerRed);
-  }
+  void sides(bool playerRed = true) { paintSides(fx.program(), playerRed); }
   testing_support::ProgramFixture fx;
 };
 

@@ -23,14 +23,7 @@ class ShippedTest : public ::testing::Test {
 protected:
   ShippedTest() {
     fx.setFolders();
-    app::frmMain& main = p.form<app::frmMain>();
-    for (int row = 1; row <= 8; ++row) {
-      main.flxVXMB.setRow(row);
-      main.flxVXMB.setCol(0);
-      main.flxVXMB.setCellBackColor(row <= 4 ? ui::kRed : ui::kBlue);
-    }
-    main.flxVXMB.setRow(1);
-    main.optRed.setValue(true);
+    paintSides(p);
   }
   std::vector<std::string> dataLines(const std::string& name) {
     return lines(testing_support::ProgramFixture::hostOf(fx.dataFolder + name));

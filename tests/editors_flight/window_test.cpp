@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/frmTips.h"
+#include "app/shell/module1.h"
 #include "tests/editors_flight/flight_fixture.h"
 
 namespace flight_test {
@@ -356,6 +358,46 @@ TEST_F(FlightTest, AnEmptyTypeScrollFileGivesAnEmptyScrollWithoutAMessage) {
   EXPECT_EQ(f.cmbAirScroll.ListCount(), 0);
   EXPECT_TRUE(fx.dialogs.shown().empty());
   EXPECT_FALSE(f.CloseBoxEnabled());
+}
+
+} // namespace
+} // namespace flight_test
+
+namespace flight_test {
+namespace {
+
+TEST_F(FlightTest, HelpButtonsShowTheirTopicsInTheHelpWindow) {
+  app::frmFlight& f = flight();
+  struct Case {
+    ui::CommandButton& button;
+    int topic;
+  };
+  const Case cases[] = {{f.Command1, 0},  {f.Command12, 18}, {f.Command5, 10}, {f.Command13, 42}, {f.Command6, 11},
+                        {f.Command2, 2},  {f.Command15, 43}, {f.Command3, 3},  {f.Command8, 5},   {f.Command9, 6},
+                        {f.Command10, 16}, {f.Command11, 17}, {f.Command4, 9}};
+  const std::string helpFile = fx.dataFolder + "missionDefaults\\mischelp.ini";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button.Name());
+    std::string shown;
+    fx.host.onceModal("frmTips", [&](ui::Form& tipsWindow) {
+      shown = static_cast<app::frmTips&>(tipsWindow).txtTips.Text();
+      tipsWindow.Hide();
+    });
+    c.button.Press();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(shown, app::GetVXText(p, helpFile, c.topic));
+  }
+  EXPECT_EQ(fx.host.modalLog().size(), std::size(cases));
+}
+
+TEST_F(FlightTest, OnlyARightClickOnTheBackgroundActsAsCancel) {
+  app::frmFlight& f = flight();
+  std::vector<std::string> log;
+  f.CancelButton.Click = [&] { log.push_back("Cancel"); };
+  f.userMouseUp(1);
+  EXPECT_TRUE(log.empty());
+  f.userMouseUp(2);
+  EXPECT_EQ(log, std::vector<std::string>{"Cancel"});
 }
 
 } // namespace

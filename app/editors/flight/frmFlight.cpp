@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/shell/module1.h"
+#include "app/shell/tips.h"
 
 namespace app {
 
@@ -286,6 +287,20 @@ void frmFlight::bindHandlers() {
   cmdMoreDup.Click = [this] { cmdMoreDup_Click(); };
   cmdHide3.Click = [this] { cmdHide3_Click(); };
 
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+  Command5.Click = [this] { Command5_Click(); };
+  Command6.Click = [this] { Command6_Click(); };
+  Command8.Click = [this] { Command8_Click(); };
+  Command9.Click = [this] { Command9_Click(); };
+  Command10.Click = [this] { Command10_Click(); };
+  Command11.Click = [this] { Command11_Click(); };
+  Command12.Click = [this] { Command12_Click(); };
+  Command13.Click = [this] { Command13_Click(); };
+  Command15.Click = [this] { Command15_Click(); };
+
   cmbAircraft.Click = [this] { cmbAircraft_Click(); };
   cmdPlaneClick.Click = [this] { cmdPlaneClick_Click(); };
   cmbAirScroll.Click = [this] { cmbAirScroll_Click(); };
@@ -378,5 +393,24 @@ void frmFlight::cmdMoreStart_Click() { openPanel(cmdFra2, 0, 2760, fra2, 120, 28
 void frmFlight::cmdHide2_Click() { closePanel(cmdFra2, fra2, fraStart, cmdMoreStart); }
 void frmFlight::cmdMoreDup_Click() { openPanel(cmdFra3, 6000, 1440, fra3, 6120, 1560, cmdMoreDup, cmdHide3); }
 void frmFlight::cmdHide3_Click() { closePanel(cmdFra3, fra3, cmdMoreDup, cmdMoreDup); }
+
+
+void frmFlight::Command1_Click() { tips(program_, 0, ""); }
+void frmFlight::Command12_Click() { tips(program_, 18, ""); }
+void frmFlight::Command5_Click() { tips(program_, 10, ""); }
+void frmFlight::Command13_Click() { tips(program_, 42, ""); }
+void frmFlight::Command6_Click() { tips(program_, 11, ""); }
+void frmFlight::Command2_Click() { tips(program_, 2, ""); }
+void frmFlight::Command15_Click() { tips(program_, 43, ""); }
+void frmFlight::Command3_Click() { tips(program_, 3, ""); }
+void frmFlight::Command8_Click() { tips(program_, 5, ""); }
+void frmFlight::Command9_Click() { tips(program_, 6, ""); }
+void frmFlight::Command10_Click() { tips(program_, 16, ""); }
+void frmFlight::Command11_Click() { tips(program_, 17, ""); }
+void frmFlight::Command4_Click() { tips(program_, 9, ""); }
+
+void frmFlight::Form_MouseUp(int button, int, int, int) {
+  if (button == 2) CancelButton.Click();
+}
 
 } // namespace app

@@ -142,6 +142,20 @@ public:
   void cmdHide2_Click();
   void cmdMoreDup_Click();
   void cmdHide3_Click();
+  // The "?" buttons: one help topic each.
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void Command6_Click();
+  void Command8_Click();
+  void Command9_Click();
+  void Command10_Click();
+  void Command11_Click();
+  void Command12_Click();
+  void Command13_Click();
+  void Command15_Click();
 
   void cmbAircraft_Click();
   void cmdPlaneClick_Click();
@@ -158,6 +172,8 @@ public:
 
 protected:
   void Form_Load() override;
+  // A right click on the window's background is a Cancel.
+  void Form_MouseUp(int button, int shift, int x, int y) override;
 
 private:
   void layOut();
