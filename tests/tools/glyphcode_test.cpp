@@ -83,8 +83,8 @@ TEST(Form1, WindowAndControlsAsDesigned) {
   EXPECT_TRUE(f.Visible());
   EXPECT_EQ(f.Name(), "Form1");
   EXPECT_EQ(f.Caption(), "Velkarin's Unicode/IL-2 ASCII Converter");
-  EXPECT_EQ(f.Width(), 5625);
-  EXPECT_EQ(f.Height(), 4575);
+  EXPECT_EQ(f.Width(), 5625 + 90) << "inner width and frame";
+  EXPECT_EQ(f.Height(), 4575 + 510) << "inner height, frame and caption";
 
   tools_test::expectPlaces(f, {
       {f.Label1, "1 - Enter/Paste Unicode Text", 0, 0, 5535, 255},

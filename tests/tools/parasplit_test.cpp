@@ -77,8 +77,8 @@ TEST(frmPsp, WindowAndControlsAsDesigned) {
   EXPECT_TRUE(f.Visible());
   EXPECT_EQ(f.Name(), "frmPsp");
   EXPECT_EQ(f.Caption(), "Velkarin's Quick Briefing Converter");
-  EXPECT_EQ(f.Width(), 6615);
-  EXPECT_EQ(f.Height(), 5400);
+  EXPECT_EQ(f.Width(), 6615 + 90) << "inner width and frame";
+  EXPECT_EQ(f.Height(), 5400 + 510) << "inner height, frame and caption";
 
   tools_test::expectPlaces(f, {
       {f.txt1, "", 120, 120, 6375, 4215},

@@ -5,6 +5,9 @@
 namespace glyphcode {
 
 namespace {
+// A fixed window's frame and caption, in twips.
+constexpr int kFrameWidth = 90;
+constexpr int kFrameHeight = 510;
 constexpr ui::Color kYellow = 65535;
 constexpr const char* kTitle = "Velkarin's Unicode/IL-2 ASCII Converter";
 } // namespace
@@ -23,8 +26,9 @@ void UnicodeTextBox::setFontSize(double size) {
 
 Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
   setCaption(kTitle);
-  // Inner size; the window opens centred on the screen.
-  Move(0, 0, 5625, 4575);
+  // Width and Height are the outer size: the inner size with the frame and caption of a fixed
+  // window around it.
+  Move(0, 0, 5625 + kFrameWidth, 4575 + kFrameHeight);
 
   Label1.setCaption("1 - Enter/Paste Unicode Text");
   Label1.setAlignment(2);

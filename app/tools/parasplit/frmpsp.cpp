@@ -5,6 +5,9 @@
 namespace parasplit {
 
 namespace {
+// A fixed window's frame and caption, in twips.
+constexpr int kFrameWidth = 90;
+constexpr int kFrameHeight = 510;
 constexpr ui::Color kYellow = 65535;
 constexpr ui::Color kLightBlue = 16761024;
 constexpr const char* kTitle = "Velkarin's Quick Briefing Converter";
@@ -12,8 +15,9 @@ constexpr const char* kTitle = "Velkarin's Quick Briefing Converter";
 
 frmPsp::frmPsp(ui::Application& app) : ui::Form(app, "frmPsp") {
   setCaption(kTitle);
-  // Inner size; the window opens centred on the screen.
-  Move(0, 0, 6615, 5400);
+  // Width and Height are the outer size: the inner size with the frame and caption of a fixed
+  // window around it.
+  Move(0, 0, 6615 + kFrameWidth, 5400 + kFrameHeight);
 
   txt1.setMultiLine(true);
   txt1.setBackColor(kLightBlue);
