@@ -164,9 +164,9 @@ TEST_F(FlightTest, CaptionsAsTheWindowShowsThem) {
   }
   EXPECT_FALSE(f.cmdPlaneClick.Visible());
   // Unit lists light orange until a flight is loaded, the other lists light blue.
-  EXPECT_EQ(f.cmbRegiment.BackColor(), app::frmFlight::kUnitListsUnloaded);
-  EXPECT_EQ(f.cmbFlight.BackColor(), app::frmFlight::kUnitListsUnloaded);
-  EXPECT_EQ(f.cmbAircraft.BackColor(), app::frmFlight::kListBack);
+  EXPECT_EQ(f.cmbRegiment.BackColor(), app::frmMain::kListOrange);
+  EXPECT_EQ(f.cmbFlight.BackColor(), app::frmMain::kListOrange);
+  EXPECT_EQ(f.cmbAircraft.BackColor(), app::frmMain::kListBlue);
 }
 
 TEST_F(FlightTest, TheCloseBoxIsGreyedSoOnlyItsButtonsLeaveIt) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
 
@@ -233,12 +234,13 @@ void frmFlight::layOut() {
                                   &Command9, &Command10, &Command11, &Command12, &Command13, &Command15})
     help->setCaption("?");
 
-  // The unit lists show the side's colour once a flight is loaded; until then light orange.
-  for (ui::ComboBox* list : {&cmbCountry, &cmbRegiment, &cmbSquadron, &cmbFlight}) list->setBackColor(kUnitListsUnloaded);
+  // The unit lists show the side's colour once a flight is loaded; until then light orange. The
+  // other lists are light blue, as the main window's are.
+  for (ui::ComboBox* list : {&cmbCountry, &cmbRegiment, &cmbSquadron, &cmbFlight}) list->setBackColor(frmMain::kListOrange);
   for (ui::ComboBox* list : {&cmbNumber, &cmbCloneNo, &cmbSkill, &cmbFuel, &cmbDelay, &cmbAirScroll, &cmbAircraft,
                              &cmbLoadout, &cmbCloneTakeOff, &cmbAirAttack, &cmbGroundAttack, &cmbX, &cmbY, &cmbZ0, &cmbZ,
                              &cmbRunwayHeight, &cmbMuxFltSep, &cmbWaveSize, &cmbWaveDelay, &cmbCloneSkill})
-    list->setBackColor(kListBack);
+    list->setBackColor(frmMain::kListBlue);
 }
 
 void frmFlight::fillDesignLists() {

@@ -17,10 +17,6 @@ class frmFlight : public ui::Form {
 public:
   explicit frmFlight(Program& p);
 
-  // Colours of the lists before the first flight is loaded.
-  static constexpr ui::Color kUnitListsUnloaded = 8438015;   // light orange
-  static constexpr ui::Color kListBack = 16761024;           // light blue
-
   // ---- Main area
   ui::Frame fraNo{*this, "fraNo"};
   ui::Label Label1{*this, "Label1"};
