@@ -69,6 +69,38 @@ void frmMain::bindHandlers() {
   cmdMyMinimize.Click = [this] { cmdMyMinimize_Click(); };
   mnuToolsIL2Dir.Click = [this] { mnuToolsIL2Dir_Click(); };
   mnuHelpTooltip.Click = [this] { mnuHelpTooltip_Click(); };
+
+  btnDefault.Click = [this] { btnDefault_Click(); };
+  btnMissionName.Click = [this] { btnMissionName_Click(); };
+  cmbMap.Click = [this] { cmbMap_Click(); };
+  cmbMissionType.Click = [this] { cmbMissionType_Click(); };
+  chkAirfield.Click = [this] { chkAirfield_Click(); };
+  chkEnemyField.Click = [this] { chkEnemyField_Click(); };
+  chkAllGround.Click = [this] { chkAllGround_Click(); };
+  chkGroundTargets.Click = [this] { chkGroundTargets_Click(); };
+  chkMatch.Click = [this] { chkMatch_Click(); };
+  chkMatch2.Click = [this] { chkMatch2_Click(); };
+  chkTargets.Click = [this] { chkTargets_Click(); };
+  chkTargets2.Click = [this] { chkTargets2_Click(); };
+  chkTargets3.Click = [this] { chkTargets3_Click(); };
+  cmbGroundWin.Click = [this] { cmbGroundWin_Click(); };
+  cmbAA.Click = [this] { cmbAA_Click(); };
+  cmbAdvantage.Click = [this] { cmbAdvantage_Click(); };
+  cmbAltitudeFactor.Click = [this] { cmbAltitudeFactor_Click(); };
+  chkAAA.Click = [this] { chkAAA_Click(); };
+  chkExtra.Click = [this] { chkExtra_Click(); };
+  btnTest.Click = [this] { btnTest_Click(); };
+
+  cmbPresets.Click = [this] { cmbPresets_Click(); };
+  chkSelect.Click = [this] { chkSelect_Click(); };
+  cmdDFOptions.Click = [this] { cmdDFOptions_Click(); };
+  cmdWin.Click = [this] { cmdWin_Click(); };
+  cmdCustom.Click = [this] { cmdCustom_Click(); };
+  cmdGrdEditor.Click = [this] { cmdGrdEditor_Click(); };
+  cmdHide1.Click = [this] { cmdHide1_Click(); };
+  cmdHide2.Click = [this] { cmdHide2_Click(); };
+  cmdHide3.Click = [this] { cmdHide3_Click(); };
+  cmdHide4.Click = [this] { cmdHide4_Click(); };
 }
 
 void frmMain::designLayout() {

@@ -261,6 +261,40 @@ public:
   void mnuToolsIL2Dir_Click();
   void mnuHelpTooltip_Click();
 
+  // ---- Settings panel
+  void btnDefault_Click();
+  void btnMissionName_Click();
+  void cmbMap_Click();
+  void cmbMissionType_Click();
+  void chkAirfield_Click();
+  void chkEnemyField_Click();
+  void chkAllGround_Click();
+  void chkGroundTargets_Click();
+  void chkMatch_Click();
+  void chkMatch2_Click();
+  void chkTargets_Click();
+  void chkTargets2_Click();
+  void chkTargets3_Click();
+  void cmbGroundWin_Click();
+  void cmbAA_Click();
+  void cmbAdvantage_Click();
+  void cmbAltitudeFactor_Click();
+  void chkAAA_Click() {}
+  void chkExtra_Click() {}
+  void btnTest_Click() {}
+
+  // ---- Presets and option panels
+  void cmbPresets_Click();
+  void chkSelect_Click();
+  void cmdDFOptions_Click();
+  void cmdWin_Click();
+  void cmdCustom_Click();
+  void cmdGrdEditor_Click();
+  void cmdHide1_Click();
+  void cmdHide2_Click();
+  void cmdHide3_Click();
+  void cmdHide4_Click();
+
   // The game's registry key and the folders offered when it is not found.
   static constexpr const char* kGameKey = "SOFTWARE\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
   static constexpr const char* kDefaultGameFolder = "C:\\Program Files\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
@@ -277,6 +311,13 @@ private:
   void bindHandlers();
   void runStartUp();
   void unloadAllAndEnd();
+  // gMapNo from the selected map; a lookup that fails throws.
+  void SetMapNumber();
+  // The take-off fuel of rows first to first + 3.
+  void setSideFuel(int firstRow, bool fromAirfield);
+  void openPanel(ui::CommandButton& backdrop, ui::Frame& panel, int left, int top, int width, int height,
+                 ui::Frame& covered, ui::CommandButton& hide, bool disableFirst);
+  void closePanel(ui::CommandButton& backdrop, ui::Frame& panel, ui::Frame& covered, ui::Control& opener);
   // The files the start-up and exit look at.
   std::string iniFile(const std::string& name) const { return mIniFolder + name; }
   std::string dataFile(const std::string& name) const { return program_.gDataFolder + name; }

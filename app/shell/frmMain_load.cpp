@@ -123,7 +123,7 @@ void frmMain::LoadStartDefaults() {
   mReconTargets = false;
   mAutoCameras = false;
   // The built-in flights come with the flight grids' defaults.
-  if (cmbAdvantage.Click) cmbAdvantage.Click();
+  cmbAdvantage_Click();
   cmbPlayFlight.setListIndex(1);
   cmbPlayPosition.setListIndex(0);
   cmbClouds.setListIndex(5);
@@ -133,7 +133,7 @@ void frmMain::LoadStartDefaults() {
   cmbHour.setListIndex(12);
   cmbMinute.setListIndex(0);
   cmbMap.setListIndex(0);
-  if (cmbMissionType.ListCount() > 0) cmbMissionType.setListIndex(0);
+  cmbMissionType.setListIndex(0);
   optRed.setValue(true);
   optBlue.setValue(false);
   for (ui::CheckBox* box : {&chkAirfield, &chkEnemyField, &chkTargets, &chkAAA, &chkCameras, &chkBases})

@@ -1,0 +1,132 @@
+// The map and mission-type rules: the map folder, the mission types it offers, and what a
+// mission type ticks and loads.
+#include "app/shell/frmMain.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "app/shell/module1.h"
+#include "platform/error.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+namespace {
+
+// A table value that must be a whole number (a map or mission-type number names files).
+int wholeNumber(const std::string& text) {
+  std::size_t begin = text.find_first_not_of(" \t");
+  std::size_t end = text.find_last_not_of(" \t");
+  if (begin == std::string::npos) throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
+  std::string digits = text.substr(begin, end - begin + 1);
+  std::size_t i = digits[0] == '-' ? 1 : 0;
+  if (i == digits.size() || digits.size() - i > 5) throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
+  for (std::size_t k = i; k < digits.size(); ++k)
+    if (digits[k] < '0' || digits[k] > '9') throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
+  const long value = std::stol(digits);
+  if (value < -32768 || value > 32767) throw platform::RuntimeError(platform::errOverflow, "Overflow");
+  return static_cast<int>(value);
+}
+
+bool containsAny(const std::string& text, std::initializer_list<const char*> words) {
+  for (const char* word : words)
+    if (IsInString(word, text)) return true;
+  return false;
+}
+
+// The attack methods of one flight row, as list indexes in text.
+struct AttackDefault {
+  std::string air, ground;
+};
+
+// All eight rows or nothing: a short or damaged file leaves the grid as it was.
+std::array<AttackDefault, 8> readAttackDefaults(const std::string& file) {
+  std::array<AttackDefault, 8> rows;
+  files::TextInput in(file);
+  for (AttackDefault& row : rows) {
+    row.air = in.readText();
+    row.ground = in.readText();
+    const int air = wholeNumber(row.air);
+    const int ground = wholeNumber(row.ground);
+    if (air < 0 || air > 1 || ground < 0 || ground > 4)
+      throw platform::RuntimeError(platform::errInvalidProperty, "Invalid property value");
+    row.air = std::to_string(air);
+    row.ground = std::to_string(ground);
+  }
+  return rows;
+}
+
+} // namespace
+
+void frmMain::SetMapNumber() {
+  Program& p = program_;
+  p.gMapNo = wholeNumber(LoadTranslation(p, p.gDataFolder + "trans_MapNo.ini", cmbMap.ListIndex()));
+}
+
+void frmMain::cmbMap_Click() {
+  const bool done = TrappedWith(
+      [&] {
+        SetMapNumber();
+        const std::string remembered = cmbMissionType.ListCount() >= 1 ? cmbMissionType.Text() : "NOTHING";
+        cmbMissionType.Clear();
+        LoadListFromFile(program_, cmbMissionType, "map" + std::to_string(program_.gMapNo) + "\\MissionType.ini");
+        cmbMissionType.setListIndex(0);
+        if (remembered != "NOTHING") {
+          const int kept = cmbMissionType.FindExact(remembered);
+          if (kept < 0) return;
+          cmbMissionType.setListIndex(kept);
+        }
+        // The clone columns are reset here by the mission writer's ClearCloneColumns once the
+        // clone routines stand.
+      },
+      [&](const std::exception&) {
+        if (cmbMissionType.ListCount() > 0) cmbMissionType.setListIndex(0);
+      });
+  (void)done;
+}
+
+void frmMain::cmbMissionType_Click() {
+  Program& p = program_;
+  TrappedWith(
+      [&] {
+        SetMapNumber();
+        const std::string type = cmbMissionType.Text();
+        const bool recon = IsInString("Recon", type);
+        if (recon && chkTargets.Value() == 0) {
+          chkTargets.setValue(1);
+          mReconTargets = true;
+        } else if (!recon && mReconTargets) {
+          chkTargets.setValue(0);
+          mReconTargets = false;
+        }
+        if (containsAny(type, {"Attack Enemy", "Defend Friendly", "Both Teams Attack"}) && chkGroundTargets.Value() == 0)
+          chkGroundTargets.setValue(1);
+        if (containsAny(type, {"Field Attack", "Field Defense", "Field Battle", "Sea/River Attack", "Sea/River Defense",
+                               "Sea/River Battle", "Artillery Ground Battle", "Naval Battle"}) &&
+            chkAllGround.Value() == 0)
+          chkAllGround.setValue(1);
+
+        if (!mOpeningFile && chkMultiFlyClear.Value() != 1) {
+          const std::string mapFolder = p.gDataFolder + "map" + std::to_string(p.gMapNo) + "\\";
+          const int typeNo = wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", cmbMissionType.ListIndex()));
+          const std::string name = std::to_string(typeNo) + "_attackDefaults.ini";
+          std::string file = mapFolder + name;
+          if (!FileExists(file)) file = p.gDataFolder + "missionDefaults\\" + name;
+          if (FileExists(file)) {
+            const auto rows = readAttackDefaults(file);
+            for (int r = 1; r <= 8; ++r) {
+              flxVXMB.setTextMatrix(r, 10, rows[r - 1].air);
+              flxVXMB.setTextMatrix(r, 11, rows[r - 1].ground);
+            }
+          }
+        }
+        // The clone columns are reset here by the mission writer's ClearCloneColumns once the
+        // clone routines stand.
+      },
+      [&](const std::exception&) {
+        ui::MsgBox(p, "There was an error setting 'A' and/or 'G' attack behavior.", ui::Buttons::OK,
+                   ui::Icon::Exclamation, "VXMG Error");
+      });
+}
+
+} // namespace app
