@@ -2,6 +2,7 @@
 #include "app/shell/frmMain.h"
 
 #include "app/editors/flight/frmClone.h"
+#include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/shell/frmTips.h"
 #include "app/shell/module1.h"
@@ -36,6 +37,7 @@ void frmMain::runStartUp() {
   mLastSetupFolder.clear();
   // The editors, hidden, in this order: frmFlight, frmRandom, frmRockets, frmSkin, frmArtAI,
   // frmGround; each joins here as it comes to stand.
+  p.form<frmFlight>();
   p.form<frmRockets>();
   LoadStartDefaults();
   // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf, as they stand.

@@ -3,6 +3,7 @@
 // the chains end because setting a control to the value it has runs nothing.
 #include "app/shell/frmMain.h"
 
+#include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/shell/module1.h"
 
@@ -52,8 +53,8 @@ void frmMain::btnDefault_Click() {
   cmdHide2.Press();
   cmdHide3.Press();
   cmdHide4.Press();
-  // The first rule set becomes the current one here once the rule-set window stands, and the
-  // flight separation of the flight editor returns to "50" once the flight editor stands.
+  // The first rule set becomes the current one here once the rule-set window stands.
+  p.form<frmFlight>().cmbMuxFltSep.setText("50");
   cmbGroundWin.setListIndex(0);
   p.form<frmRockets>().cmdDefault.Press();
   // The artillery and ground editors return to their default mode here once they stand.

@@ -79,6 +79,18 @@ const ToolTip kToolTips[] = {
     {"frmMain", "chkNoRule", "Offer only the aircraft of the flight grid in the dogfight arena."},
     {"frmMain", "cmdGrdEditor", "Show the ground editors: ground objects, artillery skill and rockets."},
     {"frmMain", "chkMatch", "Match the static aircraft on the airfields to the mission's planes."},
+    {"frmFlight", "cmbNumber", "Special combination flight groups can only have '0' or '1' selected for their number."},
+    {"frmFlight", "cmbSkill", "Select the AI skill of the flight."},
+    {"frmFlight", "cmbAircraft", "Select the aircraft type.  (F) marks an aircraft you can fly."},
+    {"frmFlight", "cmbLoadout", "Select the weapons loadout of the aircraft."},
+    {"frmFlight", "cmbRegiment", "Select the unit the flight belongs to."},
+    {"frmFlight", "cmbSquadron", "Select the squadron within the unit."},
+    {"frmFlight", "cmbFlight", "Select the flight within the squadron."},
+    {"frmFlight", "cmbFuel", "Select the fuel load in percent."},
+    {"frmFlight", "cmbDelay", "Select the start delay of the flight in minutes."},
+    {"frmFlight", "cmbCountry", "Select the country whose units are listed."},
+    {"frmFlight", "cmbAirScroll", "Jump to an aircraft type in the aircraft list."},
+    {"frmFlight", "cmdDB", "Find the aircraft in the aircraft database."},
 };
 
 } // namespace

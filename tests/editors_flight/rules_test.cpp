@@ -13,6 +13,11 @@ protected:
     sides();
     editRow(1);
     data("map0\\trans_mission.ini", "5\r\n12\r\n");
+    // The main window's mission types as plain data on map 0; the main window's own rules for
+    // that list are its own tests' business.
+    main().cmbMissionType.Clear();
+    main().cmbMissionType.Click = nullptr;
+    p.gMapNo = 0;
     for (const char* item : {"Free Flight", "Attack Enemy Ground Units"}) main().cmbMissionType.AddItem(item);
     for (const char* item : {"None (AI Only - Enable Camera)", "1 (Default)", "2", "3", "4"})
       main().cmbPlayFlight.AddItem(item);

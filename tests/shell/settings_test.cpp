@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
 #include "tests/shell/shell_support.h"
 
@@ -176,6 +177,8 @@ TEST_F(Settings, ClearSettingsEndsAtTheBuiltInValues) {
   f->lblMissionName.setCaption("My Mission");
   app::frmRockets& rockets = p.form<app::frmRockets>();
   rockets.chkEnable(0).setValue(1);
+  app::frmFlight& flight = p.form<app::frmFlight>();
+  flight.cmbMuxFltSep.setText("200");
   f->chkMultiFlyClear.setValue(1);
   for (int r = 1; r <= 8; ++r) f->flxVXMB.setTextMatrix(r, 10, "7");
 
@@ -212,8 +215,9 @@ TEST_F(Settings, ClearSettingsEndsAtTheBuiltInValues) {
                                                             &f->cmdFra2, &f->cmdFra3, &f->cmdFra4})
     EXPECT_FALSE(c->Visible()) << c->Name();
   for (ui::Frame* frame : {&f->fraAO, &f->fraFPS, &f->fraMissionSettings}) EXPECT_TRUE(frame->Enabled());
-  // The rockets are back at their defaults.
+  // The rockets and the flight separation are back at their defaults.
   EXPECT_EQ(rockets.chkEnable(0).Value(), 0);
+  EXPECT_EQ(flight.cmbMuxFltSep.Text(), "50");
   // Side and position stay as they were.
   EXPECT_TRUE(f->optRed.Value());
   EXPECT_TRUE(fx.dialogs.shown().empty());

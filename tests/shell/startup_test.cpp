@@ -58,7 +58,7 @@ TEST_F(StartUp, ShowsTheMainWindowNarrowedWithItsCloseBoxGreyed) {
 
   // The splash is gone; the windows that stand wait hidden; no box was shown.
   EXPECT_EQ(p.loaded<app::frmSplash>(), nullptr);
-  for (const char* name : {"frmRockets", "frmClone", "frmTips"}) {
+  for (const char* name : {"frmFlight", "frmRockets", "frmClone", "frmTips"}) {
     ui::Form* window = p.findLoaded(name);
     ASSERT_NE(window, nullptr) << name;
     EXPECT_FALSE(window->Visible()) << name;
@@ -125,11 +125,7 @@ TEST_F(StartUp, FirstStartMissionDeletesItsMarkerAlsoWhenItFails) {
 TEST_F(StartUp, TheDataVersionIsUsedUnchanged) {
   // Trailing blanks stay part of the version and so of the data folder.
   writeIni(fx, "currentversion.ini", "FBdata 9  \r\n");
-  fs::create_directories(fx.programDir / "ini" / "FBdata 9  ");
-  shell_test::writeData(fx, "../../FBdata 9  /main/Map.ini", "Alpha\r\n");
-  shell_test::writeData(fx, "../../FBdata 9  /main/trans_MapNo.ini", "3\r\n");
-  shell_test::writeData(fx, "../../FBdata 9  /main/map3/MissionType.ini", "Air Combat\r\n");
-  shell_test::writeData(fx, "../../FBdata 9  /main/map3/trans_mission.ini", "1\r\n");
+  fs::copy(fx.programDir / "ini" / ALDEV_DATA_VERSION, fx.programDir / "ini" / "FBdata 9  ", fs::copy_options::recursive);
   app::frmMain* f = start(fx);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->mVersionText, "FBdata 9  ");

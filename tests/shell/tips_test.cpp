@@ -164,6 +164,22 @@ TEST_F(ToolTips, OnAtStartWithTheirTexts) {
   EXPECT_EQ(texts.size(), mainRows.size());
 }
 
+TEST_F(ToolTips, TheFlightEditorsRows) {
+  ui::Form* flight = p.findLoaded("frmFlight");
+  ASSERT_NE(flight, nullptr);
+  const char* rows[] = {"cmbNumber", "cmbSkill", "cmbAircraft", "cmbLoadout", "cmbRegiment", "cmbSquadron",
+                        "cmbFlight", "cmbFuel", "cmbDelay", "cmbCountry", "cmbAirScroll", "cmdDB"};
+  for (const char* name : rows) {
+    ASSERT_NE(flight->Find(name), nullptr) << name;
+    EXPECT_FALSE(flight->Find(name)->ToolTipText().empty()) << name;
+  }
+  EXPECT_EQ(flight->Find("cmbNumber")->ToolTipText(),
+            "Special combination flight groups can only have '0' or '1' selected for their number.");
+  fx.dialogs.ok("Disabled");
+  shell_test::userEvent(p, [&] { f->mnuHelpTooltip.userClick(); });
+  for (const char* name : rows) EXPECT_EQ(flight->Find(name)->ToolTipText(), "") << name;
+}
+
 TEST_F(ToolTips, CtrlTSwitchesThemOffAndOnAgain) {
   const std::string flightTip = tip("cmbPlayFlight");
   fx.dialogs.ok("Tooltips Help Disabled.  Use 'Ctrl+T' to Enable.");
