@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/shell/module1.h"
+#include "app/shell/tips.h"
 #include "platform/error.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
@@ -133,6 +134,7 @@ frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
 
   OKButton.Click = [this] { OKButton_Click(); };
   CancelButton.Click = [this] { CancelButton_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
 }
 
 void frmClone::Form_Load() {
@@ -143,6 +145,8 @@ void frmClone::Form_Load() {
 void frmClone::OKButton_Click() { Hide(); }
 
 void frmClone::CancelButton_Click() { Hide(); }
+
+void frmClone::Command1_Click() { tips(program_, 4, ""); }
 
 void frmClone::buildCloneFile() {
   Trapped(program_, "Error: frmClone->buildCloneFile", [&] {

@@ -50,6 +50,7 @@ public:
 
   void OKButton_Click();
   void CancelButton_Click();
+  void Command1_Click();
 
   // Writes the offsets of every possible clone for the built-in spacing into
   // missionDefaults\flightMultiplier.ini. Nothing in the program runs it.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/shell/module1.h"
+#include "app/shell/tips.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"
 
@@ -157,6 +158,7 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
   OKButton.Click = [this] { OKButton_Click(); };
   CancelButton.Click = [this] { CancelButton_Click(); };
   cmdDefault.Click = [this] { cmdDefault_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
 }
 
 frmRockets::Column frmRockets::column(int group, int col) const {
@@ -243,6 +245,8 @@ void frmRockets::cmdDefault_Click() {
     }
   }
 }
+
+void frmRockets::Command1_Click() { tips(program_, 24, ""); }
 
 void frmRockets::SaveRocketGrid() {
   for (int g = 0; g < kGroups; ++g) {

@@ -50,6 +50,7 @@ public:
   void OKButton_Click();
   void CancelButton_Click();
   void cmdDefault_Click();
+  void Command1_Click();
 
   // Controls of both groups into rows 1 and 2 of the grid, and back.
   void SaveRocketGrid();
