@@ -56,8 +56,9 @@ void button(ui::CommandButton& b, ui::Container& in, const char* caption, int le
 
 frmMain::frmMain(Program& p) : ui::Form(p, "frmMain"), program_(p) {
   setCaption("Velkarin's Aldevrone IL-2 FB+AEP+PF (Pacific Fighters) Mission Generator");
-  // The design area is the client area; the frame, caption and menu bar come on top of it.
-  Move(0, 0, kDesignWidth, kDesignHeight + 810);
+  // Width and Height are the outer size: the design area with the frame, the caption and the
+  // menu bar around it.
+  Move(0, 0, kDesignWidth + 90, kDesignHeight + 510 + 300);
   designLayout();
   designLists();
   bindHandlers();

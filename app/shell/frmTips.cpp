@@ -4,7 +4,8 @@ namespace app {
 
 frmTips::frmTips(Program& p) : ui::Form(p, "frmTips") {
   setCaption(kCaption);
-  Move(0, 0, 7815, 6015);
+  // The outer size: the two controls with the frame and caption around them.
+  Move(0, 0, 7575 + 90, 4935 + 375 + 510);
   txtTips.Move(0, 0, 7575, 4935);
   txtTips.setMultiLine(true);
   txtTips.setLocked(true);

@@ -164,6 +164,30 @@ TEST_F(FirstStart, AKnownFolderIsReadOnEveryStartAndGetsItsSeparator) {
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
+TEST_F(FirstStart, TheFirstStartComesBeforeTheDataPackageCheck) {
+  shell_test::writeIni(fx, "currentversion.ini", "FBdata999\r\n");
+  shell_test::writeIni(fx, "FBdata999.exe", "MZ");
+  notices();
+  fx.dialogs.ok("open file dialog").chooseFile(fx.gameFolder + "il2.exe").ok("Again, this must be done");
+  fx.dialogs.ok("You Must Create the Initialization Files");
+  EXPECT_EQ(start(fx), nullptr);
+  EXPECT_TRUE(p.Ended());
+  EXPECT_EQ(locationFile(), fx.gameFolder + "\r\n");
+  EXPECT_EQ(fx.launcher.started().size(), 1u);
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
+TEST_F(FirstStart, AnUnreadableFolderFileIsReportedAndTheStartGoesOn) {
+  fs::create_directories(fx.programDir / "ini" / "dir_il2location.ini");
+  fx.dialogs.ok("Error:  Main->mwCheckFlightUnit");
+  app::frmMain* f = start(fx);
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->Visible());
+  EXPECT_EQ(p.gGameFolder, "");
+  EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::None);
+  EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
+}
+
 class ChangeGameFolder : public ::testing::Test {
 protected:
   ProgramFixture fx;
