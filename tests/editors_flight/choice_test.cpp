@@ -19,7 +19,7 @@ protected:
     sides();
     editRow(1);
   }
-  app::frmFlight& f = flight();
+  app::frmFlight& f = loadEditors(p);
 };
 
 TEST_F(ChoiceTest, AircraftFillsItsLoadoutsFromItsCatalogue) {
@@ -188,7 +188,8 @@ TEST_F(FlightTest, TypeScrollJumpsToTheAircraftItsTableNames) {
     writeData(other, "fd_craftjumpval.ini", c.table);
     app::Program& q = other.program();
     fresh.sides();
-    app::frmFlight& editor = q.form<app::frmFlight>();
+    app::frmFlight& editor = loadEditors(q);
+    editor.cmbAircraft.setListIndex(-1);
     editor.cmbAirScroll.setListIndex(c.entry);
     EXPECT_EQ(editor.cmbAircraft.ListIndex(), c.expected);
     if (c.expected >= 0) {
@@ -229,6 +230,25 @@ TEST_F(ChoiceTest, CountryScrollLeavesTheUnitWithAFreeSquadronAndFlight) {
   EXPECT_EQ(f.cmbRegiment.Text(), "[GB] No. 1 Sqn");
   EXPECT_EQ(f.cmbSquadron.Text(), "1");
   EXPECT_EQ(f.cmbFlight.Text(), "2");
+}
+
+} // namespace
+} // namespace flight_test
+
+namespace flight_test {
+namespace {
+
+TEST_F(ChoiceTest, AircraftChoiceResetsTheAdvancedFeaturesForTheNewAircraft) {
+  app::frmSkin& skin = p.form<app::frmSkin>();
+  skin.chkAI.setValue(1);
+  skin.chkRandom(2).setValue(1);
+  f.cmbAircraft.setListIndex(Special);
+  EXPECT_EQ(skin.chkAI.Value(), 0);
+  EXPECT_EQ(skin.chkRandom(2).Value(), 0);
+  // The skin lists belong to the chosen aircraft: its line of the skin catalogue.
+  const std::string folder = p.gSkinFolder;
+  f.cmbAircraft.setListIndex(P40);
+  EXPECT_NE(p.gSkinFolder, folder);
 }
 
 } // namespace

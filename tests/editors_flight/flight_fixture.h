@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/editors/flight/frmFlight.h"
+#include "app/editors/flight/frmSkin.h"
 #include "app/shell/frmMain.h"
 #include "tests/support/program_fixture.h"
 
@@ -66,6 +67,14 @@ inline void paintSides(app::Program& program, bool playerRed = true) {
   main.flxVXMB.setRow(1);
   main.optRed.setValue(playerRed);
   main.optBlue.setValue(!playerRed);
+}
+
+// The editors as the start-up loads them: the flight editor, then the advanced features
+// window, whose Load chooses aircraft 0 and 1 of the flight editor.
+inline app::frmFlight& loadEditors(app::Program& program) {
+  app::frmFlight& flight = program.form<app::frmFlight>();
+  program.form<app::frmSkin>();
+  return flight;
 }
 
 // A program whose data folder holds the small catalogue in place of the shipped one.

@@ -24,7 +24,7 @@ protected:
     main().cmbMissionType.setListIndex(1);
     main().cmbPlayFlight.setListIndex(1);
   }
-  app::frmFlight& f = flight();
+  app::frmFlight& f = loadEditors(p);
 };
 
 // ---- Plane count

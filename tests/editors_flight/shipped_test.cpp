@@ -24,6 +24,7 @@ protected:
   ShippedTest() {
     fx.setFolders();
     paintSides(p);
+    loadEditors(p);
   }
   std::vector<std::string> dataLines(const std::string& name) {
     return lines(testing_support::ProgramFixture::hostOf(fx.dataFolder + name));

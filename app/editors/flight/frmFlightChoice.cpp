@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/editors/flight/frmFlight.h"
+#include "app/editors/flight/frmSkin.h"
 #include "app/editors/flight/listnumbers.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
@@ -65,8 +66,11 @@ void frmFlight::cmbAircraft_Click() {
         LoadUnitLists(mDefaultRedUnit, mDefaultBlueUnit);
         // A missing unit file has shut the editors down.
         if (!IsLoaded()) return;
-        // frmSkin: the skin lists follow the new aircraft and its advanced features go back to
-        // their defaults (wired once the advanced features window stands).
+        // The skin lists follow the new aircraft and the advanced features go back to their
+        // defaults.
+        frmSkin& skin = program_.form<frmSkin>();
+        skin.cmdSkins.Press();
+        skin.cmdDefaults.Press();
         cmbCloneTakeOff_Click();
       },
       [](const std::exception&) {});
