@@ -1,0 +1,112 @@
+// Bases and flight types: where each wing takes off and lands, the key of its route in the
+// map's flight-assign file, and the list of bases each side uses.
+#include <array>
+
+#include "app/shell/module1.h"
+#include "app/writer/flights/plan.h"
+#include "app/writer/flights/plansteps.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+using namespace plan;
+
+std::int16_t PlayerSide(Program& program) { return Main(program).optRed.Value() ? 1 : 2; }
+
+std::string SideWord(int side) { return side == 2 ? "Blue" : "Red"; }
+
+std::string MapFolder(Program& program) { return program.gDataFolder + "map" + std::to_string(program.gMapNo) + "\\"; }
+
+int MissionTypeNumber(Program& program) {
+  const std::string file = MapFolder(program) + "trans_mission.ini";
+  const int index = Main(program).cmbMissionType.ListIndex();
+  if (index < 0) throw PlanError(platform::errInvalidProperty, "No mission type is chosen.");
+  return PlanWhole(LoadTranslation(program, file, index),
+                   "The number of the mission type in line " + std::to_string(index + 1) + " of '" + file + "'");
+}
+
+void mwAssignBases(Program& program, int row, std::int16_t ownSide, std::int16_t rowSide, std::int16_t flightNo,
+                   const std::string& flag) {
+  const std::string ownWord = SideWord(ownSide);
+  const std::string rowWord = SideWord(rowSide);
+  const std::string flightText = std::to_string(flightNo);
+
+  const std::string baseKind = flag == "Tug" || flag == "TS" ? "Glider" : flag == "Sea" ? "Sea" : "";
+  const std::string key = rowWord + baseKind + flightText;
+
+  const std::string folder = MapFolder(program);
+  const std::string typeFile = folder + std::to_string(MissionTypeNumber(program)) + "_baseassign.ini";
+  const std::string commonFile = folder + "0_baseassign.ini";
+  const std::string file = FileExists(typeFile) ? typeFile : commonFile;
+  if (!FileExists(file))
+    throw PlanError(platform::errFileNotFound, "The map has no base assignment file for this mission type: neither '" +
+                                                   typeFile + "' nor '" + commonFile + "' was found.");
+
+  // A key that no record holds keeps the last record's bases.
+  std::array<std::int16_t, 4> bases{0, 0, 0, 0};
+  try {
+    files::TextInput in(file);
+    while (!in.atEnd()) {
+      const std::string recordKey = in.readText();
+      for (std::int16_t& base : bases) base = in.readInteger();
+      if (recordKey == key) break;
+    }
+  } catch (const std::exception& error) {
+    throw PlanError(platform::errPathFileAccess,
+                    "The base assignment file '" + file + "' could not be read (" + error.what() + ").");
+  }
+
+  const bool ownRed = ownWord == "Red";
+  SetCell(program, row, kTrakTO, std::to_string(ownRed ? bases[0] : bases[2]));
+  SetCell(program, row, kTrakLN, std::to_string(ownRed ? bases[1] : bases[3]));
+
+  const std::string typeKind = flag == "Tug" ? "TugBase" : flag == "TS" ? "GliderBase" : flag == "Sea" ? "Sea" : "";
+  SetCell(program, row, kTrakTypeOfFlight, rowWord + typeKind + ownWord + flightText);
+
+  // The carrier "0" in place of a land base.
+  const std::string start = Cell(program, row, kTrakStart);
+  if (start == "9" || start == "10" || start == "11" || start == "12") {
+    SetCell(program, row, kTrakTO, "0");
+    SetCell(program, row, kTrakLN, "0");
+  } else if (start == "13" || start == "14") {
+    SetCell(program, row, kTrakLN, "0");
+  } else if (start == "15" || start == "16") {
+    SetCell(program, row, kTrakTO, "0");
+  }
+}
+
+namespace {
+
+// Steps 2 and 3 of the used-base list for one side's rows first..last.
+void listSideBasesOnce(Program& program, int first, int last) {
+  for (int r = first; r <= last; ++r) {
+    for (int col : {kTrakTL, kTrakLL}) {
+      const std::string base = Cell(program, r, col);
+      if (base.empty()) continue;
+      for (int later = r + 1; later <= last; ++later)
+        if (Cell(program, later, col) == base) SetCell(program, later, col, "");
+    }
+  }
+  // A base the side takes off from is not listed again as a landing base.
+  for (int r = first; r <= last; ++r) {
+    const std::string base = Cell(program, r, kTrakTL);
+    if (base.empty()) continue;
+    for (int other = first; other <= last; ++other)
+      if (Cell(program, other, kTrakLL) == base) SetCell(program, other, kTrakLL, "");
+  }
+}
+
+} // namespace
+
+void mwSetUsedBases(Program& program) {
+  for (int r = 1; r <= frmTracker::kWingRows; ++r) {
+    SetCell(program, r, kTrakTL, Cell(program, r, kTrakTO));
+    SetCell(program, r, kTrakLL, Cell(program, r, kTrakLN));
+    // Taking off and landing at the same base lists it as a landing base.
+    if (Cell(program, r, kTrakTL) == Cell(program, r, kTrakLL)) SetCell(program, r, kTrakTL, "");
+  }
+  listSideBasesOnce(program, 1, 8);
+  listSideBasesOnce(program, 9, 16);
+}
+
+} // namespace app

@@ -1,0 +1,97 @@
+// Heights and start delays: the altitude of each flight, with the side's advantage and a
+// stagger within the side, and each wing's start delay after the mission's start, the
+// player's own flight starting at once.
+#include "app/writer/flights/plan.h"
+#include "app/writer/flights/plansteps.h"
+#include "platform/ui/dialogs.h"
+
+namespace app {
+
+using namespace plan;
+
+namespace {
+// Heights are 16-bit values in the mission's table.
+constexpr long kHighestAltitude = 32767;
+} // namespace
+
+void mwSetTrackerHeights(Program& program) {
+  frmMain& main = Main(program);
+  // The difference is read only for an advantage: the first item of its list is no number.
+  long ownExtra = 0, otherExtra = 0;
+  const int advantage = main.cmbAdvantage.ListIndex();
+  if (advantage == 1 || advantage == 2) {
+    const long difference = PlanWhole(main.cmbAltitudeFactor.Text(), "The altitude difference");
+    (advantage == 1 ? ownExtra : otherExtra) = difference;
+  }
+  const long altitude = PlanWhole(main.cmbHeight.Text(), "The altitude");
+
+  // Flights 1-4 of a side fly 0, 50, 25 and 75 metres above the side's base height.
+  static constexpr int kStagger[4] = {0, 50, 25, 75};
+  for (int k = 1; k <= 4; ++k) {
+    for (int row : {k, 8 + k}) {
+      const long extra = row <= 4 ? ownExtra : otherExtra;
+      const long height = altitude + extra + kStagger[k - 1];
+      if (height > kHighestAltitude)
+        throw PlanError(platform::errOverflow,
+                        "The altitude of " + PlanRowWords(row) + " would be " + std::to_string(height) + " m (" +
+                            std::to_string(altitude) + " m, " + std::to_string(extra) +
+                            " m for the altitude advantage and " + std::to_string(kStagger[k - 1]) +
+                            " m for its place), more than the highest altitude of " +
+                            std::to_string(kHighestAltitude) +
+                            " m.  Please choose a lower altitude or a smaller height difference.");
+      SetCell(program, row, kTrakHeight, std::to_string(height));
+    }
+  }
+}
+
+namespace {
+
+// A wing's start delay counted on from the delay it starts after; its own "0" takes that delay
+// as it stands. Rows without a wing keep theirs.
+void startAfter(Program& program, int row, const std::string& before, const std::string& whatBefore) {
+  if (Cell(program, row, kTrakReg).empty()) return;
+  const std::string own = Cell(program, row, kTrakDly);
+  if (own == "0") {
+    SetCell(program, row, kTrakDly, before);
+    return;
+  }
+  const long sum = static_cast<long>(PlanWhole(before, whatBefore)) +
+                   PlanWhole(own, "The aircraft's own start delay of " + PlanRowWords(row));
+  SetCell(program, row, kTrakDly, std::to_string(PlanInRange(sum, "The start delay of " + PlanRowWords(row))));
+}
+
+} // namespace
+
+void CheckPlayerSpawnDelay(Program& program) {
+  frmMain& main = Main(program);
+  ui::Grid& grid = main.flxVXMB;
+
+  // A combination's own delay counts from the flight's start delay.
+  for (int k = 1; k <= 4; ++k)
+    for (int row : {k, 8 + k})
+      startAfter(program, row, grid.TextMatrix(row <= 4 ? k : 4 + k, kGridDelay),
+                 "The start delay of " + PlanRowWords(row));
+
+  // A towed glider starts its own delay after its tug.
+  for (int k = 1; k <= 4; ++k)
+    for (int s : {4 + k, 12 + k})
+      startAfter(program, s, Cell(program, s - 4, kTrakDly), "The start delay of " + PlanRowWords(s - 4));
+
+  for (int r = 1; r <= 8; ++r) {
+    if (Cell(program, r, kTrakP).empty() || Cell(program, r, kTrakDly) == "0") continue;
+    ui::MsgBox(program,
+               "The Player Flight Group must be created at the time the mission starts.  The Time Delay for your "
+               "group will be reset to '0' (zero).\r\n\r\nPlease also note that if you wish to play this mission in "
+               "Coop mode, any Flyable aircraft that has Start/Spawn Time Delay GREATER than ZERO WILL NOT be "
+               "available for player selection.  To fix this you should set delay to zero for any Flyable craft "
+               "you wish to be selectable by human players.",
+               ui::Buttons::OK, ui::Icon::Information, "Player Spawn Time Warning");
+    SetCell(program, r, kTrakDly, "0");
+    // The player's flight keeps no start delay in the set-up from now on.
+    grid.setTextMatrix(main.cmbPlayFlight.ListIndex(), kGridDelay, "0");
+    // Flying among the ace's wingmen: the ace starts at once too.
+    if (r > 4 && Cell(program, r, kTrakFlag) == "AS") SetCell(program, r - 4, kTrakDly, "0");
+  }
+}
+
+} // namespace app

@@ -1,0 +1,155 @@
+// Second parts of the combination aircraft, the write order of the wings, the emptying of rows
+// without planes, and wing names that no two wings of a side share.
+#include "app/writer/flights/plan.h"
+#include "app/writer/flights/plansteps.h"
+
+namespace app {
+
+using namespace plan;
+
+namespace {
+
+void copyCells(Program& program, int from, int to, std::initializer_list<int> cols) {
+  for (int col : cols) SetCell(program, to, col, Cell(program, from, col));
+}
+
+// The row's side number: the player's for rows 1-8, the other one for rows 9-16.
+std::int16_t rowSide(int row, std::int16_t own, std::int16_t other) { return row <= 8 ? own : other; }
+
+} // namespace
+
+void mwSplitMasterSlave(Program& program) {
+  const std::int16_t own = PlayerSide(program);
+  const std::int16_t other = own == 1 ? 2 : 1;
+
+  for (int k = 1; k <= 4; ++k) {
+    for (int s : {4 + k, 12 + k}) {
+      const int m = s - 4;
+      const std::string flag = Cell(program, s, kTrakFlag);
+      const std::int16_t side = rowSide(s, own, other);
+
+      if (flag == "AS") {
+        // The ace flies alone in its wing; its wingmen form the second wing.
+        const std::string count = Cell(program, m, kTrakN);
+        if (count != "0") {
+          const int planes = PlanWhole(count, "The number of planes of " + PlanRowWords(m));
+          SetCell(program, s, kTrakN, std::to_string(PlanInRange(planes - 1L, "The number of wingmen of " + PlanRowWords(m))));
+          SetCell(program, m, kTrakN, "1");
+        } else {
+          SetCell(program, s, kTrakN, "0");
+        }
+        SetCell(program, s, kTrakS, Cell(program, m, kTrakS));
+        SetCell(program, m, kTrakS, "3");
+        copyCells(program, m, s, {kTrakReg, kTrakSquadron, kTrakFlight, kTrakGas});
+        const int height = PlanWhole(Cell(program, m, kTrakHeight), "The altitude of " + PlanRowWords(m));
+        SetCell(program, s, kTrakHeight,
+                std::to_string(PlanInRange(height + 10L, "The altitude of the wingmen of " + PlanRowWords(m) + " (" +
+                                                             std::to_string(height + 10L) + " m)")));
+        copyCells(program, m, s, {kTrakTO, kTrakLN, kTrakAirAttack, kTrakGrdAttack, kTrakAdd, kTrakStart});
+        mwAssignBases(program, s, own, side, static_cast<std::int16_t>(k), "AS");
+      }
+
+      if (flag == "Slave" || flag == "FlyD" || flag == "D" || flag == "TS") {
+        SetCell(program, s, kTrakN, Cell(program, m, kTrakN) != "0" ? Cell(program, s, kTrakMxN) : "0");
+        copyCells(program, m, s,
+                  {kTrakS, kTrakReg, kTrakSquadron, kTrakFlight, kTrakGas, kTrakHeight, kTrakTO, kTrakLN, kTrakAdd,
+                   kTrakStart});
+        if (flag != "Slave") {
+          // Gliders and drones start from the glider base of their slot.
+          mwAssignBases(program, s, own, side, static_cast<std::int16_t>(k), "TS");
+        } else {
+          // The remote takes its master's keys and attack orders.
+          mwAssignBases(program, s, own, side, static_cast<std::int16_t>(k), "");
+          copyCells(program, m, s, {kTrakAirAttack, kTrakGrdAttack});
+        }
+      }
+    }
+  }
+}
+
+void mwSetWingOrder(Program& program) {
+  for (int row = 1; row <= frmTracker::kWingRows; ++row) {
+    const int k = (row - 1) % 4 + 1;
+    const std::string flag = Cell(program, row, kTrakFlag);
+    int order;
+    if (flag == "Ace")
+      order = 10 + 20 * (k - 1);
+    else if (flag == "AS")
+      order = 20 + 20 * (k - 1);
+    else if (flag == "Tug")
+      order = 130 + 10 * (k - 1);
+    else if (flag == "TS")
+      order = 170 + 10 * (k - 1);
+    else if (flag == "Gld")
+      order = 210 + 10 * (k - 1);
+    else
+      order = 90 + 10 * (k - 1);
+    SetCell(program, row, kTrakO, std::to_string(order));
+  }
+}
+
+void mwClearEmptyTrackerRows(Program& program) {
+  for (int row = 1; row <= frmTracker::kWingRows; ++row) {
+    const std::string planes = Cell(program, row, kTrakN);
+    if (planes != "0" && !planes.empty()) continue;
+    // The template name, the used bases and the block length stay.
+    for (int col = 1; col <= kTrakHeight; ++col) SetCell(program, row, col, "");
+    for (int col = kTrakAirAttack; col <= kTrakStart; ++col) SetCell(program, row, col, "");
+  }
+}
+
+std::string WingName(const std::string& regiment, int squadron, int flight) {
+  return regiment + std::to_string(squadron) + std::to_string(flight);
+}
+
+void NextWingSlot(int& squadron, int& flight) {
+  if (flight + 1 <= 3) {
+    ++flight;
+    return;
+  }
+  squadron = squadron + 1 <= 3 ? squadron + 1 : 0;
+  flight = 0;
+}
+
+namespace {
+
+bool isSecondPartFlag(const std::string& flag) {
+  return flag == "TS" || flag == "AS" || flag == "D" || flag == "FlyD" || flag == "Slave";
+}
+
+// Moves the second part in row r on to the next name of its regiment whenever one of the
+// compared rows (its side's other second parts, then its side's first parts) has its name.
+void moveOffTakenNames(Program& program, int r, int secondFirst, int firstFirst) {
+  if (!isSecondPartFlag(Cell(program, r, kTrakFlag))) return;
+  const std::string regiment = Cell(program, r, kTrakReg);
+  std::string squadron = Cell(program, r, kTrakSquadron);
+  std::string flight = Cell(program, r, kTrakFlight);
+
+  auto compareWith = [&](int other) {
+    if (other == r) return;
+    if (Cell(program, other, kTrakReg) != regiment || Cell(program, other, kTrakSquadron) != squadron ||
+        Cell(program, other, kTrakFlight) != flight)
+      return;
+    int sq = PlanWhole(squadron, "The squadron of " + PlanRowWords(r));
+    int fl = PlanWhole(flight, "The flight of " + PlanRowWords(r));
+    NextWingSlot(sq, fl);
+    squadron = std::to_string(sq);
+    flight = std::to_string(fl);
+    SetCell(program, r, kTrakSquadron, squadron);
+    SetCell(program, r, kTrakFlight, flight);
+  };
+  for (int other = secondFirst; other < secondFirst + 4; ++other) compareWith(other);
+  for (int other = firstFirst; other < firstFirst + 4; ++other) compareWith(other);
+}
+
+} // namespace
+
+void mwFixSlaveWingNames(Program& program) {
+  // Enough passes for a name to run through all sixteen names of its regiment.
+  for (int pass = 0; pass < 17; ++pass) {
+    for (int r = 5; r <= 8; ++r) moveOffTakenNames(program, r, 5, 1);
+    for (int r = 13; r <= 16; ++r) moveOffTakenNames(program, r, 13, 9);
+  }
+}
+
+} // namespace app

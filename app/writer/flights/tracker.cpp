@@ -1,0 +1,219 @@
+// The build of the flight plan table: the flight grid's eight flights, looked up and encoded,
+// then finished by the plan steps.
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "app/shell/module1.h"
+#include "app/writer/flights/plan.h"
+#include "app/writer/flights/plansteps.h"
+#include "platform/ui/dialogs.h"
+
+namespace app {
+
+using namespace plan;
+
+namespace {
+
+// A whole number as the run time converts a text: blanks around it, a sign, digits and a
+// fraction rounded half to even. Nothing when the text is no number; kept wide.
+std::optional<long long> wholeOf(const std::string& text) {
+  std::size_t i = 0, end = text.size();
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (i < end && blank(text[i])) ++i;
+  while (end > i && blank(text[end - 1])) --end;
+  bool negative = false;
+  if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long whole = 0;
+  int digits = 0;
+  for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
+    if (whole < 1'000'000'000'000LL) whole = whole * 10 + (text[i] - '0');
+  double fraction = 0;
+  if (i < end && text[i] == '.') {
+    double scale = 0.1;
+    for (++i; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++digits, scale /= 10) fraction += (text[i] - '0') * scale;
+  }
+  if (digits == 0 || i != end) return std::nullopt;
+  if (fraction > 0.5 || (fraction == 0.5 && whole % 2 == 1)) ++whole;
+  return negative ? -whole : whole;
+}
+
+constexpr long long kLow16 = -32768, kHigh16 = 32767;
+
+// Table row of flight k of the player's side (grid row k) or of the other side (grid row 4 + k).
+int tableRowOf(int gridRow) { return gridRow <= 4 ? gridRow : gridRow + 4; }
+
+void buildTable(Program& program) {
+  frmMain& main = Main(program);
+  ui::Grid& grid = main.flxVXMB;
+  frmTracker& tracker = program.form<frmTracker>();
+
+  tracker.flxTrak.Clear();
+  tracker.ApplyFormat();
+
+  // The player's place: on the flight's own row, or among an ace's wingmen one place lower.
+  const int playerFlight = main.cmbPlayFlight.ListIndex();
+  const int position = main.cmbPlayPosition.ListIndex();
+  if (playerFlight < 0 || playerFlight > 4)
+    throw PlanError(platform::errInvalidProperty, "No player flight is chosen.");
+  if (playerFlight > 0) {
+    if (IsInString("(Ace)", grid.TextMatrix(playerFlight, kGridAircraft)))
+      SetCell(program, 4 + playerFlight, kTrakP, std::to_string(position - 1));
+    else
+      SetCell(program, playerFlight, kTrakP, std::to_string(position));
+  }
+
+  const bool red = main.optRed.Value();
+  for (int row = 1; row <= frmTracker::kWingRows; ++row)
+    SetCell(program, row, kTrakA, (row <= 8) == red ? "1" : "2");
+
+  for (int k = 1; k <= 4; ++k)
+    for (int gridRow : {k, 4 + k}) SetCell(program, tableRowOf(gridRow), kTrakN, grid.TextMatrix(gridRow, kGridPlanes));
+  for (int k = 1; k <= 4; ++k)
+    for (int gridRow : {k, 4 + k})
+      SetCell(program, tableRowOf(gridRow), kTrakS, std::to_string(SkillIndex(grid.TextMatrix(gridRow, kGridSkill))));
+
+  for (int k = 1; k <= 4; ++k) {
+    for (int gridRow : {k, 4 + k}) {
+      int lookupRow = gridRow;
+      const AirAndLoadRecord rec = mwGetAirAndLoad(program, lookupRow);
+      const int row = tableRowOf(gridRow);
+      auto writePart = [&](int at, const std::string& air, const std::string& wep, const std::string& flag,
+                           const std::string& mxt, std::int16_t mxn, std::int16_t dly) {
+        SetCell(program, at, kTrakAir, air);
+        SetCell(program, at, kTrakWep, wep);
+        SetCell(program, at, kTrakFlag, flag);
+        SetCell(program, at, kTrakMxT, mxt);
+        SetCell(program, at, kTrakMxN, std::to_string(mxn));
+        SetCell(program, at, kTrakDly, std::to_string(dly));
+      };
+      writePart(row, rec.Air, rec.Wep, rec.Flag, rec.MxT, rec.MxN, rec.Dly);
+      if (rec.Air2 != "0" && rec.Wep2 != "0")
+        writePart(row + 4, rec.Air2, rec.Wep2, rec.Flag2, rec.MxT2, rec.MxN2, rec.Dly2);
+    }
+  }
+
+  for (int k = 1; k <= 4; ++k) {
+    for (int gridRow : {k, 4 + k}) {
+      int lookupRow = gridRow;
+      SetCell(program, tableRowOf(gridRow), kTrakReg, mwGetRegiment(program, lookupRow));
+    }
+  }
+
+  // Squadron and flight "1" to "4" become the digits "0" to "3" of the wing name.
+  for (int col : {kGridSquadron, kGridFlight}) {
+    const char* what = col == kGridSquadron ? "The squadron of " : "The flight number of ";
+    for (int k = 1; k <= 4; ++k) {
+      for (int gridRow : {k, 4 + k}) {
+        const int row = tableRowOf(gridRow);
+        const long digit = PlanWhole(grid.TextMatrix(gridRow, col), what + PlanRowWords(row)) - 1L;
+        SetCell(program, row, col == kGridSquadron ? kTrakSquadron : kTrakFlight,
+                std::to_string(PlanInRange(digit, what + PlanRowWords(row) + " less one")));
+      }
+    }
+  }
+
+  for (int k = 1; k <= 4; ++k)
+    for (int gridRow : {k, 4 + k}) SetCell(program, tableRowOf(gridRow), kTrakGas, grid.TextMatrix(gridRow, kGridFuel));
+
+  mwSetTrackerHeights(program);
+
+  // Template names: side prefix, "0" for a flight or "1" for its second part, flight digit.
+  const std::string ownPrefix = red ? "r01" : "g01";
+  const std::string otherPrefix = red ? "g01" : "r01";
+  for (int k = 1; k <= 4; ++k) {
+    const std::string digit = std::to_string(k - 1);
+    SetCell(program, k, kTrakOrinam, ownPrefix + "0" + digit);
+    SetCell(program, 4 + k, kTrakOrinam, ownPrefix + "1" + digit);
+    SetCell(program, 8 + k, kTrakOrinam, otherPrefix + "0" + digit);
+    SetCell(program, 12 + k, kTrakOrinam, otherPrefix + "1" + digit);
+  }
+
+  for (auto [col, gridCol] : {std::pair{kTrakAirAttack, kGridAirAttack}, std::pair{kTrakGrdAttack, kGridGroundAttack},
+                              std::pair{kTrakAdd, kGridClones}})
+    for (int k = 1; k <= 4; ++k)
+      for (int gridRow : {k, 4 + k}) SetCell(program, tableRowOf(gridRow), col, grid.TextMatrix(gridRow, gridCol));
+
+  const std::string type = std::to_string(MissionTypeNumber(program));
+  const std::string folder = MapFolder(program);
+  const std::int16_t own = PlayerSide(program);
+  const std::int16_t other = own == 1 ? 2 : 1;
+  for (int k = 1; k <= 4; ++k) {
+    // A map whose mission type has always-groups but no force-groups has no carriers for it:
+    // the carrier modes fall back to the matching runway, wave or air-start modes.
+    const bool noCarrier = !FileExists(folder + type + "_force*.ini") && FileExists(folder + type + "_always*.ini");
+    for (int gridRow : {k, 4 + k}) {
+      std::string start = grid.TextMatrix(gridRow, kGridStart);
+      if (noCarrier) {
+        if (start == "9" || start == "13" || start == "15")
+          start = "2";
+        else if (start == "10" || start == "14" || start == "16")
+          start = "1";
+        else if (start == "11")
+          start = "7";
+        else if (start == "12")
+          start = "8";
+      }
+      SetCell(program, tableRowOf(gridRow), kTrakStart, start);
+    }
+    const auto flightNo = static_cast<std::int16_t>(k);
+    mwAssignBases(program, k, own, own, flightNo, Cell(program, k, kTrakFlag));
+    mwAssignBases(program, 8 + k, own, other, flightNo, Cell(program, 8 + k, kTrakFlag));
+  }
+
+  mwSplitMasterSlave(program);
+  mwSetWingOrder(program);
+  mwClearEmptyTrackerRows(program);
+  CheckPlayerSpawnDelay(program);
+  mwFixSlaveWingNames(program);
+  mwSetUsedBases(program);
+}
+
+} // namespace
+
+std::int16_t PlanWhole(const std::string& text, const std::string& what) {
+  const std::optional<long long> value = wholeOf(text);
+  if (!value) throw PlanError(platform::errTypeMismatch, what + " ('" + text + "') is not a whole number.");
+  if (*value < kLow16 || *value > kHigh16)
+    throw PlanError(platform::errOverflow, what + " (" + text + ") is outside the range of -32768 to 32767.");
+  return static_cast<std::int16_t>(*value);
+}
+
+std::int16_t PlanInRange(long value, const std::string& what) {
+  if (value < kLow16 || value > kHigh16)
+    throw PlanError(platform::errOverflow,
+                    what + " would be " + std::to_string(value) + ", outside the range of -32768 to 32767.");
+  return static_cast<std::int16_t>(value);
+}
+
+std::string PlanRowWords(int row) {
+  const int k = (row - 1) % 4 + 1;
+  const std::string flight = std::string(row <= 8 ? "your flight " : "enemy flight ") + std::to_string(k);
+  const bool second = (row >= 5 && row <= 8) || row >= 13;
+  return second ? "the second wing of " + flight : flight;
+}
+
+bool mwFillTracker(Program& program) {
+  ui::Grid& table = Table(program);
+  std::vector<std::vector<std::string>> before(table.Rows(), std::vector<std::string>(table.Cols()));
+  for (int r = 0; r < table.Rows(); ++r)
+    for (int c = 0; c < table.Cols(); ++c) before[r][c] = table.TextMatrix(r, c);
+
+  std::string problem;
+  const bool built = TrappedWith([&] { buildTable(program); },
+                                 [&](const std::exception& error) {
+                                   problem = dynamic_cast<const PlanError*>(&error)
+                                                 ? error.what()
+                                                 : std::string("The flight plan could not be built: ") +
+                                                       error.what() + ".";
+                                 });
+  if (built) return true;
+
+  // The table stays as the last creation left it.
+  for (int r = 0; r < table.Rows(); ++r)
+    for (int c = 0; c < table.Cols(); ++c) table.setTextMatrix(r, c, before[r][c]);
+  ui::MsgBox(program, "The mission was NOT created.  " + problem, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
+  return false;
+}
+
+} // namespace app
