@@ -4,7 +4,9 @@
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
+#include "app/editors/flight/frmSkin.h"
 #include "app/shell/frmTips.h"
+#include "app/writer/flights/frmTracker.h"
 #include "app/shell/module1.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
@@ -39,8 +41,10 @@ void frmMain::runStartUp() {
   // frmGround; each joins here as it comes to stand.
   p.form<frmFlight>();
   p.form<frmRockets>();
+  p.form<frmSkin>();
   LoadStartDefaults();
   // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf, as they stand.
+  p.form<frmTracker>();
   p.form<frmClone>();
   p.form<frmTips>();
   SetToolTips(true);

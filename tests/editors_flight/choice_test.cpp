@@ -145,9 +145,9 @@ TEST_F(FlightTest, UnitListFailuresNameTheFileThatFailed) {
     SCOPED_TRACE(c.what);
     CataloguedProgram fresh;
     testing_support::ProgramFixture& other = fresh.fx;
-    writeData(other, c.file, c.content);
     app::Program& q = other.program();
-    fresh.sides();
+    fresh.sides();   // the start-up, on the whole catalogue
+    writeData(other, c.file, c.content);
     q.form<app::frmMain>().flxVXMB.setRow(c.row);
     app::frmFlight& editor = q.form<app::frmFlight>();
     other.dialogs.ok();
