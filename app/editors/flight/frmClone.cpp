@@ -47,7 +47,8 @@ CloneOffset CloneRingOffset(std::int64_t n, std::int64_t stepX, std::int64_t ste
 
 frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
   setCaption("Clone Flight Spacing");
-  Move(0, 0, 8070, 5505);
+  // The outer size: the inner 7950 by 4935 with the frame and caption of a fixed dialog.
+  Move(0, 0, 7950 + 90, 4935 + 510);
 
   Frame1.Move(120, 120, 4695, 4695);
 

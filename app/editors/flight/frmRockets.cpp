@@ -45,7 +45,8 @@ std::optional<int> cellNumber(const std::string& text) {
 
 frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
   setCaption("Rocket Editor");
-  Move(0, 0, 5655, 8550);
+  // The outer size: the inner 5535 by 8085 with the frame and caption of a fixed dialog.
+  Move(0, 0, 5535 + 90, 8085 + 510);
 
   static const char* const kLabels[] = {"Enable Launch Positions:", "Rocket Type", "Rockets per launch Site (Waves)",
                                         "Start Time/Wave Interval (min)", "Clones, X&&Y Separation", "Target"};
