@@ -402,3 +402,38 @@ TEST_F(FlightTest, OnlyARightClickOnTheBackgroundActsAsCancel) {
 
 } // namespace
 } // namespace flight_test
+
+namespace flight_test {
+namespace {
+
+// Every control lies inside what holds it: the window's inner area (the outer size less the
+// frame and caption of a fixed dialog) or its frame. Closed panels wait out of sight.
+TEST_F(FlightTest, ControlsLieInsideTheWindowAndTheirFrames) {
+  app::frmFlight& f = flight();
+  const int innerWidth = f.Width() - 90;
+  const int innerHeight = f.Height() - 510;
+  for (ui::Control* c : f.Controls()) {
+    if (!c->visual()) continue;
+    SCOPED_TRACE(c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : ""));
+    if (ui::Control* holder = c->ContainerOf().asControl()) {
+      EXPECT_GE(c->Left(), 0);
+      EXPECT_GE(c->Top(), 0);
+      EXPECT_LE(c->Left() + c->Width(), holder->Width());
+      EXPECT_LE(c->Top() + c->Height(), holder->Height());
+    } else if (c->Visible()) {
+      EXPECT_LE(c->Left() + c->Width(), innerWidth);
+      EXPECT_LE(c->Top() + c->Height(), innerHeight);
+    } else {
+      EXPECT_TRUE(c == &f.cmdPlaneClick || c->Left() >= f.Width()) << "a hidden control in sight";
+    }
+  }
+  // Open, the panels stay inside the window too.
+  for (ui::CommandButton* open : {&f.cmdMoreClone, &f.cmdMoreStart, &f.cmdMoreDup}) open->Press();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&f.cmdFra1, &f.fra1, &f.cmdFra2, &f.fra2, &f.cmdFra3, &f.fra3}) {
+    EXPECT_LE(c->Left() + c->Width(), innerWidth) << c->Name();
+    EXPECT_LE(c->Top() + c->Height(), innerHeight) << c->Name();
+  }
+}
+
+} // namespace
+} // namespace flight_test

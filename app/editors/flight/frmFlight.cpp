@@ -33,7 +33,8 @@ frmFlight::frmFlight(Program& p) : ui::Form(p, "frmFlight"), program_(p) {
 }
 
 void frmFlight::layOut() {
-  Move(0, 0, 12840, 7620);
+  // The outer size: the inner 12840 by 7065 with the frame and caption of a fixed dialog.
+  Move(0, 0, 12840 + 90, 7065 + 510);
 
   // Number of aircraft
   fraNo.setCaption("Number of Aircraft in Flight Group");
