@@ -44,11 +44,13 @@ TEST_F(WindowTest, DesignCaptionsAndHiddenControls) {
     EXPECT_FALSE(hidden->Visible()) << hidden->Name();
   EXPECT_EQ(s.cmdLoadMatrix.Caption(), "Invisible load Matrix Values");
   EXPECT_EQ(s.cmdSkins.Caption(), "invisible load planes");
-  // Every control lies inside the window, and inside its frame.
+  // Every control lies inside the window (without its frame and caption), and inside its frame.
+  EXPECT_EQ(s.Width(), 12030 + 90);
+  EXPECT_EQ(s.Height(), 8400 + 510);
   for (ui::Control* c : s.Controls()) {
     ui::Control* holder = c->ContainerOf().asControl();
-    const int width = holder ? holder->Width() : s.Width();
-    const int height = holder ? holder->Height() : s.Height();
+    const int width = holder ? holder->Width() : s.Width() - 90;
+    const int height = holder ? holder->Height() : s.Height() - 510;
     EXPECT_LE(c->Left() + c->Width(), width) << c->Name() << "(" << c->Index() << ")";
     EXPECT_LE(c->Top() + c->Height(), height) << c->Name() << "(" << c->Index() << ")";
   }

@@ -14,6 +14,9 @@ namespace app {
 
 namespace {
 
+// A fixed window's frame and caption, in twips.
+constexpr int kFrameWidth = 90;
+constexpr int kFrameHeight = 510;
 constexpr ui::Color kLightBlue = 16761024;
 constexpr ui::Color kYellow = 65535;
 constexpr ui::Color kGrey = 8421504;
@@ -93,7 +96,8 @@ frmSkin::frmSkin(Program& p) : ui::Form(p, "frmSkin"), program_(p) {
 
 void frmSkin::layOut() {
   setCaption("Advanced Features Editor:  Define Skins, Skills, Multiplayer-Ability, PF Features");
-  Move(0, 0, 12120, 8910);
+  // Width and Height are the outer size: the inner size with the frame and caption around it.
+  Move(0, 0, 12030 + kFrameWidth, 8400 + kFrameHeight);
 
   Label14.setCaption("Current Flight:");
   Label14.Move(120, 150, 1215, 255);
@@ -215,12 +219,12 @@ void frmSkin::layOut() {
   cmdSkinHide.Move(10080, 7800, 1800, 375);
 
   cmdLoadMatrix.setCaption("Invisible load Matrix Values");
-  cmdLoadMatrix.Move(120, 8400, 2400, 375);
+  cmdLoadMatrix.Move(120, 7920, 2400, 375);
   cmdLoadMatrix.setVisible(false);
   cmdSkins.setCaption("invisible load planes");
-  cmdSkins.Move(2640, 8400, 2400, 375);
+  cmdSkins.Move(2640, 7920, 2400, 375);
   cmdSkins.setVisible(false);
-  cmbInvisibleSkin.Move(5160, 8400, 2400, 315);
+  cmbInvisibleSkin.Move(5160, 7920, 2400, 315);
   cmbInvisibleSkin.setVisible(false);
 }
 
