@@ -72,13 +72,11 @@ protected:
   app::frmSkin& skin() { return p.form<app::frmSkin>(); }
 
   // The flight editor's aircraft choice (also of the aircraft it has, for the current row's
-  // side), and what it does to this window.
+  // side); it resets this window for the aircraft.
   void chooseAircraft(int index) {
-    app::frmSkin& s = skin();
+    skin();
     flight().cmbAircraft.setListIndex(index);
     flight().cmdPlaneClick.Press();
-    s.cmdSkins.Press();
-    s.cmdDefaults.Press();
   }
   void chooseUnit(const std::string& unit) { flight().cmbRegiment.setText(unit); }
 

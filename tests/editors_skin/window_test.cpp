@@ -21,8 +21,14 @@ TEST_F(WindowTest, LoadFillsThePictureListsAndGreysTheCloseBox) {
   EXPECT_FALSE(s.Visible());
   s.Show();
   EXPECT_FALSE(s.userClose());
-  // The flight editor keeps the second aircraft.
-  EXPECT_EQ(flight().cmbAircraft.ListIndex(), 1);
+  // The flight editor keeps the second aircraft, and the window holds its skins and the defaults.
+  EXPECT_EQ(flight().cmbAircraft.ListIndex(), kLaGG);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(s.cmbSkin(k).Items(), (Items{"Default", "Void", "void"})) << k;
+  EXPECT_EQ(p.gSkinFolder, fx.gameFolder + "PaintSchemes\\Skins\\LaGG-3series66\\");
+  EXPECT_EQ(texts(s.cmbSkin), (Items{"Default", "Default", "Default", "Default"}));
+  EXPECT_EQ(texts(s.cmbSkill), Items(4, flight().cmbSkill.Text()));
+  EXPECT_EQ(s.chkQMark.Value(), 1);
+  EXPECT_EQ(s.chkNoVoid.Value(), 1);
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -309,12 +315,10 @@ TEST(ShortCatalogueTest, LoadsWithOneAircraftOrNone) {
     app::frmSkin& s = one.program().form<app::frmSkin>();
     EXPECT_TRUE(s.IsLoaded());
     EXPECT_EQ(one.program().form<app::frmFlight>().cmbAircraft.ListIndex(), c.selected);
-    if (c.selected < 0) {
-      // Nothing chose an aircraft, so the window set its defaults itself.
-      EXPECT_EQ(s.cmbSkin(0).Items(), Items{"Default"});
-      EXPECT_EQ(texts(s.cmbSkin), (Items{"Default", "Default", "Default", "Default"}));
-      EXPECT_EQ(s.chkQMark.Value(), 1);
-    }
+    // The aircraft's skin lists (the I-16 has no folder in the game), or those of no aircraft.
+    EXPECT_EQ(s.cmbSkin(0).Items(), Items{"Default"});
+    EXPECT_EQ(texts(s.cmbSkin), (Items{"Default", "Default", "Default", "Default"}));
+    EXPECT_EQ(s.chkQMark.Value(), 1);
     EXPECT_TRUE(one.dialogs.shown().empty());
   }
 }
