@@ -204,29 +204,29 @@ void frmMain::designLayout() {
   label(lblMissionName, fraMissionSettings, "", 120, 480, 3735, 285);
   lblMissionName.setBorderStyle(true);
   button(btnMissionName, fraMissionSettings, "Title", 3960, 450, 975, 315);
-  label(Label10, fraMissionSettings, "Map", 120, 870, 1095);
-  list(cmbMap, fraMissionSettings, 1215, 840, 3240, kListBlue);
+  label(Label10, fraMissionSettings, "Map", 120, 870, 1215);
+  list(cmbMap, fraMissionSettings, 1335, 840, 3120, kListBlue);
   helpButton(cmdHelpMap, fraMissionSettings, 4560, 870);
   cmdHelpMap.setToolTipText("List of map features and limitations.");
-  label(Label13, fraMissionSettings, "Mission Type", 120, 1230, 1095);
-  list(cmbMissionType, fraMissionSettings, 1215, 1200, 3240, kListBlue);
+  label(Label13, fraMissionSettings, "Mission Type", 120, 1230, 1215);
+  list(cmbMissionType, fraMissionSettings, 1335, 1200, 3120, kListBlue);
   cmdInstructions.setContainer(fraMissionSettings);
   cmdInstructions.setCaption("?");
   cmdInstructions.Move(4560, 1230, kHelpSize, kHelpSize);
-  label(Label12, fraMissionSettings, "Time (HH:MM)", 120, 1590, 1095);
-  list(cmbHour, fraMissionSettings, 1215, 1560, 600, kListBlue);
-  list(cmbMinute, fraMissionSettings, 1830, 1560, 600, kListBlue);
-  label(Label11, fraMissionSettings, "Weather", 2550, 1590, 1095);
-  list(cmbWeather, fraMissionSettings, 3645, 1560, 1290, kListBlue);
-  label(Label4, fraMissionSettings, "Cloud Height(m)", 120, 1950, 1095);
-  list(cmbClouds, fraMissionSettings, 1215, 1920, 1215, kListBlue);
-  label(Label5, fraMissionSettings, "Altitude(m)", 2550, 1950, 1095);
-  list(cmbHeight, fraMissionSettings, 3645, 1920, 1290, kListBlue);
-  label(Label3, fraMissionSettings, "Speed(Km/h)", 120, 2310, 1095);
-  list(cmbSpeed, fraMissionSettings, 1215, 2280, 1215, kListBlue);
+  label(Label12, fraMissionSettings, "Time (HH:MM)", 120, 1590, 1215);
+  list(cmbHour, fraMissionSettings, 1335, 1560, 555, kListBlue);
+  list(cmbMinute, fraMissionSettings, 1905, 1560, 555, kListBlue);
+  label(Label11, fraMissionSettings, "Weather", 2580, 1590, 975);
+  list(cmbWeather, fraMissionSettings, 3555, 1560, 1380, kListBlue);
+  label(Label4, fraMissionSettings, "Cloud Height(m)", 120, 1950, 1215);
+  list(cmbClouds, fraMissionSettings, 1335, 1920, 1125, kListBlue);
+  label(Label5, fraMissionSettings, "Altitude(m)", 2580, 1950, 975);
+  list(cmbHeight, fraMissionSettings, 3555, 1920, 1380, kListBlue);
+  label(Label3, fraMissionSettings, "Speed(Km/h)", 120, 2310, 1215);
+  list(cmbSpeed, fraMissionSettings, 1335, 2280, 1125, kListBlue);
   fraTakeoff.setContainer(fraMissionSettings);
   fraTakeoff.setCaption("Take-Off");
-  fraTakeoff.Move(2550, 2220, 2385, 540);
+  fraTakeoff.Move(2580, 2220, 2355, 540);
   check(chkAirfield, fraTakeoff, "Friend", 120, 225, 975);
   check(chkEnemyField, fraTakeoff, "Enemy", 1200, 225, 975);
   helpButton(Command2, fraTakeoff, 2040, 0);
@@ -234,25 +234,25 @@ void frmMain::designLayout() {
   label(Label6, fraMissionSettings, "Altitude Advantage->Enemy is Above/Below by (m):", 120, 2820, 4815);
   list(cmbAdvantage, fraMissionSettings, 120, 3075, 2880, kListBlue);
   list(cmbAltitudeFactor, fraMissionSettings, 3120, 3075, 1815, kListBlue);
-  check(chkBrief, fraMissionSettings, "Default Briefing", 120, 3420, 1455);
-  check(chkMultiFlyClear, fraMissionSettings, "Keep Settings With Map/Mission Change", 1635, 3420, 3300);
-  check(chkFreezeTime, fraMissionSettings, "Freeze Time", 120, 3690, 1455);
-  button(cmdWin, fraMissionSettings, "Win Conditions/Objectives", 1635, 3660, 2055, 285);
+  check(chkBrief, fraMissionSettings, "Default Briefing", 120, 3420, 1575);
+  check(chkMultiFlyClear, fraMissionSettings, "Keep Settings With Map/Mission Change", 1755, 3420, 3180);
+  check(chkFreezeTime, fraMissionSettings, "Freeze Time", 120, 3690, 1575);
+  button(cmdWin, fraMissionSettings, "Win Conditions/Objectives", 1755, 3660, 1935, 285);
   button(cmdBrief, fraMissionSettings, "Custom Briefing", 3750, 3660, 1185, 285);
 
   // ---- Ground objects and scenery frame
   fraFPS.setCaption("FPS Manager:  Ground Objects && Scenery");
   fraFPS.Move(5280, 3120, 4215, 1935);
-  label(Label8, fraFPS, "Ground/Scenery Presets", 120, 255, 2415);
-  helpButton(Command6, fraFPS, 2520, 240);
-  list(cmbPresets, fraFPS, 120, 510, 2640, kListBlue);
-  label(Label9, fraFPS, "Artillery/AA Type", 120, 885, 2415);
-  helpButton(Command7, fraFPS, 2520, 870);
-  list(cmbAA, fraFPS, 120, 1140, 2640, kListBlue);
+  label(Label8, fraFPS, "Ground/Scenery Presets", 120, 255, 2175);
+  helpButton(Command6, fraFPS, 2325, 240);
+  list(cmbPresets, fraFPS, 120, 510, 2460, kListBlue);
+  label(Label9, fraFPS, "Artillery/AA Type", 120, 885, 2175);
+  helpButton(Command7, fraFPS, 2325, 870);
+  list(cmbAA, fraFPS, 120, 1140, 2460, kListBlue);
   check(chkCameras, fraFPS, "External Cameras (Using Ctrl+F2)", 120, 1560, 2880);
   helpButton(Command11, fraFPS, 3060, 1560);
-  button(cmdCustom, fraFPS, "Select/View Options", 2880, 360, 1215, 585);
-  button(cmdGrdEditor, fraFPS, "Ground Editors", 2880, 1005, 1215, 420);
+  button(cmdCustom, fraFPS, "Select/View Options", 2670, 360, 1425, 585);
+  button(cmdGrdEditor, fraFPS, "Ground Editors", 2670, 1005, 1425, 420);
 
   // ---- Additional options frame
   fraAO.setCaption("Additional Options");
@@ -261,8 +261,8 @@ void frmMain::designLayout() {
   check(chkRules, fraAO, "Enable Rules && DB When Editing Objects", 120, 540, 3975);
   label(Label16, fraAO, "Rules:", 120, 855, 555);
   label(lblRndSet, fraAO, "", 690, 855, 3405);
-  button(cmdDFOptions, fraAO, "DF Arena Options", 120, 1170, 1335, 390);
-  button(cmdChangeSet, fraAO, "Random Rules && Sets", 1515, 1170, 1455, 390);
+  button(cmdDFOptions, fraAO, "DF Arena Options", 120, 1170, 1275, 390);
+  button(cmdChangeSet, fraAO, "Random Rules && Sets", 1455, 1170, 1515, 390);
   button(cmdRndGen, fraAO, "&Randomize Now", 3030, 1170, 1065, 390);
 
   // ---- Bottom row
