@@ -253,4 +253,23 @@ TEST(MapRulesShipped, TheShippedMapsAndTypes) {
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
+TEST(MapRulesShipped, TheMapFoldersAttackDefaultsWin) {
+  ProgramFixture fx;
+  app::frmMain* f = shell_test::start(fx);
+  ASSERT_NE(f, nullptr);
+  // Kuban's field battle has a file of its own beside the one in missionDefaults.
+  f->cmbMissionType.setText("Field Battle: Both Teams Attack Ground");
+  std::string cells;
+  for (int r = 1; r <= 8; ++r) cells += f->flxVXMB.TextMatrix(r, 10) + f->flxVXMB.TextMatrix(r, 11) + " ";
+  EXPECT_EQ(cells, "02 02 10 10 02 02 10 10 ");
+  EXPECT_EQ(f->chkAllGround.Value(), 1);
+  // Clear Settings goes back to the first type and its defaults from missionDefaults.
+  f->btnDefault.Press();
+  EXPECT_EQ(f->cmbMissionType.Text(), "Air Combat: Patrol the Front");
+  EXPECT_EQ(f->chkAllGround.Value(), 0);
+  EXPECT_EQ(f->chkGroundTargets.Value(), 1);
+  EXPECT_EQ(f->lblMissionName.Caption(), "Mission Settings Defaults");
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+}
+
 } // namespace
