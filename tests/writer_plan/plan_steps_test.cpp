@@ -295,7 +295,7 @@ TEST_F(PlanSteps, SecondPartsMoveToFreeWingNames) {
       {2, "Tug", "cd", "1", "3"},  {6, "TS", "cd", "1", "3"},     // next squadron
       {3, "", "ef", "3", "3"},     {7, "D", "ef", "3", "3"},      // wraps to 00
       {4, "C", "ab", "0", "1"},    {8, "FlyD", "gh", "2", "2"},   // its name is free: stays
-      // Two first parts of one name stay as they are; the other side is not compared.
+      // Of two first parts with one name the later moves on; the other side is not compared.
       {9, "", "ab", "0", "0"},     {10, "", "ab", "0", "0"},
       {13, "Slave", "gh", "2", "2"}, {11, "Master", "ef", "3", "3"},
   };
@@ -313,7 +313,7 @@ TEST_F(PlanSteps, SecondPartsMoveToFreeWingNames) {
   EXPECT_EQ(name(7), "ef00");
   EXPECT_EQ(name(8), "gh22");
   EXPECT_EQ(name(9), "ab00");
-  EXPECT_EQ(name(10), "ab00");
+  EXPECT_EQ(name(10), "ab01");
   EXPECT_EQ(name(13), "gh22");
   EXPECT_EQ(name(1), "ab00");
 }

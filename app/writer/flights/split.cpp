@@ -1,5 +1,7 @@
 // Second parts of the combination aircraft, the write order of the wings, the emptying of rows
 // without planes, and wing names that no two wings of a side share.
+#include <utility>
+
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
 
@@ -117,10 +119,9 @@ bool isSecondPartFlag(const std::string& flag) {
   return flag == "TS" || flag == "AS" || flag == "D" || flag == "FlyD" || flag == "Slave";
 }
 
-// Moves the second part in row r on to the next name of its regiment whenever one of the
-// compared rows (its side's other second parts, then its side's first parts) has its name.
-void moveOffTakenNames(Program& program, int r, int secondFirst, int firstFirst) {
-  if (!isSecondPartFlag(Cell(program, r, kTrakFlag))) return;
+// Moves the wing in row r on to the next name of its regiment whenever one of the compared rows
+// has its name.
+void moveOffTakenNames(Program& program, int r, std::initializer_list<std::pair<int, int>> compared) {
   const std::string regiment = Cell(program, r, kTrakReg);
   std::string squadron = Cell(program, r, kTrakSquadron);
   std::string flight = Cell(program, r, kTrakFlight);
@@ -138,8 +139,8 @@ void moveOffTakenNames(Program& program, int r, int secondFirst, int firstFirst)
     SetCell(program, r, kTrakSquadron, squadron);
     SetCell(program, r, kTrakFlight, flight);
   };
-  for (int other = secondFirst; other < secondFirst + 4; ++other) compareWith(other);
-  for (int other = firstFirst; other < firstFirst + 4; ++other) compareWith(other);
+  for (auto [from, to] : compared)
+    for (int other = from; other <= to; ++other) compareWith(other);
 }
 
 } // namespace
@@ -147,8 +148,15 @@ void moveOffTakenNames(Program& program, int r, int secondFirst, int firstFirst)
 void mwFixSlaveWingNames(Program& program) {
   // Enough passes for a name to run through all sixteen names of its regiment.
   for (int pass = 0; pass < 17; ++pass) {
-    for (int r = 5; r <= 8; ++r) moveOffTakenNames(program, r, 5, 1);
-    for (int r = 13; r <= 16; ++r) moveOffTakenNames(program, r, 13, 9);
+    for (int first : {1, 9}) {
+      // A flight whose name an earlier flight of its side has moves on, so that no two wings of
+      // a side share a name; then the second parts move past every wing of their side.
+      for (int r = first + 1; r < first + 4; ++r)
+        if (!Cell(program, r, kTrakReg).empty()) moveOffTakenNames(program, r, {{first, r - 1}});
+      for (int r = first + 4; r < first + 8; ++r)
+        if (isSecondPartFlag(Cell(program, r, kTrakFlag)))
+          moveOffTakenNames(program, r, {{first + 4, first + 7}, {first, first + 3}});
+    }
   }
 }
 

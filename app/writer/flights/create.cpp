@@ -1,0 +1,195 @@
+// "Create Mission Now": the checks before a creation, the creation and its result.
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/shell/tips.h"
+#include "app/writer/flights/mission.h"
+#include "app/writer/flights/plan.h"
+#include "app/writer/flights/plansteps.h"
+
+namespace app {
+
+using namespace plan;
+
+namespace {
+
+// Where the ground error box asks for a mission's set-up file.
+constexpr const char* kSupportAddress = "velkarin@aldevrone.example";
+
+const char* const kEmptyMission =
+    "There are no aircraft in this mission.  The Aldevrone Mission Generator is not suitable for missions without "
+    "flight groups.  You can create complex flightless missions in IL-2 using it's Full Mission Builder (FMB).\r\n"
+    "\r\nPlease enable at least one flight group.";
+
+const char* const kGliderWarning =
+    "* At least one team is set to takeoff from the ground.  The Gliders will not be able to take off from their\r\n"
+    "  bases.  You may want to review your mission to either start in Air, or select one of the pre-set Tug/Glider\r\n"
+    "  Special '(Special)' flight groups which are available when you select aircraft type.";
+
+const char* const kNoFlyable =
+    "* Your mission has no Flyable (F) Aircraft.  This mission will not be available for COOP Play. You can watch it "
+    "from\r\n"
+    "  external views, provided you have enabled them in the IL-2 difficulty parameters.  To Fly in an offline "
+    "mission you\r\n"
+    "  must have at least one flyable group in the army the mission is set for.  For Coop, at least one flight must "
+    "be\r\n"
+    "  flyable.  Additionally to be able to fly with an Ace, you must have at least 2 aircraft in the flyable 'Ace' "
+    "group.";
+
+const char* const kWarningsEnd =
+    "These Warnings are for your information only.  Please choose from the options below:\r\n\r\n"
+    "* Click 'OK' to proceed with the mission as is.\r\n"
+    "* Click 'Cancel' to review it one more time.";
+
+const char* const kCreated =
+    "The mission was successfully created. If you wish you can Exit VXMG to preserve Memory.  When you want another "
+    "mission, you can just start it again.\r\n"
+    "\r\n"
+    "For Single Play:\r\n"
+    "1) Go to the IL-2 Main Menu.\r\n"
+    "2) Select 'Single Missions'.\r\n"
+    "3) Select 'None' for Country (Regardless of wether you play for Allies or Axis.).\r\n"
+    "4) Select '(Play Aldevrone Mission)'.\r\n"
+    "\r\n"
+    "OR as COOP (Online, or to be able to play as gunner only):\r\n"
+    "1) Select 'Multiplay'.\r\n"
+    "2) Select 'Create new Server'.\r\n"
+    "3) Select 'Cooperative' for 'Game Type', then press 'Create'.\r\n"
+    "4) Select '(Play Aldevrone Mission)' for 'Mission Type'.\r\n"
+    "\r\n"
+    "OR as Dogfight (Online, or to be able to play AI planes from outside view, depending on Rule Settings):\r\n"
+    "1) Select 'Multiplay'.\r\n"
+    "2) Select 'Create new Server'.\r\n"
+    "3) Select 'Dogfight' for 'Game Type', then press 'Create'.\r\n"
+    "4) Select '(Play Aldevrone Mission)' for 'Mission Type'.";
+
+const char* const kDogfightOnly =
+    "ONLY DOGFIGHT ARENA WAS GENERATED. The mission was successfully created. If you wish you can Exit VXMG to "
+    "preserve Memory.  When you want another mission, you can just start it again.\r\n"
+    "\r\n"
+    "For Dogfight (Online, or to be able to play AI planes from outside view, depending on Rule Settings):\r\n"
+    "1) Select 'Multiplay'.\r\n"
+    "2) Select 'Create new Server'.\r\n"
+    "3) Select 'Dogfight' for 'Game Type', then press 'Create'.\r\n"
+    "4) Select '(Play Aldevrone Mission)' for 'Mission Type'.";
+
+std::string groundErrorText() {
+  return std::string("Mission was NOT successfully created.  There were errors when writing some of the ground "
+                     "objects.  If this is one of the missions that came with VXMG, please save the mission and send "
+                     "its set-up file (.vxmg) to Velkarin by e-mail at ") +
+         kSupportAddress + ".  Sorry for the inconvenience.\r\n\r\n"
+                           "You may be able to play the mission, but it may be missing some objects.";
+}
+
+// Grid cells compared as texts, character by character: "1" to "4" are above "0", "0" and an
+// empty cell are not.
+bool above(const std::string& cell, const char* than) { return cell > std::string(than); }
+
+bool isCombination(const std::string& aircraft) {
+  for (const char* mark : {"(Ace)", "(Special)", "(Carrier)", "(Drone)", "(Remote)"})
+    if (IsInString(mark, aircraft)) return true;
+  return false;
+}
+
+// The main window's pointer is the hourglass while the plan and the files are made, and the
+// default again afterwards, whatever happened.
+class Hourglass {
+public:
+  explicit Hourglass(frmMain& main) : main_(main) { main_.setMousePointer(ui::vbHourglass); }
+  ~Hourglass() {
+    if (main_.IsLoaded()) main_.setMousePointer(ui::vbDefault);
+  }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+
+private:
+  frmMain& main_;
+};
+
+} // namespace
+
+std::string StagingFolder(Program& program) { return program.gDataFolder + "staging\\"; }
+
+bool IsGridEmpty(Program& program) {
+  bool empty = false;
+  Trapped(program, "Error:  Main->IsGridEmpty", [&] {
+    const ui::Grid& grid = Main(program).flxVXMB;
+    long sum = 0;
+    for (int row = 1; row <= 8; ++row) {
+      sum += PlanWhole(grid.TextMatrix(row, kGridPlanes), "The number of planes of grid row " + std::to_string(row));
+      PlanInRange(sum, "The number of planes");
+    }
+    empty = sum == 0;
+  });
+  return empty;
+}
+
+bool CheckMissionWarnings(Program& program) {
+  frmMain& main = Main(program);
+  const ui::Grid& grid = main.flxVXMB;
+  std::string warnings;
+
+  for (int row = 1; row <= 8 && warnings.empty(); ++row) {
+    if (!IsInString("(Glider)", grid.TextMatrix(row, kGridAircraft)) || !above(grid.TextMatrix(row, kGridPlanes), "0"))
+      continue;
+    const bool onTheGround = row <= 4 ? main.chkAirfield.Value() == 1 : main.chkEnemyField.Value() == 1;
+    if (onTheGround) warnings = kGliderWarning;
+  }
+
+  int flyable = 0;
+  for (int row = 1; row <= 8; ++row) {
+    const std::string aircraft = grid.TextMatrix(row, kGridAircraft);
+    const std::string planes = grid.TextMatrix(row, kGridPlanes);
+    // An ace flies alone in its wing: a flyable ace group needs a wingman to fly in.
+    if (IsInString("(F)", aircraft) && above(planes, IsInString("(Ace)", aircraft) ? "1" : "0")) ++flyable;
+  }
+  if (flyable == 0) warnings += std::string("\r\n\r\n") + kNoFlyable;
+
+  if (warnings.size() <= 1) return true;
+  return ui::MsgBox(program, warnings + "\r\n\r\n" + kWarningsEnd, ui::Buttons::OKCancel, ui::Icon::Information,
+                    "Warnings") == ui::Answer::OK;
+}
+
+bool MyComboRandomError(Program& program) {
+  bool refused = false;
+  Trapped(program, "Error: Main->MyComboRandomError", [&] {
+    const frmMain& main = Main(program);
+    for (int row = 1; row <= 8; ++row) {
+      const ui::Grid& grid = main.flxVXMB;
+      if (isCombination(grid.TextMatrix(row, kGridAircraft)) && above(grid.TextMatrix(row, kGridPlanes), "0") &&
+          above(grid.TextMatrix(row, kGridClones), "0") && main.flx2.TextMatrix(row, 1) == "1") {
+        tips(program, 7, "");
+        refused = true;
+        return;
+      }
+    }
+  });
+  return refused;
+}
+
+void mwCreateMission(Program& program) {
+  frmMain& main = Main(program);
+  if (IsGridEmpty(program)) {
+    ui::MsgBox(program, kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
+    return;
+  }
+  if (!CheckMissionWarnings(program)) return;
+  if (MyComboRandomError(program)) return;
+
+  bool created;
+  {
+    Hourglass hourglass(main);
+    // Each step reports its own failure; a creation that failed anywhere shows no result.
+    created = mwFillTracker(program) && WriteHeader(program);
+  }
+
+  if (created && !main.mBusy) {
+    if (main.mGroundWriteError) {
+      ui::MsgBox(program, groundErrorText(), ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
+    } else {
+      ShowTipText(program, IsInString("** NONE **", main.cmbMissionType.Text()) ? kDogfightOnly : kCreated, "");
+    }
+  }
+  main.mGroundWriteError = false;
+}
+
+} // namespace app

@@ -1,0 +1,114 @@
+// The staged mission files of a creation: [MAIN] in all three, the [Wing] list and the wings
+// in the single and coop files. The dogfight file holds only [MAIN] here.
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/writer/flights/clones.h"
+#include "app/writer/flights/mission.h"
+#include "app/writer/flights/plansteps.h"
+#include "app/writer/flights/wings.h"
+#include "platform/error.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+using namespace plan;
+
+namespace {
+
+// A line of a text table that the header needs; an empty value (a table that could not be read,
+// which LoadTranslation has reported) ends the creation rather than write a broken header.
+std::string headerValue(Program& program, const std::string& table, int index) {
+  std::string value = LoadTranslation(program, program.gDataFolder + table, index);
+  if (value.empty()) throw platform::RuntimeError(platform::errPathFileAccess, "no value in " + table);
+  return value;
+}
+
+// The player's row: the row 1-8 that carries the player's position, or 0.
+int playerRow(Program& program) {
+  for (int row = 1; row <= 8; ++row)
+    if (!Cell(program, row, kTrakP).empty()) return row;
+  return 0;
+}
+
+void writeWingList(Program& program, files::TextOutput& single, files::TextOutput& coop,
+                   files::TextOutput& seeds) {
+  const frmTracker& tracker = program.form<frmTracker>();
+  for (int first : {1, 9}) {
+    for (int order = 10; order <= 240; order += 10) {
+      for (int row = first; row < first + 8; ++row) {
+        if (Cell(program, row, kTrakO) != std::to_string(order)) continue;
+        const std::string wing = tracker.WingNameOfRow(row);
+        WriteLine(single, "  " + wing);
+        WriteLine(coop, "  " + wing);
+        WriteLine(seeds, wing);
+      }
+    }
+  }
+}
+
+} // namespace
+
+bool WriteHeader(Program& program) {
+  frmMain& main = Main(program);
+  const std::string staging = StagingFolder(program);
+  return TrappedWith(
+      [&] {
+        const std::string map = headerValue(program, "trans_Map.ini", main.cmbMap.ListIndex());
+        const std::string minute = headerValue(program, "trans_Minute.ini", main.cmbMinute.ListIndex());
+
+        files::TextOutput single(staging + kSingleMissionFile);
+        files::TextOutput coop(staging + kCoopMissionFile);
+        files::TextOutput dogfight(staging + kDogfightMissionFile);
+        auto all = [&](const std::string& line) {
+          for (files::TextOutput* file : {&single, &coop, &dogfight}) WriteLine(*file, line);
+        };
+
+        all("[MAIN]");
+        all("  MAP " + map);
+        all("  TIME " + std::to_string(main.cmbHour.ListIndex()) + minute);
+        if (main.chkFreezeTime.Value() == 1) all("  TIMECONSTANT 1");
+        if (main.chkNoLoad.Value() == 1) all("  WEAPONSCONSTANT 1");
+        all("  CloudType " + std::to_string(main.cmbWeather.ListIndex()));
+        all("  CloudHeight " + main.cmbClouds.Text() + ".0");
+        // The player flies the wing that carries the position; in a carrier pair whose first
+        // part is the carrier ("C"), the flyable drones four rows below.
+        const int player = playerRow(program);
+        if (player != 0) {
+          const int wingRow = Cell(program, player, kTrakFlag) == "C" ? player + 4 : player;
+          WriteLine(single, "  player " + program.form<frmTracker>().WingNameOfRow(wingRow));
+        }
+        all("  army " + std::string(main.optRed.Value() ? "1" : "2"));
+        const bool flies = main.cmbPlayFlight.ListIndex() != 0 && player != 0;
+        WriteLine(single, "  playerNum " + (flies ? Cell(program, player, kTrakP) : std::string("0")));
+        WriteLine(coop, "  playerNum 0");
+        WriteLine(dogfight, "  playerNum 0");
+
+        WriteLine(single, "[Wing]");
+        WriteLine(coop, "[Wing]");
+        {
+          files::TextOutput seeds(staging + kSeedsUsedFile);
+          writeWingList(program, single, coop, seeds);
+          seeds.close();
+        }
+        if (HasCloneFlights(program)) {
+          MakeCloneWingFiles(program);
+          WriteCloneWing(program, single);
+          WriteCloneWing(program, coop);
+        }
+
+        mwWriteWings(program, single);
+        mwWriteWings(program, coop);
+        if (HasCloneFlights(program)) {
+          mwWriteCloneFlights(program, single);
+          mwWriteCloneFlights(program, coop);
+        }
+        // The ground sections of all three files join here, before the files are closed; the
+        // ground post-processing, the briefing files and the delivery into the game after.
+        dogfight.close();
+        coop.close();
+        single.close();
+      },
+      [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); });
+}
+
+} // namespace app

@@ -1,0 +1,45 @@
+#include "app/writer/flights/missiontext.h"
+
+namespace app {
+
+std::string ReplaceAll(std::string text, const std::string& find, const std::string& with) {
+  if (find.empty()) return text;
+  for (std::size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + with.size()))
+    text.replace(at, find.size(), with);
+  return text;
+}
+
+std::string ReplaceFirst(std::string text, const std::string& find, const std::string& with) {
+  if (find.empty()) return text;
+  const std::size_t at = text.find(find);
+  if (at != std::string::npos) text.replace(at, find.size(), with);
+  return text;
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::vector<std::string> SplitAtBlanks(const std::string& text) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t blank = text.find(' ', start);
+    fields.push_back(text.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+    if (blank == std::string::npos) return fields;
+    start = blank + 1;
+  }
+}
+
+} // namespace app

@@ -1,0 +1,367 @@
+// Waypoint sections: each wing's route from the map's templates.
+#include "app/writer/flights/waypoints.h"
+
+#include <cctype>
+#include <vector>
+
+#include "app/editors/flight/frmFlight.h"
+#include "app/shell/module1.h"
+#include "app/writer/flights/missiontext.h"
+#include "app/writer/flights/plan.h"
+#include "app/writer/flights/plansteps.h"
+#include "platform/error.h"
+
+namespace app {
+
+using namespace plan;
+
+namespace {
+
+// A signed whole number of any size the coordinates need; anything else is error 13.
+long long wholeNumber(const std::string& text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  if (i == text.size() || text.size() - i > 15)
+    throw platform::RuntimeError(platform::errTypeMismatch, "'" + text + "' is not a whole number");
+  for (std::size_t k = i; k < text.size(); ++k)
+    if (!std::isdigit(static_cast<unsigned char>(text[k])))
+      throw platform::RuntimeError(platform::errTypeMismatch, "'" + text + "' is not a whole number");
+  return std::stoll(text);
+}
+
+bool oneOf(const std::string& text, std::initializer_list<const char*> values) {
+  for (const char* v : values)
+    if (text == v) return true;
+  return false;
+}
+
+// Start modes that put the wing in the air at the combat zone, whatever the take-off boxes say.
+bool airStart(const std::string& start) { return oneOf(start, {"7", "8", "11", "12"}); }
+
+// A default flight name and the wing it stands for, and the plan row it belongs to.
+struct FlightName {
+  std::string name;
+  std::string wing;
+  int row;
+};
+
+std::vector<FlightName> flightNames(Program& program, int planRow, int cloneNo) {
+  frmTracker& tracker = program.form<frmTracker>();
+  std::vector<FlightName> names;
+  for (int r = 1; r <= frmTracker::kWingRows; ++r) {
+    if (cloneNo > 0 && r == planRow) {
+      // The first part's wing stands for its clone cloneNo, also where a default name just
+      // became that wing.
+      const std::string first = tracker.WingNameOfRow(r - 4);
+      files::TextInput seeds(program.gDataFolder + "staging\\Seed" + std::to_string(r - 4) + "Clone.ini");
+      std::string clone;
+      for (int j = 1; j <= cloneNo; ++j) clone = seeds.readLine();
+      for (FlightName& earlier : names)
+        if (earlier.wing == first) earlier.wing = clone;
+      names.push_back({first, clone, r});
+      break;
+    }
+    names.push_back({Cell(program, r, kTrakOrinam), tracker.WingNameOfRow(r), r});
+  }
+  return names;
+}
+
+// One pass over the text: every name found is replaced and the scan goes on after the wing, so
+// a wing that equals another row's default name is not renamed again.
+std::string replaceNames(const std::string& text, const std::vector<FlightName>& names, std::vector<bool>& matched) {
+  std::string result;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const FlightName* hit = nullptr;
+    for (const FlightName& n : names) {
+      if (!n.name.empty() && text.compare(i, n.name.size(), n.name) == 0) {
+        hit = &n;
+        break;
+      }
+    }
+    if (hit) {
+      result += hit->wing;
+      i += hit->name.size();
+      matched[hit->row] = true;
+    } else {
+      result += text[i++];
+    }
+  }
+  return result;
+}
+
+// The target's waypoint index, the line's last field, counted one further.
+std::string raiseIndex(const std::string& line) {
+  const std::size_t blank = line.rfind(' ');
+  const std::string index = blank == std::string::npos ? line : line.substr(blank + 1);
+  const long long value = wholeNumber(index);
+  if (index.empty() || index[0] == '-' || index[0] == '+')
+    throw platform::RuntimeError(platform::errTypeMismatch, "'" + index + "' is no waypoint index");
+  return line.substr(0, line.size() - index.size()) + std::to_string(value + 1);
+}
+
+// Drops the waypoint's target: characters from the end until the line ends with ".0".
+std::string cutBack(std::string base) {
+  if (!base.empty()) base.pop_back();
+  while (!EndsWith(base, ".0")) {
+    if (base.empty()) throw platform::RuntimeError(platform::errInvalidCall, "the line has no height or speed");
+    base.pop_back();
+    base = TrimRight(base);
+  }
+  return base;
+}
+
+std::string moveCoordinate(const std::string& value, long long by) {
+  const std::size_t dot = value.find('.');
+  if (dot == std::string::npos)
+    throw platform::RuntimeError(platform::errTypeMismatch, "'" + value + "' is no coordinate");
+  return std::to_string(wholeNumber(value.substr(0, dot)) + by) + value.substr(dot);
+}
+
+// A take-off or landing line cut to its first five fields ("  TYPE x y height speed").
+std::string firstFiveFields(const std::vector<std::string>& fields) {
+  if (fields.size() < 5)
+    throw platform::RuntimeError(platform::errSubscript, "a take-off or landing line has fewer than five fields");
+  return "  " + fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[3] + " " + fields[4];
+}
+
+// Where the wing is and what it must do, for the lines of one route.
+struct Route {
+  Program& program;
+  files::TextOutput& file;
+  int planRow;
+  int gridRow;
+  int gridStart;          // the start mode as chosen in the flight editor
+  std::string flag;
+  HeightText height;
+  bool silent;            // radio silence
+  bool groundBlock;
+
+  void write(const std::string& line) { WriteLine(file, silent ? line + " &1" : line); }
+
+  // A take-off or landing line keeps its template target (fields 6 and 7, given the real wing
+  // names), or leaves from or ends on the flight's carrier.
+  std::string splitTarget(std::string& line, bool fromCarrier) {
+    const std::vector<std::string> fields = SplitAtBlanks(TrimBlanks(line));
+    if (fromCarrier) {
+      line = firstFiveFields(fields);
+      return CarrierTarget(program, gridRow);
+    }
+    if (fields.size() != 7) return "";
+    line = firstFiveFields(fields);
+    return ReplaceFlightNames(program, " " + fields[5] + " " + fields[6], planRow, 0);
+  }
+
+  std::string masterTarget() const {
+    return " " + program.form<frmTracker>().WingNameOfRow(planRow + 4) + " 0";
+  }
+
+  // The lines after the block's first one; the stop flag ends the route after a kamikaze attack.
+  void furtherLines(files::TextInput& in, int count) {
+    frmMain& main = Main(program);
+    bool stopped = false;
+    for (int i = 0; i < count; ++i) {
+      const std::string line = in.readLine();
+      if (line != frmMain::kNothing && !stopped) {
+        std::string m = ReplaceAll(ReplaceAll(line, height.search, height.replacement), " &0", "");
+        std::string kept;
+        if (IsInString("LANDING", m))
+          kept = splitTarget(m, !(gridStart == 15 || gridStart == 16 || gridStart < 9));
+        m = CheckAirTarget(program, m, false, planRow, 0, 0);
+        if (groundBlock && i == 0 && flag == "Master") m += masterTarget();
+        if (flag == "AS") m = OffsetWaypoint(m, "-40", "-40");
+        if (IsInString("LANDING", m)) m += kept;
+        write(m);
+        if (IsInString("GATTACK", m) && oneOf(Cell(program, planRow, kTrakGrdAttack), {"3", "4"})) stopped = true;
+      }
+      if (main.cmbPlayFlight.ListIndex() == planRow && line != frmMain::kNothing) main.mPlayerWayLine = line;
+    }
+  }
+};
+
+} // namespace
+
+int GridRowOfPlanRow(int planRow) {
+  if (planRow <= 4) return planRow;
+  if (planRow <= 12) return planRow - 4;
+  return planRow - 8;
+}
+
+int FlightOfPlanRow(int planRow) { return (planRow - 1) % 4 + 1; }
+
+RouteContext RouteContextOf(Program& program) {
+  RouteContext route;
+  route.missionType = MissionTypeNumber(program);
+  const std::string version = MapFolder(program) + std::to_string(route.missionType) + "_wayver.ini";
+  if (FileExists(version)) route.version = PlanWhole(OneLineFile(version, false), "The template version");
+  return route;
+}
+
+FlightAssign ReadFlightAssign(Program& program, int missionType, const std::string& key) {
+  files::TextInput in(MapFolder(program) + std::to_string(missionType) + "_flightassign.ini");
+  FlightAssign record;
+  while (!in.atEnd()) {
+    record.key = in.readText();
+    record.groundFirst = in.readInteger();
+    record.groundCount = in.readInteger();
+    record.airFirst = in.readInteger();
+    record.airCount = in.readInteger();
+    record.templateName = in.readText();
+    if (record.key == key) break;
+  }
+  return record;
+}
+
+HeightText DefaultHeightText(int version, int flight, const std::string& height, const std::string& speed, long dz) {
+  static const char* const oneDecimal[] = {"500.0 300.0", "550.0 300.0", "525.0 300.0", "575.0 300.0"};
+  static const char* const twoDecimals[] = {"500.00 300.00", "550.00 300.00", "525.00 300.00", "575.00 300.00"};
+  static const int steps[] = {0, 50, 25, 75};
+  if (version < 0 || version > 3 || flight < 1 || flight > 4) return {};
+  const int f = flight - 1;
+  // Versions 0 and 2 name each flight's height in the template; 1 and 3 give all flights the
+  // first flight's text, so the flight's step is added here.
+  const bool stepped = version == 1 || version == 3;
+  std::string h = height;
+  if (stepped || dz != 0)
+    h = std::to_string(PlanWhole(height, "The altitude") + static_cast<long>(stepped ? steps[f] : 0) + dz);
+  HeightText text;
+  text.search = version <= 1 ? oneDecimal[stepped ? 0 : f] : twoDecimals[stepped ? 0 : f];
+  text.replacement = h + ".0 " + speed + ".0";
+  return text;
+}
+
+bool TakesOffFromField(Program& program, int planRow) {
+  const frmMain& main = Main(program);
+  return (planRow <= 8 && main.chkAirfield.Value() == 1) || (planRow >= 9 && main.chkEnemyField.Value() == 1);
+}
+
+std::string CarrierTarget(Program& program, int gridRow) {
+  // Red flights use the chiefs 0-3, blue ones 4-7.
+  int chief;
+  if (Main(program).optRed.Value())
+    chief = gridRow - 1;
+  else
+    chief = gridRow <= 4 ? gridRow + 3 : gridRow - 5;
+  return " " + std::to_string(chief) + "_vxmgfc 0";
+}
+
+std::string ReplaceFlightNames(Program& program, const std::string& text, int planRow, int cloneNo) {
+  std::vector<bool> matched(frmTracker::kWingRows + 1, false);
+  return replaceNames(text, flightNames(program, planRow, cloneNo), matched);
+}
+
+std::string CheckAirTarget(Program& program, const std::string& line, bool keepIndex, int planRow, int cloneNo,
+                           int unused) {
+  (void)unused;
+  std::string base;
+  TrappedWith(
+      [&] {
+        std::vector<bool> matched(frmTracker::kWingRows + 1, false);
+        std::string text = replaceNames(line, flightNames(program, planRow, cloneNo), matched);
+        // A target that takes off from its field has the take-off waypoint before the others.
+        if (!keepIndex)
+          for (int r = 1; r <= frmTracker::kWingRows; ++r)
+            if (matched[r] && TakesOffFromField(program, r)) text = raiseIndex(text);
+
+        // A dangling index of one or two characters after a name that went away disappears.
+        text = TrimRight(text);
+        bool clean = false;
+        std::string shorter = text;
+        for (int drop = 0; drop <= 2 && !clean; ++drop) {
+          if (drop > 0) {
+            if (shorter.empty()) break;
+            shorter.pop_back();
+            shorter = TrimRight(shorter);
+          }
+          clean = EndsWith(shorter, ".0");
+        }
+        base = clean ? shorter : text;
+
+        const std::string air = Cell(program, planRow, kTrakAirAttack);
+        const std::string ground = Cell(program, planRow, kTrakGrdAttack);
+        // A patrolling flight's waypoints lose their targets.
+        if (IsInString("NORMFLY", base) && air == "0" && !clean) base = cutBack(base);
+        if (IsInString("GATTACK", base)) {
+          if (ground == "0") {
+            base = ReplaceAll(base, "GATTACK", "NORMFLY");
+            if (!clean) base = cutBack(base);
+          } else if ((ground == "1" || ground == "3") && !clean) {
+            base = cutBack(base);
+          }
+        }
+      },
+      [&](const std::exception&) { FileErrorBox(program, kFileRead, "Main->CheckAirTarget"); });
+  return base;
+}
+
+std::string OffsetWaypoint(const std::string& line, const std::string& dx, const std::string& dy) {
+  const std::string text = TrimBlanks(line);
+  const std::size_t first = text.find(' ');
+  const std::size_t second = first == std::string::npos ? first : text.find(' ', first + 1);
+  const std::size_t third = second == std::string::npos ? second : text.find(' ', second + 1);
+  if (third == std::string::npos)
+    throw platform::RuntimeError(platform::errInvalidCall, "a waypoint line has fewer than three blanks");
+  const std::string x = TrimBlanks(text.substr(first + 1, second - first - 1));
+  const std::string y = TrimBlanks(text.substr(second + 1, third - second - 1));
+  return "  " + text.substr(0, first) + " " + moveCoordinate(x, wholeNumber(dx)) + " " +
+         moveCoordinate(y, wholeNumber(dy)) + text.substr(third);
+}
+
+void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, const RouteContext& route) {
+  frmMain& main = Main(program);
+  const int gridRow = GridRowOfPlanRow(planRow);
+  const int flight = FlightOfPlanRow(planRow);
+  const std::string flag = Cell(program, planRow, kTrakFlag);
+  const std::string start = Cell(program, planRow, kTrakStart);
+
+  WriteLine(file, "[" + program.form<frmTracker>().WingNameOfRow(planRow) + "_Way]");
+  const FlightAssign assign = ReadFlightAssign(program, route.missionType, Cell(program, planRow, kTrakTypeOfFlight));
+
+  Route r{program,
+          file,
+          planRow,
+          gridRow,
+          PlanWhole(main.flxVXMB.TextMatrix(gridRow, kGridStart), "The start mode of " + PlanRowWords(planRow)),
+          flag,
+          DefaultHeightText(route.version, flight, Cell(program, planRow, kTrakHeight), main.cmbSpeed.Text()),
+          main.flx3.TextMatrix(gridRow, 22) == "1",
+          TakesOffFromField(program, planRow) && !airStart(start)};
+
+  files::TextInput in(MapFolder(program) + assign.templateName + ".ini");
+  const int first = r.groundBlock ? assign.groundFirst : assign.airFirst;
+  std::string line;
+  for (int i = 1; i <= first; ++i) line = in.readLine();
+  line = ReplaceAll(ReplaceAll(line, r.height.search, r.height.replacement), " &0", "");
+
+  if (r.groundBlock) {
+    std::string kept;
+    if (IsInString("TAKEOFF", line)) {
+      const bool fromCarrier = !(r.gridStart == 13 || r.gridStart == 14 || r.gridStart < 9);
+      kept = r.splitTarget(line, fromCarrier);
+    }
+    line = CheckAirTarget(program, line, oneOf(flag, {"FlyD", "D", "TS"}), planRow, 0, 0);
+    if (flag == "AS") line = OffsetWaypoint(line, "-20", "-20");
+    // A fly-over start: the take-off becomes a waypoint above the field, the flights of a side
+    // one flight separation apart.
+    if (oneOf(start, {"3", "4", "5", "6"}) && IsInString("TAKEOFF", line)) {
+      const long separation = PlanWhole(program.form<frmFlight>().cmbMuxFltSep.Text(), "The flight separation");
+      const long z = PlanWhole(main.flx2.TextMatrix(gridRow, 6), "The fly-over height of " + PlanRowWords(planRow)) +
+                     separation * (flight - 1) + (flag == "AS" ? 10 : 0);
+      line = ReplaceAll(line, "TAKEOFF", "NORMFLY");
+      line = ReplaceAll(line, " 0 0", " " + std::to_string(z) + ".0 " + main.cmbSpeed.Text() + ".0");
+    }
+    if (IsInString("TAKEOFF", line)) line += kept;
+    r.write(line);
+    r.furtherLines(in, assign.groundCount - 1);
+    SetCell(program, planRow, kTrakW, std::to_string(assign.groundCount));
+  } else {
+    line = CheckAirTarget(program, line, false, planRow, 0, 0);
+    if (flag == "Master") line += r.masterTarget();
+    if (flag == "AS") line = OffsetWaypoint(line, "-40", "-40");
+    r.write(line);
+    r.furtherLines(in, assign.airCount - 1);
+    SetCell(program, planRow, kTrakW, std::to_string(assign.airCount));
+  }
+}
+
+} // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+// The waypoint section of a wing: its route, copied from the map's waypoint template for the
+// mission type and adjusted line by line (heights and speed, real wing names, carriers, fly-over
+// starts, the ace's wingmen moved aside, radio silence, targets that fit the attack orders).
+#include <string>
+
+#include "app/shell/program.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+// The flight grid row (1-8) that feeds a plan row (1-16), and the plan row's flight number 1-4.
+int GridRowOfPlanRow(int planRow);
+int FlightOfPlanRow(int planRow);
+
+// What every route of one writing shares: the mission-type number and the version of the
+// map's templates for it (0-3; how the templates write heights and speeds).
+struct RouteContext {
+  int missionType = 0;
+  int version = 0;
+};
+RouteContext RouteContextOf(Program& program);
+
+// The record of a flight-assign file for one slot key: where its ground block (take-off line
+// first) and its air block lie in the template, and the template's name.
+struct FlightAssign {
+  std::string key;
+  int groundFirst = 0;
+  int groundCount = 0;
+  int airFirst = 0;
+  int airCount = 0;
+  std::string templateName;
+};
+// The first record whose key matches, else the file's last record.
+FlightAssign ReadFlightAssign(Program& program, int missionType, const std::string& key);
+
+// The template's default height-and-speed text of flight 1-4 and what replaces it: the flight's
+// height (plus the flight's step where the version wants it, plus dz) and the chosen speed.
+struct HeightText {
+  std::string search;
+  std::string replacement;
+};
+HeightText DefaultHeightText(int version, int flight, const std::string& height, const std::string& speed,
+                             long dz = 0);
+
+// Whether a plan row's side takes off from its airfield (the take-off boxes of the main window).
+bool TakesOffFromField(Program& program, int planRow);
+// The target of the carrier chief of a flight grid row: " " + chief + "_vxmgfc 0".
+std::string CarrierTarget(Program& program, int gridRow);
+
+// Writes "[" + wing + "_Way]" and the route of plan row planRow; sets the row's block length
+// (plan column 23) and, for the player's flight, mPlayerWayLine. Failures pass to the caller.
+void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, const RouteContext& route);
+
+// One route line with the default flight names replaced by the wings' names (in one pass, so
+// that no name is renamed twice), the target's waypoint index raised for a target that takes
+// off from its field (unless keepIndex), and targets that the row's attack orders don't want
+// cut away. cloneNo > 0 names clone cloneNo of the row four above planRow. Traps its errors.
+std::string CheckAirTarget(Program& program, const std::string& line, bool keepIndex, int planRow, int cloneNo,
+                           int unused = 0);
+// The default flight names of a text replaced by the wings' names, as CheckAirTarget does it,
+// without raising any index: a kept take-off or landing target gets its wing this way.
+std::string ReplaceFlightNames(Program& program, const std::string& text, int planRow, int cloneNo);
+
+// The line, trimmed, with its x and y moved by whole metres (the decimals stay as written),
+// indented by two blanks. Fails on a line without three blanks or coordinates without ".".
+std::string OffsetWaypoint(const std::string& line, const std::string& dx, const std::string& dy);
+
+} // namespace app

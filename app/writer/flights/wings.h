@@ -1,0 +1,39 @@
+#pragma once
+// The wing sections of a mission file: for every wing of the flight plan table its aircraft
+// count, AI flag, parachutes, skills, skins, nose art, pilots, markings, class, fuel, loadout
+// and start delay, each followed by the wing's waypoint section.
+#include <string>
+
+#include "app/shell/program.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+// Writes the wing and waypoint sections of every wing of the flight plan table, rows 1-16 in
+// order, into the open mission file. Random skills, skins, nose art and pilots are drawn anew
+// at every call. Failures pass to the caller.
+void mwWriteWings(Program& program, files::TextOutput& file);
+
+// "Ace" "3", "Veteran" "2", "Average" "1", "Rookie" "0", anything else "2".
+std::string SkillCode(const std::string& skill);
+// The 1-based line of fd_Aircraft.ini (useCatalogue) or fd_DogfightNames.ini that first
+// contains name; a name that no line contains reads past the end, which is a run-time error.
+int AirIndex(Program& program, const std::string& name, bool useCatalogue);
+// Loads aircraft n's skins into frmSkin.cmbInvisibleSkin ("Default" first) and sets
+// gSkinFolder. Reports its own errors ("Error: Module1->LoadAircraftSkin").
+void LoadAircraftSkin(Program& program, int n);
+// A random skin index, drawn again away from void skins when "No Void Skins in Random" is on.
+int SkipVoidSkin(Program& program, int index);
+
+// The lines of a wing section that the clone flights write as their seeds do. gridRow is the
+// flight grid row (1-8) whose advanced settings apply, planes the wing's plane count.
+bool PerPlaneSkills(Program& program, int gridRow, int planes, const std::string& skill);
+void WritePlaneSkills(Program& program, files::TextOutput& file, int gridRow, int planes);
+// Random skins from className's skin folder; fixed skins only when fixedSkins.
+void WriteSkins(Program& program, files::TextOutput& file, int gridRow, int planes, const std::string& className,
+                bool fixedSkins);
+void WriteNoseArt(Program& program, files::TextOutput& file, int gridRow, int planes);
+void WritePilots(Program& program, files::TextOutput& file, int gridRow, int planes);
+void WriteMarkings(Program& program, files::TextOutput& file, int gridRow, int planes);
+
+} // namespace app

@@ -1,0 +1,135 @@
+#pragma once
+// A program on the shipped data folder whose main window holds the settings and flights a test
+// gives, with "Create Mission Now" at hand, the help window's texts recorded and every random
+// draw scripted (an unscripted draw fails the creation, so a test sees it).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/shell/frmMain.h"
+#include "app/shell/frmTips.h"
+#include "app/writer/flights/frmTracker.h"
+#include "app/writer/flights/mission.h"
+#include "tests/support/program_fixture.h"
+
+namespace mission_test {
+
+// Columns 1-13 of a flight grid row: planes, skill, aircraft, loadout, unit, squadron, flight,
+// fuel, delay, air attack, ground attack, clones, start mode.
+using Flight = std::array<std::string, 13>;
+
+// A flight without planes: no wing.
+inline Flight none(const std::string& aircraft = "(F) Yak-1 (1941)", const std::string& unit = "[Ru] 16th Guards IAP VVS",
+                   const std::string& flight = "1") {
+  return {"0", "Average", aircraft, "Default", unit, "1", flight, "100", "0", "0", "0", "0", "0"};
+}
+
+// The player's flight (red, flight 1) and one enemy flight, on the first map.
+inline std::array<Flight, 8> twoFlights() {
+  return {{
+      {"2", "Veteran", "(F) Yak-1 (1941)", "Default", "[Ru] 16th Guards IAP VVS", "1", "1", "100", "0", "1", "0",
+       "0", "0"},
+      none(), none(), none(),
+      {"3", "Average", "(F) Bf-109 G-2 (1942)", "Default", "[De] III. JG 52", "2", "3", "75", "10", "0", "0", "0",
+       "0"},
+      none(), none(), none(),
+  }};
+}
+
+inline std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class MissionTest : public ::testing::Test {
+protected:
+  testing_support::ProgramFixture fx{testing_support::ProgramOptions{true, true, true}};
+  app::Program& program = fx.program();
+  app::frmMain* main = nullptr;
+  // The texts the help window showed, in order.
+  std::vector<std::string> helpTexts;
+
+  void SetUp() override {
+    fx.setFolders();
+    main = &program.form<app::frmMain>();
+    // The main window's button runs the creation; bound here while the window does not bind it.
+    if (!main->cmdMakeMission.Click) main->cmdMakeMission.Click = [this] { app::mwCreateMission(program); };
+    fx.host.whenModal("frmTips", [this](ui::Form& form) {
+      helpTexts.push_back(static_cast<app::frmTips&>(form).txtTips.Text());
+      form.Hide();
+    });
+  }
+
+  // Map (1 or 2), mission type (list index), side, player flight and position, the take-off
+  // boxes. The main window's rules run as the user's choices would run them, so the flights
+  // are set afterwards.
+  void settings(int mapNo, int missionType, bool red, int playFlight, int position, bool friendField,
+                bool enemyField) {
+    main->cmbMap.setListIndex(mapNo - 1);
+    ASSERT_EQ(program.gMapNo, mapNo);
+    (red ? main->optRed : main->optBlue).setValue(true);
+    main->cmbMissionType.setListIndex(missionType);
+    main->cmbPlayFlight.setListIndex(playFlight);
+    main->cmbPlayPosition.setListIndex(position);
+    main->chkAirfield.setValue(friendField ? 1 : 0);
+    main->chkEnemyField.setValue(enemyField ? 1 : 0);
+  }
+
+  // The eight flights, rows 1-4 in the player's colour and rows 5-8 in the other side's; the
+  // clone and advanced grids get their defaults.
+  void flights(const std::array<Flight, 8>& rows) {
+    const ui::Color own = main->optRed.Value() ? ui::kRed : ui::kBlue;
+    const ui::Color other = own == ui::kRed ? ui::kBlue : ui::kRed;
+    static const char* const cloneDefaults[] = {"0", "150", "150", "30", "20", "200", "1", "5", "1", "0"};
+    for (int r = 1; r <= 8; ++r) {
+      for (int c = 1; c <= 13; ++c) main->flxVXMB.setTextMatrix(r, c, rows[r - 1][c - 1]);
+      for (int c = 1; c <= 10; ++c) main->flx2.setTextMatrix(r, c, cloneDefaults[c - 1]);
+      for (int c = 1; c <= 27; ++c) main->flx3.setTextMatrix(r, c, advancedDefault(c));
+      for (ui::Grid* g : {&main->flxVXMB, &main->flx2, &main->flx3}) {
+        g->setRow(r);
+        g->setCol(0);
+        g->setCellBackColor(r <= 4 ? own : other);
+        g->setCellForeColor(ui::kWhite);
+      }
+    }
+    main->flxVXMB.setRow(1);
+    main->flxVXMB.setCol(1);
+  }
+
+  static std::string advancedDefault(int col) {
+    if (col == 1 || (col >= 18 && col <= 23)) return "0";
+    if (col >= 24) return "Default";
+    switch ((col - 2) % 4) {
+      case 0: return "Average";
+      case 3: return "1";
+      default: return "Default";
+    }
+  }
+
+  // The settings of the advanced grid's row: column and text pairs.
+  void advanced(int row, std::initializer_list<std::pair<int, const char*>> cells) {
+    for (auto [col, text] : cells) main->flx3.setTextMatrix(row, col, text);
+  }
+
+  std::string staging() const { return fx.dataFolder + "staging\\"; }
+  std::filesystem::path stagedPath(const std::string& name) const {
+    return testing_support::ProgramFixture::hostOf(staging() + name);
+  }
+  // The bytes of a staged file, "" when there is none.
+  std::string staged(const std::string& name) const { return readFile(stagedPath(name)); }
+
+  std::string data(const std::string& name) const { return fx.dataFolder + name; }
+  void writeData(const std::string& name, const std::string& bytes) {
+    const std::filesystem::path host = testing_support::ProgramFixture::hostOf(data(name));
+    std::filesystem::create_directories(host.parent_path());
+    std::ofstream(host, std::ios::binary | std::ios::trunc) << bytes;
+  }
+
+  ui::Grid& table() { return program.form<app::frmTracker>().flxTrak; }
+};
+
+} // namespace mission_test
