@@ -310,6 +310,8 @@ struct Failure {
   const char* singleEnd;            // else the single file ends with this line
 };
 
+void PrintTo(const Failure& failure, std::ostream* os) { *os << failure.name; }
+
 class FailedStep : public Checks, public ::testing::WithParamInterface<Failure> {};
 
 TEST_P(FailedStep, ShowsNoSuccess) {
