@@ -1,0 +1,32 @@
+#pragma once
+// Conversions between the model's values and Qt's: UTF-8 texts, CR LF line ends, Windows colour
+// values, twips and Windows-style paths.
+#include <optional>
+#include <string>
+
+#include <QColor>
+#include <QString>
+
+#include "platform/ui/control.h"
+
+namespace gui {
+
+constexpr int kTwipsPerPixel = 15;
+inline int pixels(int twips) { return twips / kTwipsPerPixel; }
+inline int twips(int pixels) { return pixels * kTwipsPerPixel; }
+
+inline QString qstr(const std::string& text) { return QString::fromStdString(text); }
+inline std::string str(const QString& text) { return text.toStdString(); }
+
+// The model keeps line ends as CR LF (or a lone CR); Qt's text widgets use LF.
+QString toLf(const std::string& text);
+std::string toCrLf(const QString& text);
+
+// A Windows colour value (red in the low byte); nothing for the control's own default and the
+// system colours.
+std::optional<QColor> toColor(ui::Color color);
+
+// A Windows-style path as a host file name for Qt.
+QString hostFile(const std::string& winPath);
+
+} // namespace gui

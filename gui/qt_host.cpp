@@ -1,0 +1,1188 @@
+#include "gui/qt_host.h"
+
+#include <algorithm>
+#include <climits>
+#include <set>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "gui/convert.h"
+#include "platform/error.h"
+#include "platform/ui/controls.h"
+
+namespace gui {
+
+namespace {
+
+// The top-level window of a form. A close request from the frame asks the model, which may
+// refuse it (a greyed close box, or QueryUnload cancelling).
+class FormWindow : public QWidget {
+public:
+  std::function<bool()> mayClose;
+
+protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (mayClose && !mayClose()) event->ignore();
+    else event->accept();
+  }
+};
+
+// Controls on a tab page are placed relative to the tab control's corner, so they move when the
+// page does (the tab strip's height is known only once the widget is laid out).
+class TabWidget : public QTabWidget {
+public:
+  std::function<void()> laidOut;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QTabWidget::resizeEvent(event);
+    if (laidOut) laidOut();
+  }
+  void showEvent(QShowEvent* event) override {
+    QTabWidget::showEvent(event);
+    if (laidOut) laidOut();
+  }
+};
+
+bool isContainer(ui::Kind kind) {
+  return kind == ui::Kind::Frame || kind == ui::Kind::PictureBox || kind == ui::Kind::TabControl;
+}
+
+// Controls that take no mouse button themselves: their presses and releases are theirs alone
+// and do not travel on to the frame around them.
+bool isPassive(ui::Kind kind) {
+  return kind == ui::Kind::Label || kind == ui::Kind::Image || kind == ui::Kind::PictureBox ||
+         kind == ui::Kind::Frame;
+}
+
+// A label's caption marks an access key with "&" and writes a literal "&" as "&&".
+QString withoutAccessKey(const std::string& caption) {
+  QString text = qstr(caption), result;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == QChar('&') && i + 1 < text.size()) ++i;
+    result += text[i];
+  }
+  return result;
+}
+
+// The key as the KeyPress handlers see it (KeyAscii); 0 for keys that have none.
+int keyAscii(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ui::vbKeyReturn;
+    case Qt::Key_Escape: return ui::vbKeyEscape;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0;
+    default: break;
+  }
+  QString text = event.text();
+  if (text.size() != 1) return 0;
+  char16_t code = text[0].unicode();
+  return code > 0 && code < 256 ? code : 0;
+}
+
+Qt::Alignment gridAlignment(int alignment) {
+  Qt::Alignment horizontal = Qt::AlignLeft, vertical = Qt::AlignVCenter;
+  if (alignment >= 0 && alignment <= 8) {
+    horizontal = alignment < 3 ? Qt::AlignLeft : alignment < 6 ? Qt::AlignHCenter : Qt::AlignRight;
+    vertical = alignment % 3 == 0 ? Qt::AlignTop : alignment % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+  }
+  return horizontal | vertical;
+}
+
+// Model positions count a line end as the two characters CR LF; the text widget's as one.
+int viewPosition(const std::string& text, int position) {
+  position = std::clamp(position, 0, static_cast<int>(text.size()));
+  return static_cast<int>(toLf(text.substr(0, position)).size());
+}
+
+void setPalette(QWidget* widget, const ui::Control& control, bool& colored) {
+  auto fore = toColor(control.ForeColor());
+  auto back = toColor(control.BackColor());
+  if (!fore && !back && !colored) return;
+  QPalette palette;   // only the roles set here; the rest is inherited
+  if (fore)
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, *fore);
+  if (back)
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, *back);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(back.has_value());
+  colored = fore || back;
+}
+
+} // namespace
+
+// ---- the view of a form
+
+struct QtHost::Item {
+  QWidget* widget = nullptr;   // owned by the window
+  QAction* action = nullptr;   // menu items
+  std::string picture;         // the file the pixmap came from
+  QPixmap pixmap;
+  bool colored = false;
+  bool multiLine = false;
+  int selStart = -1, selLength = -1;
+};
+
+class QtHost::Context : public QObject {
+public:
+  Context(QtHost& host, std::uint64_t serial) : host_(host), serial_(serial) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override { return host_.filter(serial_, watched, event); }
+
+private:
+  QtHost& host_;
+  std::uint64_t serial_;
+};
+
+struct QtHost::FormView {
+  ui::Form* form = nullptr;
+  std::uint64_t serial = 0;
+  // Connections and event filters of this window; deleting it cuts them all at once.
+  std::unique_ptr<Context> context;
+  FormWindow* window = nullptr;
+  QVBoxLayout* layout = nullptr;
+  QWidget* client = nullptr;
+  QMenuBar* menuBar = nullptr;
+  std::map<const ui::Control*, Item> items;
+  std::map<const QObject*, ui::Control*> owners;
+  std::set<ui::Control*> dirty;
+  bool formDirty = true;
+  bool menusDirty = true;
+  // The form's geometry as last applied, so that a user's move or resize stays until code
+  // changes it.
+  int left = INT_MIN, top = INT_MIN, width = -1, height = -1, state = -1;
+
+  Item* item(const ui::Control* control) {
+    auto it = items.find(control);
+    return it == items.end() ? nullptr : &it->second;
+  }
+  // The control a widget (or a part of one, such as its viewport) belongs to.
+  ui::Control* owner(const QObject* object, bool searchUp) const {
+    for (; object; object = searchUp ? object->parent() : nullptr) {
+      auto it = owners.find(object);
+      if (it != owners.end()) return it->second;
+      if (object == window) break;
+    }
+    return nullptr;
+  }
+};
+
+// ---- host
+
+QtHost::QtHost() : context_(std::make_unique<QObject>()) {
+  // The model decides when the program ends, not the last window closing.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
+                   [this](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
+QtHost::~QtHost() {
+  for (auto& [form, view] : views_) {
+    view->context.reset();
+    view->window->mayClose = nullptr;
+    delete view->window;
+  }
+  views_.clear();
+  if (cursorOverridden_) QGuiApplication::restoreOverrideCursor();
+}
+
+void QtHost::attach(ui::Application& app) { app_ = &app; }
+
+void QtHost::learn(ui::Form& form) {
+  if (!app_) app_ = &form.App();
+}
+
+QtHost::FormView* QtHost::viewOf(const ui::Form& form) const {
+  auto it = views_.find(&form);
+  return it == views_.end() ? nullptr : it->second.get();
+}
+
+QtHost::FormView* QtHost::viewBySerial(std::uint64_t serial) const {
+  for (auto& [form, view] : views_)
+    if (view->serial == serial) return view.get();
+  return nullptr;
+}
+
+QWidget* QtHost::window(ui::Form& form) { return ensureView(form).window; }
+
+QWidget* QtHost::widget(const ui::Control& control) const {
+  FormView* view = viewOf(control.Parent());
+  Item* item = view ? view->item(&control) : nullptr;
+  return item ? item->widget : nullptr;
+}
+
+QAction* QtHost::action(const ui::Menu& menu) const {
+  FormView* view = viewOf(menu.Parent());
+  Item* item = view ? view->item(&menu) : nullptr;
+  return item ? item->action : nullptr;
+}
+
+QtHost::FormView& QtHost::ensureView(ui::Form& form) {
+  learn(form);
+  if (FormView* existing = viewOf(form)) return *existing;
+  auto made = std::make_unique<FormView>();
+  FormView& view = *made;
+  view.form = &form;
+  view.serial = nextSerial_++;
+  view.context = std::make_unique<Context>(*this, view.serial);
+  view.window = new FormWindow;
+  view.window->setObjectName(qstr(form.Name()));
+  view.layout = new QVBoxLayout(view.window);
+  view.layout->setContentsMargins(0, 0, 0, 0);
+  view.layout->setSpacing(0);
+  view.client = new QWidget;
+  view.layout->addWidget(view.client, 1);
+  view.window->installEventFilter(view.context.get());
+  std::uint64_t serial = view.serial;
+  view.window->mayClose = [this, serial] {
+    FormView* current = viewBySerial(serial);
+    if (!current) return true;
+    ui::Form* target = current->form;
+    bool closed = false;
+    userEvent(serial, nullptr, [target, &closed] { closed = target->userClose(); });
+    return closed;
+  };
+  views_[&form] = std::move(made);
+  for (ui::Control* control : form.Controls()) build(view, *control);
+  return view;
+}
+
+void QtHost::destroyView(ui::Form& form) {
+  auto it = views_.find(&form);
+  if (it == views_.end()) return;
+  std::unique_ptr<FormView> view = std::move(it->second);
+  views_.erase(it);
+  view->context.reset();
+  view->window->mayClose = nullptr;
+  view->window->hide();
+  // A handler of this very window may be running.
+  view->window->deleteLater();
+}
+
+void QtHost::mapWidget(FormView& view, QObject* object, ui::Control* control) {
+  if (!object) return;
+  view.owners[object] = control;
+  object->installEventFilter(view.context.get());
+}
+
+void QtHost::build(FormView& view, ui::Control& control) {
+  Item& item = view.items[&control];
+  view.dirty.insert(&control);
+  QWidget* widget = nullptr;
+  switch (control.kind()) {
+    case ui::Kind::CommandButton: {
+      auto* button = new QPushButton(view.client);
+      button->setAutoDefault(false);
+      widget = button;
+      break;
+    }
+    case ui::Kind::CheckBox: widget = new QCheckBox(view.client); break;
+    case ui::Kind::OptionButton: {
+      auto* option = new QRadioButton(view.client);
+      option->setAutoExclusive(false);   // the model groups them by container
+      widget = option;
+      break;
+    }
+    case ui::Kind::ComboBox: {
+      auto* combo = new QComboBox(view.client);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      widget = combo;
+      break;
+    }
+    case ui::Kind::ListBox: widget = new QListWidget(view.client); break;
+    case ui::Kind::TextBox: {
+      item.multiLine = static_cast<ui::TextBox&>(control).MultiLine();
+      if (item.multiLine) widget = new QPlainTextEdit(view.client);
+      else widget = new QLineEdit(view.client);
+      break;
+    }
+    case ui::Kind::Label: {
+      auto* label = new QLabel(view.client);
+      label->setTextFormat(Qt::PlainText);
+      widget = label;
+      break;
+    }
+    case ui::Kind::Frame: widget = new QGroupBox(view.client); break;
+    case ui::Kind::Image:
+    case ui::Kind::PictureBox: {
+      auto* picture = new QLabel(view.client);
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      if (control.kind() == ui::Kind::PictureBox) picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      widget = picture;
+      break;
+    }
+    case ui::Kind::Grid: {
+      auto* table = new QTableWidget(view.client);
+      table->horizontalHeader()->hide();
+      table->verticalHeader()->hide();
+      table->horizontalHeader()->setMinimumSectionSize(1);
+      table->verticalHeader()->setMinimumSectionSize(1);
+      table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      table->setSelectionMode(QAbstractItemView::SingleSelection);
+      table->setWordWrap(false);
+      widget = table;
+      break;
+    }
+    case ui::Kind::TabControl: {
+      auto* tabs = new TabWidget;
+      tabs->setParent(view.client);
+      std::uint64_t serial = view.serial;
+      ui::Control* holder = &control;
+      tabs->laidOut = [this, serial, holder] {
+        if (FormView* current = viewBySerial(serial)) placeTabChildren(*current, *holder);
+      };
+      widget = tabs;
+      break;
+    }
+    case ui::Kind::DatePicker: {
+      auto* date = new QDateEdit(view.client);
+      date->setCalendarPopup(true);
+      date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+      date->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+      widget = date;
+      break;
+    }
+    case ui::Kind::Menu: view.menusDirty = true; return;
+    case ui::Kind::CommonDialog: return;
+  }
+  widget->setObjectName(qstr(control.Index() >= 0 ? control.Name() + "(" + std::to_string(control.Index()) + ")"
+                                                  : control.Name()));
+  item.widget = widget;
+  mapWidget(view, widget, &control);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) mapWidget(view, area->viewport(), &control);
+  if (auto* date = qobject_cast<QDateEdit*>(widget)) mapWidget(view, date->findChild<QLineEdit*>(), &control);
+  connectItem(view, control, item);
+}
+
+void QtHost::connectItem(FormView& view, ui::Control& control, Item& item) {
+  QObject* context = view.context.get();
+  std::uint64_t serial = view.serial;
+  QWidget* widget = item.widget;
+  switch (control.kind()) {
+    case ui::Kind::CommandButton: {
+      auto* model = static_cast<ui::CommandButton*>(&control);
+      QObject::connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, context,
+                       [this, serial, model] { userEvent(serial, model, [model] { model->userClick(); }); });
+      break;
+    }
+    case ui::Kind::CheckBox: {
+      auto* model = static_cast<ui::CheckBox*>(&control);
+      QObject::connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, context,
+                       [this, serial, model] { userEvent(serial, model, [model] { model->userClick(); }); });
+      break;
+    }
+    case ui::Kind::OptionButton: {
+      auto* model = static_cast<ui::OptionButton*>(&control);
+      QObject::connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, context,
+                       [this, serial, model] { userEvent(serial, model, [model] { model->userClick(); }); });
+      break;
+    }
+    case ui::Kind::ComboBox: {
+      auto* model = static_cast<ui::ComboBox*>(&control);
+      auto* combo = static_cast<QComboBox*>(widget);
+      QObject::connect(combo, &QComboBox::activated, context, [this, serial, model](int index) {
+        userEvent(serial, model, [model, index] { model->userSelect(index); });
+      });
+      break;   // the edit field is connected when the combo becomes editable (syncControl)
+    }
+    case ui::Kind::ListBox: {
+      auto* model = static_cast<ui::ListBox*>(&control);
+      auto* list = static_cast<QListWidget*>(widget);
+      // The selection, not the current row: focusing a list without a choice makes its first
+      // row current but chooses nothing.
+      QObject::connect(list, &QListWidget::itemSelectionChanged, context, [this, serial, model, list] {
+        if (model->MultiSelect()) {
+          userEvent(serial, model, [model, list] {
+            for (int i = 0; i < model->ListCount() && i < list->count(); ++i)
+              if (list->item(i)->isSelected() != model->Selected(i)) model->setSelected(i, list->item(i)->isSelected());
+          });
+          return;
+        }
+        QList<QListWidgetItem*> chosen = list->selectedItems();
+        if (chosen.size() != 1) return;
+        int row = list->row(chosen.front());
+        userEvent(serial, model, [model, row] { model->userSelect(row); });
+      });
+      break;
+    }
+    case ui::Kind::TextBox: {
+      auto* model = static_cast<ui::TextBox*>(&control);
+      if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        QObject::connect(line, &QLineEdit::textEdited, context, [this, serial, model](const QString& text) {
+          userEvent(serial, model, [model, text] { model->userEdit(str(text)); });
+        });
+      } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        QObject::connect(edit, &QPlainTextEdit::textChanged, context, [this, serial, model, edit] {
+          std::string text = toCrLf(edit->toPlainText());
+          userEvent(serial, model, [model, text] { model->userEdit(text); });
+        });
+      }
+      break;
+    }
+    case ui::Kind::Grid: {
+      auto* model = static_cast<ui::Grid*>(&control);
+      auto* table = static_cast<QTableWidget*>(widget);
+      // Moving with the keys makes a cell current; a click also runs Click.
+      QObject::connect(table, &QTableWidget::currentCellChanged, context,
+                       [this, serial, model](int row, int col, int, int) {
+                         userEvent(serial, model, [model, row, col] {
+                           if (row >= model->FixedRows() && row < model->Rows()) model->setRow(row);
+                           if (col >= model->FixedCols() && col < model->Cols()) model->setCol(col);
+                         });
+                       });
+      QObject::connect(table, &QTableWidget::cellClicked, context, [this, serial, model](int row, int col) {
+        userEvent(serial, model, [model, row, col] { model->userClickCell(row, col); });
+      });
+      break;
+    }
+    case ui::Kind::TabControl: {
+      auto* model = static_cast<ui::TabControl*>(&control);
+      QObject::connect(static_cast<QTabWidget*>(widget), &QTabWidget::currentChanged, context,
+                       [this, serial, model](int tab) {
+                         if (tab < 0) return;
+                         userEvent(serial, model, [model, tab] { model->userSelectTab(tab); });
+                       });
+      break;
+    }
+    case ui::Kind::DatePicker: {
+      auto* model = static_cast<ui::DatePicker*>(&control);
+      QObject::connect(static_cast<QDateEdit*>(widget), &QDateEdit::dateChanged, context,
+                       [this, serial, model](QDate date) {
+                         ui::Date value{date.year(), date.month(), date.day()};
+                         userEvent(serial, model, [model, value] { model->userSetDate(value); });
+                       });
+      break;
+    }
+    default: break;   // labels and pictures: clicks come through the event filter
+  }
+}
+
+// ---- menus
+
+void QtHost::buildMenus(FormView& view) {
+  view.menusDirty = false;
+  if (view.menuBar) {
+    view.layout->setMenuBar(nullptr);
+    view.menuBar->hide();
+    view.menuBar->deleteLater();   // one of its items may be running its handler
+  }
+  view.menuBar = new QMenuBar(view.window);
+  view.layout->setMenuBar(view.menuBar);
+  QObject* context = view.context.get();
+  std::uint64_t serial = view.serial;
+  std::function<void(QWidget*, ui::Menu&)> add = [&](QWidget* holder, ui::Menu& menu) {
+    Item& item = view.items[&menu];
+    view.dirty.insert(&menu);
+    ui::Menu* model = &menu;
+    if (!menu.SubItems().empty()) {
+      auto* sub = new QMenu(holder);
+      item.action = sub->menuAction();
+      holder->addAction(item.action);
+      // A menu's own Click runs as it drops down.
+      QObject::connect(sub, &QMenu::aboutToShow, context, [this, serial, model] {
+        userEvent(serial, model, [model] { model->userClick(); });
+        syncAll();
+      });
+      for (ui::Menu* child : menu.SubItems()) add(sub, *child);
+    } else {
+      item.action = new QAction(holder);
+      holder->addAction(item.action);
+      QObject::connect(item.action, &QAction::triggered, context, [this, serial, model] {
+        userEvent(serial, model, [model] { model->userClick(); });
+      });
+    }
+  };
+  for (ui::Menu* top : view.form->TopMenus()) add(view.menuBar, *top);
+}
+
+void QtHost::syncMenu(FormView& view, ui::Menu& menu) {
+  Item* item = view.item(&menu);
+  if (!item || !item->action) {
+    view.menusDirty = true;
+    return;
+  }
+  QAction* action = item->action;
+  QSignalBlocker block(action);
+  action->setText(qstr(menu.Caption()));
+  action->setSeparator(menu.Caption() == "-");
+  action->setVisible(menu.Visible());
+  action->setEnabled(menu.Enabled());
+  action->setCheckable(menu.Checked());
+  action->setChecked(menu.Checked());
+  action->setShortcut(QKeySequence(qstr(menu.Shortcut()), QKeySequence::PortableText));
+}
+
+// ---- syncing the widgets with the model
+
+void QtHost::scheduleSync() {
+  if (syncPending_) return;
+  syncPending_ = true;
+  QTimer::singleShot(0, context_.get(), [this] {
+    if (syncPending_) syncAll();
+  });
+}
+
+void QtHost::syncNow() {
+  syncAll();
+  rethrowFailure();
+}
+
+void QtHost::syncAll() {
+  syncPending_ = false;
+  bool outer = !syncing_;
+  syncing_ = true;
+  for (auto& [form, view] : views_) syncView(*view);
+  if (outer) syncing_ = false;
+}
+
+void QtHost::syncView(FormView& view) {
+  ui::Form& form = *view.form;
+  // Members of control arrays may have been added since the window was built.
+  if (view.items.size() != form.Controls().size())
+    for (ui::Control* control : form.Controls())
+      if (!view.item(control)) build(view, *control);
+  if (view.menusDirty) buildMenus(view);
+  if (view.formDirty) syncForm(view);
+  if (view.dirty.empty()) return;
+  std::set<ui::Control*> dirty;
+  dirty.swap(view.dirty);
+  // Containers first, so that their pages exist when their children are placed.
+  for (bool containers : {true, false})
+    for (ui::Control* control : form.Controls())
+      if (isContainer(control->kind()) == containers && dirty.count(control)) syncControl(view, *control);
+  if (view.menuBar) {
+    bool anyMenu = false;
+    for (ui::Menu* top : form.TopMenus()) anyMenu = anyMenu || top->Visible();
+    view.menuBar->setVisible(anyMenu);
+  }
+  if (!view.dirty.empty() || view.menusDirty) scheduleSync();
+}
+
+void QtHost::syncForm(FormView& view) {
+  view.formDirty = false;
+  ui::Form& form = *view.form;
+  FormWindow* window = view.window;
+  window->setWindowTitle(qstr(form.Caption()));
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint;
+  // A greyed close box: the frame shows no working close button.
+  if (form.CloseBoxEnabled()) flags |= Qt::WindowCloseButtonHint;
+  if (window->windowFlags() != flags) {
+    bool visible = window->isVisible();
+    window->setWindowFlags(flags);
+    if (visible) window->show();
+  }
+  if (form.Width() != view.width || form.Height() != view.height) {
+    view.width = form.Width();
+    view.height = form.Height();
+    // Width and Height are the window's size, its menu bar included. The frame the window
+    // system adds comes on top: it is known only once shown, and a window that changed size
+    // on its first showing would jump.
+    window->resize(std::max(1, pixels(form.Width())), std::max(1, pixels(form.Height())));
+  }
+  if (form.Left() != view.left || form.Top() != view.top) {
+    view.left = form.Left();
+    view.top = form.Top();
+    // A form never placed by code is placed by the window system.
+    if (form.Left() != 0 || form.Top() != 0) window->move(pixels(form.Left()), pixels(form.Top()));
+  }
+  window->setEnabled(form.Enabled());
+  if (form.WindowState() != view.state) {
+    view.state = form.WindowState();
+    Qt::WindowStates state = Qt::WindowNoState;
+    if (view.state == ui::Form::vbMinimized) state = Qt::WindowMinimized;
+    if (view.state == ui::Form::vbMaximized) state = Qt::WindowMaximized;
+    window->setWindowState(state);
+  }
+}
+
+void QtHost::placeTabChildren(FormView& view, ui::Control& tabControl) {
+  auto* container = dynamic_cast<ui::Container*>(&tabControl);
+  if (!container) return;
+  bool outer = !syncing_;
+  syncing_ = true;
+  Item* holder = view.item(&tabControl);
+  for (ui::Control* child : container->Children()) {
+    Item* item = view.item(child);
+    if (!item || !item->widget || !holder || !holder->widget) continue;
+    QWidget* page = item->widget->parentWidget();
+    // Children not on a page yet are placed when they are synced.
+    if (!page || !holder->widget->isAncestorOf(page)) continue;
+    QPoint offset = page->mapTo(holder->widget, QPoint(0, 0));
+    item->widget->move(QPoint(pixels(child->Left()), pixels(child->Top())) - offset);
+  }
+  if (outer) syncing_ = false;
+}
+
+void QtHost::syncControl(FormView& view, ui::Control& control) {
+  if (control.kind() == ui::Kind::Menu) {
+    syncMenu(view, static_cast<ui::Menu&>(control));
+    return;
+  }
+  Item* item = view.item(&control);
+  if (!item) return;
+  try {
+    // A text box that became multi-line (or single-line) gets the other widget.
+    if (control.kind() == ui::Kind::TextBox && item->widget &&
+        static_cast<ui::TextBox&>(control).MultiLine() != item->multiLine) {
+      QWidget* old = item->widget;
+      for (auto it = view.owners.begin(); it != view.owners.end();)
+        it = it->second == &control ? view.owners.erase(it) : std::next(it);
+      view.items.erase(&control);
+      old->hide();
+      old->deleteLater();
+      build(view, control);
+      item = view.item(&control);
+    }
+    QWidget* widget = item->widget;
+    if (!widget) return;
+    QSignalBlocker block(widget);
+
+    // Where it lies: the form's client area, a frame, a picture box or a tab page.
+    QWidget* parent = view.client;
+    QPoint offset;
+    if (ui::Control* holder = control.ContainerOf().asControl()) {
+      if (Item* holderItem = view.item(holder); holderItem && holderItem->widget) {
+        parent = holderItem->widget;
+        if (auto* tabs = qobject_cast<QTabWidget*>(parent); tabs && tabs->count() > 0) {
+          parent = tabs->widget(std::clamp(control.TabPage(), 0, tabs->count() - 1));
+          offset = parent->mapTo(tabs, QPoint(0, 0));
+        }
+      }
+    }
+    if (widget->parentWidget() != parent) widget->setParent(parent);
+
+    switch (control.kind()) {
+      case ui::Kind::CommandButton: {
+        auto& model = static_cast<ui::CommandButton&>(control);
+        auto* button = static_cast<QPushButton*>(widget);
+        button->setText(qstr(model.Caption()));
+        button->setDefault(model.Default());
+        break;
+      }
+      case ui::Kind::CheckBox: {
+        auto& model = static_cast<ui::CheckBox&>(control);
+        auto* box = static_cast<QCheckBox*>(widget);
+        box->setText(qstr(model.Caption()));
+        box->setTristate(model.Value() == 2);
+        box->setCheckState(model.Value() == 2 ? Qt::PartiallyChecked : model.Value() == 1 ? Qt::Checked : Qt::Unchecked);
+        break;
+      }
+      case ui::Kind::OptionButton: {
+        auto& model = static_cast<ui::OptionButton&>(control);
+        auto* option = static_cast<QRadioButton*>(widget);
+        option->setText(qstr(model.Caption()));
+        option->setChecked(model.Value());
+        break;
+      }
+      case ui::Kind::ComboBox: {
+        auto& model = static_cast<ui::ComboBox&>(control);
+        auto* combo = static_cast<QComboBox*>(widget);
+        bool editable = model.ComboStyle() != ui::ComboBox::DropDownList;
+        if (combo->isEditable() != editable) combo->setEditable(editable);
+        if (QLineEdit* edit = combo->lineEdit(); edit && !view.owners.count(edit)) {
+          mapWidget(view, edit, &control);
+          std::uint64_t serial = view.serial;
+          auto* target = &model;
+          QObject::connect(edit, &QLineEdit::textEdited, view.context.get(), [this, serial, target](const QString& text) {
+            userEvent(serial, target, [target, text] { target->userEdit(str(text)); });
+          });
+        }
+        QStringList items;
+        for (const std::string& text : model.Items()) items << qstr(text);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+        if (shown != items) {
+          combo->clear();
+          combo->addItems(items);
+        }
+        combo->setCurrentIndex(model.ListIndex());
+        if (editable && combo->currentText() != qstr(model.Text())) combo->setEditText(qstr(model.Text()));
+        break;
+      }
+      case ui::Kind::ListBox: {
+        auto& model = static_cast<ui::ListBox&>(control);
+        auto* list = static_cast<QListWidget*>(widget);
+        QStringList items;
+        for (const std::string& text : model.Items()) items << qstr(text);
+        bool same = list->count() == items.size();
+        for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == items[i];
+        if (!same) {
+          list->clear();
+          list->addItems(items);
+        }
+        list->setSelectionMode(model.MultiSelect() ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+        if (model.MultiSelect()) {
+          for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected(model.Selected(i));
+        } else if (model.ListIndex() < 0) {
+          list->setCurrentRow(-1);
+          list->clearSelection();
+        } else {
+          list->setCurrentRow(model.ListIndex());
+        }
+        break;
+      }
+      case ui::Kind::TextBox: {
+        auto& model = static_cast<ui::TextBox&>(control);
+        bool textSet = false;
+        int start = viewPosition(model.Text(), model.SelStart());
+        int end = viewPosition(model.Text(), model.SelStart() + model.SelLength());
+        bool caretSet = model.SelStart() != item->selStart || model.SelLength() != item->selLength;
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+          if (line->text() != qstr(model.Text())) {
+            line->setText(qstr(model.Text()));
+            textSet = true;
+          }
+          line->setReadOnly(model.Locked());
+          line->setMaxLength(model.MaxLength() > 0 ? model.MaxLength() : 32767);
+          if (textSet || caretSet) line->setSelection(start, end - start);
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+          QString text = toLf(model.Text());
+          if (edit->toPlainText() != text) {
+            edit->setPlainText(text);
+            textSet = true;
+          }
+          edit->setReadOnly(model.Locked());
+          if (textSet || caretSet) {
+            QTextCursor cursor = edit->textCursor();
+            int length = static_cast<int>(text.size());
+            cursor.setPosition(std::min(start, length));
+            cursor.setPosition(std::min(end, length), QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+            edit->ensureCursorVisible();
+            if (start == 0) edit->verticalScrollBar()->setValue(0);
+          }
+        }
+        item->selStart = model.SelStart();
+        item->selLength = model.SelLength();
+        break;
+      }
+      case ui::Kind::Label: {
+        auto& model = static_cast<ui::Label&>(control);
+        auto* label = static_cast<QLabel*>(widget);
+        label->setText(withoutAccessKey(model.Caption()));
+        label->setWordWrap(model.WordWrap());
+        Qt::Alignment horizontal = model.Alignment() == 1 ? Qt::AlignRight : model.Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        label->setAlignment(horizontal | Qt::AlignTop);
+        label->setFrameStyle(model.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        break;
+      }
+      case ui::Kind::Frame: static_cast<QGroupBox*>(widget)->setTitle(qstr(static_cast<ui::Frame&>(control).Caption())); break;
+      case ui::Kind::Image:
+      case ui::Kind::PictureBox: {
+        auto& model = static_cast<ui::Image&>(control);
+        auto* label = static_cast<QLabel*>(widget);
+        if (model.Picture() != item->picture) {
+          item->picture = model.Picture();
+          item->pixmap = item->picture.empty() ? QPixmap() : QPixmap(hostFile(item->picture));
+          if (item->pixmap.isNull()) label->clear();
+          else label->setPixmap(item->pixmap);
+        }
+        label->setScaledContents(model.Stretch());
+        break;
+      }
+      case ui::Kind::Grid: {
+        auto& model = static_cast<ui::Grid&>(control);
+        auto* table = static_cast<QTableWidget*>(widget);
+        table->setRowCount(model.Rows());
+        table->setColumnCount(model.Cols());
+        if (model.Rows() > 0 && model.Cols() > 0) {
+          for (int c = 0; c < model.Cols(); ++c) {
+            int width = pixels(model.ColWidth(c));
+            table->setColumnHidden(c, width <= 0);
+            if (width > 0) table->setColumnWidth(c, width);
+          }
+          for (int r = 0; r < model.Rows(); ++r) {
+            int height = pixels(model.RowHeight(r));
+            table->setRowHidden(r, height <= 0);
+            if (height > 0) table->setRowHeight(r, height);
+          }
+        }
+        QColor fixedBack = table->palette().color(QPalette::Button);
+        for (int r = 0; r < model.Rows(); ++r) {
+          for (int c = 0; c < model.Cols(); ++c) {
+            QTableWidgetItem* cell = table->item(r, c);
+            if (!cell) {
+              cell = new QTableWidgetItem;
+              table->setItem(r, c, cell);
+            }
+            bool fixed = r < model.FixedRows() || c < model.FixedCols();
+            QString text = qstr(model.TextMatrix(r, c));
+            if (cell->text() != text) cell->setText(text);
+            auto back = toColor(model.CellBackColorAt(r, c));
+            auto fore = toColor(model.CellForeColorAt(r, c));
+            QBrush backBrush = back ? QBrush(*back) : fixed ? QBrush(fixedBack) : QBrush();
+            if (cell->background() != backBrush) cell->setBackground(backBrush);
+            QBrush foreBrush = fore ? QBrush(*fore) : QBrush();
+            if (cell->foreground() != foreBrush) cell->setForeground(foreBrush);
+            if (cell->font().bold() != model.CellFontBoldAt(r, c)) {
+              QFont font = cell->font();
+              font.setBold(model.CellFontBoldAt(r, c));
+              cell->setFont(font);
+            }
+            Qt::ItemFlags flags = fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (cell->flags() != flags) cell->setFlags(flags);
+            Qt::Alignment alignment = gridAlignment(model.ColAlignment(c));
+            if (cell->textAlignment() != static_cast<int>(alignment)) cell->setTextAlignment(alignment);
+          }
+        }
+        if (model.Row() < model.Rows() && model.Col() < model.Cols()) table->setCurrentCell(model.Row(), model.Col());
+        break;
+      }
+      case ui::Kind::TabControl: {
+        auto& model = static_cast<ui::TabControl&>(control);
+        auto* tabs = static_cast<QTabWidget*>(widget);
+        while (tabs->count() < model.Tabs()) tabs->addTab(new QWidget, QString());
+        while (tabs->count() > model.Tabs()) {
+          // The controls of a page that goes move to the pages that stay.
+          QWidget* page = tabs->widget(tabs->count() - 1);
+          for (ui::Control* child : static_cast<ui::Container&>(model).Children()) {
+            Item* childItem = view.item(child);
+            if (childItem && childItem->widget && childItem->widget->parentWidget() == page) {
+              childItem->widget->setParent(view.client);
+              view.dirty.insert(child);
+            }
+          }
+          tabs->removeTab(tabs->count() - 1);
+          page->deleteLater();
+        }
+        for (int i = 0; i < model.Tabs(); ++i) {
+          tabs->setTabText(i, qstr(model.TabCaption(i)));
+          tabs->setTabEnabled(i, model.TabEnabled(i));
+        }
+        tabs->setCurrentIndex(model.Tab());
+        break;
+      }
+      case ui::Kind::DatePicker: {
+        auto& model = static_cast<ui::DatePicker&>(control);
+        auto* date = static_cast<QDateEdit*>(widget);
+        QDate value(model.Year(), model.Month(), model.Day());
+        if (date->date() != value) date->setDate(value);
+        break;
+      }
+      default: break;
+    }
+
+    QRect rect(pixels(control.Left()), pixels(control.Top()), pixels(control.Width()), pixels(control.Height()));
+    // An image that does not stretch takes the size of its picture.
+    if (control.kind() == ui::Kind::Image && !item->pixmap.isNull() && !static_cast<ui::Image&>(control).Stretch())
+      rect.setSize(item->pixmap.size());
+    widget->setGeometry(rect.translated(-offset));
+    widget->setEnabled(control.Enabled());
+    widget->setToolTip(qstr(control.ToolTipText()));
+    setPalette(widget, control, item->colored);
+    if (widget->font().bold() != control.FontBold()) {
+      QFont font = widget->font();
+      font.setBold(control.FontBold());
+      widget->setFont(font);
+    }
+    widget->setVisible(control.Visible());
+    if (control.HasFocus() && widget->isVisibleTo(view.window) && widget->isEnabled() && !widget->hasFocus())
+      widget->setFocus();
+    if (control.kind() == ui::Kind::TabControl) placeTabChildren(view, control);
+  } catch (const std::exception&) {
+    // A value the widget cannot show leaves the widget as it was; the model is unchanged.
+  }
+}
+
+// ---- showing, hiding, modal loops
+
+void QtHost::show(FormView& view, bool modal) {
+  FormWindow* window = view.window;
+  Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+  if (window->windowModality() != modality) {
+    if (window->isVisible()) window->hide();
+    window->setWindowModality(modality);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  updateCursor();
+}
+
+void QtHost::formShown(ui::Form& form) {
+  FormView& view = ensureView(form);
+  syncAll();
+  show(view, false);
+}
+
+void QtHost::runModal(ui::Form& form) {
+  learn(form);
+  if (app_->Ended()) throw platform::EndProgram{};
+  FormView& view = ensureView(form);
+  std::uint64_t serial = view.serial;
+  syncAll();
+  show(view, true);
+  QEventLoop loop;
+  modalLoops_.push_back({&form, &loop});
+  if (form.IsLoaded() && form.Visible() && !failure_) loop.exec(QEventLoop::DialogExec);
+  modalLoops_.erase(std::find_if(modalLoops_.begin(), modalLoops_.end(), [&](const Modal& m) { return m.loop == &loop; }));
+  // The form itself may be gone by now; only its serial is looked at.
+  if (FormView* after = viewBySerial(serial); after && !after->window->isVisible())
+    after->window->setWindowModality(Qt::NonModal);
+  updateCursor();
+  rethrowFailure();
+  if (app_->Ended()) throw platform::EndProgram{};
+}
+
+void QtHost::quitModal(const ui::Form& form) {
+  for (Modal& modal : modalLoops_)
+    if (modal.form == &form) modal.loop->quit();
+}
+
+void QtHost::formHidden(ui::Form& form) {
+  if (FormView* view = viewOf(form)) {
+    view->window->hide();
+    view->window->setWindowModality(Qt::NonModal);
+  }
+  quitModal(form);
+  scheduleQuitCheck();
+  updateCursor();
+}
+
+void QtHost::formUnloaded(ui::Form& form) {
+  quitModal(form);
+  destroyView(form);
+  scheduleQuitCheck();
+  updateCursor();
+}
+
+void QtHost::formChanged(ui::Form& form) {
+  learn(form);
+  if (FormView* view = viewOf(form)) {
+    view->formDirty = true;
+    scheduleSync();
+  }
+}
+
+void QtHost::controlChanged(ui::Control& control) {
+  if (FormView* view = viewOf(control.Parent())) {
+    view->dirty.insert(&control);
+    scheduleSync();
+  }
+}
+
+void QtHost::refresh(ui::Form& form) {
+  FormView* view = viewOf(form);
+  if (!view) return;
+  syncAll();
+  view->window->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtHost::mousePointerChanged() { updateCursor(); }
+
+void QtHost::updateCursor() {
+  bool wait = app_ && app_->EffectiveMousePointer() == ui::vbHourglass;
+  if (wait == cursorOverridden_) return;
+  if (wait) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  else QGuiApplication::restoreOverrideCursor();
+  cursorOverridden_ = wait;
+}
+
+void QtHost::endProgram() {
+  for (Modal& modal : modalLoops_) modal.loop->quit();
+  if (mainLoop_) mainLoop_->quit();
+  if (cursorOverridden_) {
+    QGuiApplication::restoreOverrideCursor();
+    cursorOverridden_ = false;
+  }
+}
+
+bool QtHost::anyFormVisible() const {
+  if (!app_) return false;
+  for (ui::Form* form : app_->loadedForms())
+    if (form->Visible()) return true;
+  return false;
+}
+
+void QtHost::scheduleQuitCheck() {
+  // Checked once the running handler is done: a handler may hide one window and show another.
+  QTimer::singleShot(0, context_.get(), [this] {
+    if (mainLoop_ && modalLoops_.empty() && (!app_ || app_->Ended() || !anyFormVisible())) mainLoop_->quit();
+  });
+}
+
+void QtHost::runMainLoop() {
+  rethrowFailure();
+  if (!app_ || app_->Ended() || !anyFormVisible()) return;
+  QEventLoop loop;
+  mainLoop_ = &loop;
+  loop.exec();
+  mainLoop_ = nullptr;
+  rethrowFailure();
+}
+
+// ---- user input
+
+void QtHost::userEvent(std::uint64_t serial, ui::Control* control, const std::function<void()>& event) {
+  if (syncing_) return;
+  FormView* view = viewBySerial(serial);
+  if (!view) return;
+  ui::Application& app = view->form->App();
+  try {
+    ui::guardEvent(app, event);
+  } catch (...) {
+    // Only what guardEvent lets through (a test script's error) comes here; it must not
+    // cross the event loop, so it is carried out to the caller of the loop.
+    if (!failure_) failure_ = std::current_exception();
+    for (Modal& modal : modalLoops_) modal.loop->quit();
+    if (mainLoop_) mainLoop_->quit();
+  }
+  // The widget may have run ahead of the model (a refused tick, a click on the chosen option).
+  if (FormView* after = viewBySerial(serial); after && control) {
+    after->dirty.insert(control);
+    scheduleSync();
+  }
+  updateCursor();
+}
+
+void QtHost::rethrowFailure() {
+  if (!failure_) return;
+  std::exception_ptr failure = failure_;
+  failure_ = nullptr;
+  std::rethrow_exception(failure);
+}
+
+bool QtHost::filter(std::uint64_t serial, QObject* watched, QEvent* event) {
+  if (syncing_) return false;
+  FormView* view = viewBySerial(serial);
+  if (!view) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress: return keyPress(*view, watched, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: return mouse(*view, watched, static_cast<QMouseEvent*>(event));
+    case QEvent::WindowActivate:
+      // The window the user brings forward is the active form (Enter goes to it).
+      if (watched == view->window && app_ && view->form->Visible()) {
+        app_->setActiveForm(view->form);
+        updateCursor();
+      }
+      return false;
+    default: return false;
+  }
+}
+
+bool QtHost::keyPress(FormView& view, QObject* watched, QKeyEvent* event) {
+  QWidget* focus = QApplication::focusWidget();
+  ui::Control* control = view.owner(watched, false);
+  if (watched == view.window) {
+    // A control's key reached the window only because the control let it pass.
+    if (focus && focus != view.window && view.owner(focus, true)) return false;
+  } else if (!control || watched != focus) {
+    return false;
+  }
+  int ascii = keyAscii(*event);
+  if (ascii == 0) return false;
+  ui::Form* form = view.form;
+  // Enter in a multi-line text box starts a new line, unless the form has a default button.
+  bool newLine = false;
+  if (ascii == ui::vbKeyReturn && control && control->kind() == ui::Kind::TextBox &&
+      static_cast<ui::TextBox*>(control)->MultiLine()) {
+    newLine = true;
+    for (ui::Control* other : form->Controls())
+      if (auto* button = dynamic_cast<ui::CommandButton*>(other); button && button->Default() && button->Visible())
+        newLine = false;
+  }
+  userEvent(view.serial, nullptr, [form, ascii] { form->userKey(ascii); });
+  if (ascii == ui::vbKeyReturn || ascii == ui::vbKeyEscape) return !newLine;
+  return false;
+}
+
+bool QtHost::mouse(FormView& view, QObject* watched, QMouseEvent* event) {
+  ui::Control* control = view.owner(watched, false);
+  Item* item = control ? view.item(control) : nullptr;
+  if (!item || !item->widget) return false;
+  ui::Kind kind = control->kind();
+  QPoint pos = event->position().toPoint();
+  if (watched != item->widget) pos = static_cast<QWidget*>(watched)->mapTo(item->widget, pos);
+  if (event->type() == QEvent::MouseButtonPress) {
+    int button = event->button() == Qt::LeftButton    ? 1
+                 : event->button() == Qt::RightButton  ? 2
+                 : event->button() == Qt::MiddleButton ? 4
+                                                       : 0;
+    if (button) {
+      int x = twips(pos.x()), y = twips(pos.y());
+      userEvent(view.serial, nullptr, [control, button, x, y] { control->userMouseDown(button, x, y); });
+    }
+    return isPassive(kind);
+  }
+  if (!isPassive(kind)) return false;
+  // A label or a picture is clicked when the left button is released over it.
+  if (event->button() == Qt::LeftButton && kind != ui::Kind::Frame && item->widget->rect().contains(pos)) {
+    if (kind == ui::Kind::Label) {
+      auto* label = static_cast<ui::Label*>(control);
+      userEvent(view.serial, label, [label] { label->userClick(); });
+    } else {
+      auto* image = static_cast<ui::Image*>(control);
+      userEvent(view.serial, image, [image] { image->userClick(); });
+    }
+  }
+  return true;
+}
+
+void QtHost::focusMoved(QWidget* now) {
+  if (syncing_ || !now) return;
+  for (auto& [form, view] : views_) {
+    if (now->window() != view->window) continue;
+    ui::Control* control = view->owner(now, true);
+    if (control && control != view->form->ActiveControl())
+      userEvent(view->serial, nullptr, [control] { control->SetFocus(); });
+    return;
+  }
+}
+
+// ---- helpers for the programs' main functions
+
+bool saveScreenshot(ui::Form& form, const std::string& pngPath) {
+  auto* host = dynamic_cast<QtHost*>(&form.App().host());
+  if (!host) return false;
+  QWidget* window = host->window(form);
+  host->syncNow();
+  if (window->layout()) window->layout()->activate();
+  QCoreApplication::sendPostedEvents();
+  return window->grab().save(QString::fromStdString(pngPath), "PNG");
+}
+
+void runEventLoop(ui::Application& app) {
+  auto* host = dynamic_cast<QtHost*>(&app.host());
+  if (!host) return;
+  host->attach(app);
+  host->runMainLoop();
+}
+
+void runProgram(ui::Application& app, const std::function<void()>& start) {
+  if (auto* host = dynamic_cast<QtHost*>(&app.host())) host->attach(app);
+  ui::guardEvent(app, start);
+  runEventLoop(app);
+}
+
+} // namespace gui

@@ -1,0 +1,134 @@
+#pragma once
+// The Qt host: shows any ui::Form as real widgets and keeps the two sides in step. The model
+// stays the truth: a change in code marks the widget for a sync soon after, and a user's click,
+// choice, tick or typing goes to the control's user* method, through ui::guardEvent.
+//
+// Lifetime: create the QApplication first, then the host, the dialogs and the Application, and
+// destroy them in reverse order (the Application before the host).
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/application.h"
+
+class QAction;
+class QEvent;
+class QEventLoop;
+class QKeyEvent;
+class QMouseEvent;
+class QObject;
+class QWidget;
+
+namespace ui {
+class Menu;
+}
+
+namespace gui {
+
+class QtHost : public ui::Host {
+public:
+  QtHost();
+  ~QtHost() override;
+  QtHost(const QtHost&) = delete;
+  QtHost& operator=(const QtHost&) = delete;
+
+  // The application the host serves (its pointer and its end). Learnt from the first form
+  // too, but the screen's pointer may change before any form is shown.
+  void attach(ui::Application& app);
+
+  void formShown(ui::Form& form) override;
+  void runModal(ui::Form& form) override;
+  void formHidden(ui::Form& form) override;
+  void formUnloaded(ui::Form& form) override;
+  void formChanged(ui::Form& form) override;
+  void controlChanged(ui::Control& control) override;
+  void refresh(ui::Form& form) override;
+  void mousePointerChanged() override;
+  void endProgram() override;
+
+  // The form's top-level window, built (hidden) when it has none yet.
+  QWidget* window(ui::Form& form);
+  // The widget of a control, or the action of a menu item; null when its form has no window.
+  QWidget* widget(const ui::Control& control) const;
+  QAction* action(const ui::Menu& menu) const;
+
+  // Applies every pending change now. Rethrows a failure that a user event could not report
+  // (a test script's error), once.
+  void syncNow();
+
+  // Runs the program's event loop until it ends or no window is visible.
+  void runMainLoop();
+
+private:
+  struct Item;
+  struct FormView;
+  class Context;
+  friend class Context;
+
+  FormView* viewOf(const ui::Form& form) const;
+  FormView* viewBySerial(std::uint64_t serial) const;
+  FormView& ensureView(ui::Form& form);
+  void destroyView(ui::Form& form);
+  void learn(ui::Form& form);
+
+  void build(FormView& view, ui::Control& control);
+  void connectItem(FormView& view, ui::Control& control, Item& item);
+  void buildMenus(FormView& view);
+  void mapWidget(FormView& view, QObject* object, ui::Control* control);
+
+  void scheduleSync();
+  void syncAll();
+  void syncView(FormView& view);
+  void syncForm(FormView& view);
+  void syncControl(FormView& view, ui::Control& control);
+  void syncMenu(FormView& view, ui::Menu& menu);
+  void placeTabChildren(FormView& view, ui::Control& tabControl);
+
+  bool filter(std::uint64_t serial, QObject* watched, QEvent* event);
+  bool keyPress(FormView& view, QObject* watched, QKeyEvent* event);
+  bool mouse(FormView& view, QObject* watched, QMouseEvent* event);
+  void focusMoved(QWidget* now);
+
+  void show(FormView& view, bool modal);
+  void updateCursor();
+  void quitModal(const ui::Form& form);
+  void scheduleQuitCheck();
+  bool anyFormVisible() const;
+
+  // A user's event on a form: runs it guarded, then lets the widget show the model again.
+  void userEvent(std::uint64_t serial, ui::Control* control, const std::function<void()>& event);
+  void rethrowFailure();
+
+  ui::Application* app_ = nullptr;
+  std::map<const ui::Form*, std::unique_ptr<FormView>> views_;
+  std::uint64_t nextSerial_ = 1;
+  std::unique_ptr<QObject> context_;   // owns the timers and the application-wide connections
+  bool syncPending_ = false;
+  bool syncing_ = false;
+  struct Modal {
+    const ui::Form* form;
+    QEventLoop* loop;
+  };
+  std::vector<Modal> modalLoops_;
+  QEventLoop* mainLoop_ = nullptr;
+  bool cursorOverridden_ = false;
+  std::exception_ptr failure_;
+};
+
+// Saves the form's window as a PNG picture, after applying pending changes; the window is
+// built when the form has none yet. False when the form is not hosted by a QtHost or the file
+// cannot be written.
+bool saveScreenshot(ui::Form& form, const std::string& pngPath);
+
+// The main functions' loop: runs until the program ended or no window is visible.
+void runEventLoop(ui::Application& app);
+
+// Starts a program: runs start (which loads and shows the first windows) as one guarded event,
+// then the event loop.
+void runProgram(ui::Application& app, const std::function<void()>& start);
+
+} // namespace gui

@@ -1,0 +1,605 @@
+// The Qt host under the offscreen platform: a form with every control renders, the user's
+// input ends in the same handlers as code, the model's changes show, modal loops end, the
+// greyed close box refuses, and no handler's error reaches the event loop.
+#include <filesystem>
+#include <stdexcept>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "hosted.h"
+#include "platform/error.h"
+
+namespace {
+
+using guitest::click;
+using guitest::frmAll;
+using guitest::key;
+using guitest::type;
+using Log = std::vector<std::string>;
+using Hosted = guitest::Program<ui::ScriptedDialogs>;
+
+// A shown form whose handlers have not run yet.
+frmAll& shownForm(Hosted& program) {
+  auto& form = program.app.form<frmAll>(program.app);
+  form.Show();
+  program.host.syncNow();
+  form.log.clear();
+  return form;
+}
+
+// Check boxes and option buttons take a click on their box or caption.
+const QPoint onCaption(8, 10);
+
+QPoint cellCenter(QTableWidget* table, int row, int col) {
+  return table->visualItemRect(table->item(row, col)).center();
+}
+
+TEST(QtHost, RendersEveryControlAndSavesAScreenshot) {
+  guitest::TempFolder temp;
+  std::string picture = guitest::writePicture(temp.path / "logo.png");
+  Hosted program;
+  auto& form = program.app.form<frmAll>(program.app);
+  form.imgLogo.setPicture(picture);
+  form.picBox.setPicture(picture);
+  form.optBlue.setValue(true);
+  form.chkTakeOff.setValue(1);
+  form.chkGrey.setValue(2);
+  form.cmbMap.setListIndex(1);
+  form.cmbName.setText("Charlie");
+  form.lstUnits.setListIndex(2);
+  form.txtName.setText("Operation Barbarossa");
+  form.txtNotes.setText("First line\r\nSecond line");
+  form.dtpDate.setValueText("9/1/1939");
+  form.log.clear();
+  form.Show();
+
+  std::filesystem::create_directories(ALDEV_TEST_OUTPUT_DIR);
+  std::string png = std::string(ALDEV_TEST_OUTPUT_DIR) + "/qt_host_every_control.png";
+  ASSERT_TRUE(gui::saveScreenshot(form, png));
+  QImage shot(QString::fromStdString(png));
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.size(), QSize(9600 / 15, 7200 / 15));
+  EXPECT_TRUE(form.log.empty()) << "showing and syncing ran a handler";
+
+  for (ui::Control* control : form.Controls()) {
+    if (control->visual()) {
+      EXPECT_NE(program.host.widget(*control), nullptr) << control->Name();
+    }
+  }
+
+  // Twips geometry, relative to the container.
+  EXPECT_EQ(program.host.widget(form.cmdGo)->geometry(), QRect(224, 256, 80, 25));
+  EXPECT_EQ(program.host.widget(form.optRed)->parentWidget(), program.host.widget(form.fraSide));
+  EXPECT_EQ(program.host.widget(form.optRed)->geometry(), QRect(16, 24, 133, 20));
+  EXPECT_EQ(program.host.widget(form.lblInPicture)->parentWidget(), program.host.widget(form.picBox));
+  auto* tabs = program.widget<QTabWidget>(form.tabPages);
+  EXPECT_EQ(program.host.widget(form.chkOnGround)->parentWidget(), tabs->widget(0));
+  EXPECT_EQ(program.host.widget(form.txtOnAir)->parentWidget(), tabs->widget(1));
+  EXPECT_EQ(program.host.widget(form.chkOnGround)->mapTo(tabs, QPoint(0, 0)), QPoint(16, 40))
+      << "controls on a page are placed from the tab control's corner";
+  EXPECT_EQ(program.host.widget(form.cmdGo)->toolTip(), QString("Runs it"));
+
+  // Faces of the controls.
+  EXPECT_EQ(program.widget<QCheckBox>(form.chkGrey)->checkState(), Qt::PartiallyChecked);
+  EXPECT_FALSE(program.widget<QRadioButton>(form.optRed)->autoExclusive());
+  EXPECT_FALSE(program.widget<QComboBox>(form.cmbMap)->isEditable());
+  EXPECT_TRUE(program.widget<QComboBox>(form.cmbName)->isEditable());
+  EXPECT_EQ(program.widget<QComboBox>(form.cmbName)->currentText(), QString("Charlie"));
+  EXPECT_EQ(program.widget<QPlainTextEdit>(form.txtNotes)->toPlainText(), QString("First line\nSecond line"));
+  EXPECT_EQ(program.widget<QLabel>(form.lblTitle)->text(), QString("Mission & set-up"));
+  EXPECT_EQ(program.widget<QDateEdit>(form.dtpDate)->date(), QDate(1939, 9, 1));
+  EXPECT_EQ(program.widget<QLabel>(form.imgLogo)->size(), QSize(60, 60));
+
+  // The menu bar: top menus, accelerators, separator, shortcut, check mark.
+  auto* bar = program.host.window(form)->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[0]->text(), QString("&File"));
+  EXPECT_TRUE(program.host.action(form.mnuFileSep)->isSeparator());
+  EXPECT_EQ(program.host.action(form.mnuFileNew)->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_TRUE(program.host.action(form.mnuOptionsMetric)->isChecked());
+  EXPECT_LT(bar->geometry().bottom(), program.host.widget(form.fraSide)->mapTo(program.host.window(form), QPoint(0, 0)).y());
+
+  // The side colours of the grid show in the picture.
+  auto* grid = program.widget<QTableWidget>(form.flxGrid);
+  QWidget* window = program.host.window(form);
+  QPoint red = grid->viewport()->mapTo(window, cellCenter(grid, 1, 0));
+  QPoint blue = grid->viewport()->mapTo(window, cellCenter(grid, 3, 0));
+  EXPECT_EQ(shot.pixelColor(red), QColor(255, 0, 0));
+  EXPECT_EQ(shot.pixelColor(blue), QColor(0, 0, 255));
+  EXPECT_TRUE(grid->item(1, 1)->font().bold());
+  EXPECT_EQ(grid->item(0, 1)->background().color(), grid->palette().color(QPalette::Button)) << "fixed cells are grey";
+}
+
+// What the user does through a widget and what code does through the model end in the same
+// handler calls.
+TEST(QtHost, UserInputAndCodeRunTheSameHandlers) {
+  using Act = std::function<void(frmAll&, Hosted&)>;
+  struct Case {
+    const char* name;
+    Act setup;   // before the handlers are counted
+    Act user;
+    Act code;
+    Log expected;
+    std::function<void(frmAll&, Hosted&)> check;
+  };
+  auto none = [](frmAll&, Hosted&) {};
+  const Case cases[] = {
+      {"button click", none, [](frmAll& f, Hosted& p) { click(p.host.widget(f.cmdGo)); },
+       [](frmAll& f, Hosted&) { f.cmdGo.Press(); }, {"cmdGo_Click"}, nullptr},
+      {"check tick", none, [](frmAll& f, Hosted& p) { click(p.host.widget(f.chkTakeOff), onCaption); },
+       [](frmAll& f, Hosted&) { f.chkTakeOff.setValue(1); }, {"chkTakeOff_Click"},
+       [](frmAll& f, Hosted& p) {
+         EXPECT_EQ(f.chkTakeOff.Value(), 1);
+         EXPECT_EQ(p.widget<QCheckBox>(f.chkTakeOff)->checkState(), Qt::Checked);
+       }},
+      {"option choice", [](frmAll& f, Hosted&) { f.optRed.setValue(true); },
+       [](frmAll& f, Hosted& p) { click(p.host.widget(f.optBlue), onCaption); },
+       [](frmAll& f, Hosted&) { f.optBlue.setValue(true); }, {"optBlue_Click"},
+       [](frmAll& f, Hosted& p) {
+         EXPECT_FALSE(f.optRed.Value());
+         EXPECT_FALSE(p.widget<QRadioButton>(f.optRed)->isChecked());
+         EXPECT_TRUE(p.widget<QRadioButton>(f.optBlue)->isChecked());
+       }},
+      {"combo choice", [](frmAll& f, Hosted&) { f.cmbMap.setListIndex(0); },
+       [](frmAll& f, Hosted& p) { key(p.host.widget(f.cmbMap), Qt::Key_Down); },
+       [](frmAll& f, Hosted&) { f.cmbMap.setListIndex(1); }, {"cmbMap_Click"},
+       [](frmAll& f, Hosted& p) {
+         EXPECT_EQ(f.cmbMap.Text(), "Kuban");
+         EXPECT_EQ(p.widget<QComboBox>(f.cmbMap)->currentText(), QString("Kuban"));
+       }},
+      {"list choice", none,
+       [](frmAll& f, Hosted& p) {
+         auto* list = p.widget<QListWidget>(f.lstUnits);
+         click(list->viewport(), list->visualItemRect(list->item(1)).center());
+       },
+       [](frmAll& f, Hosted&) { f.lstUnits.setListIndex(1); }, {"lstUnits_Click"},
+       [](frmAll& f, Hosted&) { EXPECT_EQ(f.lstUnits.Text(), "2nd Bomber"); }},
+      {"text typing", none, [](frmAll& f, Hosted& p) { type(p.host.widget(f.txtName), "x"); },
+       [](frmAll& f, Hosted&) { f.txtName.setText("x"); }, {"txtName_Change"},
+       [](frmAll& f, Hosted&) { EXPECT_EQ(f.txtName.Text(), "x"); }},
+      {"typing into an editable combo", none, [](frmAll& f, Hosted& p) { type(p.host.widget(f.cmbName), "Z"); },
+       [](frmAll& f, Hosted&) { f.cmbName.setText("Z"); }, {"cmbName_Change"},
+       [](frmAll& f, Hosted&) { EXPECT_EQ(f.cmbName.Text(), "Z"); }},
+      {"grid cell click", none,
+       [](frmAll& f, Hosted& p) {
+         auto* grid = p.widget<QTableWidget>(f.flxGrid);
+         click(grid->viewport(), cellCenter(grid, 2, 2));
+       },
+       [](frmAll& f, Hosted&) { f.flxGrid.userClickCell(2, 2); },
+       {"flxGrid_RowColChange", "flxGrid_RowColChange", "flxGrid_Click"},
+       [](frmAll& f, Hosted& p) {
+         EXPECT_EQ(f.flxGrid.Row(), 2);
+         EXPECT_EQ(f.flxGrid.Col(), 2);
+         EXPECT_EQ(p.widget<QTableWidget>(f.flxGrid)->currentRow(), 2);
+       }},
+      {"tab switch", none,
+       [](frmAll& f, Hosted& p) {
+         QTabBar* bar = p.widget<QTabWidget>(f.tabPages)->tabBar();
+         click(bar, bar->tabRect(1).center());
+       },
+       [](frmAll& f, Hosted&) { f.tabPages.setTab(1); }, {"tabPages_Click 0"},
+       [](frmAll& f, Hosted& p) {
+         EXPECT_EQ(f.tabPages.Tab(), 1);
+         EXPECT_TRUE(p.host.widget(f.txtOnAir)->isVisible());
+         EXPECT_FALSE(p.host.widget(f.chkOnGround)->isVisible());
+       }},
+      {"date step", [](frmAll& f, Hosted&) { f.dtpDate.setValueText("9/1/1939"); },
+       [](frmAll& f, Hosted& p) { key(p.host.widget(f.dtpDate), Qt::Key_Up); },
+       [](frmAll& f, Hosted&) { f.dtpDate.setValueText("10/1/1939"); }, {"dtpDate_Change"},
+       [](frmAll& f, Hosted&) { EXPECT_EQ(f.dtpDate.ValueText(), "10/1/1939"); }},
+      {"menu item", none, [](frmAll& f, Hosted& p) { p.host.action(f.mnuFileNew)->trigger(); },
+       [](frmAll& f, Hosted&) { f.mnuFileNew.userClick(); }, {"mnuFileNew_Click"}, nullptr},
+      {"menu drop-down", none,
+       [](frmAll& f, Hosted& p) { emit p.host.action(f.mnuFile)->menu()->aboutToShow(); },
+       [](frmAll& f, Hosted&) { f.mnuFile.userClick(); }, {"mnuFile_Click"}, nullptr},
+      {"label click", none, [](frmAll& f, Hosted& p) { click(p.host.widget(f.lblTitle)); },
+       [](frmAll& f, Hosted&) { f.lblTitle.userClick(); }, {"lblTitle_Click"}, nullptr},
+      {"picture click", none, [](frmAll& f, Hosted& p) { click(p.host.widget(f.imgLogo)); },
+       [](frmAll& f, Hosted&) { f.imgLogo.userClick(); }, {"imgLogo_Click"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    for (bool byUser : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (byUser ? ", by the user" : ", by code"));
+      Hosted program;
+      frmAll& form = shownForm(program);
+      c.setup(form, program);
+      program.host.syncNow();
+      form.log.clear();
+      (byUser ? c.user : c.code)(form, program);
+      program.host.syncNow();
+      EXPECT_EQ(form.log, c.expected);
+      if (c.check) c.check(form, program);
+    }
+  }
+}
+
+TEST(QtHost, AUserRepeatingAChoiceRunsNothing) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  form.optRed.setValue(true);
+  form.cmbMap.setListIndex(2);
+  form.lstUnits.setListIndex(0);
+  program.host.syncNow();
+  form.log.clear();
+
+  click(program.host.widget(form.optRed), onCaption);
+  auto* combo = program.widget<QComboBox>(form.cmbMap);
+  emit combo->activated(2);   // the chosen item picked again from the drop-down
+  auto* list = program.widget<QListWidget>(form.lstUnits);
+  click(list->viewport(), list->visualItemRect(list->item(0)).center());
+  program.host.syncNow();
+  EXPECT_EQ(form.log, Log{});
+  EXPECT_TRUE(program.widget<QRadioButton>(form.optRed)->isChecked()) << "the widget shows the model again";
+
+  // A click on the grid's current cell still runs its Click.
+  auto* grid = program.widget<QTableWidget>(form.flxGrid);
+  click(grid->viewport(), cellCenter(grid, 1, 1));
+  EXPECT_EQ(form.log, Log{"flxGrid_Click"});
+}
+
+TEST(QtHost, HiddenOrDisabledControlsTakeNoUserInputButCodeStillPresses) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  QWidget* go = program.host.widget(form.cmdGo);
+
+  form.cmdGo.setEnabled(false);
+  program.host.syncNow();
+  EXPECT_FALSE(go->isEnabled());
+  click(go);
+  EXPECT_EQ(form.log, Log{});
+  form.cmdGo.Press();
+  EXPECT_EQ(form.log, Log{"cmdGo_Click"});
+
+  form.log.clear();
+  form.cmdGo.setEnabled(true);
+  form.cmdGo.setVisible(false);
+  program.host.syncNow();
+  EXPECT_FALSE(go->isVisible());
+  click(go);   // whatever reaches a hidden widget, the model refuses it
+  EXPECT_EQ(form.log, Log{});
+  form.cmdGo.Press();
+  EXPECT_EQ(form.log, Log{"cmdGo_Click"});
+
+  // Inside a disabled frame the option can't be chosen either.
+  form.log.clear();
+  form.fraSide.setEnabled(false);
+  program.host.syncNow();
+  click(program.host.widget(form.optBlue), onCaption);
+  EXPECT_EQ(form.log, Log{});
+  EXPECT_FALSE(program.host.widget(form.optBlue)->isEnabled());
+}
+
+TEST(QtHost, ModelChangesShowInTheWidgets) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  form.setCaption("Changed caption");
+  form.cmdGo.setCaption("&Again");
+  form.txtName.setText("typed by code");
+  form.cmbMap.Clear();
+  form.cmbMap.AddItem("Normandy");
+  form.chkTakeOff.setValue(1);
+  form.lstUnits.RemoveItem(0);
+  form.lblTitle.setVisible(false);
+  form.flxGrid.setTextMatrix(4, 1, "Ju-88A-4");
+  form.flxGrid.setRow(4);
+  form.flxGrid.setCol(0);
+  form.flxGrid.setCellBackColor(ui::kRed);
+  form.mnuFileExit.setEnabled(false);
+  form.tabPages.setTabEnabled(1, false);
+  // No explicit sync: the queued one runs with the next events.
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(program.host.window(form)->windowTitle(), QString("Changed caption"));
+  EXPECT_EQ(program.widget<QPushButton>(form.cmdGo)->text(), QString("&Again"));
+  EXPECT_EQ(program.widget<QLineEdit>(form.txtName)->text(), QString("typed by code"));
+  auto* combo = program.widget<QComboBox>(form.cmbMap);
+  ASSERT_EQ(combo->count(), 1);
+  EXPECT_EQ(combo->itemText(0), QString("Normandy"));
+  EXPECT_EQ(combo->currentIndex(), -1) << "filling a list selects nothing";
+  EXPECT_EQ(program.widget<QCheckBox>(form.chkTakeOff)->checkState(), Qt::Checked);
+  EXPECT_EQ(program.widget<QListWidget>(form.lstUnits)->count(), 2);
+  EXPECT_FALSE(program.host.widget(form.lblTitle)->isVisible());
+  auto* grid = program.widget<QTableWidget>(form.flxGrid);
+  EXPECT_EQ(grid->item(4, 1)->text(), QString("Ju-88A-4"));
+  EXPECT_EQ(grid->item(4, 0)->background().color(), QColor(255, 0, 0));
+  EXPECT_FALSE(program.host.action(form.mnuFileExit)->isEnabled());
+  EXPECT_FALSE(program.widget<QTabWidget>(form.tabPages)->isTabEnabled(1));
+}
+
+TEST(QtHost, TheFormsSizeAndRefreshFollowTheModel) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  QWidget* window = program.host.window(form);
+  EXPECT_EQ(window->size(), QSize(640, 480));
+  form.Move(1500, 1500, 6000, 4500);
+  form.setCaption("Painted at once");
+  form.Refresh();   // no event loop in between
+  EXPECT_EQ(window->size(), QSize(400, 300));
+  EXPECT_EQ(window->pos(), QPoint(100, 100));
+  EXPECT_EQ(window->windowTitle(), QString("Painted at once"));
+}
+
+// A window whose control array grows while it is shown.
+class frmArray : public ui::Form {
+public:
+  explicit frmArray(ui::Application& app) : ui::Form(app, "frmArray") {
+    cmdSlot.Click = [this](int index) { log.push_back("cmdSlot_Click " + std::to_string(index)); };
+    cmdSlot.add(0).setCaption("Slot 0");
+  }
+  Log log;
+  ui::ControlArray<ui::CommandButton> cmdSlot{*this, "cmdSlot"};
+};
+
+TEST(QtHost, MembersAddedToAControlArrayGetTheirWidgets) {
+  Hosted program;
+  auto& form = program.app.form<frmArray>(program.app);
+  form.Show();
+  program.host.syncNow();
+  ui::CommandButton& added = form.cmdSlot.add(1);
+  added.setCaption("Slot 1");
+  added.Move(0, 600, 1200, 375);
+  program.host.syncNow();
+  auto* button = qobject_cast<QPushButton*>(program.host.widget(added));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QString("Slot 1"));
+  EXPECT_EQ(button->objectName(), QString("cmdSlot(1)"));
+  click(button);
+  click(program.host.widget(form.cmdSlot(0)));
+  EXPECT_EQ(form.log, (Log{"cmdSlot_Click 1", "cmdSlot_Click 0"}));
+}
+
+TEST(QtHost, FocusingAListWithoutAChoiceChoosesNothing) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  QCoreApplication::processEvents();
+  auto* list = program.widget<QListWidget>(form.lstUnits);
+  list->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_EQ(form.lstUnits.ListIndex(), -1);
+  EXPECT_EQ(form.log, Log{});
+  key(list, Qt::Key_Down);   // the arrow keys do choose
+  EXPECT_EQ(form.log, Log{"lstUnits_Click"});
+  EXPECT_GE(form.lstUnits.ListIndex(), 0);
+}
+
+TEST(QtHost, AMultiLineTextBoxScrollsToTheTopWhenTheCaretGoesThere) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "line " + std::to_string(i) + "\r\n";
+  form.txtNotes.setText(text);
+  form.txtNotes.setSelStart(static_cast<int>(text.size()));
+  program.host.syncNow();
+  auto* edit = program.widget<QPlainTextEdit>(form.txtNotes);
+  EXPECT_GT(edit->verticalScrollBar()->value(), 0);
+  form.txtNotes.setSelStart(0);
+  program.host.syncNow();
+  EXPECT_EQ(edit->verticalScrollBar()->value(), 0);
+
+  // Typing keeps CR LF line ends in the model.
+  form.txtNotes.setText("");
+  program.host.syncNow();
+  edit->setPlainText("one\ntwo");
+  EXPECT_EQ(form.txtNotes.Text(), "one\r\ntwo");
+  form.txtNotes.setLocked(true);
+  program.host.syncNow();
+  EXPECT_TRUE(edit->isReadOnly());
+}
+
+TEST(QtHost, KeysGoToTheFocusedControlAndEnterAndEscapeToTheFormsButtons) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  QCoreApplication::processEvents();   // the window becomes active
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  key(focused, Qt::Key_Escape, "\x1b");
+  EXPECT_EQ(form.log, Log{"cmdCancel_Click"});
+
+  program.host.widget(form.cmbMap)->setFocus();
+  EXPECT_EQ(form.ActiveControl(), &form.cmbMap) << "the user's focus is the model's";
+  form.txtName.SetFocus();
+  program.host.syncNow();
+  ASSERT_EQ(QApplication::focusWidget(), program.host.widget(form.txtName)) << "the model's focus is the window's";
+  int typed = 0;
+  form.txtName.KeyPress = [&typed](int& keyAscii) { typed = keyAscii; };
+  type(QApplication::focusWidget(), "q");
+  EXPECT_EQ(typed, 'q');
+  EXPECT_EQ(form.txtName.Text(), "q");
+  form.log.clear();
+  key(QApplication::focusWidget(), Qt::Key_Return, "\r");
+  EXPECT_EQ(form.log, Log{"cmdOK_Click"});
+  EXPECT_FALSE(form.Visible()) << "the OK button hides the form";
+}
+
+// A window with nothing that takes the focus gets the keys itself.
+class frmKeys : public ui::Form {
+public:
+  explicit frmKeys(ui::Application& app) : ui::Form(app, "frmKeys") { lblSplash.setCaption("Loading"); }
+  std::vector<int> keys;
+  ui::Label lblSplash{*this, "lblSplash"};
+
+protected:
+  void Form_KeyPress(int& keyAscii) override { keys.push_back(keyAscii); }
+};
+
+TEST(QtHost, AWindowWithoutFocusableControlsTakesTheKeys) {
+  Hosted program;
+  auto& form = program.app.form<frmKeys>(program.app);
+  form.Show();
+  QCoreApplication::processEvents();
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : program.host.window(form);
+  EXPECT_EQ(target, program.host.window(form));
+  type(target, "a");
+  key(target, Qt::Key_Return, "\r");
+  EXPECT_EQ(form.keys, (std::vector<int>{'a', ui::vbKeyReturn}));
+}
+
+TEST(QtHost, AClickOnALabelOverAPictureIsTheLabelsAlone) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  form.lblInPicture.Click = [&form] { form.log.push_back("lblInPicture_Click"); };
+  form.picBox.Click = [&form] { form.log.push_back("picBox_Click"); };
+  form.picBox.MouseDown = [&form](int button, int, int, int) {
+    form.log.push_back("picBox_MouseDown " + std::to_string(button));
+  };
+  click(program.host.widget(form.lblInPicture));
+  EXPECT_EQ(form.log, Log{"lblInPicture_Click"});
+  form.log.clear();
+  click(program.host.widget(form.picBox), QPoint(5, 5), Qt::RightButton);
+  EXPECT_EQ(form.log, Log{"picBox_MouseDown 2"}) << "a right click is no Click";
+}
+
+TEST(QtHost, ModalShowReturnsWhenTheFormHides) {
+  Hosted program;
+  auto& form = program.app.form<frmAll>(program.app);
+  bool modalWhileShown = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* ok = program.host.widget(form.cmdOK);
+    modalWhileShown = ok->window()->isModal() && ok->window()->isVisible();
+    click(ok);
+  });
+  form.Show(ui::Form::vbModal);
+  EXPECT_EQ(form.log, Log{"cmdOK_Click"});
+  EXPECT_TRUE(modalWhileShown);
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(program.host.window(form)->isVisible());
+  EXPECT_TRUE(form.IsLoaded()) << "hidden, not unloaded: the values stay";
+}
+
+TEST(QtHost, ModalShowReturnsWhenTheFormUnloadsAndALaterLoadBuildsAnew) {
+  Hosted program;
+  auto& form = program.app.form<frmAll>(program.app);
+  form.cmdCancel.Click = [&program, &form] { program.app.Unload(form); };
+  QPointer<QWidget> first = program.host.window(form);
+  QTimer::singleShot(0, [&] { click(program.host.widget(form.cmdCancel)); });
+  // As in the program, the modal window is shown from within an event: the unloaded form
+  // is destroyed once that event is over, not under its own Show.
+  ui::guardEvent(program.app, [&form] { form.Show(ui::Form::vbModal); });
+  EXPECT_EQ(program.app.loaded<frmAll>(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull()) << "unloading destroys the widgets";
+
+  auto& again = program.app.form<frmAll>(program.app);
+  again.Show();
+  EXPECT_NE(program.host.window(again), nullptr);
+  EXPECT_TRUE(program.host.window(again)->isVisible());
+}
+
+TEST(QtHost, EndingInAModalFormEndsTheProgram) {
+  Hosted program;
+  auto& form = program.app.form<frmAll>(program.app);
+  form.cmdGo.Click = [&program] { program.app.End(); };
+  QTimer::singleShot(0, [&] { click(program.host.widget(form.cmdGo)); });
+  EXPECT_THROW(form.Show(ui::Form::vbModal), platform::EndProgram);
+  EXPECT_TRUE(program.app.Ended());
+}
+
+TEST(QtHost, TheFrameCannotCloseAFormWhoseCloseBoxIsGreyed) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  QWidget* window = program.host.window(form);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+
+  auto& close = form.SysMenu().Items().back();
+  close.state |= 3;
+  close.id = -10;
+  form.RedrawFrame();
+  program.host.syncNow();
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(form.IsLoaded());
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(window->isVisible());
+
+  // The same window with its close box as made: the frame closes (unloads) it.
+  close.state = 0;
+  close.id = 61536;
+  form.RedrawFrame();
+  program.host.syncNow();
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(program.app.loaded<frmAll>(), nullptr);
+}
+
+TEST(QtHost, AHandlersErrorShowsABoxAndGoesNoFurther) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  form.cmdGo.Click = [] { throw std::runtime_error("boom"); };
+  form.mnuFileNew.Click = [] { throw platform::RuntimeError(53, "File not found"); };
+  program.dialogs.ok("boom").ok("File not found");
+  click(program.host.widget(form.cmdGo));
+  program.host.action(form.mnuFileNew)->trigger();
+  EXPECT_NO_THROW(program.host.syncNow());
+  ASSERT_EQ(program.dialogs.shown().size(), 2u);
+  EXPECT_EQ(program.dialogs.shown()[0].text, "Run-time error: boom");
+  EXPECT_EQ(program.dialogs.shown()[0].icon, ui::Icon::Critical);
+  EXPECT_EQ(program.dialogs.pending(), 0u);
+  EXPECT_TRUE(form.Visible());
+}
+
+TEST(QtHost, AnUnscriptedBoxInAUserEventComesOutToTheTest) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  form.cmdGo.Click = [&program] { ui::MsgBox(program.app, "Nobody expects this"); };
+  click(program.host.widget(form.cmdGo));
+  EXPECT_THROW(program.host.syncNow(), ui::ScriptError);
+  EXPECT_NO_THROW(program.host.syncNow()) << "reported once";
+}
+
+TEST(QtHost, TheEventLoopRunsUntilNoWindowIsVisibleOrTheProgramEnds) {
+  {
+    Hosted program;
+    frmAll& form = shownForm(program);
+    QTimer::singleShot(0, [&] { click(program.host.widget(form.cmdOK)); });   // OK hides the form
+    gui::runEventLoop(program.app);
+    EXPECT_FALSE(form.Visible());
+  }
+  {
+    Hosted program;
+    bool ran = false;
+    gui::runProgram(program.app, [&] {
+      auto& form = program.app.form<frmAll>(program.app);
+      form.cmdGo.Click = [&program] { program.app.End(); };
+      form.Show();
+      QTimer::singleShot(0, [&] { click(program.host.widget(form.cmdGo)); });
+      ran = true;
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(program.app.Ended());
+  }
+}
+
+TEST(QtHost, TheHourglassFollowsTheEffectivePointer) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  program.app.setScreenMousePointer(ui::vbHourglass);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  program.app.setScreenMousePointer(ui::vbDefault);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  form.setMousePointer(ui::vbHourglass);   // the active form's own pointer
+  EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+  form.setMousePointer(ui::vbDefault);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
