@@ -231,7 +231,10 @@ QtHost::FormView* QtHost::viewBySerial(std::uint64_t serial) const {
   return nullptr;
 }
 
-QWidget* QtHost::window(ui::Form& form) { return ensureView(form).window; }
+QWidget* QtHost::window(ui::Form& form) {
+  if (!form.IsLoaded() && !viewOf(form)) return nullptr;
+  return ensureView(form).window;
+}
 
 QWidget* QtHost::widget(const ui::Control& control) const {
   FormView* view = viewOf(control.Parent());
@@ -261,6 +264,7 @@ QtHost::FormView& QtHost::ensureView(ui::Form& form) {
   view.client = new QWidget;
   view.layout->addWidget(view.client, 1);
   view.window->installEventFilter(view.context.get());
+  view.client->installEventFilter(view.context.get());
   std::uint64_t serial = view.serial;
   view.window->mayClose = [this, serial] {
     FormView* current = viewBySerial(serial);
@@ -386,25 +390,15 @@ void QtHost::connectItem(FormView& view, ui::Control& control, Item& item) {
   QObject* context = view.context.get();
   std::uint64_t serial = view.serial;
   QWidget* widget = item.widget;
+  // Buttons, check boxes and option buttons: the widget's click is the model's user click.
+  auto clicks = [&](auto* model) {
+    QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, context,
+                     [this, serial, model] { userEvent(serial, model, [model] { model->userClick(); }); });
+  };
   switch (control.kind()) {
-    case ui::Kind::CommandButton: {
-      auto* model = static_cast<ui::CommandButton*>(&control);
-      QObject::connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, context,
-                       [this, serial, model] { userEvent(serial, model, [model] { model->userClick(); }); });
-      break;
-    }
-    case ui::Kind::CheckBox: {
-      auto* model = static_cast<ui::CheckBox*>(&control);
-      QObject::connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, context,
-                       [this, serial, model] { userEvent(serial, model, [model] { model->userClick(); }); });
-      break;
-    }
-    case ui::Kind::OptionButton: {
-      auto* model = static_cast<ui::OptionButton*>(&control);
-      QObject::connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, context,
-                       [this, serial, model] { userEvent(serial, model, [model] { model->userClick(); }); });
-      break;
-    }
+    case ui::Kind::CommandButton: clicks(static_cast<ui::CommandButton*>(&control)); break;
+    case ui::Kind::CheckBox: clicks(static_cast<ui::CheckBox*>(&control)); break;
+    case ui::Kind::OptionButton: clicks(static_cast<ui::OptionButton*>(&control)); break;
     case ui::Kind::ComboBox: {
       auto* model = static_cast<ui::ComboBox*>(&control);
       auto* combo = static_cast<QComboBox*>(widget);
@@ -964,14 +958,12 @@ void QtHost::formHidden(ui::Form& form) {
     view->window->setWindowModality(Qt::NonModal);
   }
   quitModal(form);
-  scheduleQuitCheck();
   updateCursor();
 }
 
 void QtHost::formUnloaded(ui::Form& form) {
   quitModal(form);
   destroyView(form);
-  scheduleQuitCheck();
   updateCursor();
 }
 
@@ -1017,23 +1009,11 @@ void QtHost::endProgram() {
   }
 }
 
-bool QtHost::anyFormVisible() const {
-  if (!app_) return false;
-  for (ui::Form* form : app_->loadedForms())
-    if (form->Visible()) return true;
-  return false;
-}
-
-void QtHost::scheduleQuitCheck() {
-  // Checked once the running handler is done: a handler may hide one window and show another.
-  QTimer::singleShot(0, context_.get(), [this] {
-    if (mainLoop_ && modalLoops_.empty() && (!app_ || app_->Ended() || !anyFormVisible())) mainLoop_->quit();
-  });
-}
-
 void QtHost::runMainLoop() {
   rethrowFailure();
-  if (!app_ || app_->Ended() || !anyFormVisible()) return;
+  // The model ends the program once an event leaves no window visible; a start that shows
+  // nothing has nothing to run.
+  if (!app_ || app_->Ended() || !app_->AnyVisible()) return;
   QEventLoop loop;
   mainLoop_ = &loop;
   loop.exec();
@@ -1118,6 +1098,17 @@ bool QtHost::keyPress(FormView& view, QObject* watched, QKeyEvent* event) {
 }
 
 bool QtHost::mouse(FormView& view, QObject* watched, QMouseEvent* event) {
+  if (watched == view.client) {
+    // A release over the window's background, not over one of its controls.
+    QPoint pos = event->position().toPoint();
+    int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 0;
+    if (event->type() == QEvent::MouseButtonRelease && button && !view.client->childAt(pos)) {
+      ui::Form* form = view.form;
+      int x = twips(pos.x()), y = twips(pos.y());
+      userEvent(view.serial, nullptr, [form, button, x, y] { form->userMouseUp(button, x, y); });
+    }
+    return false;
+  }
   ui::Control* control = view.owner(watched, false);
   Item* item = control ? view.item(control) : nullptr;
   if (!item || !item->widget) return false;
@@ -1166,6 +1157,7 @@ bool saveScreenshot(ui::Form& form, const std::string& pngPath) {
   auto* host = dynamic_cast<QtHost*>(&form.App().host());
   if (!host) return false;
   QWidget* window = host->window(form);
+  if (!window) return false;
   host->syncNow();
   if (window->layout()) window->layout()->activate();
   QCoreApplication::sendPostedEvents();

@@ -50,7 +50,8 @@ public:
   void mousePointerChanged() override;
   void endProgram() override;
 
-  // The form's top-level window, built (hidden) when it has none yet.
+  // The form's top-level window, built (hidden) when it has none yet; null for a form that
+  // is not loaded.
   QWidget* window(ui::Form& form);
   // The widget of a control, or the action of a menu item; null when its form has no window.
   QWidget* widget(const ui::Control& control) const;
@@ -60,7 +61,8 @@ public:
   // (a test script's error), once.
   void syncNow();
 
-  // Runs the program's event loop until it ends or no window is visible.
+  // Runs the program's event loop until the program ends (as it does once an event leaves no
+  // window visible); returns at once when no window is shown.
   void runMainLoop();
 
 private:
@@ -96,8 +98,6 @@ private:
   void show(FormView& view, bool modal);
   void updateCursor();
   void quitModal(const ui::Form& form);
-  void scheduleQuitCheck();
-  bool anyFormVisible() const;
 
   // A user's event on a form: runs it guarded, then lets the widget show the model again.
   void userEvent(std::uint64_t serial, ui::Control* control, const std::function<void()>& event);
@@ -120,11 +120,12 @@ private:
 };
 
 // Saves the form's window as a PNG picture, after applying pending changes; the window is
-// built when the form has none yet. False when the form is not hosted by a QtHost or the file
-// cannot be written.
+// built when the form has none yet. False when the form is not loaded, not hosted by a QtHost,
+// or the file cannot be written.
 bool saveScreenshot(ui::Form& form, const std::string& pngPath);
 
-// The main functions' loop: runs until the program ended or no window is visible.
+// The main functions' loop: runs until the program ends; returns at once when no window is
+// shown.
 void runEventLoop(ui::Application& app);
 
 // Starts a program: runs start (which loads and shows the first windows) as one guarded event,

@@ -114,18 +114,24 @@ void Application::SendEnter() {
 void Application::collectUnloaded() { unloaded_.clear(); }
 
 void guardEvent(Application& app, const std::function<void()>& event) {
-  ++eventDepth;
-  try {
-    event();
-  } catch (const platform::EndProgram&) {
-    // The host has been told; nothing more runs.
-  } catch (const std::exception& error) {
+  // The depth comes back also when a test script's error passes through.
+  struct Depth {
+    Depth() { ++eventDepth; }
+    ~Depth() { --eventDepth; }
+  };
+  {
+    Depth depth;
     try {
-      MsgBox(app, std::string("Run-time error: ") + error.what(), Buttons::OK, Icon::Critical);
-    } catch (const std::exception&) {
+      event();
+    } catch (const platform::EndProgram&) {
+      // The host has been told; nothing more runs.
+    } catch (const std::exception& error) {
+      try {
+        MsgBox(app, std::string("Run-time error: ") + error.what(), Buttons::OK, Icon::Critical);
+      } catch (const std::exception&) {
+      }
     }
   }
-  --eventDepth;
   if (eventDepth == 0) {
     try {
       app.endIfNothingShown();

@@ -469,6 +469,32 @@ TEST(QtHost, AClickOnALabelOverAPictureIsTheLabelsAlone) {
   EXPECT_EQ(form.log, Log{"picBox_MouseDown 2"}) << "a right click is no Click";
 }
 
+// A window with a handler for mouse releases over its background.
+class frmBackground : public frmAll {
+public:
+  using frmAll::frmAll;
+
+protected:
+  void Form_MouseUp(int button, int, int x, int y) override {
+    log.push_back("Form_MouseUp " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
+  }
+};
+
+TEST(QtHost, AReleaseOverTheBackgroundReachesTheWindowAndOneOverAControlDoesNot) {
+  Hosted program;
+  auto& form = program.app.form<frmBackground>(program.app);
+  form.Show();
+  program.host.syncNow();
+  form.log.clear();
+  QWidget* client = program.host.widget(form.cmdGo)->parentWidget();
+  click(client, QPoint(620, 300), Qt::RightButton);
+  EXPECT_EQ(form.log, Log{"Form_MouseUp 2 9300,4500"});
+  form.log.clear();
+  click(program.host.widget(form.cmdGo), QPoint(5, 5), Qt::RightButton);
+  click(program.host.widget(form.lblTitle), QPoint(5, 5), Qt::RightButton);
+  EXPECT_EQ(form.log, Log{});
+}
+
 TEST(QtHost, ModalShowReturnsWhenTheFormHides) {
   Hosted program;
   auto& form = program.app.form<frmAll>(program.app);
@@ -478,12 +504,15 @@ TEST(QtHost, ModalShowReturnsWhenTheFormHides) {
     modalWhileShown = ok->window()->isModal() && ok->window()->isVisible();
     click(ok);
   });
-  form.Show(ui::Form::vbModal);
-  EXPECT_EQ(form.log, Log{"cmdOK_Click"});
-  EXPECT_TRUE(modalWhileShown);
-  EXPECT_FALSE(form.Visible());
-  EXPECT_FALSE(program.host.window(form)->isVisible());
-  EXPECT_TRUE(form.IsLoaded()) << "hidden, not unloaded: the values stay";
+  // Shown from within an event, as the program shows its editors.
+  ui::guardEvent(program.app, [&] {
+    form.Show(ui::Form::vbModal);
+    EXPECT_EQ(form.log, Log{"cmdOK_Click"});
+    EXPECT_TRUE(modalWhileShown);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(program.host.window(form)->isVisible());
+    EXPECT_TRUE(form.IsLoaded()) << "hidden, not unloaded: the values stay";
+  });
 }
 
 TEST(QtHost, ModalShowReturnsWhenTheFormUnloadsAndALaterLoadBuildsAnew) {
@@ -572,6 +601,7 @@ TEST(QtHost, TheEventLoopRunsUntilNoWindowIsVisibleOrTheProgramEnds) {
     QTimer::singleShot(0, [&] { click(program.host.widget(form.cmdOK)); });   // OK hides the form
     gui::runEventLoop(program.app);
     EXPECT_FALSE(form.Visible());
+    EXPECT_TRUE(program.app.Ended()) << "no window left: the program ends";
   }
   {
     Hosted program;
