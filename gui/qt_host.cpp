@@ -81,13 +81,32 @@ bool isPassive(ui::Kind kind) {
 }
 
 // A label's caption marks an access key with "&" and writes a literal "&" as "&&".
-QString withoutAccessKey(const std::string& caption) {
-  QString text = qstr(caption), result;
+QString withoutAccessKey(const QString& text) {
+  QString result;
   for (int i = 0; i < text.size(); ++i) {
     if (text[i] == QChar('&') && i + 1 < text.size()) ++i;
     result += text[i];
   }
   return result;
+}
+
+// A command button's caption breaks into lines where it does not fit on one, as the
+// system's buttons do; the access key mark "&" takes no room.
+QString wrappedCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+  if (width <= 0 || metrics.horizontalAdvance(withoutAccessKey(caption)) <= width) return caption;
+  QStringList lines;
+  QString line;
+  for (const QString& word : caption.split(QChar(' '), Qt::SkipEmptyParts)) {
+    QString longer = line.isEmpty() ? word : line + QChar(' ') + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(withoutAccessKey(longer)) > width) {
+      lines << line;
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines.join(QChar('\n'));
 }
 
 // The key as the KeyPress handlers see it (KeyAscii); 0 for keys that have none.
@@ -258,6 +277,11 @@ QtHost::FormView& QtHost::ensureView(ui::Form& form) {
   view.context = std::make_unique<Context>(*this, view.serial);
   view.window = new FormWindow;
   view.window->setObjectName(qstr(form.Name()));
+  // The windows are laid out for the system's small dialog font; a larger one would not fit.
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(8);
+  view.window->setFont(font);
   view.layout = new QVBoxLayout(view.window);
   view.layout->setContentsMargins(0, 0, 0, 0);
   view.layout->setSpacing(0);
@@ -678,7 +702,7 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
       case ui::Kind::CommandButton: {
         auto& model = static_cast<ui::CommandButton&>(control);
         auto* button = static_cast<QPushButton*>(widget);
-        button->setText(qstr(model.Caption()));
+        button->setText(wrappedCaption(qstr(model.Caption()), button->fontMetrics(), pixels(model.Width()) - 8));
         button->setDefault(model.Default());
         break;
       }
@@ -782,7 +806,7 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
       case ui::Kind::Label: {
         auto& model = static_cast<ui::Label&>(control);
         auto* label = static_cast<QLabel*>(widget);
-        label->setText(withoutAccessKey(model.Caption()));
+        label->setText(withoutAccessKey(qstr(model.Caption())));
         label->setWordWrap(model.WordWrap());
         Qt::Alignment horizontal = model.Alignment() == 1 ? Qt::AlignRight : model.Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
         label->setAlignment(horizontal | Qt::AlignTop);
@@ -820,7 +844,8 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
             if (height > 0) table->setRowHeight(r, height);
           }
         }
-        QColor fixedBack = table->palette().color(QPalette::Button);
+        // Fixed cells keep the face colour of buttons whatever the grid's own BackColor.
+        QColor fixedBack = QApplication::palette(table).color(QPalette::Button);
         for (int r = 0; r < model.Rows(); ++r) {
           for (int c = 0; c < model.Cols(); ++c) {
             QTableWidgetItem* cell = table->item(r, c);

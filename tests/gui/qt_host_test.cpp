@@ -310,6 +310,9 @@ TEST(QtHost, ModelChangesShowInTheWidgets) {
 
   EXPECT_EQ(program.host.window(form)->windowTitle(), QString("Changed caption"));
   EXPECT_EQ(program.widget<QPushButton>(form.cmdGo)->text(), QString("&Again"));
+  form.cmdCancel.setCaption("Explain the &clone picture");   // too long for one line
+  program.host.syncNow();
+  EXPECT_EQ(program.widget<QPushButton>(form.cmdCancel)->text(), QString("Explain the\n&clone picture"));
   EXPECT_EQ(program.widget<QLineEdit>(form.txtName)->text(), QString("typed by code"));
   auto* combo = program.widget<QComboBox>(form.cmbMap);
   ASSERT_EQ(combo->count(), 1);
