@@ -22,6 +22,8 @@ namespace mission_test {
 // fuel, delay, air attack, ground attack, clones, start mode.
 using Flight = std::array<std::string, 13>;
 
+using Lines = std::vector<std::string>;
+
 // A flight without planes: no wing.
 inline Flight none(const std::string& aircraft = "(F) Yak-1 (1941)", const std::string& unit = "[Ru] 16th Guards IAP VVS",
                    const std::string& flight = "1") {
@@ -121,6 +123,24 @@ protected:
   }
   // The bytes of a staged file, "" when there is none.
   std::string staged(const std::string& name) const { return readFile(stagedPath(name)); }
+
+  // The lines of a section of the staged single file, without its head line.
+  Lines section(const std::string& name, const char* file = app::kSingleMissionFile) {
+    const std::string bytes = staged(file);
+    Lines lines;
+    bool inside = false;
+    for (std::size_t start = 0; start < bytes.size();) {
+      const std::size_t end = bytes.find("\r\n", start);
+      const std::string line = bytes.substr(start, end - start);
+      start = end + 2;
+      if (!line.empty() && line[0] == '[') {
+        inside = line == "[" + name + "]";
+        continue;
+      }
+      if (inside) lines.push_back(line);
+    }
+    return lines;
+  }
 
   std::string data(const std::string& name) const { return fx.dataFolder + name; }
   void writeData(const std::string& name, const std::string& bytes) {

@@ -149,7 +149,9 @@ struct Route {
     }
     if (fields.size() != 7) return "";
     line = firstFiveFields(fields);
-    return ReplaceFlightNames(program, " " + fields[5] + " " + fields[6], planRow, 0);
+    // A target flight without a wing leaves no target.
+    const std::string target = ReplaceFlightNames(program, fields[5], planRow, 0);
+    return target.empty() ? "" : " " + target + " " + fields[6];
   }
 
   std::string masterTarget() const {
