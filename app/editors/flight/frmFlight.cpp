@@ -33,8 +33,8 @@ frmFlight::frmFlight(Program& p) : ui::Form(p, "frmFlight"), program_(p) {
 }
 
 void frmFlight::layOut() {
-  // The outer size: the inner 12840 by 7065 with the frame and caption of a fixed dialog.
-  Move(0, 0, 12840 + 90, 7065 + 510);
+  // The outer size: the inner 13440 by 7065 with the frame and caption of a fixed dialog.
+  Move(0, 0, 13440 + 90, 7065 + 510);
 
   // Number of aircraft
   fraNo.setCaption("Number of Aircraft in Flight Group");
@@ -43,18 +43,18 @@ void frmFlight::layOut() {
                                                              &lblFltTotal, &Command13, &cmdMoreClone})
     c->setContainer(fraNo);
   Label1.setCaption("Aircraft in First/Original Flight");
-  Label1.Move(120, 330, 3255, 255);
-  cmbNumber.Move(3480, 270, 1095, 315);
+  Label1.Move(120, 330, 3660, 255);
+  cmbNumber.Move(3840, 270, 780, 315);
   Label2.setCaption("Copies/Clones of Original Flight (+)");
-  Label2.Move(120, 750, 3255, 255);
-  cmbCloneNo.Move(3480, 690, 1095, 315);
+  Label2.Move(120, 750, 3660, 255);
+  cmbCloneNo.Move(3840, 690, 780, 315);
   Command5.Move(4680, 690, 315, 315);
   Label3.setCaption("Total Number of Aircraft in Flight Group");
-  Label3.Move(120, 1170, 3255, 255);
+  Label3.Move(120, 1170, 3660, 255);
   lblFltTotal.setCaption("0");
   lblFltTotal.setBorderStyle(true);
   lblFltTotal.setAlignment(2);
-  lblFltTotal.Move(3480, 1140, 1095, 285);
+  lblFltTotal.Move(3840, 1140, 780, 285);
   Command13.Move(4680, 1110, 315, 315);
   cmdMoreClone.setCaption("More Clone Options");
   cmdMoreClone.Move(120, 1500, 4935, 315);
@@ -95,21 +95,17 @@ void frmFlight::layOut() {
   Command12.Move(5700, 870, 315, 255);
   cmbGroundAttack.Move(120, 1155, 5895, 315);
 
-  // Buttons of the middle column
-  cmdDB.setCaption("View Aircraft D&atabase (Aircraft Data, Search)");
-  cmdDB.Move(6480, 120, 1935, 615);
-  cmdSkin.setCaption("&Skins/Skills/Advanced/PF Features");
-  cmdSkin.Move(6480, 780, 1935, 615);
+  // Buttons of the middle column; the duplication panel opens over its button.
   cmdMoreDup.setCaption("Duplicate Data to Other Team Flight Groups");
-  cmdMoreDup.Move(6480, 1560, 1935, 615);
+  cmdMoreDup.Move(6120, 1560, 2175, 855);
   OKButton.setCaption("&OK");
   OKButton.setDefault(true);
-  OKButton.Move(6480, 5880, 1935, 435);
+  OKButton.Move(6480, 5880, 1815, 435);
   CancelButton.setCaption("&Cancel");
-  CancelButton.Move(6480, 6420, 1935, 435);
+  CancelButton.Move(6480, 6420, 1815, 435);
   cmdPlaneClick.setCaption("cmdPlaneClick");
   cmdPlaneClick.setVisible(false);
-  cmdPlaneClick.Move(6480, 5280, 1935, 375);
+  cmdPlaneClick.Move(6480, 5280, 1815, 375);
 
   // Aircraft and unit lists
   struct Row {
@@ -127,14 +123,18 @@ void frmFlight::layOut() {
   int top = 120;
   for (const Row& row : rows) {
     row.label.setCaption(row.caption);
-    row.label.Move(8640, top, 4080, 255);
-    row.list.Move(8640, top + 255, 4080, 315);
+    row.label.Move(8640, top, 4680, 255);
+    row.list.Move(8640, top + 255, 4680, 315);
     top += 660;
   }
   Label14.setCaption("Squadron/Flight");
-  Label14.Move(8640, top, 4080, 255);
-  cmbSquadron.Move(8640, top + 255, 1980, 315);
-  cmbFlight.Move(10740, top + 255, 1980, 315);
+  Label14.Move(8640, top, 4680, 255);
+  cmbSquadron.Move(8640, top + 255, 2280, 315);
+  cmbFlight.Move(11040, top + 255, 2280, 315);
+  cmdDB.setCaption("View Aircraft D&atabase (Aircraft Data, Search)");
+  cmdDB.Move(8640, top + 840, 4680, 435);
+  cmdSkin.setCaption("&Skins/Skills/Advanced/PF Features");
+  cmdSkin.Move(8640, top + 1440, 4680, 435);
 
   // Panel "Advanced Cloning Options"
   cmdFra1.Move(kParked, 0, 5415, 2175);
@@ -145,24 +145,24 @@ void frmFlight::layOut() {
                                                              &cmdDefault, &cmdHide1})
     c->setContainer(fra1);
   chkCloneRandom.setCaption("Randomize Aircraft and Weapons in Clone Flights");
-  chkCloneRandom.Move(120, 270, 4500, 255);
-  Command2.Move(4740, 240, 315, 255);
+  chkCloneRandom.Move(60, 210, 4800, 255);
+  Command2.Move(4875, 210, 240, 255);
   Label15.setCaption("Clone Flight Spacing: X, Y, Height 1, Height 2 in meters");
-  Label15.Move(120, 585, 4500, 255);
-  Command7.Move(4740, 555, 315, 255);
+  Label15.Move(120, 480, 4680, 420);
+  Command7.Move(4875, 555, 240, 255);
   Command7.setToolTipText("Show Diagram Explaining Spacing");
   int left = 120;
   for (ui::ComboBox* list : {&cmbX, &cmbY, &cmbZ0, &cmbZ}) {
-    list->Move(left, 870, 1170, 315);
+    list->Move(left, 900, 1170, 315);
     left += 1230;
   }
   Label16.setCaption("Number of Aircraft Possible in a mission");
-  Label16.Move(120, 1275, 3000, 255);
+  Label16.Move(120, 1275, 3780, 255);
   lblMaxPlanes.setBorderStyle(true);
   lblMaxPlanes.setAlignment(2);
-  lblMaxPlanes.Move(3240, 1245, 1380, 285);
+  lblMaxPlanes.Move(3960, 1245, 855, 255);
   lblMaxPlanes.setToolTipText("This is the maximum number of aircraft that can be in a mission.");
-  Command15.Move(4740, 1245, 315, 255);
+  Command15.Move(4875, 1245, 240, 255);
   Command15.setToolTipText("Show Diagram Explaining Spacing");
   cmdDefault.setCaption("Default");
   cmdDefault.Move(120, 1560, 2355, 315);
@@ -178,30 +178,30 @@ void frmFlight::layOut() {
            &cmbWaveDelay, &Command9, &chkWaveDelay2, &Command10, &Label20, &cmbCloneSkill, &Command11, &cmdDefault2,
            &cmdHide2})
     c->setContainer(fra2);
-  cmbRunwayHeight.Move(120, 300, 1095, 315);
+  cmbRunwayHeight.Move(120, 270, 900, 315);
   Label17.setCaption("Fly Over Base Height      Flt. Separation->");
-  Label17.Move(1320, 330, 3000, 255);
-  cmbMuxFltSep.Move(4440, 300, 1095, 315);
-  Command3.Move(5640, 300, 315, 315);
+  Label17.Move(1080, 270, 3840, 420);
+  cmbMuxFltSep.Move(4965, 270, 855, 315);
+  Command3.Move(5850, 270, 240, 315);
   Label18.setCaption("Flights per Wave");
-  Label18.Move(120, 750, 2055, 255);
-  cmbWaveSize.Move(2280, 720, 1095, 315);
-  Command8.Move(3480, 720, 315, 315);
+  Label18.Move(120, 780, 2400, 255);
+  cmbWaveSize.Move(2580, 750, 855, 315);
+  Command8.Move(3495, 750, 240, 315);
   Label19.setCaption("Minutes Between Waves");
-  Label19.Move(120, 1140, 2055, 255);
-  cmbWaveDelay.Move(2280, 1110, 1095, 315);
-  Command9.Move(3480, 1110, 315, 315);
+  Label19.Move(120, 1140, 2400, 255);
+  cmbWaveDelay.Move(2580, 1110, 855, 315);
+  Command9.Move(3495, 1110, 240, 315);
   chkWaveDelay2.setCaption("Additional Delay Between Waves");
-  chkWaveDelay2.Move(120, 1530, 3255, 255);
-  Command10.Move(3480, 1500, 315, 315);
+  chkWaveDelay2.Move(60, 1500, 3360, 255);
+  Command10.Move(3495, 1470, 240, 315);
   Label20.setCaption("AI Skill for Waves");
-  Label20.Move(120, 1920, 1500, 255);
-  cmbCloneSkill.Move(1680, 1890, 1695, 315);
-  Command11.Move(3480, 1890, 315, 315);
+  Label20.Move(120, 1860, 2400, 255);
+  cmbCloneSkill.Move(2580, 1830, 2040, 315);
+  Command11.Move(4650, 1830, 240, 315);
   cmdDefault2.setCaption("Default");
-  cmdDefault2.Move(4080, 1080, 1875, 375);
+  cmdDefault2.Move(3840, 750, 2235, 315);
   cmdHide2.setCaption("Hide Start Options");
-  cmdHide2.Move(4080, 1560, 1875, 375);
+  cmdHide2.Move(3840, 1110, 2235, 315);
 
   // Panel "Duplicate Data"
   cmdFra3.Move(kParked, 1440, 2415, 3255);
@@ -211,15 +211,15 @@ void frmFlight::layOut() {
                                               "A. Attack", "G. Attack", "Clones", "Take Off", "Rand Cln", "Spacing",
                                               "Base Ht", "Flt/Wave", "M/Wave",  "+ Delay",  "Clone AI", "Adv/Skin"};
   Command4.setContainer(fra3);
-  Command4.Move(1800, 0, 315, 255);
+  Command4.Move(1875, 0, 240, 255);
   chkDupAll.setContainer(fra3);
   chkDupAll.setCaption("Duplicate/Clear &All");
-  chkDupAll.Move(120, 255, 1935, 255);
+  chkDupAll.Move(60, 240, 2055, 255);
   for (int i = 0; i < 18; ++i) {
     ui::CheckBox& box = chkDup.add(i);
     box.setContainer(fra3);
     box.setCaption(dupCaptions[i]);
-    box.Move(i < 9 ? 120 : 1110, 555 + (i % 9) * 225, 975, 225);
+    box.Move(i < 9 ? 45 : 1095, 540 + (i % 9) * 225, 1050, 225);
   }
   cmdHide3.setContainer(fra3);
   cmdHide3.setCaption("Hide Duplication");
