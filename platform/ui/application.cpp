@@ -113,14 +113,13 @@ void Application::SendEnter() {
 
 void Application::collectUnloaded() { unloaded_.clear(); }
 
+RunningCode::RunningCode() { ++eventDepth; }
+RunningCode::~RunningCode() { --eventDepth; }
+
 void guardEvent(Application& app, const std::function<void()>& event) {
-  // The depth comes back also when a test script's error passes through.
-  struct Depth {
-    Depth() { ++eventDepth; }
-    ~Depth() { --eventDepth; }
-  };
   {
-    Depth depth;
+    // The depth comes back also when a test script's error passes through.
+    RunningCode running;
     try {
       event();
     } catch (const platform::EndProgram&) {

@@ -138,6 +138,16 @@ private:
   bool ended_ = false;
 };
 
+// While one lives, code of a window may be running: windows unloaded meanwhile are kept until
+// nothing runs (guardEvent holds one for every event; a modal Show holds one too).
+class RunningCode {
+public:
+  RunningCode();
+  ~RunningCode();
+  RunningCode(const RunningCode&) = delete;
+  RunningCode& operator=(const RunningCode&) = delete;
+};
+
 // Runs one event the host delivers: no error escapes into the event loop. A run-time error
 // that no procedure trapped shows a box; the end of the program stops the host.
 void guardEvent(Application& app, const std::function<void()>& event);

@@ -80,6 +80,8 @@ void Form::Show(int style, Form* owner) {
     owner_ = owner;
     Form* previous = app_.ActiveForm();
     app_.setActiveForm(this);
+    // The window may unload itself while it runs; it must outlive this call.
+    RunningCode running;
     try {
       app_.host().runModal(*this);
     } catch (...) {

@@ -369,3 +369,16 @@ TEST(Events, NothingEscapesTheGuardAndAnInvisibleProgramEnds) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Forms, AModalWindowThatUnloadsItselfOutsideAnEventIsKeptUntilShowReturns) {
+  Harness h;
+  ModalForm& modal = h.app.form<ModalForm>(h.app);
+  modal.OKButton.Click = [&] { h.app.Unload(modal); };
+  h.host.whenModal("frmModal", [](ui::Form& f) { static_cast<ModalForm&>(f).OKButton.userClick(); });
+  modal.Show(ui::Form::vbModal);   // must not touch a destroyed window
+  EXPECT_EQ(h.app.loaded<ModalForm>(), nullptr);
+}
+
+} // namespace
