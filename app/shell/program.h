@@ -57,7 +57,7 @@ public:
   bool gFlightsByCode = false;      // True while code presses the flight editor's OK
   bool gRulesOn = false;
   bool gBriefForMission = false;
-  int gSavedFltSep = 0;
+  std::string gSavedFltSep;        // the flight separation as the flight grid click found it
   std::string gSkinFolder;
 
 private:
