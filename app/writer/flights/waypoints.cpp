@@ -1,6 +1,7 @@
 // Waypoint sections: each wing's route from the map's templates.
 #include "app/writer/flights/waypoints.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -159,11 +160,11 @@ struct Route {
   }
 
   // The lines after the block's first one; the stop flag ends the route after a kamikaze attack.
-  void furtherLines(files::TextInput& in, int count) {
+  void furtherLines(RouteContext& route, const std::string& name, int first, int count) {
     frmMain& main = Main(program);
     bool stopped = false;
     for (int i = 0; i < count; ++i) {
-      const std::string line = in.readLine();
+      const std::string& line = route.TemplateLine(program, name, first + 1 + i);
       if (line != frmMain::kNothing && !stopped) {
         std::string m = ReplaceAll(ReplaceAll(line, height.search, height.replacement), " &0", "");
         std::string kept;
@@ -190,6 +191,24 @@ int GridRowOfPlanRow(int planRow) {
 }
 
 int FlightOfPlanRow(int planRow) { return (planRow - 1) % 4 + 1; }
+
+const std::vector<std::string>& RouteContext::Template(Program& program, const std::string& name) {
+  auto found = templates_.find(name);
+  if (found == templates_.end()) {
+    files::TextInput in(MapFolder(program) + name + ".ini");
+    std::vector<std::string> lines;
+    while (!in.atEnd()) lines.push_back(in.readLine());
+    found = templates_.emplace(name, std::move(lines)).first;
+  }
+  return found->second;
+}
+
+const std::string& RouteContext::TemplateLine(Program& program, const std::string& name, int n) {
+  const std::vector<std::string>& lines = Template(program, name);
+  if (n < 1 || n > static_cast<int>(lines.size()))
+    throw platform::RuntimeError(platform::errPastEndOfFile, "line " + std::to_string(n) + " of the template " + name);
+  return lines[n - 1];
+}
 
 RouteContext RouteContextOf(Program& program) {
   RouteContext route;
@@ -309,7 +328,7 @@ std::string OffsetWaypoint(const std::string& line, const std::string& dx, const
          moveCoordinate(y, wholeNumber(dy)) + text.substr(third);
 }
 
-void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, const RouteContext& route) {
+void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, RouteContext& route) {
   frmMain& main = Main(program);
   const int gridRow = GridRowOfPlanRow(planRow);
   const int flight = FlightOfPlanRow(planRow);
@@ -329,10 +348,11 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, co
           main.flx3.TextMatrix(gridRow, 22) == "1",
           TakesOffFromField(program, planRow) && !airStart(start)};
 
-  files::TextInput in(MapFolder(program) + assign.templateName + ".ini");
-  const int first = r.groundBlock ? assign.groundFirst : assign.airFirst;
-  std::string line;
-  for (int i = 1; i <= first; ++i) line = in.readLine();
+  route.Template(program, assign.templateName);
+  // The template is read from its top: a block said to begin before the first line begins with
+  // an empty line, and its further lines are the template's first ones.
+  const int first = std::max(0, r.groundBlock ? assign.groundFirst : assign.airFirst);
+  std::string line = first >= 1 ? route.TemplateLine(program, assign.templateName, first) : "";
   line = ReplaceAll(ReplaceAll(line, r.height.search, r.height.replacement), " &0", "");
 
   if (r.groundBlock) {
@@ -354,14 +374,14 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, co
     }
     if (IsInString("TAKEOFF", line)) line += kept;
     r.write(line);
-    r.furtherLines(in, assign.groundCount - 1);
+    r.furtherLines(route, assign.templateName, first, assign.groundCount - 1);
     SetCell(program, planRow, kTrakW, std::to_string(assign.groundCount));
   } else {
     line = CheckAirTarget(program, line, false, planRow, 0, 0);
     if (flag == "Master") line += r.masterTarget();
     if (flag == "AS") line = OffsetWaypoint(line, "-40", "-40");
     r.write(line);
-    r.furtherLines(in, assign.airCount - 1);
+    r.furtherLines(route, assign.templateName, first, assign.airCount - 1);
     SetCell(program, planRow, kTrakW, std::to_string(assign.airCount));
   }
 }

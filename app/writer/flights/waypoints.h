@@ -2,7 +2,9 @@
 // The waypoint section of a wing: its route, copied from the map's waypoint template for the
 // mission type and adjusted line by line (heights and speed, real wing names, carriers, fly-over
 // starts, the ace's wingmen moved aside, radio silence, targets that fit the attack orders).
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/shell/program.h"
 #include "platform/files/textfile.h"
@@ -13,11 +15,19 @@ namespace app {
 int GridRowOfPlanRow(int planRow);
 int FlightOfPlanRow(int planRow);
 
-// What every route of one writing shares: the mission-type number and the version of the
-// map's templates for it (0-3; how the templates write heights and speeds).
+// What every route of one writing shares: the mission-type number, the version of the map's
+// templates for it (0-3; how the templates write heights and speeds), and the templates' lines,
+// each template read once for the whole writing.
 struct RouteContext {
   int missionType = 0;
   int version = 0;
+  // The lines of the map's template of that name, read at its first use.
+  const std::vector<std::string>& Template(Program& program, const std::string& name);
+  // Line n (1-based) of the template; past its end a run-time error, as reading it is.
+  const std::string& TemplateLine(Program& program, const std::string& name, int n);
+
+private:
+  std::map<std::string, std::vector<std::string>> templates_;
 };
 RouteContext RouteContextOf(Program& program);
 
@@ -50,7 +60,7 @@ std::string CarrierTarget(Program& program, int gridRow);
 
 // Writes "[" + wing + "_Way]" and the route of plan row planRow; sets the row's block length
 // (plan column 23) and, for the player's flight, mPlayerWayLine. Failures pass to the caller.
-void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, const RouteContext& route);
+void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, RouteContext& route);
 
 // One route line with the default flight names replaced by the wings' names (in one pass, so
 // that no name is renamed twice), the target's waypoint index raised for a target that takes

@@ -183,7 +183,7 @@ void WriteMarkings(Program& program, files::TextOutput& file, int gridRow, int p
 }
 
 void mwWriteWings(Program& program, files::TextOutput& file) {
-  const RouteContext route = RouteContextOf(program);
+  RouteContext route = RouteContextOf(program);
   for (int planRow = 1; planRow <= frmTracker::kWingRows; ++planRow) {
     if (Cell(program, planRow, kTrakReg).empty()) continue;
     writeWingSection(program, file, planRow);
