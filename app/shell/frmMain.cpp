@@ -167,10 +167,10 @@ void frmMain::designLayout() {
 
   ui::Container& form = *this;
   button(btnClearGrid, form, "&Clear Grid", 120, 2640, 1215, 330);
-  button(btnSwitchArmy, form, "Play For &Enemy Team", 1440, 2640, 1815, 330);
+  button(btnSwitchArmy, form, "Play For &Enemy Team", 1395, 2640, 2055, 330);
   cmdCalc.setCaption("Total Number of Planes");
-  cmdCalc.Move(3360, 2640, 1815, 330);
-  button(btnDefault, form, "Clear S&ettings", 5280, 2640, 1335, 330);
+  cmdCalc.Move(3510, 2640, 1815, 330);
+  button(btnDefault, form, "Clear S&ettings", 5385, 2640, 1335, 330);
 
   // ---- Player frame
   fraPlayer.Move(7320, 0, 2175, 2340);
@@ -266,16 +266,16 @@ void frmMain::designLayout() {
   button(cmdRndGen, fraAO, "&Randomize Now", 3030, 1170, 1065, 390);
 
   // ---- Bottom row
-  button(cmdTutorial, form, "The VXMG Tutorial", 120, 7005, 1575, 255);
+  button(cmdTutorial, form, "The VXMG Tutorial", 120, 7005, 1935, 255);
   cmdTutorial.setToolTipText("Learn how to use VXMG easily");
-  button(cmdQMT, form, "&QMT", 1755, 7005, 735, 255);
-  helpButton(Command1, form, 2535, 7005);
-  button(cmdVXMM, form, "&VXMM", 2850, 7005, 855, 255);
-  helpButton(Command8, form, 3750, 7005);
-  button(cmdVXMB, form, "VXM&B", 4065, 7005, 855, 255);
-  helpButton(Command9, form, 4965, 7005);
-  button(cmdExit, form, "E&xit", 5280, 7005, 975, 255);
-  button(cmdMakeMission, form, "Create &Mission Now", 6360, 7005, 3135, 255);
+  button(cmdQMT, form, "&QMT", 2115, 7005, 735, 255);
+  helpButton(Command1, form, 2895, 7005);
+  button(cmdVXMM, form, "&VXMM", 3210, 7005, 855, 255);
+  helpButton(Command8, form, 4110, 7005);
+  button(cmdVXMB, form, "VXM&B", 4425, 7005, 855, 255);
+  helpButton(Command9, form, 5325, 7005);
+  button(cmdExit, form, "E&xit", 5640, 7005, 975, 255);
+  button(cmdMakeMission, form, "Create &Mission Now", 6675, 7005, 2820, 255);
   cmdMakeMission.setBackColor(ui::kRed);
 
   button(cmdCreatePath, form, "Invisible Create Paths", 7320, 2760, 1035, 225);
