@@ -102,6 +102,8 @@ protected:
     main->flxVXMB.setCol(1);
   }
 
+public:
+  // The advanced grid's default cell of a column.
   static std::string advancedDefault(int col) {
     if (col == 1 || (col >= 18 && col <= 23)) return "0";
     if (col >= 24) return "Default";
@@ -112,6 +114,7 @@ protected:
     }
   }
 
+protected:
   // The settings of the advanced grid's row: column and text pairs.
   void advanced(int row, std::initializer_list<std::pair<int, const char*>> cells) {
     for (auto [col, text] : cells) main->flx3.setTextMatrix(row, col, text);

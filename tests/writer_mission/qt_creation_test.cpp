@@ -1,0 +1,83 @@
+// "Create Mission Now" in the real Qt host (offscreen): the user's click on the main window's
+// button writes the staged files and brings up the result in the help window.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+
+#include "app/shell/frmMain.h"
+#include "app/shell/frmTips.h"
+#include "app/shell/startup.h"
+#include "gui/qt_host.h"
+#include "tests/writer_mission/mission_fixture.h"
+
+namespace {
+
+void click(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  const QPointF local(widget->rect().center()), global(widget->mapToGlobal(widget->rect().center()));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+TEST(CreationQt, TheUsersClickCreatesTheMission) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "test_writer_mission";
+  char* argv[] = {name, nullptr};
+  QApplication qt(argc, argv);
+  {
+    testing_support::ProgramFixture fx;
+    gui::QtHost host;
+    app::Program p(app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
+                   fx.programFolder);
+    host.attach(p);
+    ui::guardEvent(p, [&] { app::Main(p); });
+    ASSERT_FALSE(p.Ended());
+    app::frmMain& main = p.form<app::frmMain>();
+    if (!main.cmdMakeMission.Click) main.cmdMakeMission.Click = [&] { app::mwCreateMission(p); };
+    // The player's flight and an enemy flight, as the flight editor leaves them.
+    const std::array<mission_test::Flight, 8> rows = mission_test::twoFlights();
+    for (int r = 1; r <= 8; ++r) {
+      for (int c = 1; c <= 13; ++c) main.flxVXMB.setTextMatrix(r, c, rows[r - 1][c - 1]);
+      for (int c = 1; c <= 27; ++c) main.flx3.setTextMatrix(r, c, mission_test::MissionTest::advancedDefault(c));
+      for (int c = 1; c <= 10; ++c) main.flx2.setTextMatrix(r, c, c == 6 ? "200" : "0");
+      main.flxVXMB.setRow(r);
+      main.flxVXMB.setCol(0);
+      main.flxVXMB.setCellBackColor(r <= 4 ? ui::kRed : ui::kBlue);
+    }
+    host.syncNow();
+
+    // The help window comes up modally; once it shows, its picture is taken and it is closed.
+    std::string shown;
+    const std::string folder = std::string(ALDEV_TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(folder);
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      app::frmTips* tips = p.loaded<app::frmTips>();
+      if (!tips || !tips->Visible() || !shown.empty()) return;
+      shown = tips->txtTips.Text();
+      EXPECT_TRUE(gui::saveScreenshot(*tips, folder + "/frmTips_created.png"));
+      ui::guardEvent(p, [&] { tips->OKButton.Press(); });
+    });
+    watch.start();
+    click(host.widget(main.cmdMakeMission));
+    watch.stop();
+
+    EXPECT_EQ(shown.rfind("The mission was successfully created.", 0), 0u) << shown;
+    const std::string single = mission_test::readFile(
+        testing_support::ProgramFixture::hostOf(fx.dataFolder + "staging\\" + app::kSingleMissionFile));
+    EXPECT_EQ(single.rfind("[MAIN]\r\n  MAP ", 0), 0u);
+    EXPECT_NE(single.find("[Wing]\r\n"), std::string::npos);
+    EXPECT_TRUE(fx.dialogs.shown().empty());
+    for (const auto& box : fx.dialogs.shown()) ADD_FAILURE() << box.title << ": " << box.text;
+    ui::guardEvent(p, [&] { p.End(); });
+  }
+}
+
+} // namespace
