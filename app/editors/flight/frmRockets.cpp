@@ -18,9 +18,11 @@ constexpr ui::Color kLightRed = 12632319;    // the red group's launch positions
 constexpr ui::Color kLightBlue = 16761024;   // the blue group's launch positions
 
 constexpr int kPanelTop[] = {120, 3855};
-constexpr int kPanelWidth = 5295;
+constexpr int kPanelWidth = 6495;
 constexpr int kPanelHeight = 3615;
-constexpr int kFieldLeft = 2400;   // lists and boxes to the right of their labels
+constexpr int kFieldLeft = 3000;   // lists and boxes to the right of their labels
+constexpr int kLabelWidth = 2820;
+constexpr int kWideList = 3375;    // room for the longest rocket type and target
 
 // A grid cell as a whole number, as a 16-bit value; nothing when the cell does not hold one
 // (a damaged set-up file can put anything there).
@@ -45,8 +47,8 @@ std::optional<int> cellNumber(const std::string& text) {
 
 frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
   setCaption("Rocket Editor");
-  // The outer size: the inner 5535 by 8085 with the frame and caption of a fixed dialog.
-  Move(0, 0, 5535 + 90, 8085 + 510);
+  // The outer size: the inner 6735 by 8085 with the frame and caption of a fixed dialog.
+  Move(0, 0, 6735 + 90, 8085 + 510);
 
   static const char* const kLabels[] = {"Enable Launch Positions:", "Rocket Type", "Rockets per launch Site (Waves)",
                                         "Start Time/Wave Interval (min)", "Clones, X&&Y Separation", "Target"};
@@ -70,12 +72,8 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
       label.setContainer(panel);
       label.setCaption(kLabels[k]);
     }
-    lblRocket(6 * g + 0).Move(120, kRow[1] + 45, 2175, 255);
-    lblRocket(6 * g + 1).Move(120, kRow[2] + 45, 2175, 255);
-    lblRocket(6 * g + 2).Move(120, kRow[4] + 45, 2415, 255);
-    lblRocket(6 * g + 3).Move(120, kRow[5] + 45, 2415, 255);
-    lblRocket(6 * g + 4).Move(120, kRow[6] + 45, 2175, 255);
-    lblRocket(6 * g + 5).Move(120, kRow[7] + 45, 2175, 255);
+    const int labelRow[] = {kRow[1], kRow[2], kRow[4], kRow[5], kRow[6], kRow[7]};
+    for (int k = 0; k < 6; ++k) lblRocket(6 * g + k).Move(120, labelRow[k] + 45, kLabelWidth, 255);
 
     for (int k = 0; k < 4; ++k) {
       ui::CheckBox& pos = chkpos.add(4 * g + k);
@@ -87,7 +85,7 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
 
     ui::ComboBox& type = cmbType.add(g);
     type.setContainer(panel);
-    type.Move(kFieldLeft, kRow[2], 2775, 315);
+    type.Move(kFieldLeft, kRow[2], kWideList, 315);
 
     ui::CheckBox& randRocket = chkRandRocket.add(g);
     randRocket.setContainer(panel);
@@ -96,14 +94,14 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
 
     ui::ComboBox& number = cmbNumber.add(g);
     number.setContainer(panel);
-    number.Move(kFieldLeft + 240, kRow[4], 1095, 315);
+    number.Move(kFieldLeft, kRow[4], 1095, 315);
 
     ui::ComboBox& delay = cmbDelay.add(g);
     ui::ComboBox& interval = cmbInterval.add(g);
     delay.setContainer(panel);
     interval.setContainer(panel);
-    delay.Move(kFieldLeft + 240, kRow[5], 1095, 315);
-    interval.Move(kFieldLeft + 1440, kRow[5], 1095, 315);
+    delay.Move(kFieldLeft, kRow[5], 1095, 315);
+    interval.Move(kFieldLeft + 1215, kRow[5], 1095, 315);
     // The design items; Load appends 1 to 240 after them.
     for (int k = 0; k <= 60; ++k) {
       delay.AddItem(std::to_string(k));
@@ -116,13 +114,13 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
     clones.setContainer(panel);
     x.setContainer(panel);
     y.setContainer(panel);
-    clones.Move(kFieldLeft, kRow[6], 735, 315);
-    x.Move(kFieldLeft + 795, kRow[6], 1005, 315);
-    y.Move(kFieldLeft + 1860, kRow[6], 1005, 315);
+    clones.Move(kFieldLeft, kRow[6], 855, 315);
+    x.Move(kFieldLeft + 975, kRow[6], 1155, 315);
+    y.Move(kFieldLeft + 2220, kRow[6], 1155, 315);
 
     ui::ComboBox& target = cmbTarget.add(g);
     target.setContainer(panel);
-    target.Move(kFieldLeft, kRow[7], 2775, 315);
+    target.Move(kFieldLeft, kRow[7], kWideList, 315);
     for (const char* item : {"Battle Zone Area and/or Targets", "Takeoff Enemy Airbase", "Landing Enemy Airbase",
                              "Takeoff Enemy Seaplane Base", "Landing Enemy Seaplane Base"})
       target.AddItem(item);
@@ -139,7 +137,7 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
   flxr.setVisible(false);
   flxr.setRows(3);
   flxr.setCols(16);
-  flxr.Move(1440, 8040, 3975, 975);
+  flxr.Move(1440, 8040, 4815, 975);
   static const char* const kTitles[] = {"E", "1", "2", "3", "4", "T", "R", "N", "S", "I", "C", "X", "Y", "T", "R"};
   for (int c = 1; c <= kColumns; ++c) flxr.setTextMatrix(0, c, kTitles[c - 1]);
   flxr.setTextMatrix(1, 0, "1");
@@ -151,8 +149,8 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
   OKButton.setCaption("&OK");
   cmdDefault.Move(120, 7590, 1215, 375);
   Command1.Move(1455, 7590, 1215, 375);
-  CancelButton.Move(2895, 7590, 1215, 375);
-  OKButton.Move(4200, 7590, 1215, 375);
+  CancelButton.Move(4080, 7590, 1215, 375);
+  OKButton.Move(5400, 7590, 1215, 375);
   OKButton.setDefault(true);
   CancelButton.setCancel(true);
 

@@ -1,0 +1,100 @@
+// The rockets editor and the clone diagram in the real Qt host (offscreen): every control
+// gets its widget, the long lists arrive in full, a right click on the rockets editor's
+// background is its Cancel, and a picture of each window.
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QMouseEvent>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/editors/flight/frmClone.h"
+#include "app/editors/flight/frmRockets.h"
+#include "gui/qt_host.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+void rightClick(QWidget* widget, QPoint pos) {
+  ASSERT_NE(widget, nullptr);
+  QPointF local(pos), global(widget->mapToGlobal(pos));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+void expectWidgets(gui::QtHost& host, ui::Form& form) {
+  for (ui::Control* control : form.Controls()) {
+    if (control->visual()) {
+      EXPECT_NE(host.widget(*control), nullptr) << control->Name() << "(" << control->Index() << ")";
+    }
+  }
+}
+
+TEST(RocketsQt, BothWindowsInTheRealHost) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "test_editors_rockets";
+  char* argv[] = {name, nullptr};
+  QApplication qt(argc, argv);
+  {
+    testing_support::ProgramFixture fx;
+    gui::QtHost host;
+    app::Program p(app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
+                   fx.programFolder);
+    host.attach(p);
+    p.gDataFolder = fx.dataFolder;
+    p.gGameFolder = fx.gameFolder;
+    const std::string folder = std::string(ALDEV_TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(folder);
+
+    app::frmRockets& r = p.form<app::frmRockets>();
+    // Red rockets from positions 1 and 3, ten a site, committed.
+    r.chkEnable(0).setValue(1);
+    r.chkpos(0).setValue(1);
+    r.chkpos(2).setValue(1);
+    r.cmbNumber(0).setListIndex(9);
+    r.OKButton.Press();
+    r.Show();
+    ASSERT_TRUE(gui::saveScreenshot(r, folder + "/frmRockets.png"));
+    QImage shot(QString::fromStdString(folder + "/frmRockets.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.width(), r.Width() / 15);
+    expectWidgets(host, r);
+    auto* x = qobject_cast<QComboBox*>(host.widget(r.cmbX(1)));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->count(), 2401);
+    EXPECT_EQ(x->currentText(), "150");
+    auto* delay = qobject_cast<QComboBox*>(host.widget(r.cmbDelay(0)));
+    ASSERT_NE(delay, nullptr);
+    EXPECT_EQ(delay->count(), 301);
+
+    // A change, then a right click on the background under the buttons: Cancel.
+    r.cmbNumber(0).setListIndex(0);
+    host.syncNow();
+    QWidget* client = host.widget(r.OKButton)->parentWidget();
+    rightClick(client, QPoint(r.OKButton.Left() / 15 + 5, (r.OKButton.Top() + r.OKButton.Height()) / 15 + 3));
+    EXPECT_FALSE(r.Visible());
+    EXPECT_EQ(r.cmbNumber(0).Text(), "10");
+
+    app::frmClone& c = p.form<app::frmClone>();
+    c.lblx.setCaption("150");
+    c.lbly.setCaption("150");
+    c.lblz0.setCaption("30");
+    c.lblz.setCaption("20");
+    c.Show();
+    ASSERT_TRUE(gui::saveScreenshot(c, folder + "/frmClone.png"));
+    expectWidgets(host, c);
+    c.OKButton.Press();
+    EXPECT_FALSE(c.Visible());
+
+    EXPECT_TRUE(fx.dialogs.shown().empty());
+    ui::guardEvent(p, [&] { p.End(); });
+  }
+}
+
+} // namespace
