@@ -52,7 +52,7 @@ TEST_F(WindowTest, DesignCaptionsAndHiddenControls) {
   EXPECT_EQ(s.cmdSkins.Caption(), "invisible load planes");
   // Every control lies inside the window (without its frame and caption), and inside its frame.
   EXPECT_EQ(s.Width(), 12030 + 90);
-  EXPECT_EQ(s.Height(), 8400 + 510);
+  EXPECT_EQ(s.Height(), 8640 + 510);
   for (ui::Control* c : s.Controls()) {
     ui::Control* holder = c->ContainerOf().asControl();
     const int width = holder ? holder->Width() : s.Width() - 90;

@@ -97,12 +97,12 @@ frmSkin::frmSkin(Program& p) : ui::Form(p, "frmSkin"), program_(p) {
 void frmSkin::layOut() {
   setCaption("Advanced Features Editor:  Define Skins, Skills, Multiplayer-Ability, PF Features");
   // Width and Height are the outer size: the inner size with the frame and caption around it.
-  Move(0, 0, 12030 + kFrameWidth, 8400 + kFrameHeight);
+  Move(0, 0, 12030 + kFrameWidth, 8640 + kFrameHeight);
 
   Label14.setCaption("Current Flight:");
-  Label14.Move(120, 150, 1215, 255);
+  Label14.Move(120, 150, 1560, 255);
   Label14.setFontBold(true);
-  lblCurrent.Move(1380, 105, 5520, 315);
+  lblCurrent.Move(1740, 105, 5220, 315);
   lblCurrent.setForeColor(ui::kWhite);
   lblCurrent.setBackColor(kLightBlue);
   lblCurrent.setFontBold(true);
@@ -118,19 +118,20 @@ void frmSkin::layOut() {
   Command6.Move(10650, 75, 1215, 375);
 
   chkAI.setCaption("AI Only - In Coop Missions, this Flight and its Clones will NOT be Flyable");
-  chkAI.Move(120, 540, 2760, 615);
+  // Its caption needs the width of the window's left half.
+  chkAI.Move(120, 510, 6840, 255);
   chkSilence.setCaption("Maintain Radio Silence");
-  chkSilence.Move(120, 1230, 2760, 255);
+  chkSilence.Move(120, 900, 2760, 255);
   chkNoPara.setCaption("Remove Parachutes");
-  chkNoPara.Move(120, 1545, 2760, 255);
+  chkNoPara.Move(120, 1215, 2760, 255);
   Label1.setCaption("Skin Preview (Last Selected)");
-  Label1.Move(120, 1950, 2760, 255);
-  imgSkin.Move(120, 2250, 2760, 2460);
+  Label1.Move(120, 1620, 2760, 255);
+  imgSkin.Move(120, 1920, 2760, 2460);
   imgSkin.setStretch(true);
   Label16.setCaption("Default Aircraft Skin");
   Label16.setAlignment(2);
   Label16.Move(120, 1080, 2520, 255);
-  imgPilot.Move(120, 4800, 2760, 2460);
+  imgPilot.Move(120, 4470, 2760, 2460);
   imgPilot.setStretch(true);
   Label15.setCaption("Default Pilot Skin or No Nose Art");
   Label15.setAlignment(2);
@@ -139,7 +140,7 @@ void frmSkin::layOut() {
   // The four aircraft in two rows of two.
   for (int k = 0; k < 4; ++k) {
     Frame1(k).setCaption("Aircraft " + std::to_string(k + 1));
-    Frame1(k).Move(3000 + (k % 2) * 4500, 540 + (k / 2) * 2460, 4380, 2355);
+    Frame1(k).Move(3000 + (k % 2) * 4500, 840 + (k / 2) * 2460, 4380, 2355);
     lblSkill(k).setCaption("AI Skill");
     lblSkill(k).Move(120, 315, 735, 255);
     cmbSkill(k).Move(900, 255, 1455, 315);
@@ -163,7 +164,7 @@ void frmSkin::layOut() {
   // The quick configuration under the aircraft.
   ui::Frame& quick = Frame1(4);
   quick.setCaption("Quick Config Time-Saving Tools");
-  quick.Move(3000, 5520, 8880, 1860);
+  quick.Move(3000, 5760, 8880, 1860);
   quick.setBackColor(kGrey);
   quick.setForeColor(ui::kWhite);
   struct QuickRow {
@@ -177,11 +178,12 @@ void frmSkin::layOut() {
                            {Label5, "Nose Art - Based on Aircraft 1", cmbQNose}};
   for (int i = 0; i < 4; ++i) {
     rows[i].label.setCaption(rows[i].caption);
-    rows[i].label.Move(120, 315 + i * 375, 2340, 255);
+    rows[i].label.Move(120, 315 + i * 375, 2520, 255);
     rows[i].label.setForeColor(ui::kWhite);
     rows[i].label.setBackColor(kGrey);
-    rows[i].list.Move(2520, 255 + i * 375, 3060, 315);
+    rows[i].list.Move(2700, 255 + i * 375, 2880, 315);
     rows[i].list.setBackColor(kLightBlue);
+    rows[i].list.setForeColor(ui::kBlack);
   }
   for (const char* item : {"Reset to Flight Editor Default", "Same as Aircraft 1", "Decreasing Skill Levels",
                            "Balanced 1 (1=3, 2+4 Decreased)", "Balanced 2 (1>3, 2+4 Decreased)",
@@ -201,30 +203,31 @@ void frmSkin::layOut() {
     box->setBackColor(kGrey);
   }
   Command5.Move(8340, 240, 375, 375);
+  Command5.setForeColor(ui::kBlack);
 
   // The random switches and the window's buttons at the bottom.
   Frame2.setCaption("Randomize in Original && Clone Flighs");
-  Frame2.Move(120, 7500, 5400, 780);
+  Frame2.Move(120, 7740, 5400, 780);
   const char* const randomCaptions[] = {"Skill", "Skin", "Pilots", "Nose"};
   for (int i = 0; i < 4; ++i) {
     chkRandom(i).setCaption(randomCaptions[i]);
     chkRandom(i).Move(150 + i * 1140, 345, 1020, 255);
   }
   Command2.Move(4830, 285, 375, 375);
-  Command3.Move(5640, 7800, 2535, 375);
+  Command3.Move(5640, 8040, 2535, 375);
   cmdDefaults.setCaption("Set &Defaults");
-  cmdDefaults.Move(8280, 7800, 1695, 375);
+  cmdDefaults.Move(8280, 8040, 1695, 375);
   cmdSkinHide.setCaption("&OK");
   cmdSkinHide.setDefault(true);
-  cmdSkinHide.Move(10080, 7800, 1800, 375);
+  cmdSkinHide.Move(10080, 8040, 1800, 375);
 
   cmdLoadMatrix.setCaption("Invisible load Matrix Values");
-  cmdLoadMatrix.Move(120, 7920, 2400, 375);
+  cmdLoadMatrix.Move(120, 8160, 2400, 375);
   cmdLoadMatrix.setVisible(false);
   cmdSkins.setCaption("invisible load planes");
-  cmdSkins.Move(2640, 7920, 2400, 375);
+  cmdSkins.Move(2640, 8160, 2400, 375);
   cmdSkins.setVisible(false);
-  cmbInvisibleSkin.Move(5160, 7920, 2400, 315);
+  cmbInvisibleSkin.Move(5160, 8160, 2400, 315);
   cmbInvisibleSkin.setVisible(false);
 }
 
