@@ -70,6 +70,7 @@ void frmMain::bindHandlers() {
   cmdMyMinimize.Click = [this] { cmdMyMinimize_Click(); };
   mnuToolsIL2Dir.Click = [this] { mnuToolsIL2Dir_Click(); };
   mnuHelpTooltip.Click = [this] { mnuHelpTooltip_Click(); };
+  cmdMakeMission.Click = [this] { cmdMakeMission_Click(); };
 
   btnDefault.Click = [this] { btnDefault_Click(); };
   btnMissionName.Click = [this] { btnMissionName_Click(); };

@@ -260,6 +260,7 @@ public:
   void cmdMyMinimize_Click();
   void mnuToolsIL2Dir_Click();
   void mnuHelpTooltip_Click();
+  void cmdMakeMission_Click();
 
   // ---- Settings panel
   void btnDefault_Click();

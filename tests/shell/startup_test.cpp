@@ -103,11 +103,7 @@ TEST_F(StartUp, RuleSetRebuildMarkerWaitsForTheRuleSetCatalogue) {
 TEST_F(StartUp, FirstStartMissionDeletesItsMarkerAlsoWhenItFails) {
   app::frmMain* f = start(fx);
   ASSERT_NE(f, nullptr);
-  // Without a creation nothing happens and the marker stays for it.
   writeIni(fx, "FirstStart.ini", "");
-  f->CreateFirstStartMission();
-  EXPECT_TRUE(iniHas("FirstStart.ini"));
-
   bool busyDuring = false;
   f->cmdMakeMission.Click = [&] { busyDuring = f->mBusy; };
   f->CreateFirstStartMission();

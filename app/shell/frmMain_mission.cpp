@@ -1,0 +1,9 @@
+// "Create Mission Now".
+#include "app/shell/frmMain.h"
+#include "app/writer/flights/mission.h"
+
+namespace app {
+
+void frmMain::cmdMakeMission_Click() { mwCreateMission(program_); }
+
+} // namespace app
