@@ -1,5 +1,12 @@
 #include "app/shell/flightrows.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "app/editors/flight/listnumbers.h"
+#include "app/shell/frmMain.h"
+
 namespace app {
 
 Side SideOfColor(ui::Color color) {
@@ -20,6 +27,39 @@ ui::Color SideColor(Side side) {
 Side RowSide(const ui::Grid& grid, int row) {
   if (row < 0 || row >= grid.Rows() || grid.Cols() < 1) return Side::None;
   return SideOfColor(grid.CellBackColorAt(row, 0));
+}
+
+void UpdateFlightCountGrid(Program& program) {
+  frmMain& main = program.form<frmMain>();
+  ui::Grid& flights = main.flxVXMB;
+  ui::Grid& counts = main.flx4;
+  constexpr ui::Color kGreyed = 14737632;
+
+  const int remembered = flights.Row();
+  for (int r = 1; r <= 8; ++r) {
+    flights.setRow(r);
+    counts.setRow(r);
+    if (flights.TextMatrix(r, 1).empty()) flights.setTextMatrix(r, 1, "0");
+    // Only a damaged set-up file holds a cell that is no number; it counts 0. Wide, then kept
+    // within the 16 bits that the count is stored in.
+    long planes = 0;
+    long clones = 0;
+    if (!flightnumbers::whole(flights.TextMatrix(r, 1), planes)) planes = 0;
+    if (!flightnumbers::whole(flights.TextMatrix(r, 12), clones)) clones = 0;
+    const long long count = std::clamp<long long>(static_cast<long long>(planes) * (static_cast<long long>(clones) + 1),
+                                                  INT16_MIN, INT16_MAX);
+    counts.setTextMatrix(r, 0, std::to_string(count));
+    counts.setCol(0);
+    counts.setCellForeColor(counts.TextMatrix(r, 0) != "0" ? flights.ForeColor() : kGreyed);
+
+    const bool flown = flights.TextMatrix(r, 1) != "0";
+    for (int c = 1; c <= 13; ++c) {
+      flights.setCol(c);
+      flights.setCellForeColor(flown ? flights.ForeColor() : flights.BackColor());
+    }
+  }
+  flights.setRow(remembered);
+  flights.setCol(1);
 }
 
 } // namespace app

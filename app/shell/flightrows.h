@@ -6,6 +6,8 @@
 
 namespace app {
 
+class Program;
+
 enum class Side { None, Red, Blue };
 
 // The side that a colour marks: 255 red, 16711680 blue, anything else none.
@@ -14,5 +16,11 @@ Side SideOfColor(ui::Color color);
 ui::Color SideColor(Side side);
 // The side of a row of flxVXMB, flx2 or flx3; none for a row outside the grid.
 Side RowSide(const ui::Grid& grid, int row);
+
+// The plane count column flx4 from the flight grid: for rows 1 to 8 the planes times
+// (clones + 1), greyed when 0; an empty planes cell becomes "0", and the cells of a flight
+// without planes take the grid's background colour as text colour. The flight grid's current
+// row stays, with column 1 the current column.
+void UpdateFlightCountGrid(Program& program);
 
 } // namespace app

@@ -316,6 +316,13 @@ void frmFlight::bindHandlers() {
   cmbRegiment.Click = [this] { cmbRegiment_Click(); };
   cmbSquadron.Click = [this] { cmbSquadron_Click(); };
   cmbFlight.Click = [this] { cmbFlight_Click(); };
+
+  OKButton.Click = [this] { OKButton_Click(); };
+  CancelButton.Click = [this] { CancelButton_Click(); };
+  chkDup.Click = [this](int index) { chkDup_Click(index); };
+  chkDupAll.Click = [this] { chkDupAll_Click(); };
+  cmdSkin.Click = [this] { cmdSkin_Click(); };
+  Command7.Click = [this] { Command7_Click(); };
 }
 
 void frmFlight::Form_Load() {

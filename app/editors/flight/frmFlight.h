@@ -166,6 +166,21 @@ public:
   void cmbSquadron_Click();
   void cmbFlight_Click();
 
+  // ---- Commit, copy to the side's flights, cancel
+  void OKButton_Click();
+  void CancelButton_Click();
+  void CopyToSideFlights();
+  void ClearDupChecks();
+  void chkDup_Click(int index);
+  void chkDupAll_Click();
+  // Selects the aircraft that a flight row stores. A name stored without the flyable mark is
+  // tried again with it; false when neither is an item, and the list keeps its choice.
+  bool SelectStoredAircraft(const std::string& stored);
+
+  // ---- Hand-offs to the advanced features window and the clone diagram
+  void cmdSkin_Click();
+  void Command7_Click();
+
 protected:
   void Form_Load() override;
   // A right click on the window's background is a Cancel.
@@ -180,6 +195,8 @@ private:
                  int frameTop, ui::Control& covered, ui::CommandButton& hide);
   void closePanel(ui::CommandButton& plate, ui::Frame& frame, ui::Control& covered, ui::CommandButton& opener);
   void showGroupTotal();
+  // The first of the four flight rows that the edited flight's side holds: 1 or 5.
+  int sideFirstRow();
 
   Program& program_;
   CloseBox closeBox_{*this};

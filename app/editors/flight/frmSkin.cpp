@@ -290,9 +290,16 @@ void frmSkin::WriteMatrixRow() {
   frmMain& main = program_.form<frmMain>();
   ui::Grid& grid = main.flx3;
   grid.setRow(main.flxVXMB.Row());
-  const int row = grid.Row();
-  for (const MatrixCell& cell : matrixCells())
+  WriteMatrixCells(grid.Row(), true);
+}
+
+void frmSkin::WriteMatrixCells(int row, bool skins) {
+  ui::Grid& grid = program_.form<frmMain>().flx3;
+  for (const MatrixCell& cell : matrixCells()) {
+    const bool skin = cell.column <= 15 && cell.column % 4 == 3;   // columns 3, 7, 11, 15
+    if (skin && !skins) continue;
     grid.setTextMatrix(row, cell.column, cell.box ? std::to_string(cell.box->Value()) : cell.list->Text());
+  }
 }
 
 // The advanced grid's columns and their controls, in the order they are read and written.

@@ -81,6 +81,9 @@ public:
   // Writes the controls into the advanced grid's row of the current flight row, as the flight
   // editor's OK commits them.
   void WriteMatrixRow();
+  // The same into any row of the advanced grid, in the same order; the four skins only when
+  // skins is set (the flight editor's copy to the side's flights).
+  void WriteMatrixCells(int row, bool skins);
 
   // Asks the nose-art rule again for the nose art each aircraft holds, so that the four
   // "Nose Art NOT Supported" labels follow the flight editor's aircraft and unit after either

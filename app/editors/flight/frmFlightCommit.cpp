@@ -1,0 +1,247 @@
+// The edited flight and the main window's flight grids: OK stores the editor into the flight's
+// row and copies the ticked fields to the other flights of its side; Cancel reloads the row and
+// stores it again.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/editors/flight/frmFlight.h"
+#include "app/editors/flight/frmSkin.h"
+#include "app/editors/flight/listnumbers.h"
+#include "app/shell/flightrows.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "platform/error.h"
+
+namespace app {
+
+namespace {
+
+// How a control's value sits in its grid cell.
+enum class Stored { Text, Index, Check };
+
+struct Cell {
+  ui::ComboBox* list = nullptr;
+  ui::CheckBox* box = nullptr;
+  Stored how = Stored::Text;
+};
+
+Cell text(ui::ComboBox& list) { return {&list, nullptr, Stored::Text}; }
+Cell index(ui::ComboBox& list) { return {&list, nullptr, Stored::Index}; }
+Cell check(ui::CheckBox& box) { return {nullptr, &box, Stored::Check}; }
+
+// Columns 1 to 13 of the flight grid.
+Cell flightColumn(frmFlight& f, int column) {
+  const std::array<Cell, 14> cells = {Cell{},
+                                      text(f.cmbNumber),
+                                      text(f.cmbSkill),
+                                      text(f.cmbAircraft),
+                                      text(f.cmbLoadout),
+                                      text(f.cmbRegiment),
+                                      text(f.cmbSquadron),
+                                      text(f.cmbFlight),
+                                      text(f.cmbFuel),
+                                      text(f.cmbDelay),
+                                      index(f.cmbAirAttack),
+                                      index(f.cmbGroundAttack),
+                                      index(f.cmbCloneNo),
+                                      index(f.cmbCloneTakeOff)};
+  return cells.at(column);
+}
+
+// Columns 1 to 10 of the clone grid.
+Cell cloneColumn(frmFlight& f, int column) {
+  const std::array<Cell, 11> cells = {Cell{},          check(f.chkCloneRandom), text(f.cmbX),
+                                      text(f.cmbY),    text(f.cmbZ0),           text(f.cmbZ),
+                                      text(f.cmbRunwayHeight), text(f.cmbWaveSize), text(f.cmbWaveDelay),
+                                      check(f.chkWaveDelay2),  index(f.cmbCloneSkill)};
+  return cells.at(column);
+}
+
+std::string storedValue(const Cell& cell) {
+  switch (cell.how) {
+    case Stored::Text: return cell.list->Text();
+    case Stored::Index: return std::to_string(cell.list->ListIndex());
+    case Stored::Check: return std::to_string(cell.box->Value());
+  }
+  return {};
+}
+
+// Gives the control the cell's value, as the user's choice would (its Click runs on a change).
+// A text that is no item, an index outside the list or a cell that is no number fails, and
+// the control keeps what it held.
+void loadValue(const Cell& cell, const std::string& value) {
+  if (cell.how == Stored::Text) {
+    cell.list->setText(value);
+    return;
+  }
+  long number = 0;
+  if (!flightnumbers::whole(value, number))
+    throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
+  if (cell.how == Stored::Index)
+    cell.list->setListIndex(static_cast<int>(number));
+  else
+    cell.box->setValue(static_cast<int>(number));
+}
+
+void writeCell(ui::Grid& grid, int row, int column, const Cell& cell) {
+  grid.setTextMatrix(row, column, storedValue(cell));
+}
+
+// A step of the reload that may fail: it is passed over without a message.
+template <class Step>
+void orSkip(Step&& step) {
+  TrappedWith(std::forward<Step>(step), [](const std::exception&) {});
+}
+
+constexpr int kDupBoxes = 18;
+
+} // namespace
+
+// ---- Commit
+
+void frmFlight::OKButton_Click() {
+  frmMain& main = program_.form<frmMain>();
+  main.setEnabled(true);
+
+  ui::Grid& flights = main.flxVXMB;
+  const int r = flights.Row();
+  for (int c = 1; c <= 13; ++c) writeCell(flights, r, c, flightColumn(*this, c));
+
+  main.flx2.setRow(r);
+  for (int c = 1; c <= 10; ++c) writeCell(main.flx2, r, c, cloneColumn(*this, c));
+
+  program_.form<frmSkin>().WriteMatrixRow();
+
+  CopyToSideFlights();
+  ClearDupChecks();
+
+  if (!program_.gFlightsByCode) {
+    UpdateFlightCountGrid(program_);
+    Hide();
+  }
+  // The main window takes the focus back; a hidden one cannot have it.
+  if (main.Visible()) program_.setActiveForm(&main);
+}
+
+// ---- Copy to the side's flights
+
+int frmFlight::sideFirstRow() {
+  frmMain& main = program_.form<frmMain>();
+  const int r = main.flxVXMB.Row();
+  // The side of the edited row itself, never a colour left from another flight. A row that
+  // carries no side colour yet keeps its own half of the grid.
+  const Side side = RowSide(main.flxVXMB, r);
+  if (side == Side::None) return r >= 1 && r <= 4 ? 1 : 5;
+  const bool playerSide = (side == Side::Blue && main.optBlue.Value()) || (side == Side::Red && main.optRed.Value());
+  return playerSide ? 1 : 5;
+}
+
+void frmFlight::CopyToSideFlights() {
+  frmMain& main = program_.form<frmMain>();
+  ui::Grid& flights = main.flxVXMB;
+  ui::Grid& clones = main.flx2;
+  const int first = sideFirstRow();
+
+  // The cells of each box but "Unit" and "Adv/Skin": the grid and its columns.
+  struct Copy {
+    ui::Grid* grid;
+    std::vector<int> columns;
+  };
+  const std::array<Copy, kDupBoxes> copies = {
+      Copy{&flights, {1}},  Copy{&flights, {2}},  Copy{&flights, {3, 4}},       Copy{&flights, {5, 6}},
+      Copy{&flights, {8}},  Copy{&flights, {9}},  Copy{&flights, {10}},         Copy{&flights, {11}},
+      Copy{&flights, {12}}, Copy{&flights, {13}}, Copy{&clones, {1}},           Copy{&clones, {2, 3, 4, 5}},
+      Copy{&clones, {6}},   Copy{&clones, {7}},   Copy{&clones, {8}},           Copy{&clones, {9}},
+      Copy{&clones, {10}},  Copy{nullptr, {}}};
+
+  for (int box = 0; box < kDupBoxes; ++box) {
+    if (chkDup(box).Value() != 1) continue;
+    if (box == 17) {
+      // The skins travel only together with the aircraft.
+      const bool skins = chkDup(2).Value() == 1;
+      for (int row = first; row < first + 4; ++row) program_.form<frmSkin>().WriteMatrixCells(row, skins);
+      continue;
+    }
+    const Copy& copy = copies[box];
+    int flightNo = 0;
+    for (int row = first; row < first + 4; ++row) {
+      for (int c : copy.columns)
+        writeCell(*copy.grid, row, c, copy.grid == &flights ? flightColumn(*this, c) : cloneColumn(*this, c));
+      // "Unit": the side's flights are numbered 1 to 4 in row order.
+      if (box == 3) flights.setTextMatrix(row, 7, std::to_string(++flightNo));
+    }
+  }
+
+  // A "(Special)" aircraft flies alone, whichever flight of the side was edited.
+  for (int row = first; row < first + 4; ++row) {
+    if (IsInString("(Special)", flights.TextMatrix(row, 3)) && flights.TextMatrix(row, 1) > "1")
+      flights.setTextMatrix(row, 1, "1");
+  }
+}
+
+void frmFlight::ClearDupChecks() {
+  chkDupAll.setValue(0);
+  for (int box = 0; box < kDupBoxes; ++box) chkDup(box).setValue(0);
+}
+
+void frmFlight::chkDup_Click(int index) {
+  if (chkDup(index).Value() == 1) return;
+  // Unticking one box unticks "All" but keeps the other boxes as they are.
+  std::array<int, kDupBoxes> ticks{};
+  for (int box = 0; box < kDupBoxes; ++box) ticks[box] = chkDup(box).Value();
+  chkDupAll.setValue(0);
+  for (int box = 0; box < kDupBoxes; ++box) chkDup(box).setValue(ticks[box]);
+}
+
+void frmFlight::chkDupAll_Click() {
+  const int tick = chkDupAll.Value() == 1 ? 1 : 0;
+  for (int box = 0; box < kDupBoxes; ++box) chkDup(box).setValue(tick);
+}
+
+// ---- Cancel
+
+bool frmFlight::SelectStoredAircraft(const std::string& stored) {
+  if (cmbAircraft.FindNoCase(stored) >= 0) {
+    cmbAircraft.setText(stored);
+    return true;
+  }
+  // The flyable mark: right before the name of a marked aircraft, with a blank before others.
+  const bool marked = IsInString("(Special)", stored) || IsInString("(Ace)", stored) ||
+                      IsInString("(Carrier)", stored) || IsInString("(Drone)", stored) ||
+                      IsInString("(Remote)", stored);
+  const std::string flyable = (marked ? "(F)" : "(F) ") + stored;
+  if (cmbAircraft.FindNoCase(flyable) < 0) return false;
+  cmbAircraft.setText(flyable);
+  return true;
+}
+
+void frmFlight::CancelButton_Click() {
+  frmMain& main = program_.form<frmMain>();
+  main.setEnabled(true);
+
+  // Every step that cannot take its cell is passed over; the control keeps what it held and
+  // the commit at the end stores that.
+  ui::Grid& flights = main.flxVXMB;
+  const int r = flights.Row();
+  auto reload = [&](ui::Grid& grid, const Cell& cell, int column) {
+    orSkip([&] { loadValue(cell, grid.TextMatrix(r, column)); });
+  };
+
+  reload(flights, flightColumn(*this, 2), 2);
+  // A new aircraft rebuilds the lists that depend on it before the loadout and unit are chosen.
+  orSkip([&] { SelectStoredAircraft(flights.TextMatrix(r, 3)); });
+  for (int c = 4; c <= 13; ++c) reload(flights, flightColumn(*this, c), c);
+
+  orSkip([&] { main.flx2.setRow(r); });
+  for (int c = 1; c <= 10; ++c) reload(main.flx2, cloneColumn(*this, c), c);
+
+  orSkip([&] { program_.form<frmSkin>().cmdLoadMatrix.Press(); });
+  reload(flights, flightColumn(*this, 1), 1);
+
+  orSkip([&] { ClearDupChecks(); });
+  orSkip([&] { cmbMuxFltSep.setText(program_.gSavedFltSep); });
+  orSkip([&] { OKButton.Press(); });
+}
+
+} // namespace app
