@@ -8,6 +8,7 @@
 //   PaintSchemes\Skins\P-40E\      Desert, Olive
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,76 +75,85 @@ inline const std::vector<std::string> kFreshAdvanced{
     "0", "Average", "Default", "Default", "1", "Average", "Default", "Default", "1", "Average", "Default", "Default", "1",
     "Average", "Default", "Default", "1", "0", "0", "0", "0", "0", "0", "Default", "Default", "Default", "Default"};
 
+// Eight flights, as a set-up would leave them, with the side colours of a red player and the
+// plane counts.
+inline void fillFlights(app::Program& p) {
+  app::frmMain& main = p.form<app::frmMain>();
+  const FlightRow rows[8] = {redFlight("4", "Average", "1"),  redFlight("2", "Veteran", "2"),
+                             redFlight("3", "Rookie", "3"),   redFlight("0", "Average", "4"),
+                             blueFlight("1", "Ace", "1"),     blueFlight("2", "Average", "2"),
+                             blueFlight("4", "Veteran", "3"), blueFlight("3", "Average", "4")};
+  auto setRow = [](ui::Grid& grid, int r, const std::vector<std::string>& cells) {
+    for (std::size_t c = 0; c < cells.size(); ++c) grid.setTextMatrix(r, static_cast<int>(c) + 1, cells[c]);
+  };
+  for (int r = 1; r <= 8; ++r) {
+    setRow(main.flxVXMB, r, rows[r - 1]);
+    setRow(main.flx2, r, kCloneDefaults);
+    setRow(main.flx3, r, kFreshAdvanced);
+  }
+  flight_test::paintSides(p);
+  app::UpdateFlightCountGrid(p);
+}
+
+// The flight grid click as the main window runs it: the row's cells into the editor and the
+// advanced features window, the separation saved. A cell the editor cannot take is passed.
+inline void openRow(app::Program& p, int r) {
+  app::frmMain& main = p.form<app::frmMain>();
+  app::frmFlight& f = p.form<app::frmFlight>();
+  ui::Grid& g = main.flxVXMB;
+  g.setRow(r);
+  p.gSavedFltSep = f.cmbMuxFltSep.Text();
+  auto attempt = [](auto&& step) {
+    try {
+      step();
+    } catch (const std::exception&) {
+    }
+  };
+  auto byText = [&](ui::ComboBox& list, const std::string& text) { attempt([&] { list.setText(text); }); };
+  auto byIndex = [&](ui::ComboBox& list, const std::string& text) {
+    attempt([&] { list.setListIndex(std::stoi(text)); });
+  };
+  byText(f.cmbSkill, g.TextMatrix(r, 2));
+  f.SelectStoredAircraft(g.TextMatrix(r, 3));
+  byText(f.cmbLoadout, g.TextMatrix(r, 4));
+  byText(f.cmbFuel, g.TextMatrix(r, 8));
+  byText(f.cmbDelay, g.TextMatrix(r, 9));
+  byIndex(f.cmbAirAttack, g.TextMatrix(r, 10));
+  byIndex(f.cmbGroundAttack, g.TextMatrix(r, 11));
+  byIndex(f.cmbCloneNo, g.TextMatrix(r, 12));
+  byIndex(f.cmbCloneTakeOff, g.TextMatrix(r, 13));
+  byText(f.cmbNumber, g.TextMatrix(r, 1));
+  f.cmdPlaneClick.Press();
+  byText(f.cmbLoadout, g.TextMatrix(r, 4));
+  byText(f.cmbRegiment, g.TextMatrix(r, 5));
+  byText(f.cmbSquadron, g.TextMatrix(r, 6));
+  byText(f.cmbFlight, g.TextMatrix(r, 7));
+  ui::Grid& clones = main.flx2;
+  clones.setRow(r);
+  auto byValue = [&](ui::CheckBox& box, const std::string& text) {
+    attempt([&] { box.setValue(std::stoi(text)); });
+  };
+  byValue(f.chkCloneRandom, clones.TextMatrix(r, 1));
+  byText(f.cmbX, clones.TextMatrix(r, 2));
+  byText(f.cmbY, clones.TextMatrix(r, 3));
+  byText(f.cmbZ0, clones.TextMatrix(r, 4));
+  byText(f.cmbZ, clones.TextMatrix(r, 5));
+  byText(f.cmbRunwayHeight, clones.TextMatrix(r, 6));
+  byText(f.cmbWaveSize, clones.TextMatrix(r, 7));
+  byText(f.cmbWaveDelay, clones.TextMatrix(r, 8));
+  byValue(f.chkWaveDelay2, clones.TextMatrix(r, 9));
+  byIndex(f.cmbCloneSkill, clones.TextMatrix(r, 10));
+  p.form<app::frmSkin>().cmdLoadMatrix.Press();
+}
+
 class CommitTest : public ::testing::Test {
 protected:
   // The main window's start-up has loaded the editors hidden.
-  CommitTest() {
-    const FlightRow rows[8] = {redFlight("4", "Average", "1"),  redFlight("2", "Veteran", "2"),
-                               redFlight("3", "Rookie", "3"),   redFlight("0", "Average", "4"),
-                               blueFlight("1", "Ace", "1"),     blueFlight("2", "Average", "2"),
-                               blueFlight("4", "Veteran", "3"), blueFlight("3", "Average", "4")};
-    for (int r = 1; r <= 8; ++r) {
-      setFlightRow(r, rows[r - 1]);
-      setCloneRow(r, kCloneDefaults);
-      setAdvancedRow(r, kFreshAdvanced);
-    }
-    flight_test::paintSides(p);
-    app::UpdateFlightCountGrid(p);
-  }
+  CommitTest() { fillFlights(p); }
 
-  void setFlightRow(int r, const FlightRow& cells) { setRow(main.flxVXMB, r, cells); }
-  void setCloneRow(int r, const std::vector<std::string>& cells) { setRow(main.flx2, r, cells); }
-  void setAdvancedRow(int r, const std::vector<std::string>& cells) { setRow(main.flx3, r, cells); }
-  static void setRow(ui::Grid& grid, int r, const std::vector<std::string>& cells) {
-    for (std::size_t c = 0; c < cells.size(); ++c) grid.setTextMatrix(r, static_cast<int>(c) + 1, cells[c]);
-  }
   std::string cell(const ui::Grid& grid, int r, int c) { return grid.TextMatrix(r, c); }
 
-  // The flight grid click as the main window runs it: the row's cells into the editor and the
-  // advanced features window, the separation saved. A cell the editor cannot take is passed.
-  void openRow(int r) {
-    ui::Grid& g = main.flxVXMB;
-    g.setRow(r);
-    p.gSavedFltSep = f.cmbMuxFltSep.Text();
-    auto attempt = [](auto&& step) {
-      try {
-        step();
-      } catch (const platform::RuntimeError&) {
-      }
-    };
-    auto byText = [&](ui::ComboBox& list, const std::string& text) { attempt([&] { list.setText(text); }); };
-    auto byIndex = [&](ui::ComboBox& list, const std::string& text) {
-      attempt([&] { list.setListIndex(std::stoi(text)); });
-    };
-    byText(f.cmbSkill, g.TextMatrix(r, 2));
-    f.SelectStoredAircraft(g.TextMatrix(r, 3));
-    byText(f.cmbLoadout, g.TextMatrix(r, 4));
-    byText(f.cmbFuel, g.TextMatrix(r, 8));
-    byText(f.cmbDelay, g.TextMatrix(r, 9));
-    byIndex(f.cmbAirAttack, g.TextMatrix(r, 10));
-    byIndex(f.cmbGroundAttack, g.TextMatrix(r, 11));
-    byIndex(f.cmbCloneNo, g.TextMatrix(r, 12));
-    byIndex(f.cmbCloneTakeOff, g.TextMatrix(r, 13));
-    byText(f.cmbNumber, g.TextMatrix(r, 1));
-    f.cmdPlaneClick.Press();
-    byText(f.cmbLoadout, g.TextMatrix(r, 4));
-    byText(f.cmbRegiment, g.TextMatrix(r, 5));
-    byText(f.cmbSquadron, g.TextMatrix(r, 6));
-    byText(f.cmbFlight, g.TextMatrix(r, 7));
-    ui::Grid& clones = main.flx2;
-    clones.setRow(r);
-    f.chkCloneRandom.setValue(std::stoi(clones.TextMatrix(r, 1)));
-    byText(f.cmbX, clones.TextMatrix(r, 2));
-    byText(f.cmbY, clones.TextMatrix(r, 3));
-    byText(f.cmbZ0, clones.TextMatrix(r, 4));
-    byText(f.cmbZ, clones.TextMatrix(r, 5));
-    byText(f.cmbRunwayHeight, clones.TextMatrix(r, 6));
-    byText(f.cmbWaveSize, clones.TextMatrix(r, 7));
-    byText(f.cmbWaveDelay, clones.TextMatrix(r, 8));
-    f.chkWaveDelay2.setValue(std::stoi(clones.TextMatrix(r, 9)));
-    byIndex(f.cmbCloneSkill, clones.TextMatrix(r, 10));
-    s.cmdLoadMatrix.Press();
-  }
+  void openRow(int r) { commit_test::openRow(p, r); }
 
   // The player's edits that give the editor the values kEdited* name.
   void editFlight() {
