@@ -6,27 +6,13 @@
 #include <initializer_list>
 
 #include "app/shell/module1.h"
+#include "app/shell/wholenumber.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"
 
 namespace app {
 
 namespace {
-
-// A table value that must be a whole number (a map or mission-type number names files).
-int wholeNumber(const std::string& text) {
-  std::size_t begin = text.find_first_not_of(" \t");
-  std::size_t end = text.find_last_not_of(" \t");
-  if (begin == std::string::npos) throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
-  std::string digits = text.substr(begin, end - begin + 1);
-  std::size_t i = digits[0] == '-' ? 1 : 0;
-  if (i == digits.size() || digits.size() - i > 5) throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
-  for (std::size_t k = i; k < digits.size(); ++k)
-    if (digits[k] < '0' || digits[k] > '9') throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
-  const long value = std::stol(digits);
-  if (value < -32768 || value > 32767) throw platform::RuntimeError(platform::errOverflow, "Overflow");
-  return static_cast<int>(value);
-}
 
 bool containsAny(const std::string& text, std::initializer_list<const char*> words) {
   for (const char* word : words)

@@ -74,19 +74,18 @@ ScriptedDialogs::Step ScriptedDialogs::next(Kind kind, const Shown& shown) {
 }
 
 Answer ScriptedDialogs::message(const Box& box) {
-  Step step = next(Kind::Message, {Kind::Message, box.text, box.title, box.buttons, box.icon});
+  Step step = next(Kind::Message, {Kind::Message, box.text, box.title, box.buttons, box.icon, ""});
   return step.answer;
 }
 
 std::optional<std::string> ScriptedDialogs::input(const std::string& prompt, const std::string& title,
                                                   const std::string& defaultText) {
-  (void)defaultText;
-  Step step = next(Kind::Input, {Kind::Input, prompt, title, Buttons::OKCancel, Icon::None});
+  Step step = next(Kind::Input, {Kind::Input, prompt, title, Buttons::OKCancel, Icon::None, defaultText});
   return step.value;
 }
 
 bool ScriptedDialogs::fileDialog(Kind kind, CommonDialog& dialog) {
-  Step step = next(kind, {kind, dialog.DialogTitle, dialog.DialogTitle, Buttons::OKCancel, Icon::None});
+  Step step = next(kind, {kind, dialog.DialogTitle, dialog.DialogTitle, Buttons::OKCancel, Icon::None, ""});
   if (!step.value) return false;
   dialog.FileName = *step.value;
   dialog.FileTitle = files::nameOf(*step.value);
@@ -97,7 +96,7 @@ bool ScriptedDialogs::showOpen(CommonDialog& dialog) { return fileDialog(Kind::O
 bool ScriptedDialogs::showSave(CommonDialog& dialog) { return fileDialog(Kind::Save, dialog); }
 
 bool ScriptedDialogs::showFont(CommonDialog& dialog) {
-  Step step = next(Kind::Font, {Kind::Font, dialog.DialogTitle, dialog.DialogTitle, Buttons::OKCancel, Icon::None});
+  Step step = next(Kind::Font, {Kind::Font, dialog.DialogTitle, dialog.DialogTitle, Buttons::OKCancel, Icon::None, ""});
   if (!step.value) return false;
   dialog.FontName = *step.value;
   dialog.FontSize = step.size;

@@ -59,6 +59,7 @@ public:
     std::string title;
     Buttons buttons = Buttons::OK;
     Icon icon = Icon::None;
+    std::string defaultText;   // an input box's proposed answer
   };
 
   // The next message box gets this answer; when expected is given the box's text must
