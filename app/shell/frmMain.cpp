@@ -3,6 +3,8 @@
 
 #include <initializer_list>
 
+#include "app/shell/maker.h"
+
 namespace app {
 
 namespace {
@@ -103,6 +105,47 @@ void frmMain::bindHandlers() {
   cmdHide2.Click = [this] { cmdHide2_Click(); };
   cmdHide3.Click = [this] { cmdHide3_Click(); };
   cmdHide4.Click = [this] { cmdHide4_Click(); };
+
+  bindLaunchersAndHelp();
+}
+
+// ---- Launchers, help buttons and help menu, tug delay
+void frmMain::bindLaunchersAndHelp() {
+  cmdRockets.Click = [this] { cmdRockets_Click(); };
+  cmdTutorial.Click = [this] { cmdTutorial_Click(); };
+  mnuAdvancedUnsP.Click = [this] { mnuAdvancedUnsP_Click(); };
+  mnuAdvancedUnsU.Click = [this] { mnuAdvancedUnsU_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+  Command5.Click = [this] { Command5_Click(); };
+  Command6.Click = [this] { Command6_Click(); };
+  Command7.Click = [this] { Command7_Click(); };
+  Command8.Click = [this] { Command8_Click(); };
+  Command9.Click = [this] { Command9_Click(); };
+  Command10.Click = [this] { Command10_Click(); };
+  Command11.Click = [this] { Command11_Click(); };
+  Command12.Click = [this] { Command12_Click(); };
+  Command13.Click = [this] { Command13_Click(); };
+  Command14.Click = [this] { Command14_Click(); };
+  Command15.Click = [this] { Command15_Click(); };
+  cmdHelpPerspective.Click = [this] { cmdHelpPerspective_Click(); };
+  cmdHelpMap.Click = [this] { cmdHelpMap_Click(); };
+  cmdHelpWin.Click = [this] { cmdHelpWin_Click(); };
+  cmdInstructions.Click = [this] { cmdInstructions_Click(); };
+  mnuFileHelp.Click = [this] { mnuFileHelp_Click(); };
+  mnuWhatahell.Click = [this] { mnuWhatahell_Click(); };
+  mnuHelpTutorial.Click = [this] { mnuHelpTutorial_Click(); };
+  mnuHelpMap.Click = [this] { mnuHelpMap_Click(); };
+  mnuHelpWeb.Click = [this] { mnuHelpWeb_Click(); };
+  mnuHelpAbout.Click = [this] { mnuHelpAbout_Click(); };
+  mnuHelpVer.Click = [this] { mnuHelpVer_Click(); };
+  mnuHelpReadme.Click = [this] { mnuHelpReadme_Click(); };
+  mnuFileUninstall.Click = [this] { mnuFileUninstall_Click(); };
+  mnuHelpPF.Click = [this] { mnuHelpPF_Click(); };
+  mnuHelpFB.Click = [this] { mnuHelpFB_Click(); };
+  mnuAdvancedTugDelay.Click = [this] { mnuAdvancedTugDelay_Click(); };
 }
 
 void frmMain::designLayout() {
@@ -133,10 +176,8 @@ void frmMain::designLayout() {
   mnuHelpTooltip.setCaption("Enable/Disable &Tooltip Help");
   mnuHelpTooltip.setShortcut("Ctrl+T");
   mnuHelpSep2.setCaption("-");
-  // Its caption is the maker's web address, which comes with the help menu's commands.
-  mnuHelpWeb.setVisible(false);
+  mnuHelpWeb.setCaption(maker::kWebAddress);
   mnuHelpSep3.setCaption("-");
-  mnuHelpSep3.setVisible(false);
   mnuHelpAbout.setCaption("About");
   mnuHelpVer.setCaption("Display Version Information");
   mnuHelpReadme.setCaption("View latest update README file");

@@ -296,6 +296,44 @@ public:
   void cmdHide3_Click();
   void cmdHide4_Click();
 
+  // ---- Launchers, help buttons and help menu, tug delay
+  void cmdRockets_Click();
+  void OpenRocketsEditor();
+  void cmdTutorial_Click();
+  void mnuAdvancedUnsP_Click();
+  void mnuAdvancedUnsU_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void Command6_Click();
+  void Command7_Click();
+  void Command8_Click();
+  void Command9_Click();
+  void Command10_Click();
+  void Command11_Click();
+  void Command12_Click();
+  void Command13_Click();
+  void Command14_Click();
+  void Command15_Click();
+  void cmdHelpPerspective_Click();
+  void cmdHelpMap_Click();
+  void cmdHelpWin_Click();
+  void cmdInstructions_Click();
+  void mnuFileHelp_Click();
+  void mnuWhatahell_Click();
+  void mnuHelpTutorial_Click();
+  void mnuHelpMap_Click();
+  void mnuHelpWeb_Click();
+  void mnuHelpAbout_Click();
+  void mnuHelpVer_Click();
+  void mnuHelpReadme_Click();
+  void mnuFileUninstall_Click();
+  void mnuHelpPF_Click();
+  void mnuHelpFB_Click();
+  void mnuAdvancedTugDelay_Click();
+
   // The game's registry key and the folders offered when it is not found.
   static constexpr const char* kGameKey = "SOFTWARE\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
   static constexpr const char* kDefaultGameFolder = "C:\\Program Files\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
@@ -319,6 +357,10 @@ private:
   void openPanel(ui::CommandButton& backdrop, ui::Frame& panel, int left, int top, int width, int height,
                  ui::Frame& covered, ui::CommandButton& hide, bool disableFirst);
   void closePanel(ui::CommandButton& backdrop, ui::Frame& panel, ui::Frame& covered, ui::Control& opener);
+  // Launchers and help: the bindings, a converter program of the data folder, a summary file.
+  void bindLaunchersAndHelp();
+  void startConverter(const std::string& programName, const std::string& errorText);
+  void showSummary(const std::string& fileName);
   // The files the start-up and exit look at.
   std::string iniFile(const std::string& name) const { return mIniFolder + name; }
   std::string dataFile(const std::string& name) const { return program_.gDataFolder + name; }

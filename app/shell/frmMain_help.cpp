@@ -1,0 +1,132 @@
+// The main window's help: the "?" buttons, the help items of the File, Advanced and Help menus,
+// the About text, the version box and the readme.
+#include "app/shell/frmMain.h"
+
+#include "app/shell/maker.h"
+#include "app/shell/module1.h"
+#include "app/shell/tips.h"
+#include "app/shell/wholenumber.h"
+#include "platform/error.h"
+#include "platform/files/paths.h"
+
+namespace app {
+
+namespace {
+
+std::string versionNumber() {
+  return std::to_string(Version::Major) + "." + std::to_string(Version::Minor) + "." +
+         std::to_string(Version::Revision);
+}
+
+// The readme's name ends in "_README.txt"; what stands before it is the upgrade's version.
+constexpr std::size_t kReadmeSuffix = 11;
+
+} // namespace
+
+// ---- Numbered topics of the help file
+void frmMain::Command1_Click() { tips(program_, 30, ""); }
+void frmMain::Command2_Click() { tips(program_, 21, ""); }
+void frmMain::Command3_Click() { tips(program_, 23, ""); }
+void frmMain::Command4_Click() { tips(program_, 35, ""); }
+void frmMain::Command5_Click() { tips(program_, 38, ""); }
+void frmMain::Command6_Click() { tips(program_, 44, ""); }
+void frmMain::Command7_Click() { tips(program_, 39, ""); }
+void frmMain::Command8_Click() { tips(program_, 37, ""); }
+void frmMain::Command9_Click() { tips(program_, 36, ""); }
+void frmMain::Command10_Click() { tips(program_, 39, ""); }
+void frmMain::Command11_Click() { tips(program_, 40, ""); }
+void frmMain::Command12_Click() { tips(program_, 41, ""); }
+void frmMain::Command13_Click() { tips(program_, 47, ""); }
+void frmMain::Command14_Click() { tips(program_, 48, ""); }
+void frmMain::Command15_Click() { tips(program_, 49, ""); }
+void frmMain::cmdHelpPerspective_Click() { tips(program_, 22, ""); }
+void frmMain::mnuFileHelp_Click() { tips(program_, 32, ""); }
+void frmMain::mnuWhatahell_Click() { tips(program_, 19, ""); }
+void frmMain::mnuFileUninstall_Click() { tips(program_, 33, ""); }
+void frmMain::mnuHelpPF_Click() { tips(program_, 45, ""); }
+void frmMain::mnuHelpFB_Click() { tips(program_, 46, ""); }
+
+// ---- Texts of their own
+void frmMain::showSummary(const std::string& fileName) {
+  const std::string file = program_.gDataFolder + "\\missionDefaults\\" + fileName;
+  if (FileExists(file)) tips(program_, 0, file);
+}
+
+void frmMain::cmdHelpMap_Click() { showSummary("SummaryMap.ini"); }
+void frmMain::cmdHelpWin_Click() { showSummary("SummaryObj.ini"); }
+void frmMain::mnuHelpMap_Click() { cmdHelpMap_Click(); }
+
+void frmMain::cmdInstructions_Click() {
+  Program& p = program_;
+  // An option button drawn as a push button: released at once, so it never stays pressed.
+  cmdInstructions.setValue(false);
+  TrappedWith(
+      [&] {
+        SetMapNumber();
+        const std::string mapFolder = p.gDataFolder + "map" + std::to_string(p.gMapNo) + "\\";
+        std::string file = mapFolder + "instructions.ini";
+        if (!FileExists(file)) file = p.gDataFolder + "missionDefaults\\instructions.ini";
+        const int topic = wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", cmbMissionType.ListIndex()));
+        tips(p, topic, file);
+      },
+      [&](const std::exception&) { FileErrorBox(p, kFileRead, "Main->cmdInstructions"); });
+}
+
+void frmMain::mnuHelpTutorial_Click() { cmdTutorial_Click(); }
+
+// ---- About, version, readme, web page
+void frmMain::mnuHelpAbout_Click() {
+  const std::string paragraphs[] = {
+      "* Aldevrone Mission Generator (VXMG) Version " + versionNumber() +
+          ".  A mission generator for IL-2 Sturmovik: Forgotten Battles, its Aces Expansion Pack and Pacific "
+          "Fighters, written by " + maker::kAuthor + ".",
+      "* From the settings of this window and its editors it writes one mission and one briefing each for single "
+      "play, cooperative play and the dogfight arena, and copies them into the game's own mission menus.",
+      "* The \"?\" buttons beside the settings and the items of the Help menu explain each part of the program; "
+      "the tutorial shows a first mission in five steps.",
+      std::string("* Web site:  ") + maker::kWebAddress + "   E-mail:  " + maker::kEmail,
+  };
+  std::string text;
+  for (const std::string& paragraph : paragraphs) text += (text.empty() ? "" : "\r\n\r\n") + paragraph;
+  ShowTipText(program_, text, "");
+}
+
+void frmMain::mnuHelpVer_Click() {
+  // A readme name too short to hold the suffix, or one that cannot be read, names no upgrade.
+  std::string upgrade = "Upgrade README File not available.";
+  const std::string readme = iniFile("readme.ini");
+  if (FileExists(readme)) {
+    TrappedWith(
+        [&] {
+          const std::string name = OneLineFile(readme, false);
+          upgrade = name.size() > kReadmeSuffix ? name.substr(0, name.size() - kReadmeSuffix) : "";
+        },
+        [](const std::exception&) {});
+  }
+  ui::MsgBox(program_,
+             "* VXMG Engine Version:  " + versionNumber() + "\r\n\r\n* Major Initialization (INI) Template Version:  " +
+                 lblVersion.Caption() + "\r\n\r\n* Upgrade Version:  " + upgrade,
+             ui::Buttons::OK, ui::Icon::Information, "VXMG Version Information");
+}
+
+void frmMain::mnuHelpReadme_Click() {
+  Program& p = program_;
+  Trapped(p, "Error:  Main->mnuHelpReadme_Click", [&] {
+    const std::string readme = iniFile("readme.ini");
+    if (!FileExists(readme)) {
+      ui::MsgBox(p, "Error:  README file not found.");
+      return;
+    }
+    // The name comes from a file: it must name a file of the program folder.
+    const std::string name = OneLineFile(readme, false);
+    if (!files::isPlainName(name)) throw platform::RuntimeError(platform::errFileNotFound, "File not found");
+    p.launcher().open(p.Path() + "\\" + name);
+  });
+}
+
+void frmMain::mnuHelpWeb_Click() {
+  Program& p = program_;
+  Trapped(p, "Error:  Main->mnuHelpWeb_Click", [&] { p.launcher().open(maker::kWebAddress); });
+}
+
+} // namespace app

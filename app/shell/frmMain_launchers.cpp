@@ -1,0 +1,70 @@
+// The main window's launchers: the editors it opens and the outside programs it starts.
+#include "app/shell/frmMain.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/editors/flight/frmRockets.h"
+#include "app/shell/module1.h"
+#include "platform/error.h"
+#include "platform/files/paths.h"
+
+namespace app {
+
+namespace {
+
+// Notepad is the Windows text viewer; here a text document opens with the desktop's viewer.
+bool isNotepad(const std::string& viewer) {
+  std::string name = files::nameOf(viewer);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name == "notepad.exe" || name == "notepad";
+}
+
+} // namespace
+
+void frmMain::cmdRockets_Click() {
+  // The editor opens on its controls as they are now, so its Cancel comes back to them.
+  frmRockets& rockets = program_.form<frmRockets>();
+  rockets.SaveRocketGrid();
+  rockets.Show(ui::Form::vbModal, this);
+}
+
+void frmMain::OpenRocketsEditor() { cmdRockets_Click(); }
+
+void frmMain::cmdTutorial_Click() {
+  Program& p = program_;
+  TrappedWith(
+      [&] {
+        const std::string viewer = OneLineFile(dataFile("tutorial\\helpapp.ini"), false);
+        const std::string name = OneLineFile(dataFile("tutorial\\helpfile.ini"), false);
+        // The file's name comes from a data file: it must name a file of the tutorial folder.
+        if (!files::isPlainName(name)) throw platform::RuntimeError(platform::errFileNotFound, "File not found");
+        const std::string document = dataFile("tutorial\\" + name);
+        if (isNotepad(viewer))
+          p.launcher().open(document);
+        else
+          p.launcher().start(viewer, {document});
+      },
+      [&](const std::exception&) {
+        ui::MsgBox(p, "There was an error opening the VXMG Tutorial File.", ui::Buttons::OK, ui::Icon::Critical,
+                   "VXMG Error");
+      });
+}
+
+void frmMain::mnuAdvancedUnsP_Click() { startConverter("Parasplit.exe", "Error:  Main->mnuAdvancedUnsP"); }
+
+void frmMain::mnuAdvancedUnsU_Click() { startConverter("Glyphcode.exe", "Error:  Main->mnuAdvancedUnsU"); }
+
+void frmMain::startConverter(const std::string& programName, const std::string& errorText) {
+  Program& p = program_;
+  const std::string path = dataFile("VXUtils\\" + programName);
+  Trapped(p, errorText, [&] {
+    if (!FileExists(path)) {
+      ui::MsgBox(p, "Error:  File Not Found.");
+      return;
+    }
+    p.launcher().start(path, {});
+  });
+}
+
+} // namespace app

@@ -1,0 +1,119 @@
+// Advanced > Change Tug Delay: the minutes a glider of a tug-and-glider flight that starts on the
+// ground enters the mission after its tug, written into the combination catalogue.
+#include "app/shell/frmMain.h"
+
+#include "app/shell/module1.h"
+#include "app/shell/wholenumber.h"
+#include "platform/error.h"
+#include "platform/files/rewrite.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kBuiltInDelay = 5;
+constexpr int kLongestDelay = 30;
+
+// The delay kept in the file; the built-in one when there is none or it holds no delay, so a
+// damaged file never locks the command.
+int currentDelay(const std::string& file) {
+  if (!FileExists(file)) return kBuiltInDelay;
+  int delay = kBuiltInDelay;
+  TrappedWith([&] { delay = wholeNumber(OneLineFile(file, false)); }, [](const std::exception&) {});
+  return delay >= 0 && delay <= kLongestDelay ? delay : kBuiltInDelay;
+}
+
+std::string trimBlanks(const std::string& text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string::npos) return "";
+  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+// "0" to "30" exactly: decimal, no sign, no leading zero, no point.
+bool isDelay(const std::string& text) {
+  if (text.empty() || text.size() > 2) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  if (text.size() == 2 && text[0] == '0') return false;
+  return std::stoi(text) <= kLongestDelay;
+}
+
+// First and last record numbers in fd_ComboAircraft.ini of the run of "special" aircraft.
+struct Range {
+  int first = 0;
+  int last = 0;
+};
+
+Range specialRange(const std::string& catalogue) {
+  files::TextInput in(catalogue);
+  Range range;
+  bool found = false;
+  while (!in.atEnd()) {
+    std::string field[7];
+    for (std::string& f : field) f = in.readText();
+    if (field[2] == "special") {
+      range.last = wholeNumber(field[1]);
+      if (!found) range.first = range.last;
+      found = true;
+    } else if (found) {
+      break;
+    }
+  }
+  if (!found) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
+  if (range.first < 1 || range.last < range.first)
+    throw platform::RuntimeError(platform::errInvalidCall, "Invalid procedure call or argument");
+  return range;
+}
+
+} // namespace
+
+void frmMain::mnuAdvancedTugDelay_Click() {
+  Program& p = program_;
+  Trapped(p, "Main->mnuAdvancedTugDelay_Click", [&] {
+    const std::string delayFile = dataFile("missionDefaults\\tugDelay.ini");
+    const std::string prompt =
+        "You can change how many minutes it takes a Glider from a Tug&Glider flight to spawn into the mission IF the "
+        "team starts mission on the GROUND.  If you want the Glider to appear together with the Tug, then enter 0 "
+        "(zero).\r\n\r\nYou can enter a number from 0 to 30.  5 minutes is the default and recommended value for most "
+        "situations.\r\n\r\nCURRENT DELAY: " +
+        std::to_string(currentDelay(delayFile)) + " minutes.\r\n\r\n(Note:  Affects all missions you make from now on.)";
+    std::string answer;
+    do {
+      answer = trimBlanks(ui::InputBox(p, prompt, "Change Tug Delay When Taking Off", "5"));
+      if (answer.empty()) return;
+    } while (!isDelay(answer));
+    const int delay = std::stoi(answer);
+
+    const Range range = specialRange(dataFile("fd_Aircraft.ini"));
+    files::rewriteThroughCopy(dataFile("fd_ComboAircraft.ini"), ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
+      for (int line = 1; line < range.first; ++line) out.writeLine(copy.readLine());
+      for (int record = range.first; record <= range.last; ++record) {
+        const std::string firstClass = copy.readText();
+        const std::string firstMxT = copy.readText();
+        const int firstMxN = wholeNumber(copy.readText());
+        const int firstDelay = wholeNumber(copy.readText());
+        const std::string secondClass = copy.readText();
+        const std::string secondMxT = copy.readText();
+        const int secondMxN = wholeNumber(copy.readText());
+        copy.readText();   // the former delay
+        out.writeText(firstClass);
+        out.writeText(firstMxT);
+        out.writeInteger(firstMxN);
+        out.writeInteger(firstDelay);
+        out.writeText(secondClass);
+        out.writeText(secondMxT);
+        out.writeInteger(secondMxN);
+        out.writeInteger(delay);
+        out.endRecord();
+      }
+      while (!copy.atEnd()) out.writeLine(copy.readLine());
+      out.close();
+      // Written once the catalogue stands; when it cannot be, the catalogue goes back too, so
+      // the two always agree.
+      files::rewriteWhole(delayFile, [&](files::TextOutput& file) { file.writeLine(std::to_string(delay)); });
+    });
+  });
+}
+
+} // namespace app
