@@ -13,11 +13,6 @@ namespace app {
 
 namespace {
 
-std::string versionNumber() {
-  return std::to_string(Version::Major) + "." + std::to_string(Version::Minor) + "." +
-         std::to_string(Version::Revision);
-}
-
 // The readme's name ends in "_README.txt"; what stands before it is the upgrade's version.
 constexpr std::size_t kReadmeSuffix = 11;
 
@@ -77,7 +72,7 @@ void frmMain::mnuHelpTutorial_Click() { cmdTutorial_Click(); }
 // ---- About, version, readme, web page
 void frmMain::mnuHelpAbout_Click() {
   const std::string paragraphs[] = {
-      "* Aldevrone Mission Generator (VXMG) Version " + versionNumber() +
+      "* Aldevrone Mission Generator (VXMG) Version " + Version::Text() +
           ".  A mission generator for IL-2 Sturmovik: Forgotten Battles, its Aces Expansion Pack and Pacific "
           "Fighters, written by " + maker::kAuthor + ".",
       "* From the settings of this window and its editors it writes one mission and one briefing each for single "
@@ -104,7 +99,7 @@ void frmMain::mnuHelpVer_Click() {
         [](const std::exception&) {});
   }
   ui::MsgBox(program_,
-             "* VXMG Engine Version:  " + versionNumber() + "\r\n\r\n* Major Initialization (INI) Template Version:  " +
+             "* VXMG Engine Version:  " + Version::Text() + "\r\n\r\n* Major Initialization (INI) Template Version:  " +
                  lblVersion.Caption() + "\r\n\r\n* Upgrade Version:  " + upgrade,
              ui::Buttons::OK, ui::Icon::Information, "VXMG Version Information");
 }

@@ -16,7 +16,7 @@ void frmSplash::Form_Load() {
   Label1.setCaption(
       "Velkarin's Aldevrone Mission Generator (VXMG) for IL-2 Forgotten Battles (FB), Ace Expansion Pack (AEP) and"
       "\r\nPacific Fighters (PF)\r\nVersion: " +
-      std::to_string(Version::Major) + "." + std::to_string(Version::Minor) + "." + std::to_string(Version::Revision));
+      Version::Text());
 }
 
 void frmSplash::Form_KeyPress(int& keyAscii) {

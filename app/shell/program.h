@@ -27,6 +27,10 @@ struct Version {
   static constexpr int Major = 5;
   static constexpr int Minor = 0;
   static constexpr int Revision = 32;
+  // "5.0.32"
+  static std::string Text() {
+    return std::to_string(Major) + "." + std::to_string(Minor) + "." + std::to_string(Revision);
+  }
 };
 
 class Program : public ui::Application {

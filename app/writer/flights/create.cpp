@@ -1,5 +1,6 @@
 // "Create Mission Now": the checks before a creation, the creation and its result.
 #include "app/shell/frmMain.h"
+#include "app/shell/maker.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
 #include "app/writer/flights/mission.h"
@@ -11,9 +12,6 @@ namespace app {
 using namespace plan;
 
 namespace {
-
-// Where the ground error box asks for a mission's set-up file.
-constexpr const char* kSupportAddress = "velkarin@aldevrone.example";
 
 const char* const kEmptyMission =
     "There are no aircraft in this mission.  The Aldevrone Mission Generator is not suitable for missions without "
@@ -76,7 +74,7 @@ std::string groundErrorText() {
   return std::string("Mission was NOT successfully created.  There were errors when writing some of the ground "
                      "objects.  If this is one of the missions that came with VXMG, please save the mission and send "
                      "its set-up file (.vxmg) to Velkarin by e-mail at ") +
-         kSupportAddress + ".  Sorry for the inconvenience.\r\n\r\n"
+         maker::kEmail + ".  Sorry for the inconvenience.\r\n\r\n"
                            "You may be able to play the mission, but it may be missing some objects.";
 }
 
