@@ -873,7 +873,15 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
             if (cell->textAlignment() != static_cast<int>(alignment)) cell->setTextAlignment(alignment);
           }
         }
-        if (model.Row() < model.Rows() && model.Col() < model.Cols()) table->setCurrentCell(model.Row(), model.Col());
+        if (model.Row() < model.Rows() && model.Col() < model.Cols()) {
+          table->setCurrentCell(model.Row(), model.Col());
+          // A selection the program extended beyond the current cell shows as one range.
+          if (model.RowSel() != model.Row() || model.ColSel() != model.Col())
+            table->setRangeSelected(
+                QTableWidgetSelectionRange(std::min(model.Row(), model.RowSel()), std::min(model.Col(), model.ColSel()),
+                                           std::max(model.Row(), model.RowSel()), std::max(model.Col(), model.ColSel())),
+                true);
+        }
         break;
       }
       case ui::Kind::TabControl: {

@@ -60,6 +60,7 @@ void UpdateFlightCountGrid(Program& program) {
   }
   flights.setRow(remembered);
   flights.setCol(1);
+  flights.setColSel(13);
 }
 
 } // namespace app

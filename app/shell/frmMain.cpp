@@ -63,7 +63,9 @@ frmMain::frmMain(Program& p) : ui::Form(p, "frmMain"), program_(p) {
   Move(0, 0, kDesignWidth + 90, kDesignHeight + 510 + 300);
   designLayout();
   designLists();
+  designGrids();
   bindHandlers();
+  bindGridHandlers();
 }
 
 void frmMain::bindHandlers() {

@@ -2,6 +2,7 @@
 // The main window: the mission's settings panel, the flight grids, the launchers, the menus and
 // the start-up and exit of the program. The set-up lives in these controls; other windows and
 // the mission writer read and write them directly.
+#include <cstdint>
 #include <string>
 
 #include "app/shell/closebox.h"
@@ -333,6 +334,29 @@ public:
   void mnuHelpPF_Click();
   void mnuHelpFB_Click();
   void mnuAdvancedTugDelay_Click();
+
+  // ---- Flight grids, flight rows, player flight, army side, calculator and Clear Grid
+  // (frmMain_grids.cpp, frmMain_player.cpp, frmMain_army.cpp, frmMain_calc.cpp)
+  void SetDefaultFlights(std::int16_t mode);
+  void SetFlx2Defaults();
+  void SetFlx3Defaults(const std::string& mode);
+  void SetArmyColors(ui::Color friendColor, ui::Color enemyColor);
+  void flxVXMB_Click();
+  void flxVXMB_KeyPress(int& keyAscii);
+  void flxVXMB_GotFocus();
+  void chkShowClone_Click();
+  void chkShowSkin_Click();
+  void chkToggleNo_Click();
+  void cmbPlayFlight_Click();
+  void cmbPlayPosition_Click();
+  void optRed_Click();
+  void optBlue_Click();
+  void btnSwitchArmy_Click();
+  void cmdCalc_Click();
+  void btnClearGrid_Click();
+  void designGrids();
+  void bindGridHandlers();
+  // ---- End of the flight grids' block
 
   // The game's registry key and the folders offered when it is not found.
   static constexpr const char* kGameKey = "SOFTWARE\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";

@@ -5,6 +5,7 @@
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/flight/frmSkin.h"
+#include "app/shell/flightrows.h"
 #include "app/shell/frmTips.h"
 #include "app/writer/flights/frmTracker.h"
 #include "app/shell/module1.h"
@@ -128,7 +129,12 @@ void frmMain::mwCheckInitFiles() {
 void frmMain::LoadStartDefaults() {
   mReconTargets = false;
   mAutoCameras = false;
-  // The built-in flights come with the flight grids' defaults.
+  // The side first, as the set-up file reader chooses it before it loads the flight rows, so
+  // that the built-in flights carry the player's country; in silent mode this only colours the
+  // rows. The counts follow the flights, as after the reader.
+  optRed.setValue(true);
+  SetDefaultFlights(255);
+  UpdateFlightCountGrid(program_);
   cmbAdvantage_Click();
   cmbPlayFlight.setListIndex(1);
   cmbPlayPosition.setListIndex(0);
@@ -140,8 +146,6 @@ void frmMain::LoadStartDefaults() {
   cmbMinute.setListIndex(0);
   cmbMap.setListIndex(0);
   cmbMissionType.setListIndex(0);
-  optRed.setValue(true);
-  optBlue.setValue(false);
   for (ui::CheckBox* box : {&chkAirfield, &chkEnemyField, &chkTargets, &chkAAA, &chkCameras, &chkBases})
     box->setValue(0);
   cmbSpeed.setText("300");

@@ -325,6 +325,7 @@ void Grid::setRows(int rows) {
   cells_.resize(rows, std::vector<Cell>(cols_));
   rows_ = rows;
   if (row_ >= rows_) row_ = std::max(fixedRows_, rows_ - 1);
+  if (rowSel_ >= rows_ || colSel_ >= cols_) collapseSelection();
   changed();
 }
 
@@ -333,6 +334,7 @@ void Grid::setCols(int cols) {
   for (auto& line : cells_) line.resize(cols);
   cols_ = cols;
   if (col_ >= cols_) col_ = std::max(fixedCols_, cols_ - 1);
+  if (rowSel_ >= rows_ || colSel_ >= cols_) collapseSelection();
   changed();
 }
 
@@ -340,6 +342,7 @@ void Grid::setFixedRows(int rows) {
   if (rows < 0 || rows > rows_) invalidProperty();
   fixedRows_ = rows;
   if (row_ < fixedRows_ && fixedRows_ < rows_) row_ = fixedRows_;
+  if (rowSel_ >= rows_ || colSel_ >= cols_) collapseSelection();
   changed();
 }
 
@@ -347,6 +350,7 @@ void Grid::setFixedCols(int cols) {
   if (cols < 0 || cols > cols_) invalidProperty();
   fixedCols_ = cols;
   if (col_ < fixedCols_ && fixedCols_ < cols_) col_ = fixedCols_;
+  if (rowSel_ >= rows_ || colSel_ >= cols_) collapseSelection();
   changed();
 }
 
@@ -375,18 +379,47 @@ void Grid::setTextMatrix(int row, int col, const std::string& text) {
 
 void Grid::setRow(int row) {
   if (row < 0 || row >= rows_) invalidIndex();
-  if (row == row_) return;
+  if (row == row_) {
+    collapseSelection();
+    return;
+  }
   row_ = row;
+  collapseSelection();
   changed();
   RowColChange();
 }
 
 void Grid::setCol(int col) {
   if (col < 0 || col >= cols_) invalidIndex();
-  if (col == col_) return;
+  if (col == col_) {
+    collapseSelection();
+    return;
+  }
   col_ = col;
+  collapseSelection();
   changed();
   RowColChange();
+}
+
+void Grid::collapseSelection() {
+  if (rowSel_ == row_ && colSel_ == col_) return;
+  rowSel_ = row_;
+  colSel_ = col_;
+  changed();
+}
+
+void Grid::setRowSel(int row) {
+  if (row < 0 || row >= rows_) invalidIndex();
+  if (row == rowSel_) return;
+  rowSel_ = row;
+  changed();
+}
+
+void Grid::setColSel(int col) {
+  if (col < 0 || col >= cols_) invalidIndex();
+  if (col == colSel_) return;
+  colSel_ = col;
+  changed();
 }
 
 Color Grid::CellBackColor() const { return cell(row_, col_).back; }
@@ -474,6 +507,7 @@ void Grid::RemoveItem(int row) {
   cells_.erase(cells_.begin() + row);
   --rows_;
   if (row_ >= rows_) row_ = std::max(0, rows_ - 1);
+  if (rowSel_ >= rows_ || colSel_ >= cols_) collapseSelection();
   changed();
 }
 

@@ -300,6 +300,12 @@ public:
   void setCol(int col);
   std::string Text() const { return TextMatrix(row_, col_); }
   void setText(const std::string& text) { setTextMatrix(row_, col_, text); }
+  // The selection runs from the current cell to (RowSel, ColSel). Setting Row or Col collapses
+  // it to the current cell; error 381 outside the grid.
+  int RowSel() const { return rowSel_; }
+  int ColSel() const { return colSel_; }
+  void setRowSel(int row);
+  void setColSel(int col);
 
   // Colours and weight of the current cell.
   Color CellBackColor() const;
@@ -345,7 +351,10 @@ private:
   void checkCell(int row, int col) const;
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
+  void collapseSelection();
+
   int row_ = 1, col_ = 1;
+  int rowSel_ = 1, colSel_ = 1;
   std::vector<std::vector<Cell>> cells_;
   std::map<int, int> colWidth_, rowHeight_, colAlignment_;
 };

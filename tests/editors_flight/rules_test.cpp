@@ -260,6 +260,7 @@ TEST_F(RulesTest, UniqueUnitRuleStepsToAFreeCombination) {
 
 TEST_F(RulesTest, SquadronFlightAndUnitChangesRunTheRule) {
   editRow(2);
+  const std::string unitBefore = main().flxVXMB.TextMatrix(2, 5);
   f.cmbAircraft.setListIndex(P40);   // the default unit "[US] 8th FG", nothing taken yet
   f.cmbSquadron.setListIndex(0);
   f.cmbFlight.setListIndex(0);
@@ -276,7 +277,7 @@ TEST_F(RulesTest, SquadronFlightAndUnitChangesRunTheRule) {
   f.cmbFlight.setListIndex(2);   // 2/3 taken by row 4
   EXPECT_EQ(f.cmbFlight.Text(), "4");
   // The grid itself never changes.
-  EXPECT_EQ(main().flxVXMB.TextMatrix(2, 5), "");
+  EXPECT_EQ(main().flxVXMB.TextMatrix(2, 5), unitBefore);
 }
 
 TEST_F(RulesTest, AnAircraftsDefaultUnitIsMadeUnique) {

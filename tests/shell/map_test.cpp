@@ -58,8 +58,8 @@ TEST_F(MapRules, TheStartFillsTheFirstMapsTypesAndTheirAttackDefaults) {
   EXPECT_EQ(f->cmbMissionType.Items(),
             (std::vector<std::string>{"Air Combat", "Recon Flight", "Attack Enemy Base", "Field Battle"}));
   EXPECT_EQ(f->cmbMissionType.ListIndex(), 0);
-  // The map folder's file wins over missionDefaults.
-  EXPECT_EQ(attack(), repeat("1,4"));
+  // The built-in flights, written after the first map's rule, come without attack methods.
+  EXPECT_EQ(attack(), repeat("0,0"));
 }
 
 TEST_F(MapRules, AttackDefaultsByMissionType) {

@@ -241,6 +241,26 @@ TEST(Controls, GridCellsKeepTextAndColours) {
   EXPECT_EQ(g.CellBackColorAt(1, 0), ui::kRed);
 }
 
+TEST(Controls, GridSelectionCollapsesWhenTheCurrentCellIsSet) {
+  Harness h;
+  ui::Grid& g = h.form.flxGrid;
+  g.setRow(3);
+  g.setCol(1);
+  g.setColSel(13);
+  EXPECT_EQ(g.RowSel(), 3);
+  EXPECT_EQ(g.ColSel(), 13);
+  g.setRow(3);   // the same row still collapses the selection
+  EXPECT_EQ(g.ColSel(), 1);
+  g.setColSel(13);
+  g.setCol(2);
+  EXPECT_EQ(g.RowSel(), 3);
+  EXPECT_EQ(g.ColSel(), 2);
+  g.setRowSel(5);
+  g.setRows(4);   // a selection outside the grid is dropped with the rows
+  EXPECT_EQ(g.RowSel(), 3);
+  EXPECT_THROW(g.setColSel(14), platform::RuntimeError);
+}
+
 class ModalForm : public ui::Form {
 public:
   explicit ModalForm(ui::Application& app) : ui::Form(app, "frmModal") {

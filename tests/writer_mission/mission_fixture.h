@@ -52,6 +52,7 @@ protected:
   testing_support::ProgramFixture fx{testing_support::ProgramOptions{true, true, true}};
   app::Program& program = fx.program();
   app::frmMain* main = nullptr;
+  int playFlight_ = 1, playPosition_ = 0;   // chosen by settings(), selected by flights()
   // The texts the help window showed, in order.
   std::vector<std::string> helpTexts;
 
@@ -75,8 +76,10 @@ protected:
     ASSERT_EQ(program.gMapNo, mapNo);
     (red ? main->optRed : main->optBlue).setValue(true);
     main->cmbMissionType.setListIndex(missionType);
-    main->cmbPlayFlight.setListIndex(playFlight);
-    main->cmbPlayPosition.setListIndex(position);
+    // The player's flight and position are chosen once the flights stand: the player-flight
+    // rules judge them against the rows.
+    playFlight_ = playFlight;
+    playPosition_ = position;
     main->chkAirfield.setValue(friendField ? 1 : 0);
     main->chkEnemyField.setValue(enemyField ? 1 : 0);
   }
@@ -100,6 +103,11 @@ protected:
     }
     main->flxVXMB.setRow(1);
     main->flxVXMB.setCol(1);
+    // Through "None", which takes the player to position 1, so that a position left from
+    // before is not judged against the new flight.
+    main->cmbPlayFlight.setListIndex(0);
+    main->cmbPlayFlight.setListIndex(playFlight_);
+    main->cmbPlayPosition.setListIndex(playPosition_);
   }
 
 public:

@@ -60,8 +60,14 @@ protected:
     ASSERT_EQ(program.gMapNo, mapNo);
     (red ? main->optRed : main->optBlue).setValue(true);
     main->cmbMissionType.setListIndex(missionType);
+    // The plan builder reads the choice as it stands: the main window's player-flight rules,
+    // which judge a choice against flights not yet written, stay out of it.
+    main->cmbPlayFlight.Click = ui::Event<>::Handler();
+    main->cmbPlayPosition.Click = ui::Event<>::Handler();
     main->cmbPlayFlight.setListIndex(playFlight);
     main->cmbPlayPosition.setListIndex(position);
+    main->cmbPlayFlight.Click = [m = main] { m->cmbPlayFlight_Click(); };
+    main->cmbPlayPosition.Click = [m = main] { m->cmbPlayPosition_Click(); };
     main->cmbHeight.setText(altitude);
     main->cmbAdvantage.setListIndex(advantage);
     if (!difference.empty()) main->cmbAltitudeFactor.setText(difference);

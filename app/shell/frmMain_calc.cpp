@@ -1,0 +1,124 @@
+// The two buttons that work on all eight flights at once: the aircraft calculator, which counts
+// the planes the created mission will hold, and Clear Grid.
+#include <string>
+
+#include "app/editors/flight/listnumbers.h"
+#include "app/shell/flightrows.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/frmTips.h"
+#include "app/shell/module1.h"
+#include "app/shell/tips.h"
+
+namespace app {
+
+namespace {
+
+bool isWaveStart(long mode) {
+  switch (mode) {
+    case 1: case 4: case 6: case 8: case 10: case 12: return true;
+    default: return false;
+  }
+}
+
+} // namespace
+
+void frmMain::cmdCalc_Click() {
+  Program& p = program_;
+  cmdCalc.setValue(false);
+  const std::string br = "\r\n";
+  std::string report = "F=Friend Flight / E=Enemy Flight" + br + br;
+  // Wide sums: a damaged cell must not overflow them.
+  long long delayedTotal = 0, total = 0, flyable = 0;
+
+  for (int row = 1; row <= 8; ++row) {
+    const bool own = row <= 4;
+    const int r = own ? row : row - 4;
+    auto number = [&](ui::Grid& grid, int c) { return static_cast<long long>(flightnumbers::leading(grid.TextMatrix(row, c))); };
+    const std::string aircraft = flxVXMB.TextMatrix(row, 3);
+    const long long delay = number(flxVXMB, 9);
+    const long long clones = number(flxVXMB, 12);
+    const long long mode = number(flxVXMB, 13);
+    const long long wave = number(flx2, 7);
+    const bool aiOnly = flx3.TextMatrix(row, 1) == "1";
+
+    long long planes;
+    if (IsInString("(Special)", aircraft) || IsInString("(Carrier)", aircraft) || IsInString("(Drone)", aircraft) ||
+        IsInString("(Remote)", aircraft)) {
+      // A combination of craft flown as one.
+      if (flxVXMB.TextMatrix(row, 1) == "0") {
+        planes = 0;
+      } else {
+        planes = 2;
+        if (IsInString("2x", aircraft)) planes = 3;
+        if (IsInString("3x", aircraft)) planes = 4;
+        if (IsInString("4x", aircraft)) planes = 5;
+      }
+    } else {
+      planes = number(flxVXMB, 1);
+    }
+
+    const long long flightTotal = planes * clones + planes;
+    long long delayed;
+    if (delay < 1 && (clones < 1 || !isWaveStart(mode)))
+      delayed = 0;
+    else if (own)
+      delayed = (cmbPlayFlight.ListIndex() == r || delay < 1) ? flightTotal - wave * planes : flightTotal;
+    else
+      delayed = delay < 1 ? flightTotal - wave * planes : flightTotal;
+
+    report += (own ? "F" : "E") + std::to_string(r) + ": " + std::to_string(planes) + " planes + " +
+              std::to_string(clones) + "x" + std::to_string(planes) + " clones = " + std::to_string(flightTotal) +
+              " planes, " + std::to_string(delayed) + " delayed" + br;
+    delayedTotal += delayed;
+    total += flightTotal;
+
+    if (!aiOnly && IsInString("(F)", aircraft)) {
+      if (IsInString("(Ace)", aircraft)) {
+        // The ace himself is not flyable.
+        if (planes > 1) flyable += (planes - 1) * (clones + 1);
+      } else if (IsInString("(Special)", aircraft)) {
+        flyable += 1 + clones;
+      } else {
+        // Planes that start late cannot be taken by players.
+        flyable += flightTotal - delayed;
+      }
+    }
+  }
+
+  report += br + "Player Aircraft: " + "\t\t";
+  if (cmbPlayFlight.ListIndex() == 0)
+    report += "none - AI mission";
+  else
+    report += "Plane " + std::to_string(cmbPlayPosition.ListIndex() + 1) + " of F" +
+              std::to_string(cmbPlayFlight.ListIndex());
+  report += br;
+  report += "Planes at start of mission: \t" + std::to_string(total - delayedTotal) + br;
+  report += "Planes with delayed start: \t" + std::to_string(delayedTotal) + br;
+  report += "Total Planes in Mission: \t" + std::to_string(total) + br + br;
+  report += "Flyable Planes in Coop: \t" + std::to_string(flyable) + br;
+  report += "AI Planes in Coop: \t\t" + std::to_string(total - flyable) + br + br;
+  report +=
+      "* NOTE: Flyable planes with delayed start are not available for players in Coop. Glider delay due to takeoff "
+      "is not accounted for; all craft in the Tug/Glider combos are calculated together. If you randomize clones, the "
+      "calculation between Flyable and AI planes will not be correct.";
+
+  frmTips& help = p.form<frmTips>();
+  help.setCaption("VXMG Aircraft Calculator:  Total Number of Aircraft in This Mission");
+  ShowTipText(p, report, "");
+  help.setCaption(frmTips::kCaption);
+}
+
+void frmMain::btnClearGrid_Click() {
+  chkShowClone.setValue(0);
+  SetDefaultFlights(optRed.Value() ? 1 : 2);
+  cmbPlayFlight.setListIndex(0);
+  for (int r = 1; r <= 8; ++r) flxVXMB.setTextMatrix(r, 1, "0");
+  flxVXMB.setTextMatrix(1, 1, "1");
+  cmbPlayFlight.setListIndex(1);
+  lblMissionName.setCaption("Enter Mission Title Here");
+  // The custom briefing's texts, its date (9/1/1939) and automatic header, and the ground
+  // editor's year 1939 are cleared here once the briefing and ground editors stand.
+  UpdateFlightCountGrid(program_);
+}
+
+} // namespace app

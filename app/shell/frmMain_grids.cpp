@@ -1,0 +1,252 @@
+// The flight grids: their headers, the built-in flights, the view boxes, and the click on a
+// flight row that loads it into the flight editor and the advanced features window.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/editors/flight/frmFlight.h"
+#include "app/editors/flight/frmSkin.h"
+#include "app/editors/flight/listnumbers.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "platform/error.h"
+
+namespace app {
+
+namespace {
+
+// Grid column alignments.
+constexpr int kLeft = 1;
+constexpr int kRight = 7;
+constexpr int kGeneral = -1;   // the grid's own
+
+struct Column {
+  std::string header;
+  int width;   // twips
+  int alignment;
+};
+
+void designColumns(ui::Grid& grid, int firstColumn, const std::vector<Column>& columns) {
+  int c = firstColumn;
+  for (const Column& column : columns) {
+    grid.setTextMatrix(0, c, column.header);
+    grid.setColWidth(c, column.width);
+    if (column.alignment != kGeneral) grid.setColAlignment(c, column.alignment);
+    ++c;
+  }
+}
+
+// A grid cell as a whole number; error 13 when it holds none, as the run time's conversion.
+int wholeCell(const std::string& text) {
+  long value = 0;
+  if (!flightnumbers::whole(text, value)) throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
+  return static_cast<int>(value);
+}
+
+// One statement of a procedure that skips failing statements: a failure leaves the control as
+// it was and the next statement runs.
+template <class Statement>
+void skipping(Statement&& statement) {
+  TrappedWith(std::forward<Statement>(statement), [](const std::exception&) {});
+}
+
+} // namespace
+
+void frmMain::designGrids() {
+  // Column 0 of the three flight grids: the flight's number in its side.
+  for (ui::Grid* grid : {&flxVXMB, &flx2, &flx3}) {
+    grid->setTextMatrix(0, 0, "Flt");
+    grid->setColWidth(0, 390);
+    for (int r = 1; r <= 8; ++r) grid->setTextMatrix(r, 0, std::to_string((r - 1) % 4 + 1));
+  }
+  designColumns(flxVXMB, 1,
+                {{"No.", 405, kRight},
+                 {"Skill", 780, kLeft},
+                 {"Aircraft   (F) = Flyable", 2280, kLeft},
+                 {"Load", 1050, kLeft},
+                 {"Unit", 2040, kLeft},
+                 {"S", 255, kRight},
+                 {"F", 255, kRight},
+                 {"Gas", 450, kRight},
+                 {"Time", 480, kGeneral},
+                 {"A", 255, kGeneral},
+                 {"G", 255, kGeneral},
+                 {"+", 345, kLeft},
+                 {"t", 345, kLeft}});
+  designColumns(flx2, 1,
+                {{"Rand", 555, kRight},
+                 {"X", 555, kRight},
+                 {"Y", 555, kRight},
+                 {"H1", 480, kRight},
+                 {"H2", 480, kRight},
+                 {"Rnwy H", 705, kRight},
+                 {"Flt/W", 570, kRight},
+                 {"min/W", 630, kRight},
+                 {"min/Flt", 705, kRight},
+                 {"AI", 405, kRight}});
+  std::vector<Column> advanced{{"ai", 300, kRight}};
+  for (int k = 1; k <= 4; ++k) {
+    const std::string n = std::to_string(k);
+    advanced.push_back({n + "sk", 765, kLeft});
+    advanced.push_back({n + "s", 1200, kLeft});
+    advanced.push_back({n + "p", 900, kLeft});
+    advanced.push_back({n + "m", 345, kRight});
+  }
+  for (const char* header : {"rsk", "rs", "rp", "rn", "s", "np"}) advanced.push_back({header, 360, kRight});
+  for (const char* header : {"1n", "2n", "3n", "4n"}) advanced.push_back({header, 900, kLeft});
+  designColumns(flx3, 1, advanced);
+  flx4.setTextMatrix(0, 0, "No.");
+  flx4.setColWidth(0, 435);
+  flx4.setColAlignment(0, kRight);
+}
+
+void frmMain::bindGridHandlers() {
+  flxVXMB.Click = [this] { flxVXMB_Click(); };
+  flxVXMB.KeyPress = [this](int& keyAscii) { flxVXMB_KeyPress(keyAscii); };
+  flxVXMB.GotFocus = [this] { flxVXMB_GotFocus(); };
+  chkShowClone.Click = [this] { chkShowClone_Click(); };
+  chkShowSkin.Click = [this] { chkShowSkin_Click(); };
+  chkToggleNo.Click = [this] { chkToggleNo_Click(); };
+  cmbPlayFlight.Click = [this] { cmbPlayFlight_Click(); };
+  cmbPlayPosition.Click = [this] { cmbPlayPosition_Click(); };
+  optRed.Click = [this] { optRed_Click(); };
+  optBlue.Click = [this] { optBlue_Click(); };
+  btnSwitchArmy.Click = [this] { btnSwitchArmy_Click(); };
+  cmdCalc.Click = [this] { cmdCalc_Click(); };
+  btnClearGrid.Click = [this] { btnClearGrid_Click(); };
+}
+
+// ---- Built-in flights
+
+void frmMain::SetDefaultFlights(std::int16_t mode) {
+  // Both default flights carry the player's country.
+  using Flight = std::array<std::string, 13>;
+  Flight first{"1", "Average", "(F) P-40 E (1941)", "Default",
+               optRed.Value() ? "[US] USA (No Unit)" : "[Ja] Japan (No Unit)", "1", "1", "75", "0", "0", "0", "0", "0"};
+  Flight second{"1", "Average", "(F) A6M2 (1940)", "Default",
+                optBlue.Value() ? "[Ja] Japan (No Unit)" : "[US] USA (No Unit)", "1", "1", "75", "0", "0", "0", "0", "0"};
+  // Each side's flights are numbered 1 to 4.
+  auto fill = [this](Flight flight, int firstRow) {
+    for (int r = firstRow; r < firstRow + 4; ++r) {
+      for (int c = 1; c <= flxVXMB.Cols() - 1; ++c) flxVXMB.setTextMatrix(r, c, flight[c - 1]);
+      flight[6] = std::to_string(std::stoi(flight[6]) + 1);
+    }
+  };
+  if (mode == 1 || mode == 255) {
+    fill(first, 1);
+    fill(second, 5);
+  } else if (mode == 2) {
+    fill(second, 1);
+    fill(first, 5);
+  }
+  SetFlx2Defaults();
+  SetFlx3Defaults("");
+}
+
+void frmMain::SetFlx2Defaults() {
+  static const char* const kDefaults[] = {"0", "150", "150", "30", "20", "200", "1", "5", "1", "0"};
+  for (int r = 1; r <= 8; ++r)
+    for (int c = 1; c <= flx2.Cols() - 1; ++c) flx2.setTextMatrix(r, c, kDefaults[c - 1]);
+}
+
+void frmMain::SetFlx3Defaults(const std::string& mode) {
+  auto value = [](int c) -> std::string {
+    if (c == 1 || (c >= 18 && c <= 23)) return "0";
+    if (c >= 24) return "Default";
+    switch ((c - 2) % 4) {
+      case 0: return "Average";
+      case 3: return "1";
+      default: return "Default";
+    }
+  };
+  const int from = mode == "PF" ? 21 : 1;
+  for (int r = 1; r <= 8; ++r)
+    for (int c = from; c <= flx3.Cols() - 1; ++c) flx3.setTextMatrix(r, c, value(c));
+}
+
+// ---- View boxes
+
+void frmMain::chkShowClone_Click() { flx2.setVisible(chkShowClone.Value() == 1); }
+
+void frmMain::chkShowSkin_Click() { flx3.setVisible(chkShowSkin.Value() == 1); }
+
+void frmMain::chkToggleNo_Click() { flx4.setVisible(chkToggleNo.Value() == 1); }
+
+// ---- A flight row into the editors
+
+void frmMain::flxVXMB_Click() {
+  Program& p = program_;
+  frmFlight& f = p.form<frmFlight>();
+  p.gSavedFltSep = f.cmbMuxFltSep.Text();
+  flxVXMB.setRowSel(flxVXMB.Row());
+  flxVXMB.setColSel(flxVXMB.Col());
+
+  // From here a statement that fails is skipped: a damaged cell leaves its control as it was.
+  const int row = flxVXMB.Row();
+  auto cell = [&](int c) { return flxVXMB.TextMatrix(row, c); };
+  auto byText = [&](ui::ComboBox& list, const std::string& text) { skipping([&] { list.setText(text); }); };
+  auto byIndex = [&](ui::ListControl& list, const std::string& text) {
+    skipping([&] { list.setListIndex(wholeCell(text)); });
+  };
+  auto byValue = [&](ui::CheckBox& box, const std::string& text) { skipping([&] { box.setValue(wholeCell(text)); }); };
+
+  byText(f.cmbSkill, cell(2));
+  skipping([&] {
+    const std::string aircraft = cell(3);
+    try {
+      f.cmbAircraft.setText(aircraft);
+    } catch (const platform::RuntimeError& error) {
+      if (error.Number() != platform::errPropertyReadOnly) throw;
+      // The cell may lack the flyable mark that the list's entry carries.
+      const bool combination = IsInString("(Special)", aircraft) || IsInString("(Ace)", aircraft) ||
+                               IsInString("(Carrier)", aircraft) || IsInString("(Drone)", aircraft) ||
+                               IsInString("(Remote)", aircraft);
+      f.cmbAircraft.setText((combination ? "(F)" : "(F) ") + aircraft);
+    }
+  });
+  byText(f.cmbLoadout, cell(4));
+  byText(f.cmbFuel, cell(8));
+  byText(f.cmbDelay, cell(9));
+  byIndex(f.cmbAirAttack, cell(10));
+  byIndex(f.cmbGroundAttack, cell(11));
+  byIndex(f.cmbCloneNo, cell(12));
+  byIndex(f.cmbCloneTakeOff, cell(13));
+  byText(f.cmbNumber, cell(1));
+  skipping([&] { f.cmdPlaneClick.Press(); });
+  // Again, into the loadout list of the row's aircraft.
+  byText(f.cmbLoadout, cell(4));
+  byText(f.cmbRegiment, cell(5));
+  byText(f.cmbSquadron, cell(6));
+  byText(f.cmbFlight, cell(7));
+
+  skipping([&] { flx2.setRow(row); });
+  auto clone = [&](int c) { return flx2.TextMatrix(flx2.Row(), c); };
+  byValue(f.chkCloneRandom, clone(1));
+  byText(f.cmbX, clone(2));
+  byText(f.cmbY, clone(3));
+  byText(f.cmbZ0, clone(4));
+  byText(f.cmbZ, clone(5));
+  byText(f.cmbRunwayHeight, clone(6));
+  byText(f.cmbWaveSize, clone(7));
+  byText(f.cmbWaveDelay, clone(8));
+  byValue(f.chkWaveDelay2, clone(9));
+  byIndex(f.cmbCloneSkill, clone(10));
+
+  skipping([&] { p.form<frmSkin>().cmdLoadMatrix.Press(); });
+
+  if (!p.gInteractive) return;
+  if (p.gRulesOn) {
+    // The current rule set's aircraft of the flight's side become the database window's list
+    // here once the rule-set window stands.
+    skipping([&] { f.cmdDB.Press(); });
+  }
+  skipping([&] { f.Show(ui::Form::vbModal, this); });
+}
+
+void frmMain::flxVXMB_KeyPress(int& keyAscii) {
+  if (keyAscii == ui::vbKeyReturn) flxVXMB_Click();
+}
+
+void frmMain::flxVXMB_GotFocus() { cmbPlayFlight_Click(); }
+
+} // namespace app
