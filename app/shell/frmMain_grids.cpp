@@ -6,10 +6,9 @@
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
-#include "app/editors/flight/listnumbers.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
-#include "platform/error.h"
+#include "app/shell/wholenumber.h"
 
 namespace app {
 
@@ -34,13 +33,6 @@ void designColumns(ui::Grid& grid, int firstColumn, const std::vector<Column>& c
     if (column.alignment != kGeneral) grid.setColAlignment(c, column.alignment);
     ++c;
   }
-}
-
-// A grid cell as a whole number; error 13 when it holds none, as the run time's conversion.
-int wholeCell(const std::string& text) {
-  long value = 0;
-  if (!flightnumbers::whole(text, value)) throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
-  return static_cast<int>(value);
 }
 
 // One statement of a procedure that skips failing statements: a failure leaves the control as
@@ -186,24 +178,13 @@ void frmMain::flxVXMB_Click() {
   auto cell = [&](int c) { return flxVXMB.TextMatrix(row, c); };
   auto byText = [&](ui::ComboBox& list, const std::string& text) { skipping([&] { list.setText(text); }); };
   auto byIndex = [&](ui::ListControl& list, const std::string& text) {
-    skipping([&] { list.setListIndex(wholeCell(text)); });
+    skipping([&] { list.setListIndex(wholeNumber(text)); });
   };
-  auto byValue = [&](ui::CheckBox& box, const std::string& text) { skipping([&] { box.setValue(wholeCell(text)); }); };
+  auto byValue = [&](ui::CheckBox& box, const std::string& text) { skipping([&] { box.setValue(wholeNumber(text)); }); };
 
   byText(f.cmbSkill, cell(2));
-  skipping([&] {
-    const std::string aircraft = cell(3);
-    try {
-      f.cmbAircraft.setText(aircraft);
-    } catch (const platform::RuntimeError& error) {
-      if (error.Number() != platform::errPropertyReadOnly) throw;
-      // The cell may lack the flyable mark that the list's entry carries.
-      const bool combination = IsInString("(Special)", aircraft) || IsInString("(Ace)", aircraft) ||
-                               IsInString("(Carrier)", aircraft) || IsInString("(Drone)", aircraft) ||
-                               IsInString("(Remote)", aircraft);
-      f.cmbAircraft.setText((combination ? "(F)" : "(F) ") + aircraft);
-    }
-  });
+  // A cell without the flyable mark that the list's entry carries finds the marked entry.
+  skipping([&] { f.SelectStoredAircraft(cell(3)); });
   byText(f.cmbLoadout, cell(4));
   byText(f.cmbFuel, cell(8));
   byText(f.cmbDelay, cell(9));
