@@ -7,6 +7,7 @@
 #include "app/editors/flight/frmSkin.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmTips.h"
+#include "app/writer/flights/clones.h"
 #include "app/writer/flights/frmTracker.h"
 #include "app/shell/module1.h"
 #include "platform/error.h"
@@ -35,8 +36,7 @@ void frmMain::runStartUp() {
   LoadListFromFile(p, cmbMap, "Map.ini");
   cmbMap.setListIndex(0);
   mSilentFileMode = true;
-  // The clone limit (the regiments file) is read by the mission writer's own routine once it
-  // stands; until then gCloneVar keeps its value for a missing regiments file.
+  getCloneVar(p);
   mLastSetupFolder.clear();
   // The editors, hidden, in this order: frmFlight, frmRandom, frmRockets, frmSkin, frmArtAI,
   // frmGround; each joins here as it comes to stand.

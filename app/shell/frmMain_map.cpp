@@ -7,6 +7,7 @@
 
 #include "app/shell/module1.h"
 #include "app/shell/wholenumber.h"
+#include "app/writer/flights/clones.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"
 
@@ -62,8 +63,7 @@ void frmMain::cmbMap_Click() {
           if (kept < 0) return;
           cmbMissionType.setListIndex(kept);
         }
-        // The clone columns are reset here by the mission writer's ClearCloneColumns once the
-        // clone routines stand.
+        ClearCloneColumns(program_);
       },
       [&](const std::exception&) {
         if (cmbMissionType.ListCount() > 0) cmbMissionType.setListIndex(0);
@@ -106,8 +106,7 @@ void frmMain::cmbMissionType_Click() {
             }
           }
         }
-        // The clone columns are reset here by the mission writer's ClearCloneColumns once the
-        // clone routines stand.
+        ClearCloneColumns(program_);
       },
       [&](const std::exception&) {
         ui::MsgBox(p, "There was an error setting 'A' and/or 'G' attack behavior.", ui::Buttons::OK,

@@ -6,8 +6,6 @@
 // deliberate change, run the test with ALDEV_WRITE_GOLDEN=1 in the environment and review the
 // difference before committing it:
 //   ALDEV_WRITE_GOLDEN=1 build/tests/test_writer_mission --gtest_filter='Golden*'
-#include <cstdlib>
-
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {
@@ -21,21 +19,7 @@ class Golden : public MissionTest {
 protected:
   // Compares the staged files with golden/<setUp>/, or writes them there when asked to.
   void compare(const std::string& setUp) {
-    const std::filesystem::path folder = std::filesystem::path(ALDEV_SOURCE_DIR) / "tests/writer_mission/golden" / setUp;
-    const bool write = std::getenv("ALDEV_WRITE_GOLDEN") != nullptr;
-    for (const char* name : kFiles) {
-      SCOPED_TRACE(name);
-      const std::string made = staged(name);
-      ASSERT_FALSE(made.empty());
-      if (write) {
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << made;
-        continue;
-      }
-      const std::string golden = readFile(folder / name);
-      ASSERT_FALSE(golden.empty()) << "no golden file " << (folder / name);
-      EXPECT_EQ(made, golden);
-    }
+    compareGolden("tests/writer_mission/golden/" + setUp, {std::begin(kFiles), std::end(kFiles)});
   }
 
   void expectCreated() {
@@ -44,35 +28,6 @@ protected:
     EXPECT_TRUE(fx.dialogs.shown().empty());
   }
 };
-
-// The game's mission syntax: CR LF after every line and nowhere else, section lines in
-// brackets at the start of a line, every other line two blanks and its text, no empty line,
-// only the characters of Windows-1252 text.
-void expectMissionSyntax(const std::string& bytes) {
-  ASSERT_GE(bytes.size(), 2u);
-  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-  std::size_t start = 0;
-  int number = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find("\r\n", start);
-    ASSERT_NE(end, std::string::npos);
-    const std::string line = bytes.substr(start, end - start);
-    ++number;
-    SCOPED_TRACE("line " + std::to_string(number) + ": " + line);
-    EXPECT_EQ(line.find_first_of("\r\n\t"), std::string::npos);
-    ASSERT_FALSE(line.empty());
-    if (line[0] == '[') {
-      EXPECT_EQ(line.back(), ']');
-      EXPECT_EQ(line.find(' '), std::string::npos);
-    } else {
-      EXPECT_EQ(line.rfind("  ", 0), 0u);
-      EXPECT_NE(line[2], ' ');
-      EXPECT_NE(line.back(), ' ');
-    }
-    for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(c);
-    start = end + 2;
-  }
-}
 
 // Two flights: the player's, taking off from its field, and an enemy flight with per-plane
 // skills, a skin and a start delay, flying its air route.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,6 +46,35 @@ inline std::array<Flight, 8> twoFlights() {
 inline std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The game's mission syntax: CR LF after every line and nowhere else, section lines in
+// brackets at the start of a line, every other line two blanks and its text, no empty line,
+// only the characters of Windows-1252 text.
+inline void expectMissionSyntax(const std::string& bytes) {
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  std::size_t start = 0;
+  int number = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos);
+    const std::string line = bytes.substr(start, end - start);
+    ++number;
+    SCOPED_TRACE("line " + std::to_string(number) + ": " + line);
+    EXPECT_EQ(line.find_first_of("\r\n\t"), std::string::npos);
+    ASSERT_FALSE(line.empty());
+    if (line[0] == '[') {
+      EXPECT_EQ(line.back(), ']');
+      EXPECT_EQ(line.find(' '), std::string::npos);
+    } else {
+      EXPECT_EQ(line.rfind("  ", 0), 0u);
+      EXPECT_NE(line[2], ' ');
+      EXPECT_NE(line.back(), ' ');
+    }
+    for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(c);
+    start = end + 2;
+  }
 }
 
 class MissionTest : public ::testing::Test {
@@ -161,6 +191,26 @@ protected:
   }
 
   ui::Grid& table() { return program.form<app::frmTracker>().flxTrak; }
+
+  // Compares staged files with the golden files of a folder below the source tree, or writes
+  // them there when ALDEV_WRITE_GOLDEN is set.
+  void compareGolden(const std::string& folderBelowSource, const std::vector<std::string>& names) {
+    const std::filesystem::path folder = std::filesystem::path(ALDEV_SOURCE_DIR) / folderBelowSource;
+    const bool write = std::getenv("ALDEV_WRITE_GOLDEN") != nullptr;
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      const std::string made = staged(name);
+      ASSERT_FALSE(made.empty());
+      if (write) {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << made;
+        continue;
+      }
+      const std::string golden = readFile(folder / name);
+      ASSERT_FALSE(golden.empty()) << "no golden file " << (folder / name);
+      EXPECT_EQ(made, golden);
+    }
+  }
 };
 
 } // namespace mission_test

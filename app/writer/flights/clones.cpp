@@ -1,22 +1,210 @@
+// Clone wing names, the clone limit and the reset of the clone columns.
 #include "app/writer/flights/clones.h"
 
+#include <array>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
 #include "app/writer/flights/frmTracker.h"
+#include "app/writer/flights/mission.h"
 #include "app/writer/flights/plansteps.h"
+#include "platform/error.h"
+#include "platform/files/folders.h"
 
 namespace app {
 
-bool HasCloneFlights(Program& program) {
-  for (int row = 1; row <= frmTracker::kWingRows; ++row) {
-    const std::string clones = plan::Cell(program, row, kTrakAdd);
-    if (!clones.empty() && clones != "0") return true;
+using namespace plan;
+
+namespace {
+
+constexpr std::int16_t kDefaultCloneLimit = 340;
+
+// num / den rounded to a whole number, halves to the even neighbour (den > 0).
+long long roundHalfEven(long long num, long long den) {
+  long long q = num / den;
+  long long rem = num % den;
+  if (rem < 0) {
+    --q;
+    rem += den;
   }
+  if (2 * rem > den || (2 * rem == den && q % 2 != 0)) ++q;
+  return q;
+}
+
+// The records of fd_Regiments.ini as far as a search needs them: read from the top once, on
+// demand, so that a damaged record past the side's list troubles no search that stops before
+// it. A name search reads the list afresh for every clone; the records do not change meanwhile.
+class RegimentRecords {
+public:
+  explicit RegimentRecords(const std::string& path) : in_(path) {}
+
+  // Whether record i (0-based) exists; reads up to it.
+  bool has(std::size_t i) {
+    while (records_.size() <= i && !in_.atEnd()) {
+      std::array<std::string, 6> record;
+      for (std::string& field : record) field = in_.readText();
+      records_.push_back(std::move(record));
+    }
+    return i < records_.size();
+  }
+  // The regiment code of record i in the side's column (field 2 red, field 4 blue).
+  const std::string& code(std::size_t i, int column) {
+    if (!has(i))
+      throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file (fd_Regiments.ini)");
+    return records_[i][column];
+  }
+
+private:
+  files::TextInput in_;
+  std::vector<std::array<std::string, 6>> records_;
+};
+
+constexpr int kRedCode = 1;
+constexpr int kBlueCode = 3;
+
+// A code column that ends its side's list.
+bool endsList(const std::string& code) { return code == "0"; }
+
+// The free wing name for the next clone, searched from the current regiment: its sixteen names
+// first, then the first name of each following regiment of the side, from the top again after
+// the side's last one. Every regiment is visited once at most; "" when no name is left. The
+// regiment where the name was found becomes the current one.
+std::string findFreeName(RegimentRecords& records, int column, std::string& current,
+                         const std::set<std::string>& taken) {
+  std::size_t i = 0;
+  while (records.code(i, column) != current) ++i;   // a code the side does not hold reads past the end
+  for (int squadron = 0; squadron <= 3; ++squadron)
+    for (int flight = 0; flight <= 3; ++flight) {
+      const std::string name = WingName(current, squadron, flight);
+      if (!taken.count(name)) return name;
+    }
+  std::set<std::size_t> visited{i};
+  for (;;) {
+    ++i;
+    if (!records.has(i) || endsList(records.code(i, column))) i = 0;
+    if (!visited.insert(i).second) return "";
+    const std::string name = WingName(records.code(i, column), 0, 0);
+    if (!taken.count(name)) {
+      current = records.code(i, column);
+      return name;
+    }
+  }
+}
+
+bool hasClones(const std::string& count) { return !count.empty() && count != "0"; }
+
+} // namespace
+
+std::string SeedCloneFile(Program& program, int planRow) {
+  return StagingFolder(program) + "Seed" + std::to_string(planRow) + "Clone.ini";
+}
+
+void getCloneVar(Program& program) {
+  const std::string path = program.gDataFolder + "fd_Regiments.ini";
+  program.gCloneVar[0] = kDefaultCloneLimit;
+  if (!FileExists(path)) return;
+  Trapped(program, "Error:  Module1->getCloneVar\r\n\r\nClone settings not found or corrupt.  Using defaults.", [&] {
+    // The records up to the end record of either side's list, the end record counted.
+    files::TextInput in(path);
+    std::string red = "VXNOTHING";
+    std::string blue = "VXNOTHING";
+    long long n = 0;
+    while (red != "0" && !in.atEnd() && blue != "0") {
+      std::array<std::string, 6> record;
+      for (std::string& field : record) field = in.readText();
+      red = record[0];
+      blue = record[2];
+      ++n;
+    }
+    // 10 x round(0.8 x round(n / 4 - 1)), worked out wide; the limit itself is 16-bit.
+    const long long limit = 10 * roundHalfEven(8 * roundHalfEven(n - 4, 4), 10);
+    if (limit < INT16_MIN || limit > INT16_MAX)
+      throw platform::RuntimeError(platform::errOverflow, "the clone limit " + std::to_string(limit));
+    program.gCloneVar[0] = static_cast<std::int16_t>(limit);
+  });
+  // A failed reading leaves the default limit.
+}
+
+void ClearCloneColumns(Program& program) {
+  frmMain& main = Main(program);
+  if (main.chkMultiFlyClear.Value() != 0) return;
+  for (int row = 1; row <= 8; ++row) {
+    main.flxVXMB.setTextMatrix(row, kGridClones, "0");
+    main.flxVXMB.setTextMatrix(row, kGridStart, "0");
+  }
+}
+
+bool HasCloneFlights(Program& program) {
+  for (int row = 1; row <= frmTracker::kWingRows; ++row)
+    if (hasClones(Cell(program, row, kTrakAdd))) return true;
   return false;
 }
 
-// The clone writer fills these three. Until it does, a mission holds the seed flights only:
-// no clone names, no clone sections.
-void MakeCloneWingFiles(Program&) {}
-void WriteCloneWing(Program&, files::TextOutput&) {}
-void mwWriteCloneFlights(Program&, files::TextOutput&) {}
+bool MakeCloneWingFiles(Program& program) {
+  const std::string staging = StagingFolder(program);
+  return TrappedWith(
+      [&] {
+        for (const char* name : {kCloneUsedFile, kTotalUsedFile})
+          if (FileExists(staging + name)) files::deleteFile(staging + name);
+        for (int row = 1; row <= frmTracker::kWingRows; ++row)
+          if (FileExists(SeedCloneFile(program, row))) files::deleteFile(SeedCloneFile(program, row));
+        files::copyFile(staging + kSeedsUsedFile, staging + kTotalUsedFile);
+
+        // Every name taken so far: the seeds of the total list, then each clone's the moment
+        // it is taken.
+        std::set<std::string> taken;
+        {
+          files::TextInput seeds(staging + kTotalUsedFile);
+          while (!seeds.atEnd()) taken.insert(seeds.readLine());
+        }
+        files::TextOutput total(staging + kTotalUsedFile, files::TextOutput::Mode::Append);
+        files::TextOutput clones(staging + kCloneUsedFile);
+        RegimentRecords records(program.gDataFolder + "fd_Regiments.ini");
+        const bool red = Main(program).optRed.Value();
+
+        for (int row = 1; row <= frmTracker::kWingRows; ++row) {
+          const std::string count = Cell(program, row, kTrakAdd);
+          if (!hasClones(count)) continue;
+          const int n = PlanWhole(count, "The clone flights of " + PlanRowWords(row));
+          // The player's side searches its own column, the other side the other one.
+          const int column = (row <= 8) == red ? kRedCode : kBlueCode;
+          std::string current = Cell(program, row, kTrakReg);
+          files::TextOutput seed(SeedCloneFile(program, row));
+          for (int clone = 1; clone <= n; ++clone) {
+            const std::string name = findFreeName(records, column, current, taken);
+            if (name.empty())
+              throw platform::RuntimeError(platform::errInvalidCall, "no wing name is left for the clones of " +
+                                                                         PlanRowWords(row));
+            WriteLine(clones, name);
+            WriteLine(total, name);
+            WriteLine(seed, name);
+            taken.insert(name);
+          }
+        }
+      },
+      [&](const std::exception&) { FileErrorBox(program, kFileHandling, "Main->MakeCloneWingFiles"); });
+}
+
+bool WriteCloneWing(Program& program, files::TextOutput& file) {
+  return TrappedWith(
+      [&] {
+        files::TextInput in(StagingFolder(program) + kCloneUsedFile);
+        while (!in.atEnd()) WriteLine(file, "  " + ReadLine(in));
+      },
+      [&](const std::exception&) { FileErrorBox(program, kFileRead, "Main->WriteCloneWing"); });
+}
+
+std::string MistelTarget(Program& program, int planRow, long n) {
+  if (n < 1) return "";
+  std::string name;
+  const bool found = Trapped(program, "Error: Module1->MistelTarget", [&] {
+    files::TextInput in(SeedCloneFile(program, planRow + 4));
+    for (long line = 1; line <= n; ++line) name = in.readLine();
+  });
+  return found ? name : "";
+}
 
 } // namespace app

@@ -1,18 +1,83 @@
 #pragma once
-// The clone flights' part of a creation: the names of the clones after the seed wings in the
-// [Wing] list, and the clones' wing and waypoint sections after the seeds' sections.
+// Clone flights: copies of a flight group placed beside it in the air, each a wing of its own.
+// Their wing names are found before any wing section is written and kept in work files in the
+// staging folder; the names close the [Wing] list, and the clones' wing and waypoint sections
+// follow the seeds' sections. Also the clone limit that the flight editor offers, and the reset
+// of the flight grid's clone columns when the map or the mission type changes.
+#include <string>
+
 #include "app/shell/program.h"
+#include "app/writer/flights/plan.h"
 #include "platform/files/textfile.h"
 
 namespace app {
 
+// Work files in the staging folder, one wing name a line.
+inline constexpr const char* kTotalUsedFile = "0_TotalUsedList.ini";   // seeds, then every clone
+inline constexpr const char* kCloneUsedFile = "0_CloneUsedList.ini";   // the clones, in the order found
+// "Seed" + k + "Clone.ini" of plan row k (1-16): line j names clone j of that row.
+std::string SeedCloneFile(Program& program, int planRow);
+
+// ---- The clone limit and the clone columns
+
+// Sets the clone limit gCloneVar[0] from the number n of records of fd_Regiments.ini up to its
+// end record: 10 x round(0.8 x round(n / 4 - 1)), halves to even. 340 when the file is
+// missing; an unreadable file, or a limit beyond the 16-bit range, shows
+// "Error:  Module1->getCloneVar" and gives 340 too.
+void getCloneVar(Program& program);
+
+// Writes "0" into the clone count and start mode columns (12, 13) of flight rows 1-8, unless
+// "Keep Settings With Map/Mission Change" is ticked. Traps nothing.
+void ClearCloneColumns(Program& program);
+
+// ---- Clone wing names
+
 // Whether a row of the flight plan table has clone flights (a clone count neither "0" nor empty).
 bool HasCloneFlights(Program& program);
+
 // Finds a free wing name for every clone and keeps them in the staging folder's work files.
-void MakeCloneWingFiles(Program& program);
-// Appends the clone names to the [Wing] list of an open mission file.
-void WriteCloneWing(Program& program, files::TextOutput& file);
-// Writes the wing and waypoint sections of every clone into an open mission file.
-void mwWriteCloneFlights(Program& program, files::TextOutput& file);
+// A failure, or a side whose list has no free name left, shows the file handling box
+// ("Main->MakeCloneWingFiles"); the names found until then stay. Returns whether every clone
+// got its name.
+bool MakeCloneWingFiles(Program& program);
+
+// Appends the clone names to the [Wing] list of an open mission file. A failure shows the file
+// read box ("Main->WriteCloneWing"); returns whether all were written.
+bool WriteCloneWing(Program& program, files::TextOutput& file);
+
+// The wing name of clone n of the second part of plan row planRow (row planRow + 4): a master's
+// clone guides that clone of its remote. "" for n below 1; a missing name shows
+// "Error: Module1->MistelTarget" and gives "".
+std::string MistelTarget(Program& program, int planRow, long n);
+
+// ---- Clone sections
+
+// A clone's place beside its seed: metres on the map (dx, dy) and of height (dz), as whole
+// numbers in text.
+struct CloneOffsets {
+  std::string dx, dy, dz;
+};
+// The place of clone n in rings of eight around the seed, for the spacing X, Y and the height
+// steps H1 (within a ring) and H2 (from ring to ring); "0" three times for n below 1. A text
+// that is no number, or a result beyond the 32-bit range, shows
+// "Error: Module1->GetCloneValues" and gives three empty texts.
+CloneOffsets GetCloneValues(Program& program, const std::string& x, const std::string& y, const std::string& h1,
+                            const std::string& h2, const std::string& n);
+
+// How often a random choice for a clone is drawn again before the first entry that fits is
+// taken instead.
+inline constexpr int kCloneRedraws = 50;
+
+// A random aircraft and loadout for a clone of the given side (1 red, 2 blue): its class (Air),
+// loadout code (Wep) and kind (Flag, "Seaplane" or "Normal"). The flight editor's aircraft and
+// loadout lists stay on the choice. No combination aircraft (ace, special, carrier, drone,
+// remote) and no empty loadout is chosen; when none is left to choose, the box
+// "Error: Main->cloneRandomPlane" shows and the record is empty.
+AirAndLoadRecord cloneRandomPlane(Program& program, int side);
+
+// Writes the wing and waypoint sections of every clone into an open mission file. A failure
+// shows the file read box ("Main->mwWriteCloneFlights") and ends the clones of this file; the
+// lines written stay. Returns whether all clones were written.
+bool mwWriteCloneFlights(Program& program, files::TextOutput& file);
 
 } // namespace app

@@ -82,12 +82,6 @@ std::string groundErrorText() {
 // empty cell are not.
 bool above(const std::string& cell, const char* than) { return cell > std::string(than); }
 
-bool isCombination(const std::string& aircraft) {
-  for (const char* mark : {"(Ace)", "(Special)", "(Carrier)", "(Drone)", "(Remote)"})
-    if (IsInString(mark, aircraft)) return true;
-  return false;
-}
-
 // The main window's pointer is the hourglass while the plan and the files are made, and the
 // default again afterwards, whatever happened.
 class Hourglass {
@@ -104,6 +98,12 @@ private:
 };
 
 } // namespace
+
+bool IsCombinationAircraft(const std::string& aircraft) {
+  for (const char* mark : {"(Ace)", "(Special)", "(Carrier)", "(Drone)", "(Remote)"})
+    if (IsInString(mark, aircraft)) return true;
+  return false;
+}
 
 std::string StagingFolder(Program& program) { return program.gDataFolder + "staging\\"; }
 
@@ -153,7 +153,7 @@ bool MyComboRandomError(Program& program) {
     const frmMain& main = Main(program);
     for (int row = 1; row <= 8; ++row) {
       const ui::Grid& grid = main.flxVXMB;
-      if (isCombination(grid.TextMatrix(row, kGridAircraft)) && above(grid.TextMatrix(row, kGridPlanes), "0") &&
+      if (IsCombinationAircraft(grid.TextMatrix(row, kGridAircraft)) && above(grid.TextMatrix(row, kGridPlanes), "0") &&
           above(grid.TextMatrix(row, kGridClones), "0") && main.flx2.TextMatrix(row, 1) == "1") {
         tips(program, 7, "");
         refused = true;

@@ -51,7 +51,11 @@ void writeWingList(Program& program, files::TextOutput& single, files::TextOutpu
 bool WriteHeader(Program& program) {
   frmMain& main = Main(program);
   const std::string staging = StagingFolder(program);
-  return TrappedWith(
+  // The clone steps report their own failures and the writing goes on; the creation then has
+  // not succeeded.
+  bool clonesWritten = true;
+  auto clonesStep = [&](bool done) { clonesWritten = clonesWritten && done; };
+  const bool written = TrappedWith(
       [&] {
         const std::string map = headerValue(program, "trans_Map.ini", main.cmbMap.ListIndex());
         const std::string minute = headerValue(program, "trans_Minute.ini", main.cmbMinute.ListIndex());
@@ -91,16 +95,16 @@ bool WriteHeader(Program& program) {
           seeds.close();
         }
         if (HasCloneFlights(program)) {
-          MakeCloneWingFiles(program);
-          WriteCloneWing(program, single);
-          WriteCloneWing(program, coop);
+          clonesStep(MakeCloneWingFiles(program));
+          clonesStep(WriteCloneWing(program, single));
+          clonesStep(WriteCloneWing(program, coop));
         }
 
         mwWriteWings(program, single);
         mwWriteWings(program, coop);
         if (HasCloneFlights(program)) {
-          mwWriteCloneFlights(program, single);
-          mwWriteCloneFlights(program, coop);
+          clonesStep(mwWriteCloneFlights(program, single));
+          clonesStep(mwWriteCloneFlights(program, coop));
         }
         // The ground sections of all three files join here, before the files are closed; the
         // ground post-processing, the briefing files and the delivery into the game after.
@@ -109,6 +113,7 @@ bool WriteHeader(Program& program) {
         single.close();
       },
       [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); });
+  return written && clonesWritten;
 }
 
 } // namespace app

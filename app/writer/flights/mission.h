@@ -25,6 +25,9 @@ void mwCreateMission(Program& program);
 bool IsGridEmpty(Program& program);
 // Shows the pre-creation warnings, if any, with OK and Cancel; true means go on.
 bool CheckMissionWarnings(Program& program);
+// Whether an aircraft is one of the combinations that fly as two wings: an ace with its
+// wingmen, a tug with its glider, a carrier with its drones, a remote with its guide.
+bool IsCombinationAircraft(const std::string& aircraft);
 // True (after help text 7) when a combination aircraft has clone flights with random aircraft.
 bool MyComboRandomError(Program& program);
 

@@ -171,6 +171,8 @@ void buildTable(Program& program) {
 
 } // namespace
 
+std::optional<long long> WholeOf(const std::string& text) { return wholeOf(text); }
+
 std::int16_t PlanWhole(const std::string& text, const std::string& what) {
   const std::optional<long long> value = wholeOf(text);
   if (!value) throw PlanError(platform::errTypeMismatch, what + " ('" + text + "') is not a whole number.");

@@ -7,6 +7,7 @@
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/module1.h"
+#include "app/writer/flights/clones.h"
 #include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
@@ -54,7 +55,7 @@ std::vector<FlightName> flightNames(Program& program, int planRow, int cloneNo) 
       // The first part's wing stands for its clone cloneNo, also where a default name just
       // became that wing.
       const std::string first = tracker.WingNameOfRow(r - 4);
-      files::TextInput seeds(program.gDataFolder + "staging\\Seed" + std::to_string(r - 4) + "Clone.ini");
+      files::TextInput seeds(SeedCloneFile(program, r - 4));
       std::string clone;
       for (int j = 1; j <= cloneNo; ++j) clone = seeds.readLine();
       for (FlightName& earlier : names)
@@ -137,8 +138,32 @@ struct Route {
   HeightText height;
   bool silent;            // radio silence
   bool groundBlock;
+  const CloneWay* clone;  // the clone whose route this is; none for the wing's own
 
   void write(const std::string& line) { WriteLine(file, silent ? line + " &1" : line); }
+
+  // A clone flying by a seaplane key keeps the template's take-off and landing targets.
+  bool keepsTemplateTarget() const { return clone && IsInString("Sea", clone->key); }
+
+  // The start modes whose take-off line becomes a waypoint above the field: for the wing's own
+  // route those where the flight flies over; for a clone those where its clones fly over.
+  bool fliesOver(const std::string& start) const {
+    return clone ? oneOf(start, {"0", "3", "4"}) : oneOf(start, {"3", "4", "5", "6"});
+  }
+
+  // The ace's wingmen fly beside their ace, `aside` metres off (20 on the take-off line, 40 on
+  // the others); a clone flies at its place beside its seed, a clone of the wingmen at both.
+  std::string moved(const std::string& line, long aside) const {
+    const bool wingmen = flag == "AS" && !(clone && clone->randomAircraft);
+    if (!clone && !wingmen) return line;
+    long long dx = clone ? clone->dx : 0;
+    long long dy = clone ? clone->dy : 0;
+    if (wingmen) {
+      dx -= aside;
+      dy -= aside;
+    }
+    return OffsetWaypoint(line, std::to_string(dx), std::to_string(dy));
+  }
 
   // A take-off or landing line keeps its template target (fields 6 and 7, given the real wing
   // names), or leaves from or ends on the flight's carrier.
@@ -155,8 +180,12 @@ struct Route {
     return target.empty() ? "" : " " + target + " " + fields[6];
   }
 
+  // A master guides its remote; a master's clone guides the remote's clone of its number, and
+  // a clone flying an aircraft of its own guides nothing.
   std::string masterTarget() const {
-    return " " + program.form<frmTracker>().WingNameOfRow(planRow + 4) + " 0";
+    if (!clone) return " " + program.form<frmTracker>().WingNameOfRow(planRow + 4) + " 0";
+    if (clone->randomAircraft) return "";
+    return " " + MistelTarget(program, planRow, clone->number) + " 0";
   }
 
   // The lines after the block's first one; the stop flag ends the route after a kamikaze attack.
@@ -169,15 +198,16 @@ struct Route {
         std::string m = ReplaceAll(ReplaceAll(line, height.search, height.replacement), " &0", "");
         std::string kept;
         if (IsInString("LANDING", m))
-          kept = splitTarget(m, !(gridStart == 15 || gridStart == 16 || gridStart < 9));
+          kept = splitTarget(m, !(gridStart == 15 || gridStart == 16 || gridStart < 9 || keepsTemplateTarget()));
         m = CheckAirTarget(program, m, false, planRow, 0, 0);
         if (groundBlock && i == 0 && flag == "Master") m += masterTarget();
-        if (flag == "AS") m = OffsetWaypoint(m, "-40", "-40");
+        m = moved(m, 40);
         if (IsInString("LANDING", m)) m += kept;
         write(m);
         if (IsInString("GATTACK", m) && oneOf(Cell(program, planRow, kTrakGrdAttack), {"3", "4"})) stopped = true;
       }
-      if (main.cmbPlayFlight.ListIndex() == planRow && line != frmMain::kNothing) main.mPlayerWayLine = line;
+      if (!clone && main.cmbPlayFlight.ListIndex() == planRow && line != frmMain::kNothing)
+        main.mPlayerWayLine = line;
     }
   }
 };
@@ -328,15 +358,17 @@ std::string OffsetWaypoint(const std::string& line, const std::string& dx, const
          moveCoordinate(y, wholeNumber(dy)) + text.substr(third);
 }
 
-void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, RouteContext& route) {
+void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, RouteContext& route,
+                      const CloneWay* clone) {
   frmMain& main = Main(program);
   const int gridRow = GridRowOfPlanRow(planRow);
   const int flight = FlightOfPlanRow(planRow);
   const std::string flag = Cell(program, planRow, kTrakFlag);
   const std::string start = Cell(program, planRow, kTrakStart);
 
-  WriteLine(file, "[" + program.form<frmTracker>().WingNameOfRow(planRow) + "_Way]");
-  const FlightAssign assign = ReadFlightAssign(program, route.missionType, Cell(program, planRow, kTrakTypeOfFlight));
+  WriteLine(file, "[" + (clone ? clone->name : program.form<frmTracker>().WingNameOfRow(planRow)) + "_Way]");
+  const FlightAssign assign =
+      ReadFlightAssign(program, route.missionType, clone ? clone->key : Cell(program, planRow, kTrakTypeOfFlight));
 
   Route r{program,
           file,
@@ -344,9 +376,15 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, Ro
           gridRow,
           PlanWhole(main.flxVXMB.TextMatrix(gridRow, kGridStart), "The start mode of " + PlanRowWords(planRow)),
           flag,
-          DefaultHeightText(route.version, flight, Cell(program, planRow, kTrakHeight), main.cmbSpeed.Text()),
+          DefaultHeightText(route.version, flight, Cell(program, planRow, kTrakHeight), main.cmbSpeed.Text(),
+                            clone ? clone->dz : 0),
           main.flx3.TextMatrix(gridRow, 22) == "1",
-          TakesOffFromField(program, planRow) && !airStart(start)};
+          TakesOffFromField(program, planRow) && !airStart(start),
+          clone};
+  // Drones and towed gliders name their first part's wing with its waypoint index as it is; the
+  // clone of such a wing names the first part's clone of its own number.
+  const bool keepIndex = oneOf(flag, {"FlyD", "D", "TS"});
+  const int cloneNo = clone && keepIndex ? clone->number : 0;
 
   route.Template(program, assign.templateName);
   // The template is read from its top: a block said to begin before the first line begins with
@@ -358,17 +396,18 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, Ro
   if (r.groundBlock) {
     std::string kept;
     if (IsInString("TAKEOFF", line)) {
-      const bool fromCarrier = !(r.gridStart == 13 || r.gridStart == 14 || r.gridStart < 9);
+      const bool fromCarrier =
+          !(r.gridStart == 13 || r.gridStart == 14 || r.gridStart < 9 || r.keepsTemplateTarget());
       kept = r.splitTarget(line, fromCarrier);
     }
-    line = CheckAirTarget(program, line, oneOf(flag, {"FlyD", "D", "TS"}), planRow, 0, 0);
-    if (flag == "AS") line = OffsetWaypoint(line, "-20", "-20");
+    line = CheckAirTarget(program, line, keepIndex, planRow, cloneNo, 0);
+    line = r.moved(line, 20);
     // A fly-over start: the take-off becomes a waypoint above the field, the flights of a side
-    // one flight separation apart.
-    if (oneOf(start, {"3", "4", "5", "6"}) && IsInString("TAKEOFF", line)) {
+    // one flight separation apart, each clone at its own height above its seed.
+    if (r.fliesOver(start) && IsInString("TAKEOFF", line)) {
       const long separation = PlanWhole(program.form<frmFlight>().cmbMuxFltSep.Text(), "The flight separation");
       const long z = PlanWhole(main.flx2.TextMatrix(gridRow, 6), "The fly-over height of " + PlanRowWords(planRow)) +
-                     separation * (flight - 1) + (flag == "AS" ? 10 : 0);
+                     separation * (flight - 1) + (flag == "AS" ? 10 : 0) + (clone ? clone->dz : 0);
       line = ReplaceAll(line, "TAKEOFF", "NORMFLY");
       line = ReplaceAll(line, " 0 0", " " + std::to_string(z) + ".0 " + main.cmbSpeed.Text() + ".0");
     }
@@ -377,9 +416,9 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, Ro
     r.furtherLines(route, assign.templateName, first, assign.groundCount - 1);
     SetCell(program, planRow, kTrakW, std::to_string(assign.groundCount));
   } else {
-    line = CheckAirTarget(program, line, false, planRow, 0, 0);
+    line = CheckAirTarget(program, line, clone && keepIndex, planRow, cloneNo, 0);
     if (flag == "Master") line += r.masterTarget();
-    if (flag == "AS") line = OffsetWaypoint(line, "-40", "-40");
+    line = r.moved(line, 40);
     r.write(line);
     r.furtherLines(route, assign.templateName, first, assign.airCount - 1);
     SetCell(program, planRow, kTrakW, std::to_string(assign.airCount));

@@ -58,9 +58,24 @@ bool TakesOffFromField(Program& program, int planRow);
 // The target of the carrier chief of a flight grid row: " " + chief + "_vxmgfc 0".
 std::string CarrierTarget(Program& program, int gridRow);
 
+// What a clone's route changes in its seed's route: the clone's number among the seed's clones
+// and its wing name, its place beside the seed (metres on the map and of height), the slot key
+// its aircraft flies by, and whether that aircraft was drawn at random.
+struct CloneWay {
+  int number = 0;
+  std::string name;
+  long long dx = 0, dy = 0;
+  long dz = 0;
+  std::string key;
+  bool randomAircraft = false;
+};
+
 // Writes "[" + wing + "_Way]" and the route of plan row planRow; sets the row's block length
-// (plan column 23) and, for the player's flight, mPlayerWayLine. Failures pass to the caller.
-void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, RouteContext& route);
+// (plan column 23) and, for the player's flight, mPlayerWayLine. With a clone, the clone's
+// route instead: its name, its key, its lines moved by its place; the player's line stays.
+// Failures pass to the caller.
+void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, RouteContext& route,
+                      const CloneWay* clone = nullptr);
 
 // One route line with the default flight names replaced by the wings' names (in one pass, so
 // that no name is renamed twice), the target's waypoint index raised for a target that takes

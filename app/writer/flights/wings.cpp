@@ -58,8 +58,7 @@ void writeWingSection(Program& program, files::TextOutput& file, int planRow) {
   const std::string planesText = Cell(program, planRow, kTrakN);
   WriteLine(file, "[" + program.form<frmTracker>().WingNameOfRow(planRow) + "]");
   WriteLine(file, "  Planes " + planesText);
-  if (adv(program, gridRow, kAdvAIOnly) == "1") WriteLine(file, "  OnlyAI 1");
-  if (adv(program, gridRow, kAdvNoParachutes) == "1") WriteLine(file, "  Parachute 0");
+  WriteAIAndParachute(program, file, gridRow);
 
   const int planes = PlanWhole(planesText, "The number of planes of " + PlanRowWords(planRow));
   const std::string skill = Cell(program, planRow, kTrakS);
@@ -125,6 +124,11 @@ int SkipVoidSkin(Program& program, int index) {
   frmSkin& skin = program.form<frmSkin>();
   if (skin.chkNoVoid.Value() != 1) return index;
   return SkipVoid(program, skin.cmbInvisibleSkin, index);
+}
+
+void WriteAIAndParachute(Program& program, files::TextOutput& file, int gridRow) {
+  if (adv(program, gridRow, kAdvAIOnly) == "1") WriteLine(file, "  OnlyAI 1");
+  if (adv(program, gridRow, kAdvNoParachutes) == "1") WriteLine(file, "  Parachute 0");
 }
 
 bool PerPlaneSkills(Program& program, int gridRow, int planes, const std::string& skill) {

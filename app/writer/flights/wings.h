@@ -27,6 +27,7 @@ int SkipVoidSkin(Program& program, int index);
 
 // The lines of a wing section that the clone flights write as their seeds do. gridRow is the
 // flight grid row (1-8) whose advanced settings apply, planes the wing's plane count.
+void WriteAIAndParachute(Program& program, files::TextOutput& file, int gridRow);
 bool PerPlaneSkills(Program& program, int gridRow, int planes, const std::string& skill);
 void WritePlaneSkills(Program& program, files::TextOutput& file, int gridRow, int planes);
 // Random skins from className's skin folder; fixed skins only when fixedSkins.

@@ -1,0 +1,356 @@
+// Clone flight sections: each clone a copy of its seed's wing beside it in the air, with its
+// own name, place, start time in its wave and, where asked, its own skill or aircraft.
+#include <array>
+#include <cstdint>
+
+#include "app/editors/flight/frmClone.h"
+#include "app/editors/flight/frmFlight.h"
+#include "app/shell/module1.h"
+#include "app/writer/flights/clones.h"
+#include "app/writer/flights/mission.h"
+#include "app/writer/flights/missiontext.h"
+#include "app/writer/flights/plansteps.h"
+#include "app/writer/flights/waypoints.h"
+#include "app/writer/flights/wings.h"
+#include "platform/error.h"
+
+namespace app {
+
+using namespace plan;
+
+namespace {
+
+// Columns of the clone grid frmMain.flx2.
+enum CloneCol : int {
+  kCloneRandom = 1,      // random aircraft and loadout, "1" on
+  kCloneX = 2,           // spacing east-west, metres
+  kCloneY = 3,           // spacing north-south
+  kCloneH1 = 4,          // height step within a ring
+  kCloneH2 = 5,          // height step from ring to ring
+  kClonePerWave = 7,     // flights per wave
+  kCloneWaveMinutes = 8, // minutes between waves
+  kCloneWaveAdd = 9,     // the minutes once more for each flight number, "1" on
+  kCloneWaveSkill = 10,  // "0" unchanged, "1" increment, "2" random
+};
+
+constexpr int kDivisionByZero = 11;
+constexpr const char* kRandomPlaneBox = "Error: Main->cloneRandomPlane";
+
+long long whole32(const std::string& text) {
+  const std::optional<long long> value = WholeOf(text);
+  if (!value) throw platform::RuntimeError(platform::errTypeMismatch, "'" + text + "' is not a whole number");
+  if (*value < INT32_MIN || *value > INT32_MAX)
+    throw platform::RuntimeError(platform::errOverflow, text + " is beyond the 32-bit range");
+  return *value;
+}
+
+std::string text32(long long value) { return std::to_string(whole32(std::to_string(value))); }
+
+bool oneOf(const std::string& text, std::initializer_list<const char*> values) {
+  for (const char* v : values)
+    if (text == v) return true;
+  return false;
+}
+
+// Runs a step whose failure is passed over.
+template <class Step>
+void passOver(Step&& step) {
+  TrappedWith(std::forward<Step>(step), [](const std::exception&) {});
+}
+
+// A random entry of the list that fits, drawn again while it does not; after kCloneRedraws
+// draws the first entry that fits. -1 when none does.
+template <class Fits>
+int drawFitting(Program& program, const ui::ListControl& list, Fits fits) {
+  if (list.ListCount() == 0) return -1;
+  for (int draw = 0; draw < kCloneRedraws; ++draw) {
+    const int index = RandomIndex(program, list, 0, 0);
+    if (fits(list.List(index))) return index;
+  }
+  for (int index = 0; index < list.ListCount(); ++index)
+    if (fits(list.List(index))) return index;
+  return -1;
+}
+
+bool loadedLoadout(const std::string& loadout) {
+  return loadout != "Empty (No Ammo)" && !IsInString("Empty+", loadout) && !IsInString("+Empty", loadout);
+}
+
+// The class and the number of the first loadout record of an aircraft of the catalogue; the
+// last record read when the catalogue does not hold it.
+void catalogueRecord(Program& program, const std::string& aircraft, std::string& className, std::string& firstLoadout) {
+  files::TextInput in(program.gDataFolder + "fd_Aircraft.ini");
+  std::array<std::string, 7> record;
+  while (!in.atEnd()) {
+    for (std::string& field : record) field = in.readText();
+    className = record[1];
+    firstLoadout = record[5];
+    if (record[0] == aircraft) return;
+  }
+}
+
+// The code of a loadout, searched from the aircraft's first loadout record on.
+std::string loadoutCode(Program& program, const std::string& firstLoadout, const std::string& loadout) {
+  files::TextInput in(program.gDataFolder + "fd_Weapons.ini");
+  const long long first = WholeOf(firstLoadout).value_or(0);
+  std::string name, code;
+  for (long long record = 1; record <= first && !in.atEnd(); ++record) {
+    name = in.readText();
+    code = in.readText();
+  }
+  while (name != loadout && !in.atEnd()) {
+    name = in.readText();
+    code = in.readText();
+  }
+  return code;
+}
+
+// The aircraft an ace's clones fly: its wingmen's, from the ace's combination record. An ace the
+// file does not hold, or one without a wingmen's class, flies its own.
+std::string wingmenClass(Program& program, const std::string& ace) {
+  files::TextInput in(program.gDataFolder + "fd_ComboAircraft.ini");
+  std::array<std::string, 8> record;
+  while (!in.atEnd()) {
+    for (std::string& field : record) field = in.readText();
+    if (record[0] == ace) return record[4].empty() ? ace : record[4];
+  }
+  return ace;
+}
+
+// The slot key of a clone flying a random aircraft: a seaplane flies by the sea keys of its
+// side, a land aircraft by the plain ones.
+std::string keyForKind(const std::string& key, const std::string& kind) {
+  static const std::pair<const char*, const char*> kSea[] = {
+      {"RedRed", "RedSeaRed"}, {"RedBlue", "RedSeaBlue"}, {"BlueBlue", "BlueSeaBlue"}, {"BlueRed", "BlueSeaRed"}};
+  std::string result = key;
+  for (auto [plain, sea] : kSea) {
+    const std::string from = kind == "Seaplane" ? plain : sea;
+    const std::string to = kind == "Seaplane" ? sea : plain;
+    if (IsInString(from, key)) result = ReplaceAll(result, from, to);
+  }
+  return result;
+}
+
+// The clones of one seed row, written one after the other with the row's wave counters.
+class SeedRow {
+public:
+  SeedRow(Program& program, files::TextOutput& file, RouteContext& route, int row)
+      : program_(program), file_(file), route_(route), row_(row), gridRow_(GridRowOfPlanRow(row)),
+        flight_(FlightOfPlanRow(row)), flag_(Cell(program, row, kTrakFlag)), start_(Cell(program, row, kTrakStart)) {
+    const std::string what = " of " + PlanRowWords(row);
+    clones_ = PlanWhole(Cell(program, row, kTrakAdd), "The clone flights" + what);
+    perWave_ = PlanWhole(clone(kClonePerWave), "The flights per wave" + what);
+    waveSkill_ = clone(kCloneWaveSkill);
+    skill_ = PlanWhole(Cell(program, row, kTrakS), "The skill" + what);
+    side_ = (row <= 8) == (Main(program).optRed.Value() != 0) ? 1 : 2;
+  }
+
+  void write() {
+    files::TextInput names(SeedCloneFile(program_, row_));
+    for (int j = 1; j <= clones_; ++j) {
+      const std::string name = names.readLine();
+      const CloneOffsets at = GetCloneValues(program_, clone(kCloneX), clone(kCloneY), clone(kCloneH1),
+                                             clone(kCloneH2), std::to_string(j));
+      CloneWay way{j, name, whole32(at.dx), whole32(at.dy), static_cast<long>(whole32(at.dz)),
+                   Cell(program_, row_, kTrakTypeOfFlight), false};
+
+      std::string className = Cell(program_, row_, kTrakAir);
+      std::string weapons = Cell(program_, row_, kTrakWep);
+      AirAndLoadRecord random;
+      if (clone(kCloneRandom) == "1") random = cloneRandomPlane(program_, side_);
+      // A random choice that found no class or loadout leaves the clone its seed's aircraft.
+      if (!random.Air.empty() && !random.Wep.empty()) {
+        way.randomAircraft = true;
+        className = random.Air;
+        weapons = random.Wep;
+        way.key = keyForKind(way.key, random.Flag);
+      } else if (flag_ == "Ace") {
+        className = wingmenClass(program_, className);
+      }
+
+      writeWing(j, name, className, weapons);
+      mwWriteWaypoints(program_, file_, row_, route_, &way);
+    }
+  }
+
+private:
+  std::string clone(int col) const { return Main(program_).flx2.TextMatrix(gridRow_, col); }
+
+  void writeWing(int j, const std::string& name, const std::string& className, const std::string& weapons) {
+    const std::string planesText = Cell(program_, row_, kTrakN);
+    const int planes = PlanWhole(planesText, "The number of planes of " + PlanRowWords(row_));
+    WriteLine(file_, "[" + name + "]");
+    WriteLine(file_, "  Planes " + planesText);
+    WriteAIAndParachute(program_, file_, gridRow_);
+    if (PerPlaneSkills(program_, gridRow_, planes, Cell(program_, row_, kTrakS)))
+      WritePlaneSkills(program_, file_, gridRow_, planes);
+    else
+      WriteLine(file_, "  Skill " + waveSkill());
+    // The seed's chosen skins belong to its aircraft; a clone of another aircraft keeps the
+    // game's own.
+    WriteSkins(program_, file_, gridRow_, planes, className, className == Cell(program_, row_, kTrakAir));
+    WriteNoseArt(program_, file_, gridRow_, planes);
+    WritePilots(program_, file_, gridRow_, planes);
+    WriteMarkings(program_, file_, gridRow_, planes);
+    WriteLine(file_, "  Class air." + className);
+    WriteLine(file_, "  Fuel " + Cell(program_, row_, kTrakGas));
+    WriteLine(file_, "  weapons " + weapons);
+    WriteLine(file_, "  StartTime " + std::to_string(startTime(j)));
+  }
+
+  // The skill of the next clone: the seed's, a random one, or rising by one with every so many
+  // waves so that the last waves fly with the best skill.
+  std::string waveSkill() {
+    if (waveSkill_ == "2") {
+      const ui::ComboBox& skills = program_.form<frmFlight>().cmbSkill;
+      return std::to_string(RandomIndex(program_, skills, 0, 3));
+    }
+    if (waveSkill_ != "1") return Cell(program_, row_, kTrakS);
+    const int f = perWave_;
+    if (f == 0 || 4 - skill_ == 0) throw platform::RuntimeError(kDivisionByZero, "Division by zero");
+    long waves = (clones_ + 1L) / f;
+    if (waves == 0) waves = 1;
+    long step = ((clones_ + 1L) % f + waves) / (4 - skill_);
+    if (step == 0) step = 1;
+    c1_ = f == 1 ? 1 : c1_ + 1;
+    const int written = skill_ + inc_;
+    if (c1_ == f) {
+      c1_ = 0;
+      if (++c2_ == step) {
+        c2_ = 0;
+        ++inc_;
+        if (skill_ + inc_ > 3) inc_ = 3 - skill_;
+      }
+    }
+    return std::to_string(written);
+  }
+
+  // The start time of clone j: its seed's, and in a wave mode the wave's delay on top, the seed
+  // and the first flights-per-wave minus one clones forming the first wave.
+  long long startTime(int j) {
+    if (!oneOf(start_, {"1", "4", "6", "8", "10", "12", "14", "16"}))
+      return PlanWhole(Cell(program_, row_, kTrakDly), "The start delay of " + PlanRowWords(row_));
+    const std::string what = " of " + PlanRowWords(row_);
+    long long waveStep = PlanWhole(clone(kCloneWaveMinutes), "The minutes between waves" + what);
+    if (clone(kCloneWaveAdd) != "0") waveStep *= flight_;
+    long long wave;
+    if (perWave_ == 1) {
+      wave = waveStep * j;
+    } else if (j <= perWave_ - 1) {
+      wave = 0;
+    } else if (w1_ <= perWave_) {
+      wave = waveStep * w2_;
+      ++w1_;
+    } else {
+      ++w2_;
+      wave = waveStep * w2_;
+      w1_ = 2;
+    }
+    // Gliders start with their tug unless they stand on the field themselves at the start; the
+    // second wings of remotes and drones start with their first.
+    int delayRow = row_;
+    if (flag_ == "TS") {
+      const bool onField = TakesOffFromField(program_, row_) && !oneOf(start_, {"7", "8", "11", "12"}) &&
+                           Cell(program_, row_, kTrakDly) == "0" && wave == 0;
+      if (!onField) delayRow = row_ - 4;
+    } else if (oneOf(flag_, {"Slave", "FlyD", "D"})) {
+      delayRow = row_ - 4;
+    }
+    return PlanWhole(Cell(program_, delayRow, kTrakDly), "The start delay of " + PlanRowWords(delayRow)) + wave;
+  }
+
+  Program& program_;
+  files::TextOutput& file_;
+  RouteContext& route_;
+  const int row_;
+  const int gridRow_;
+  const int flight_;
+  const std::string flag_;
+  const std::string start_;
+  int clones_ = 0;
+  int perWave_ = 0;
+  std::string waveSkill_;
+  int skill_ = 0;
+  int side_ = 1;
+  // Wave skill counters: flights in the wave, waves at this skill, skill added.
+  int c1_ = 1, c2_ = 0, inc_ = 0;
+  // Wave delay counters: clones in the wave, the wave.
+  long long w1_ = 1, w2_ = 1;
+};
+
+} // namespace
+
+CloneOffsets GetCloneValues(Program& program, const std::string& x, const std::string& y, const std::string& h1,
+                            const std::string& h2, const std::string& n) {
+  CloneOffsets offsets;
+  Trapped(program, "Error: Module1->GetCloneValues", [&] {
+    const long long stepX = whole32(x), stepY = whole32(y), height1 = whole32(h1), height2 = whole32(h2);
+    const long long clone = whole32(n);
+    if (clone <= 0) {
+      offsets = {"0", "0", "0"};
+      return;
+    }
+    const CloneOffset at = CloneRingOffset(clone, stepX, stepY, height1, height2);
+    offsets = {text32(at.x), text32(at.y), text32(at.height)};
+  });
+  return offsets;
+}
+
+AirAndLoadRecord cloneRandomPlane(Program& program, int side) {
+  // The current rule set's aircraft of the side are drawn here once the rule-set window stands
+  // (LoadRandomSetAircraft fills frmDB1.cmbResults with them); until then any aircraft of the
+  // catalogue may be drawn.
+  (void)side;
+  AirAndLoadRecord record;
+  frmFlight& flight = program.form<frmFlight>();
+  int chosen = -1;
+  const bool drawn = Trapped(program, kRandomPlaneBox, [&] {
+    chosen = drawFitting(program, flight.cmbAircraft,
+                         [](const std::string& aircraft) { return !IsCombinationAircraft(aircraft); });
+    if (chosen < 0) throw platform::RuntimeError(platform::errInvalidCall, "no aircraft left to choose");
+  });
+  if (!drawn) return record;
+
+  // From here on a step that fails is passed over, and what was found is returned. Choosing the
+  // aircraft in the flight editor fills its loadout list for it.
+  const std::string name = flight.cmbAircraft.List(chosen);
+  bool selected = false;
+  passOver([&] {
+    flight.cmbAircraft.setText(name);
+    selected = true;
+  });
+  if (!selected) passOver([&] { flight.cmbAircraft.setText("(F) " + name); });
+  const std::string aircraft = flight.cmbAircraft.Text();
+  const std::string kind = IsInString("(Seaplane)", aircraft) ? "Seaplane" : "Normal";
+
+  const int loadout = drawFitting(program, flight.cmbLoadout, loadedLoadout);
+  if (loadout < 0) {
+    ui::MsgBox(program, kRandomPlaneBox, ui::Buttons::OK);
+    return record;
+  }
+  passOver([&] { flight.cmbLoadout.setListIndex(loadout); });
+
+  std::string className, firstLoadout;
+  passOver([&] { catalogueRecord(program, aircraft, className, firstLoadout); });
+  std::string code;
+  passOver([&] { code = loadoutCode(program, firstLoadout, flight.cmbLoadout.Text()); });
+  record.Air = className;
+  record.Wep = code;
+  record.Flag = kind;
+  return record;
+}
+
+bool mwWriteCloneFlights(Program& program, files::TextOutput& file) {
+  return TrappedWith(
+      [&] {
+        RouteContext route = RouteContextOf(program);
+        for (int row = 1; row <= frmTracker::kWingRows; ++row) {
+          const std::string count = Cell(program, row, kTrakAdd);
+          if (count.empty() || count == "0") continue;
+          SeedRow(program, file, route, row).write();
+        }
+      },
+      [&](const std::exception&) { FileErrorBox(program, kFileRead, "Main->mwWriteCloneFlights"); });
+}
+
+} // namespace app
