@@ -53,10 +53,10 @@ void frmMain::designGrids() {
   }
   designColumns(flxVXMB, 1,
                 {{"No.", 405, kRight},
-                 {"Skill", 780, kLeft},
+                 {"Skill", 960, kLeft},
                  {"Aircraft   (F) = Flyable", 2280, kLeft},
                  {"Load", 1050, kLeft},
-                 {"Unit", 2040, kLeft},
+                 {"Unit", 2460, kLeft},
                  {"S", 255, kRight},
                  {"F", 255, kRight},
                  {"Gas", 450, kRight},
@@ -69,22 +69,22 @@ void frmMain::designGrids() {
                 {{"Rand", 555, kRight},
                  {"X", 555, kRight},
                  {"Y", 555, kRight},
-                 {"H1", 480, kRight},
-                 {"H2", 480, kRight},
-                 {"Rnwy H", 705, kRight},
-                 {"Flt/W", 570, kRight},
-                 {"min/W", 630, kRight},
-                 {"min/Flt", 705, kRight},
+                 {"H1", 450, kRight},
+                 {"H2", 450, kRight},
+                 {"Rnwy H", 825, kRight},
+                 {"Flt/W", 690, kRight},
+                 {"min/W", 750, kRight},
+                 {"min/Flt", 780, kRight},
                  {"AI", 405, kRight}});
-  std::vector<Column> advanced{{"ai", 300, kRight}};
+  std::vector<Column> advanced{{"ai", 360, kRight}};
   for (int k = 1; k <= 4; ++k) {
     const std::string n = std::to_string(k);
-    advanced.push_back({n + "sk", 765, kLeft});
+    advanced.push_back({n + "sk", 960, kLeft});
     advanced.push_back({n + "s", 1200, kLeft});
     advanced.push_back({n + "p", 900, kLeft});
-    advanced.push_back({n + "m", 345, kRight});
+    advanced.push_back({n + "m", 420, kRight});
   }
-  for (const char* header : {"rsk", "rs", "rp", "rn", "s", "np"}) advanced.push_back({header, 360, kRight});
+  for (const char* header : {"rsk", "rs", "rp", "rn", "s", "np"}) advanced.push_back({header, 420, kRight});
   for (const char* header : {"1n", "2n", "3n", "4n"}) advanced.push_back({header, 900, kLeft});
   designColumns(flx3, 1, advanced);
   flx4.setTextMatrix(0, 0, "No.");

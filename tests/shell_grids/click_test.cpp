@@ -120,30 +120,16 @@ TEST_F(RowClick, CellsTheEditorCannotTakeLeaveItsControlsAndTheRestLoads) {
   };
   const std::string row7 = "2|Rookie|(F) Bf-109 G-6 (1943)|R1: 1 x SC 500|[De] 1. JG 400|3|2|25|4|0|1|2|1";
   const std::string clones7 = "0|150|150|30|20|200|1|5|1|1";
-  auto with = [](std::string text, int col, const std::string& value) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-      const std::size_t bar = text.find('|', start);
-      parts.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-      if (bar == std::string::npos) break;
-      start = bar + 1;
-    }
-    parts[col - 1] = value;
-    std::string joined;
-    for (std::size_t i = 0; i < parts.size(); ++i) joined += (i ? "|" : "") + parts[i];
-    return joined;
-  };
   const Case cases[] = {
       // The skill is skipped like every other step: a damaged cell cannot stop the program.
-      {"skill not a skill", 1, 2, "Expert", with(row7, 2, "Veteran"), clones7},
-      {"skill empty", 1, 2, "", with(row7, 2, "Veteran"), clones7},
-      {"fuel not an item", 1, 8, "33", with(row7, 8, "50"), clones7},
-      {"air attack not a number", 1, 10, "x", with(row7, 10, "1"), clones7},
-      {"start mode out of the list", 1, 13, "17", with(row7, 13, "13"), clones7},
-      {"squadron out of the list", 1, 6, "5", with(row7, 6, "2"), clones7},
-      {"clone spacing not an item", 2, 2, "151", row7, with(clones7, 2, "300")},
-      {"wave delay box not a number", 2, 9, "yes", row7, with(clones7, 9, "0")},
+      {"skill not a skill", 1, 2, "Expert", withCell(row7, 2, "Veteran"), clones7},
+      {"skill empty", 1, 2, "", withCell(row7, 2, "Veteran"), clones7},
+      {"fuel not an item", 1, 8, "33", withCell(row7, 8, "50"), clones7},
+      {"air attack not a number", 1, 10, "x", withCell(row7, 10, "1"), clones7},
+      {"start mode out of the list", 1, 13, "17", withCell(row7, 13, "13"), clones7},
+      {"squadron out of the list", 1, 6, "5", withCell(row7, 6, "2"), clones7},
+      {"clone spacing not an item", 2, 2, "151", row7, withCell(clones7, 2, "300")},
+      {"wave delay box not a number", 2, 9, "yes", row7, withCell(clones7, 9, "0")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -36,6 +36,14 @@ inline void setCells(ui::Grid& grid, int row, const std::string& joined) {
   }
 }
 
+// A "|"-joined row with the text of column col (from 1) replaced.
+inline std::string withCell(const std::string& joined, int col, const std::string& value) {
+  std::size_t start = 0;
+  for (int c = 1; c < col; ++c) start = joined.find('|', start) + 1;
+  const std::size_t end = joined.find('|', start);
+  return joined.substr(0, start) + value + (end == std::string::npos ? "" : joined.substr(end));
+}
+
 // The program as it stands after its start-up.
 struct Started {
   Started() {

@@ -1,0 +1,109 @@
+// The flight grids in the real Qt window (offscreen): the built-in flights in their side
+// colours, the clone and advanced grids, a user's click on a row that opens the flight editor,
+// and a switch of teams. Screenshots go to the build folder.
+#include <QApplication>
+#include <QTableWidget>
+
+#include <filesystem>
+#include <memory>
+
+#include "gui/qt_host.h"
+#include "tests/gui/hosted.h"
+#include "tests/shell_grids/grids_support.h"
+
+namespace grids_test {
+namespace {
+
+QApplication& qtApplication() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "test_shell_grids";
+  static char* argv[] = {name, nullptr};
+  // Left to the end of the process: destroying it while the process exits is not safe.
+  static QApplication* application = new QApplication(argc, argv);
+  return *application;
+}
+
+std::string screenshot(const std::string& name) {
+  std::filesystem::create_directories(ALDEV_TEST_OUTPUT_DIR);
+  return std::string(ALDEV_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+TEST(GridsQt, TheFlightGridsInTheRealWindow) {
+  qtApplication();
+  testing_support::ProgramFixture fx;
+  gui::QtHost host;
+  auto program = std::make_unique<app::Program>(
+      app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry}, fx.programFolder);
+  app::Program& p = *program;
+  host.attach(p);
+  app::Main(p);
+  ASSERT_FALSE(p.Ended());
+  app::frmMain* f = p.loaded<app::frmMain>();
+  ASSERT_NE(f, nullptr);
+  host.syncNow();
+
+  auto* grid = qobject_cast<QTableWidget*>(host.widget(f->flxVXMB));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->isVisible());
+  EXPECT_EQ(grid->item(0, 3)->text().toStdString(), "Aircraft   (F) = Flyable");
+  EXPECT_EQ(grid->item(1, 3)->text().toStdString(), kP40);
+  EXPECT_EQ(grid->item(5, 3)->text().toStdString(), kA6M2);
+  EXPECT_EQ(grid->item(1, 0)->background().color(), QColor(255, 0, 0));
+  EXPECT_EQ(grid->item(5, 0)->background().color(), QColor(0, 0, 255));
+  EXPECT_EQ(grid->item(5, 0)->foreground().color(), QColor(255, 255, 255));
+  auto* counts = qobject_cast<QTableWidget*>(host.widget(f->flx4));
+  ASSERT_NE(counts, nullptr);
+  EXPECT_EQ(counts->item(8, 0)->text().toStdString(), "1");
+  EXPECT_TRUE(gui::saveScreenshot(*f, screenshot("grids_main_window.png")));
+
+  // The clone grid and the advanced grid, each by its box.
+  f->chkShowClone.userClick();
+  host.syncNow();
+  EXPECT_TRUE(host.widget(f->flx2)->isVisible());
+  EXPECT_TRUE(gui::saveScreenshot(*f, screenshot("grids_clone_grid.png")));
+  f->chkShowClone.userClick();
+  f->chkShowSkin.userClick();
+  host.syncNow();
+  EXPECT_TRUE(host.widget(f->flx3)->isVisible());
+  EXPECT_TRUE(gui::saveScreenshot(*f, screenshot("grids_advanced_grid.png")));
+  f->chkShowSkin.userClick();
+  host.syncNow();
+
+  // A user's click on the aircraft of the other side's second flight opens the editor on it.
+  f->flxVXMB.setTextMatrix(6, 1, "3");
+  f->flxVXMB.setTextMatrix(6, 12, "2");
+  app::UpdateFlightCountGrid(p);
+  host.syncNow();
+  std::string shownAircraft;
+  bool editorShot = false;
+  guitest::whenModal([&](QWidget*) {
+    app::frmFlight& editor = p.form<app::frmFlight>();
+    shownAircraft = editor.cmbAircraft.Text();
+    editorShot = gui::saveScreenshot(editor, screenshot("grids_row_in_flight_editor.png"));
+    editor.CancelButton.userClick();
+  });
+  const QRect cell = grid->visualItemRect(grid->item(6, 3));
+  guitest::click(grid->viewport(), cell.center());
+  host.syncNow();
+  EXPECT_EQ(shownAircraft, kA6M2);
+  EXPECT_TRUE(editorShot);
+  EXPECT_FALSE(p.form<app::frmFlight>().Visible());
+  EXPECT_EQ(f->flxVXMB.Row(), 6);
+  EXPECT_EQ(f->flxVXMB.ColSel(), 13);
+  EXPECT_EQ(counts->item(6, 0)->text().toStdString(), "9");
+  EXPECT_TRUE(gui::saveScreenshot(*f, screenshot("grids_after_editing.png")));
+
+  // Play For Enemy Team: the player flies the blue side's flights.
+  f->btnSwitchArmy.userClick();
+  host.syncNow();
+  EXPECT_TRUE(f->optBlue.Value());
+  EXPECT_EQ(grid->item(1, 0)->background().color(), QColor(0, 0, 255));
+  EXPECT_EQ(grid->item(2, 1)->text().toStdString(), "3");
+  EXPECT_TRUE(gui::saveScreenshot(*f, screenshot("grids_enemy_team.png")));
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  ui::guardEvent(p, [&] { p.End(); });
+}
+
+} // namespace
+} // namespace grids_test
