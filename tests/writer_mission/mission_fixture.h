@@ -77,6 +77,39 @@ inline void expectMissionSyntax(const std::string& bytes) {
   }
 }
 
+// The advanced grid's default cell of a column.
+inline std::string advancedDefault(int col) {
+  if (col == 1 || (col >= 18 && col <= 23)) return "0";
+  if (col >= 24) return "Default";
+  switch ((col - 2) % 4) {
+    case 0: return "Average";
+    case 3: return "1";
+    default: return "Default";
+  }
+}
+
+// The eight flights into the main window's grids, rows 1-4 in the player's colour and rows
+// 5-8 in the other side's, as the flight editor leaves them; the clone and advanced grids get
+// their defaults. Row 1 is left the current row.
+inline void fillFlights(app::frmMain& main, const std::array<Flight, 8>& rows) {
+  const ui::Color own = main.optRed.Value() ? ui::kRed : ui::kBlue;
+  const ui::Color other = own == ui::kRed ? ui::kBlue : ui::kRed;
+  static const char* const cloneDefaults[] = {"0", "150", "150", "30", "20", "200", "1", "5", "1", "0"};
+  for (int r = 1; r <= 8; ++r) {
+    for (int c = 1; c <= 13; ++c) main.flxVXMB.setTextMatrix(r, c, rows[r - 1][c - 1]);
+    for (int c = 1; c <= 10; ++c) main.flx2.setTextMatrix(r, c, cloneDefaults[c - 1]);
+    for (int c = 1; c <= 27; ++c) main.flx3.setTextMatrix(r, c, advancedDefault(c));
+    for (ui::Grid* g : {&main.flxVXMB, &main.flx2, &main.flx3}) {
+      g->setRow(r);
+      g->setCol(0);
+      g->setCellBackColor(r <= 4 ? own : other);
+      g->setCellForeColor(ui::kWhite);
+    }
+  }
+  main.flxVXMB.setRow(1);
+  main.flxVXMB.setCol(1);
+}
+
 class MissionTest : public ::testing::Test {
 protected:
   testing_support::ProgramFixture fx{testing_support::ProgramOptions{true, true, true}};
@@ -117,22 +150,7 @@ protected:
   // The eight flights, rows 1-4 in the player's colour and rows 5-8 in the other side's; the
   // clone and advanced grids get their defaults.
   void flights(const std::array<Flight, 8>& rows) {
-    const ui::Color own = main->optRed.Value() ? ui::kRed : ui::kBlue;
-    const ui::Color other = own == ui::kRed ? ui::kBlue : ui::kRed;
-    static const char* const cloneDefaults[] = {"0", "150", "150", "30", "20", "200", "1", "5", "1", "0"};
-    for (int r = 1; r <= 8; ++r) {
-      for (int c = 1; c <= 13; ++c) main->flxVXMB.setTextMatrix(r, c, rows[r - 1][c - 1]);
-      for (int c = 1; c <= 10; ++c) main->flx2.setTextMatrix(r, c, cloneDefaults[c - 1]);
-      for (int c = 1; c <= 27; ++c) main->flx3.setTextMatrix(r, c, advancedDefault(c));
-      for (ui::Grid* g : {&main->flxVXMB, &main->flx2, &main->flx3}) {
-        g->setRow(r);
-        g->setCol(0);
-        g->setCellBackColor(r <= 4 ? own : other);
-        g->setCellForeColor(ui::kWhite);
-      }
-    }
-    main->flxVXMB.setRow(1);
-    main->flxVXMB.setCol(1);
+    fillFlights(*main, rows);
     // Through "None", which takes the player to position 1, so that a position left from
     // before is not judged against the new flight.
     main->cmbPlayFlight.setListIndex(0);
@@ -141,16 +159,7 @@ protected:
   }
 
 public:
-  // The advanced grid's default cell of a column.
-  static std::string advancedDefault(int col) {
-    if (col == 1 || (col >= 18 && col <= 23)) return "0";
-    if (col >= 24) return "Default";
-    switch ((col - 2) % 4) {
-      case 0: return "Average";
-      case 3: return "1";
-      default: return "Default";
-    }
-  }
+  static std::string advancedDefault(int col) { return mission_test::advancedDefault(col); }
 
 protected:
   // The settings of the advanced grid's row: column and text pairs.

@@ -9,8 +9,7 @@
 
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
-#include "app/shell/startup.h"
-#include "gui/qt_host.h"
+#include "tests/support/qt_program.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {
@@ -25,31 +24,16 @@ void click(QWidget* widget) {
 }
 
 TEST(CreationQt, TheUsersClickCreatesTheMission) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "test_writer_mission";
-  char* argv[] = {name, nullptr};
-  QApplication qt(argc, argv);
+  testing_support::QtProgram qt("test_writer_mission");
   {
-    testing_support::ProgramFixture fx;
-    gui::QtHost host;
-    app::Program p(app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
-                   fx.programFolder);
-    host.attach(p);
-    ui::guardEvent(p, [&] { app::Main(p); });
-    ASSERT_FALSE(p.Ended());
+    testing_support::ProgramFixture& fx = qt.fx;
+    gui::QtHost& host = qt.host;
+    app::Program& p = qt.program();
+    ASSERT_TRUE(qt.start());
     app::frmMain& main = p.form<app::frmMain>();
     if (!main.cmdMakeMission.Click) main.cmdMakeMission.Click = [&] { app::mwCreateMission(p); };
     // The player's flight and an enemy flight, as the flight editor leaves them.
-    const std::array<mission_test::Flight, 8> rows = mission_test::twoFlights();
-    for (int r = 1; r <= 8; ++r) {
-      for (int c = 1; c <= 13; ++c) main.flxVXMB.setTextMatrix(r, c, rows[r - 1][c - 1]);
-      for (int c = 1; c <= 27; ++c) main.flx3.setTextMatrix(r, c, mission_test::MissionTest::advancedDefault(c));
-      for (int c = 1; c <= 10; ++c) main.flx2.setTextMatrix(r, c, c == 6 ? "200" : "0");
-      main.flxVXMB.setRow(r);
-      main.flxVXMB.setCol(0);
-      main.flxVXMB.setCellBackColor(r <= 4 ? ui::kRed : ui::kBlue);
-    }
+    mission_test::fillFlights(main, mission_test::twoFlights());
     host.syncNow();
 
     // The help window comes up modally; once it shows, its picture is taken and it is closed.
@@ -76,7 +60,6 @@ TEST(CreationQt, TheUsersClickCreatesTheMission) {
     EXPECT_NE(single.find("[Wing]\r\n"), std::string::npos);
     EXPECT_TRUE(fx.dialogs.shown().empty());
     for (const auto& box : fx.dialogs.shown()) ADD_FAILURE() << box.title << ": " << box.text;
-    ui::guardEvent(p, [&] { p.End(); });
   }
 }
 
