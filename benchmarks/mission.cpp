@@ -1,13 +1,14 @@
 // One whole "Create Mission Now" on the shipped data: the checks, the flight plan and the three
 // staged mission files. Every flight is a combination aircraft, so each filled flight row gives
-// two wings; with four flights a side all sixteen wing rows are written. The flights carry clone
-// counts; the clones' own sections are measured once their writer stands.
+// two wings; with four flights a side all sixteen wing rows are written. Every wing has three
+// clones, each a wing of its own with its name search and its sections.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 
 #include "app/shell/frmMain.h"
+#include "app/writer/flights/clones.h"
 #include "app/writer/flights/mission.h"
 #include "tests/support/program_fixture.h"
 
@@ -48,8 +49,6 @@ public:
     main_->cmbMap.setListIndex(0);
     main_->optRed.setValue(true);
     main_->cmbMissionType.setListIndex(4);
-    main_->cmbPlayFlight.setListIndex(1);
-    main_->cmbPlayPosition.setListIndex(1);
     main_->chkAirfield.setValue(1);
     static const char* const clone[] = {"0", "150", "150", "30", "20", "200", "1", "5", "1", "0"};
     for (int r = 1; r <= 8; ++r) {
@@ -67,6 +66,9 @@ public:
         g->setCellBackColor(r <= 4 ? ui::kRed : ui::kBlue);
       }
     }
+    // The player's place once the flights stand: the player-flight rules judge it against them.
+    main_->cmbPlayFlight.setListIndex(1);
+    main_->cmbPlayPosition.setListIndex(1);
   }
 
   void run() { app::mwCreateMission(fx_.program()); }
@@ -76,11 +78,14 @@ public:
                 testing_support::ProgramFixture::hostOf(fx_.dataFolder + "staging\\" + app::kSingleMissionFile))
                 .empty();
   }
+  // The wings of the [Wing] list: the seeds and their clones.
   int wings() {
     int count = 0;
-    const std::string file = testing_support::TempDir::read(
-        testing_support::ProgramFixture::hostOf(fx_.dataFolder + "staging\\" + app::kSeedsUsedFile));
-    for (char c : file) count += c == '\n';
+    for (const char* list : {app::kSeedsUsedFile, app::kCloneUsedFile}) {
+      const std::string file = testing_support::TempDir::read(
+          testing_support::ProgramFixture::hostOf(fx_.dataFolder + "staging\\" + list));
+      for (char c : file) count += c == '\n';
+    }
     return count;
   }
   std::size_t boxes() const { return fx_.dialogs.shown().size(); }
