@@ -2,6 +2,7 @@
 // own name, place, start time in its wave and, where asked, its own skill or aircraft.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
@@ -36,15 +37,20 @@ enum CloneCol : int {
 constexpr int kDivisionByZero = 11;
 constexpr const char* kRandomPlaneBox = "Error: Main->cloneRandomPlane";
 
+// A value kept as a 32-bit whole number; beyond that range an overflow.
+long long fit32(long long value) {
+  if (value < INT32_MIN || value > INT32_MAX)
+    throw platform::RuntimeError(platform::errOverflow, std::to_string(value) + " is beyond the 32-bit range");
+  return value;
+}
+
 long long whole32(const std::string& text) {
   const std::optional<long long> value = WholeOf(text);
   if (!value) throw platform::RuntimeError(platform::errTypeMismatch, "'" + text + "' is not a whole number");
-  if (*value < INT32_MIN || *value > INT32_MAX)
-    throw platform::RuntimeError(platform::errOverflow, text + " is beyond the 32-bit range");
-  return *value;
+  return fit32(*value);
 }
 
-std::string text32(long long value) { return std::to_string(whole32(std::to_string(value))); }
+std::string text32(long long value) { return std::to_string(fit32(value)); }
 
 bool oneOf(const std::string& text, std::initializer_list<const char*> values) {
   for (const char* v : values)
