@@ -1,33 +1,21 @@
 // The flight editor in the real Qt host (offscreen): every control gets its widget, the long
 // lists arrive in full, and a picture of the window with a red flight loaded.
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 
-#include <filesystem>
-#include <memory>
-
-#include "app/shell/startup.h"
-#include "gui/qt_host.h"
 #include "tests/editors_flight/flight_fixture.h"
+#include "tests/support/qt_program.h"
 
 namespace flight_test {
 namespace {
 
 TEST(FlightEditorQt, TheWindowInTheRealHost) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "test_editors_flight";
-  char* argv[] = {name, nullptr};
-  QApplication qt(argc, argv);
+  testing_support::QtProgram qt("test_editors_flight");
   {
-    testing_support::ProgramFixture fx;
-    gui::QtHost host;
-    app::Program p(app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
-                   fx.programFolder);
-    host.attach(p);
-    ui::guardEvent(p, [&] { app::Main(p); });
-    ASSERT_FALSE(p.Ended());
+    testing_support::ProgramFixture& fx = qt.fx;
+    gui::QtHost& host = qt.host;
+    app::Program& p = qt.program();
+    ASSERT_TRUE(qt.start());
     paintSides(p);
     app::frmFlight& f = loadEditors(p);
 
@@ -42,19 +30,13 @@ TEST(FlightEditorQt, TheWindowInTheRealHost) {
     f.cmbCloneNo.setListIndex(2);
     f.Show();
 
-    const std::string folder = std::string(ALDEV_TEST_OUTPUT_DIR);
-    std::filesystem::create_directories(folder);
-    const std::string png = folder + "/frmFlight.png";
+    const std::string png = testing_support::screenshotPath("frmFlight.png");
     ASSERT_TRUE(gui::saveScreenshot(f, png));
     QImage shot(QString::fromStdString(png));
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.width(), f.Width() / 15);
 
-    for (ui::Control* control : f.Controls()) {
-      if (control->visual()) {
-        EXPECT_NE(host.widget(*control), nullptr) << control->Name();
-      }
-    }
+    testing_support::expectWidgets(host, f);
     auto* spacing = qobject_cast<QComboBox*>(host.widget(f.cmbX));
     ASSERT_NE(spacing, nullptr);
     EXPECT_EQ(spacing->count(), 6000);
@@ -67,10 +49,9 @@ TEST(FlightEditorQt, TheWindowInTheRealHost) {
     f.cmdMoreClone.Press();
     f.cmdMoreStart.Press();
     f.cmdMoreDup.Press();
-    ASSERT_TRUE(gui::saveScreenshot(f, folder + "/frmFlight_panels.png"));
+    ASSERT_TRUE(gui::saveScreenshot(f, testing_support::screenshotPath("frmFlight_panels.png")));
     f.Hide();
     EXPECT_TRUE(fx.dialogs.shown().empty());
-    ui::guardEvent(p, [&] { p.End(); });
   }
 }
 

@@ -1,29 +1,19 @@
 // The flight editor's OK, Cancel and advanced features button in the real Qt host (offscreen):
 // the player's mouse on the real buttons of the modal windows.
-#include <QApplication>
-
-#include "app/shell/startup.h"
-#include "gui/qt_host.h"
 #include "tests/editors_flight_commit/commit_fixture.h"
 #include "tests/gui/hosted.h"
+#include "tests/support/qt_program.h"
 
 namespace commit_test {
 namespace {
 
 TEST(FlightCommitQt, OkCancelAndTheAdvancedFeaturesInTheRealWindows) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "test_editors_flight_commit";
-  char* argv[] = {name, nullptr};
-  QApplication qt(argc, argv);
+  testing_support::QtProgram qt("test_editors_flight_commit");
   {
-    testing_support::ProgramFixture fx;
-    gui::QtHost host;
-    app::Program p(app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
-                   fx.programFolder);
-    host.attach(p);
-    ui::guardEvent(p, [&] { app::Main(p); });
-    ASSERT_FALSE(p.Ended());
+    testing_support::ProgramFixture& fx = qt.fx;
+    gui::QtHost& host = qt.host;
+    app::Program& p = qt.program();
+    ASSERT_TRUE(qt.start());
     fillFlights(p);
     app::frmMain& main = p.form<app::frmMain>();
     app::frmFlight& f = p.form<app::frmFlight>();
@@ -66,7 +56,6 @@ TEST(FlightCommitQt, OkCancelAndTheAdvancedFeaturesInTheRealWindows) {
     EXPECT_FALSE(s.Visible());
     EXPECT_FALSE(f.Visible());
     EXPECT_TRUE(fx.dialogs.shown().empty());
-    ui::guardEvent(p, [&] { p.End(); });
   }
 }
 

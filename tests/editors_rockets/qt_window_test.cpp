@@ -6,15 +6,13 @@
 #include <QImage>
 #include <QMouseEvent>
 
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmRockets.h"
-#include "gui/qt_host.h"
-#include "tests/support/program_fixture.h"
+#include "tests/support/qt_program.h"
 
 namespace {
 
@@ -27,30 +25,15 @@ void rightClick(QWidget* widget, QPoint pos) {
   QApplication::sendEvent(widget, &release);
 }
 
-void expectWidgets(gui::QtHost& host, ui::Form& form) {
-  for (ui::Control* control : form.Controls()) {
-    if (control->visual()) {
-      EXPECT_NE(host.widget(*control), nullptr) << control->Name() << "(" << control->Index() << ")";
-    }
-  }
-}
-
 TEST(RocketsQt, BothWindowsInTheRealHost) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "test_editors_rockets";
-  char* argv[] = {name, nullptr};
-  QApplication qt(argc, argv);
+  // Both windows without the start-up: only the folders it would set.
+  testing_support::QtProgram qt("test_editors_rockets");
   {
-    testing_support::ProgramFixture fx;
-    gui::QtHost host;
-    app::Program p(app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
-                   fx.programFolder);
-    host.attach(p);
+    testing_support::ProgramFixture& fx = qt.fx;
+    gui::QtHost& host = qt.host;
+    app::Program& p = qt.program();
     p.gDataFolder = fx.dataFolder;
     p.gGameFolder = fx.gameFolder;
-    const std::string folder = std::string(ALDEV_TEST_OUTPUT_DIR);
-    std::filesystem::create_directories(folder);
 
     app::frmRockets& r = p.form<app::frmRockets>();
     // Red rockets from positions 1 and 3, ten a site, committed.
@@ -60,11 +43,12 @@ TEST(RocketsQt, BothWindowsInTheRealHost) {
     r.cmbNumber(0).setListIndex(9);
     r.OKButton.Press();
     r.Show();
-    ASSERT_TRUE(gui::saveScreenshot(r, folder + "/frmRockets.png"));
-    QImage shot(QString::fromStdString(folder + "/frmRockets.png"));
+    const std::string png = testing_support::screenshotPath("frmRockets.png");
+    ASSERT_TRUE(gui::saveScreenshot(r, png));
+    QImage shot(QString::fromStdString(png));
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.width(), r.Width() / 15);
-    expectWidgets(host, r);
+    testing_support::expectWidgets(host, r);
     auto* x = qobject_cast<QComboBox*>(host.widget(r.cmbX(1)));
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->count(), 2401);
@@ -87,13 +71,12 @@ TEST(RocketsQt, BothWindowsInTheRealHost) {
     c.lblz0.setCaption("30");
     c.lblz.setCaption("20");
     c.Show();
-    ASSERT_TRUE(gui::saveScreenshot(c, folder + "/frmClone.png"));
-    expectWidgets(host, c);
+    ASSERT_TRUE(gui::saveScreenshot(c, testing_support::screenshotPath("frmClone.png")));
+    testing_support::expectWidgets(host, c);
     c.OKButton.Press();
     EXPECT_FALSE(c.Visible());
 
     EXPECT_TRUE(fx.dialogs.shown().empty());
-    ui::guardEvent(p, [&] { p.End(); });
   }
 }
 

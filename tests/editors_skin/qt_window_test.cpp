@@ -1,15 +1,13 @@
 // The advanced features window in the real Qt host (offscreen): every control gets its widget,
 // and a picture of the window with a flight loaded, a skin previewed and a nose-art warning.
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 
 #include <filesystem>
 
-#include "app/shell/startup.h"
-#include "gui/qt_host.h"
 #include "tests/editors_skin/skin_fixture.h"
+#include "tests/support/qt_program.h"
 
 namespace skin_test {
 namespace {
@@ -30,24 +28,17 @@ std::array<std::uint8_t, 3> portrait(int x, int y) {
 }
 
 TEST(AdvancedFeaturesQt, TheWindowInTheRealHost) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "test_editors_skin";
-  char* argv[] = {name, nullptr};
-  QApplication qt(argc, argv);
+  testing_support::QtProgram qt("test_editors_skin");
   {
-    testing_support::ProgramFixture fx;
+    testing_support::ProgramFixture& fx = qt.fx;
+    gui::QtHost& host = qt.host;
+    app::Program& p = qt.program();
     const std::filesystem::path schemes = fx.gameDir / "PaintSchemes";
     put(schemes / "Skins/P-40E/Olive.bmp", drawnBitmap(128, 128, oliveSkin));
     put(schemes / "Skins/P-40E/Desert.bmp", bitmap(200, 180, 120));
     put(schemes / "Pilots/Ace.bmp", drawnBitmap(64, 64, portrait));
     put(schemes / "Noseart/Betty.bmp", bitmap(220, 40, 60));
-    gui::QtHost host;
-    app::Program p(app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
-                   fx.programFolder);
-    host.attach(p);
-    ui::guardEvent(p, [&] { app::Main(p); });
-    ASSERT_FALSE(p.Ended());
+    ASSERT_TRUE(qt.start());
     flight_test::paintSides(p);
     app::frmFlight& f = flight_test::loadEditors(p);
     app::frmSkin& s = p.form<app::frmSkin>();
@@ -71,19 +62,13 @@ TEST(AdvancedFeaturesQt, TheWindowInTheRealHost) {
     s.CheckNoseArtLabels();
     s.Show();
 
-    const std::string folder = std::string(ALDEV_TEST_OUTPUT_DIR);
-    std::filesystem::create_directories(folder);
-    const std::string png = folder + "/frmSkin.png";
+    const std::string png = testing_support::screenshotPath("frmSkin.png");
     ASSERT_TRUE(gui::saveScreenshot(s, png));
     QImage shot(QString::fromStdString(png));
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.width(), s.Width() / 15);
 
-    for (ui::Control* control : s.Controls()) {
-      if (control->visual()) {
-        EXPECT_NE(host.widget(*control), nullptr) << control->Name();
-      }
-    }
+    testing_support::expectWidgets(host, s);
     auto* preview = qobject_cast<QLabel*>(host.widget(s.imgSkin));
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->pixmap().isNull());
@@ -96,7 +81,6 @@ TEST(AdvancedFeaturesQt, TheWindowInTheRealHost) {
 
     s.Hide();
     EXPECT_TRUE(fx.dialogs.shown().empty());
-    ui::guardEvent(p, [&] { p.End(); });
   }
 }
 

@@ -1,9 +1,7 @@
 // One QApplication for the whole test program (the tests link GoogleTest's own main).
 #include <cstdio>
-#include <memory>
 
-#include <QApplication>
-#include <gtest/gtest.h>
+#include "tests/support/qt_application.h"
 
 namespace {
 
@@ -16,21 +14,13 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
   else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-class QtEnvironment : public ::testing::Environment {
+class QtEnvironment : public testing_support::QtApplicationEnvironment {
 public:
+  QtEnvironment() : QtApplicationEnvironment("test_gui") {}
   void SetUp() override {
-    // Run outside CTest, the windows still stay off the screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     previousHandler = qInstallMessageHandler(quietOffscreen);
-    app_ = std::make_unique<QApplication>(argc_, argv_);
+    QtApplicationEnvironment::SetUp();
   }
-  void TearDown() override { app_.reset(); }
-
-private:
-  int argc_ = 1;
-  char name_[9] = "test_gui";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
 };
 
 [[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);

@@ -1,7 +1,6 @@
 // The Qt host under the offscreen platform: a form with every control renders, the user's
 // input ends in the same handlers as code, the model's changes show, modal loops end, the
 // greyed close box refuses, and no handler's error reaches the event loop.
-#include <filesystem>
 #include <stdexcept>
 
 #include <QCheckBox>
@@ -26,6 +25,7 @@
 
 #include "hosted.h"
 #include "platform/error.h"
+#include "tests/support/qt_application.h"
 
 namespace {
 
@@ -71,8 +71,7 @@ TEST(QtHost, RendersEveryControlAndSavesAScreenshot) {
   form.log.clear();
   form.Show();
 
-  std::filesystem::create_directories(ALDEV_TEST_OUTPUT_DIR);
-  std::string png = std::string(ALDEV_TEST_OUTPUT_DIR) + "/qt_host_every_control.png";
+  std::string png = testing_support::screenshotPath("qt_host_every_control.png");
   ASSERT_TRUE(gui::saveScreenshot(form, png));
   QImage shot(QString::fromStdString(png));
   ASSERT_FALSE(shot.isNull());

@@ -1,44 +1,23 @@
 // The flight grids in the real Qt window (offscreen): the built-in flights in their side
 // colours, the clone and advanced grids, a user's click on a row that opens the flight editor,
 // and a switch of teams. Screenshots go to the build folder.
-#include <QApplication>
 #include <QTableWidget>
 
-#include <filesystem>
-#include <memory>
-
-#include "gui/qt_host.h"
 #include "tests/gui/hosted.h"
 #include "tests/shell_grids/grids_support.h"
+#include "tests/support/qt_program.h"
 
 namespace grids_test {
 namespace {
 
-QApplication& qtApplication() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "test_shell_grids";
-  static char* argv[] = {name, nullptr};
-  // Left to the end of the process: destroying it while the process exits is not safe.
-  static QApplication* application = new QApplication(argc, argv);
-  return *application;
-}
-
-std::string screenshot(const std::string& name) {
-  std::filesystem::create_directories(ALDEV_TEST_OUTPUT_DIR);
-  return std::string(ALDEV_TEST_OUTPUT_DIR) + "/" + name;
-}
+using testing_support::screenshotPath;
 
 TEST(GridsQt, TheFlightGridsInTheRealWindow) {
-  qtApplication();
-  testing_support::ProgramFixture fx;
-  gui::QtHost host;
-  auto program = std::make_unique<app::Program>(
-      app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry}, fx.programFolder);
-  app::Program& p = *program;
-  host.attach(p);
-  app::Main(p);
-  ASSERT_FALSE(p.Ended());
+  testing_support::QtProgram qt("test_shell_grids");
+  testing_support::ProgramFixture& fx = qt.fx;
+  gui::QtHost& host = qt.host;
+  app::Program& p = qt.program();
+  ASSERT_TRUE(qt.start());
   app::frmMain* f = p.loaded<app::frmMain>();
   ASSERT_NE(f, nullptr);
   host.syncNow();
@@ -55,18 +34,18 @@ TEST(GridsQt, TheFlightGridsInTheRealWindow) {
   auto* counts = qobject_cast<QTableWidget*>(host.widget(f->flx4));
   ASSERT_NE(counts, nullptr);
   EXPECT_EQ(counts->item(8, 0)->text().toStdString(), "1");
-  EXPECT_TRUE(gui::saveScreenshot(*f, screenshot("grids_main_window.png")));
+  EXPECT_TRUE(gui::saveScreenshot(*f, screenshotPath("grids_main_window.png")));
 
   // The clone grid and the advanced grid, each by its box.
   f->chkShowClone.userClick();
   host.syncNow();
   EXPECT_TRUE(host.widget(f->flx2)->isVisible());
-  EXPECT_TRUE(gui::saveScreenshot(*f, screenshot("grids_clone_grid.png")));
+  EXPECT_TRUE(gui::saveScreenshot(*f, screenshotPath("grids_clone_grid.png")));
   f->chkShowClone.userClick();
   f->chkShowSkin.userClick();
   host.syncNow();
   EXPECT_TRUE(host.widget(f->flx3)->isVisible());
-  EXPECT_TRUE(gui::saveScreenshot(*f, screenshot("grids_advanced_grid.png")));
+  EXPECT_TRUE(gui::saveScreenshot(*f, screenshotPath("grids_advanced_grid.png")));
   f->chkShowSkin.userClick();
   host.syncNow();
 
@@ -80,7 +59,7 @@ TEST(GridsQt, TheFlightGridsInTheRealWindow) {
   guitest::whenModal([&](QWidget*) {
     app::frmFlight& editor = p.form<app::frmFlight>();
     shownAircraft = editor.cmbAircraft.Text();
-    editorShot = gui::saveScreenshot(editor, screenshot("grids_row_in_flight_editor.png"));
+    editorShot = gui::saveScreenshot(editor, screenshotPath("grids_row_in_flight_editor.png"));
     editor.CancelButton.userClick();
   });
   const QRect cell = grid->visualItemRect(grid->item(6, 3));
@@ -92,7 +71,7 @@ TEST(GridsQt, TheFlightGridsInTheRealWindow) {
   EXPECT_EQ(f->flxVXMB.Row(), 6);
   EXPECT_EQ(f->flxVXMB.ColSel(), 13);
   EXPECT_EQ(counts->item(6, 0)->text().toStdString(), "9");
-  EXPECT_TRUE(gui::saveScreenshot(*f, screenshot("grids_after_editing.png")));
+  EXPECT_TRUE(gui::saveScreenshot(*f, screenshotPath("grids_after_editing.png")));
 
   // Play For Enemy Team: the player flies the blue side's flights.
   f->btnSwitchArmy.userClick();
@@ -100,9 +79,8 @@ TEST(GridsQt, TheFlightGridsInTheRealWindow) {
   EXPECT_TRUE(f->optBlue.Value());
   EXPECT_EQ(grid->item(1, 0)->background().color(), QColor(0, 0, 255));
   EXPECT_EQ(grid->item(2, 1)->text().toStdString(), "3");
-  EXPECT_TRUE(gui::saveScreenshot(*f, screenshot("grids_enemy_team.png")));
+  EXPECT_TRUE(gui::saveScreenshot(*f, screenshotPath("grids_enemy_team.png")));
   EXPECT_TRUE(fx.dialogs.shown().empty());
-  ui::guardEvent(p, [&] { p.End(); });
 }
 
 } // namespace

@@ -2,49 +2,36 @@
 // on Help > About brings up the help window, closed by its own OK button; the tug delay command
 // runs from its menu action. Pictures of the help window are saved.
 #include <QAction>
-#include <QApplication>
 #include <QImage>
 #include <QPlainTextEdit>
 
-#include <filesystem>
 #include <string>
 
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
 #include "app/shell/module1.h"
-#include "gui/qt_host.h"
 #include "tests/gui/hosted.h"
-#include "app/shell/startup.h"
-#include "tests/support/program_fixture.h"
+#include "tests/support/qt_program.h"
 
 namespace {
 
 TEST(HelpQt, HelpWindowFromAButtonAndTheHelpMenu) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "test_shell_launchers";
-  char* argv[] = {name, nullptr};
-  QApplication qt(argc, argv);
+  testing_support::QtProgram qt("test_shell_launchers");
   {
-    testing_support::ProgramFixture fx;
-    gui::QtHost host;
-    app::Program p(app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
-                   fx.programFolder);
-    host.attach(p);
-    ui::guardEvent(p, [&] { app::Main(p); });
-    ASSERT_FALSE(p.Ended());
+    testing_support::ProgramFixture& fx = qt.fx;
+    gui::QtHost& host = qt.host;
+    app::Program& p = qt.program();
+    ASSERT_TRUE(qt.start());
     app::frmMain* f = p.loaded<app::frmMain>();
     ASSERT_NE(f, nullptr);
     host.syncNow();
-    const std::string folder = std::string(ALDEV_TEST_OUTPUT_DIR);
-    std::filesystem::create_directories(folder);
 
     // Shows what the help window came up with, saves its picture and presses its OK button.
     auto closeHelp = [&](const std::string& png, std::string& text) {
       guitest::whenModal([&, png](QWidget*) {
         app::frmTips& tips = p.form<app::frmTips>();
         text = tips.txtTips.Text();
-        EXPECT_TRUE(gui::saveScreenshot(tips, folder + "/" + png));
+        EXPECT_TRUE(gui::saveScreenshot(tips, testing_support::screenshotPath(png)));
         auto* edit = qobject_cast<QPlainTextEdit*>(host.widget(tips.txtTips));
         EXPECT_NE(edit, nullptr);
         if (edit) {
@@ -66,7 +53,7 @@ TEST(HelpQt, HelpWindowFromAButtonAndTheHelpMenu) {
     ASSERT_NE(aboutItem, nullptr);
     aboutItem->trigger();
     EXPECT_EQ(about.rfind("* Aldevrone Mission Generator (VXMG) Version 5.0.32", 0), 0u);
-    QImage shot(QString::fromStdString(folder + "/frmTips_about.png"));
+    QImage shot(QString::fromStdString(testing_support::screenshotPath("frmTips_about.png")));
     EXPECT_FALSE(shot.isNull());
 
     fx.dialogs.ok("VXMG Engine Version");
@@ -78,7 +65,6 @@ TEST(HelpQt, HelpWindowFromAButtonAndTheHelpMenu) {
               "8\r\n");
     EXPECT_EQ(fx.dialogs.pending(), 0u);
     EXPECT_TRUE(f->Visible());
-    ui::guardEvent(p, [&] { p.End(); });
   }
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 // A program in the real Qt host (offscreen unless the environment names a platform) on a
 // temporary program folder, started as the program starts; the test's boxes stay scripted.
-#include <QApplication>
-
-#include <array>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/shell/startup.h"
 #include "gui/qt_host.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/qt_application.h"
 
 namespace testing_support {
 
 class QtProgram {
 public:
-  explicit QtProgram(std::string name)
-      : name_(std::move(name)), argv_{name_.data(), nullptr}, qt_(withPlatform(argc_), argv_.data()),
+  explicit QtProgram(const std::string& name)
+      : qt_(qtApplication(name.c_str())),
         program_(app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
                  fx.programFolder) {
     host.attach(program_);
@@ -33,15 +33,7 @@ public:
   app::Program& program() { return program_; }
 
 private:
-  static int& withPlatform(int& argc) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    return argc;
-  }
-
-  std::string name_;
-  int argc_ = 1;
-  std::array<char*, 2> argv_;
-  QApplication qt_;
+  QApplication& qt_;
 
 public:
   ProgramFixture fx;
@@ -50,5 +42,14 @@ public:
 private:
   app::Program program_;
 };
+
+// Every visible control of a window has its widget in the host.
+inline void expectWidgets(gui::QtHost& host, ui::Form& form) {
+  for (ui::Control* control : form.Controls()) {
+    if (control->visual()) {
+      EXPECT_NE(host.widget(*control), nullptr) << control->Name() << "(" << control->Index() << ")";
+    }
+  }
+}
 
 } // namespace testing_support

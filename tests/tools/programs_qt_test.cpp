@@ -14,6 +14,7 @@
 #include "app/tools/parasplit/frmpsp.h"
 #include "gui/qt_dialogs.h"
 #include "tests/gui/hosted.h"
+#include "tests/support/qt_application.h"
 #include "tests/tools/places.h"
 
 namespace {
@@ -22,8 +23,7 @@ using guitest::click;
 using Scripted = guitest::Program<ui::ScriptedDialogs>;
 
 std::string screenshot(ui::Form& form, const std::string& name) {
-  std::filesystem::create_directories(ALDEV_TEST_OUTPUT_DIR);
-  std::string png = std::string(ALDEV_TEST_OUTPUT_DIR) + "/" + name;
+  std::string png = testing_support::screenshotPath(name);
   EXPECT_TRUE(gui::saveScreenshot(form, png));
   return png;
 }
