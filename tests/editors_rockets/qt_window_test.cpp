@@ -1,10 +1,8 @@
 // The rockets editor and the clone diagram in the real Qt host (offscreen): every control
 // gets its widget, the long lists arrive in full, a right click on the rockets editor's
 // background is its Cancel, and a picture of each window.
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
-#include <QMouseEvent>
 
 #include <string>
 
@@ -12,18 +10,10 @@
 
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmRockets.h"
+#include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 
 namespace {
-
-void rightClick(QWidget* widget, QPoint pos) {
-  ASSERT_NE(widget, nullptr);
-  QPointF local(pos), global(widget->mapToGlobal(pos));
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &release);
-}
 
 TEST(RocketsQt, BothWindowsInTheRealHost) {
   // Both windows without the start-up: only the folders it would set.
@@ -61,7 +51,8 @@ TEST(RocketsQt, BothWindowsInTheRealHost) {
     r.cmbNumber(0).setListIndex(0);
     host.syncNow();
     QWidget* client = host.widget(r.OKButton)->parentWidget();
-    rightClick(client, QPoint(r.OKButton.Left() / 15 + 5, (r.OKButton.Top() + r.OKButton.Height()) / 15 + 3));
+    guitest::click(client, QPoint(r.OKButton.Left() / 15 + 5, (r.OKButton.Top() + r.OKButton.Height()) / 15 + 3),
+                   Qt::RightButton);
     EXPECT_FALSE(r.Visible());
     EXPECT_EQ(r.cmbNumber(0).Text(), "10");
 

@@ -22,15 +22,13 @@ TEST(ClonesQt, ClonesChosenInTheFlightEditorAreCreated) {
     app::frmFlight& f = p.form<app::frmFlight>();
     fillFlights(main, twoFlights());
     host.syncNow();
-    const std::string folder = std::string(ALDEV_TEST_OUTPUT_DIR);
-    std::filesystem::create_directories(folder);
 
     // The enemy flight gets three clones in waves of two with rising skill.
     guitest::whenModal([&](QWidget*) {
       f.cmbCloneNo.setText("3");
       f.cmbWaveSize.setText("2");
       f.cmbCloneSkill.setListIndex(1);
-      EXPECT_TRUE(gui::saveScreenshot(f, folder + "/frmFlight_clones.png"));
+      EXPECT_TRUE(gui::saveScreenshot(f, testing_support::screenshotPath("frmFlight_clones.png")));
       guitest::click(host.widget(f.OKButton));
     });
     ui::guardEvent(p, [&] {
@@ -73,7 +71,7 @@ TEST(ClonesQt, ClonesChosenInTheFlightEditorAreCreated) {
     // The main window with its clone grid shown.
     ui::guardEvent(p, [&] { main.chkShowClone.setValue(1); });
     host.syncNow();
-    EXPECT_TRUE(gui::saveScreenshot(main, folder + "/frmMain_clones.png"));
+    EXPECT_TRUE(gui::saveScreenshot(main, testing_support::screenshotPath("frmMain_clones.png")));
   }
 }
 

@@ -1,27 +1,15 @@
 // "Create Mission Now" in the real Qt host (offscreen): the user's click on the main window's
 // button writes the staged files and brings up the result in the help window.
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
-#include <filesystem>
-
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
+#include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {
-
-void click(QWidget* widget) {
-  ASSERT_NE(widget, nullptr);
-  const QPointF local(widget->rect().center()), global(widget->mapToGlobal(widget->rect().center()));
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &release);
-}
 
 TEST(CreationQt, TheUsersClickCreatesTheMission) {
   testing_support::QtProgram qt("test_writer_mission");
@@ -38,19 +26,17 @@ TEST(CreationQt, TheUsersClickCreatesTheMission) {
 
     // The help window comes up modally; once it shows, its picture is taken and it is closed.
     std::string shown;
-    const std::string folder = std::string(ALDEV_TEST_OUTPUT_DIR);
-    std::filesystem::create_directories(folder);
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [&] {
       app::frmTips* tips = p.loaded<app::frmTips>();
       if (!tips || !tips->Visible() || !shown.empty()) return;
       shown = tips->txtTips.Text();
-      EXPECT_TRUE(gui::saveScreenshot(*tips, folder + "/frmTips_created.png"));
+      EXPECT_TRUE(gui::saveScreenshot(*tips, testing_support::screenshotPath("frmTips_created.png")));
       ui::guardEvent(p, [&] { tips->OKButton.Press(); });
     });
     watch.start();
-    click(host.widget(main.cmdMakeMission));
+    guitest::click(host.widget(main.cmdMakeMission));
     watch.stop();
 
     EXPECT_EQ(shown.rfind("The mission was successfully created.", 0), 0u) << shown;
