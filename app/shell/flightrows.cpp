@@ -1,3 +1,4 @@
+#include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ ui::Color SideColor(Side side) {
 
 Side RowSide(const ui::Grid& grid, int row) {
   if (row < 0 || row >= grid.Rows() || grid.Cols() < 1) return Side::None;
-  return SideOfColor(grid.CellBackColorAt(row, 0));
+  return SideOfColor(grid.CellBackColorAt(row, kSideCol));
 }
 
 void UpdateFlightCountGrid(Program& program) {
@@ -36,31 +37,31 @@ void UpdateFlightCountGrid(Program& program) {
   constexpr ui::Color kGreyed = 14737632;
 
   const int remembered = flights.Row();
-  for (int r = 1; r <= 8; ++r) {
+  for (int r = 1; r <= kGridFlights; ++r) {
     flights.setRow(r);
     counts.setRow(r);
-    if (flights.TextMatrix(r, 1).empty()) flights.setTextMatrix(r, 1, "0");
+    if (flights.TextMatrix(r, kGridPlanes).empty()) flights.setTextMatrix(r, kGridPlanes, "0");
     // Only a damaged set-up file holds a cell that is no number; it counts 0. Wide, then kept
     // within the 16 bits that the count is stored in.
     long planes = 0;
     long clones = 0;
-    if (!flightnumbers::whole(flights.TextMatrix(r, 1), planes)) planes = 0;
-    if (!flightnumbers::whole(flights.TextMatrix(r, 12), clones)) clones = 0;
+    if (!flightnumbers::whole(flights.TextMatrix(r, kGridPlanes), planes)) planes = 0;
+    if (!flightnumbers::whole(flights.TextMatrix(r, kGridClones), clones)) clones = 0;
     const long long count = std::clamp<long long>(static_cast<long long>(planes) * (static_cast<long long>(clones) + 1),
                                                   INT16_MIN, INT16_MAX);
-    counts.setTextMatrix(r, 0, std::to_string(count));
-    counts.setCol(0);
-    counts.setCellForeColor(counts.TextMatrix(r, 0) != "0" ? flights.ForeColor() : kGreyed);
+    counts.setTextMatrix(r, kCountCol, std::to_string(count));
+    counts.setCol(kCountCol);
+    counts.setCellForeColor(counts.TextMatrix(r, kCountCol) != "0" ? flights.ForeColor() : kGreyed);
 
-    const bool flown = flights.TextMatrix(r, 1) != "0";
-    for (int c = 1; c <= 13; ++c) {
+    const bool flown = flights.TextMatrix(r, kGridPlanes) != "0";
+    for (int c = 1; c <= kGridLastCol; ++c) {
       flights.setCol(c);
       flights.setCellForeColor(flown ? flights.ForeColor() : flights.BackColor());
     }
   }
   flights.setRow(remembered);
-  flights.setCol(1);
-  flights.setColSel(13);
+  flights.setCol(kGridPlanes);
+  flights.setColSel(kGridLastCol);
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/editors/flight/frmFlight.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
@@ -39,11 +40,11 @@ private:
 
 // Rows 1-4 and 5-8 of a grid, columns 1 to last, exchanged.
 void exchangeSides(ui::Grid& grid, int last) {
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= kSideFlights; ++i) {
     for (int c = 1; c <= last; ++c) {
       const std::string own = grid.TextMatrix(i, c);
-      grid.setTextMatrix(i, c, grid.TextMatrix(i + 4, c));
-      grid.setTextMatrix(i + 4, c, own);
+      grid.setTextMatrix(i, c, grid.TextMatrix(i + kSideFlights, c));
+      grid.setTextMatrix(i + kSideFlights, c, own);
     }
   }
 }
@@ -75,13 +76,13 @@ void frmMain::SetArmyColors(ui::Color friendColor, ui::Color enemyColor) {
   chkNPE.setBackColor(enemyColor);
 
   const std::array<ui::Grid*, 3> grids{&flxVXMB, &flx2, &flx3};
-  for (ui::Grid* grid : grids) grid->setCol(0);
-  for (int i = 1; i <= 4; ++i) {
+  for (ui::Grid* grid : grids) grid->setCol(kSideCol);
+  for (int i = 1; i <= kSideFlights; ++i) {
     for (ui::Grid* grid : grids) {
       grid->setRow(i);
       grid->setCellBackColor(friendColor);
       grid->setCellForeColor(ui::kWhite);
-      grid->setRow(i + 4);
+      grid->setRow(i + kSideFlights);
       grid->setCellBackColor(enemyColor);
       grid->setCellForeColor(ui::kWhite);
     }
@@ -92,11 +93,11 @@ void frmMain::SetArmyColors(ui::Color friendColor, ui::Color enemyColor) {
     p.gFlightsByCode = true;
     flags.hourglass();
     // Each side's flights are numbered anew as the editor applies them.
-    for (int r = 1; r <= 8; ++r) {
-      flxVXMB.setTextMatrix(r, 6, "1");
-      flxVXMB.setTextMatrix(r, 7, "1");
+    for (int r = 1; r <= kGridFlights; ++r) {
+      flxVXMB.setTextMatrix(r, kGridSquadron, "1");
+      flxVXMB.setTextMatrix(r, kGridFlight, "1");
     }
-    for (int r = 1; r <= 8; ++r) {
+    for (int r = 1; r <= kGridFlights; ++r) {
       flxVXMB.setRow(r);
       flxVXMB_Click();
       f.OKButton.Press();
@@ -119,9 +120,9 @@ void frmMain::btnSwitchArmy_Click() {
   const int playPosition = cmbPlayPosition.ListIndex();
 
   // The flights as they were; the side change applies every row again first.
-  std::array<std::array<std::string, 14>, 9> flights;
-  for (int r = 1; r <= 8; ++r)
-    for (int c = 1; c <= 13; ++c) flights[r][c] = flxVXMB.TextMatrix(r, c);
+  std::array<std::array<std::string, kGridLastCol + 1>, kGridFlights + 1> flights;
+  for (int r = 1; r <= kGridFlights; ++r)
+    for (int c = 1; c <= kGridLastCol; ++c) flights[r][c] = flxVXMB.TextMatrix(r, c);
 
   if (optRed.Value())
     optBlue.setValue(true);
@@ -134,10 +135,10 @@ void frmMain::btnSwitchArmy_Click() {
   else if (cmbAdvantage.ListIndex() == 2)
     cmbAdvantage.setListIndex(1);
 
-  for (int i = 1; i <= 4; ++i) {
-    for (int c = 1; c <= 13; ++c) {
-      flxVXMB.setTextMatrix(i, c, flights[i + 4][c]);
-      flxVXMB.setTextMatrix(i + 4, c, flights[i][c]);
+  for (int i = 1; i <= kSideFlights; ++i) {
+    for (int c = 1; c <= kGridLastCol; ++c) {
+      flxVXMB.setTextMatrix(i, c, flights[i + kSideFlights][c]);
+      flxVXMB.setTextMatrix(i + kSideFlights, c, flights[i][c]);
     }
   }
 
@@ -151,8 +152,8 @@ void frmMain::btnSwitchArmy_Click() {
   chkNPF.setValue(enemyNoPara);
   chkNPE.setValue(friendNoPara);
 
-  exchangeSides(flx2, 10);
-  exchangeSides(flx3, 27);
+  exchangeSides(flx2, kCloneLastCol);
+  exchangeSides(flx3, kAdvLastCol);
   UpdateFlightCountGrid(program_);
 
   if (!IsInString("Air Combat", cmbMissionType.Text())) tips(program_, 15, "");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/editors/flight/listnumbers.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
@@ -30,22 +31,22 @@ void frmMain::cmdCalc_Click() {
   // Wide sums: a damaged cell must not overflow them.
   long long delayedTotal = 0, total = 0, flyable = 0;
 
-  for (int row = 1; row <= 8; ++row) {
-    const bool own = row <= 4;
-    const int r = own ? row : row - 4;
+  for (int row = 1; row <= kGridFlights; ++row) {
+    const bool own = row <= kSideFlights;
+    const int r = own ? row : row - kSideFlights;
     auto number = [&](ui::Grid& grid, int c) { return static_cast<long long>(flightnumbers::leading(grid.TextMatrix(row, c))); };
-    const std::string aircraft = flxVXMB.TextMatrix(row, 3);
-    const long long delay = number(flxVXMB, 9);
-    const long long clones = number(flxVXMB, 12);
-    const long long mode = number(flxVXMB, 13);
-    const long long wave = number(flx2, 7);
-    const bool aiOnly = flx3.TextMatrix(row, 1) == "1";
+    const std::string aircraft = flxVXMB.TextMatrix(row, kGridAircraft);
+    const long long delay = number(flxVXMB, kGridDelay);
+    const long long clones = number(flxVXMB, kGridClones);
+    const long long mode = number(flxVXMB, kGridStart);
+    const long long wave = number(flx2, kClonePerWave);
+    const bool aiOnly = flx3.TextMatrix(row, kAdvAIOnly) == "1";
 
     long long planes;
     if (IsInString("(Special)", aircraft) || IsInString("(Carrier)", aircraft) || IsInString("(Drone)", aircraft) ||
         IsInString("(Remote)", aircraft)) {
       // A combination of craft flown as one.
-      if (flxVXMB.TextMatrix(row, 1) == "0") {
+      if (flxVXMB.TextMatrix(row, kGridPlanes) == "0") {
         planes = 0;
       } else {
         planes = 2;
@@ -54,7 +55,7 @@ void frmMain::cmdCalc_Click() {
         if (IsInString("4x", aircraft)) planes = 5;
       }
     } else {
-      planes = number(flxVXMB, 1);
+      planes = number(flxVXMB, kGridPlanes);
     }
 
     const long long flightTotal = planes * clones + planes;
@@ -112,8 +113,8 @@ void frmMain::btnClearGrid_Click() {
   chkShowClone.setValue(0);
   SetDefaultFlights(optRed.Value() ? 1 : 2);
   cmbPlayFlight.setListIndex(0);
-  for (int r = 1; r <= 8; ++r) flxVXMB.setTextMatrix(r, 1, "0");
-  flxVXMB.setTextMatrix(1, 1, "1");
+  for (int r = 1; r <= kGridFlights; ++r) flxVXMB.setTextMatrix(r, kGridPlanes, "0");
+  flxVXMB.setTextMatrix(1, kGridPlanes, "1");
   cmbPlayFlight.setListIndex(1);
   lblMissionName.setCaption("Enter Mission Title Here");
   // The custom briefing's texts, its date (9/1/1939) and automatic header, and the ground

@@ -6,6 +6,7 @@
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/shell/wholenumber.h"
@@ -47,11 +48,11 @@ void skipping(Statement&& statement) {
 void frmMain::designGrids() {
   // Column 0 of the three flight grids: the flight's number in its side.
   for (ui::Grid* grid : {&flxVXMB, &flx2, &flx3}) {
-    grid->setTextMatrix(0, 0, "Flt");
-    grid->setColWidth(0, 390);
-    for (int r = 1; r <= 8; ++r) grid->setTextMatrix(r, 0, std::to_string((r - 1) % 4 + 1));
+    grid->setTextMatrix(0, kSideCol, "Flt");
+    grid->setColWidth(kSideCol, 390);
+    for (int r = 1; r <= kGridFlights; ++r) grid->setTextMatrix(r, kSideCol, std::to_string((r - 1) % kSideFlights + 1));
   }
-  designColumns(flxVXMB, 1,
+  designColumns(flxVXMB, kGridPlanes,
                 {{"No.", 405, kRight},
                  {"Skill", 960, kLeft},
                  {"Aircraft   (F) = Flyable", 2280, kLeft},
@@ -65,7 +66,7 @@ void frmMain::designGrids() {
                  {"G", 255, kGeneral},
                  {"+", 345, kLeft},
                  {"t", 345, kLeft}});
-  designColumns(flx2, 1,
+  designColumns(flx2, kCloneRandom,
                 {{"Rand", 555, kRight},
                  {"X", 555, kRight},
                  {"Y", 555, kRight},
@@ -86,10 +87,10 @@ void frmMain::designGrids() {
   }
   for (const char* header : {"rsk", "rs", "rp", "rn", "s", "np"}) advanced.push_back({header, 420, kRight});
   for (const char* header : {"1n", "2n", "3n", "4n"}) advanced.push_back({header, 900, kLeft});
-  designColumns(flx3, 1, advanced);
-  flx4.setTextMatrix(0, 0, "No.");
-  flx4.setColWidth(0, 435);
-  flx4.setColAlignment(0, kRight);
+  designColumns(flx3, kAdvAIOnly, advanced);
+  flx4.setTextMatrix(0, kCountCol, "No.");
+  flx4.setColWidth(kCountCol, 435);
+  flx4.setColAlignment(kCountCol, kRight);
 }
 
 void frmMain::bindGridHandlers() {
@@ -112,24 +113,25 @@ void frmMain::bindGridHandlers() {
 
 void frmMain::SetDefaultFlights(std::int16_t mode) {
   // Both default flights carry the player's country.
-  using Flight = std::array<std::string, 13>;
+  using Flight = std::array<std::string, kGridLastCol>;
   Flight first{"1", "Average", "(F) P-40 E (1941)", "Default",
                optRed.Value() ? "[US] USA (No Unit)" : "[Ja] Japan (No Unit)", "1", "1", "75", "0", "0", "0", "0", "0"};
   Flight second{"1", "Average", "(F) A6M2 (1940)", "Default",
                 optBlue.Value() ? "[Ja] Japan (No Unit)" : "[US] USA (No Unit)", "1", "1", "75", "0", "0", "0", "0", "0"};
   // Each side's flights are numbered 1 to 4.
   auto fill = [this](Flight flight, int firstRow) {
-    for (int r = firstRow; r < firstRow + 4; ++r) {
+    std::string& flightNo = flight[kGridFlight - 1];
+    for (int r = firstRow; r < firstRow + kSideFlights; ++r) {
       for (int c = 1; c <= flxVXMB.Cols() - 1; ++c) flxVXMB.setTextMatrix(r, c, flight[c - 1]);
-      flight[6] = std::to_string(std::stoi(flight[6]) + 1);
+      flightNo = std::to_string(std::stoi(flightNo) + 1);
     }
   };
   if (mode == 1 || mode == 255) {
     fill(first, 1);
-    fill(second, 5);
+    fill(second, kSideFlights + 1);
   } else if (mode == 2) {
     fill(second, 1);
-    fill(first, 5);
+    fill(first, kSideFlights + 1);
   }
   SetFlx2Defaults();
   SetFlx3Defaults("");
@@ -137,22 +139,24 @@ void frmMain::SetDefaultFlights(std::int16_t mode) {
 
 void frmMain::SetFlx2Defaults() {
   static const char* const kDefaults[] = {"0", "150", "150", "30", "20", "200", "1", "5", "1", "0"};
-  for (int r = 1; r <= 8; ++r)
+  for (int r = 1; r <= kGridFlights; ++r)
     for (int c = 1; c <= flx2.Cols() - 1; ++c) flx2.setTextMatrix(r, c, kDefaults[c - 1]);
 }
 
 void frmMain::SetFlx3Defaults(const std::string& mode) {
+  // Check boxes off, skills "Average", markings on, pictures "Default".
   auto value = [](int c) -> std::string {
-    if (c == 1 || (c >= 18 && c <= 23)) return "0";
-    if (c >= 24) return "Default";
-    switch ((c - 2) % 4) {
+    if (c == kAdvAIOnly || (c >= advRandom(0) && c <= kAdvNoParachutes)) return "0";
+    if (c >= advNose(0)) return "Default";
+    switch ((c - advSkill(0)) % 4) {
       case 0: return "Average";
       case 3: return "1";
       default: return "Default";
     }
   };
-  const int from = mode == "PF" ? 21 : 1;
-  for (int r = 1; r <= 8; ++r)
+  // The PF version resets only the nose art and what follows it.
+  const int from = mode == "PF" ? kAdvRandomNose : kAdvAIOnly;
+  for (int r = 1; r <= kGridFlights; ++r)
     for (int c = from; c <= flx3.Cols() - 1; ++c) flx3.setTextMatrix(r, c, value(c));
 }
 
@@ -182,36 +186,36 @@ void frmMain::flxVXMB_Click() {
   };
   auto byValue = [&](ui::CheckBox& box, const std::string& text) { skipping([&] { box.setValue(wholeNumber(text)); }); };
 
-  byText(f.cmbSkill, cell(2));
+  byText(f.cmbSkill, cell(kGridSkill));
   // A cell without the flyable mark that the list's entry carries finds the marked entry.
-  skipping([&] { f.SelectStoredAircraft(cell(3)); });
-  byText(f.cmbLoadout, cell(4));
-  byText(f.cmbFuel, cell(8));
-  byText(f.cmbDelay, cell(9));
-  byIndex(f.cmbAirAttack, cell(10));
-  byIndex(f.cmbGroundAttack, cell(11));
-  byIndex(f.cmbCloneNo, cell(12));
-  byIndex(f.cmbCloneTakeOff, cell(13));
-  byText(f.cmbNumber, cell(1));
+  skipping([&] { f.SelectStoredAircraft(cell(kGridAircraft)); });
+  byText(f.cmbLoadout, cell(kGridLoadout));
+  byText(f.cmbFuel, cell(kGridFuel));
+  byText(f.cmbDelay, cell(kGridDelay));
+  byIndex(f.cmbAirAttack, cell(kGridAirAttack));
+  byIndex(f.cmbGroundAttack, cell(kGridGroundAttack));
+  byIndex(f.cmbCloneNo, cell(kGridClones));
+  byIndex(f.cmbCloneTakeOff, cell(kGridStart));
+  byText(f.cmbNumber, cell(kGridPlanes));
   skipping([&] { f.cmdPlaneClick.Press(); });
   // Again, into the loadout list of the row's aircraft.
-  byText(f.cmbLoadout, cell(4));
-  byText(f.cmbRegiment, cell(5));
-  byText(f.cmbSquadron, cell(6));
-  byText(f.cmbFlight, cell(7));
+  byText(f.cmbLoadout, cell(kGridLoadout));
+  byText(f.cmbRegiment, cell(kGridUnit));
+  byText(f.cmbSquadron, cell(kGridSquadron));
+  byText(f.cmbFlight, cell(kGridFlight));
 
   skipping([&] { flx2.setRow(row); });
   auto clone = [&](int c) { return flx2.TextMatrix(flx2.Row(), c); };
-  byValue(f.chkCloneRandom, clone(1));
-  byText(f.cmbX, clone(2));
-  byText(f.cmbY, clone(3));
-  byText(f.cmbZ0, clone(4));
-  byText(f.cmbZ, clone(5));
-  byText(f.cmbRunwayHeight, clone(6));
-  byText(f.cmbWaveSize, clone(7));
-  byText(f.cmbWaveDelay, clone(8));
-  byValue(f.chkWaveDelay2, clone(9));
-  byIndex(f.cmbCloneSkill, clone(10));
+  byValue(f.chkCloneRandom, clone(kCloneRandom));
+  byText(f.cmbX, clone(kCloneX));
+  byText(f.cmbY, clone(kCloneY));
+  byText(f.cmbZ0, clone(kCloneH1));
+  byText(f.cmbZ, clone(kCloneH2));
+  byText(f.cmbRunwayHeight, clone(kCloneRunwayHeight));
+  byText(f.cmbWaveSize, clone(kClonePerWave));
+  byText(f.cmbWaveDelay, clone(kCloneWaveMinutes));
+  byValue(f.chkWaveDelay2, clone(kCloneWaveAdd));
+  byIndex(f.cmbCloneSkill, clone(kCloneWaveSkill));
 
   skipping([&] { p.form<frmSkin>().cmdLoadMatrix.Press(); });
 

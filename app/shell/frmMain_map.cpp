@@ -1,5 +1,6 @@
 // The map and mission-type rules: the map folder, the mission types it offers, and what a
 // mission type ticks and loads.
+#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 
 #include <array>
@@ -100,9 +101,9 @@ void frmMain::cmbMissionType_Click() {
           if (!FileExists(file)) file = p.gDataFolder + "missionDefaults\\" + name;
           if (FileExists(file)) {
             const auto rows = readAttackDefaults(file);
-            for (int r = 1; r <= 8; ++r) {
-              flxVXMB.setTextMatrix(r, 10, rows[r - 1].air);
-              flxVXMB.setTextMatrix(r, 11, rows[r - 1].ground);
+            for (int r = 1; r <= kGridFlights; ++r) {
+              flxVXMB.setTextMatrix(r, kGridAirAttack, rows[r - 1].air);
+              flxVXMB.setTextMatrix(r, kGridGroundAttack, rows[r - 1].ground);
             }
           }
         }

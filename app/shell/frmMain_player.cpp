@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/editors/flight/listnumbers.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 
@@ -26,8 +27,8 @@ void frmMain::cmbPlayFlight_Click() {
   // Only a flight that is chosen (1 to 4) is judged; with no item selected there is none.
   auto flight = [this] { return cmbPlayFlight.ListIndex(); };
   auto chosen = [&flight] { return flight() >= 1; };
-  auto planes = [this, &flight] { return flxVXMB.TextMatrix(flight(), 1); };
-  auto aircraft = [this, &flight] { return flxVXMB.TextMatrix(flight(), 3); };
+  auto planes = [this, &flight] { return flxVXMB.TextMatrix(flight(), kGridPlanes); };
+  auto aircraft = [this, &flight] { return flxVXMB.TextMatrix(flight(), kGridAircraft); };
 
   if (chkCameras.Value() == 0 && flight() == 0) {
     chkCameras.setValue(1);
@@ -70,12 +71,12 @@ void frmMain::cmbPlayPosition_Click() {
   Program& p = program_;
   const int f = cmbPlayFlight.ListIndex();
   const bool chosen = f >= 1;
-  const std::string planeCell = chosen ? flxVXMB.TextMatrix(f, 1) : std::string();
+  const std::string planeCell = chosen ? flxVXMB.TextMatrix(f, kGridPlanes) : std::string();
   // A damaged plane cell counts as its leading number rather than stopping the rule.
   const long planes = flightnumbers::leading(planeCell);
   auto pos = [this] { return cmbPlayPosition.ListIndex(); };
 
-  if (chosen && planeCell > "1" && isAceFlight(flxVXMB.TextMatrix(f, 3)) && (pos() + 1 > planes || pos() == 0)) {
+  if (chosen && planeCell > "1" && isAceFlight(flxVXMB.TextMatrix(f, kGridAircraft)) && (pos() + 1 > planes || pos() == 0)) {
     if (p.gInteractive)
       ui::MsgBox(p,
                  "Ace Flight '" + std::to_string(f) + "', has only " + planeCell +

@@ -1,6 +1,7 @@
 // The settings panel: Clear Settings, the title, and the rules that keep the settings
 // consistent with each other. A rule that changes another control runs that control's rule;
 // the chains end because setting a control to the value it has runs nothing.
+#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 
 #include "app/editors/flight/frmFlight.h"
@@ -76,12 +77,12 @@ void frmMain::btnMissionName_Click() {
 // ---- Fuel of the take-off boxes
 
 void frmMain::setSideFuel(int firstRow, bool fromAirfield) {
-  for (int r = firstRow; r < firstRow + 4; ++r) flxVXMB.setTextMatrix(r, 8, fromAirfield ? "100" : "75");
+  for (int r = firstRow; r < firstRow + kSideFlights; ++r) flxVXMB.setTextMatrix(r, kGridFuel, fromAirfield ? "100" : "75");
 }
 
 void frmMain::chkAirfield_Click() { setSideFuel(1, chkAirfield.Value() == 1); }
 
-void frmMain::chkEnemyField_Click() { setSideFuel(5, chkEnemyField.Value() == 1); }
+void frmMain::chkEnemyField_Click() { setSideFuel(kSideFlights + 1, chkEnemyField.Value() == 1); }
 
 // ---- Ground targets
 

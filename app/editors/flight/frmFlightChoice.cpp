@@ -5,6 +5,7 @@
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
 #include "app/editors/flight/listnumbers.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "platform/files/textfile.h"
@@ -86,7 +87,7 @@ void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue)
 
   TrappedWith(
       [&] {
-        flxVXMB.setCol(0);
+        flxVXMB.setCol(kSideCol);
         cmbRegiment.Clear();
         cmbCountry.Clear();
 
@@ -121,7 +122,7 @@ void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue)
           cmbRegiment.setListIndex((side == Side::Red ? defaultRed : defaultBlue) - 1);
         }
         in.close();
-        flxVXMB.setCol(1);
+        flxVXMB.setCol(kGridPlanes);
       },
       [&](const std::exception&) { FileNotFoundShutdown(program_, failing); });
 }

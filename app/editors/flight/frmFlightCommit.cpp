@@ -8,6 +8,7 @@
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
 #include "app/editors/flight/listnumbers.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
@@ -30,9 +31,9 @@ Cell text(ui::ComboBox& list) { return {&list, nullptr, Stored::Text}; }
 Cell index(ui::ComboBox& list) { return {&list, nullptr, Stored::Index}; }
 Cell check(ui::CheckBox& box) { return {nullptr, &box, Stored::Check}; }
 
-// Columns 1 to 13 of the flight grid.
+// Columns 1 to 13 of the flight grid, from kGridPlanes to kGridStart.
 Cell flightColumn(frmFlight& f, int column) {
-  const std::array<Cell, 14> cells = {Cell{},
+  const std::array<Cell, kGridLastCol + 1> cells = {Cell{},
                                       text(f.cmbNumber),
                                       text(f.cmbSkill),
                                       text(f.cmbAircraft),
@@ -49,9 +50,9 @@ Cell flightColumn(frmFlight& f, int column) {
   return cells.at(column);
 }
 
-// Columns 1 to 10 of the clone grid.
+// Columns 1 to 10 of the clone grid, from kCloneRandom to kCloneWaveSkill.
 Cell cloneColumn(frmFlight& f, int column) {
-  const std::array<Cell, 11> cells = {Cell{},          check(f.chkCloneRandom), text(f.cmbX),
+  const std::array<Cell, kCloneLastCol + 1> cells = {Cell{},          check(f.chkCloneRandom), text(f.cmbX),
                                       text(f.cmbY),    text(f.cmbZ0),           text(f.cmbZ),
                                       text(f.cmbRunwayHeight), text(f.cmbWaveSize), text(f.cmbWaveDelay),
                                       check(f.chkWaveDelay2),  index(f.cmbCloneSkill)};
@@ -106,10 +107,10 @@ void frmFlight::OKButton_Click() {
 
   ui::Grid& flights = main.flxVXMB;
   const int r = flights.Row();
-  for (int c = 1; c <= 13; ++c) writeCell(flights, r, c, flightColumn(*this, c));
+  for (int c = 1; c <= kGridLastCol; ++c) writeCell(flights, r, c, flightColumn(*this, c));
 
   main.flx2.setRow(r);
-  for (int c = 1; c <= 10; ++c) writeCell(main.flx2, r, c, cloneColumn(*this, c));
+  for (int c = 1; c <= kCloneLastCol; ++c) writeCell(main.flx2, r, c, cloneColumn(*this, c));
 
   program_.form<frmSkin>().WriteMatrixRow();
 
@@ -132,9 +133,9 @@ int frmFlight::sideFirstRow() {
   // The side of the edited row itself, never a colour left from another flight. A row that
   // carries no side colour yet keeps its own half of the grid.
   const Side side = RowSide(main.flxVXMB, r);
-  if (side == Side::None) return r >= 1 && r <= 4 ? 1 : 5;
+  if (side == Side::None) return r >= 1 && r <= kSideFlights ? 1 : kSideFlights + 1;
   const bool playerSide = (side == Side::Blue && main.optBlue.Value()) || (side == Side::Red && main.optRed.Value());
-  return playerSide ? 1 : 5;
+  return playerSide ? 1 : kSideFlights + 1;
 }
 
 void frmFlight::CopyToSideFlights() {
@@ -149,34 +150,47 @@ void frmFlight::CopyToSideFlights() {
     std::vector<int> columns;
   };
   const std::array<Copy, kDupBoxes> copies = {
-      Copy{&flights, {1}},  Copy{&flights, {2}},  Copy{&flights, {3, 4}},       Copy{&flights, {5, 6}},
-      Copy{&flights, {8}},  Copy{&flights, {9}},  Copy{&flights, {10}},         Copy{&flights, {11}},
-      Copy{&flights, {12}}, Copy{&flights, {13}}, Copy{&clones, {1}},           Copy{&clones, {2, 3, 4, 5}},
-      Copy{&clones, {6}},   Copy{&clones, {7}},   Copy{&clones, {8}},           Copy{&clones, {9}},
-      Copy{&clones, {10}},  Copy{nullptr, {}}};
+      Copy{&flights, {kGridPlanes}},
+      Copy{&flights, {kGridSkill}},
+      Copy{&flights, {kGridAircraft, kGridLoadout}},
+      Copy{&flights, {kGridUnit, kGridSquadron}},
+      Copy{&flights, {kGridFuel}},
+      Copy{&flights, {kGridDelay}},
+      Copy{&flights, {kGridAirAttack}},
+      Copy{&flights, {kGridGroundAttack}},
+      Copy{&flights, {kGridClones}},
+      Copy{&flights, {kGridStart}},
+      Copy{&clones, {kCloneRandom}},
+      Copy{&clones, {kCloneX, kCloneY, kCloneH1, kCloneH2}},
+      Copy{&clones, {kCloneRunwayHeight}},
+      Copy{&clones, {kClonePerWave}},
+      Copy{&clones, {kCloneWaveMinutes}},
+      Copy{&clones, {kCloneWaveAdd}},
+      Copy{&clones, {kCloneWaveSkill}},
+      Copy{nullptr, {}}};
 
   for (int box = 0; box < kDupBoxes; ++box) {
     if (chkDup(box).Value() != 1) continue;
     if (box == 17) {
       // The skins travel only together with the aircraft.
       const bool skins = chkDup(2).Value() == 1;
-      for (int row = first; row < first + 4; ++row) program_.form<frmSkin>().WriteMatrixCells(row, skins);
+      for (int row = first; row < first + kSideFlights; ++row) program_.form<frmSkin>().WriteMatrixCells(row, skins);
       continue;
     }
     const Copy& copy = copies[box];
     int flightNo = 0;
-    for (int row = first; row < first + 4; ++row) {
+    for (int row = first; row < first + kSideFlights; ++row) {
       for (int c : copy.columns)
         writeCell(*copy.grid, row, c, copy.grid == &flights ? flightColumn(*this, c) : cloneColumn(*this, c));
       // "Unit": the side's flights are numbered 1 to 4 in row order.
-      if (box == 3) flights.setTextMatrix(row, 7, std::to_string(++flightNo));
+      if (box == 3) flights.setTextMatrix(row, kGridFlight, std::to_string(++flightNo));
     }
   }
 
   // A "(Special)" aircraft flies alone, whichever flight of the side was edited.
-  for (int row = first; row < first + 4; ++row) {
-    if (IsInString("(Special)", flights.TextMatrix(row, 3)) && flights.TextMatrix(row, 1) > "1")
-      flights.setTextMatrix(row, 1, "1");
+  for (int row = first; row < first + kSideFlights; ++row) {
+    if (IsInString("(Special)", flights.TextMatrix(row, kGridAircraft)) && flights.TextMatrix(row, kGridPlanes) > "1")
+      flights.setTextMatrix(row, kGridPlanes, "1");
   }
 }
 
@@ -228,16 +242,16 @@ void frmFlight::CancelButton_Click() {
     orSkip([&] { loadValue(cell, grid.TextMatrix(r, column)); });
   };
 
-  reload(flights, flightColumn(*this, 2), 2);
+  reload(flights, flightColumn(*this, kGridSkill), kGridSkill);
   // A new aircraft rebuilds the lists that depend on it before the loadout and unit are chosen.
-  orSkip([&] { SelectStoredAircraft(flights.TextMatrix(r, 3)); });
-  for (int c = 4; c <= 13; ++c) reload(flights, flightColumn(*this, c), c);
+  orSkip([&] { SelectStoredAircraft(flights.TextMatrix(r, kGridAircraft)); });
+  for (int c = kGridLoadout; c <= kGridLastCol; ++c) reload(flights, flightColumn(*this, c), c);
 
   orSkip([&] { main.flx2.setRow(r); });
-  for (int c = 1; c <= 10; ++c) reload(main.flx2, cloneColumn(*this, c), c);
+  for (int c = 1; c <= kCloneLastCol; ++c) reload(main.flx2, cloneColumn(*this, c), c);
 
   orSkip([&] { program_.form<frmSkin>().cmdLoadMatrix.Press(); });
-  reload(flights, flightColumn(*this, 1), 1);
+  reload(flights, flightColumn(*this, kGridPlanes), kGridPlanes);
 
   orSkip([&] { ClearDupChecks(); });
   orSkip([&] { cmbMuxFltSep.setText(program_.gSavedFltSep); });

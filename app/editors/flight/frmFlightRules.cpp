@@ -6,27 +6,12 @@
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/listnumbers.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "platform/files/textfile.h"
 
 namespace app {
-
-namespace {
-
-// The fly-over mode that replaces a mode starting aircraft on a runway or on the water.
-int flyOverMode(int mode) {
-  switch (mode) {
-    case 0:
-    case 2:
-    case 5: return 3;
-    case 1:
-    case 6: return 4;
-    default: return mode;
-  }
-}
-
-} // namespace
 
 void frmFlight::showGroupTotal() {
   // Wide: the largest clone limit times four aircraft does not fit sixteen bits.
@@ -56,16 +41,13 @@ void frmFlight::cmbCloneTakeOff_Click() {
     if (mode != cmbCloneTakeOff.ListIndex()) cmbCloneTakeOff.setListIndex(mode);
   };
 
-  // Type limit on the carrier modes 9 to 16.
+  // Type limit on the carrier modes: a seaplane uses no carrier, a special aircraft may land on
+  // one but not start from it.
   const int mode = cmbCloneTakeOff.ListIndex();
-  if (mode >= 9 && mode <= 16) {
-    static const int kSpecial[8] = {2, 1, 7, 8, 13, 14, 2, 1};
-    static const int kSeaplane[8] = {2, 1, 7, 8, 2, 1, 2, 1};
-    change((special ? kSpecial : kSeaplane)[mode - 9]);
-  }
+  if (special ? StartsOnCarrier(mode) : IsCarrierMode(mode)) change(WithoutCarrier(mode));
 
   const std::string mapFolder = program_.gDataFolder + "map" + std::to_string(program_.gMapNo) + "\\";
-  if (seaplane && FileExists(mapFolder + "nowater.ini")) change(flyOverMode(cmbCloneTakeOff.ListIndex()));
+  if (seaplane && FileExists(mapFolder + "nowater.ini")) change(FlyOverMode(cmbCloneTakeOff.ListIndex()));
 
   if (!special) return;
   // The mission type's own file, else the map-wide one; a mission type that cannot be read
@@ -88,7 +70,7 @@ void frmFlight::cmbCloneTakeOff_Click() {
     while (!in.atEnd()) lines.push_back(in.readLine());
   }
   if (slot >= 1 && slot <= static_cast<int>(lines.size()) && lines[slot - 1] != "0")
-    change(flyOverMode(cmbCloneTakeOff.ListIndex()));
+    change(FlyOverMode(cmbCloneTakeOff.ListIndex()));
 }
 
 void frmFlight::cmbRegiment_Click() {
@@ -104,8 +86,8 @@ void frmFlight::cmbRegiment_Click() {
 
   for (int i = first; i < first + 4; ++i) {
     if (i == row) continue;
-    if (grid.TextMatrix(i, 5) != cmbRegiment.Text() || grid.TextMatrix(i, 6) != cmbSquadron.Text() ||
-        grid.TextMatrix(i, 7) != cmbFlight.Text())
+    if (grid.TextMatrix(i, kGridUnit) != cmbRegiment.Text() || grid.TextMatrix(i, kGridSquadron) != cmbSquadron.Text() ||
+        grid.TextMatrix(i, kGridFlight) != cmbFlight.Text())
       continue;
     // Taken: step to the next flight, squadron or unit. Each selection runs the rule again at
     // once for the combination at that moment.

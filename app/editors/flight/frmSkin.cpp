@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/editors/flight/frmFlight.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
@@ -296,7 +297,7 @@ void frmSkin::WriteMatrixRow() {
 void frmSkin::WriteMatrixCells(int row, bool skins) {
   ui::Grid& grid = program_.form<frmMain>().flx3;
   for (const MatrixCell& cell : matrixCells()) {
-    const bool skin = cell.column <= 15 && cell.column % 4 == 3;   // columns 3, 7, 11, 15
+    const bool skin = cell.column >= advSkin(0) && cell.column <= advSkin(3) && (cell.column - advSkin(0)) % 4 == 0;
     if (skin && !skins) continue;
     grid.setTextMatrix(row, cell.column, cell.box ? std::to_string(cell.box->Value()) : cell.list->Text());
   }
@@ -304,17 +305,17 @@ void frmSkin::WriteMatrixCells(int row, bool skins) {
 
 // The advanced grid's columns and their controls, in the order they are read and written.
 std::vector<frmSkin::MatrixCell> frmSkin::matrixCells() {
-  std::vector<MatrixCell> cells{{1, &chkAI, nullptr}};
+  std::vector<MatrixCell> cells{{kAdvAIOnly, &chkAI, nullptr}};
   for (int k = 0; k < 4; ++k) {
-    cells.push_back({2 + 4 * k, nullptr, &cmbSkill(k)});
-    cells.push_back({3 + 4 * k, nullptr, &cmbSkin(k), true});   // a skin of another aircraft
-    cells.push_back({4 + 4 * k, nullptr, &cmbPilot(k)});
-    cells.push_back({5 + 4 * k, &chkMark(k), nullptr});
-    cells.push_back({24 + k, nullptr, &cmbNose(k)});
+    cells.push_back({advSkill(k), nullptr, &cmbSkill(k)});
+    cells.push_back({advSkin(k), nullptr, &cmbSkin(k), true});   // a skin of another aircraft
+    cells.push_back({advPilot(k), nullptr, &cmbPilot(k)});
+    cells.push_back({advMarkings(k), &chkMark(k), nullptr});
+    cells.push_back({advNose(k), nullptr, &cmbNose(k)});
   }
-  for (int i = 0; i < 4; ++i) cells.push_back({18 + i, &chkRandom(i), nullptr});
-  cells.push_back({22, &chkSilence, nullptr});
-  cells.push_back({23, &chkNoPara, nullptr});
+  for (int i = 0; i < 4; ++i) cells.push_back({advRandom(i), &chkRandom(i), nullptr});
+  cells.push_back({kAdvSilence, &chkSilence, nullptr});
+  cells.push_back({kAdvNoParachutes, &chkNoPara, nullptr});
   return cells;
 }
 

@@ -65,14 +65,8 @@ void mwAssignBases(Program& program, int row, std::int16_t ownSide, std::int16_t
 
   // The carrier "0" in place of a land base.
   const std::string start = Cell(program, row, kTrakStart);
-  if (start == "9" || start == "10" || start == "11" || start == "12") {
-    SetCell(program, row, kTrakTO, "0");
-    SetCell(program, row, kTrakLN, "0");
-  } else if (start == "13" || start == "14") {
-    SetCell(program, row, kTrakLN, "0");
-  } else if (start == "15" || start == "16") {
-    SetCell(program, row, kTrakTO, "0");
-  }
+  if (StartsOnCarrier(start)) SetCell(program, row, kTrakTO, "0");
+  if (LandsOnCarrier(start)) SetCell(program, row, kTrakLN, "0");
 }
 
 namespace {

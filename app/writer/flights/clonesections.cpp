@@ -21,19 +21,6 @@ using namespace plan;
 
 namespace {
 
-// Columns of the clone grid frmMain.flx2.
-enum CloneCol : int {
-  kCloneRandom = 1,      // random aircraft and loadout, "1" on
-  kCloneX = 2,           // spacing east-west, metres
-  kCloneY = 3,           // spacing north-south
-  kCloneH1 = 4,          // height step within a ring
-  kCloneH2 = 5,          // height step from ring to ring
-  kClonePerWave = 7,     // flights per wave
-  kCloneWaveMinutes = 8, // minutes between waves
-  kCloneWaveAdd = 9,     // the minutes once more for each flight number, "1" on
-  kCloneWaveSkill = 10,  // "0" unchanged, "1" increment, "2" random
-};
-
 constexpr int kDivisionByZero = 11;
 constexpr const char* kRandomPlaneBox = "Error: Main->cloneRandomPlane";
 
@@ -234,7 +221,7 @@ private:
   // The start time of clone j: its seed's, and in a wave mode the wave's delay on top, the seed
   // and the first flights-per-wave minus one clones forming the first wave.
   long long startTime(int j) {
-    if (!oneOf(start_, {"1", "4", "6", "8", "10", "12", "14", "16"}))
+    if (!IsWaveMode(start_))
       return PlanWhole(Cell(program_, row_, kTrakDly), "The start delay of " + PlanRowWords(row_));
     const std::string what = " of " + PlanRowWords(row_);
     long long waveStep = PlanWhole(clone(kCloneWaveMinutes), "The minutes between waves" + what);
@@ -256,7 +243,7 @@ private:
     // second wings of remotes and drones start with their first.
     int delayRow = row_;
     if (flag_ == "TS") {
-      const bool onField = TakesOffFromField(program_, row_) && !oneOf(start_, {"7", "8", "11", "12"}) &&
+      const bool onField = TakesOffFromField(program_, row_) && !IsAirStart(start_) &&
                            Cell(program_, row_, kTrakDly) == "0" && wave == 0;
       if (!onField) delayRow = row_ - 4;
     } else if (oneOf(flag_, {"Slave", "FlyD", "D"})) {

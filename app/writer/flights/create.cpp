@@ -154,7 +154,7 @@ bool MyComboRandomError(Program& program) {
     for (int row = 1; row <= 8; ++row) {
       const ui::Grid& grid = main.flxVXMB;
       if (IsCombinationAircraft(grid.TextMatrix(row, kGridAircraft)) && above(grid.TextMatrix(row, kGridPlanes), "0") &&
-          above(grid.TextMatrix(row, kGridClones), "0") && main.flx2.TextMatrix(row, 1) == "1") {
+          above(grid.TextMatrix(row, kGridClones), "0") && main.flx2.TextMatrix(row, kCloneRandom) == "1") {
         tips(program, 7, "");
         refused = true;
         return;

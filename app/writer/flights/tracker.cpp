@@ -144,16 +144,7 @@ void buildTable(Program& program) {
     const bool noCarrier = !FileExists(folder + type + "_force*.ini") && FileExists(folder + type + "_always*.ini");
     for (int gridRow : {k, 4 + k}) {
       std::string start = grid.TextMatrix(gridRow, kGridStart);
-      if (noCarrier) {
-        if (start == "9" || start == "13" || start == "15")
-          start = "2";
-        else if (start == "10" || start == "14" || start == "16")
-          start = "1";
-        else if (start == "11")
-          start = "7";
-        else if (start == "12")
-          start = "8";
-      }
+      if (const std::optional<int> mode = StartModeOf(start); noCarrier && mode) start = std::to_string(WithoutCarrier(*mode));
       SetCell(program, tableRowOf(gridRow), kTrakStart, start);
     }
     const auto flightNo = static_cast<std::int16_t>(k);

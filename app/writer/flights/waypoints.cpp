@@ -37,9 +37,6 @@ bool oneOf(const std::string& text, std::initializer_list<const char*> values) {
   return false;
 }
 
-// Start modes that put the wing in the air at the combat zone, whatever the take-off boxes say.
-bool airStart(const std::string& start) { return oneOf(start, {"7", "8", "11", "12"}); }
-
 // A default flight name and the wing it stands for, and the plan row it belongs to.
 struct FlightName {
   std::string name;
@@ -148,7 +145,7 @@ struct Route {
   // The start modes whose take-off line becomes a waypoint above the field: for the wing's own
   // route those where the flight flies over; for a clone those where its clones fly over.
   bool fliesOver(const std::string& start) const {
-    return clone ? oneOf(start, {"0", "3", "4"}) : oneOf(start, {"3", "4", "5", "6"});
+    return clone ? ClonesFlyOver(start) : OriginalFliesOver(start);
   }
 
   // The ace's wingmen fly beside their ace, `aside` metres off (20 on the take-off line, 40 on
@@ -198,7 +195,7 @@ struct Route {
         std::string m = ReplaceAll(ReplaceAll(line, height.search, height.replacement), " &0", "");
         std::string kept;
         if (IsInString("LANDING", m))
-          kept = splitTarget(m, !(gridStart == 15 || gridStart == 16 || gridStart < 9 || keepsTemplateTarget()));
+          kept = splitTarget(m, LandsOnCarrier(gridStart) && !keepsTemplateTarget());
         m = CheckAirTarget(program, m, false, planRow, 0, 0);
         if (groundBlock && i == 0 && flag == "Master") m += masterTarget();
         m = moved(m, 40);
@@ -378,8 +375,8 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, Ro
           flag,
           DefaultHeightText(route.version, flight, Cell(program, planRow, kTrakHeight), main.cmbSpeed.Text(),
                             clone ? clone->dz : 0),
-          main.flx3.TextMatrix(gridRow, 22) == "1",
-          TakesOffFromField(program, planRow) && !airStart(start),
+          main.flx3.TextMatrix(gridRow, kAdvSilence) == "1",
+          TakesOffFromField(program, planRow) && !IsAirStart(start),
           clone};
   // Drones and towed gliders name their first part's wing with its waypoint index as it is; the
   // clone of such a wing names the first part's clone of its own number.
@@ -396,8 +393,7 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, Ro
   if (r.groundBlock) {
     std::string kept;
     if (IsInString("TAKEOFF", line)) {
-      const bool fromCarrier =
-          !(r.gridStart == 13 || r.gridStart == 14 || r.gridStart < 9 || r.keepsTemplateTarget());
+      const bool fromCarrier = StartsOnCarrier(r.gridStart) && !r.keepsTemplateTarget();
       kept = r.splitTarget(line, fromCarrier);
     }
     line = CheckAirTarget(program, line, keepIndex, planRow, cloneNo, 0);
@@ -406,7 +402,7 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, Ro
     // one flight separation apart, each clone at its own height above its seed.
     if (r.fliesOver(start) && IsInString("TAKEOFF", line)) {
       const long separation = PlanWhole(program.form<frmFlight>().cmbMuxFltSep.Text(), "The flight separation");
-      const long z = PlanWhole(main.flx2.TextMatrix(gridRow, 6), "The fly-over height of " + PlanRowWords(planRow)) +
+      const long z = PlanWhole(main.flx2.TextMatrix(gridRow, kCloneRunwayHeight), "The fly-over height of " + PlanRowWords(planRow)) +
                      separation * (flight - 1) + (flag == "AS" ? 10 : 0) + (clone ? clone->dz : 0);
       line = ReplaceAll(line, "TAKEOFF", "NORMFLY");
       line = ReplaceAll(line, " 0 0", " " + std::to_string(z) + ".0 " + main.cmbSpeed.Text() + ".0");

@@ -15,19 +15,6 @@ using namespace plan;
 
 namespace {
 
-// Columns of the advanced grid frmMain.flx3; k = 0-3 is the aircraft of the flight.
-constexpr int kAdvAIOnly = 1;
-int advSkill(int k) { return 2 + 4 * k; }
-int advSkin(int k) { return 3 + 4 * k; }
-int advPilot(int k) { return 4 + 4 * k; }
-int advMarkings(int k) { return 5 + 4 * k; }
-constexpr int kAdvRandomSkill = 18;
-constexpr int kAdvRandomSkin = 19;
-constexpr int kAdvRandomPilot = 20;
-constexpr int kAdvRandomNose = 21;
-constexpr int kAdvNoParachutes = 23;
-int advNose(int k) { return 24 + k; }
-
 std::string adv(Program& program, int gridRow, int col) { return Main(program).flx3.TextMatrix(gridRow, col); }
 
 // Aircraft k+1 of a wing of that many planes; the first is always written.
@@ -80,7 +67,7 @@ void writeWingSection(Program& program, files::TextOutput& file, int planRow) {
     int delayRow = planRow;
     if (Cell(program, planRow, kTrakFlag) == "TS") {
       const std::string start = Cell(program, planRow, kTrakStart);
-      const bool airStart = start == "7" || start == "8" || start == "11" || start == "12";
+      const bool airStart = IsAirStart(start);
       if (!TakesOffFromField(program, planRow) || airStart) delayRow = planRow - 4;
     }
     WriteLine(file, "  StartTime " + Cell(program, delayRow, kTrakDly));
