@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEventLoop>
@@ -107,6 +108,11 @@ QString wrappedCaption(const QString& caption, const QFontMetrics& metrics, int 
   }
   if (!line.isEmpty()) lines << line;
   return lines.join(QChar('\n'));
+}
+
+// A control as the code names it: "cmdGo", or "optSide(1)" for a member of a control array.
+std::string controlName(const ui::Control& control) {
+  return control.Index() >= 0 ? control.Name() + "(" + std::to_string(control.Index()) + ")" : control.Name();
 }
 
 // The key as the KeyPress handlers see it (KeyAscii); 0 for keys that have none.
@@ -321,186 +327,497 @@ void QtHost::mapWidget(FormView& view, QObject* object, ui::Control* control) {
   object->installEventFilter(view.context.get());
 }
 
+// ---- one adapter for each kind of control: its widget, its signals and how it shows the model
+
+// What an adapter gets of the host for one window: where its widget goes, how a widget's
+// signal becomes the user's event on the model, and the window's other controls.
+class QtHost::Wiring {
+public:
+  Wiring(QtHost& host, FormView& view) : host_(&host), view_(&view) {}
+
+  QWidget* client() const { return view_->client; }
+  QObject* context() const { return view_->context.get(); }
+  FormView& view() const { return *view_; }
+
+  // A copyable sender of the user's events on model, for the widget's connections: it runs
+  // them guarded and syncs the widget afterwards; it holds no pointer to the window.
+  struct Sender {
+    QtHost* host;
+    std::uint64_t serial;
+    ui::Control* model;
+    void operator()(const std::function<void()>& event) const { host->userEvent(serial, model, event); }
+  };
+  Sender sender(ui::Control& model) const { return {host_, view_->serial, &model}; }
+
+  // Events of this object (a widget or a part of one) belong to control.
+  void map(QObject* object, ui::Control& control) const { host_->mapWidget(*view_, object, &control); }
+  bool mapped(const QObject* object) const { return view_->owners.count(object) > 0; }
+
+  // Places the controls on the tab control's pages; runs later, from the widget's layout.
+  std::function<void()> tabPlacer(ui::Control& tabControl) const {
+    QtHost* host = host_;
+    std::uint64_t serial = view_->serial;
+    ui::Control* holder = &tabControl;
+    return [host, serial, holder] {
+      if (FormView* current = host->viewBySerial(serial)) host->placeTabChildren(*current, *holder);
+    };
+  }
+  void placeTabChildren(ui::Control& tabControl) const { host_->placeTabChildren(*view_, tabControl); }
+
+private:
+  QtHost* host_;
+  FormView* view_;
+};
+
+struct QtHost::Adapter {
+  using Item = QtHost::Item;
+  using Wiring = QtHost::Wiring;
+
+  virtual ~Adapter() = default;
+  // Makes the control's widget in the window's client area and connects its signals.
+  virtual QWidget* build(const Wiring& wiring, ui::Control& control, Item& item) const = 0;
+  // Shows the model's own state; the host then places the widget and applies what every
+  // control has (size, colours, visibility, focus).
+  virtual void sync(const Wiring& wiring, ui::Control& control, Item& item) const = 0;
+  // True when the control needs a widget of another kind than it has.
+  virtual bool rebuild(ui::Control&, const Item&) const { return false; }
+  // The size the widget takes, given the control's.
+  virtual QSize size(ui::Control&, const Item&, QSize given) const { return given; }
+  // After the widget was placed.
+  virtual void placed(const Wiring&, ui::Control&) const {}
+
+  // The adapter of a kind; null for kinds without a widget of their own (menus, dialogs).
+  static const Adapter* of(ui::Kind kind);
+};
+
+namespace {
+
+// An adapter for one model class and one widget class.
+template <class Model, class Widget>
+struct AdapterFor : QtHost::Adapter {
+  QWidget* build(const Wiring& wiring, ui::Control& control, Item& item) const final {
+    return make(wiring, static_cast<Model&>(control), item);
+  }
+  void sync(const Wiring& wiring, ui::Control& control, Item& item) const final {
+    show(wiring, static_cast<Model&>(control), static_cast<Widget*>(item.widget), item);
+  }
+  virtual Widget* make(const Wiring& wiring, Model& model, Item& item) const = 0;
+  virtual void show(const Wiring& wiring, Model& model, Widget* widget, Item& item) const = 0;
+};
+
+// Buttons, check boxes and option buttons: the widget's click is the model's user click.
+template <class Model>
+void connectClicks(const QtHost::Wiring& wiring, QAbstractButton* button, Model& model) {
+  auto send = wiring.sender(model);
+  Model* target = &model;
+  QObject::connect(button, &QAbstractButton::clicked, wiring.context(),
+                   [send, target] { send([target] { target->userClick(); }); });
+}
+
+struct CommandButtonAdapter : AdapterFor<ui::CommandButton, QPushButton> {
+  QPushButton* make(const Wiring& wiring, ui::CommandButton& model, Item&) const override {
+    auto* button = new QPushButton(wiring.client());
+    button->setAutoDefault(false);
+    connectClicks(wiring, button, model);
+    return button;
+  }
+  void show(const Wiring&, ui::CommandButton& model, QPushButton* button, Item&) const override {
+    button->setText(wrappedCaption(qstr(model.Caption()), button->fontMetrics(), pixels(model.Width()) - 8));
+    button->setDefault(model.Default());
+  }
+};
+
+struct CheckBoxAdapter : AdapterFor<ui::CheckBox, QCheckBox> {
+  QCheckBox* make(const Wiring& wiring, ui::CheckBox& model, Item&) const override {
+    auto* box = new QCheckBox(wiring.client());
+    connectClicks(wiring, box, model);
+    return box;
+  }
+  void show(const Wiring&, ui::CheckBox& model, QCheckBox* box, Item&) const override {
+    box->setText(qstr(model.Caption()));
+    box->setTristate(model.Value() == 2);
+    box->setCheckState(model.Value() == 2 ? Qt::PartiallyChecked : model.Value() == 1 ? Qt::Checked : Qt::Unchecked);
+  }
+};
+
+struct OptionButtonAdapter : AdapterFor<ui::OptionButton, QRadioButton> {
+  QRadioButton* make(const Wiring& wiring, ui::OptionButton& model, Item&) const override {
+    auto* option = new QRadioButton(wiring.client());
+    option->setAutoExclusive(false);   // the model groups them by container
+    connectClicks(wiring, option, model);
+    return option;
+  }
+  void show(const Wiring&, ui::OptionButton& model, QRadioButton* option, Item&) const override {
+    option->setText(qstr(model.Caption()));
+    option->setChecked(model.Value());
+  }
+};
+
+struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
+  QComboBox* make(const Wiring& wiring, ui::ComboBox& model, Item&) const override {
+    auto* combo = new QComboBox(wiring.client());
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    auto send = wiring.sender(model);
+    ui::ComboBox* target = &model;
+    QObject::connect(combo, &QComboBox::activated, wiring.context(),
+                     [send, target](int index) { send([target, index] { target->userSelect(index); }); });
+    return combo;   // the edit field is connected when the combo becomes editable
+  }
+  void show(const Wiring& wiring, ui::ComboBox& model, QComboBox* combo, Item&) const override {
+    bool editable = model.ComboStyle() != ui::ComboBox::DropDownList;
+    if (combo->isEditable() != editable) combo->setEditable(editable);
+    if (QLineEdit* edit = combo->lineEdit(); edit && !wiring.mapped(edit)) {
+      wiring.map(edit, model);
+      auto send = wiring.sender(model);
+      ui::ComboBox* target = &model;
+      QObject::connect(edit, &QLineEdit::textEdited, wiring.context(), [send, target](const QString& text) {
+        send([target, text] { target->userEdit(str(text)); });
+      });
+    }
+    QStringList items;
+    for (const std::string& text : model.Items()) items << qstr(text);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+    if (shown != items) {
+      combo->clear();
+      combo->addItems(items);
+    }
+    combo->setCurrentIndex(model.ListIndex());
+    if (editable && combo->currentText() != qstr(model.Text())) combo->setEditText(qstr(model.Text()));
+  }
+};
+
+struct ListBoxAdapter : AdapterFor<ui::ListBox, QListWidget> {
+  QListWidget* make(const Wiring& wiring, ui::ListBox& model, Item&) const override {
+    auto* list = new QListWidget(wiring.client());
+    auto send = wiring.sender(model);
+    ui::ListBox* target = &model;
+    // The selection, not the current row: focusing a list without a choice makes its first
+    // row current but chooses nothing.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, wiring.context(), [send, target, list] {
+      if (target->MultiSelect()) {
+        send([target, list] {
+          for (int i = 0; i < target->ListCount() && i < list->count(); ++i)
+            if (list->item(i)->isSelected() != target->Selected(i)) target->setSelected(i, list->item(i)->isSelected());
+        });
+        return;
+      }
+      QList<QListWidgetItem*> chosen = list->selectedItems();
+      if (chosen.size() != 1) return;
+      int row = list->row(chosen.front());
+      send([target, row] { target->userSelect(row); });
+    });
+    return list;
+  }
+  void show(const Wiring&, ui::ListBox& model, QListWidget* list, Item&) const override {
+    QStringList items;
+    for (const std::string& text : model.Items()) items << qstr(text);
+    bool same = list->count() == items.size();
+    for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == items[i];
+    if (!same) {
+      list->clear();
+      list->addItems(items);
+    }
+    list->setSelectionMode(model.MultiSelect() ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    if (model.MultiSelect()) {
+      for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected(model.Selected(i));
+    } else if (model.ListIndex() < 0) {
+      list->setCurrentRow(-1);
+      list->clearSelection();
+    } else {
+      list->setCurrentRow(model.ListIndex());
+    }
+  }
+};
+
+// A single-line text box is a line edit, a multi-line one a plain text edit.
+struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
+  QWidget* make(const Wiring& wiring, ui::TextBox& model, Item& item) const override {
+    auto send = wiring.sender(model);
+    ui::TextBox* target = &model;
+    item.multiLine = model.MultiLine();
+    if (!item.multiLine) {
+      auto* line = new QLineEdit(wiring.client());
+      QObject::connect(line, &QLineEdit::textEdited, wiring.context(), [send, target](const QString& text) {
+        send([target, text] { target->userEdit(str(text)); });
+      });
+      return line;
+    }
+    auto* edit = new QPlainTextEdit(wiring.client());
+    QObject::connect(edit, &QPlainTextEdit::textChanged, wiring.context(), [send, target, edit] {
+      std::string text = toCrLf(edit->toPlainText());
+      send([target, text] { target->userEdit(text); });
+    });
+    return edit;
+  }
+  bool rebuild(ui::Control& control, const Item& item) const override {
+    return static_cast<ui::TextBox&>(control).MultiLine() != item.multiLine;
+  }
+  void show(const Wiring&, ui::TextBox& model, QWidget* widget, Item& item) const override {
+    bool textSet = false;
+    int start = viewPosition(model.Text(), model.SelStart());
+    int end = viewPosition(model.Text(), model.SelStart() + model.SelLength());
+    bool caretSet = model.SelStart() != item.selStart || model.SelLength() != item.selLength;
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+      if (line->text() != qstr(model.Text())) {
+        line->setText(qstr(model.Text()));
+        textSet = true;
+      }
+      line->setReadOnly(model.Locked());
+      line->setMaxLength(model.MaxLength() > 0 ? model.MaxLength() : 32767);
+      if (textSet || caretSet) line->setSelection(start, end - start);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+      QString text = toLf(model.Text());
+      if (edit->toPlainText() != text) {
+        edit->setPlainText(text);
+        textSet = true;
+      }
+      edit->setReadOnly(model.Locked());
+      if (textSet || caretSet) {
+        QTextCursor cursor = edit->textCursor();
+        int length = static_cast<int>(text.size());
+        cursor.setPosition(std::min(start, length));
+        cursor.setPosition(std::min(end, length), QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+        edit->ensureCursorVisible();
+        if (start == 0) edit->verticalScrollBar()->setValue(0);
+      }
+    }
+    item.selStart = model.SelStart();
+    item.selLength = model.SelLength();
+  }
+};
+
+// Labels take their clicks through the host's event filter.
+struct LabelAdapter : AdapterFor<ui::Label, QLabel> {
+  QLabel* make(const Wiring& wiring, ui::Label&, Item&) const override {
+    auto* label = new QLabel(wiring.client());
+    label->setTextFormat(Qt::PlainText);
+    return label;
+  }
+  void show(const Wiring&, ui::Label& model, QLabel* label, Item&) const override {
+    label->setText(withoutAccessKey(qstr(model.Caption())));
+    label->setWordWrap(model.WordWrap());
+    Qt::Alignment horizontal = model.Alignment() == 1 ? Qt::AlignRight : model.Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setFrameStyle(model.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  }
+};
+
+struct FrameAdapter : AdapterFor<ui::Frame, QGroupBox> {
+  QGroupBox* make(const Wiring& wiring, ui::Frame&, Item&) const override { return new QGroupBox(wiring.client()); }
+  void show(const Wiring&, ui::Frame& model, QGroupBox* box, Item&) const override { box->setTitle(qstr(model.Caption())); }
+};
+
+// Images and picture boxes (which also hold controls); clicks come through the event filter.
+struct ImageAdapter : AdapterFor<ui::Image, QLabel> {
+  QLabel* make(const Wiring& wiring, ui::Image& model, Item&) const override {
+    auto* picture = new QLabel(wiring.client());
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (model.kind() == ui::Kind::PictureBox) picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return picture;
+  }
+  void show(const Wiring&, ui::Image& model, QLabel* label, Item& item) const override {
+    if (model.Picture() != item.picture) {
+      item.picture = model.Picture();
+      item.pixmap = item.picture.empty() ? QPixmap() : QPixmap(hostFile(item.picture));
+      if (item.pixmap.isNull()) label->clear();
+      else label->setPixmap(item.pixmap);
+    }
+    label->setScaledContents(model.Stretch());
+  }
+  // An image that does not stretch takes the size of its picture.
+  QSize size(ui::Control& control, const Item& item, QSize given) const override {
+    if (control.kind() == ui::Kind::Image && !item.pixmap.isNull() && !static_cast<ui::Image&>(control).Stretch())
+      return item.pixmap.size();
+    return given;
+  }
+};
+
+struct GridAdapter : AdapterFor<ui::Grid, QTableWidget> {
+  QTableWidget* make(const Wiring& wiring, ui::Grid& model, Item&) const override {
+    auto* table = new QTableWidget(wiring.client());
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setWordWrap(false);
+    auto send = wiring.sender(model);
+    ui::Grid* target = &model;
+    // Moving with the keys makes a cell current; a click also runs Click.
+    QObject::connect(table, &QTableWidget::currentCellChanged, wiring.context(), [send, target](int row, int col, int, int) {
+      send([target, row, col] {
+        if (row >= target->FixedRows() && row < target->Rows()) target->setRow(row);
+        if (col >= target->FixedCols() && col < target->Cols()) target->setCol(col);
+      });
+    });
+    QObject::connect(table, &QTableWidget::cellClicked, wiring.context(), [send, target](int row, int col) {
+      send([target, row, col] { target->userClickCell(row, col); });
+    });
+    return table;
+  }
+  void show(const Wiring&, ui::Grid& model, QTableWidget* table, Item&) const override {
+    table->setRowCount(model.Rows());
+    table->setColumnCount(model.Cols());
+    if (model.Rows() > 0 && model.Cols() > 0) {
+      for (int c = 0; c < model.Cols(); ++c) {
+        int width = pixels(model.ColWidth(c));
+        table->setColumnHidden(c, width <= 0);
+        if (width > 0) table->setColumnWidth(c, width);
+      }
+      for (int r = 0; r < model.Rows(); ++r) {
+        int height = pixels(model.RowHeight(r));
+        table->setRowHidden(r, height <= 0);
+        if (height > 0) table->setRowHeight(r, height);
+      }
+    }
+    // Fixed cells keep the face colour of buttons whatever the grid's own BackColor.
+    QColor fixedBack = QApplication::palette(table).color(QPalette::Button);
+    for (int r = 0; r < model.Rows(); ++r) {
+      for (int c = 0; c < model.Cols(); ++c) {
+        QTableWidgetItem* cell = table->item(r, c);
+        if (!cell) {
+          cell = new QTableWidgetItem;
+          table->setItem(r, c, cell);
+        }
+        bool fixed = r < model.FixedRows() || c < model.FixedCols();
+        QString text = qstr(model.TextMatrix(r, c));
+        if (cell->text() != text) cell->setText(text);
+        auto back = toColor(model.CellBackColorAt(r, c));
+        auto fore = toColor(model.CellForeColorAt(r, c));
+        QBrush backBrush = back ? QBrush(*back) : fixed ? QBrush(fixedBack) : QBrush();
+        if (cell->background() != backBrush) cell->setBackground(backBrush);
+        QBrush foreBrush = fore ? QBrush(*fore) : QBrush();
+        if (cell->foreground() != foreBrush) cell->setForeground(foreBrush);
+        if (cell->font().bold() != model.CellFontBoldAt(r, c)) {
+          QFont font = cell->font();
+          font.setBold(model.CellFontBoldAt(r, c));
+          cell->setFont(font);
+        }
+        Qt::ItemFlags flags = fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (cell->flags() != flags) cell->setFlags(flags);
+        Qt::Alignment alignment = gridAlignment(model.ColAlignment(c));
+        if (cell->textAlignment() != static_cast<int>(alignment)) cell->setTextAlignment(alignment);
+      }
+    }
+    if (model.Row() < model.Rows() && model.Col() < model.Cols()) {
+      table->setCurrentCell(model.Row(), model.Col());
+      // A selection the program extended beyond the current cell shows as one range.
+      if (model.RowSel() != model.Row() || model.ColSel() != model.Col())
+        table->setRangeSelected(
+            QTableWidgetSelectionRange(std::min(model.Row(), model.RowSel()), std::min(model.Col(), model.ColSel()),
+                                       std::max(model.Row(), model.RowSel()), std::max(model.Col(), model.ColSel())),
+            true);
+    }
+  }
+};
+
+struct TabControlAdapter : AdapterFor<ui::TabControl, QTabWidget> {
+  QTabWidget* make(const Wiring& wiring, ui::TabControl& model, Item&) const override {
+    auto* tabs = new TabWidget;
+    tabs->setParent(wiring.client());
+    tabs->laidOut = wiring.tabPlacer(model);
+    auto send = wiring.sender(model);
+    ui::TabControl* target = &model;
+    QObject::connect(tabs, &QTabWidget::currentChanged, wiring.context(), [send, target](int tab) {
+      if (tab < 0) return;
+      send([target, tab] { target->userSelectTab(tab); });
+    });
+    return tabs;
+  }
+  void show(const Wiring& wiring, ui::TabControl& model, QTabWidget* tabs, Item&) const override {
+    while (tabs->count() < model.Tabs()) tabs->addTab(new QWidget, QString());
+    while (tabs->count() > model.Tabs()) {
+      // The controls of a page that goes move to the pages that stay.
+      QWidget* page = tabs->widget(tabs->count() - 1);
+      for (ui::Control* child : static_cast<ui::Container&>(model).Children()) {
+        Item* childItem = wiring.view().item(child);
+        if (childItem && childItem->widget && childItem->widget->parentWidget() == page) {
+          childItem->widget->setParent(wiring.client());
+          wiring.view().dirty.insert(child);
+        }
+      }
+      tabs->removeTab(tabs->count() - 1);
+      page->deleteLater();
+    }
+    for (int i = 0; i < model.Tabs(); ++i) {
+      tabs->setTabText(i, qstr(model.TabCaption(i)));
+      tabs->setTabEnabled(i, model.TabEnabled(i));
+    }
+    tabs->setCurrentIndex(model.Tab());
+  }
+  void placed(const Wiring& wiring, ui::Control& control) const override { wiring.placeTabChildren(control); }
+};
+
+struct DatePickerAdapter : AdapterFor<ui::DatePicker, QDateEdit> {
+  QDateEdit* make(const Wiring& wiring, ui::DatePicker& model, Item&) const override {
+    auto* date = new QDateEdit(wiring.client());
+    date->setCalendarPopup(true);
+    date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    date->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    wiring.map(date->findChild<QLineEdit*>(), model);
+    auto send = wiring.sender(model);
+    ui::DatePicker* target = &model;
+    QObject::connect(date, &QDateEdit::dateChanged, wiring.context(), [send, target](QDate value) {
+      ui::Date chosen{value.year(), value.month(), value.day()};
+      send([target, chosen] { target->userSetDate(chosen); });
+    });
+    return date;
+  }
+  void show(const Wiring&, ui::DatePicker& model, QDateEdit* date, Item&) const override {
+    QDate value(model.Year(), model.Month(), model.Day());
+    if (date->date() != value) date->setDate(value);
+  }
+};
+
+} // namespace
+
+const QtHost::Adapter* QtHost::Adapter::of(ui::Kind kind) {
+  static const CommandButtonAdapter commandButton;
+  static const CheckBoxAdapter checkBox;
+  static const OptionButtonAdapter optionButton;
+  static const ComboBoxAdapter comboBox;
+  static const ListBoxAdapter listBox;
+  static const TextBoxAdapter textBox;
+  static const LabelAdapter label;
+  static const FrameAdapter frame;
+  static const ImageAdapter image;
+  static const GridAdapter grid;
+  static const TabControlAdapter tabControl;
+  static const DatePickerAdapter datePicker;
+  switch (kind) {
+    case ui::Kind::CommandButton: return &commandButton;
+    case ui::Kind::CheckBox: return &checkBox;
+    case ui::Kind::OptionButton: return &optionButton;
+    case ui::Kind::ComboBox: return &comboBox;
+    case ui::Kind::ListBox: return &listBox;
+    case ui::Kind::TextBox: return &textBox;
+    case ui::Kind::Label: return &label;
+    case ui::Kind::Frame: return &frame;
+    case ui::Kind::Image:
+    case ui::Kind::PictureBox: return &image;
+    case ui::Kind::Grid: return &grid;
+    case ui::Kind::TabControl: return &tabControl;
+    case ui::Kind::DatePicker: return &datePicker;
+    case ui::Kind::Menu:
+    case ui::Kind::CommonDialog: return nullptr;
+  }
+  return nullptr;
+}
+
 void QtHost::build(FormView& view, ui::Control& control) {
   Item& item = view.items[&control];
   view.dirty.insert(&control);
-  QWidget* widget = nullptr;
-  switch (control.kind()) {
-    case ui::Kind::CommandButton: {
-      auto* button = new QPushButton(view.client);
-      button->setAutoDefault(false);
-      widget = button;
-      break;
-    }
-    case ui::Kind::CheckBox: widget = new QCheckBox(view.client); break;
-    case ui::Kind::OptionButton: {
-      auto* option = new QRadioButton(view.client);
-      option->setAutoExclusive(false);   // the model groups them by container
-      widget = option;
-      break;
-    }
-    case ui::Kind::ComboBox: {
-      auto* combo = new QComboBox(view.client);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      widget = combo;
-      break;
-    }
-    case ui::Kind::ListBox: widget = new QListWidget(view.client); break;
-    case ui::Kind::TextBox: {
-      item.multiLine = static_cast<ui::TextBox&>(control).MultiLine();
-      if (item.multiLine) widget = new QPlainTextEdit(view.client);
-      else widget = new QLineEdit(view.client);
-      break;
-    }
-    case ui::Kind::Label: {
-      auto* label = new QLabel(view.client);
-      label->setTextFormat(Qt::PlainText);
-      widget = label;
-      break;
-    }
-    case ui::Kind::Frame: widget = new QGroupBox(view.client); break;
-    case ui::Kind::Image:
-    case ui::Kind::PictureBox: {
-      auto* picture = new QLabel(view.client);
-      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      if (control.kind() == ui::Kind::PictureBox) picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      widget = picture;
-      break;
-    }
-    case ui::Kind::Grid: {
-      auto* table = new QTableWidget(view.client);
-      table->horizontalHeader()->hide();
-      table->verticalHeader()->hide();
-      table->horizontalHeader()->setMinimumSectionSize(1);
-      table->verticalHeader()->setMinimumSectionSize(1);
-      table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-      table->setSelectionMode(QAbstractItemView::SingleSelection);
-      table->setWordWrap(false);
-      widget = table;
-      break;
-    }
-    case ui::Kind::TabControl: {
-      auto* tabs = new TabWidget;
-      tabs->setParent(view.client);
-      std::uint64_t serial = view.serial;
-      ui::Control* holder = &control;
-      tabs->laidOut = [this, serial, holder] {
-        if (FormView* current = viewBySerial(serial)) placeTabChildren(*current, *holder);
-      };
-      widget = tabs;
-      break;
-    }
-    case ui::Kind::DatePicker: {
-      auto* date = new QDateEdit(view.client);
-      date->setCalendarPopup(true);
-      date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-      date->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-      widget = date;
-      break;
-    }
-    case ui::Kind::Menu: view.menusDirty = true; return;
-    case ui::Kind::CommonDialog: return;
-  }
-  widget->setObjectName(qstr(control.Index() >= 0 ? control.Name() + "(" + std::to_string(control.Index()) + ")"
-                                                  : control.Name()));
+  if (control.kind() == ui::Kind::Menu) view.menusDirty = true;
+  const Adapter* adapter = Adapter::of(control.kind());
+  if (!adapter) return;
+  QWidget* widget = adapter->build(Wiring(*this, view), control, item);
+  widget->setObjectName(qstr(controlName(control)));
   item.widget = widget;
   mapWidget(view, widget, &control);
   if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) mapWidget(view, area->viewport(), &control);
-  if (auto* date = qobject_cast<QDateEdit*>(widget)) mapWidget(view, date->findChild<QLineEdit*>(), &control);
-  connectItem(view, control, item);
-}
-
-void QtHost::connectItem(FormView& view, ui::Control& control, Item& item) {
-  QObject* context = view.context.get();
-  std::uint64_t serial = view.serial;
-  QWidget* widget = item.widget;
-  // Buttons, check boxes and option buttons: the widget's click is the model's user click.
-  auto clicks = [&](auto* model) {
-    QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, context,
-                     [this, serial, model] { userEvent(serial, model, [model] { model->userClick(); }); });
-  };
-  switch (control.kind()) {
-    case ui::Kind::CommandButton: clicks(static_cast<ui::CommandButton*>(&control)); break;
-    case ui::Kind::CheckBox: clicks(static_cast<ui::CheckBox*>(&control)); break;
-    case ui::Kind::OptionButton: clicks(static_cast<ui::OptionButton*>(&control)); break;
-    case ui::Kind::ComboBox: {
-      auto* model = static_cast<ui::ComboBox*>(&control);
-      auto* combo = static_cast<QComboBox*>(widget);
-      QObject::connect(combo, &QComboBox::activated, context, [this, serial, model](int index) {
-        userEvent(serial, model, [model, index] { model->userSelect(index); });
-      });
-      break;   // the edit field is connected when the combo becomes editable (syncControl)
-    }
-    case ui::Kind::ListBox: {
-      auto* model = static_cast<ui::ListBox*>(&control);
-      auto* list = static_cast<QListWidget*>(widget);
-      // The selection, not the current row: focusing a list without a choice makes its first
-      // row current but chooses nothing.
-      QObject::connect(list, &QListWidget::itemSelectionChanged, context, [this, serial, model, list] {
-        if (model->MultiSelect()) {
-          userEvent(serial, model, [model, list] {
-            for (int i = 0; i < model->ListCount() && i < list->count(); ++i)
-              if (list->item(i)->isSelected() != model->Selected(i)) model->setSelected(i, list->item(i)->isSelected());
-          });
-          return;
-        }
-        QList<QListWidgetItem*> chosen = list->selectedItems();
-        if (chosen.size() != 1) return;
-        int row = list->row(chosen.front());
-        userEvent(serial, model, [model, row] { model->userSelect(row); });
-      });
-      break;
-    }
-    case ui::Kind::TextBox: {
-      auto* model = static_cast<ui::TextBox*>(&control);
-      if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        QObject::connect(line, &QLineEdit::textEdited, context, [this, serial, model](const QString& text) {
-          userEvent(serial, model, [model, text] { model->userEdit(str(text)); });
-        });
-      } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-        QObject::connect(edit, &QPlainTextEdit::textChanged, context, [this, serial, model, edit] {
-          std::string text = toCrLf(edit->toPlainText());
-          userEvent(serial, model, [model, text] { model->userEdit(text); });
-        });
-      }
-      break;
-    }
-    case ui::Kind::Grid: {
-      auto* model = static_cast<ui::Grid*>(&control);
-      auto* table = static_cast<QTableWidget*>(widget);
-      // Moving with the keys makes a cell current; a click also runs Click.
-      QObject::connect(table, &QTableWidget::currentCellChanged, context,
-                       [this, serial, model](int row, int col, int, int) {
-                         userEvent(serial, model, [model, row, col] {
-                           if (row >= model->FixedRows() && row < model->Rows()) model->setRow(row);
-                           if (col >= model->FixedCols() && col < model->Cols()) model->setCol(col);
-                         });
-                       });
-      QObject::connect(table, &QTableWidget::cellClicked, context, [this, serial, model](int row, int col) {
-        userEvent(serial, model, [model, row, col] { model->userClickCell(row, col); });
-      });
-      break;
-    }
-    case ui::Kind::TabControl: {
-      auto* model = static_cast<ui::TabControl*>(&control);
-      QObject::connect(static_cast<QTabWidget*>(widget), &QTabWidget::currentChanged, context,
-                       [this, serial, model](int tab) {
-                         if (tab < 0) return;
-                         userEvent(serial, model, [model, tab] { model->userSelectTab(tab); });
-                       });
-      break;
-    }
-    case ui::Kind::DatePicker: {
-      auto* model = static_cast<ui::DatePicker*>(&control);
-      QObject::connect(static_cast<QDateEdit*>(widget), &QDateEdit::dateChanged, context,
-                       [this, serial, model](QDate date) {
-                         ui::Date value{date.year(), date.month(), date.day()};
-                         userEvent(serial, model, [model, value] { model->userSetDate(value); });
-                       });
-      break;
-    }
-    default: break;   // labels and pictures: clicks come through the event filter
-  }
 }
 
 // ---- menus
@@ -666,11 +983,10 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
     return;
   }
   Item* item = view.item(&control);
-  if (!item) return;
+  const Adapter* adapter = Adapter::of(control.kind());
+  if (!item || !adapter) return;
   try {
-    // A text box that became multi-line (or single-line) gets the other widget.
-    if (control.kind() == ui::Kind::TextBox && item->widget &&
-        static_cast<ui::TextBox&>(control).MultiLine() != item->multiLine) {
+    if (item->widget && adapter->rebuild(control, *item)) {
       QWidget* old = item->widget;
       for (auto it = view.owners.begin(); it != view.owners.end();)
         it = it->second == &control ? view.owners.erase(it) : std::next(it);
@@ -698,230 +1014,11 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
     }
     if (widget->parentWidget() != parent) widget->setParent(parent);
 
-    switch (control.kind()) {
-      case ui::Kind::CommandButton: {
-        auto& model = static_cast<ui::CommandButton&>(control);
-        auto* button = static_cast<QPushButton*>(widget);
-        button->setText(wrappedCaption(qstr(model.Caption()), button->fontMetrics(), pixels(model.Width()) - 8));
-        button->setDefault(model.Default());
-        break;
-      }
-      case ui::Kind::CheckBox: {
-        auto& model = static_cast<ui::CheckBox&>(control);
-        auto* box = static_cast<QCheckBox*>(widget);
-        box->setText(qstr(model.Caption()));
-        box->setTristate(model.Value() == 2);
-        box->setCheckState(model.Value() == 2 ? Qt::PartiallyChecked : model.Value() == 1 ? Qt::Checked : Qt::Unchecked);
-        break;
-      }
-      case ui::Kind::OptionButton: {
-        auto& model = static_cast<ui::OptionButton&>(control);
-        auto* option = static_cast<QRadioButton*>(widget);
-        option->setText(qstr(model.Caption()));
-        option->setChecked(model.Value());
-        break;
-      }
-      case ui::Kind::ComboBox: {
-        auto& model = static_cast<ui::ComboBox&>(control);
-        auto* combo = static_cast<QComboBox*>(widget);
-        bool editable = model.ComboStyle() != ui::ComboBox::DropDownList;
-        if (combo->isEditable() != editable) combo->setEditable(editable);
-        if (QLineEdit* edit = combo->lineEdit(); edit && !view.owners.count(edit)) {
-          mapWidget(view, edit, &control);
-          std::uint64_t serial = view.serial;
-          auto* target = &model;
-          QObject::connect(edit, &QLineEdit::textEdited, view.context.get(), [this, serial, target](const QString& text) {
-            userEvent(serial, target, [target, text] { target->userEdit(str(text)); });
-          });
-        }
-        QStringList items;
-        for (const std::string& text : model.Items()) items << qstr(text);
-        QStringList shown;
-        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-        if (shown != items) {
-          combo->clear();
-          combo->addItems(items);
-        }
-        combo->setCurrentIndex(model.ListIndex());
-        if (editable && combo->currentText() != qstr(model.Text())) combo->setEditText(qstr(model.Text()));
-        break;
-      }
-      case ui::Kind::ListBox: {
-        auto& model = static_cast<ui::ListBox&>(control);
-        auto* list = static_cast<QListWidget*>(widget);
-        QStringList items;
-        for (const std::string& text : model.Items()) items << qstr(text);
-        bool same = list->count() == items.size();
-        for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == items[i];
-        if (!same) {
-          list->clear();
-          list->addItems(items);
-        }
-        list->setSelectionMode(model.MultiSelect() ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
-        if (model.MultiSelect()) {
-          for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected(model.Selected(i));
-        } else if (model.ListIndex() < 0) {
-          list->setCurrentRow(-1);
-          list->clearSelection();
-        } else {
-          list->setCurrentRow(model.ListIndex());
-        }
-        break;
-      }
-      case ui::Kind::TextBox: {
-        auto& model = static_cast<ui::TextBox&>(control);
-        bool textSet = false;
-        int start = viewPosition(model.Text(), model.SelStart());
-        int end = viewPosition(model.Text(), model.SelStart() + model.SelLength());
-        bool caretSet = model.SelStart() != item->selStart || model.SelLength() != item->selLength;
-        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-          if (line->text() != qstr(model.Text())) {
-            line->setText(qstr(model.Text()));
-            textSet = true;
-          }
-          line->setReadOnly(model.Locked());
-          line->setMaxLength(model.MaxLength() > 0 ? model.MaxLength() : 32767);
-          if (textSet || caretSet) line->setSelection(start, end - start);
-        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-          QString text = toLf(model.Text());
-          if (edit->toPlainText() != text) {
-            edit->setPlainText(text);
-            textSet = true;
-          }
-          edit->setReadOnly(model.Locked());
-          if (textSet || caretSet) {
-            QTextCursor cursor = edit->textCursor();
-            int length = static_cast<int>(text.size());
-            cursor.setPosition(std::min(start, length));
-            cursor.setPosition(std::min(end, length), QTextCursor::KeepAnchor);
-            edit->setTextCursor(cursor);
-            edit->ensureCursorVisible();
-            if (start == 0) edit->verticalScrollBar()->setValue(0);
-          }
-        }
-        item->selStart = model.SelStart();
-        item->selLength = model.SelLength();
-        break;
-      }
-      case ui::Kind::Label: {
-        auto& model = static_cast<ui::Label&>(control);
-        auto* label = static_cast<QLabel*>(widget);
-        label->setText(withoutAccessKey(qstr(model.Caption())));
-        label->setWordWrap(model.WordWrap());
-        Qt::Alignment horizontal = model.Alignment() == 1 ? Qt::AlignRight : model.Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-        label->setAlignment(horizontal | Qt::AlignTop);
-        label->setFrameStyle(model.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        break;
-      }
-      case ui::Kind::Frame: static_cast<QGroupBox*>(widget)->setTitle(qstr(static_cast<ui::Frame&>(control).Caption())); break;
-      case ui::Kind::Image:
-      case ui::Kind::PictureBox: {
-        auto& model = static_cast<ui::Image&>(control);
-        auto* label = static_cast<QLabel*>(widget);
-        if (model.Picture() != item->picture) {
-          item->picture = model.Picture();
-          item->pixmap = item->picture.empty() ? QPixmap() : QPixmap(hostFile(item->picture));
-          if (item->pixmap.isNull()) label->clear();
-          else label->setPixmap(item->pixmap);
-        }
-        label->setScaledContents(model.Stretch());
-        break;
-      }
-      case ui::Kind::Grid: {
-        auto& model = static_cast<ui::Grid&>(control);
-        auto* table = static_cast<QTableWidget*>(widget);
-        table->setRowCount(model.Rows());
-        table->setColumnCount(model.Cols());
-        if (model.Rows() > 0 && model.Cols() > 0) {
-          for (int c = 0; c < model.Cols(); ++c) {
-            int width = pixels(model.ColWidth(c));
-            table->setColumnHidden(c, width <= 0);
-            if (width > 0) table->setColumnWidth(c, width);
-          }
-          for (int r = 0; r < model.Rows(); ++r) {
-            int height = pixels(model.RowHeight(r));
-            table->setRowHidden(r, height <= 0);
-            if (height > 0) table->setRowHeight(r, height);
-          }
-        }
-        // Fixed cells keep the face colour of buttons whatever the grid's own BackColor.
-        QColor fixedBack = QApplication::palette(table).color(QPalette::Button);
-        for (int r = 0; r < model.Rows(); ++r) {
-          for (int c = 0; c < model.Cols(); ++c) {
-            QTableWidgetItem* cell = table->item(r, c);
-            if (!cell) {
-              cell = new QTableWidgetItem;
-              table->setItem(r, c, cell);
-            }
-            bool fixed = r < model.FixedRows() || c < model.FixedCols();
-            QString text = qstr(model.TextMatrix(r, c));
-            if (cell->text() != text) cell->setText(text);
-            auto back = toColor(model.CellBackColorAt(r, c));
-            auto fore = toColor(model.CellForeColorAt(r, c));
-            QBrush backBrush = back ? QBrush(*back) : fixed ? QBrush(fixedBack) : QBrush();
-            if (cell->background() != backBrush) cell->setBackground(backBrush);
-            QBrush foreBrush = fore ? QBrush(*fore) : QBrush();
-            if (cell->foreground() != foreBrush) cell->setForeground(foreBrush);
-            if (cell->font().bold() != model.CellFontBoldAt(r, c)) {
-              QFont font = cell->font();
-              font.setBold(model.CellFontBoldAt(r, c));
-              cell->setFont(font);
-            }
-            Qt::ItemFlags flags = fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (cell->flags() != flags) cell->setFlags(flags);
-            Qt::Alignment alignment = gridAlignment(model.ColAlignment(c));
-            if (cell->textAlignment() != static_cast<int>(alignment)) cell->setTextAlignment(alignment);
-          }
-        }
-        if (model.Row() < model.Rows() && model.Col() < model.Cols()) {
-          table->setCurrentCell(model.Row(), model.Col());
-          // A selection the program extended beyond the current cell shows as one range.
-          if (model.RowSel() != model.Row() || model.ColSel() != model.Col())
-            table->setRangeSelected(
-                QTableWidgetSelectionRange(std::min(model.Row(), model.RowSel()), std::min(model.Col(), model.ColSel()),
-                                           std::max(model.Row(), model.RowSel()), std::max(model.Col(), model.ColSel())),
-                true);
-        }
-        break;
-      }
-      case ui::Kind::TabControl: {
-        auto& model = static_cast<ui::TabControl&>(control);
-        auto* tabs = static_cast<QTabWidget*>(widget);
-        while (tabs->count() < model.Tabs()) tabs->addTab(new QWidget, QString());
-        while (tabs->count() > model.Tabs()) {
-          // The controls of a page that goes move to the pages that stay.
-          QWidget* page = tabs->widget(tabs->count() - 1);
-          for (ui::Control* child : static_cast<ui::Container&>(model).Children()) {
-            Item* childItem = view.item(child);
-            if (childItem && childItem->widget && childItem->widget->parentWidget() == page) {
-              childItem->widget->setParent(view.client);
-              view.dirty.insert(child);
-            }
-          }
-          tabs->removeTab(tabs->count() - 1);
-          page->deleteLater();
-        }
-        for (int i = 0; i < model.Tabs(); ++i) {
-          tabs->setTabText(i, qstr(model.TabCaption(i)));
-          tabs->setTabEnabled(i, model.TabEnabled(i));
-        }
-        tabs->setCurrentIndex(model.Tab());
-        break;
-      }
-      case ui::Kind::DatePicker: {
-        auto& model = static_cast<ui::DatePicker&>(control);
-        auto* date = static_cast<QDateEdit*>(widget);
-        QDate value(model.Year(), model.Month(), model.Day());
-        if (date->date() != value) date->setDate(value);
-        break;
-      }
-      default: break;
-    }
+    Wiring wiring(*this, view);
+    adapter->sync(wiring, control, *item);
 
     QRect rect(pixels(control.Left()), pixels(control.Top()), pixels(control.Width()), pixels(control.Height()));
-    // An image that does not stretch takes the size of its picture.
-    if (control.kind() == ui::Kind::Image && !item->pixmap.isNull() && !static_cast<ui::Image&>(control).Stretch())
-      rect.setSize(item->pixmap.size());
+    rect.setSize(adapter->size(control, *item, rect.size()));
     widget->setGeometry(rect.translated(-offset));
     widget->setEnabled(control.Enabled());
     widget->setToolTip(qstr(control.ToolTipText()));
@@ -934,9 +1031,11 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
     widget->setVisible(control.Visible());
     if (control.HasFocus() && widget->isVisibleTo(view.window) && widget->isEnabled() && !widget->hasFocus())
       widget->setFocus();
-    if (control.kind() == ui::Kind::TabControl) placeTabChildren(view, control);
-  } catch (const std::exception&) {
-    // A value the widget cannot show leaves the widget as it was; the model is unchanged.
+    adapter->placed(wiring, control);
+  } catch (const std::exception& error) {
+    // The widget stays as it was and the model is unchanged, but it must not pass unseen.
+    qWarning().noquote() << QStringLiteral("Cannot show %1 on %2: %3")
+                                .arg(qstr(controlName(control)), qstr(control.Parent().Name()), QString::fromUtf8(error.what()));
   }
 }
 

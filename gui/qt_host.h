@@ -65,6 +65,11 @@ public:
   // window visible); returns at once when no window is shown.
   void runMainLoop();
 
+  // Defined with the host: one adapter for each kind of control builds its widget, connects
+  // its signals and shows the model on it; the wiring is what an adapter gets of the host.
+  struct Adapter;
+  class Wiring;
+
 private:
   struct Item;
   struct FormView;
@@ -78,7 +83,6 @@ private:
   void learn(ui::Form& form);
 
   void build(FormView& view, ui::Control& control);
-  void connectItem(FormView& view, ui::Control& control, Item& item);
   void buildMenus(FormView& view);
   void mapWidget(FormView& view, QObject* object, ui::Control* control);
 
