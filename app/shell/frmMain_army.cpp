@@ -8,6 +8,7 @@
 #include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
 
@@ -156,7 +157,7 @@ void frmMain::btnSwitchArmy_Click() {
   exchangeSides(flx3, kAdvLastCol);
   UpdateFlightCountGrid(program_);
 
-  if (!IsInString("Air Combat", cmbMissionType.Text())) tips(program_, 15, "");
+  if (!IsInString("Air Combat", cmbMissionType.Text())) tips(program_, kHelpSidesSwitched, "");
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 // the About text, the version box and the readme.
 #include "app/shell/frmMain.h"
 
+#include "app/shell/helptopics.h"
 #include "app/shell/maker.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
@@ -19,27 +20,27 @@ constexpr std::size_t kReadmeSuffix = 11;
 } // namespace
 
 // ---- Numbered topics of the help file
-void frmMain::Command1_Click() { tips(program_, 30, ""); }
-void frmMain::Command2_Click() { tips(program_, 21, ""); }
-void frmMain::Command3_Click() { tips(program_, 23, ""); }
-void frmMain::Command4_Click() { tips(program_, 35, ""); }
-void frmMain::Command5_Click() { tips(program_, 38, ""); }
-void frmMain::Command6_Click() { tips(program_, 44, ""); }
-void frmMain::Command7_Click() { tips(program_, 39, ""); }
-void frmMain::Command8_Click() { tips(program_, 37, ""); }
-void frmMain::Command9_Click() { tips(program_, 36, ""); }
-void frmMain::Command10_Click() { tips(program_, 39, ""); }
-void frmMain::Command11_Click() { tips(program_, 40, ""); }
-void frmMain::Command12_Click() { tips(program_, 41, ""); }
-void frmMain::Command13_Click() { tips(program_, 47, ""); }
-void frmMain::Command14_Click() { tips(program_, 48, ""); }
-void frmMain::Command15_Click() { tips(program_, 49, ""); }
-void frmMain::cmdHelpPerspective_Click() { tips(program_, 22, ""); }
-void frmMain::mnuFileHelp_Click() { tips(program_, 32, ""); }
-void frmMain::mnuWhatahell_Click() { tips(program_, 19, ""); }
-void frmMain::mnuFileUninstall_Click() { tips(program_, 33, ""); }
-void frmMain::mnuHelpPF_Click() { tips(program_, 45, ""); }
-void frmMain::mnuHelpFB_Click() { tips(program_, 46, ""); }
+void frmMain::Command1_Click() { tips(program_, kHelpQuickMissionTuner, ""); }
+void frmMain::Command2_Click() { tips(program_, kHelpTakeOff, ""); }
+void frmMain::Command3_Click() { tips(program_, kHelpEasyWin, ""); }
+void frmMain::Command4_Click() { tips(program_, kHelpDefaultObjectives, ""); }
+void frmMain::Command5_Click() { tips(program_, kHelpSceneryOptions, ""); }
+void frmMain::Command6_Click() { tips(program_, kHelpGroundPresets, ""); }
+void frmMain::Command7_Click() { tips(program_, kHelpArtillery, ""); }
+void frmMain::Command8_Click() { tips(program_, kHelpManager, ""); }
+void frmMain::Command9_Click() { tips(program_, kHelpBriefer, ""); }
+void frmMain::Command10_Click() { tips(program_, kHelpArtillery, ""); }
+void frmMain::Command11_Click() { tips(program_, kHelpExternalCameras, ""); }
+void frmMain::Command12_Click() { tips(program_, kHelpGridViews, ""); }
+void frmMain::Command13_Click() { tips(program_, kHelpDogfight, ""); }
+void frmMain::Command14_Click() { tips(program_, kHelpLandingObjective, ""); }
+void frmMain::Command15_Click() { tips(program_, kHelpGroundEditors, ""); }
+void frmMain::cmdHelpPerspective_Click() { tips(program_, kHelpPerspective, ""); }
+void frmMain::mnuFileHelp_Click() { tips(program_, kHelpOldMissions, ""); }
+void frmMain::mnuWhatahell_Click() { tips(program_, kHelpOtherOptions, ""); }
+void frmMain::mnuFileUninstall_Click() { tips(program_, kHelpUninstall, ""); }
+void frmMain::mnuHelpPF_Click() { tips(program_, kHelpPFOnly, ""); }
+void frmMain::mnuHelpFB_Click() { tips(program_, kHelpFBOnly, ""); }
 
 // ---- Texts of their own
 void frmMain::showSummary(const std::string& fileName) {

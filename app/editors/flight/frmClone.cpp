@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
 #include "platform/error.h"
@@ -147,7 +148,7 @@ void frmClone::OKButton_Click() { Hide(); }
 
 void frmClone::CancelButton_Click() { Hide(); }
 
-void frmClone::Command1_Click() { tips(program_, 4, ""); }
+void frmClone::Command1_Click() { tips(program_, kHelpCloneSpacing, ""); }
 
 void frmClone::buildCloneFile() {
   Trapped(program_, "Error: frmClone->buildCloneFile", [&] {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/shell/frmMain.h"
+#include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
 
@@ -405,19 +406,19 @@ void frmFlight::cmdMoreDup_Click() { openPanel(cmdFra3, 6000, 1440, fra3, 6120, 
 void frmFlight::cmdHide3_Click() { closePanel(cmdFra3, fra3, cmdMoreDup, cmdMoreDup); }
 
 
-void frmFlight::Command1_Click() { tips(program_, 0, ""); }
-void frmFlight::Command12_Click() { tips(program_, 18, ""); }
-void frmFlight::Command5_Click() { tips(program_, 10, ""); }
-void frmFlight::Command13_Click() { tips(program_, 42, ""); }
-void frmFlight::Command6_Click() { tips(program_, 11, ""); }
-void frmFlight::Command2_Click() { tips(program_, 2, ""); }
-void frmFlight::Command15_Click() { tips(program_, 43, ""); }
-void frmFlight::Command3_Click() { tips(program_, 3, ""); }
-void frmFlight::Command8_Click() { tips(program_, 5, ""); }
-void frmFlight::Command9_Click() { tips(program_, 6, ""); }
-void frmFlight::Command10_Click() { tips(program_, 16, ""); }
-void frmFlight::Command11_Click() { tips(program_, 17, ""); }
-void frmFlight::Command4_Click() { tips(program_, 9, ""); }
+void frmFlight::Command1_Click() { tips(program_, kHelpAirAttack, ""); }
+void frmFlight::Command12_Click() { tips(program_, kHelpGroundAttack, ""); }
+void frmFlight::Command5_Click() { tips(program_, kHelpClones, ""); }
+void frmFlight::Command13_Click() { tips(program_, kHelpGroupTotal, ""); }
+void frmFlight::Command6_Click() { tips(program_, kHelpStartMode, ""); }
+void frmFlight::Command2_Click() { tips(program_, kHelpRandomCloneAircraft, ""); }
+void frmFlight::Command15_Click() { tips(program_, kHelpMissionTotal, ""); }
+void frmFlight::Command3_Click() { tips(program_, kHelpFlyOverHeight, ""); }
+void frmFlight::Command8_Click() { tips(program_, kHelpFlightsPerWave, ""); }
+void frmFlight::Command9_Click() { tips(program_, kHelpMinutesBetweenWaves, ""); }
+void frmFlight::Command10_Click() { tips(program_, kHelpWaveDelayPerFlight, ""); }
+void frmFlight::Command11_Click() { tips(program_, kHelpWaveSkill, ""); }
+void frmFlight::Command4_Click() { tips(program_, kHelpDuplicate, ""); }
 
 void frmFlight::Form_MouseUp(int button, int, int, int) {
   if (button == 2) CancelButton.Click();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
 #include "platform/error.h"
@@ -245,7 +246,7 @@ void frmRockets::cmdDefault_Click() {
   }
 }
 
-void frmRockets::Command1_Click() { tips(program_, 24, ""); }
+void frmRockets::Command1_Click() { tips(program_, kHelpRockets, ""); }
 
 void frmRockets::SaveRocketGrid() {
   for (int g = 0; g < kGroups; ++g) {

@@ -7,6 +7,7 @@
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
 #include "app/writer/flights/skins.h"
@@ -339,12 +340,12 @@ void frmSkin::cmdDefaults_Click() {
 
 void frmSkin::cmdSkinHide_Click() { Hide(); }
 
-void frmSkin::Command1_Click() { tips(program_, 25, ""); }
-void frmSkin::Command2_Click() { tips(program_, 26, ""); }
-void frmSkin::Command3_Click() { tips(program_, 27, ""); }
-void frmSkin::Command4_Click() { tips(program_, 28, ""); }
-void frmSkin::Command5_Click() { tips(program_, 29, ""); }
-void frmSkin::Command6_Click() { tips(program_, 34, ""); }
+void frmSkin::Command1_Click() { tips(program_, kHelpAdvancedLimits, ""); }
+void frmSkin::Command2_Click() { tips(program_, kHelpAdvancedRandom, ""); }
+void frmSkin::Command3_Click() { tips(program_, kHelpSkinsNotSeen, ""); }
+void frmSkin::Command4_Click() { tips(program_, kHelpLoadTimes, ""); }
+void frmSkin::Command5_Click() { tips(program_, kHelpQuickConfig, ""); }
+void frmSkin::Command6_Click() { tips(program_, kHelpNoseArt, ""); }
 
 void frmSkin::cmbQSkill_Click() {
   const int item = cmbQSkill.ListIndex();

@@ -1,5 +1,6 @@
 // "Create Mission Now": the checks before a creation, the creation and its result.
 #include "app/shell/frmMain.h"
+#include "app/shell/helptopics.h"
 #include "app/shell/maker.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
@@ -155,7 +156,7 @@ bool MyComboRandomError(Program& program) {
       const ui::Grid& grid = main.flxVXMB;
       if (IsCombinationAircraft(grid.TextMatrix(row, kGridAircraft)) && above(grid.TextMatrix(row, kGridPlanes), "0") &&
           above(grid.TextMatrix(row, kGridClones), "0") && main.flx2.TextMatrix(row, kCloneRandom) == "1") {
-        tips(program, 7, "");
+        tips(program, kHelpCombinationRandomClones, "");
         refused = true;
         return;
       }
