@@ -19,6 +19,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import data_texts  # noqa: E402  (help and instruction texts)
+import data_artillery  # noqa: E402  (the artillery editor's help)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, 'data')
@@ -740,7 +741,7 @@ def write_maps():
 
 
 def write_help():
-    write_lines('missionDefaults/mischelp.ini', blocks(sorted(data_texts.HELP.items())))
+    write_lines('missionDefaults/mischelp.ini', blocks(sorted({**data_texts.HELP, **data_artillery.HELP}.items())))
     write_lines('missionDefaults/SummaryMap.ini', blocks([(0, data_texts.MAP_SUMMARY)]))
     write_lines('missionDefaults/SummaryObj.ini', blocks([(0, data_texts.OBJECTIVES_SUMMARY)]))
     write_lines('missionDefaults/instructions.ini', blocks(data_texts.INSTRUCTIONS))

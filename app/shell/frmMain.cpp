@@ -113,6 +113,7 @@ void frmMain::bindHandlers() {
 
 // ---- Launchers, help buttons and help menu, tug delay
 void frmMain::bindLaunchersAndHelp() {
+  cmdArtAI.Click = [this] { cmdArtAI_Click(); };
   cmdRockets.Click = [this] { cmdRockets_Click(); };
   cmdTutorial.Click = [this] { cmdTutorial_Click(); };
   mnuAdvancedUnsP.Click = [this] { mnuAdvancedUnsP_Click(); };

@@ -298,6 +298,7 @@ public:
   void cmdHide4_Click();
 
   // ---- Launchers, help buttons and help menu, tug delay
+  void cmdArtAI_Click();
   void cmdRockets_Click();
   void OpenRocketsEditor();
   void cmdTutorial_Click();

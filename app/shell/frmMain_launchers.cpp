@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "app/editors/flight/frmRockets.h"
+#include "app/editors/ground/frmArtAI.h"
 #include "app/shell/module1.h"
 #include "platform/error.h"
 #include "platform/files/paths.h"
@@ -21,6 +22,8 @@ bool isNotepad(const std::string& viewer) {
 }
 
 } // namespace
+
+void frmMain::cmdArtAI_Click() { program_.form<frmArtAI>().Show(ui::Form::vbModal, this); }
 
 void frmMain::cmdRockets_Click() {
   // The editor opens on its controls as they are now, so its Cancel comes back to them.

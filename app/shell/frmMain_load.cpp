@@ -5,6 +5,7 @@
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/flight/frmSkin.h"
+#include "app/editors/ground/frmArtAI.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmTips.h"
 #include "app/writer/flights/clones.h"
@@ -43,6 +44,7 @@ void frmMain::runStartUp() {
   p.form<frmFlight>();
   p.form<frmRockets>();
   p.form<frmSkin>();
+  p.form<frmArtAI>();
   LoadStartDefaults();
   // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf, as they stand.
   p.form<frmTracker>();

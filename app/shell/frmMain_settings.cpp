@@ -6,6 +6,7 @@
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
+#include "app/editors/ground/frmArtAI.h"
 #include "app/shell/module1.h"
 
 namespace app {
@@ -58,7 +59,8 @@ void frmMain::btnDefault_Click() {
   p.form<frmFlight>().cmbMuxFltSep.setText("50");
   cmbGroundWin.setListIndex(0);
   p.form<frmRockets>().cmdDefault.Press();
-  // The artillery and ground editors return to their default mode here once they stand.
+  p.form<frmArtAI>().optDefault.setValue(true);
+  // The ground editor returns to its default mode here once it stands.
   chkMultiFlyClear.setValue(keepSettings);
 }
 

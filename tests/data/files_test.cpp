@@ -76,6 +76,7 @@ TEST_F(HelpTexts, EveryTopicThatAButtonShowsHasAText) {
   std::vector<int> topics = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 15, 16, 17, 18, 19};
   for (int n = 21; n <= 30; ++n) topics.push_back(n);
   for (int n = 32; n <= 49; ++n) topics.push_back(n);
+  topics.push_back(50);   // the artillery editor
   for (int n : topics) {
     const std::string text = block("missionDefaults\\mischelp.ini", n);
     EXPECT_GT(text.size(), 80u) << "topic " << n;
