@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
 #include "app/shell/wholenumber.h"
@@ -12,8 +13,6 @@
 namespace app {
 
 namespace {
-
-constexpr int kHelpTopic = 50;
 
 // Layout, in twips. Inside each frame the row captions stand on the left, then the red and the
 // blue column of lists, then the preset buttons in two columns.
@@ -382,6 +381,6 @@ void frmArtAI::optDefault_Click() {
 
 void frmArtAI::optCustom_Click() { enableEditing(true); }
 
-void frmArtAI::Command1_Click() { tips(program_, kHelpTopic, ""); }
+void frmArtAI::Command1_Click() { tips(program_, kHelpArtilleryAI, ""); }
 
 } // namespace app
