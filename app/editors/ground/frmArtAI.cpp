@@ -1,6 +1,5 @@
 #include "app/editors/ground/frmArtAI.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 
@@ -62,11 +61,11 @@ frmArtAI::frmArtAI(Program& p) : ui::Form(p, "frmArtAI"), program_(p) {
   fraA.setCaption("Artillery, AAA, and Stationary Tanks");
   fraS.setContainer(fra1);
   fraA.setContainer(fra1);
-  const int shipRows = 4, artilleryRows = 2;
-  const int shipHeight = kFirstRow + shipRows * kRowStep + 90;
+  // The ships frame holds four rows of lists; the artillery frame two, under three rows of buttons.
+  const int shipHeight = kFirstRow + 4 * kRowStep + 90;
   const int artilleryHeight = kHeadTop + 3 * kButtonStep + 120;
   fraS.Move(120, 270, kFrameWidth, shipHeight);
-  fraA.Move(120, 270 + shipHeight + 120, kFrameWidth, std::max(artilleryHeight, kFirstRow + artilleryRows * kRowStep + 90));
+  fraA.Move(120, 270 + shipHeight + 120, kFrameWidth, artilleryHeight);
   const int fra1Height = fraA.Top() + fraA.Height() + 120;
   fra1.Move(120, 525, kFrameWidth + 240, fra1Height);
 

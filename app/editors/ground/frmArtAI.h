@@ -93,9 +93,6 @@ public:
   void SetShipsStrong(int side);
   void SetShipsWeak(int side);
 
-  // The lists of grid columns 1 to 10, in column order.
-  std::vector<ui::ComboBox*> GridLists(int side) const;
-
   void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
   bool SwapCloseItemId(int mode) { return closeBox_.SwapCloseItemId(mode); }
 
@@ -103,6 +100,8 @@ protected:
   void Form_Load() override;
 
 private:
+  // The lists of grid columns 1 to 10 of a side, in column order.
+  std::vector<ui::ComboBox*> GridLists(int side) const;
   // Selects item index of a list; an index the list does not have leaves the list as it was
   // and is noted for report().
   void select(ui::ComboBox& list, int side, int index);
