@@ -1,6 +1,7 @@
 #pragma once
-// Run-time errors. A procedure that traps its errors catches RuntimeError (or any
-// std::exception) at its top and shows its own box; one that does not lets it pass.
+// Run-time errors. A procedure that traps its errors catches RuntimeError at its top and shows
+// its own box; one that does not lets it pass. Other exceptions are programming errors and are
+// never trapped.
 #include <stdexcept>
 #include <string>
 

@@ -1,12 +1,13 @@
-#include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "app/editors/flight/listnumbers.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/listnumbers.h"
+#include "app/shell/windowkit.h"
 
 namespace app {
 
@@ -34,7 +35,6 @@ void UpdateFlightCountGrid(Program& program) {
   frmMain& main = program.form<frmMain>();
   ui::Grid& flights = main.flxVXMB;
   ui::Grid& counts = main.flx4;
-  constexpr ui::Color kGreyed = 14737632;
 
   const int remembered = flights.Row();
   for (int r = 1; r <= kGridFlights; ++r) {
@@ -51,7 +51,7 @@ void UpdateFlightCountGrid(Program& program) {
                                                   INT16_MIN, INT16_MAX);
     counts.setTextMatrix(r, kCountCol, std::to_string(count));
     counts.setCol(kCountCol);
-    counts.setCellForeColor(counts.TextMatrix(r, kCountCol) != "0" ? flights.ForeColor() : kGreyed);
+    counts.setCellForeColor(counts.TextMatrix(r, kCountCol) != "0" ? flights.ForeColor() : kGreyedText);
 
     const bool flown = flights.TextMatrix(r, kGridPlanes) != "0";
     for (int c = 1; c <= kGridLastCol; ++c) {

@@ -1,66 +1,15 @@
 // The main window's design: captions, places, lists and colours as the window is created.
 #include "app/shell/frmMain.h"
 
-#include <initializer_list>
-
 #include "app/shell/maker.h"
 
 namespace app {
-
-namespace {
-
-void fill(ui::ListControl& list, std::initializer_list<const char*> items) {
-  for (const char* item : items) list.AddItem(item);
-}
-
-void fillNumbers(ui::ListControl& list, int from, int to, int step, bool twoDigits = false) {
-  for (int n = from; n <= to; n += step) {
-    std::string text = std::to_string(n);
-    if (twoDigits && text.size() < 2) text = "0" + text;
-    list.AddItem(text);
-  }
-}
-
-constexpr int kHelpSize = 255;   // the small square "?" buttons
-
-void helpButton(ui::CommandButton& button, ui::Container& in, int left, int top) {
-  button.setContainer(in);
-  button.setCaption("?");
-  button.Move(left, top, kHelpSize, kHelpSize);
-}
-
-void check(ui::CheckBox& box, ui::Container& in, const char* caption, int left, int top, int width) {
-  box.setContainer(in);
-  box.setCaption(caption);
-  box.Move(left, top, width, 255);
-}
-
-void label(ui::Label& l, ui::Container& in, const char* caption, int left, int top, int width, int height = 255) {
-  l.setContainer(in);
-  l.setCaption(caption);
-  l.Move(left, top, width, height);
-}
-
-void list(ui::ComboBox& c, ui::Container& in, int left, int top, int width, ui::Color back) {
-  c.setContainer(in);
-  c.setStyle(ui::ComboBox::DropDownList);
-  c.Move(left, top, width, 315);
-  c.setBackColor(back);
-}
-
-void button(ui::CommandButton& b, ui::Container& in, const char* caption, int left, int top, int width, int height) {
-  b.setContainer(in);
-  b.setCaption(caption);
-  b.Move(left, top, width, height);
-}
-
-} // namespace
 
 frmMain::frmMain(Program& p) : ui::Form(p, "frmMain"), program_(p) {
   setCaption("Velkarin's Aldevrone IL-2 FB+AEP+PF (Pacific Fighters) Mission Generator");
   // Width and Height are the outer size: the design area with the frame, the caption and the
   // menu bar around it.
-  Move(0, 0, kDesignWidth + 90, kDesignHeight + 510 + 300);
+  SetDesignSize(*this, kDesignWidth, kDesignHeight, true);
   designLayout();
   designLists();
   designGrids();
@@ -211,15 +160,15 @@ void frmMain::designLayout() {
   flx3.setVisible(false);
 
   ui::Container& form = *this;
-  button(btnClearGrid, form, "&Clear Grid", 120, 2640, 1215, 330);
-  button(btnSwitchArmy, form, "Play For &Enemy Team", 1395, 2640, 2055, 330);
+  PlaceButton(btnClearGrid, form, "&Clear Grid", 120, 2640, 1215, 330);
+  PlaceButton(btnSwitchArmy, form, "Play For &Enemy Team", 1395, 2640, 2055, 330);
   cmdCalc.setCaption("Total Number of Planes");
   cmdCalc.Move(3510, 2640, 1815, 330);
-  button(btnDefault, form, "Clear S&ettings", 5385, 2640, 1335, 330);
+  PlaceButton(btnDefault, form, "Clear S&ettings", 5385, 2640, 1335, 330);
 
   // ---- Player frame
   fraPlayer.Move(7320, 0, 2175, 2340);
-  label(lblChooseSide, fraPlayer, "Choose Side/Army", 120, 180, 1935);
+  PlaceLabel(lblChooseSide, fraPlayer, "Choose Side/Army", 120, 180, 1935);
   optRed.setContainer(fraPlayer);
   optRed.setCaption("Allied/Red");
   optRed.Move(120, 435, 945, 285);
@@ -230,160 +179,156 @@ void frmMain::designLayout() {
   optBlue.Move(1110, 435, 945, 285);
   optBlue.setBackColor(ui::kBlue);
   optBlue.setForeColor(ui::kWhite);
-  label(Label1, fraPlayer, "Player Flight (or AI only Mission)", 120, 840, 1935, 405);
-  list(cmbPlayFlight, fraPlayer, 120, 1260, 1935, kListOrange);
-  label(Label2, fraPlayer, "Player Position in Flight", 120, 1665, 1935);
-  list(cmbPlayPosition, fraPlayer, 120, 1920, 1935, kListOrange);
+  PlaceLabel(Label1, fraPlayer, "Player Flight (or AI only Mission)", 120, 840, 1935, 405);
+  PlaceList(cmbPlayFlight, fraPlayer, 120, 1260, 1935, kListOrange);
+  PlaceLabel(Label2, fraPlayer, "Player Position in Flight", 120, 1665, 1935);
+  PlaceList(cmbPlayPosition, fraPlayer, 120, 1920, 1935, kListOrange);
 
-  label(lblVersion, form, "", 7320, 2460, 1095);
-  button(cmdMyMinimize, form, "Minimize", 8460, 2400, 1035, 330);
+  PlaceLabel(lblVersion, form, "", 7320, 2460, 1095);
+  PlaceButton(cmdMyMinimize, form, "Minimize", 8460, 2400, 1035, 330);
 
   // ---- Mission settings frame
   fraMissionSettings.Move(120, 3000, 5055, 3975);
-  check(chkToggleNo, fraMissionSettings, "", 120, 150, 255);
+  PlaceCheck(chkToggleNo, fraMissionSettings, "", 120, 150, 255);
   chkToggleNo.setValue(1);
-  check(chkShowClone, fraMissionSettings, "", 420, 150, 255);
-  check(chkShowSkin, fraMissionSettings, "(1) Aircraft / (2) Clones / (3) Advanced", 720, 150, 3495);
-  helpButton(Command12, fraMissionSettings, 4320, 150);
+  PlaceCheck(chkShowClone, fraMissionSettings, "", 420, 150, 255);
+  PlaceCheck(chkShowSkin, fraMissionSettings, "(1) Aircraft / (2) Clones / (3) Advanced", 720, 150, 3495);
+  PlaceHelpButton(Command12, fraMissionSettings, 4320, 150);
   Command12.setToolTipText("List of map features and limitations.");
-  label(lblMissionName, fraMissionSettings, "", 120, 480, 3735, 285);
+  PlaceLabel(lblMissionName, fraMissionSettings, "", 120, 480, 3735, 285);
   lblMissionName.setBorderStyle(true);
-  button(btnMissionName, fraMissionSettings, "Title", 3960, 450, 975, 315);
-  label(Label10, fraMissionSettings, "Map", 120, 870, 1215);
-  list(cmbMap, fraMissionSettings, 1335, 840, 3120, kListBlue);
-  helpButton(cmdHelpMap, fraMissionSettings, 4560, 870);
+  PlaceButton(btnMissionName, fraMissionSettings, "Title", 3960, 450, 975, 315);
+  PlaceLabel(Label10, fraMissionSettings, "Map", 120, 870, 1215);
+  PlaceList(cmbMap, fraMissionSettings, 1335, 840, 3120, kListBlue);
+  PlaceHelpButton(cmdHelpMap, fraMissionSettings, 4560, 870);
   cmdHelpMap.setToolTipText("List of map features and limitations.");
-  label(Label13, fraMissionSettings, "Mission Type", 120, 1230, 1215);
-  list(cmbMissionType, fraMissionSettings, 1335, 1200, 3120, kListBlue);
+  PlaceLabel(Label13, fraMissionSettings, "Mission Type", 120, 1230, 1215);
+  PlaceList(cmbMissionType, fraMissionSettings, 1335, 1200, 3120, kListBlue);
   cmdInstructions.setContainer(fraMissionSettings);
   cmdInstructions.setCaption("?");
   cmdInstructions.Move(4560, 1230, kHelpSize, kHelpSize);
-  label(Label12, fraMissionSettings, "Time (HH:MM)", 120, 1590, 1215);
-  list(cmbHour, fraMissionSettings, 1335, 1560, 555, kListBlue);
-  list(cmbMinute, fraMissionSettings, 1905, 1560, 555, kListBlue);
-  label(Label11, fraMissionSettings, "Weather", 2580, 1590, 975);
-  list(cmbWeather, fraMissionSettings, 3555, 1560, 1380, kListBlue);
-  label(Label4, fraMissionSettings, "Cloud Height(m)", 120, 1950, 1215);
-  list(cmbClouds, fraMissionSettings, 1335, 1920, 1125, kListBlue);
-  label(Label5, fraMissionSettings, "Altitude(m)", 2580, 1950, 975);
-  list(cmbHeight, fraMissionSettings, 3555, 1920, 1380, kListBlue);
-  label(Label3, fraMissionSettings, "Speed(Km/h)", 120, 2310, 1215);
-  list(cmbSpeed, fraMissionSettings, 1335, 2280, 1125, kListBlue);
+  PlaceLabel(Label12, fraMissionSettings, "Time (HH:MM)", 120, 1590, 1215);
+  PlaceList(cmbHour, fraMissionSettings, 1335, 1560, 555, kListBlue);
+  PlaceList(cmbMinute, fraMissionSettings, 1905, 1560, 555, kListBlue);
+  PlaceLabel(Label11, fraMissionSettings, "Weather", 2580, 1590, 975);
+  PlaceList(cmbWeather, fraMissionSettings, 3555, 1560, 1380, kListBlue);
+  PlaceLabel(Label4, fraMissionSettings, "Cloud Height(m)", 120, 1950, 1215);
+  PlaceList(cmbClouds, fraMissionSettings, 1335, 1920, 1125, kListBlue);
+  PlaceLabel(Label5, fraMissionSettings, "Altitude(m)", 2580, 1950, 975);
+  PlaceList(cmbHeight, fraMissionSettings, 3555, 1920, 1380, kListBlue);
+  PlaceLabel(Label3, fraMissionSettings, "Speed(Km/h)", 120, 2310, 1215);
+  PlaceList(cmbSpeed, fraMissionSettings, 1335, 2280, 1125, kListBlue);
   fraTakeoff.setContainer(fraMissionSettings);
   fraTakeoff.setCaption("Take-Off");
   fraTakeoff.Move(2580, 2220, 2355, 540);
-  check(chkAirfield, fraTakeoff, "Friend", 120, 225, 975);
-  check(chkEnemyField, fraTakeoff, "Enemy", 1200, 225, 975);
-  helpButton(Command2, fraTakeoff, 2040, 0);
+  PlaceCheck(chkAirfield, fraTakeoff, "Friend", 120, 225, 975);
+  PlaceCheck(chkEnemyField, fraTakeoff, "Enemy", 1200, 225, 975);
+  PlaceHelpButton(Command2, fraTakeoff, 2040, 0);
   Command2.setToolTipText("Help: Takeoff and Start Options");
-  label(Label6, fraMissionSettings, "Altitude Advantage->Enemy is Above/Below by (m):", 120, 2820, 4815);
-  list(cmbAdvantage, fraMissionSettings, 120, 3075, 2880, kListBlue);
-  list(cmbAltitudeFactor, fraMissionSettings, 3120, 3075, 1815, kListBlue);
-  check(chkBrief, fraMissionSettings, "Default Briefing", 120, 3420, 1575);
-  check(chkMultiFlyClear, fraMissionSettings, "Keep Settings With Map/Mission Change", 1755, 3420, 3180);
-  check(chkFreezeTime, fraMissionSettings, "Freeze Time", 120, 3690, 1575);
-  button(cmdWin, fraMissionSettings, "Win Conditions/Objectives", 1755, 3660, 1935, 285);
-  button(cmdBrief, fraMissionSettings, "Custom Briefing", 3750, 3660, 1185, 285);
+  PlaceLabel(Label6, fraMissionSettings, "Altitude Advantage->Enemy is Above/Below by (m):", 120, 2820, 4815);
+  PlaceList(cmbAdvantage, fraMissionSettings, 120, 3075, 2880, kListBlue);
+  PlaceList(cmbAltitudeFactor, fraMissionSettings, 3120, 3075, 1815, kListBlue);
+  PlaceCheck(chkBrief, fraMissionSettings, "Default Briefing", 120, 3420, 1575);
+  PlaceCheck(chkMultiFlyClear, fraMissionSettings, "Keep Settings With Map/Mission Change", 1755, 3420, 3180);
+  PlaceCheck(chkFreezeTime, fraMissionSettings, "Freeze Time", 120, 3690, 1575);
+  PlaceButton(cmdWin, fraMissionSettings, "Win Conditions/Objectives", 1755, 3660, 1935, 285);
+  PlaceButton(cmdBrief, fraMissionSettings, "Custom Briefing", 3750, 3660, 1185, 285);
 
   // ---- Ground objects and scenery frame
   fraFPS.setCaption("FPS Manager:  Ground Objects && Scenery");
   fraFPS.Move(5280, 3120, 4215, 1935);
-  label(Label8, fraFPS, "Ground/Scenery Presets", 120, 255, 2175);
-  helpButton(Command6, fraFPS, 2325, 240);
-  list(cmbPresets, fraFPS, 120, 510, 2460, kListBlue);
-  label(Label9, fraFPS, "Artillery/AA Type", 120, 885, 2175);
-  helpButton(Command7, fraFPS, 2325, 870);
-  list(cmbAA, fraFPS, 120, 1140, 2460, kListBlue);
-  check(chkCameras, fraFPS, "External Cameras (Using Ctrl+F2)", 120, 1560, 2880);
-  helpButton(Command11, fraFPS, 3060, 1560);
-  button(cmdCustom, fraFPS, "Select/View Options", 2670, 360, 1425, 585);
-  button(cmdGrdEditor, fraFPS, "Ground Editors", 2670, 1005, 1425, 420);
+  PlaceLabel(Label8, fraFPS, "Ground/Scenery Presets", 120, 255, 2175);
+  PlaceHelpButton(Command6, fraFPS, 2325, 240);
+  PlaceList(cmbPresets, fraFPS, 120, 510, 2460, kListBlue);
+  PlaceLabel(Label9, fraFPS, "Artillery/AA Type", 120, 885, 2175);
+  PlaceHelpButton(Command7, fraFPS, 2325, 870);
+  PlaceList(cmbAA, fraFPS, 120, 1140, 2460, kListBlue);
+  PlaceCheck(chkCameras, fraFPS, "External Cameras (Using Ctrl+F2)", 120, 1560, 2880);
+  PlaceHelpButton(Command11, fraFPS, 3060, 1560);
+  PlaceButton(cmdCustom, fraFPS, "Select/View Options", 2670, 360, 1425, 585);
+  PlaceButton(cmdGrdEditor, fraFPS, "Ground Editors", 2670, 1005, 1425, 420);
 
   // ---- Additional options frame
   fraAO.setCaption("Additional Options");
   fraAO.Move(5280, 5160, 4215, 1695);
-  check(chkNoLoad, fraAO, "No Weapon/Load Change Allowed", 120, 255, 3975);
-  check(chkRules, fraAO, "Enable Rules && DB When Editing Objects", 120, 540, 3975);
-  label(Label16, fraAO, "Rules:", 120, 855, 555);
-  label(lblRndSet, fraAO, "", 690, 855, 3405);
-  button(cmdDFOptions, fraAO, "DF Arena Options", 120, 1170, 1275, 390);
-  button(cmdChangeSet, fraAO, "Random Rules && Sets", 1455, 1170, 1515, 390);
-  button(cmdRndGen, fraAO, "&Randomize Now", 3030, 1170, 1065, 390);
+  PlaceCheck(chkNoLoad, fraAO, "No Weapon/Load Change Allowed", 120, 255, 3975);
+  PlaceCheck(chkRules, fraAO, "Enable Rules && DB When Editing Objects", 120, 540, 3975);
+  PlaceLabel(Label16, fraAO, "Rules:", 120, 855, 555);
+  PlaceLabel(lblRndSet, fraAO, "", 690, 855, 3405);
+  PlaceButton(cmdDFOptions, fraAO, "DF Arena Options", 120, 1170, 1275, 390);
+  PlaceButton(cmdChangeSet, fraAO, "Random Rules && Sets", 1455, 1170, 1515, 390);
+  PlaceButton(cmdRndGen, fraAO, "&Randomize Now", 3030, 1170, 1065, 390);
 
   // ---- Bottom row
-  button(cmdTutorial, form, "The VXMG Tutorial", 120, 7005, 1935, 255);
+  PlaceButton(cmdTutorial, form, "The VXMG Tutorial", 120, 7005, 1935, 255);
   cmdTutorial.setToolTipText("Learn how to use VXMG easily");
-  button(cmdQMT, form, "&QMT", 2115, 7005, 735, 255);
-  helpButton(Command1, form, 2895, 7005);
-  button(cmdVXMM, form, "&VXMM", 3210, 7005, 855, 255);
-  helpButton(Command8, form, 4110, 7005);
-  button(cmdVXMB, form, "VXM&B", 4425, 7005, 855, 255);
-  helpButton(Command9, form, 5325, 7005);
-  button(cmdExit, form, "E&xit", 5640, 7005, 975, 255);
-  button(cmdMakeMission, form, "Create &Mission Now", 6675, 7005, 2820, 255);
+  PlaceButton(cmdQMT, form, "&QMT", 2115, 7005, 735, 255);
+  PlaceHelpButton(Command1, form, 2895, 7005);
+  PlaceButton(cmdVXMM, form, "&VXMM", 3210, 7005, 855, 255);
+  PlaceHelpButton(Command8, form, 4110, 7005);
+  PlaceButton(cmdVXMB, form, "VXM&B", 4425, 7005, 855, 255);
+  PlaceHelpButton(Command9, form, 5325, 7005);
+  PlaceButton(cmdExit, form, "E&xit", 5640, 7005, 975, 255);
+  PlaceButton(cmdMakeMission, form, "Create &Mission Now", 6675, 7005, 2820, 255);
   cmdMakeMission.setBackColor(ui::kRed);
 
-  button(cmdCreatePath, form, "Invisible Create Paths", 7320, 2760, 1035, 225);
+  PlaceButton(cmdCreatePath, form, "Invisible Create Paths", 7320, 2760, 1035, 225);
   cmdCreatePath.setVisible(false);
-  button(btnTest, form, "Test", 8400, 2760, 1095, 225);
+  PlaceButton(btnTest, form, "Test", 8400, 2760, 1095, 225);
   btnTest.setVisible(false);
 
   // ---- Option panels: hidden and parked right of the shown width until opened
-  struct Panel {
-    ui::CommandButton& backdrop;
-    ui::Frame& frame;
+  struct Parked {
+    int n;
     const char* caption;
-    int top, width, height;   // the backdrop's; the panel lies 120 twips inside it
+    int top, width, height;   // the plate's
   };
-  for (const Panel& panel : {Panel{cmdFra1, fra1, "Multiplayer Dogfight (DF) Arena Options ", 4800, 4575, 2055},
-                             Panel{cmdFra2, fra2, "Mission Objectives / Winning Conditions", 4440, 5535, 2535},
-                             Panel{cmdFra3, fra3, "Custom FPS and Scenery Options", 2160, 3735, 4695},
-                             Panel{cmdFra4, fra4, "Ground Editors", 3360, 4215, 2055}}) {
-    panel.backdrop.Move(kPanelParkLeft, panel.top, panel.width, panel.height);
-    panel.backdrop.setEnabled(false);
-    panel.backdrop.setVisible(false);
-    panel.frame.setCaption(panel.caption);
-    panel.frame.Move(kPanelParkLeft + 120, panel.top + 120, panel.width - 240, panel.height - 240);
-    panel.frame.setBackColor(kButtonShadow);
-    panel.frame.setVisible(false);
+  for (const Parked& parked : {Parked{1, "Multiplayer Dogfight (DF) Arena Options ", 4800, 4575, 2055},
+                               Parked{2, "Mission Objectives / Winning Conditions", 4440, 5535, 2535},
+                               Parked{3, "Custom FPS and Scenery Options", 2160, 3735, 4695},
+                               Parked{4, "Ground Editors", 3360, 4215, 2055}}) {
+    OptionPanel p = panel(parked.n);
+    p.Park(kPanelParkLeft, parked.top, parked.width, parked.height);
+    p.frame().setCaption(parked.caption);
+    p.frame().setBackColor(kButtonShadow);
   }
 
   // fra1: dogfight arena options (4335 x 1815)
-  helpButton(Command13, fra1, 3960, 0);
+  PlaceHelpButton(Command13, fra1, 3960, 0);
   Command13.setToolTipText("Help: Takeoff and Start Options");
-  check(chkNoRule, fra1, "Include only aircraft used in Flight Grid", 120, 240, 4095);
-  check(chkNPF, fra1, "No Parachutes for Friend Spawn Areas", 120, 495, 4095);
-  check(chkNPE, fra1, "No Parachutes for Enemy Spawn Areas", 120, 750, 4095);
-  check(chkNoAi, fra1, "DO NOT allow AI-only planes in DF Arena", 120, 1005, 4095);
-  check(chkSpawnAll, fra1, "Enable all bases in map to be Spawn areas", 120, 1260, 4095);
-  button(cmdHide1, fra1, "Hide DF Options", 120, 1515, 4095, 255);
+  PlaceCheck(chkNoRule, fra1, "Include only aircraft used in Flight Grid", 120, 240, 4095);
+  PlaceCheck(chkNPF, fra1, "No Parachutes for Friend Spawn Areas", 120, 495, 4095);
+  PlaceCheck(chkNPE, fra1, "No Parachutes for Enemy Spawn Areas", 120, 750, 4095);
+  PlaceCheck(chkNoAi, fra1, "DO NOT allow AI-only planes in DF Arena", 120, 1005, 4095);
+  PlaceCheck(chkSpawnAll, fra1, "Enable all bases in map to be Spawn areas", 120, 1260, 4095);
+  PlaceButton(cmdHide1, fra1, "Hide DF Options", 120, 1515, 4095, 255);
 
   // fra2: objectives and winning conditions (5295 x 2295)
-  check(chkTargets, fra2, "Default (For any Mission Type)", 120, 255, 4695);
-  helpButton(Command4, fra2, 4920, 255);
-  check(chkTargetLanding, fra2, "Require Landing as Primary Objective (SP Only)", 120, 525, 4695);
-  helpButton(Command14, fra2, 4920, 525);
+  PlaceCheck(chkTargets, fra2, "Default (For any Mission Type)", 120, 255, 4695);
+  PlaceHelpButton(Command4, fra2, 4920, 255);
+  PlaceCheck(chkTargetLanding, fra2, "Require Landing as Primary Objective (SP Only)", 120, 525, 4695);
+  PlaceHelpButton(Command14, fra2, 4920, 525);
   Frame2.setContainer(fra2);
   Frame2.Move(120, 810, 5055, 1080);
-  check(chkTargets2, Frame2, "Ground Attack Objectives", 120, 240, 2955);
-  helpButton(cmdHelpWin, Frame2, 3135, 240);
-  check(chkTargets3, Frame2, "Easy Winning Conditions", 120, 510, 2955);
-  helpButton(Command3, Frame2, 3135, 510);
-  label(Label7, Frame2, "Ground-Attack Flight-Perspective Condition", 120, 795, 3435);
-  list(cmbGroundWin, Frame2, 3600, 750, 915, ui::kRed);
+  PlaceCheck(chkTargets2, Frame2, "Ground Attack Objectives", 120, 240, 2955);
+  PlaceHelpButton(cmdHelpWin, Frame2, 3135, 240);
+  PlaceCheck(chkTargets3, Frame2, "Easy Winning Conditions", 120, 510, 2955);
+  PlaceHelpButton(Command3, Frame2, 3135, 510);
+  PlaceLabel(Label7, Frame2, "Ground-Attack Flight-Perspective Condition", 120, 795, 3435);
+  PlaceList(cmbGroundWin, Frame2, 3600, 750, 915, ui::kRed);
   cmbGroundWin.setForeColor(ui::kWhite);
-  helpButton(cmdHelpPerspective, Frame2, 4620, 780);
-  button(cmdHide2, fra2, "Hide Win Options", 120, 1950, 5055, 255);
+  PlaceHelpButton(cmdHelpPerspective, Frame2, 4620, 780);
+  PlaceButton(cmdHide2, fra2, "Hide Win Options", 120, 1950, 5055, 255);
 
   // fra3: custom ground and scenery options (3495 x 4455)
-  helpButton(Command5, fra3, 3120, 0);
+  PlaceHelpButton(Command5, fra3, 3120, 0);
   Command5.setToolTipText("Description of Ground Options");
   Frame1.setContainer(fra3);
   Frame1.setCaption("Artillery/AA Options");
   Frame1.Move(120, 240, 3255, 780);
-  check(chkAAA, Frame1, "Friendly && Enemy Static AA/Artillery", 120, 225, 3015);
-  check(chkMobilAAA, Frame1, "Friendly && Enemy Moving AA/Artillery", 120, 480, 3015);
-  helpButton(Command10, Frame1, 2880, 0);
+  PlaceCheck(chkAAA, Frame1, "Friendly && Enemy Static AA/Artillery", 120, 225, 3015);
+  PlaceCheck(chkMobilAAA, Frame1, "Friendly && Enemy Moving AA/Artillery", 120, 480, 3015);
+  PlaceHelpButton(Command10, Frame1, 2880, 0);
   Command10.setToolTipText("Description of Ground Options");
   int top = 1080;
   for (auto [box, caption] : {std::pair{&chkSelect, "Select/Deselect All"}, std::pair{&chkFront, "Front Markers"},
@@ -397,43 +342,43 @@ void frmMain::designLayout() {
                               std::pair{&chkExtraVehicles, "Extra Vehicles"},
                               std::pair{&chkDense, "Dense Artillery/Static Objects"},
                               std::pair{&chkDenseMove, "Dense Moving Objects"}}) {
-    check(*box, fra3, caption, 120, top, 3255);
+    PlaceCheck(*box, fra3, caption, 120, top, 3255);
     top += 240;
   }
-  button(cmdHide3, fra3, "Hide FPS/Scene Custom Options", 120, 4020, 3255, 315);
+  PlaceButton(cmdHide3, fra3, "Hide FPS/Scene Custom Options", 120, 4020, 3255, 315);
 
   // fra4: ground editors (3975 x 1815)
-  helpButton(Command15, fra4, 3600, 0);
+  PlaceHelpButton(Command15, fra4, 3600, 0);
   Command15.setToolTipText("Help: Takeoff and Start Options");
-  button(cmdEditGround, fra4, "Ground Objects Editor (Change Objects)", 120, 225, 3735, 270);
-  button(cmdArtAI, fra4, "Edit Ship Gunner && Artillery Skill", 120, 510, 3735, 270);
-  button(cmdRockets, fra4, "Add/Edit Rockets (V-1)", 120, 795, 3735, 270);
-  check(chkMatch, fra4, "Try To Match Static Aircraft With Mission Planes", 120, 1080, 3735);
-  check(chkMatch2, fra4, "Try To Match Ground Objects w/ Country/Year", 120, 1320, 3735);
-  button(cmdHide4, fra4, "Hide Ground Editor", 120, 1560, 3735, 225);
+  PlaceButton(cmdEditGround, fra4, "Ground Objects Editor (Change Objects)", 120, 225, 3735, 270);
+  PlaceButton(cmdArtAI, fra4, "Edit Ship Gunner && Artillery Skill", 120, 510, 3735, 270);
+  PlaceButton(cmdRockets, fra4, "Add/Edit Rockets (V-1)", 120, 795, 3735, 270);
+  PlaceCheck(chkMatch, fra4, "Try To Match Static Aircraft With Mission Planes", 120, 1080, 3735);
+  PlaceCheck(chkMatch2, fra4, "Try To Match Ground Objects w/ Country/Year", 120, 1320, 3735);
+  PlaceButton(cmdHide4, fra4, "Hide Ground Editor", 120, 1560, 3735, 225);
 }
 
 void frmMain::designLists() {
-  fill(cmbPlayFlight, {"None (AI Only - Enable Camera)", "1 (Default)", "2", "3", "4"});
-  fill(cmbPlayPosition, {"Position 1 - Leader (Default)", "Position 2 - Wingman", "Position 3 - 2nd Flight Leader",
+  AddItems(cmbPlayFlight, {"None (AI Only - Enable Camera)", "1 (Default)", "2", "3", "4"});
+  AddItems(cmbPlayPosition, {"Position 1 - Leader (Default)", "Position 2 - Wingman", "Position 3 - 2nd Flight Leader",
                          "Position 4 - 2nd Flight Wingman"});
-  fillNumbers(cmbHour, 0, 23, 1, true);
-  fill(cmbMinute, {"00", "15", "30", "45"});
-  fillNumbers(cmbMinute, 1, 59, 1, true);
-  fill(cmbWeather, {"Clear (Default)", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"});
-  fillNumbers(cmbClouds, 500, 1500, 100);
-  fillNumbers(cmbHeight, 100, 30000, 100);
-  fillNumbers(cmbSpeed, 75, 875, 25);
-  fill(cmbAdvantage, {"None - Enemy Equal (Default)", "Good - Enemy is Below", "Bad - Enemy is Above"});
+  AddNumbers(cmbHour, 0, 23, 1, true);
+  AddItems(cmbMinute, {"00", "15", "30", "45"});
+  AddNumbers(cmbMinute, 1, 59, 1, true);
+  AddItems(cmbWeather, {"Clear (Default)", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"});
+  AddNumbers(cmbClouds, 500, 1500, 100);
+  AddNumbers(cmbHeight, 100, 30000, 100);
+  AddNumbers(cmbSpeed, 75, 875, 25);
+  AddItems(cmbAdvantage, {"None - Enemy Equal (Default)", "Good - Enemy is Below", "Bad - Enemy is Above"});
   cmbAltitudeFactor.AddItem("0 (Situation:None)");
-  fillNumbers(cmbAltitudeFactor, 50, 900, 50);
-  fillNumbers(cmbAltitudeFactor, 1000, 10000, 250);
-  fill(cmbPresets, {"Custom - Click Options Button Below", "Bare - Nothing Included", "Low Performance PC",
+  AddNumbers(cmbAltitudeFactor, 50, 900, 50);
+  AddNumbers(cmbAltitudeFactor, 1000, 10000, 250);
+  AddItems(cmbPresets, {"Custom - Click Options Button Below", "Bare - Nothing Included", "Low Performance PC",
                     "Modest Performance PC", "Medium Performance PC", "Good Performance PC",
                     "Very Good Performance PC", "Excellent Performance PC", "Top Performance PC"});
-  fill(cmbAA, {"Custom - Click Options Button Above", "None", "Static Artillery/AA, Tanks, Ships",
+  AddItems(cmbAA, {"Custom - Click Options Button Above", "None", "Static Artillery/AA, Tanks, Ships",
                "Moving Artillery/AA, Tanks, Ships", "Static & Moving Artillery/AA, Tanks, Ships"});
-  fill(cmbGroundWin, {"DF", "F1", "F2", "F3", "F4", "E1", "E2", "E3", "E4"});
+  AddItems(cmbGroundWin, {"DF", "F1", "F2", "F3", "F4", "E1", "E2", "E3", "E4"});
 
   // The built-in values, before any handler is bound.
   cmbPlayFlight.setListIndex(1);

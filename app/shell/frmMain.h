@@ -7,6 +7,7 @@
 
 #include "app/shell/closebox.h"
 #include "app/shell/program.h"
+#include "app/shell/windowkit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -23,10 +24,6 @@ public:
   static constexpr int kShownWidth = 9705;
   static constexpr int kPanelParkLeft = 9600;
 
-  // Colours of the settings lists and of the flight grids' cells.
-  static constexpr ui::Color kListBlue = 16761024;     // red 192, green 192, blue 255
-  static constexpr ui::Color kListOrange = 12640511;   // red 255, green 224, blue 192
-  static constexpr ui::Color kButtonShadow = 10526880; // the system's button shadow grey
 
   // ---- Menus
   ui::Menu mnuFile{*this, "mnuFile"};
@@ -379,9 +376,8 @@ private:
   void SetMapNumber();
   // The take-off fuel of rows first to first + 3.
   void setSideFuel(int firstRow, bool fromAirfield);
-  void openPanel(ui::CommandButton& backdrop, ui::Frame& panel, int left, int top, int width, int height,
-                 ui::Frame& covered, ui::CommandButton& hide, bool disableFirst);
-  void closePanel(ui::CommandButton& backdrop, ui::Frame& panel, ui::Frame& covered, ui::Control& opener);
+  // The four option panels: 1 dogfight arena, 2 objectives, 3 custom scenery, 4 ground editors.
+  OptionPanel panel(int n);
   // Launchers and help: the bindings, a converter program of the data folder, a summary file.
   void bindLaunchersAndHelp();
   void startConverter(const std::string& programName, const std::string& errorText);

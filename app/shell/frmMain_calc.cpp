@@ -2,11 +2,11 @@
 // the planes the created mission will hold, and Clear Grid.
 #include <string>
 
-#include "app/editors/flight/listnumbers.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
+#include "app/shell/listnumbers.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
 

@@ -1,11 +1,11 @@
 // The map and mission-type rules: the map folder, the mission types it offers, and what a
 // mission type ticks and loads.
-#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 
 #include <array>
 #include <initializer_list>
 
+#include "app/shell/flightgrid.h"
 #include "app/shell/module1.h"
 #include "app/shell/wholenumber.h"
 #include "app/writer/flights/clones.h"

@@ -42,36 +42,29 @@ void frmMain::cmbPresets_Click() {
     for (ui::CheckBox* box : added[item - 1]) box->setValue(1);
 }
 
-void frmMain::openPanel(ui::CommandButton& backdrop, ui::Frame& panel, int left, int top, int width, int height,
-                        ui::Frame& covered, ui::CommandButton& hide, bool disableFirst) {
-  if (disableFirst) covered.setEnabled(false);
-  backdrop.Move(left, top, width, height);
-  panel.Move(left + 120, top + 120, width - 240, height - 240);
-  backdrop.setVisible(true);
-  panel.setVisible(true);
-  hide.SetFocus();
-  if (!disableFirst) covered.setEnabled(false);
+OptionPanel frmMain::panel(int n) {
+  switch (n) {
+    case 1: return {cmdFra1, fra1, fraAO, cmdHide1, cmdDFOptions};
+    case 2: return {cmdFra2, fra2, fraMissionSettings, cmdHide2, cmdWin};
+    case 3: return {cmdFra3, fra3, fraFPS, cmdHide3, cmdCustom};
+    default: return {cmdFra4, fra4, fraFPS, cmdHide4, cmdGrdEditor};
+  }
 }
 
-void frmMain::closePanel(ui::CommandButton& backdrop, ui::Frame& panel, ui::Frame& covered, ui::Control& opener) {
-  backdrop.setVisible(false);
-  panel.setVisible(false);
-  covered.setEnabled(true);
-  if (&panel == &fra3) {
+void frmMain::cmdDFOptions_Click() { panel(1).Open(4920, 4800, true); }
+void frmMain::cmdWin_Click() { panel(2).Open(120, 4440, false); }
+void frmMain::cmdCustom_Click() { panel(3).Open(5880, 2160, false); }
+void frmMain::cmdGrdEditor_Click() { panel(4).Open(5400, 3360, false); }
+
+void frmMain::cmdHide1_Click() { panel(1).Close(); }
+void frmMain::cmdHide2_Click() { panel(2).Close(); }
+void frmMain::cmdHide3_Click() {
+  // Closing the custom panel sets its lists back; the boxes keep their ticks.
+  panel(3).Close([this] {
     cmbPresets.setListIndex(0);
     cmbAA.setListIndex(0);
-  }
-  opener.SetFocus();
+  });
 }
-
-void frmMain::cmdDFOptions_Click() { openPanel(cmdFra1, fra1, 4920, 4800, 4575, 2055, fraAO, cmdHide1, true); }
-void frmMain::cmdWin_Click() { openPanel(cmdFra2, fra2, 120, 4440, 5535, 2535, fraMissionSettings, cmdHide2, false); }
-void frmMain::cmdCustom_Click() { openPanel(cmdFra3, fra3, 5880, 2160, 3735, 4695, fraFPS, cmdHide3, false); }
-void frmMain::cmdGrdEditor_Click() { openPanel(cmdFra4, fra4, 5400, 3360, 4215, 2055, fraFPS, cmdHide4, false); }
-
-void frmMain::cmdHide1_Click() { closePanel(cmdFra1, fra1, fraAO, cmdDFOptions); }
-void frmMain::cmdHide2_Click() { closePanel(cmdFra2, fra2, fraMissionSettings, cmdWin); }
-void frmMain::cmdHide3_Click() { closePanel(cmdFra3, fra3, fraFPS, cmdCustom); }
-void frmMain::cmdHide4_Click() { closePanel(cmdFra4, fra4, fraFPS, cmdGrdEditor); }
+void frmMain::cmdHide4_Click() { panel(4).Close(); }
 
 } // namespace app

@@ -3,9 +3,9 @@
 // choice is reset with a message that explains it.
 #include <string>
 
-#include "app/editors/flight/listnumbers.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/listnumbers.h"
 #include "app/shell/module1.h"
 
 namespace app {

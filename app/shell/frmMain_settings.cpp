@@ -1,12 +1,12 @@
 // The settings panel: Clear Settings, the title, and the rules that keep the settings
 // consistent with each other. A rule that changes another control runs that control's rule;
 // the chains end because setting a control to the value it has runs nothing.
-#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/ground/frmArtAI.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/module1.h"
 
 namespace app {

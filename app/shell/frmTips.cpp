@@ -1,11 +1,13 @@
 #include "app/shell/frmTips.h"
 
+#include "app/shell/windowkit.h"
+
 namespace app {
 
 frmTips::frmTips(Program& p) : ui::Form(p, "frmTips") {
   setCaption(kCaption);
   // The outer size: the two controls with the frame and caption around them.
-  Move(0, 0, 7575 + 90, 4935 + 375 + 510);
+  SetDesignSize(*this, 7575, 4935 + 375);
   txtTips.Move(0, 0, 7575, 4935);
   txtTips.setMultiLine(true);
   txtTips.setLocked(true);

@@ -61,72 +61,81 @@ void WriteLine(files::TextOutput& file, const std::string& text) { file.writeLin
 
 void LoadListFromFile(Program& program, ui::ListControl& list, const std::string& fileName) {
   std::string path = program.gDataFolder + fileName;
-  try {
-    files::TextInput in(path);
-    while (!in.atEnd()) list.AddItem(in.readLine());
-  } catch (const std::exception&) {
-    FileNotFoundShutdown(program, path);
-  }
+  TrappedWith(
+      [&] {
+        files::TextInput in(path);
+        while (!in.atEnd()) list.AddItem(in.readLine());
+      },
+      [&](const std::exception&) { FileNotFoundShutdown(program, path); });
 }
 
 std::string LoadTranslation(Program& program, const std::string& file, int index) {
   if (index < 0) return "";
-  try {
-    files::TextInput in(file);
-    std::string line;
-    for (int i = 0; i <= index; ++i) line = in.readLine();
-    return line;
-  } catch (const std::exception&) {
-    FileErrorBox(program, kFileRead, "Module1->LoadTranslation");
-    return "";
-  }
+  std::string line;
+  TrappedWith(
+      [&] {
+        files::TextInput in(file);
+        for (int i = 0; i <= index; ++i) line = in.readLine();
+      },
+      [&](const std::exception&) {
+        line.clear();
+        FileErrorBox(program, kFileRead, "Module1->LoadTranslation");
+      });
+  return line;
 }
 
 std::int16_t InverseLoadTranslation(Program& program, const std::string& file, const std::string& value) {
-  try {
-    files::TextInput in(file);
-    for (std::int16_t i = 0;; ++i) {
-      if (in.readLine() == value) return i;
-    }
-  } catch (const std::exception&) {
-    FileErrorBox(program, kFileRead, "Module1->InverseLoadTranslation");
-    return 0;
-  }
+  std::int16_t found = 0;
+  TrappedWith(
+      [&] {
+        files::TextInput in(file);
+        for (std::int16_t i = 0;; ++i) {
+          if (in.readLine() == value) {
+            found = i;
+            return;
+          }
+        }
+      },
+      [&](const std::exception&) {
+        found = 0;
+        FileErrorBox(program, kFileRead, "Module1->InverseLoadTranslation");
+      });
+  return found;
 }
 
 std::string GetVXText(Program& program, const std::string& file, int n) {
   const std::string marker = "VXMG" + std::to_string(n);
   std::string text;
-  try {
-    files::TextInput in(file);
-    bool found = false;
-    while (!in.atEnd()) {
-      if (in.readLine() == marker) {
-        found = true;
-        break;
-      }
-    }
-    bool first = true;
-    while (found && !in.atEnd()) {
-      std::string line = in.readLine();
-      if (line.compare(0, 4, "VXMG") == 0) break;
-      if (!first) text += "\r\n";
-      text += line;
-      first = false;
-    }
-  } catch (const std::exception&) {
-    FileErrorBox(program, kFileRead, "Module1->GetVXText");
-  }
+  TrappedWith(
+      [&] {
+        files::TextInput in(file);
+        bool found = false;
+        while (!in.atEnd()) {
+          if (in.readLine() == marker) {
+            found = true;
+            break;
+          }
+        }
+        bool first = true;
+        while (found && !in.atEnd()) {
+          std::string line = in.readLine();
+          if (line.compare(0, 4, "VXMG") == 0) break;
+          if (!first) text += "\r\n";
+          text += line;
+          first = false;
+        }
+      },
+      [&](const std::exception&) { FileErrorBox(program, kFileRead, "Module1->GetVXText"); });
   return text;
 }
 
 void MakeEmptyFile(Program& program, const std::string& path) {
-  try {
-    files::TextOutput out(path);
-    out.close();
-  } catch (const std::exception&) {
-    FileErrorBox(program, kFileWrite, "Module1->MakeEmptyFile");
-  }
+  TrappedWith(
+      [&] {
+        files::TextOutput out(path);
+        out.close();
+      },
+      [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Module1->MakeEmptyFile"); });
 }
 
 void FileErrorBox(Program& program, int kind, const std::string& where) {

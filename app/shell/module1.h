@@ -2,10 +2,12 @@
 // The shared module: file tests, line reading and writing, text tables, numbered text blocks,
 // random list picks and the file error boxes, used by every part of the program.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 
 #include "app/shell/program.h"
+#include "platform/error.h"
 #include "platform/files/textfile.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -30,30 +32,30 @@ enum FileErrorKind { kFileWrite = 0, kFileRead = 1, kFileHandling = 2 };
 void FileErrorBox(Program& program, int kind, const std::string& where);
 void FileNotFoundShutdown(Program& program, const std::string& fileName);
 
-// A procedure that traps its errors: a run-time error in body shows the box (OK button, no
-// icon, the program's title, unless told otherwise) and leaves the procedure. Returns whether
-// body ran to its end. The end of the program passes through untouched.
-template <class Body>
-bool Trapped(Program& program, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
-  try {
-    std::forward<Body>(body)();
-    return true;
-  } catch (const std::exception&) {
-    ui::MsgBox(program, boxText, ui::Buttons::OK, icon);
-    return false;
-  }
-}
-
-// The same with a handler of its own in place of the box.
+// A procedure that traps its errors: a run-time error in body (platform::RuntimeError, which
+// the file layer throws too, or a file system error) goes to onError and leaves the procedure.
+// Returns whether body ran to its end. Anything else passes: a programming error
+// (std::logic_error, std::out_of_range ...), a test script's error and the end of the program
+// are not the run time's to report.
 template <class Body, class OnError>
 bool TrappedWith(Body&& body, OnError&& onError) {
   try {
     std::forward<Body>(body)();
     return true;
-  } catch (const std::exception& error) {
+  } catch (const platform::RuntimeError& error) {
     std::forward<OnError>(onError)(error);
-    return false;
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::forward<OnError>(onError)(error);
   }
+  return false;
+}
+
+// The same showing the box boxText (OK button, no icon, the program's title, unless told
+// otherwise) in place of a handler.
+template <class Body>
+bool Trapped(Program& program, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
+  return TrappedWith(std::forward<Body>(body),
+                     [&](const std::exception&) { ui::MsgBox(program, boxText, ui::Buttons::OK, icon); });
 }
 
 } // namespace app

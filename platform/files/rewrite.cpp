@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/files/detail.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
 #include "platform/files/textfile.h"
@@ -39,9 +40,12 @@ void rewriteThroughCopy(std::string_view winPath, std::string_view copySuffix,
 void rewriteWhole(std::string_view winPath, const std::function<void(TextOutput& out)>& write) {
   const fs::path host = hostPath(winPath);
   std::optional<std::string> before;
-  {
+  try {
     std::ifstream in(host, std::ios::binary);
     if (in) before.emplace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    // The stream library's own failure (a folder where the file should be): the run time's.
+    detail::fail(platform::errPathFileAccess, host);
   }
   try {
     TextOutput out(winPath);

@@ -164,9 +164,9 @@ TEST_F(FlightTest, CaptionsAsTheWindowShowsThem) {
   }
   EXPECT_FALSE(f.cmdPlaneClick.Visible());
   // Unit lists light orange until a flight is loaded, the other lists light blue.
-  EXPECT_EQ(f.cmbRegiment.BackColor(), app::frmMain::kListOrange);
-  EXPECT_EQ(f.cmbFlight.BackColor(), app::frmMain::kListOrange);
-  EXPECT_EQ(f.cmbAircraft.BackColor(), app::frmMain::kListBlue);
+  EXPECT_EQ(f.cmbRegiment.BackColor(), 12640511);   // red 255, green 224, blue 192
+  EXPECT_EQ(f.cmbFlight.BackColor(), 12640511);
+  EXPECT_EQ(f.cmbAircraft.BackColor(), 16761024);   // red 192, green 192, blue 255
 }
 
 TEST_F(FlightTest, TheCloseBoxIsGreyedSoOnlyItsButtonsLeaveIt) {

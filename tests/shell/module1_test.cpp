@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "app/shell/module1.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
+#include "platform/files/textfile.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -194,6 +197,27 @@ TEST_F(Module1Test, AShutdownFromAUserEventLeavesNoInvisibleProgram) {
   ui::guardEvent(p, [&] { app::LoadListFromFile(p, f.cmbList, "none.ini"); });
   EXPECT_TRUE(p.Ended());
   EXPECT_TRUE(fx.host.ended());
+}
+
+// A trap takes the run time's errors, the file layer's among them; a programming error passes
+// to the caller instead of becoming the procedure's box.
+TEST_F(Module1Test, TrapsTakeOnlyTheRunTimesErrors) {
+  fx.dialogs.ok("Error: trapped");
+  EXPECT_FALSE(app::Trapped(p, "Error: trapped", [] { throw platform::RuntimeError(platform::errOverflow, "Overflow"); }));
+  fx.dialogs.ok("Error: trapped");
+  EXPECT_FALSE(app::Trapped(p, "Error: trapped", [&] { files::TextInput in(fx.root.win() + "missing.ini"); }));
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+
+  EXPECT_THROW(app::Trapped(p, "Error: trapped", [] { throw std::logic_error("a programming error"); }),
+               std::logic_error);
+  EXPECT_THROW(app::TrappedWith([] { return std::string("ab").at(5); }, [](const std::exception&) {}),
+               std::out_of_range);
+  // The test random source's error for a draw it was not given reaches the test.
+  ui::ListControl& list = p.form<ListForm>().cmbList;
+  list.AddItem("one");
+  list.AddItem("two");
+  EXPECT_THROW(app::Trapped(p, "Error: trapped", [&] { app::RandomIndex(p, list, 0, 0); }), std::logic_error);
+  EXPECT_TRUE(app::Trapped(p, "Error: trapped", [] {}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
+#include "app/shell/windowkit.h"
 #include "platform/error.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr ui::Color kValueBlue = 16769216;    // the value labels
 constexpr ui::Color kLeadYellow = 12648447;   // behind the lead flight
 constexpr ui::Color kFirstGreen = 12648384;   // behind the first clone of each ring
-constexpr ui::Color kYellow = 65535;
 
 // The picture's grid: one step between neighbouring places, the lead in the middle.
 constexpr int kStep = 840;
@@ -48,8 +48,7 @@ CloneOffset CloneRingOffset(std::int64_t n, std::int64_t stepX, std::int64_t ste
 
 frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
   setCaption("Clone Flight Spacing");
-  // The outer size: the inner 7950 by 4935 with the frame and caption of a fixed dialog.
-  Move(0, 0, 7950 + 90, 4935 + 510);
+  SetDesignSize(*this, 7950, 4935);
 
   Frame1.Move(120, 120, 4695, 4695);
 

@@ -13,14 +13,6 @@ namespace app {
 
 namespace {
 
-void addRange(ui::ListControl& list, int from, int to, int step) {
-  for (int v = from; v <= to; v += step) list.AddItem(std::to_string(v));
-}
-
-void addItems(ui::ListControl& list, std::initializer_list<const char*> items) {
-  for (const char* item : items) list.AddItem(item);
-}
-
 // Where a closed panel waits: out of the window's visible area.
 constexpr int kParked = 20000;
 
@@ -35,7 +27,7 @@ frmFlight::frmFlight(Program& p) : ui::Form(p, "frmFlight"), program_(p) {
 
 void frmFlight::layOut() {
   // The outer size: the inner 13440 by 7065 with the frame and caption of a fixed dialog.
-  Move(0, 0, 13440 + 90, 7065 + 510);
+  SetDesignSize(*this, 13440, 7065);
 
   // Number of aircraft
   fraNo.setCaption("Number of Aircraft in Flight Group");
@@ -238,23 +230,23 @@ void frmFlight::layOut() {
 
   // The unit lists show the side's colour once a flight is loaded; until then light orange. The
   // other lists are light blue, as the main window's are.
-  for (ui::ComboBox* list : {&cmbCountry, &cmbRegiment, &cmbSquadron, &cmbFlight}) list->setBackColor(frmMain::kListOrange);
+  for (ui::ComboBox* list : {&cmbCountry, &cmbRegiment, &cmbSquadron, &cmbFlight}) list->setBackColor(kListOrange);
   for (ui::ComboBox* list : {&cmbNumber, &cmbCloneNo, &cmbSkill, &cmbFuel, &cmbDelay, &cmbAirScroll, &cmbAircraft,
                              &cmbLoadout, &cmbCloneTakeOff, &cmbAirAttack, &cmbGroundAttack, &cmbX, &cmbY, &cmbZ0, &cmbZ,
                              &cmbRunwayHeight, &cmbMuxFltSep, &cmbWaveSize, &cmbWaveDelay, &cmbCloneSkill})
-    list->setBackColor(frmMain::kListBlue);
+    list->setBackColor(kListBlue);
 }
 
 void frmFlight::fillDesignLists() {
-  addRange(cmbNumber, 0, 4, 1);
-  addItems(cmbSkill, {"Rookie", "Average", "Veteran", "Ace"});
-  addItems(cmbFuel, {"100", "75", "50", "25"});
-  addRange(cmbFuel, 0, 5, 1);
-  addRange(cmbFuel, 10, 100, 5);
-  addRange(cmbDelay, 0, 60, 1);
-  addRange(cmbSquadron, 1, 4, 1);
-  addRange(cmbFlight, 1, 4, 1);
-  addItems(cmbCloneTakeOff, {"0 - Original Flight on Runway/Carrier, Clones Fly Overhead",
+  AddNumbers(cmbNumber, 0, 4, 1);
+  AddItems(cmbSkill, {"Rookie", "Average", "Veteran", "Ace"});
+  AddItems(cmbFuel, {"100", "75", "50", "25"});
+  AddNumbers(cmbFuel, 0, 5, 1);
+  AddNumbers(cmbFuel, 10, 100, 5);
+  AddNumbers(cmbDelay, 0, 60, 1);
+  AddNumbers(cmbSquadron, 1, 4, 1);
+  AddNumbers(cmbFlight, 1, 4, 1);
+  AddItems(cmbCloneTakeOff, {"0 - Original Flight on Runway/Carrier, Clones Fly Overhead",
                              "1 - Wave Spawn on Ground or Air Start",
                              "2 - All on Carrier/Runway (may overcrowd) or Air Start",
                              "3 - Original Flight and Clones Fly Over Runway/Carrier",
@@ -271,14 +263,14 @@ void frmFlight::fillDesignLists() {
                              "14 - No. 13 with Wave Spawn (depends on map)",
                              "15 - Runway Landing/Carrier Start (depends on map)",
                              "16 - No. 15 with Wave Spawn (depends on map)"});
-  addItems(cmbAirAttack, {"0 - Patrol: Target enemy flights when proper.",
+  AddItems(cmbAirAttack, {"0 - Patrol: Target enemy flights when proper.",
                           "1 - Intercept: Target matching enemy flight numbers."});
-  addItems(cmbGroundAttack, {"0 - None: no ground or naval attack",
+  AddItems(cmbGroundAttack, {"0 - None: no ground or naval attack",
                              "1 - No Specific Targets: area bombing, paratroopers",
                              "2 - Specific Targets: ground/naval targets are defined",
                              "3 - Kamikaze: no specific targets",
                              "4 - Kamikaze: specific targets"});
-  addItems(cmbCloneSkill, {"0 - Unchanged", "1 - Increment", "2 - Random"});
+  AddItems(cmbCloneSkill, {"0 - Unchanged", "1 - Increment", "2 - Random"});
 }
 
 void frmFlight::bindHandlers() {
@@ -352,8 +344,8 @@ void frmFlight::Form_Load() {
     cmbWaveDelay.AddItem(std::to_string(n));
     cmbWaveSize.AddItem(std::to_string(n));
   }
-  addRange(cmbRunwayHeight, 10, 3000, 10);
-  addRange(cmbMuxFltSep, 10, 500, 10);
+  AddNumbers(cmbRunwayHeight, 10, 3000, 10);
+  AddNumbers(cmbMuxFltSep, 10, 500, 10);
 
   cmdDefault_Click();
   cmdDefault2_Click();
@@ -380,30 +372,20 @@ void frmFlight::cmdDefault2_Click() {
   cmbMuxFltSep.setText("50");
 }
 
-void frmFlight::openPanel(ui::CommandButton& plate, int plateLeft, int plateTop, ui::Frame& frame, int frameLeft,
-                          int frameTop, ui::Control& covered, ui::CommandButton& hide) {
-  covered.setEnabled(false);
-  plate.Move(plateLeft, plateTop, plate.Width(), plate.Height());
-  frame.Move(frameLeft, frameTop, frame.Width(), frame.Height());
-  plate.setVisible(true);
-  frame.setVisible(true);
-  hide.SetFocus();
+OptionPanel frmFlight::panel(int n) {
+  switch (n) {
+    case 1: return {cmdFra1, fra1, fraNo, cmdHide1, cmdMoreClone};
+    case 2: return {cmdFra2, fra2, fraStart, cmdHide2, cmdMoreStart};
+    default: return {cmdFra3, fra3, cmdMoreDup, cmdHide3, cmdMoreDup};
+  }
 }
 
-void frmFlight::closePanel(ui::CommandButton& plate, ui::Frame& frame, ui::Control& covered,
-                           ui::CommandButton& opener) {
-  plate.setVisible(false);
-  frame.setVisible(false);
-  covered.setEnabled(true);
-  opener.SetFocus();
-}
-
-void frmFlight::cmdMoreClone_Click() { openPanel(cmdFra1, 0, 0, fra1, 120, 120, fraNo, cmdHide1); }
-void frmFlight::cmdHide1_Click() { closePanel(cmdFra1, fra1, fraNo, cmdMoreClone); }
-void frmFlight::cmdMoreStart_Click() { openPanel(cmdFra2, 0, 2760, fra2, 120, 2880, fraStart, cmdHide2); }
-void frmFlight::cmdHide2_Click() { closePanel(cmdFra2, fra2, fraStart, cmdMoreStart); }
-void frmFlight::cmdMoreDup_Click() { openPanel(cmdFra3, 6000, 1440, fra3, 6120, 1560, cmdMoreDup, cmdHide3); }
-void frmFlight::cmdHide3_Click() { closePanel(cmdFra3, fra3, cmdMoreDup, cmdMoreDup); }
+void frmFlight::cmdMoreClone_Click() { panel(1).Open(0, 0); }
+void frmFlight::cmdHide1_Click() { panel(1).Close(); }
+void frmFlight::cmdMoreStart_Click() { panel(2).Open(0, 2760); }
+void frmFlight::cmdHide2_Click() { panel(2).Close(); }
+void frmFlight::cmdMoreDup_Click() { panel(3).Open(6000, 1440); }
+void frmFlight::cmdHide3_Click() { panel(3).Close(); }
 
 
 void frmFlight::Command1_Click() { tips(program_, kHelpAirAttack, ""); }

@@ -8,6 +8,7 @@
 #include "app/shell/closebox.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/program.h"
+#include "app/shell/windowkit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -190,10 +191,8 @@ private:
   void layOut();
   void fillDesignLists();
   void bindHandlers();
-  // One option panel: opening disables what it covers, closing gives it back.
-  void openPanel(ui::CommandButton& plate, int plateLeft, int plateTop, ui::Frame& frame, int frameLeft,
-                 int frameTop, ui::Control& covered, ui::CommandButton& hide);
-  void closePanel(ui::CommandButton& plate, ui::Frame& frame, ui::Control& covered, ui::CommandButton& opener);
+  // The three option panels: 1 cloning, 2 start and waves, 3 duplication.
+  OptionPanel panel(int n);
   void showGroupTotal();
   // The first of the four flight rows that the edited flight's side holds: 1 or 5.
   int sideFirstRow();

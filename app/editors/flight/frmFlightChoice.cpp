@@ -4,9 +4,9 @@
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
-#include "app/editors/flight/listnumbers.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/listnumbers.h"
 #include "app/shell/module1.h"
 #include "platform/files/textfile.h"
 

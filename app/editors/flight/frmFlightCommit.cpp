@@ -7,10 +7,10 @@
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
-#include "app/editors/flight/listnumbers.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/listnumbers.h"
 #include "app/shell/module1.h"
 #include "platform/error.h"
 

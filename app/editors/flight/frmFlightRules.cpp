@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/editors/flight/frmFlight.h"
-#include "app/editors/flight/listnumbers.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/listnumbers.h"
 #include "app/shell/module1.h"
 #include "platform/files/textfile.h"
 

@@ -8,6 +8,7 @@
 #include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
+#include "app/shell/windowkit.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"
 
@@ -15,8 +16,6 @@ namespace app {
 
 namespace {
 
-constexpr ui::Color kLightRed = 12632319;    // the red group's launch positions
-constexpr ui::Color kLightBlue = 16761024;   // the blue group's launch positions
 
 constexpr int kPanelTop[] = {120, 3855};
 constexpr int kPanelWidth = 6495;
@@ -49,7 +48,7 @@ std::optional<int> cellNumber(const std::string& text) {
 frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
   setCaption("Rocket Editor");
   // The outer size: the inner 6735 by 8085 with the frame and caption of a fixed dialog.
-  Move(0, 0, 6735 + 90, 8085 + 510);
+  SetDesignSize(*this, 6735, 8085);
 
   static const char* const kLabels[] = {"Enable Launch Positions:", "Rocket Type", "Rockets per launch Site (Waves)",
                                         "Start Time/Wave Interval (min)", "Clones, X&&Y Separation", "Target"};
@@ -81,7 +80,7 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
       pos.setContainer(panel);
       pos.setCaption(std::to_string(k + 1));
       pos.Move(kFieldLeft + 720 * k, kRow[1], 615, 285);
-      pos.setBackColor(g == 0 ? kLightRed : kLightBlue);
+      pos.setBackColor(g == 0 ? kLightRed : kListBlue);   // the red and the blue group
     }
 
     ui::ComboBox& type = cmbType.add(g);

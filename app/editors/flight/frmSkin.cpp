@@ -9,19 +9,15 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
+#include "app/shell/skins.h"
 #include "app/shell/tips.h"
-#include "app/writer/flights/skins.h"
+#include "app/shell/windowkit.h"
 
 namespace app {
 
 namespace {
 
 // A fixed window's frame and caption, in twips.
-constexpr int kFrameWidth = 90;
-constexpr int kFrameHeight = 510;
-constexpr ui::Color kLightBlue = 16761024;
-constexpr ui::Color kYellow = 65535;
-constexpr ui::Color kGrey = 8421504;
 
 const char* const kSkillLevels[] = {"Rookie", "Average", "Veteran", "Ace"};
 const char* const kPictureRules[] = {"Reset to Default", "Same as Aircraft 1", "Increased from Aircraft 1",
@@ -99,14 +95,14 @@ frmSkin::frmSkin(Program& p) : ui::Form(p, "frmSkin"), program_(p) {
 void frmSkin::layOut() {
   setCaption("Advanced Features Editor:  Define Skins, Skills, Multiplayer-Ability, PF Features");
   // Width and Height are the outer size: the inner size with the frame and caption around it.
-  Move(0, 0, 12030 + kFrameWidth, 8640 + kFrameHeight);
+  SetDesignSize(*this, 12030, 8640);
 
   Label14.setCaption("Current Flight:");
   Label14.Move(120, 150, 1560, 255);
   Label14.setFontBold(true);
   lblCurrent.Move(1740, 105, 5220, 315);
   lblCurrent.setForeColor(ui::kWhite);
-  lblCurrent.setBackColor(kLightBlue);
+  lblCurrent.setBackColor(kListBlue);
   lblCurrent.setFontBold(true);
   const std::pair<ui::CommandButton*, const char*> help[] = {
       {&Command1, "Limitations"}, {&Command2, "?"}, {&Command3, "Can't see skin for my plane"},
@@ -160,7 +156,7 @@ void frmSkin::layOut() {
     lblNoNose(k).setForeColor(ui::kWhite);
     lblNoNose(k).setBackColor(ui::kRed);
     lblNoNose(k).setVisible(false);
-    for (ui::ComboBox* list : {&cmbSkill(k), &cmbSkin(k), &cmbPilot(k), &cmbNose(k)}) list->setBackColor(kLightBlue);
+    for (ui::ComboBox* list : {&cmbSkill(k), &cmbSkin(k), &cmbPilot(k), &cmbNose(k)}) list->setBackColor(kListBlue);
   }
 
   // The quick configuration under the aircraft.
@@ -184,7 +180,7 @@ void frmSkin::layOut() {
     rows[i].label.setForeColor(ui::kWhite);
     rows[i].label.setBackColor(kGrey);
     rows[i].list.Move(2700, 255 + i * 375, 2880, 315);
-    rows[i].list.setBackColor(kLightBlue);
+    rows[i].list.setBackColor(kListBlue);
     rows[i].list.setForeColor(ui::kBlack);
   }
   for (const char* item : {"Reset to Flight Editor Default", "Same as Aircraft 1", "Decreasing Skill Levels",

@@ -1,14 +1,12 @@
 #include "app/tools/glyphcode/form1.h"
 
+#include "app/shell/windowkit.h"
 #include "app/tools/glyphcode/convert.h"
 
 namespace glyphcode {
 
 namespace {
-// A fixed window's frame and caption, in twips.
-constexpr int kFrameWidth = 90;
-constexpr int kFrameHeight = 510;
-constexpr ui::Color kYellow = 65535;
+using app::kYellow;
 constexpr const char* kTitle = "Velkarin's Unicode/IL-2 ASCII Converter";
 } // namespace
 
@@ -26,9 +24,7 @@ void UnicodeTextBox::setFontSize(double size) {
 
 Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
   setCaption(kTitle);
-  // Width and Height are the outer size: the inner size with the frame and caption of a fixed
-  // window around it.
-  Move(0, 0, 5625 + kFrameWidth, 4575 + kFrameHeight);
+  app::SetDesignSize(*this, 5625, 4575);
 
   Label1.setCaption("1 - Enter/Paste Unicode Text");
   Label1.setAlignment(2);

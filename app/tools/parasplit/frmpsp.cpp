@@ -1,26 +1,22 @@
 #include "app/tools/parasplit/frmpsp.h"
 
+#include "app/shell/windowkit.h"
 #include "app/tools/parasplit/convert.h"
 
 namespace parasplit {
 
 namespace {
-// A fixed window's frame and caption, in twips.
-constexpr int kFrameWidth = 90;
-constexpr int kFrameHeight = 510;
-constexpr ui::Color kYellow = 65535;
-constexpr ui::Color kLightBlue = 16761024;
+using app::kListBlue;
+using app::kYellow;
 constexpr const char* kTitle = "Velkarin's Quick Briefing Converter";
 } // namespace
 
 frmPsp::frmPsp(ui::Application& app) : ui::Form(app, "frmPsp") {
   setCaption(kTitle);
-  // Width and Height are the outer size: the inner size with the frame and caption of a fixed
-  // window around it.
-  Move(0, 0, 6615 + kFrameWidth, 5400 + kFrameHeight);
+  app::SetDesignSize(*this, 6615, 5400);
 
   txt1.setMultiLine(true);
-  txt1.setBackColor(kLightBlue);
+  txt1.setBackColor(kListBlue);
   txt1.Move(120, 120, 6375, 4215);
   cmdPsp.setCaption("&Convert '\\n' to Paragraph");
   cmdPsp.Move(120, 4440, 3135, 375);

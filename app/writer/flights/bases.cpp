@@ -51,7 +51,7 @@ void mwAssignBases(Program& program, int row, std::int16_t ownSide, std::int16_t
       for (std::int16_t& base : bases) base = in.readInteger();
       if (recordKey == key) break;
     }
-  } catch (const std::exception& error) {
+  } catch (const platform::RuntimeError& error) {
     throw PlanError(platform::errPathFileAccess,
                     "The base assignment file '" + file + "' could not be read (" + error.what() + ").");
   }

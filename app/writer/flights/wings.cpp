@@ -4,9 +4,9 @@
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
 #include "app/shell/module1.h"
+#include "app/shell/skins.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
-#include "app/writer/flights/skins.h"
 #include "app/writer/flights/waypoints.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/writer/flights/skins.h"
+#include "app/shell/skins.h"
 
 #include "app/shell/module1.h"
 #include "platform/files/folders.h"
