@@ -214,6 +214,7 @@ void frmMain::designLayout() {
   button(btnClearGrid, form, "&Clear Grid", 120, 2640, 1215, 330);
   button(btnSwitchArmy, form, "Play For &Enemy Team", 1395, 2640, 2055, 330);
   cmdCalc.setCaption("Total Number of Planes");
+  cmdCalc.setStyle(ui::OptionButton::vbButtonGraphical);
   cmdCalc.Move(3510, 2640, 1815, 330);
   button(btnDefault, form, "Clear S&ettings", 5385, 2640, 1335, 330);
 
@@ -227,7 +228,7 @@ void frmMain::designLayout() {
   optRed.setForeColor(ui::kWhite);
   optBlue.setContainer(fraPlayer);
   optBlue.setCaption("Axis/Blue");
-  optBlue.Move(1110, 435, 945, 285);
+  optBlue.Move(1140, 435, 945, 285);   // clear of "Allied/Red", which takes its whole width
   optBlue.setBackColor(ui::kBlue);
   optBlue.setForeColor(ui::kWhite);
   label(Label1, fraPlayer, "Player Flight (or AI only Mission)", 120, 840, 1935, 405);
@@ -257,6 +258,7 @@ void frmMain::designLayout() {
   list(cmbMissionType, fraMissionSettings, 1335, 1200, 3120, kListBlue);
   cmdInstructions.setContainer(fraMissionSettings);
   cmdInstructions.setCaption("?");
+  cmdInstructions.setStyle(ui::OptionButton::vbButtonGraphical);
   cmdInstructions.Move(4560, 1230, kHelpSize, kHelpSize);
   label(Label12, fraMissionSettings, "Time (HH:MM)", 120, 1590, 1215);
   list(cmbHour, fraMissionSettings, 1335, 1560, 555, kListBlue);

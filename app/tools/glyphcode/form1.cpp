@@ -29,6 +29,7 @@ Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
   // Width and Height are the outer size: the inner size with the frame and caption of a fixed
   // window around it.
   Move(0, 0, 5625 + kFrameWidth, 4575 + kFrameHeight);
+  setStartUpPosition(vbStartUpScreen);
 
   Label1.setCaption("1 - Enter/Paste Unicode Text");
   Label1.setAlignment(2);

@@ -18,6 +18,7 @@ frmPsp::frmPsp(ui::Application& app) : ui::Form(app, "frmPsp") {
   // Width and Height are the outer size: the inner size with the frame and caption of a fixed
   // window around it.
   Move(0, 0, 6615 + kFrameWidth, 5400 + kFrameHeight);
+  setStartUpPosition(vbStartUpScreen);
 
   txt1.setMultiLine(true);
   txt1.setBackColor(kLightBlue);
