@@ -1,6 +1,8 @@
 #include "gui/convert.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 
 #include "platform/files/paths.h"
 
@@ -27,6 +29,36 @@ std::optional<QColor> toColor(ui::Color color) {
 
 QString hostFile(const std::string& winPath) {
   return QFile::decodeName(QByteArray::fromStdString(files::hostPath(winPath).string()));
+}
+
+QFont dialogFont() {
+  // Wine's free "MS Sans Serif" and "Tahoma" have the widths of the system's own; Debian ships
+  // them (fonts-wine) in a folder that fontconfig does not index, so they are added here once.
+  static const QString family = [] {
+    const QStringList wanted = {QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")};
+    auto known = [&] {
+      const QStringList families = QFontDatabase::families();
+      for (const QString& name : wanted)
+        if (families.contains(name, Qt::CaseInsensitive)) return name;
+      return QString();
+    };
+    QString found = known();
+    if (found.isEmpty()) {
+      for (const char* folder : {"/usr/share/wine/fonts", "/usr/share/fonts/truetype/wine"})
+        for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf"})
+          if (QString path = QDir(QString::fromLatin1(folder)).filePath(QString::fromLatin1(file)); QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
+      found = known();
+    }
+    // Arial's free twin is a little wider; better than a font of unknown widths.
+    return found.isEmpty() ? QStringLiteral("Liberation Sans") : found;
+  }();
+  QFont font(family);
+  font.setStyleHint(QFont::SansSerif);
+  // 8 points on the 96-dot screen the layouts count with (15 twips a pixel), whatever the
+  // screen reports.
+  font.setPixelSize(11);
+  return font;
 }
 
 } // namespace gui

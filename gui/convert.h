@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include "platform/ui/control.h"
@@ -28,5 +29,9 @@ std::optional<QColor> toColor(ui::Color color);
 
 // A Windows-style path as a host file name for Qt.
 QString hostFile(const std::string& winPath);
+
+// The font the windows and boxes are drawn with: the system's 8-point dialog font, whose widths
+// the twips layouts were designed for, or a free font with the same widths.
+QFont dialogFont();
 
 } // namespace gui

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +23,7 @@ namespace gui {
 namespace {
 
 constexpr long cdlOFNOverwritePrompt = 0x2;
+constexpr int kInputBoxWidth = 360;   // pixels, as the system's input box
 
 // Boxes and dialogs belong to the window the user is working in; never to a hidden one, which
 // may be a window on its way out (a handler that unloads its form and then shows a box).
@@ -127,6 +130,7 @@ QStringList nameFilters(const std::string& filter) {
 
 ui::Answer QtDialogs::message(const ui::Box& box) {
   Shown<QMessageBox> shown(ownerWindow());
+  shown->setFont(dialogFont());
   shown->setWindowTitle(qstr(box.title));
   shown->setTextFormat(Qt::PlainText);
   shown->setText(toLf(box.text));
@@ -150,10 +154,18 @@ ui::Answer QtDialogs::message(const ui::Box& box) {
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
   Shown<QInputDialog> asked(ownerWindow());
+  asked->setFont(dialogFont());
   asked->setInputMode(QInputDialog::TextInput);
   asked->setWindowTitle(qstr(title));
-  asked->setLabelText(toLf(prompt));
+  // The prompt is plain text: an "&" in it is shown, not taken as an access key.
+  asked->setLabelText(toLf(prompt).replace(QChar('&'), QStringLiteral("&&")));
   asked->setTextValue(qstr(defaultText));
+  // As the system's input box: a fixed width, the prompt wrapped to it, however long it is.
+  asked->sizeHint();   // lays the box out now, so that its parts can be set
+  for (QLabel* label : asked->findChildren<QLabel*>()) label->setWordWrap(true);
+  if (asked->layout()) asked->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  asked->setFixedWidth(kInputBoxWidth);
+  asked->adjustSize();
   if (!asked.accepted()) return std::nullopt;
   return str(asked->textValue());
 }

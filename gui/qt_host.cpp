@@ -24,8 +24,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -68,6 +71,153 @@ protected:
     QTabWidget::showEvent(event);
     if (laidOut) laidOut();
   }
+};
+
+// The system's measures where the layouts count on them: the marks of check boxes and option
+// buttons and the gap to their caption, and the drop-down button of a combo box.
+class SystemMeasures : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: return 13;
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing: return 4;
+      default: return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    if (control == CC_ComboBox && (part == SC_ComboBoxArrow || part == SC_ComboBoxEditField)) {
+      const QRect r = option->rect;
+      constexpr int edge = 2, arrow = 17;
+      QRect rect = part == SC_ComboBoxArrow
+                       ? QRect(r.right() - edge - arrow + 1, r.top() + edge, arrow, r.height() - 2 * edge)
+                       : QRect(r.left() + edge + 1, r.top() + edge, r.width() - 2 * edge - arrow - 1, r.height() - 2 * edge);
+      return visualRect(option->direction, r, rect);
+    }
+    return QProxyStyle::subControlRect(control, option, part, widget);
+  }
+};
+
+// What a push button's edge takes of its width before its caption breaks into lines: none, as
+// the system's buttons draw their caption over the bevel rather than break a line that fits.
+constexpr int kButtonEdge = 0;
+
+// The room a grid cell's text needs beside it: the cell's margins and its grid line.
+constexpr int kCellPadding = 8;
+
+// A frame's border and inner margin, which its controls leave free (twips).
+constexpr int kContainerEdge = 60;
+
+// The frame and caption bar that the layouts' outer sizes allow for around a window's inside.
+constexpr int kFrameWidth = 90;
+constexpr int kFrameHeight = 510;
+
+// A grid whose fixed rows and columns stay in place while the rest scrolls: views of the same
+// cells lie over the table's top rows and left columns and follow its scrolling; what scrolls
+// passes under them.
+class GridWidget : public QTableWidget {
+public:
+  explicit GridWidget(QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    // Scrolled by pixels, so that no column slips half under the fixed ones.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (QTableView** overlay : {&left_, &top_, &corner_}) {
+      auto* view = new QTableView(this);
+      view->setModel(model());
+      view->setSelectionModel(selectionModel());
+      view->horizontalHeader()->hide();
+      view->verticalHeader()->hide();
+      view->horizontalHeader()->setMinimumSectionSize(1);
+      view->verticalHeader()->setMinimumSectionSize(1);
+      view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      view->setWordWrap(false);
+      view->setFocusPolicy(Qt::NoFocus);
+      view->setFrameStyle(QFrame::NoFrame);
+      view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+      view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+      view->hide();
+      QObject::connect(view, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) emit cellClicked(index.row(), index.column());
+      });
+      *overlay = view;
+    }
+    auto follow = [](QScrollBar* from, QScrollBar* to) {
+      QObject::connect(from, &QScrollBar::valueChanged, to, &QScrollBar::setValue);
+      QObject::connect(to, &QScrollBar::valueChanged, from, &QScrollBar::setValue);
+    };
+    follow(verticalScrollBar(), left_->verticalScrollBar());
+    follow(horizontalScrollBar(), top_->horizontalScrollBar());
+  }
+
+  std::vector<QWidget*> overlayViewports() const { return {left_->viewport(), top_->viewport(), corner_->viewport()}; }
+
+  // After the cells and their sizes changed.
+  void setFixed(int rows, int cols) {
+    fixedRows_ = rows;
+    fixedCols_ = cols;
+    for (QTableView* view : {left_, top_, corner_}) {
+      bool leftPart = view != top_, topPart = view != left_;
+      for (int c = 0; c < columnCount(); ++c) {
+        view->setColumnHidden(c, isColumnHidden(c) || (leftPart && c >= cols));
+        if (!isColumnHidden(c)) view->setColumnWidth(c, columnWidth(c));
+      }
+      for (int r = 0; r < rowCount(); ++r) {
+        view->setRowHidden(r, isRowHidden(r) || (topPart && r >= rows));
+        if (!isRowHidden(r)) view->setRowHeight(r, rowHeight(r));
+      }
+    }
+    top_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    left_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    place();
+  }
+
+protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QTableWidget::resizeEvent(event);
+    place();
+  }
+  void updateGeometries() override {
+    QTableWidget::updateGeometries();
+    place();
+  }
+
+private:
+  void place() {
+    if (!left_) return;
+    QRect area = viewport()->geometry();
+    int width = 0, height = 0;
+    for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
+      if (!isColumnHidden(c)) width += columnWidth(c);
+    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
+      if (!isRowHidden(r)) height += rowHeight(r);
+    width = std::min(width, area.width());
+    height = std::min(height, area.height());
+    left_->setGeometry(area.x(), area.y(), width, area.height());
+    top_->setGeometry(area.x(), area.y(), area.width(), height);
+    corner_->setGeometry(area.x(), area.y(), width, height);
+    left_->setVisible(width > 0);
+    top_->setVisible(height > 0);
+    corner_->setVisible(width > 0 && height > 0);
+    corner_->raise();
+  }
+
+  QTableView* left_ = nullptr;
+  QTableView* top_ = nullptr;
+  QTableView* corner_ = nullptr;
+  int fixedRows_ = 0, fixedCols_ = 0;
 };
 
 bool isContainer(ui::Kind kind) {
@@ -171,7 +321,8 @@ struct QtHost::Item {
   std::string picture;         // the file the pixmap came from
   QPixmap pixmap;
   bool colored = false;
-  bool multiLine = false;
+  bool multiLine = false;      // text boxes: a plain text edit
+  bool graphical = false;      // option buttons: a push button
   int selStart = -1, selLength = -1;
 };
 
@@ -204,6 +355,7 @@ struct QtHost::FormView {
   // The form's geometry as last applied, so that a user's move or resize stays until code
   // changes it.
   int left = INT_MIN, top = INT_MIN, width = -1, height = -1, state = -1;
+  bool shownOnce = false;
 
   Item* item(const ui::Control* control) {
     auto it = items.find(control);
@@ -222,7 +374,7 @@ struct QtHost::FormView {
 
 // ---- host
 
-QtHost::QtHost() : context_(std::make_unique<QObject>()) {
+QtHost::QtHost() : context_(std::make_unique<QObject>()), measures_(std::make_unique<SystemMeasures>()) {
   // The model decides when the program ends, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
   QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
@@ -284,10 +436,7 @@ QtHost::FormView& QtHost::ensureView(ui::Form& form) {
   view.window = new FormWindow;
   view.window->setObjectName(qstr(form.Name()));
   // The windows are laid out for the system's small dialog font; a larger one would not fit.
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8);
-  view.window->setFont(font);
+  view.window->setFont(dialogFont());
   view.layout = new QVBoxLayout(view.window);
   view.layout->setContentsMargins(0, 0, 0, 0);
   view.layout->setSpacing(0);
@@ -336,6 +485,8 @@ public:
   Wiring(QtHost& host, FormView& view) : host_(&host), view_(&view) {}
 
   QWidget* client() const { return view_->client; }
+  // The style of check boxes, option buttons and combo boxes, with the system's measures.
+  QStyle* measures() const { return host_->measures_.get(); }
   QObject* context() const { return view_->context.get(); }
   FormView& view() const { return *view_; }
 
@@ -385,6 +536,8 @@ struct QtHost::Adapter {
   virtual QSize size(ui::Control&, const Item&, QSize given) const { return given; }
   // After the widget was placed.
   virtual void placed(const Wiring&, ui::Control&) const {}
+  // The width the caption needs, where the control may grow to show it whole; 0 elsewhere.
+  virtual int captionWidth(ui::Control&, const Item&) const { return 0; }
 
   // The adapter of a kind; null for kinds without a widget of their own (menus, dialogs).
   static const Adapter* of(ui::Kind kind);
@@ -405,6 +558,20 @@ struct AdapterFor : QtHost::Adapter {
   virtual void show(const Wiring& wiring, Model& model, Widget* widget, Item& item) const = 0;
 };
 
+// Lists this short, of values this short, show each value whole.
+constexpr std::size_t kShortListLength = 200;
+constexpr std::size_t kShortValue = 5;
+
+// What a check box or option button needs: its mark, the gap and the caption.
+int markedCaptionWidth(QWidget* widget, const std::string& caption, bool option) {
+  if (caption.empty()) return 0;
+  QStyle* style = widget->style();
+  using S = QStyle;
+  return style->pixelMetric(option ? S::PM_ExclusiveIndicatorWidth : S::PM_IndicatorWidth, nullptr, widget) +
+         style->pixelMetric(option ? S::PM_RadioButtonLabelSpacing : S::PM_CheckBoxLabelSpacing, nullptr, widget) +
+         widget->fontMetrics().horizontalAdvance(withoutAccessKey(qstr(caption))) + 1;
+}
+
 // Buttons, check boxes and option buttons: the widget's click is the model's user click.
 template <class Model>
 void connectClicks(const QtHost::Wiring& wiring, QAbstractButton* button, Model& model) {
@@ -422,7 +589,7 @@ struct CommandButtonAdapter : AdapterFor<ui::CommandButton, QPushButton> {
     return button;
   }
   void show(const Wiring&, ui::CommandButton& model, QPushButton* button, Item&) const override {
-    button->setText(wrappedCaption(qstr(model.Caption()), button->fontMetrics(), pixels(model.Width()) - 8));
+    button->setText(wrappedCaption(qstr(model.Caption()), button->fontMetrics(), pixels(model.Width()) - kButtonEdge));
     button->setDefault(model.Default());
   }
 };
@@ -430,8 +597,12 @@ struct CommandButtonAdapter : AdapterFor<ui::CommandButton, QPushButton> {
 struct CheckBoxAdapter : AdapterFor<ui::CheckBox, QCheckBox> {
   QCheckBox* make(const Wiring& wiring, ui::CheckBox& model, Item&) const override {
     auto* box = new QCheckBox(wiring.client());
+    box->setStyle(wiring.measures());
     connectClicks(wiring, box, model);
     return box;
+  }
+  int captionWidth(ui::Control& control, const Item& item) const override {
+    return markedCaptionWidth(item.widget, static_cast<ui::CheckBox&>(control).Caption(), false);
   }
   void show(const Wiring&, ui::CheckBox& model, QCheckBox* box, Item&) const override {
     box->setText(qstr(model.Caption()));
@@ -440,15 +611,34 @@ struct CheckBoxAdapter : AdapterFor<ui::CheckBox, QCheckBox> {
   }
 };
 
-struct OptionButtonAdapter : AdapterFor<ui::OptionButton, QRadioButton> {
-  QRadioButton* make(const Wiring& wiring, ui::OptionButton& model, Item&) const override {
-    auto* option = new QRadioButton(wiring.client());
+// A graphical option button is a push button that shows itself pressed while chosen.
+struct OptionButtonAdapter : AdapterFor<ui::OptionButton, QAbstractButton> {
+  QAbstractButton* make(const Wiring& wiring, ui::OptionButton& model, Item& item) const override {
+    item.graphical = model.Style() == ui::OptionButton::vbButtonGraphical;
+    QAbstractButton* option = nullptr;
+    if (item.graphical) {
+      auto* button = new QPushButton(wiring.client());
+      button->setAutoDefault(false);
+      option = button;
+    } else {
+      option = new QRadioButton(wiring.client());
+      option->setStyle(wiring.measures());
+    }
+    option->setCheckable(true);
     option->setAutoExclusive(false);   // the model groups them by container
     connectClicks(wiring, option, model);
     return option;
   }
-  void show(const Wiring&, ui::OptionButton& model, QRadioButton* option, Item&) const override {
-    option->setText(qstr(model.Caption()));
+  bool rebuild(ui::Control& control, const Item& item) const override {
+    return (static_cast<ui::OptionButton&>(control).Style() == ui::OptionButton::vbButtonGraphical) != item.graphical;
+  }
+  int captionWidth(ui::Control& control, const Item& item) const override {
+    if (item.graphical) return 0;
+    return markedCaptionWidth(item.widget, static_cast<ui::OptionButton&>(control).Caption(), true);
+  }
+  void show(const Wiring&, ui::OptionButton& model, QAbstractButton* option, Item& item) const override {
+    if (item.graphical) option->setText(wrappedCaption(qstr(model.Caption()), option->fontMetrics(), pixels(model.Width()) - kButtonEdge));
+    else option->setText(qstr(model.Caption()));
     option->setChecked(model.Value());
   }
 };
@@ -456,6 +646,7 @@ struct OptionButtonAdapter : AdapterFor<ui::OptionButton, QRadioButton> {
 struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
   QComboBox* make(const Wiring& wiring, ui::ComboBox& model, Item&) const override {
     auto* combo = new QComboBox(wiring.client());
+    combo->setStyle(wiring.measures());
     combo->setInsertPolicy(QComboBox::NoInsert);
     auto send = wiring.sender(model);
     ui::ComboBox* target = &model;
@@ -484,6 +675,22 @@ struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
     }
     combo->setCurrentIndex(model.ListIndex());
     if (editable && combo->currentText() != qstr(model.Text())) combo->setEditText(qstr(model.Text()));
+  }
+  // The text it shows, and every value of a list of short values (hours, minutes, counts).
+  int captionWidth(ui::Control& control, const Item& item) const override {
+    auto& model = static_cast<ui::ComboBox&>(control);
+    const QFontMetrics metrics = item.widget->fontMetrics();
+    int widest = metrics.horizontalAdvance(qstr(model.Text()));
+    const auto& values = model.Items();
+    if (values.size() <= kShortListLength &&
+        std::all_of(values.begin(), values.end(), [](const std::string& value) { return value.size() <= kShortValue; }))
+      for (const std::string& value : values) widest = std::max(widest, metrics.horizontalAdvance(qstr(value)));
+    if (widest == 0) return 0;
+    QStyleOptionComboBox option;
+    option.initFrom(item.widget);
+    option.editable = model.ComboStyle() != ui::ComboBox::DropDownList;
+    const QRect field = item.widget->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, item.widget);
+    return widest + 2 + item.widget->width() - field.width();
   }
 };
 
@@ -602,6 +809,13 @@ struct LabelAdapter : AdapterFor<ui::Label, QLabel> {
     label->setAlignment(horizontal | Qt::AlignTop);
     label->setFrameStyle(model.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
   }
+  // A label that does not wrap grows to show its caption.
+  int captionWidth(ui::Control& control, const Item& item) const override {
+    auto& model = static_cast<ui::Label&>(control);
+    if (model.WordWrap() || model.Caption().empty()) return 0;
+    auto* label = static_cast<QLabel*>(item.widget);
+    return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth();
+  }
 };
 
 struct FrameAdapter : AdapterFor<ui::Frame, QGroupBox> {
@@ -636,14 +850,8 @@ struct ImageAdapter : AdapterFor<ui::Image, QLabel> {
 
 struct GridAdapter : AdapterFor<ui::Grid, QTableWidget> {
   QTableWidget* make(const Wiring& wiring, ui::Grid& model, Item&) const override {
-    auto* table = new QTableWidget(wiring.client());
-    table->horizontalHeader()->hide();
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setMinimumSectionSize(1);
-    table->verticalHeader()->setMinimumSectionSize(1);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setWordWrap(false);
+    auto* table = new GridWidget(wiring.client());
+    for (QWidget* part : table->overlayViewports()) wiring.map(part, model);
     auto send = wiring.sender(model);
     ui::Grid* target = &model;
     // Moving with the keys makes a cell current; a click also runs Click.
@@ -662,10 +870,15 @@ struct GridAdapter : AdapterFor<ui::Grid, QTableWidget> {
     table->setRowCount(model.Rows());
     table->setColumnCount(model.Cols());
     if (model.Rows() > 0 && model.Cols() > 0) {
+      // A column is at least as wide as the texts of its fixed rows (its headings).
+      QFontMetrics metrics(table->font());
       for (int c = 0; c < model.Cols(); ++c) {
         int width = pixels(model.ColWidth(c));
         table->setColumnHidden(c, width <= 0);
-        if (width > 0) table->setColumnWidth(c, width);
+        if (width <= 0) continue;
+        for (int r = 0; r < std::min(model.FixedRows(), model.Rows()); ++r)
+          width = std::max(width, metrics.horizontalAdvance(qstr(model.TextMatrix(r, c))) + kCellPadding);
+        table->setColumnWidth(c, width);
       }
       for (int r = 0; r < model.Rows(); ++r) {
         int height = pixels(model.RowHeight(r));
@@ -711,6 +924,7 @@ struct GridAdapter : AdapterFor<ui::Grid, QTableWidget> {
                                        std::max(model.Row(), model.RowSel()), std::max(model.Col(), model.ColSel())),
             true);
     }
+    static_cast<GridWidget*>(table)->setFixed(model.FixedRows(), model.FixedCols());
   }
 };
 
@@ -866,8 +1080,10 @@ void QtHost::syncMenu(FormView& view, ui::Menu& menu) {
   }
   QAction* action = item->action;
   QSignalBlocker block(action);
-  action->setText(qstr(menu.Caption()));
-  action->setSeparator(menu.Caption() == "-");
+  // A separator's "-" is no text to show: some styles draw a separator's text as a heading.
+  bool separator = menu.Caption() == "-";
+  action->setSeparator(separator);
+  action->setText(separator ? QString() : qstr(menu.Caption()));
   action->setVisible(menu.Visible());
   action->setEnabled(menu.Enabled());
   action->setCheckable(menu.Checked());
@@ -938,10 +1154,10 @@ void QtHost::syncForm(FormView& view) {
   if (form.Width() != view.width || form.Height() != view.height) {
     view.width = form.Width();
     view.height = form.Height();
-    // Width and Height are the window's size, its menu bar included. The frame the window
-    // system adds comes on top: it is known only once shown, and a window that changed size
-    // on its first showing would jump.
-    window->resize(std::max(1, pixels(form.Width())), std::max(1, pixels(form.Height())));
+    // Width and Height are the window's outer size, as the layouts count it: the system's
+    // frame and caption bar around what the window shows, which here is the window system's.
+    // The menu bar is inside.
+    window->resize(std::max(1, pixels(form.Width() - kFrameWidth)), std::max(1, pixels(form.Height() - kFrameHeight)));
   }
   if (form.Left() != view.left || form.Top() != view.top) {
     view.left = form.Left();
@@ -1019,6 +1235,8 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
 
     QRect rect(pixels(control.Left()), pixels(control.Top()), pixels(control.Width()), pixels(control.Height()));
     rect.setSize(adapter->size(control, *item, rect.size()));
+    if (int need = adapter->captionWidth(control, *item); need > rect.width())
+      rect.setWidth(std::max(rect.width(), std::min(need, pixels(roomToTheRight(view, control)) - rect.left())));
     widget->setGeometry(rect.translated(-offset));
     widget->setEnabled(control.Enabled());
     widget->setToolTip(qstr(control.ToolTipText()));
@@ -1039,6 +1257,25 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
   }
 }
 
+// Where a control that grows to show its caption must stop: its container's inner edge, or the
+// nearest control beside it on its right (twips, in its container).
+int QtHost::roomToTheRight(FormView& view, ui::Control& control) {
+  ui::Container& holder = control.ContainerOf();
+  int limit = view.form->Width() - kFrameWidth;
+  if (ui::Control* box = holder.asControl()) limit = box->Width() - kContainerEdge;
+  const int top = control.Top(), bottom = control.Top() + control.Height();
+  const int right = control.Left() + control.Width();
+  for (ui::Control* other : view.form->Controls()) {
+    if (other == &control || !other->visual() || !other->Visible() || &other->ContainerOf() != &holder ||
+        other->TabPage() != control.TabPage())
+      continue;
+    if (other->Top() >= bottom || other->Top() + other->Height() <= top) continue;
+    if (other->Left() + other->Width() <= control.Left() || other->Left() < right - 15) continue;
+    limit = std::min(limit, other->Left());
+  }
+  return limit;
+}
+
 // ---- showing, hiding, modal loops
 
 void QtHost::show(FormView& view, bool modal) {
@@ -1047,6 +1284,16 @@ void QtHost::show(FormView& view, bool modal) {
   if (window->windowModality() != modality) {
     if (window->isVisible()) window->hide();
     window->setWindowModality(modality);
+  }
+  if (!view.shownOnce) {
+    view.shownOnce = true;
+    // The frame is not known before the first showing; the layouts' own allowance stands in.
+    if (view.form->StartUpPosition() == ui::Form::vbStartUpScreen)
+      if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        QSize outer(pixels(view.form->Width()), pixels(view.form->Height()));
+        window->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+      }
   }
   window->show();
   window->raise();

@@ -21,6 +21,7 @@ class QEventLoop;
 class QKeyEvent;
 class QMouseEvent;
 class QObject;
+class QStyle;
 class QWidget;
 
 namespace ui {
@@ -93,6 +94,7 @@ private:
   void syncControl(FormView& view, ui::Control& control);
   void syncMenu(FormView& view, ui::Menu& menu);
   void placeTabChildren(FormView& view, ui::Control& tabControl);
+  int roomToTheRight(FormView& view, ui::Control& control);
 
   bool filter(std::uint64_t serial, QObject* watched, QEvent* event);
   bool keyPress(FormView& view, QObject* watched, QKeyEvent* event);
@@ -111,6 +113,7 @@ private:
   std::map<const ui::Form*, std::unique_ptr<FormView>> views_;
   std::uint64_t nextSerial_ = 1;
   std::unique_ptr<QObject> context_;   // owns the timers and the application-wide connections
+  std::unique_ptr<QStyle> measures_;   // the system's measures for the controls that need them
   bool syncPending_ = false;
   bool syncing_ = false;
   struct Modal {

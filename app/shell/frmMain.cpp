@@ -163,6 +163,7 @@ void frmMain::designLayout() {
   PlaceButton(btnClearGrid, form, "&Clear Grid", 120, 2640, 1215, 330);
   PlaceButton(btnSwitchArmy, form, "Play For &Enemy Team", 1395, 2640, 2055, 330);
   cmdCalc.setCaption("Total Number of Planes");
+  cmdCalc.setStyle(ui::OptionButton::vbButtonGraphical);
   cmdCalc.Move(3510, 2640, 1815, 330);
   PlaceButton(btnDefault, form, "Clear S&ettings", 5385, 2640, 1335, 330);
 
@@ -176,7 +177,7 @@ void frmMain::designLayout() {
   optRed.setForeColor(ui::kWhite);
   optBlue.setContainer(fraPlayer);
   optBlue.setCaption("Axis/Blue");
-  optBlue.Move(1110, 435, 945, 285);
+  optBlue.Move(1140, 435, 945, 285);   // clear of "Allied/Red", which takes its whole width
   optBlue.setBackColor(ui::kBlue);
   optBlue.setForeColor(ui::kWhite);
   PlaceLabel(Label1, fraPlayer, "Player Flight (or AI only Mission)", 120, 840, 1935, 405);
@@ -206,6 +207,7 @@ void frmMain::designLayout() {
   PlaceList(cmbMissionType, fraMissionSettings, 1335, 1200, 3120, kListBlue);
   cmdInstructions.setContainer(fraMissionSettings);
   cmdInstructions.setCaption("?");
+  cmdInstructions.setStyle(ui::OptionButton::vbButtonGraphical);
   cmdInstructions.Move(4560, 1230, kHelpSize, kHelpSize);
   PlaceLabel(Label12, fraMissionSettings, "Time (HH:MM)", 120, 1590, 1215);
   PlaceList(cmbHour, fraMissionSettings, 1335, 1560, 555, kListBlue);

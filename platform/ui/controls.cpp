@@ -70,6 +70,14 @@ void OptionButton::setCaption(std::string caption) {
   changed();
 }
 
+void OptionButton::setStyle(int style) {
+  if (style != vbButtonStandard && style != vbButtonGraphical)
+    throw platform::RuntimeError(platform::errInvalidProperty, "Invalid property value");
+  if (style == style_) return;
+  style_ = style;
+  changed();
+}
+
 void OptionButton::setValue(bool value) {
   if (value == value_) return;
   if (!value) {

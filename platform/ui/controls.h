@@ -71,6 +71,10 @@ public:
 
   const std::string& Caption() const { return caption_; }
   void setCaption(std::string caption);
+  // Graphical: drawn as a push button that stays pressed while the value is True.
+  enum Styles { vbButtonStandard = 0, vbButtonGraphical = 1 };
+  int Style() const { return style_; }
+  void setStyle(int style);
   bool Value() const { return value_; }
   // True clears the other option buttons of the same container and runs Click when the
   // button was not chosen; False only clears it.
@@ -82,6 +86,7 @@ public:
 
 private:
   std::string caption_;
+  int style_ = vbButtonStandard;
   bool value_ = false;
 };
 

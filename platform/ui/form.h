@@ -61,6 +61,10 @@ public:
   void setMousePointer(int pointer);
   bool Enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // Where the window first appears: where Left and Top say, or centred on the screen.
+  enum StartUpPositions { vbStartUpManual = 0, vbStartUpScreen = 2 };
+  int StartUpPosition() const { return startUpPosition_; }
+  void setStartUpPosition(int position) { startUpPosition_ = position; }
   // The form sees keys before its controls.
   bool KeyPreview() const { return keyPreview_; }
   void setKeyPreview(bool value) { keyPreview_ = value; }
@@ -137,6 +141,7 @@ private:
   int windowState_ = vbNormal;
   int mousePointer_ = 0;
   bool enabled_ = true;
+  int startUpPosition_ = vbStartUpManual;
   bool keyPreview_ = false;
   bool loaded_ = false;
   bool loading_ = false;

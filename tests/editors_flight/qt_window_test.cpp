@@ -34,7 +34,7 @@ TEST(FlightEditorQt, TheWindowInTheRealHost) {
     ASSERT_TRUE(gui::saveScreenshot(f, png));
     QImage shot(QString::fromStdString(png));
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.width(), f.Width() / 15);
+    EXPECT_EQ(shot.width(), (f.Width() - 90) / 15);
 
     testing_support::expectWidgets(host, f);
     auto* spacing = qobject_cast<QComboBox*>(host.widget(f.cmbX));

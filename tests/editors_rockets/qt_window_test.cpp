@@ -37,7 +37,7 @@ TEST(RocketsQt, BothWindowsInTheRealHost) {
     ASSERT_TRUE(gui::saveScreenshot(r, png));
     QImage shot(QString::fromStdString(png));
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.width(), r.Width() / 15);
+    EXPECT_EQ(shot.width(), (r.Width() - 90) / 15);
     testing_support::expectWidgets(host, r);
     auto* x = qobject_cast<QComboBox*>(host.widget(r.cmbX(1)));
     ASSERT_NE(x, nullptr);

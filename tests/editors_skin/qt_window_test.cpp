@@ -66,7 +66,7 @@ TEST(AdvancedFeaturesQt, TheWindowInTheRealHost) {
     ASSERT_TRUE(gui::saveScreenshot(s, png));
     QImage shot(QString::fromStdString(png));
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.width(), s.Width() / 15);
+    EXPECT_EQ(shot.width(), (s.Width() - 90) / 15);
 
     testing_support::expectWidgets(host, s);
     auto* preview = qobject_cast<QLabel*>(host.widget(s.imgSkin));

@@ -27,7 +27,8 @@ class frmAll : public ui::Form {
 public:
   explicit frmAll(ui::Application& app) : ui::Form(app, "frmAll") {
     setCaption("Every control");
-    Move(0, 0, 9600, 7200);
+    // 640 by 480 pixels inside the frame and caption bar.
+    Move(0, 0, 9600 + 90, 7200 + 510);
     mnuFileNew.setCaption("&New");
     mnuFileNew.setShortcut("Ctrl+N");
     mnuFileSep.setCaption("-");

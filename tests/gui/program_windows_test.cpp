@@ -48,7 +48,8 @@ TEST(ProgramWindows, TheProgramStartsAndEveryLoadedWindowRenders) {
     std::string png = (shots / (form->Name() + ".png")).string();
     ASSERT_TRUE(gui::saveScreenshot(*form, png));
     QImage shot(QString::fromStdString(png));
-    EXPECT_EQ(shot.size(), QSize(form->Width() / 15, form->Height() / 15));
+    // Inside the system's frame and caption bar, which the outer size allows for.
+    EXPECT_EQ(shot.size(), QSize((form->Width() - 90) / 15, (form->Height() - 510) / 15));
     for (ui::Control* control : form->Controls()) {
       if (control->visual()) {
         EXPECT_NE(host.widget(*control), nullptr) << control->Name();

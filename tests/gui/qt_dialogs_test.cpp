@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,36 @@ TEST(QtDialogs, InputBoxGivesTheTypedTextOrNothingWhenCancelled) {
   EXPECT_EQ(dialogs.input("Name of the rule set:", "Random", "Set 1"), std::optional<std::string>("Sätze"));
   guitest::whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
   EXPECT_EQ(dialogs.input("Name of the rule set:", "Random", "Set 1"), std::nullopt);
+}
+
+// As the system's input box: a fixed width however long the prompt, the prompt wrapped, an "&"
+// shown as itself, OK and Cancel within the box.
+TEST(QtDialogs, TheInputBoxKeepsItsWidthAndShowsThePromptAsWritten) {
+  gui::QtDialogs dialogs;
+  const std::string prompt =
+      "Enter the delay in seconds between the take-off of the tug and that of the Tug&Glider pair, which every "
+      "flight of gliders of this mission will keep from now on, until you change it here again.";
+  QString shownPrompt;
+  int width = 0;
+  bool buttonsInside = true;
+  guitest::whenModal([&](QWidget* modal) {
+    auto* asked = qobject_cast<QInputDialog*>(modal);
+    ASSERT_NE(asked, nullptr);
+    width = asked->width();
+    for (QLabel* label : asked->findChildren<QLabel*>())
+      if (label->text().contains(QStringLiteral("Glider"))) {
+        EXPECT_TRUE(label->wordWrap());
+        shownPrompt = label->text();
+      }
+    for (QPushButton* button : asked->findChildren<QPushButton*>())
+      buttonsInside = buttonsInside && asked->rect().contains(QRect(button->mapTo(asked, QPoint(0, 0)), button->size()));
+    asked->reject();
+  });
+  dialogs.input(prompt, "Tug&Glider Delay", "10");
+  EXPECT_EQ(width, 360);
+  EXPECT_TRUE(buttonsInside);
+  // A plain text's "&" is written "&&" to a label, which shows one "&" and marks no key.
+  EXPECT_TRUE(shownPrompt.contains(QStringLiteral("Tug&&Glider pair"))) << shownPrompt.toStdString();
 }
 
 TEST(QtDialogs, ABoxShownAfterItsFormUnloadedOutlivesTheFormsWindow) {
@@ -188,13 +219,18 @@ TEST(QtDialogs, TheFontDialogStartsFromAndFillsTheFontSettings) {
   Program program;
   auto& form = program.app.form<frmDialogs>(program.app);
   ui::CommonDialog& dialog = form.dlgFile;
+  // The dialog offers what the machine has: a family with a bold and a slanted face.
+  QString family;
+  for (const QString& candidate : QFontDatabase::families()) {
+    const QStringList styles = QFontDatabase::styles(candidate);
+    if (family.isEmpty() && styles.contains(QStringLiteral("Bold")) &&
+        (styles.contains(QStringLiteral("Italic")) || styles.contains(QStringLiteral("Oblique"))))
+      family = candidate;
+  }
+  ASSERT_FALSE(family.isEmpty());
+  dialog.FontName = family.toStdString();
   dialog.FontSize = 10;
   dialog.FontItalic = true;
-  // The dialog offers what the machine has: a family with a bold face.
-  QString family;
-  for (const QString& candidate : QFontDatabase::families())
-    if (family.isEmpty() && QFontDatabase::styles(candidate).contains(QStringLiteral("Bold"))) family = candidate;
-  ASSERT_FALSE(family.isEmpty());
   guitest::whenModal([&family](QWidget* modal) {
     auto* chooser = qobject_cast<QFontDialog*>(modal);
     ASSERT_NE(chooser, nullptr);

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -113,6 +114,7 @@ TEST(QtHost, RendersEveryControlAndSavesAScreenshot) {
   ASSERT_EQ(bar->actions().size(), 2);
   EXPECT_EQ(bar->actions()[0]->text(), QString("&File"));
   EXPECT_TRUE(program.host.action(form.mnuFileSep)->isSeparator());
+  EXPECT_TRUE(program.host.action(form.mnuFileSep)->text().isEmpty()) << "a separator shows no \"-\"";
   EXPECT_EQ(program.host.action(form.mnuFileNew)->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_TRUE(program.host.action(form.mnuOptionsMetric)->isChecked());
   EXPECT_LT(bar->geometry().bottom(), program.host.widget(form.fraSide)->mapTo(program.host.window(form), QPoint(0, 0)).y());
@@ -311,7 +313,7 @@ TEST(QtHost, ModelChangesShowInTheWidgets) {
   EXPECT_EQ(program.widget<QPushButton>(form.cmdGo)->text(), QString("&Again"));
   form.cmdCancel.setCaption("Explain the &clone picture");   // too long for one line
   program.host.syncNow();
-  EXPECT_EQ(program.widget<QPushButton>(form.cmdCancel)->text(), QString("Explain the\n&clone picture"));
+  EXPECT_EQ(program.widget<QPushButton>(form.cmdCancel)->text(), QString("Explain the &clone\npicture"));
   EXPECT_EQ(program.widget<QLineEdit>(form.txtName)->text(), QString("typed by code"));
   auto* combo = program.widget<QComboBox>(form.cmbMap);
   ASSERT_EQ(combo->count(), 1);
@@ -332,7 +334,7 @@ TEST(QtHost, TheFormsSizeAndRefreshFollowTheModel) {
   frmAll& form = shownForm(program);
   QWidget* window = program.host.window(form);
   EXPECT_EQ(window->size(), QSize(640, 480));
-  form.Move(1500, 1500, 6000, 4500);
+  form.Move(1500, 1500, 6000 + 90, 4500 + 510);
   form.setCaption("Painted at once");
   form.Refresh();   // no event loop in between
   EXPECT_EQ(window->size(), QSize(400, 300));
@@ -618,6 +620,70 @@ TEST(QtHost, TheEventLoopRunsUntilNoWindowIsVisibleOrTheProgramEnds) {
     EXPECT_TRUE(ran);
     EXPECT_TRUE(program.app.Ended());
   }
+}
+
+// The fixed column keeps its place (and its side colour) while the other columns scroll.
+TEST(QtHost, TheGridsFixedColumnAndRowStayWhileTheRestScrolls) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  form.flxGrid.setColWidth(3, 9000);   // wider than the grid: it scrolls
+  program.host.syncNow();
+  QCoreApplication::processEvents();
+  auto* table = program.widget<QTableWidget>(form.flxGrid);
+  ASSERT_NE(table, nullptr);
+  QScrollBar* across = table->horizontalScrollBar();
+  ASSERT_GT(across->maximum(), 0);
+  across->setValue(across->maximum());
+  QCoreApplication::processEvents();
+  const QPoint viewport = table->viewport()->mapTo(table, QPoint(0, 0));
+  const QImage shot = table->grab().toImage();
+  const int rowOne = viewport.y() + table->rowHeight(0) + table->rowHeight(1) / 2;
+  EXPECT_EQ(shot.pixelColor(viewport.x() + 4, rowOne), QColor(255, 0, 0)) << "the red fixed cell of row 1";
+  // The heading row stays too: the fixed row's face colour, not a scrolled cell's white.
+  const QColor heading = shot.pixelColor(viewport.x() + table->columnWidth(0) + 40, viewport.y() + 3);
+  EXPECT_NE(heading, QColor(255, 255, 255));
+  // A click on a fixed cell that stayed in place is a click on that cell.
+  form.log.clear();
+  QWidget* overlay = table->childAt(viewport.x() + 4, rowOne);
+  ASSERT_NE(overlay, nullptr);
+  click(overlay, overlay->mapFrom(table, QPoint(viewport.x() + 4, rowOne)));
+  program.host.syncNow();
+  EXPECT_EQ(form.log, Log{"flxGrid_Click"});
+}
+
+// A graphical option button is a push button: pressed while chosen, its caption shown, and a
+// click chooses it.
+TEST(QtHost, AGraphicalOptionButtonIsAPushButtonThatStaysPressedWhileChosen) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  form.optBlue.setStyle(ui::OptionButton::vbButtonGraphical);
+  program.host.syncNow();
+  auto* button = program.widget<QPushButton>(form.optBlue);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QString("&Blue"));
+  EXPECT_FALSE(button->isChecked());
+  click(button);
+  program.host.syncNow();
+  EXPECT_TRUE(form.optBlue.Value());
+  EXPECT_TRUE(program.widget<QPushButton>(form.optBlue)->isChecked());
+  EXPECT_EQ(form.log, Log{"optBlue_Click"});
+  form.optRed.setValue(true);
+  program.host.syncNow();
+  EXPECT_FALSE(program.widget<QPushButton>(form.optBlue)->isChecked());
+  EXPECT_THROW(form.optRed.setStyle(3), platform::RuntimeError);
+}
+
+// A window that asks to be centred opens in the middle of the screen.
+TEST(QtHost, AWindowThatAsksToBeCentredOpensCentred) {
+  Hosted program;
+  auto& form = program.app.form<frmAll>(program.app);
+  form.setStartUpPosition(ui::Form::vbStartUpScreen);
+  form.Show();
+  program.host.syncNow();
+  QWidget* window = program.host.window(form);
+  const QRect screen = window->screen()->availableGeometry();
+  const QPoint middle = window->pos() + QPoint(form.Width() / 15 / 2, form.Height() / 15 / 2);
+  EXPECT_LE((middle - screen.center()).manhattanLength(), 2);
 }
 
 TEST(QtHost, TheHourglassFollowsTheEffectivePointer) {

@@ -31,8 +31,9 @@ TEST_F(RealStart, TheMainWindowAsTheUserFirstSeesIt) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle().toStdString(), f->Caption());
-  // 9705 twips at 15 twips a pixel: the parked panels (9600 twips on) are out of sight.
-  EXPECT_EQ(window->width(), 9705 / 15);
+  // 9705 twips less the frame at 15 twips a pixel: the parked panels (9600 twips on) are out
+  // of sight.
+  EXPECT_EQ(window->width(), (9705 - 90) / 15);
   EXPECT_FALSE(f->CloseBoxEnabled());
   EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   for (ui::Control* panel : std::initializer_list<ui::Control*>{&f->fra1, &f->fra2, &f->fra3, &f->fra4})

@@ -127,6 +127,7 @@ void frmFlight::layOut() {
   cmdDB.setCaption("View Aircraft D&atabase (Aircraft Data, Search)");
   cmdDB.Move(8640, top + 840, 4680, 435);
   cmdSkin.setCaption("&Skins/Skills/Advanced/PF Features");
+  cmdSkin.setStyle(ui::OptionButton::vbButtonGraphical);
   cmdSkin.Move(8640, top + 1440, 4680, 435);
 
   // Panel "Advanced Cloning Options"

@@ -25,6 +25,7 @@ void UnicodeTextBox::setFontSize(double size) {
 Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
   setCaption(kTitle);
   app::SetDesignSize(*this, 5625, 4575);
+  setStartUpPosition(vbStartUpScreen);
 
   Label1.setCaption("1 - Enter/Paste Unicode Text");
   Label1.setAlignment(2);

@@ -14,6 +14,7 @@ constexpr const char* kTitle = "Velkarin's Quick Briefing Converter";
 frmPsp::frmPsp(ui::Application& app) : ui::Form(app, "frmPsp") {
   setCaption(kTitle);
   app::SetDesignSize(*this, 6615, 5400);
+  setStartUpPosition(vbStartUpScreen);
 
   txt1.setMultiLine(true);
   txt1.setBackColor(kListBlue);
