@@ -24,6 +24,7 @@ namespace {
 
 constexpr long cdlOFNOverwritePrompt = 0x2;
 constexpr int kInputBoxWidth = 360;   // pixels, as the system's input box
+constexpr long cdlOFNAllowMultiselect = 0x200;
 
 // Boxes and dialogs belong to the window the user is working in; never to a hidden one, which
 // may be a window on its way out (a handler that unloads its form and then shows a box).
@@ -83,7 +84,8 @@ bool fileDialog(ui::CommonDialog& dialog, bool save) {
   // Qt's own dialog: the same filters, matched regardless of case, on every desktop.
   chooser->setOption(QFileDialog::DontUseNativeDialog);
   chooser->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  chooser->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const bool several = !save && (dialog.Flags & cdlOFNAllowMultiselect);
+  chooser->setFileMode(save ? QFileDialog::AnyFile : several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   if (save && !(dialog.Flags & cdlOFNOverwritePrompt)) chooser->setOption(QFileDialog::DontConfirmOverwrite);
   QStringList filters = nameFilters(dialog.Filter);
   if (!filters.isEmpty()) {
@@ -92,14 +94,23 @@ bool fileDialog(ui::CommonDialog& dialog, bool save) {
   }
   if (!dialog.InitDir.empty()) chooser->setDirectory(hostFile(dialog.InitDir));
   if (!dialog.DefaultExt.empty()) chooser->setDefaultSuffix(qstr(dialog.DefaultExt));
-  if (!dialog.FileName.empty()) {
+  // A name list of an earlier multiple selection (names after NUL characters) preselects nothing.
+  if (!dialog.FileName.empty() && dialog.FileName.find('\0') == std::string::npos) {
     bool withFolder = dialog.FileName.find_first_of("\\/") != std::string::npos;
     chooser->selectFile(withFolder ? hostFile(dialog.FileName) : qstr(dialog.FileName));
   }
   if (!chooser.accepted() || chooser->selectedFiles().isEmpty()) return false;
-  QString chosen = chooser->selectedFiles().first();
+  const QStringList selected = chooser->selectedFiles();
+  QString chosen = selected.first();
   dialog.FileName = str(QDir::toNativeSeparators(chosen));
   dialog.FileTitle = str(QFileInfo(chosen).fileName());
+  if (selected.size() > 1) {
+    // Several files come back as the system's dialog gives them: the folder, then the names,
+    // each after a NUL character.
+    dialog.FileName = str(QDir::toNativeSeparators(QFileInfo(chosen).absolutePath()));
+    for (const QString& file : selected) dialog.FileName += std::string(1, '\0') + str(QFileInfo(file).fileName());
+    dialog.FileTitle.clear();
+  }
   if (int index = static_cast<int>(filters.indexOf(chooser->selectedNameFilter())); index >= 0)
     dialog.FilterIndex = index + 1;
   return true;

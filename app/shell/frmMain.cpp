@@ -58,6 +58,7 @@ void frmMain::bindHandlers() {
   cmdHide4.Click = [this] { cmdHide4_Click(); };
 
   bindLaunchersAndHelp();
+  designDelivery();
 }
 
 // ---- Launchers, help buttons and help menu, tug delay

@@ -37,6 +37,13 @@ public:
   ui::Menu mnuToolsIL2Dir{*this, "mnuToolsIL2Dir", &mnuTools};
   ui::Menu mnuToolsVXMM{*this, "mnuToolsVXMM", &mnuTools};
   ui::Menu mnuToolsVXMB{*this, "mnuToolsVXMB", &mnuTools};
+  ui::Menu mnuToolsQMT{*this, "mnuToolsQMT", &mnuTools};
+  ui::Menu mnuToolsQMTDir{*this, "mnuToolsQMTDir", &mnuTools};
+  ui::Menu mnuToolsUpdateQMT{*this, "mnuToolsUpdateQMT", &mnuTools};
+  ui::Menu mnuToolsCache{*this, "mnuToolsCache", &mnuTools};
+  ui::Menu mnuToolsCacheControl{*this, "mnuToolsCacheControl", &mnuToolsCache};
+  ui::Menu mnuToolsCacheDelete{*this, "mnuToolsCacheDelete", &mnuToolsCache};
+  ui::Menu mnuToolsMessage{*this, "mnuToolsMessage", &mnuTools};
   ui::Menu mnuAdvanced{*this, "mnuAdvanced"};
   ui::Menu mnuAdvancedTugDelay{*this, "mnuAdvancedTugDelay", &mnuAdvanced};
   ui::Menu mnuAdvancedUns{*this, "mnuAdvancedUns", &mnuAdvanced};
@@ -333,6 +340,17 @@ public:
   void mnuHelpFB_Click();
   void mnuAdvancedTugDelay_Click();
 
+  // ---- Delivery into the game, the played-mission cache, the message missions and QMT
+  // (frmMain_cache.cpp)
+  void cmdCreatePath_Click();
+  void mnuToolsCacheControl_Click();
+  void mnuToolsCacheDelete_Click();
+  void mnuToolsMessage_Click();
+  void cmdQMT_Click();
+  void mnuToolsQMT_Click();
+  void mnuToolsQMTDir_Click();
+  void mnuToolsUpdateQMT_Click();
+
   // ---- Flight grids, flight rows, player flight, army side, calculator and Clear Grid
   // (frmMain_grids.cpp, frmMain_player.cpp, frmMain_army.cpp, frmMain_calc.cpp)
   void SetDefaultFlights(std::int16_t mode);
@@ -380,6 +398,7 @@ private:
   OptionPanel panel(int n);
   // Launchers and help: the bindings, a converter program of the data folder, a summary file.
   void bindLaunchersAndHelp();
+  void designDelivery();
   void startConverter(const std::string& programName, const std::string& errorText);
   void showSummary(const std::string& fileName);
   // The files the start-up and exit look at.

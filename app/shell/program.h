@@ -63,6 +63,7 @@ public:
   bool gBriefForMission = false;
   std::string gSavedFltSep;        // the flight separation as the flight grid click found it
   std::string gSkinFolder;
+  std::string gCacheName;          // the name under which the last delivery put its missions
 
 private:
   platform::Clock& clock_;

@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
@@ -188,6 +189,38 @@ TEST(QtDialogs, TheOpenDialogTakesTheSharedSettingsAndFillsFileNameAndTitle) {
   } catch (const platform::RuntimeError& error) {
     EXPECT_EQ(error.Number(), platform::errCancel);
   }
+}
+
+TEST(QtDialogs, WithMultipleSelectionSeveralFilesComeBackAsFolderAndNames) {
+  guitest::TempFolder temp;
+  for (const char* name : {"a.mis", "b.mis", "c.mis"}) std::ofstream(temp.path / name) << "x";
+  Program program;
+  ui::CommonDialog& dialog = program.app.form<frmDialogs>(program.app).dlgFile;
+  dialog.Filter = "Missions (*.mis)|*.mis";
+  dialog.InitDir = temp.path.string();
+  dialog.Flags = 524808;   // Explorer style, multiple selection, no change of the current folder
+  auto choose = [&](QStringList names) {
+    guitest::whenModal([names](QWidget* modal) {
+      auto* chooser = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(chooser, nullptr);
+      EXPECT_EQ(chooser->fileMode(), QFileDialog::ExistingFiles);
+      // Typed into the name field as the user's selection shows there: each name in quotes.
+      QStringList quoted;
+      for (const QString& name : names) quoted << "\"" + name + "\"";
+      auto* edit = chooser->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(edit, nullptr);
+      edit->setText(quoted.join(' '));
+      static_cast<QDialog*>(chooser)->accept();
+      if (chooser->isVisible()) static_cast<QDialog*>(chooser)->reject();
+    });
+    dialog.ShowOpen();
+  };
+  choose({"a.mis", "c.mis"});
+  const std::string nul(1, '\0');
+  EXPECT_EQ(dialog.FileName, temp.path.string() + nul + "a.mis" + nul + "c.mis");
+  choose({"b.mis"});
+  EXPECT_EQ(dialog.FileName, (temp.path / "b.mis").string());
+  EXPECT_EQ(dialog.FileTitle, "b.mis");
 }
 
 TEST(QtDialogs, TheSaveDialogAsksBeforeOverwritingOnlyWhenTheFlagSaysSo) {

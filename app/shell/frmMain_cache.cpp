@@ -1,0 +1,48 @@
+// The main window's commands of delivery: the invisible delivery button, the played-mission
+// cache and message commands of the Tools menu, and QMT.
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/writer/ground/delivery.h"
+
+namespace app {
+
+void frmMain::designDelivery() {
+  mnuToolsQMT.setCaption("Start Dravik's QMT");
+  mnuToolsQMTDir.setCaption("Change/Select Dravik's QMT Location");
+  mnuToolsUpdateQMT.setCaption("Update QMT Initialization Files");
+  mnuToolsCache.setCaption("Played Mission Cache");
+  mnuToolsCacheControl.setCaption("Control How Many FB/PF \"mis\" Files are Backed-Up");
+  mnuToolsCacheDelete.setCaption("Select Files to Delete from Cache");
+  mnuToolsMessage.setCaption("Add/Remove Aldevrone 'USSR' &Messages");
+
+  cmdCreatePath.Click = [this] { cmdCreatePath_Click(); };
+  mnuToolsCacheControl.Click = [this] { mnuToolsCacheControl_Click(); };
+  mnuToolsCacheDelete.Click = [this] { mnuToolsCacheDelete_Click(); };
+  mnuToolsMessage.Click = [this] { mnuToolsMessage_Click(); };
+  cmdQMT.Click = [this] { cmdQMT_Click(); };
+  mnuToolsQMT.Click = [this] { mnuToolsQMT_Click(); };
+  mnuToolsQMTDir.Click = [this] { mnuToolsQMTDir_Click(); };
+  mnuToolsUpdateQMT.Click = [this] { mnuToolsUpdateQMT_Click(); };
+}
+
+void frmMain::cmdCreatePath_Click() { mwCopyMissionFiles(program_); }
+
+void frmMain::mnuToolsCacheControl_Click() { ChangeCacheSize(program_); }
+
+void frmMain::mnuToolsCacheDelete_Click() { DeleteFromCache(program_); }
+
+void frmMain::mnuToolsMessage_Click() { ToggleMessages(program_); }
+
+void frmMain::cmdQMT_Click() { RunQMT(program_); }
+
+void frmMain::mnuToolsQMT_Click() { RunQMT(program_); }
+
+void frmMain::mnuToolsQMTDir_Click() {
+  // Run from the menu, a failure of the location command gets its own box.
+  TrappedWith([&] { ChooseQMTLocation(program_); },
+              [&](const std::exception&) { FileErrorBox(program_, kFileWrite, "Main->mnuToolsQMTDir"); });
+}
+
+void frmMain::mnuToolsUpdateQMT_Click() { UpdateQMTFiles(program_); }
+
+} // namespace app

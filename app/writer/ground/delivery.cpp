@@ -1,0 +1,180 @@
+// Delivery of the staged missions into the game's mission menus and the played-mission cache.
+#include "app/writer/ground/delivery.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/shell/wholenumber.h"
+#include "app/writer/flights/mission.h"
+#include "app/writer/ground/deliverysteps.h"
+#include "platform/error.h"
+#include "platform/files/folders.h"
+
+namespace app {
+
+namespace {
+
+// The three folder names, padded to a fixed width; both spellings have nine letters.
+std::string playName(const std::string& word) { return "(      Play " + word + " Mission      )"; }
+std::string createName(const std::string& word) { return "(   Create " + word + " Mission     )"; }
+std::string savedName(const std::string& word) { return "(   Saved " + word + " Missions    )"; }
+
+const char* const kStagedPairs[] = {"0_VXMGSingleMission", "0_VXMGCoopMission", "0_VXMGDogfightMission"};
+
+std::string overflowText(int size) {
+  return "As you may know, VXMG keeps a copy of every file you generate and saves it as an IL-2 mission file in "
+         "directories called '(Saved Aldevrone Missions)'.  This is done for your convenience as in the future you "
+         "may want to load your generated missions in the IL-2 Full Mission Builder (FMB) so that you can edit the "
+         "files further.\r\n"
+         "\r\n"
+         "Currently your Mission Backup File Cache size of " +
+         std::to_string(size) +
+         " files has been overflowed.  You have three options:\r\n"
+         "1) YES - To INCREASE your Cache file settings, or DISABLE caching completely.\r\n"
+         "\r\n"
+         "2) NO - To ERASE some of the files in your VXMG Cache.\r\n"
+         "\r\n"
+         "3) CANCEL - To Ignore this message for now.  The next time you generate a mission you will get this "
+         "message again.\r\n"
+         "\r\n"
+         "(Note:  You can change your Cache settings any time by using the 'Tools' menu and then selecting 'Played "
+         "Mission Cache'.)";
+}
+
+const char* const kSpellingRecovery =
+    "There was an error, however, VXMG will attempt to fix it.  Please read this information.  VXMG Could not create "
+    "directories in the IL-2 FB 'Missions' subfolder.  Most likely you are using a computer at a location which uses "
+    "extended UNICODE character sets, such as Hebrew.  VXMG will close and fix this so that the next time you use "
+    "VXMG you will not receive this message, and VXMG will operate properly.  90% of the time this will be the "
+    "problem, however if you are still receiving this message, please make sure that the permissions to create "
+    "directories are set in your PC in that directory.  VXMG will now close.";
+
+// A part of the cache name: longer than two characters it becomes "x" and its last character,
+// shorter it gets a leading "0".
+std::string cacheNamePart(int value) {
+  std::string part = std::to_string(value);
+  if (part.size() > 2) part = "x" + part.substr(part.size() - 1);
+  if (part.size() < 2) part = "0" + part;
+  return part;
+}
+
+} // namespace
+
+std::string ProductWord(const Program& program) { return program.gUnicodeNames ? "Aldevrone" : "Äldevrone"; }
+
+std::string SingleMenuRoot(const Program& program) { return program.gGameFolder + "Missions\\Single\\NN\\"; }
+
+std::array<std::string, 10> GameMenuFolders(const Program& program) {
+  const std::string word = ProductWord(program);
+  const std::string single = SingleMenuRoot(program);
+  const std::string coop = program.gGameFolder + "Missions\\Net\\coop\\";
+  const std::string dogfight = program.gGameFolder + "Missions\\Net\\dogfight\\";
+  return {single + playName(word),   single + savedName(word),    coop + "1",
+          coop + savedName(word),    coop + playName(word),       coop + createName(word),
+          single + createName(word), dogfight + playName(word),   dogfight + createName(word),
+          dogfight + savedName(word)};
+}
+
+std::string IniFolder(Program& program) { return program.form<frmMain>().mIniFolder; }
+
+std::string MakeCacheName(Program& program) {
+  frmMain& main = program.form<frmMain>();
+  const std::string mapNo = LoadTranslation(program, program.gDataFolder + "trans_MapNo.ini", main.cmbMap.ListIndex());
+  const int mapPart = wholeNumber(mapNo) + 1;
+  const int typePart = main.cmbMissionType.ListIndex() + 1;
+  return MakeTimeStamp(program) + "m" + cacheNamePart(mapPart) + "_" + cacheNamePart(typePart);
+}
+
+int GetCacheSize(Program& program) {
+  constexpr int kDefault = 100;
+  std::string text;
+  try {
+    text = OneLineFile(IniFolder(program) + "savedfilescache.ini", false);
+  } catch (const std::exception&) {
+    return kDefault;   // an empty or unreadable file
+  }
+  const std::size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string::npos) return kDefault;
+  text = text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  // A file that is damaged or holds a negative size gives the default, not an error.
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return kDefault;
+  if (value > 310) return 310;
+  return static_cast<int>(std::nearbyint(value));   // halves to even
+}
+
+bool mwCopyMissionFiles(Program& program) {
+  frmMain& main = program.form<frmMain>();
+  const std::string ini = IniFolder(program);
+  const std::string staging = StagingFolder(program);
+  delivery::Steps steps(program);
+
+  const bool delivered = steps.run([&] {
+    // The message missions are a courtesy: when they cannot be copied the missions still go.
+    if (!FileExists(ini + "NO_MESSAGE.ini")) steps.optional("the message missions", [&] { mwCopyMessages(program); });
+
+    const std::array<std::string, 10> folders = GameMenuFolders(program);
+    steps.makeFolder(SingleMenuRoot(program));
+    for (const std::string& folder : folders) steps.makeFolder(folder);
+
+    for (MenuSlot slot : {kSinglePlay, kCoopPlay, kDogfightPlay}) steps.emptyFolder(folders[slot]);
+
+    const std::string single = staging + "single\\";
+    const std::string coop = staging + "coop\\";
+    auto copyPair = [&](const std::string& from, const std::string& name, const std::string& folder,
+                        const std::string& as) {
+      for (const char* ext : {".mis", ".properties"}) steps.copy(from + name + ext, folder + "\\" + as + ext);
+    };
+    copyPair(single, "Z_VXMGSingleReset", folders[kSinglePlay], "Z_VXMGSingleReset");
+    copyPair(single, "Z_VXMGCreateReset", folders[kSingleCreate], "Z_VXMGCreateReset");
+    copyPair(coop, "Z_VXMGCoopReset", folders[kCoopPlay], "Z_VXMGCoopReset");
+    copyPair(coop, "Z_VXMGCreateReset", folders[kCoopCreate], "Z_VXMGCreateReset");
+    copyPair(coop, "Z_VXMGCoopReset", folders[kDogfightPlay], "Z_VXMGCoopReset");
+    copyPair(coop, "Z_VXMGCreateReset", folders[kDogfightCreate], "Z_VXMGCreateReset");
+
+    program.gCacheName = steps.value("the name of the mission", [&] { return MakeCacheName(program); });
+    const MenuSlot play[] = {kSinglePlay, kCoopPlay, kDogfightPlay};
+    for (int i = 0; i < 3; ++i) copyPair(staging, kStagedPairs[i], folders[play[i]], program.gCacheName);
+
+    const std::string root = SingleMenuRoot(program);
+    const std::string background = staging + "background\\";
+    if (!FileExists(root + "background.mat")) steps.copy(background + "background.mat", root + "background.mat");
+    const std::string oneTime = ini + "OneTimeUpdate.ini";
+    if (FileExists(oneTime) || !FileExists(root + "background.tga")) {
+      steps.copy(background + "background.tga", root + "background.tga");
+      if (FileExists(oneTime)) steps.remove(oneTime);
+    }
+
+    const int size = steps.value("the size of the played-mission cache", [&] { return GetCacheSize(program); });
+    if (size == 0) return;
+    const MenuSlot saved[] = {kSingleSaved, kCoopSaved, kDogfightSaved};
+    for (int i = 0; i < 3; ++i) copyPair(staging, kStagedPairs[i], folders[saved[i]], program.gCacheName);
+
+    const int count = steps.value("the missions of the played-mission cache",
+                                  [&] { return static_cast<int>(CountFiles(folders[kSingleSaved] + "\\*.mis")); });
+    if (count <= size) return;
+    const ui::Answer answer = ui::MsgBox(program, overflowText(size), ui::Buttons::YesNoCancel, ui::Icon::Exclamation,
+                                         "Mission Backup Cache Overflow Warning", 3);
+    // The two commands report their own failures; the missions are delivered by now.
+    if (answer == ui::Answer::Yes) main.mnuToolsCacheControl_Click();
+    if (answer == ui::Answer::No) main.mnuToolsCacheDelete_Click();
+  });
+  if (delivered) return true;
+
+  if (steps.failedOnSpelling()) {
+    // A folder name in the umlaut spelling that this machine cannot make: the plain spelling
+    // takes over from the next start.
+    ui::MsgBox(program, kSpellingRecovery, ui::Buttons::OK, ui::Icon::Information,
+               "RESTART VXMG: International Error Creating Directories");
+    MakeEmptyFile(program, ini + "UNICODE.ini");
+    main.cmdExit_Click();
+    return false;
+  }
+  steps.reportFailure("The mission was NOT placed in the game's mission menus.");
+  return false;
+}
+
+} // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+// Delivery of the staged missions into the game's mission menus, the played-mission cache with
+// its two commands, the message missions and the hand-off to the outside tuning tool QMT.
+#include <array>
+#include <string>
+
+#include "app/shell/program.h"
+
+namespace app {
+
+// ---- The game's mission menus
+
+// The ten menu folders, in the order in which they are made.
+enum MenuSlot {
+  kSinglePlay = 0,
+  kSingleSaved = 1,
+  kCoopMessage = 2,
+  kCoopSaved = 3,
+  kCoopPlay = 4,
+  kCoopCreate = 5,
+  kSingleCreate = 6,
+  kDogfightPlay = 7,
+  kDogfightCreate = 8,
+  kDogfightSaved = 9,
+};
+
+// "Aldevrone" with gUnicodeNames, else "Äldevrone": the product word of the menu folder names.
+std::string ProductWord(const Program& program);
+// The game folder's "Missions\Single\NN\", which holds the single menus and their background.
+std::string SingleMenuRoot(const Program& program);
+// The full paths of the ten menu folders, without a final "\", in the current spelling.
+std::array<std::string, 10> GameMenuFolders(const Program& program);
+// The ini folder, ending in "\".
+std::string IniFolder(Program& program);
+
+// The name of a delivered mission: the time stamp, "m", the map part, "_", the mission-type part.
+std::string MakeCacheName(Program& program);
+// The size of the played-mission cache from "savedfilescache.ini": 100 when the file is missing,
+// empty, negative or not a number; 310 at most; 0 means the cache is off.
+int GetCacheSize(Program& program);
+
+// Places the staged missions and their briefing files into the game's menus and the cache.
+// Returns whether the missions were delivered; a failure has been reported in a box.
+bool mwCopyMissionFiles(Program& program);
+
+// ---- Played-mission cache commands (Tools > "Played Mission Cache")
+void ChangeCacheSize(Program& program);     // mnuToolsCacheControl
+void DeleteFromCache(Program& program);     // mnuToolsCacheDelete
+
+// ---- Message missions
+// "Missions\Single\RU\( Aldevrone Message Below )" of the game folder, in the current spelling.
+std::string MessageFolder(const Program& program);
+// Copies the shipped message missions into the game; a failure passes to the caller.
+void mwCopyMessages(Program& program);
+// Tools > "Add/Remove Aldevrone 'USSR' &Messages": switches the messages off or on.
+void ToggleMessages(Program& program);
+
+// ---- QMT
+void RunQMT(Program& program);
+void copyQMT(Program& program);
+void ChooseQMTLocation(Program& program);   // mnuToolsQMTDir
+void UpdateQMTFiles(Program& program);      // mnuToolsUpdateQMT
+
+} // namespace app

@@ -1,0 +1,134 @@
+#include "app/writer/ground/deliverysteps.h"
+
+#include "app/shell/module1.h"
+#include "platform/error.h"
+#include "platform/files/folders.h"
+#include "platform/ui/dialogs.h"
+
+namespace app::delivery {
+
+namespace {
+
+const char* const kUmlautWord = "Äldevrone";
+const char* const kPlainWord = "Aldevrone";
+
+std::string withoutFinalSeparator(std::string path) {
+  while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  return path;
+}
+
+} // namespace
+
+bool Steps::run(const std::function<void()>& body) {
+  try {
+    body();
+    return true;
+  } catch (const StepFailed&) {
+    return false;
+  } catch (const std::exception& error) {
+    // A failure outside the named steps (a box or a command run from here).
+    doing_ = "delivering the missions";
+    cause_ = causeOf(error);
+    return false;
+  }
+}
+
+void Steps::fail(const std::string& doing, const std::exception& error) {
+  doing_ = doing;
+  cause_ = causeOf(error);
+  throw StepFailed();
+}
+
+std::string Steps::causeOf(const std::exception& error) {
+  if (const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error))
+    return "Error " + std::to_string(runtime->Number()) + ": " + runtime->what();
+  return error.what();
+}
+
+void Steps::makeFolder(const std::string& folder) {
+  const std::string game = program_.gGameFolder;
+  const std::string target = withoutFinalSeparator(folder);
+  if (FileExists(target)) return;
+  try {
+    if (!FileExists(game))
+      throw platform::RuntimeError(platform::errPathNotFound, "Path not found: the game folder " + game);
+    // Every missing folder on the way below the game folder is made too.
+    std::size_t at = target.rfind(game, 0) == 0 ? game.size() : 0;
+    while (at <= target.size()) {
+      std::size_t next = target.find('\\', at);
+      if (next == std::string::npos) next = target.size();
+      const std::string level = target.substr(0, next);
+      if (next > at && !FileExists(level)) {
+        try {
+          files::makeFolder(level);
+        } catch (const std::exception&) {
+          spelling_ = !program_.gUnicodeNames && level.find(kUmlautWord) != std::string::npos &&
+                      plainSpellingWorks(level);
+          throw;
+        }
+      }
+      at = next + 1;
+    }
+  } catch (const std::exception& error) {
+    fail("creating the folder \"" + target + "\"", error);
+  }
+}
+
+// Whether the folder can be made under its plain spelling: tried, and taken away again.
+bool Steps::plainSpellingWorks(const std::string& folder) const {
+  std::string plain = folder;
+  for (std::size_t at = plain.find(kUmlautWord); at != std::string::npos; at = plain.find(kUmlautWord, at))
+    plain.replace(at, std::string(kUmlautWord).size(), kPlainWord);
+  if (FileExists(plain)) return true;
+  try {
+    files::makeFolder(plain);
+    files::removeFolder(plain);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void Steps::emptyFolder(const std::string& folder) {
+  const std::string path = withoutFinalSeparator(folder) + "\\";
+  try {
+    for (const std::string& name : files::listNames(path + "*.*")) files::deleteFile(path + name);
+  } catch (const std::exception& error) {
+    fail("emptying the folder \"" + withoutFinalSeparator(folder) + "\"", error);
+  }
+}
+
+void Steps::copy(const std::string& from, const std::string& to) {
+  try {
+    files::copyFile(from, to);
+  } catch (const std::exception& error) {
+    fail("copying \"" + from + "\" to \"" + to + "\"", error);
+  }
+}
+
+void Steps::remove(const std::string& file) {
+  try {
+    files::deleteFile(file);
+  } catch (const std::exception& error) {
+    fail("deleting \"" + file + "\"", error);
+  }
+}
+
+void Steps::optional(const std::string& what, const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& error) {
+    ui::MsgBox(program_,
+               "The mission goes into the game's menus, but " + what + " could not be copied.\r\n\r\n" +
+                   causeOf(error) +
+                   "\r\n\r\nYou can switch them off with 'Add/Remove Aldevrone 'USSR' Messages' in the 'Tools' menu.",
+               ui::Buttons::OK, ui::Icon::Exclamation, "VXMG Error");
+  }
+}
+
+void Steps::reportFailure(const std::string& headline) const {
+  ui::MsgBox(program_, headline + "\r\n\r\nThe error came up while " + doing_ + ":\r\n" + cause_, ui::Buttons::OK,
+             ui::Icon::Critical, "VXMG Error");
+}
+
+} // namespace app::delivery

@@ -1,0 +1,64 @@
+#pragma once
+// The file steps of a delivery into the game's folder, each named, so that a failure reports
+// what was being done and why it failed, and the delivery stops at that step.
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "app/shell/program.h"
+
+namespace app::delivery {
+
+class Steps {
+public:
+  explicit Steps(Program& program) : program_(program) {}
+
+  // Runs the steps; false when one failed (its cause is kept for the report).
+  bool run(const std::function<void()>& body);
+
+  // Makes a folder of the game folder with every missing folder on the way.
+  void makeFolder(const std::string& folder);
+  // Deletes the plain files of a folder; its sub-folders stay.
+  void emptyFolder(const std::string& folder);
+  // Copies a file over any file of the target's name.
+  void copy(const std::string& from, const std::string& to);
+  void remove(const std::string& file);
+  // A step that gives a value.
+  template <class F>
+  auto value(const std::string& what, F&& f) {
+    try {
+      return f();
+    } catch (const std::exception& error) {
+      fail("reading " + what, error);
+    }
+  }
+  // A step whose failure is reported but lets the delivery go on.
+  void optional(const std::string& what, const std::function<void()>& body);
+
+  // Whether the failure was a folder name in the umlaut spelling that could not be made where
+  // the plain spelling can.
+  bool failedOnSpelling() const { return spelling_; }
+  // The step that failed and its cause, in one line.
+  std::string cause() const { return doing_ + ": " + cause_; }
+  // The failure box: the headline, the step and its cause.
+  void reportFailure(const std::string& headline) const;
+
+  // The cause of a failure as the user reads it.
+  static std::string causeOf(const std::exception& error);
+
+private:
+  [[noreturn]] void fail(const std::string& doing, const std::exception& error);
+  bool plainSpellingWorks(const std::string& folder) const;
+
+  Program& program_;
+  std::string doing_;
+  std::string cause_;
+  bool spelling_ = false;
+};
+
+// A failure already described by Steps; it ends the steps.
+struct StepFailed : std::exception {
+  const char* what() const noexcept override { return "delivery step failed"; }
+};
+
+} // namespace app::delivery

@@ -1,0 +1,94 @@
+// The message missions: entries of the game's 'USSR' single-player list and coop list "1"
+// that carry the program's messages, switched off and on from the Tools menu.
+#include <stdexcept>
+
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/writer/flights/mission.h"
+#include "app/writer/ground/delivery.h"
+#include "app/writer/ground/deliverysteps.h"
+#include "platform/files/folders.h"
+
+namespace app {
+
+namespace {
+
+const char* const kErrorText =
+    "The directory that displayed the messages about VXMG was not deleted most likely because you are using windows "
+    "NT, 2000, or XP.  All message files were deleted, however you will still see '(Aldevrone Message Below)' when "
+    "you select USSR single missions.\r\n"
+    "\r\n"
+    "Do you wish to open Windows Explorer in the 'Missions\\Single\\RU\\'directory/folder so you can delete the "
+    "'(Aldevrone Message Below)' directory/folder manually?\r\n"
+    "\r\n"
+    "By pressing 'Yes' below you agree that you understand how to delete a directory using Windows Explorer, and "
+    "that the author of this program is not liable for you deleting another directory by mistake. ";
+
+const char* const kExplorerText =
+    "When the 'Missions\\Single\\RU\\'directory/folder opens, highlight the '( Aldevrone Message Below )' "
+    "directory/folder by clicking on it once, then press the 'Delete' key in the keyboard.\r\n"
+    "\r\n"
+    "NOTE:  VXMG will end, and you will have to re-start it.";
+
+// Copies every plain file of a shipped folder into a folder of the game, making that folder
+// (and the folders on the way) when it is missing.
+void copyAll(Program& program, const std::string& from, const std::string& to) {
+  delivery::Steps steps(program);
+  bool done = steps.run([&] {
+    steps.makeFolder(to);
+    for (const std::string& name : files::listNames(from + "*.*")) steps.copy(from + name, to + "\\" + name);
+  });
+  if (!done) throw std::runtime_error(steps.cause());
+}
+
+} // namespace
+
+std::string MessageFolder(const Program& program) {
+  return program.gGameFolder + "Missions\\Single\\RU\\( " + ProductWord(program) + " Message Below )";
+}
+
+void mwCopyMessages(Program& program) {
+  const std::string staging = StagingFolder(program);
+  copyAll(program, staging + "message\\", MessageFolder(program));
+  copyAll(program, staging + "coopmessage\\", GameMenuFolders(program)[kCoopMessage]);
+}
+
+void ToggleMessages(Program& program) {
+  const std::string marker = IniFolder(program) + "NO_MESSAGE.ini";
+  try {
+    if (FileExists(marker)) {
+      files::deleteFile(marker);
+      mwCopyMessages(program);
+      ui::MsgBox(program, "You will see Aldevrone Messages if you select 'USSR' in IL-2 Single Player, or '1' in Coop.",
+                 ui::Buttons::OK, ui::Icon::Information, "Messages Added");
+      return;
+    }
+    files::TextOutput(marker).close();
+    const std::string coop = GameMenuFolders(program)[kCoopMessage] + "\\";
+    for (const std::string& name : files::listNames(coop + "0_*VXCoopMessage.*")) files::deleteFile(coop + name);
+    const std::string folder = MessageFolder(program) + "\\";
+    const auto names = files::listNames(folder + "*.*");
+    if (!names.empty()) {
+      for (const std::string& name : names) files::deleteFile(folder + name);
+      files::removeFolder(folder);
+    }
+    ui::MsgBox(program,
+               "You will no longer see Aldevrone Messages if you select 'USSR' in IL-2 FB Single Player, or '1' in "
+               "Coop.",
+               ui::Buttons::OK, ui::Icon::Information, "Messages Removed");
+  } catch (const std::exception&) {
+    if (ui::MsgBox(program, kErrorText, ui::Buttons::YesNo, ui::Icon::Exclamation, "Error Deleting Directory") !=
+        ui::Answer::Yes)
+      return;
+    ui::MsgBox(program, kExplorerText, ui::Buttons::OK, ui::Icon::Information);
+    // The folder opens in the desktop's file manager, as Explorer opens it on Windows.
+    try {
+      program.launcher().open(program.gGameFolder + "Missions\\Single\\RU\\");
+    } catch (const std::exception&) {
+      // The box has told the user where to go; the program ends as it said it would.
+    }
+    program.form<frmMain>().cmdExit_Click();
+  }
+}
+
+} // namespace app

@@ -1,0 +1,326 @@
+// Delivery into the game's mission menus: the folders in both spellings, the reset missions,
+// the missions under their cache name, the played-mission cache and its overflow warning, the
+// menu background, and what a failure does.
+#include <cstdlib>
+
+#include "platform/files/paths.h"
+#include "platform/ui/application.h"
+#include "tests/writer_delivery/delivery_fixture.h"
+
+namespace delivery_test {
+namespace {
+
+using ui::Answer;
+
+const char* const kCacheName = "20040305140709m02_01";   // the fixture's clock, the first map and type
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+// Compares a game folder tree with a golden listing below the test's folder, or writes the
+// listing there when ALDEV_WRITE_GOLDEN is set.
+void expectGoldenListing(const fs::path& root, const std::string& name) {
+  const fs::path golden = fs::path(ALDEV_SOURCE_DIR) / "tests/writer_delivery/golden" / name;
+  const std::vector<std::string> made = listing(root);
+  if (std::getenv("ALDEV_WRITE_GOLDEN")) {
+    std::string text;
+    for (const std::string& line : made) text += line + "\n";
+    writeFile(golden, text);
+    return;
+  }
+  const std::string expected = readFile(golden);
+  ASSERT_FALSE(expected.empty()) << "no golden listing " << golden;
+  EXPECT_EQ(made, lines(expected));
+}
+
+TEST_F(DeliveryTest, AFirstDeliveryBuildsTheMenusOfTheGoldenListing) {
+  ASSERT_TRUE(deliver());
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  EXPECT_EQ(program.gCacheName, kCacheName);
+  expectGoldenListing(fx.gameDir, "first_delivery.txt");
+
+  // The staged pairs under the cache name, in the play and the saved folders.
+  for (const auto& [kind, play, saved] : {std::tuple{"Single", singlePlay(), singleSaved()},
+                                          std::tuple{"Coop", coopPlay(), coopSaved()},
+                                          std::tuple{"Dogfight", dogfightPlay(), dogfightSaved()}}) {
+    SCOPED_TRACE(kind);
+    const std::string mission = readFile(host(staging() + "0_VXMG" + kind + "Mission.mis"));
+    const std::string briefing = readFile(host(staging() + "0_VXMG" + kind + "Mission.properties"));
+    EXPECT_EQ(readFile(play / (std::string(kCacheName) + ".mis")), mission);
+    EXPECT_EQ(readFile(play / (std::string(kCacheName) + ".properties")), briefing);
+    EXPECT_EQ(readFile(saved / (std::string(kCacheName) + ".mis")), mission);
+    EXPECT_EQ(readFile(saved / (std::string(kCacheName) + ".properties")), briefing);
+  }
+  // The reset pairs: the coop ones serve the dogfight menus too.
+  EXPECT_EQ(readFile(singlePlay() / "Z_VXMGSingleReset.mis"), shipped("single\\Z_VXMGSingleReset.mis"));
+  EXPECT_EQ(readFile(game("Missions/Single/NN/" + kCreate + "/Z_VXMGCreateReset.properties")),
+            shipped("single\\Z_VXMGCreateReset.properties"));
+  EXPECT_EQ(readFile(dogfightPlay() / "Z_VXMGCoopReset.mis"), shipped("coop\\Z_VXMGCoopReset.mis"));
+  EXPECT_EQ(readFile(game("Missions/Net/dogfight/" + kCreate + "/Z_VXMGCreateReset.mis")),
+            shipped("coop\\Z_VXMGCreateReset.mis"));
+  EXPECT_EQ(readFile(game("Missions/Single/NN/background.tga")), shipped("background\\background.tga"));
+  // The message missions of both lists.
+  EXPECT_EQ(readFile(game("Missions/Single/RU/( Äldevrone Message Below )/0_VXMessage1.mis")),
+            shipped("message\\0_VXMessage1.mis"));
+  EXPECT_EQ(readFile(game("Missions/Net/coop/1/0_1VXCoopMessage.properties")),
+            shipped("coopmessage\\0_1VXCoopMessage.properties"));
+}
+
+TEST_F(DeliveryTest, ThePlainSpellingIsUsedWithUnicodeIniAndTheOtherIsLeftAlone) {
+  ASSERT_TRUE(deliver());
+  program.gUnicodeNames = true;   // as the start-up sets it when UNICODE.ini is there
+  fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
+  ASSERT_TRUE(deliver());
+  const std::string plain = "20040305150000m02_01.mis";
+  EXPECT_TRUE(fs::exists(game("Missions/Single/NN/" + kPlainPlay + "/" + plain)));
+  EXPECT_TRUE(fs::exists(game("Missions/Net/dogfight/" + kPlainSaved + "/" + plain)));
+  EXPECT_TRUE(fs::exists(game("Missions/Single/RU/( Aldevrone Message Below )/0_VXMessage2.mis")));
+  // The umlaut folders keep what the first delivery put there.
+  EXPECT_TRUE(fs::exists(singlePlay() / (std::string(kCacheName) + ".mis")));
+  EXPECT_FALSE(fs::exists(singlePlay() / plain));
+}
+
+TEST_F(DeliveryTest, AGameFolderThroughAWineDriveIsFoundRegardlessOfCase) {
+  // The game as the prefix's drive C holds it, with its own spelling of the folders.
+  const fs::path drive = fx.winePrefix / "drive_c";
+  const fs::path il2 = drive / "Games" / "IL2";
+  fs::create_directories(il2 / "MISSIONS" / "single" / "nn");
+  fs::create_directories(il2 / "MISSIONS" / "Net" / "Coop");
+  fs::create_directories(il2 / "MISSIONS" / "Net" / "DOGFIGHT");
+  files::setDriveMapping('c', drive);
+  program.gGameFolder = "C:\\Games\\IL2\\";
+  // A create folder and a reset mission of another letter case are the ones used.
+  writeFile(il2 / "MISSIONS/Net/DOGFIGHT/(   create äldevrone mission     )/z_vxmgcreatereset.MIS", "old\r\n");
+
+  ASSERT_TRUE(deliver());
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  expectGoldenListing(il2, "wine_delivery.txt");
+  EXPECT_EQ(readFile(il2 / "MISSIONS/Net/DOGFIGHT/(   create äldevrone mission     )/z_vxmgcreatereset.MIS"),
+            shipped("coop\\Z_VXMGCreateReset.mis"));
+  EXPECT_TRUE(listing(fx.gameDir).empty());
+}
+
+TEST_F(DeliveryTest, EachDeliveryEmptiesThePlayFoldersAndKeepsTheRest) {
+  writeFile(singlePlay() / "mine.mis", "x\r\n");
+  writeFile(singlePlay() / "README", "x\r\n");
+  writeFile(singlePlay() / "keep" / "inside.mis", "x\r\n");
+  writeFile(game("Missions/Single/NN/" + kCreate + "/mine.mis"), "x\r\n");
+  writeFile(coopSaved() / "old.mis", "x\r\n");
+  ASSERT_TRUE(deliver());
+  fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
+  ASSERT_TRUE(deliver());
+
+  EXPECT_EQ(listing(singlePlay()),
+            (std::vector<std::string>{"20040305150000m02_01.mis", "20040305150000m02_01.properties",
+                                      "Z_VXMGSingleReset.mis", "Z_VXMGSingleReset.properties", "keep/",
+                                      "keep/inside.mis"}));
+  EXPECT_TRUE(fs::exists(game("Missions/Single/NN/" + kCreate + "/mine.mis")));
+  EXPECT_EQ(listing(coopSaved()),
+            (std::vector<std::string>{std::string(kCacheName) + ".mis", std::string(kCacheName) + ".properties",
+                                      "20040305150000m02_01.mis", "20040305150000m02_01.properties", "old.mis"}));
+}
+
+TEST_F(DeliveryTest, CacheNamesFollowTheMapNumberAndTheMissionType) {
+  struct Case {
+    std::string mapNumber;
+    int mapIndex, typeIndex;
+    std::string name;
+  };
+  main->cmbMissionType.setListIndex(2);
+  main->cmbMissionType.setListIndex(0);
+  for (const Case& c : {Case{"11", 0, 2, "20040305140709m12_03"}, Case{"9", 0, 2, "20040305140709m10_03"},
+                        Case{"0", 1, 0, "20040305140709m01_01"}, Case{"123", 0, 0, "20040305140709mx4_01"},
+                        Case{"98", 1, 6, "20040305140709m99_07"}, Case{"99", 0, 1, "20040305140709mx0_02"}}) {
+    SCOPED_TRACE(c.name);
+    main->cmbMap.setListIndex(c.mapIndex);
+    main->cmbMissionType.setListIndex(c.typeIndex);
+    // The map numbers are put in after the choice, which reads the map's own folder.
+    const std::string shippedNumbers = readFile(host(fx.dataFolder + "trans_MapNo.ini"));
+    writeFile(host(fx.dataFolder + "trans_MapNo.ini"), c.mapIndex == 0 ? c.mapNumber + "\r\n2\r\n" : "1\r\n" + c.mapNumber + "\r\n");
+    EXPECT_EQ(app::MakeCacheName(program), c.name);
+    writeFile(host(fx.dataFolder + "trans_MapNo.ini"), shippedNumbers);
+  }
+}
+
+TEST_F(DeliveryTest, TheCacheSizeFileReadsAsANumberFrom0To310) {
+  struct Case {
+    const char* content;   // nullptr: no file
+    int size;
+  };
+  for (const Case& c : {Case{nullptr, 100}, Case{"", 100}, Case{"\r\n", 100}, Case{"0\r\n", 0}, Case{"10\r\n", 10},
+                        Case{"310\r\n", 310}, Case{"311\r\n", 310}, Case{"400\r\n", 310}, Case{"12.5\r\n", 12},
+                        Case{"13.5\r\n", 14}, Case{" 50 \r\n", 50}, Case{"-5\r\n", 100}, Case{"abc\r\n", 100},
+                        Case{"12abc\r\n", 100}, Case{"99999999999999999999\r\n", 310}}) {
+    SCOPED_TRACE(c.content ? c.content : "(no file)");
+    fs::remove(iniHost("savedfilescache.ini"));
+    if (c.content) writeFile(iniHost("savedfilescache.ini"), c.content);
+    EXPECT_EQ(app::GetCacheSize(program), c.size);
+  }
+}
+
+TEST_F(DeliveryTest, ACacheSizeOf0KeepsNoSavedCopies) {
+  writeFile(iniHost("savedfilescache.ini"), "0\r\n");
+  for (int i = 0; i < 5; ++i) writeFile(singleSaved() / ("old" + std::to_string(i) + ".mis"), "x\r\n");
+  ASSERT_TRUE(deliver());
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  EXPECT_EQ(listing(singleSaved()).size(), 5u);
+  EXPECT_TRUE(listing(coopSaved()).empty());
+  EXPECT_TRUE(fs::exists(singlePlay() / (std::string(kCacheName) + ".mis")));
+}
+
+TEST_F(DeliveryTest, TheOverflowWarningComesAtTheFirstMissionPastTheSize) {
+  const std::string warning =
+      "Currently your Mission Backup File Cache size of 10 files has been overflowed.  You have three options:";
+  writeFile(iniHost("savedfilescache.ini"), "10\r\n");
+  for (int i = 0; i < 9; ++i) writeFile(singleSaved() / ("old" + std::to_string(i) + ".mis"), "x\r\n");
+  // Other files and the other saved folders are not counted.
+  writeFile(singleSaved() / "old.properties", "x\r\n");
+  for (int i = 0; i < 20; ++i) writeFile(coopSaved() / ("old" + std::to_string(i) + ".mis"), "x\r\n");
+  ASSERT_TRUE(deliver());
+  EXPECT_TRUE(fx.dialogs.shown().empty());   // 10 missions: full, not over
+
+  fx.dialogs.answer(Answer::Cancel, warning);
+  fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
+  ASSERT_TRUE(deliver());
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  const auto& box = fx.dialogs.last();
+  EXPECT_EQ(box.title, "Mission Backup Cache Overflow Warning");
+  EXPECT_EQ(box.buttons, ui::Buttons::YesNoCancel);
+  EXPECT_EQ(box.icon, ui::Icon::Exclamation);
+  EXPECT_EQ(box.text,
+            "As you may know, VXMG keeps a copy of every file you generate and saves it as an IL-2 mission file in "
+            "directories called '(Saved Aldevrone Missions)'.  This is done for your convenience as in the future "
+            "you may want to load your generated missions in the IL-2 Full Mission Builder (FMB) so that you can "
+            "edit the files further.\r\n\r\n" +
+                std::string(warning) +
+                "\r\n1) YES - To INCREASE your Cache file settings, or DISABLE caching completely.\r\n\r\n2) NO - To "
+                "ERASE some of the files in your VXMG Cache.\r\n\r\n3) CANCEL - To Ignore this message for now.  The "
+                "next time you generate a mission you will get this message again.\r\n\r\n(Note:  You can change "
+                "your Cache settings any time by using the 'Tools' menu and then selecting 'Played Mission Cache'.)");
+
+  // Yes: the cache size command; No: the cache deletion command.
+  fx.dialogs.clear();
+  fx.dialogs.answer(Answer::Yes, warning).typed("200", "Please enter a number from 10 to 310 below:");
+  ASSERT_TRUE(deliver());
+  EXPECT_EQ(readFile(iniHost("savedfilescache.ini")), "200\r\n");
+
+  writeFile(iniHost("savedfilescache.ini"), "10\r\n");
+  fx.dialogs.clear();
+  fx.dialogs.answer(Answer::No, warning).ok("You will be taken directly to your Cache directory").chooseFile(std::nullopt);
+  ASSERT_TRUE(deliver());
+  EXPECT_EQ(fx.dialogs.shown().back().title, "Select Files to Erase from VXMG Cache");
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
+TEST_F(DeliveryTest, TheBackgroundIsCopiedOnceAndAgainAfterOneTimeUpdate) {
+  const fs::path tga = game("Missions/Single/NN/background.tga");
+  const fs::path mat = game("Missions/Single/NN/background.mat");
+  ASSERT_TRUE(deliver());
+  EXPECT_EQ(readFile(mat), shipped("background\\background.mat"));
+  writeFile(tga, "the user's\r\n");
+  writeFile(mat, "the user's\r\n");
+  ASSERT_TRUE(deliver());
+  EXPECT_EQ(readFile(tga), "the user's\r\n");
+
+  writeFile(iniHost("OneTimeUpdate.ini"), "");
+  ASSERT_TRUE(deliver());
+  EXPECT_EQ(readFile(tga), shipped("background\\background.tga"));
+  EXPECT_EQ(readFile(mat), "the user's\r\n");
+  EXPECT_FALSE(fs::exists(iniHost("OneTimeUpdate.ini")));
+  writeFile(tga, "the user's\r\n");
+  ASSERT_TRUE(deliver());
+  EXPECT_EQ(readFile(tga), "the user's\r\n");
+}
+
+TEST_F(DeliveryTest, AFailureNamesItsCauseAndTheProgramRunsOn) {
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    std::string named;   // in the box
+  };
+  const std::vector<Case> cases = {
+      {"a staged briefing file is missing",
+       [&] { fs::remove(host(staging() + "0_VXMGDogfightMission.properties")); },
+       "0_VXMGDogfightMission.properties"},
+      {"a shipped reset mission is missing", [&] { fs::remove(host(staging() + "coop\\Z_VXMGCreateReset.mis")); },
+       "Z_VXMGCreateReset.mis"},
+      {"a file stands where the coop menus belong", [&] { writeFile(game("Missions/Net/coop"), "x"); },
+       "Missions\\Net\\coop"},
+      {"a file stands where the single menus belong", [&] { writeFile(game("Missions/Single/NN"), "x"); },
+       "Missions\\Single\\NN\\" + kPlay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(fx.gameDir);
+    fs::create_directories(fx.gameDir);
+    stage();
+    fx.program().gCacheName.clear();
+    writeFile(iniHost("NO_MESSAGE.ini"), "");
+    c.damage();
+    fx.dialogs.clear();
+    fx.dialogs.ok("The mission was NOT placed in the game's mission menus.");
+    try {
+      EXPECT_FALSE(deliver());
+    } catch (const ui::ScriptError& e) {
+      FAIL() << e.what;
+    }
+    ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+    const auto& box = fx.dialogs.last();
+    EXPECT_EQ(box.title, "VXMG Error");
+    EXPECT_EQ(box.icon, ui::Icon::Critical);
+    EXPECT_NE(box.text.find(c.named), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("Error "), std::string::npos) << box.text;
+    EXPECT_FALSE(program.Ended());
+    EXPECT_FALSE(fs::exists(iniHost("UNICODE.ini")));
+  }
+}
+
+TEST_F(DeliveryTest, AFailedMessageCopyDoesNotStopTheDelivery) {
+  writeFile(game("Missions/Single/RU"), "a file, not a folder");
+  fx.dialogs.ok("the message missions could not be copied");
+  ASSERT_TRUE(deliver());
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().title, "VXMG Error");
+  EXPECT_NE(fx.dialogs.last().text.find("( Äldevrone Message Below )"), std::string::npos);
+  EXPECT_TRUE(fs::exists(singlePlay() / (std::string(kCacheName) + ".mis")));
+
+  // With the messages off nothing is tried.
+  writeFile(iniHost("NO_MESSAGE.ini"), "");
+  fx.dialogs.clear();
+  ASSERT_TRUE(deliver());
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+}
+
+TEST_F(DeliveryTest, AFolderNameTheSystemCannotHoldInTheUmlautSpellingSwitchesToThePlainOne) {
+  // A game folder so deep that the umlaut's extra byte takes the play folder's path past the
+  // system's limit, while the plain spelling still fits.
+  const std::string tail = "/Missions/Single/NN/" + kPlainPlay;
+  fs::path deep = fx.root.path() / "deep";
+  const std::size_t limit = 4095;
+  while (deep.string().size() + 1 + 200 + tail.size() < limit) deep /= std::string(200, 'd');
+  deep /= std::string(limit - tail.size() - deep.string().size() - 1, 'e');
+  ASSERT_EQ((deep.string() + tail).size(), limit);
+  fs::create_directories(deep / "Missions" / "Net" / "coop");
+  fs::create_directories(deep / "Missions" / "Net" / "dogfight");
+  program.gGameFolder = deep.string() + "\\";
+  writeFile(iniHost("NO_MESSAGE.ini"), "");
+
+  fx.dialogs.ok("VXMG Could not create directories in the IL-2 FB 'Missions' subfolder.");
+  ui::guardEvent(program, [&] { deliver(); });
+  EXPECT_EQ(fx.dialogs.last().title, "RESTART VXMG: International Error Creating Directories");
+  EXPECT_TRUE(fs::exists(iniHost("UNICODE.ini")));
+  EXPECT_TRUE(program.Ended());
+  EXPECT_FALSE(fs::exists(deep / "Missions/Single/NN" / kPlainPlay));
+}
+
+} // namespace
+} // namespace delivery_test

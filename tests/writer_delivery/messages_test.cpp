@@ -1,0 +1,117 @@
+// The message missions and their switch, Tools > "Add/Remove Aldevrone 'USSR' &Messages".
+#include "platform/ui/application.h"
+#include "tests/writer_delivery/delivery_fixture.h"
+
+namespace delivery_test {
+namespace {
+
+class Messages : public DeliveryTest {
+protected:
+  const std::string messageFolder = "Missions/Single/RU/( Äldevrone Message Below )";
+  fs::path messages() const { return game(messageFolder); }
+  fs::path coopMessages() const { return game("Missions/Net/coop/1"); }
+  const std::vector<std::string> shippedMessages = {"0_VXMessage1.mis", "0_VXMessage1.properties",
+                                                    "0_VXMessage2.mis", "0_VXMessage2.properties",
+                                                    "0_VXMessage3.mis", "0_VXMessage3.properties"};
+  const std::vector<std::string> shippedCoop = {"0_1VXCoopMessage.mis", "0_1VXCoopMessage.properties",
+                                                "0_2VXCoopMessage.mis", "0_2VXCoopMessage.properties"};
+
+  void switchOff() {
+    fx.dialogs.ok("You will no longer see Aldevrone Messages if you select 'USSR' in IL-2 FB Single Player, or '1' in "
+                  "Coop.");
+    main->mnuToolsMessage.userClick();
+    EXPECT_EQ(fx.dialogs.last().title, "Messages Removed");
+    EXPECT_TRUE(fs::exists(iniHost("NO_MESSAGE.ini")));
+  }
+  void switchOn() {
+    fx.dialogs.ok("You will see Aldevrone Messages if you select 'USSR' in IL-2 Single Player, or '1' in Coop.");
+    main->mnuToolsMessage.userClick();
+    EXPECT_EQ(fx.dialogs.last().title, "Messages Added");
+    EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Information);
+    EXPECT_FALSE(fs::exists(iniHost("NO_MESSAGE.ini")));
+  }
+};
+
+TEST_F(Messages, SwitchingOffRemovesTheMessagesAndDeliveriesLeaveThemAlone) {
+  ASSERT_TRUE(deliver());
+  EXPECT_EQ(listing(messages()), shippedMessages);
+  writeFile(coopMessages() / "a coop mission.mis", "x\r\n");
+  switchOff();
+  EXPECT_FALSE(fs::exists(messages()));
+  EXPECT_EQ(listing(coopMessages()), std::vector<std::string>{"a coop mission.mis"});
+  ASSERT_TRUE(deliver());
+  EXPECT_FALSE(fs::exists(messages()));
+  EXPECT_EQ(listing(coopMessages()), std::vector<std::string>{"a coop mission.mis"});
+}
+
+TEST_F(Messages, SwitchingOffLeavesAnEmptyMessageFolder) {
+  fs::create_directories(messages());
+  switchOff();
+  EXPECT_TRUE(fs::exists(messages()));
+}
+
+TEST_F(Messages, SwitchingOffWithNothingThereOnlyMakesTheMarker) {
+  switchOff();
+  EXPECT_TRUE(listing(fx.gameDir).empty());
+}
+
+TEST_F(Messages, SwitchingOnCopiesEveryShippedMessageAndMakesTheFolders) {
+  writeFile(iniHost("NO_MESSAGE.ini"), "");
+  switchOn();
+  EXPECT_EQ(listing(messages()), shippedMessages);
+  EXPECT_EQ(listing(coopMessages()), shippedCoop);
+  EXPECT_EQ(readFile(messages() / "0_VXMessage3.properties"), shipped("message\\0_VXMessage3.properties"));
+  // On again is on, off, on; files deleted by hand come back.
+  fs::remove(coopMessages() / "0_2VXCoopMessage.mis");
+  switchOff();
+  switchOn();
+  EXPECT_EQ(listing(messages()), shippedMessages);
+  EXPECT_EQ(listing(coopMessages()), shippedCoop);
+}
+
+TEST_F(Messages, TheMessageFolderFollowsTheSpellingOfTheRun) {
+  ASSERT_TRUE(deliver());
+  program.gUnicodeNames = true;
+  switchOff();
+  EXPECT_EQ(listing(messages()), shippedMessages);   // the umlaut folder stays
+  switchOn();
+  EXPECT_EQ(listing(game("Missions/Single/RU/( Aldevrone Message Below )")), shippedMessages);
+}
+
+TEST_F(Messages, AFailureOffersTheFileManagerAndEndsOnYes) {
+  const std::string error = "The directory that displayed the messages about VXMG was not deleted";
+  writeFile(iniHost("NO_MESSAGE.ini"), "");
+  writeFile(game("Missions/Single/RU"), "a file, not a folder");
+  fx.dialogs.answer(ui::Answer::No, error);
+  main->mnuToolsMessage.userClick();
+  const auto box = fx.dialogs.last();
+  EXPECT_EQ(box.title, "Error Deleting Directory");
+  EXPECT_EQ(box.buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(box.icon, ui::Icon::Exclamation);
+  EXPECT_EQ(box.text,
+            "The directory that displayed the messages about VXMG was not deleted most likely because you are using "
+            "windows NT, 2000, or XP.  All message files were deleted, however you will still see '(Aldevrone Message "
+            "Below)' when you select USSR single missions.\r\n\r\nDo you wish to open Windows Explorer in the "
+            "'Missions\\Single\\RU\\'directory/folder so you can delete the '(Aldevrone Message Below)' "
+            "directory/folder manually?\r\n\r\nBy pressing 'Yes' below you agree that you understand how to delete a "
+            "directory using Windows Explorer, and that the author of this program is not liable for you deleting "
+            "another directory by mistake. ");
+  EXPECT_FALSE(program.Ended());
+  EXPECT_FALSE(fs::exists(iniHost("NO_MESSAGE.ini")));   // the step done before the failure stays done
+  EXPECT_TRUE(fx.launcher.started().empty());
+
+  writeFile(iniHost("NO_MESSAGE.ini"), "");
+  fx.dialogs.answer(ui::Answer::Yes, error).ok("NOTE:  VXMG will end, and you will have to re-start it.");
+  ui::guardEvent(program, [&] { main->mnuToolsMessage.userClick(); });
+  EXPECT_EQ(fx.dialogs.last().text,
+            "When the 'Missions\\Single\\RU\\'directory/folder opens, highlight the '( Aldevrone Message Below )' "
+            "directory/folder by clicking on it once, then press the 'Delete' key in the keyboard.\r\n\r\nNOTE:  VXMG "
+            "will end, and you will have to re-start it.");
+  ASSERT_EQ(fx.launcher.started().size(), 1u);
+  EXPECT_EQ(fx.launcher.started()[0].program, fx.gameFolder + "Missions\\Single\\RU\\");
+  EXPECT_TRUE(fx.launcher.started()[0].document);
+  EXPECT_TRUE(program.Ended());
+}
+
+} // namespace
+} // namespace delivery_test
