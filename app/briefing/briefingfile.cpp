@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/writer/flights/missiontext.h"
 #include "platform/files/ansi.h"
 #include "platform/files/escapes.h"
 #include "platform/files/folders.h"
@@ -16,15 +17,9 @@ constexpr const char* kOpenTags[] = {"", "<ARMY NONE>", "<ARMY RED>", "<ARMY BLU
 constexpr const char* kCloseTag = "</ARMY>";
 constexpr const char* kCloseScriptTag = "</ARMY FBD>";
 
-std::string replaceAll(std::string text, const std::string& find, const std::string& with) {
-  for (std::size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + with.size()))
-    text.replace(at, find.size(), with);
-  return text;
-}
-
 // A value as a box shows it: "\n" marks become line breaks, then the escapes their characters.
 std::string boxText(const std::string& value) {
-  return files::DecodeUnicodeEscapes(replaceAll(value, "\\n", "\r\n"));
+  return files::DecodeUnicodeEscapes(ReplaceAll(value, "\\n", "\r\n"));
 }
 
 // Whether the line holds the key, and its value (what follows the first blank).

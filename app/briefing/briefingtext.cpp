@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/shell/module1.h"
+#include "app/writer/flights/missiontext.h"
 #include "platform/error.h"
 
 namespace app {
@@ -38,16 +39,7 @@ std::string ReplaceFromList(Program& program, std::string& text, const std::stri
     files::TextInput in(listFile);
     while (!in.atEnd()) {
       const std::string find = in.readLine();
-      if (find.empty()) continue;
-      std::string out;
-      std::size_t from = 0;
-      for (std::size_t at = text.find(find); at != std::string::npos; at = text.find(find, from)) {
-        out.append(text, from, at - from);
-        out += replacement;
-        from = at + find.size();
-      }
-      out.append(text, from, std::string::npos);
-      text = std::move(out);
+      text = ReplaceAll(text, find, replacement);
     }
   });
   return text;
@@ -85,7 +77,8 @@ std::string DecimalTimeText(const std::string& decimalHour) {
   } else {
     const std::string hour = decimalHour.substr(0, point);
     const std::size_t next = decimalHour.find('.', point + 1);
-    std::string fraction = decimalHour.substr(point + 1, next == std::string::npos ? std::string::npos : next - point - 1);
+    const std::size_t length = next == std::string::npos ? std::string::npos : next - point - 1;
+    std::string fraction = decimalHour.substr(point + 1, length);
     fraction = fraction.substr(0, 5);
     fraction.append(5 - fraction.size(), '0');
     long value = 0;

@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "app/briefing/briefingtext.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
+#include "app/writer/flights/missiontext.h"
 
 namespace app {
 
@@ -19,19 +22,12 @@ std::string joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string without(std::string text, const std::string& part) {
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
-  return text;
-}
+std::string without(const std::string& text, const std::string& part) { return ReplaceAll(text, part, ""); }
 
 // Characters from the n-th (1-based) on; nothing when the text is shorter.
-std::string from(const std::string& text, std::size_t n) { return text.size() < n ? std::string() : text.substr(n - 1); }
+std::string from(const std::string& text, std::size_t n) {
+  return text.size() < n ? std::string() : text.substr(n - 1);
+}
 
 } // namespace
 
@@ -116,10 +112,12 @@ std::string frmBrief::header() {
   std::string aircraft = "None", load = "None", unit = "None", position;
   const int row = main.cmbPlayFlight.ListIndex();
   if (row != 0) {
-    aircraft = trimmed(from(main.flxVXMB.TextMatrix(row, 3), 4));
-    load = main.flxVXMB.TextMatrix(row, 4);
-    unit = from(main.flxVXMB.TextMatrix(row, 5) + ", Sq. " + main.flxVXMB.TextMatrix(row, 6) + ", Flt. " +
-                    main.flxVXMB.TextMatrix(row, 7),
+    const ui::Grid& grid = main.flxVXMB;
+    aircraft = TrimBlanks(from(grid.TextMatrix(row, kGridAircraft), 4));
+    load = grid.TextMatrix(row, kGridLoadout);
+    // Without the country prefix such as "[US] ".
+    unit = from(grid.TextMatrix(row, kGridUnit) + ", Sq. " + grid.TextMatrix(row, kGridSquadron) + ", Flt. " +
+                    grid.TextMatrix(row, kGridFlight),
                 6);
     ReplaceFromList(p, unit, "", p.gDataFolder + "missionDefaults\\briefExcept.ini");
     position = without(main.cmbPlayPosition.Text(), " (Default)");
@@ -194,10 +192,10 @@ void frmBrief::helpTopic(int topic) {
   txtBrief.SetFocus();
 }
 
-void frmBrief::cmhHelp_Click() { helpTopic(12); }
-void frmBrief::cmdTagHelp_Click() { helpTopic(13); }
-void frmBrief::Command1_Click() { helpTopic(14); }
-void frmBrief::cmdUCHelp_Click() { helpTopic(31); }
+void frmBrief::cmhHelp_Click() { helpTopic(kHelpCustomBriefing); }
+void frmBrief::cmdTagHelp_Click() { helpTopic(kHelpCoopTags); }
+void frmBrief::Command1_Click() { helpTopic(kHelpBriefingDate); }
+void frmBrief::cmdUCHelp_Click() { helpTopic(kHelpUnicodeCharacters); }
 
 void frmBrief::OKButton_Click() {
   // The ground editor's year label takes the briefing's year here once that editor stands.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/briefing/frmBrief.h"
+#include "tests/briefing/brief_fixture.h"
 #include "app/writer/ground/briefingfiles.h"
 #include "tests/writer_mission/mission_fixture.h"
 
@@ -29,13 +30,8 @@ protected:
   void mission(int missionType, const std::string& text, int autoHeader, int defaultBriefing) {
     settings(1, missionType, true, 1, 0, false, false);
     flights(mission_test::twoFlights());
-    main->lblMissionName.setCaption("Kuban Dawn");
-    main->cmbHour.setListIndex(6);
-    main->cmbMinute.setListIndex(0);
-    main->cmbWeather.setListIndex(0);
-    main->cmbClouds.setListIndex(5);
+    brief_test::kubanDawn(*main, *brief);
     main->chkBrief.setValue(defaultBriefing);
-    brief->dtpDate.setValueText("6/12/1944");
     brief->txtBrief.setText(text);
     brief->chkAutoHeader.setValue(autoHeader);
   }
@@ -103,7 +99,8 @@ TEST_F(CreatedBriefing, NoMissionType) {
   mission(10, "Dogfight rules", 0, 1);
   main->cmdMakeMission.Press();
   compareGolden("tests/briefing/golden/none", kBriefings);
-  const std::string mapOnly = "Description Title: 'Kuban Dawn'\\n\\nA free flight over the Kuban for the dogfight arena.";
+  const std::string mapOnly =
+      "Description Title: 'Kuban Dawn'\\n\\nA free flight over the Kuban for the dogfight arena.";
   EXPECT_EQ(line(app::kSingleBriefingFile, 2), mapOnly);
   EXPECT_EQ(line(app::kCoopBriefingFile, 2), mapOnly);
   EXPECT_EQ(line(app::kDogfightBriefingFile, 2).rfind("Description Dogfight rules\\n\\n** Default Briefing **", 0),

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/briefing/frmBrief.h"
+#include "tests/briefing/brief_fixture.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {
@@ -46,12 +47,7 @@ protected:
     ASSERT_FALSE(brief->Visible());
     settings(1, 0, true, 1, 1, false, false);
     flights(mission_test::twoFlights());
-    main->lblMissionName.setCaption("Kuban Dawn");
-    main->cmbHour.setListIndex(6);
-    main->cmbMinute.setListIndex(0);
-    main->cmbWeather.setListIndex(0);
-    main->cmbClouds.setListIndex(5);
-    brief->dtpDate.setValueText("6/12/1944");
+    brief_test::kubanDawn(*main, *brief);
   }
 };
 

@@ -5,27 +5,17 @@
 
 #include "app/briefing/briefingfile.h"
 #include "app/briefing/frmBrief.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/shell/wholenumber.h"
 #include "app/writer/flights/mission.h"
+#include "app/writer/flights/missiontext.h"
 #include "platform/files/rewrite.h"
 
 namespace app {
 
 namespace {
-
-std::string replaced(std::string text, const std::string& find, const std::string& with) {
-  for (std::size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + with.size()))
-    text.replace(at, find.size(), with);
-  return text;
-}
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // An aircraft name without its three-character mark such as "(F)".
 std::string afterMark(const std::string& aircraft) { return aircraft.size() > 3 ? aircraft.substr(3) : std::string(); }
@@ -89,7 +79,7 @@ bool CreateBriefing(Program& p) {
             body = BriefingValue(custom);
             if (brief.chkAutoHeader.Value() == 1) {
               const std::string header =
-                  replaced(missionHeader(p, brief), " No custom briefing was written for this mission.", "");
+                  ReplaceAll(missionHeader(p, brief), " No custom briefing was written for this mission.", "");
               body = BriefingValue(header) + body;
             }
           }
@@ -112,15 +102,15 @@ bool CreateBriefing(Program& p) {
           single = coop = "Description " + mapBriefing;
         } else {
           coop = description;
-          single = replaced(replaced(description, "<ARMY NONE>", ""), "</ARMY>", "");
-          single = replaced(replaced(single, "<ARMY RED>", "** Red/Allied Section **"), "<ARMY BLUE>",
+          single = ReplaceAll(ReplaceAll(description, "<ARMY NONE>", ""), "</ARMY>", "");
+          single = ReplaceAll(ReplaceAll(single, "<ARMY RED>", "** Red/Allied Section **"), "<ARMY BLUE>",
                             "** Blue/Axis Section **");
         }
 
         const int player = main.cmbPlayFlight.ListIndex();
         const std::string playerText =
             player == 0 ? "AI/Camera Mission - Ctrl+F2"
-                        : "Player: " + trimmed(afterMark(main.flxVXMB.TextMatrix(player, 3)));
+                        : "Player: " + TrimBlanks(afterMark(main.flxVXMB.TextMatrix(player, kGridAircraft)));
         const std::string shortLine = "Short ''" + title + "''\\n" + BriefingValue(playerText) + "\\n\\n''" +
                                       BriefingValue(typeText) + "'' mission for " + side + " army in " +
                                       BriefingValue(main.cmbMap.Text()) +
