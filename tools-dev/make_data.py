@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import data_texts  # noqa: E402  (help and instruction texts)
 import data_artillery  # noqa: E402  (the artillery editor's help)
 import data_delivery  # noqa: E402  (reset and message missions, menu background)
+import data_briefing  # noqa: E402  (briefing window texts and map briefings)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, 'data')
@@ -759,6 +760,7 @@ def main():
     args = parser.parse_args()
     write_catalogues(args.reference)
     write_maps()
+    data_briefing.write(write_lines, blocks, data_texts.HELP)
     write_help()
     data_delivery.write_delivery(write_lines, DATA)
 

@@ -304,6 +304,7 @@ public:
   // ---- Launchers, help buttons and help menu, tug delay
   void cmdArtAI_Click();
   void cmdRockets_Click();
+  void cmdBrief_Click();
   void OpenRocketsEditor();
   void cmdTutorial_Click();
   void mnuAdvancedUnsP_Click();

@@ -2,6 +2,7 @@
 // the planes the created mission will hold, and Clear Grid.
 #include <string>
 
+#include "app/briefing/frmBrief.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
@@ -117,8 +118,12 @@ void frmMain::btnClearGrid_Click() {
   flxVXMB.setTextMatrix(1, kGridPlanes, "1");
   cmbPlayFlight.setListIndex(1);
   lblMissionName.setCaption("Enter Mission Title Here");
-  // The custom briefing's texts, its date (9/1/1939) and automatic header, and the ground
-  // editor's year 1939 are cleared here once the briefing and ground editors stand.
+  frmBrief& brief = program_.form<frmBrief>();
+  brief.txtBrief.setText("");
+  brief.txtDeposit.setText("");
+  brief.dtpDate.setValueText("9/1/1939");
+  // The ground editor's year label becomes "1939" here once that editor stands.
+  brief.chkAutoHeader.setValue(1);
   UpdateFlightCountGrid(program_);
 }
 

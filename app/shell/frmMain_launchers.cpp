@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/briefing/frmBrief.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/shell/module1.h"
@@ -33,6 +34,13 @@ void frmMain::cmdRockets_Click() {
 }
 
 void frmMain::OpenRocketsEditor() { cmdRockets_Click(); }
+
+void frmMain::cmdBrief_Click() {
+  // Cancel in the briefing window comes back to the text as it is now.
+  frmBrief& brief = program_.form<frmBrief>();
+  brief.txtDeposit.setText(brief.txtBrief.Text());
+  brief.Show(ui::Form::vbModeless, this);
+}
 
 void frmMain::cmdTutorial_Click() {
   Program& p = program_;

@@ -1,6 +1,7 @@
 // The main window's Load handler: the start-up of the program.
 #include "app/shell/frmMain.h"
 
+#include "app/briefing/frmBrief.h"
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
@@ -49,6 +50,7 @@ void frmMain::runStartUp() {
   // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf, as they stand.
   p.form<frmTracker>();
   p.form<frmClone>();
+  p.form<frmBrief>();
   p.form<frmTips>();
   SetToolTips(true);
   // lblRndSet shows the current rule set once the rule-set window stands.

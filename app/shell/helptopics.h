@@ -15,6 +15,9 @@ enum HelpTopic : int {
   kHelpDuplicate = 9,                 // duplicate data to the side's other flights
   kHelpClones = 10,                   // copies of the original flight (+)
   kHelpStartMode = 11,                // start location, spawning and waves (t)
+  kHelpCustomBriefing = 12,           // the custom briefing window
+  kHelpCoopTags = 13,                 // team sections of a briefing
+  kHelpBriefingDate = 14,             // the mission date
   kHelpSidesSwitched = 15,            // you now play for the other side
   kHelpWaveDelayPerFlight = 16,       // additional delay between waves
   kHelpWaveSkill = 17,                // AI skill for waves
@@ -31,6 +34,7 @@ enum HelpTopic : int {
   kHelpLoadTimes = 28,                // long mission load times
   kHelpQuickConfig = 29,
   kHelpQuickMissionTuner = 30,
+  kHelpUnicodeCharacters = 31,        // escaped characters in briefings
   kHelpOldMissions = 32,              // where are my old missions?
   kHelpUninstall = 33,
   kHelpNoseArt = 34,

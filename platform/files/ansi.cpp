@@ -68,6 +68,8 @@ std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& c) {
 
 } // namespace
 
+bool holdsInAnsi(char32_t c) { return c == U'?' || byteOf(c) != '?'; }
+
 std::size_t nextChar(std::string_view utf8, std::size_t i, char32_t& c) {
   if (std::size_t len = decodeUtf8(utf8, i, c)) return len;
   c = codeOf(static_cast<unsigned char>(utf8[i]));

@@ -14,6 +14,9 @@ std::string fromAnsi(std::string_view bytes);
 // conversion does. Invalid UTF-8 bytes are taken as Windows-1252 bytes unchanged.
 std::string toAnsi(std::string_view utf8);
 
+// Whether Windows-1252 has a byte for the character.
+bool holdsInAnsi(char32_t c);
+
 // Appends one character, given by its code point, in UTF-8.
 void appendUtf8(std::string& out, char32_t c);
 

@@ -603,6 +603,14 @@ std::string DatePicker::ValueText() const {
   return std::to_string(value_.month) + "/" + std::to_string(value_.day) + "/" + std::to_string(value_.year);
 }
 
+int DatePicker::DayOfWeek() const {
+  // Zeller's congruence over the Gregorian calendar: 0 is Saturday.
+  int m = value_.month, y = value_.year;
+  if (m < 3) m += 12, --y;
+  const int h = (value_.day + 13 * (m + 1) / 5 + y + y / 4 - y / 100 + y / 400) % 7;
+  return (h + 6) % 7 + 1;
+}
+
 void DatePicker::userSetDate(Date date) {
   if (!takesInput() || !validDate(date)) return;
   setValue(date);

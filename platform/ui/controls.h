@@ -408,6 +408,7 @@ public:
   int Year() const { return value_.year; }
   int Month() const { return value_.month; }
   int Day() const { return value_.day; }
+  int DayOfWeek() const;                   // 1 Sunday to 7 Saturday
 
   void userSetDate(Date date);
 

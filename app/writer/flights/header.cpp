@@ -6,6 +6,7 @@
 #include "app/writer/flights/mission.h"
 #include "app/writer/flights/plansteps.h"
 #include "app/writer/flights/wings.h"
+#include "app/writer/ground/briefingfiles.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"
 
@@ -107,13 +108,16 @@ bool WriteHeader(Program& program) {
           clonesStep(mwWriteCloneFlights(program, coop));
         }
         // The ground sections of all three files join here, before the files are closed; the
-        // ground post-processing, the briefing files and the delivery into the game after.
+        // ground post-processing after.
         dogfight.close();
         coop.close();
         single.close();
       },
       [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); });
-  return written && clonesWritten;
+  if (!written) return false;
+  // The briefing files report their own failure; the creation has then not succeeded.
+  const bool briefed = CreateBriefing(program);
+  return clonesWritten && briefed;
 }
 
 } // namespace app

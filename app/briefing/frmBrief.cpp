@@ -1,0 +1,210 @@
+#include "app/briefing/frmBrief.h"
+
+#include <vector>
+
+#include "app/briefing/briefingtext.h"
+#include "app/shell/flightgrid.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/helptopics.h"
+#include "app/shell/module1.h"
+#include "app/shell/tips.h"
+#include "app/writer/flights/missiontext.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? kCrLf : "") + lines[i];
+  return text;
+}
+
+std::string without(const std::string& text, const std::string& part) { return ReplaceAll(text, part, ""); }
+
+// Characters from the n-th (1-based) on; nothing when the text is shorter.
+std::string from(const std::string& text, std::size_t n) {
+  return text.size() < n ? std::string() : text.substr(n - 1);
+}
+
+} // namespace
+
+frmBrief::frmBrief(Program& p) : ui::Form(p, "frmBrief"), program_(p) {
+  setCaption(kCaption);
+  // The inner 9495 by 6600 with the frame and caption of a fixed dialog.
+  Move(0, 0, 9495 + 90, 6600 + 510);
+
+  Label1.setCaption("Write your Briefing Text Below");
+  Label1.Move(120, 120, 6240, 255);
+  txtBrief.setMultiLine(true);
+  txtBrief.Move(120, 405, 6240, 6075);
+  txtDeposit.setVisible(false);
+  txtDeposit.Move(120, 405, 1215, 285);
+
+  const int left = 6480, width = 2895;
+  Label2.setCaption("Mission Date:");
+  Label2.Move(left, 120, width, 255);
+  dtpDate.Move(left, 405, width, 315);
+  dtpDate.setToolTipText("Select a date to be included in ''Add Typical Header'' for this mission.");
+  dtpDate.setValue({1939, 9, 1});
+  Command1.setCaption("&Date Help");
+  Command1.setToolTipText("Simple instructions for the date menu");
+  Command1.Move(left, 810, width, 375);
+  Line1.Move(left, 1335, width, 15);
+
+  cmdStat.setCaption("Add Typical &Header");
+  cmdStat.setToolTipText("Add info like weather, time, player information to beginning of text.");
+  cmdStat.Move(left, 1500, width, 375);
+  chkAutoHeader.setCaption("Automatically Update Header");
+  chkAutoHeader.Move(left, 1935, width, 255);
+  chkAutoHeader.setValue(1);
+  cmdTag.setCaption("Add All &Coop Tags");
+  cmdTag.setToolTipText(
+      "Simple way to add all tags that make briefing viewable only for a team in Coop; appended to end of text.");
+  cmdTag.Move(left, 2400, width, 375);
+  cmdTagHelp.setCaption("Coop &Tags Help");
+  cmdTagHelp.setToolTipText("Simple instructions for using the Coop Tags.");
+  cmdTagHelp.Move(left, 2835, width, 375);
+  cmdUCHelp.setCaption("&Unicode Characters Help");
+  cmdUCHelp.Move(left, 3270, width, 375);
+  cmhHelp.setCaption("&Help");
+  cmhHelp.setToolTipText("Simple Instructions, Editing, etc.");
+  cmhHelp.Move(left, 3705, width, 375);
+  cmdClear.setCaption("C&lear Text");
+  cmdClear.setToolTipText("Cannot undo!  Only can undo this with Cancel button.");
+  cmdClear.Move(left, 4140, width, 375);
+
+  OKButton.setCaption("&OK");
+  OKButton.Move(left, 5640, width, 375);
+  CancelButton.setCaption("&Cancel");
+  CancelButton.setCancel(true);
+  CancelButton.Move(left, 6105, width, 375);
+
+  cmdStat.Click = [this] { cmdStat_Click(); };
+  cmdTag.Click = [this] { cmdTag_Click(); };
+  cmdClear.Click = [this] { cmdClear_Click(); };
+  cmhHelp.Click = [this] { cmhHelp_Click(); };
+  cmdTagHelp.Click = [this] { cmdTagHelp_Click(); };
+  cmdUCHelp.Click = [this] { cmdUCHelp_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
+  OKButton.Click = [this] { OKButton_Click(); };
+  CancelButton.Click = [this] { CancelButton_Click(); };
+}
+
+void frmBrief::Form_Load() {
+  // The separator between the date and the text tools.
+  Line1.setBackColor(ui::kBlack);
+  closeBox_.PrepareAndGrey();
+}
+
+void frmBrief::Form_MouseUp(int button, int, int, int) {
+  if (button == 2) CancelButton_Click();
+}
+
+std::string frmBrief::header() {
+  Program& p = program_;
+  frmMain& main = p.form<frmMain>();
+  std::vector<std::string> lines;
+  lines.push_back(main.optRed.Value() ? "VXMG Mission for Red/Allied Army" : "VXMG Mission for Blue/Axis Army");
+
+  std::string aircraft = "None", load = "None", unit = "None", position;
+  const int row = main.cmbPlayFlight.ListIndex();
+  if (row != 0) {
+    const ui::Grid& grid = main.flxVXMB;
+    aircraft = TrimBlanks(from(grid.TextMatrix(row, kGridAircraft), 4));
+    load = grid.TextMatrix(row, kGridLoadout);
+    // Without the country prefix such as "[US] ".
+    unit = from(grid.TextMatrix(row, kGridUnit) + ", Sq. " + grid.TextMatrix(row, kGridSquadron) + ", Flt. " +
+                    grid.TextMatrix(row, kGridFlight),
+                6);
+    ReplaceFromList(p, unit, "", p.gDataFolder + "missionDefaults\\briefExcept.ini");
+    position = without(main.cmbPlayPosition.Text(), " (Default)");
+  } else {
+    position = joined(
+        {"No Flying Position", "", "** NOTE **",
+         "This mission does not have a player airplane assigned. Depending on your IL2FB difficulty settings, you can "
+         "watch through cameras, and external views. Use Ctrl+F2 to cycle through cameras and Axis aircraft.  Use "
+         "Shift+F2 to cycle through Allied aircraft.  Other view controls are F3, F6, F7 and F8."});
+  }
+  std::string weekday = std::to_string(dtpDate.DayOfWeek());
+  std::string month = std::to_string(dtpDate.Month());
+  const std::string date = MyLongDate(p, weekday, std::to_string(dtpDate.Day()), month, std::to_string(dtpDate.Year()));
+
+  lines.push_back("Title: ''" + main.lblMissionName.Caption() + "''");
+  lines.push_back("");
+  lines.push_back("Date: " + date);
+  lines.push_back("Time: " + main.cmbHour.Text() + main.cmbMinute.Text() + "h");
+  lines.push_back("Weather: " + without(main.cmbWeather.Text(), " (Default)"));
+  lines.push_back("Cloud Height: " + main.cmbClouds.Text() + " meters");
+  lines.push_back("Map: " + main.cmbMap.Text());
+  lines.push_back("");
+  lines.push_back("Aircraft Type: " + aircraft);
+  lines.push_back("Load: " + load);
+  lines.push_back("Unit: " + unit);
+  lines.push_back(position);
+  lines.push_back("");
+  return joined(lines);
+}
+
+void frmBrief::MakeTypicalHeader() {
+  Program& p = program_;
+  try {
+    const std::string kept = txtBrief.Text().empty() ? std::string() : kCrLf + txtBrief.Text();
+    const std::string top = header();
+    if (!p.gBriefForMission) {
+      txtBrief.setText(top + kCrLf +
+                       joined({"DESCRIPTION:", "", "OBJECTIVES:", "", "COOP NOTES:", "* Red/Allied Flyable Planes: ",
+                               "* Blue/Axis Flyable Planes: "}) +
+                       kept);
+      txtBrief.SetFocus();
+    } else {
+      txtBrief.setText(top + kCrLf + kNoCustomBriefing + kCrLf + kCrLf);
+    }
+  } catch (const std::exception&) {
+    // The text stays as it was.
+  }
+}
+
+void frmBrief::cmdStat_Click() {
+  MakeTypicalHeader();
+  chkAutoHeader.setValue(0);
+}
+
+void frmBrief::cmdTag_Click() {
+  Program& p = program_;
+  Trapped(p, "Error:  frmBrief->cmdTag_Click", [&] {
+    const std::string file = p.gDataFolder + "missionDefaults\\briefText.ini";
+    if (FileExists(file)) txtBrief.setText(txtBrief.Text() + kCrLf + GetVXText(p, file, 0));
+    txtBrief.SetFocus();
+  });
+}
+
+void frmBrief::cmdClear_Click() {
+  txtBrief.setText("");
+  chkAutoHeader.setValue(1);
+  txtBrief.SetFocus();
+}
+
+void frmBrief::helpTopic(int topic) {
+  tips(program_, topic, "");
+  txtBrief.SetFocus();
+}
+
+void frmBrief::cmhHelp_Click() { helpTopic(kHelpCustomBriefing); }
+void frmBrief::cmdTagHelp_Click() { helpTopic(kHelpCoopTags); }
+void frmBrief::Command1_Click() { helpTopic(kHelpBriefingDate); }
+void frmBrief::cmdUCHelp_Click() { helpTopic(kHelpUnicodeCharacters); }
+
+void frmBrief::OKButton_Click() {
+  // The ground editor's year label takes the briefing's year here once that editor stands.
+  Hide();
+}
+
+void frmBrief::CancelButton_Click() {
+  txtBrief.setText(txtDeposit.Text());
+  Hide();
+}
+
+} // namespace app

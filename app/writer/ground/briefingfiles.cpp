@@ -1,0 +1,135 @@
+#include "app/writer/ground/briefingfiles.h"
+
+#include <array>
+#include <string>
+
+#include "app/briefing/briefingfile.h"
+#include "app/briefing/frmBrief.h"
+#include "app/shell/flightgrid.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/shell/wholenumber.h"
+#include "app/writer/flights/mission.h"
+#include "app/writer/flights/missiontext.h"
+#include "platform/files/rewrite.h"
+
+namespace app {
+
+namespace {
+
+// An aircraft name without its three-character mark such as "(F)".
+std::string afterMark(const std::string& aircraft) { return aircraft.size() > 3 ? aircraft.substr(3) : std::string(); }
+
+// The system's short date: month/day/year.
+std::string shortDate(const platform::DateTime& now) {
+  return std::to_string(now.month) + "/" + std::to_string(now.day) + "/" + std::to_string(now.year);
+}
+
+// Puts the briefing window back as the routine found it, on every way out.
+class BriefWindowKept {
+public:
+  BriefWindowKept(Program& p, frmBrief& brief)
+      : program_(p), brief_(brief), text_(brief.txtBrief.Text()), autoHeader_(brief.chkAutoHeader.Value()) {}
+  ~BriefWindowKept() {
+    program_.gBriefForMission = false;
+    brief_.txtBrief.setText(text_);
+    brief_.chkAutoHeader.setValue(autoHeader_);
+  }
+  BriefWindowKept(const BriefWindowKept&) = delete;
+  BriefWindowKept& operator=(const BriefWindowKept&) = delete;
+
+private:
+  Program& program_;
+  frmBrief& brief_;
+  std::string text_;
+  int autoHeader_;
+};
+
+// The header that the briefing window builds for a created mission.
+std::string missionHeader(Program& p, frmBrief& brief) {
+  p.gBriefForMission = true;
+  brief.txtBrief.setText("");
+  brief.cmdStat.Press();
+  const std::string header = brief.txtBrief.Text();
+  p.gBriefForMission = false;
+  return header;
+}
+
+} // namespace
+
+bool CreateBriefing(Program& p) {
+  return TrappedWith(
+      [&] {
+        frmMain& main = p.form<frmMain>();
+        frmBrief& brief = p.form<frmBrief>();
+        const std::string side = main.optRed.Value() ? "ALLIED/RED" : "AXIS/BLUE";
+        const std::string mapFolder = p.gDataFolder + "map" + std::to_string(p.gMapNo) + "\\";
+        const int missionType =
+            wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex()));
+
+        // Every text from the windows and the data goes into the file as the format holds it:
+        // line breaks as "\n", characters beyond 8-bit text escaped.
+        std::string body;
+        {
+          BriefWindowKept kept(p, brief);
+          const std::string custom = brief.txtBrief.Text();
+          if (custom.empty()) {
+            body = BriefingValue(missionHeader(p, brief));
+          } else {
+            body = BriefingValue(custom);
+            if (brief.chkAutoHeader.Value() == 1) {
+              const std::string header =
+                  ReplaceAll(missionHeader(p, brief), " No custom briefing was written for this mission.", "");
+              body = BriefingValue(header) + body;
+            }
+          }
+        }
+
+        const std::string title = BriefingValue(main.lblMissionName.Caption());
+        const std::string block = BriefingValue(GetVXText(p, mapFolder + "briefingdata.ini", missionType));
+        const std::string mapBriefing = "Title: '" + title + "'\\n\\n" + block;
+        std::string description;
+        if (main.chkBrief.Value() == 1 && body.empty())
+          description = "Description " + mapBriefing;
+        else if (main.chkBrief.Value() == 1)
+          description = "Description " + body + "\\n\\n** Default Briefing **\\n\\n" + mapBriefing;
+        else
+          description = "Description " + body;
+
+        const std::string typeText = main.cmbMissionType.Text();
+        std::string single, coop;
+        if (typeText.find("** NONE **") != std::string::npos) {
+          single = coop = "Description " + mapBriefing;
+        } else {
+          coop = description;
+          single = ReplaceAll(ReplaceAll(description, "<ARMY NONE>", ""), "</ARMY>", "");
+          single = ReplaceAll(ReplaceAll(single, "<ARMY RED>", "** Red/Allied Section **"), "<ARMY BLUE>",
+                            "** Blue/Axis Section **");
+        }
+
+        const int player = main.cmbPlayFlight.ListIndex();
+        const std::string playerText =
+            player == 0 ? "AI/Camera Mission - Ctrl+F2"
+                        : "Player: " + TrimBlanks(afterMark(main.flxVXMB.TextMatrix(player, kGridAircraft)));
+        const std::string shortLine = "Short ''" + title + "''\\n" + BriefingValue(playerText) + "\\n\\n''" +
+                                      BriefingValue(typeText) + "'' mission for " + side + " army in " +
+                                      BriefingValue(main.cmbMap.Text()) +
+                                      ".\\n\\nCreated by Velkarin's Aldevrone Mission Generator for IL2/FB/AEP/PF on " +
+                                      shortDate(p.clock().now()) + ".";
+        const std::string nameLine = "Name (     PLAY Aldevrone Mission NOW    )";
+
+        const std::string staging = StagingFolder(p);
+        const std::array<std::pair<const char*, const std::string*>, 3> files{
+            {{kSingleBriefingFile, &single}, {kCoopBriefingFile, &coop}, {kDogfightBriefingFile, &description}}};
+        for (const auto& [name, line] : files) {
+          files::rewriteWhole(staging + name, [&](files::TextOutput& out) {
+            WriteLine(out, nameLine);
+            WriteLine(out, shortLine);
+            WriteLine(out, *line);
+          });
+        }
+      },
+      [&](const std::exception&) { FileErrorBox(p, kFileRead, "Main->CreateBriefing"); });
+}
+
+} // namespace app
