@@ -20,6 +20,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import data_texts  # noqa: E402  (help and instruction texts)
 import data_artillery  # noqa: E402  (the artillery editor's help)
+import data_randomsets  # noqa: E402  (the shipped rule sets)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, 'data')
@@ -759,6 +760,7 @@ def main():
     write_catalogues(args.reference)
     write_maps()
     write_help()
+    data_randomsets.write(sys.modules[__name__], os.path.join(args.reference, '..', 'game-classes'))
 
 
 if __name__ == '__main__':
