@@ -26,7 +26,7 @@ SETS = [
     (0, '(A)(U) Unlimited', False, None,
      'Every aircraft of the catalogue, AI and flyable, for either team.  Nothing is restricted by '
      'country or year: a Soviet fighter may meet another one.'),
-    (1, '(F)(U) Unlimited Flyable', False, None,
+    (1, '(F)(U) Unlimited Flyable', True, None,
      'Every flyable aircraft of the catalogue, for either team.  AI-only types such as transports '
      'and gliders are left out.'),
     (2, '(A)(R) Kuban 1943', False,
@@ -52,7 +52,7 @@ GENERIC_NOTE = [
     '',
     '(A) sets hold AI and flyable aircraft, (F) sets flyable aircraft only.',
     '(U) sets let any aircraft fly for either team; (R) sets give each team its own aircraft.',
-    'With "Enable Rules && DB When Editing Objects" ticked, the flight editor offers the current '
+    'With "Enable Rules & DB When Editing Objects" ticked, the flight editor offers the current '
     'set\'s aircraft of the flight\'s side; random clone flights always take theirs from it.',
 ]
 

@@ -179,7 +179,7 @@ RULE SETS
 
 A rule set is a list of aircraft, each marked for the red team, the blue team or either team.
 'Randomize Now' draws every flight's aircraft from the current set, random clone flights take
-theirs from it, and with 'Enable Rules && DB When Editing Objects' ticked the flight editor
+theirs from it, and with 'Enable Rules & DB When Editing Objects' ticked the flight editor
 offers only the set's aircraft of the flight's side.
 
 Pick a set in the list to see its aircraft and its description; OK makes it the current set.

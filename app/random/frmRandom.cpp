@@ -2,6 +2,7 @@
 
 #include "app/random/randomsets.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
 #include "app/shell/wholenumber.h"
@@ -86,14 +87,14 @@ frmRandom::frmRandom(Program& p) : ui::Form(p, "frmRandom"), program_(p) {
   Label2.Move(120, 1500, 4695, 255);
   txtSetDescribe.setMultiLine(true);
   txtSetDescribe.setLocked(true);
-  txtSetDescribe.Move(120, 1770, 4695, 3045);
+  txtSetDescribe.Move(120, 1770, 4695, 2700);
   Label7.setCaption("Symbol Description --->");
-  Label7.Move(120, 4950, 1935, 255);
+  Label7.Move(120, 4590, 4695, 255);
   Text1.setMultiLine(true);
   Text1.setLocked(true);
   Text1.setText("(A) = AI & FLYABLE aircraft\r\n(F) = FLYABLE aircraft only\r\n(U) = Unrestricted by Team\r\n"
                 "(R) = Restricted by Team");
-  Text1.Move(2055, 4920, 2760, 1035);
+  Text1.Move(120, 4860, 4695, 1035);
   cmdNewRule.setCaption("Create New Rule Set");
   cmdNewRule.Move(120, 6105, 2280, 375);
   cmdDelRule.setCaption("Delete Custom Set");
@@ -379,7 +380,7 @@ void frmRandom::cmdNewRule_Click() {
   p.SendEnter();
 }
 
-void frmRandom::cmdHelpMap_Click() { tips(program_, 20, ""); }
+void frmRandom::cmdHelpMap_Click() { tips(program_, kHelpRuleSetMap, ""); }
 
 void frmRandom::Command1_Click() { (void)LoadSetDescription(); }
 

@@ -3,6 +3,7 @@
 // game's class list has them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -22,7 +23,9 @@ struct GameClass {
 
 std::map<std::string, GameClass> gameClasses() {
   std::map<std::string, GameClass> classes;
-  std::ifstream in(ALDEV_REFERENCE_DIR "/game-classes/aircraft.tsv");
+  // The shared reference folder beside the sources, or where the environment names it.
+  const char* named = std::getenv("ALDEV_REFERENCE_DIR");
+  std::ifstream in(std::string(named ? named : ALDEV_REFERENCE_DIR) + "/game-classes/aircraft.tsv");
   std::string line;
   std::getline(in, line);
   while (std::getline(in, line)) {
@@ -77,7 +80,9 @@ TEST_F(RuleSetTest, ShippedSetsHoldCatalogueAircraftOfTheRightSideAndYear) {
       ++records;
       ASSERT_TRUE(catalogue.count(r.aircraft)) << r.aircraft;
       EXPECT_EQ(r.notused, "notused");
-      if (flyableOnly) EXPECT_NE(r.aircraft.find("(F)"), std::string::npos) << r.aircraft;
+      if (flyableOnly) {
+        EXPECT_NE(r.aircraft.find("(F)"), std::string::npos) << r.aircraft;
+      }
       if (!restricted) {
         EXPECT_EQ(r.team, "a") << r.aircraft;
         return;

@@ -28,7 +28,9 @@ TEST(RuleSetWindowQt, ChooseASetAndOk) {
     auto* sets = qobject_cast<QComboBox*>(host.widget(w.cmbPickSet));
     ASSERT_NE(sets, nullptr);
     EXPECT_EQ(sets->count(), 6);
+    // The user's choice in the list.
     sets->setCurrentIndex(2);
+    emit sets->activated(2);
     host.syncNow();
     EXPECT_EQ(w.cmbPickSet.ListIndex(), 2);
     EXPECT_EQ(w.cmbAircraft.Text(), "(F) I-16 Type 24 (1941)");
