@@ -174,6 +174,23 @@ silence and parachutes of its aircraft under 'Skins/Skills/Advanced/PF Features'
 
 The Advanced menu keeps only tools that are rarely needed, such as the tug delay.
 """,
+    20: """
+RULE SETS
+
+A rule set is a list of aircraft, each marked for the red team, the blue team or either team.
+'Randomize Now' draws every flight's aircraft from the current set, random clone flights take
+theirs from it, and with 'Enable Rules & DB When Editing Objects' ticked the flight editor
+offers only the set's aircraft of the flight's side.
+
+Pick a set in the list to see its aircraft and its description; OK makes it the current set.
+The marks of a title: (A) AI and flyable aircraft, (F) flyable aircraft only, (U) unrestricted
+by team, (R) restricted by team.
+
+Sets of your own are made in the aircraft database with 'Create New Rule Set'; their titles
+begin with [Custom], and only they can be deleted here.
+
+The option boxes choose what 'Randomize Now' may change; they are kept for the next start.
+""",
     21: """
 TAKE-OFF: FRIEND AND ENEMY
 

@@ -22,6 +22,7 @@ import data_texts  # noqa: E402  (help and instruction texts)
 import data_artillery  # noqa: E402  (the artillery editor's help)
 import data_delivery  # noqa: E402  (reset and message missions, menu background)
 import data_briefing  # noqa: E402  (briefing window texts and map briefings)
+import data_randomsets  # noqa: E402  (the shipped rule sets)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, 'data')
@@ -763,6 +764,7 @@ def main():
     data_briefing.write(write_lines, blocks, data_texts.HELP)
     write_help()
     data_delivery.write_delivery(write_lines, DATA)
+    data_randomsets.write(sys.modules[__name__], os.path.join(args.reference, '..', 'game-classes'))
 
 
 if __name__ == '__main__':

@@ -15,6 +15,7 @@ frmMain::frmMain(Program& p) : ui::Form(p, "frmMain"), program_(p) {
   designGrids();
   bindHandlers();
   bindGridHandlers();
+  bindRuleHandlers();
 }
 
 void frmMain::bindHandlers() {
@@ -115,6 +116,7 @@ void frmMain::designLayout() {
   mnuFileExit.setCaption("E&xit");
   mnuTools.setCaption("&Tools");
   mnuToolsIL2Dir.setCaption("Change/Select FB/PF Location");
+  mnuToolsRndSettings.setCaption("Change/Select Rules Settings");
   mnuToolsVXMM.setCaption("Start the &Aldevrone Mission Manager (VXMM)");
   mnuToolsVXMB.setCaption("Start the Aldevrone Mission &Briefer (VXMB)");
   mnuAdvanced.setCaption("&Advanced");

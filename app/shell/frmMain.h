@@ -35,6 +35,7 @@ public:
   ui::Menu mnuFileExit{*this, "mnuFileExit", &mnuFile};
   ui::Menu mnuTools{*this, "mnuTools"};
   ui::Menu mnuToolsIL2Dir{*this, "mnuToolsIL2Dir", &mnuTools};
+  ui::Menu mnuToolsRndSettings{*this, "mnuToolsRndSettings", &mnuTools};
   ui::Menu mnuToolsVXMM{*this, "mnuToolsVXMM", &mnuTools};
   ui::Menu mnuToolsVXMB{*this, "mnuToolsVXMB", &mnuTools};
   ui::Menu mnuToolsQMT{*this, "mnuToolsQMT", &mnuTools};
@@ -374,6 +375,17 @@ public:
   void designGrids();
   void bindGridHandlers();
   // ---- End of the flight grids' block
+
+  // ---- Rules: the rule-set window, the boxes stored with the current set, and the current
+  // set's aircraft of a side (app/random/frmMain_rules.cpp)
+  void mnuToolsRndSettings_Click();
+  void cmdChangeSet_Click();
+  void chkRules_Click();
+  void chkSpawnAll_Click();
+  void chkNoAi_Click();
+  void chkMultiFlyClear_Click();
+  void LoadRandomSetAircraft(int side);
+  void bindRuleHandlers();
 
   // The game's registry key and the folders offered when it is not found.
   static constexpr const char* kGameKey = "SOFTWARE\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";

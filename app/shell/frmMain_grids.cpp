@@ -221,8 +221,7 @@ void frmMain::flxVXMB_Click() {
 
   if (!p.gInteractive) return;
   if (p.gRulesOn) {
-    // The current rule set's aircraft of the flight's side become the database window's list
-    // here once the rule-set window stands.
+    LoadRandomSetAircraft(f.UnitListSide() == Side::Red ? 1 : 2);
     skipping([&] { f.cmdDB.Press(); });
   }
   skipping([&] { f.Show(ui::Form::vbModal, this); });

@@ -7,6 +7,9 @@
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/flight/frmSkin.h"
 #include "app/editors/ground/frmArtAI.h"
+#include "app/random/frmDB1.h"
+#include "app/random/frmRandom.h"
+#include "app/random/randomsets.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmTips.h"
 #include "app/shell/module1.h"
@@ -43,23 +46,27 @@ void frmMain::runStartUp() {
   // The editors, hidden, in this order: frmFlight, frmRandom, frmRockets, frmSkin, frmArtAI,
   // frmGround; each joins here as it comes to stand.
   p.form<frmFlight>();
+  p.form<frmRandom>();
   p.form<frmRockets>();
   p.form<frmSkin>();
   p.form<frmArtAI>();
   LoadStartDefaults();
   // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf, as they stand.
   p.form<frmTracker>();
+  p.form<frmDB1>();
   p.form<frmClone>();
   p.form<frmBrief>();
   p.form<frmTips>();
   SetToolTips(true);
-  // lblRndSet shows the current rule set once the rule-set window stands.
+  lblRndSet.setCaption(p.form<frmRandom>().cmbPickSet.Text());
   closeBox_.PrepareAndGrey();
   mBusy = false;
   p.gUnicodeNames = FileExists(iniFile("UNICODE.ini"));
   cmdQMT.setEnabled(FileExists(iniFile("dir_QMTlocation.ini")));
-  // "RuleSetRebuild.ini" stays until the rule-set catalogue can be rebuilt: it acts once, when
-  // its work is done.
+  if (FileExists(iniFile("RuleSetRebuild.ini"))) {
+    AddRandomSet(p, "0", "0", 0, false);
+    files::deleteFile(iniFile("RuleSetRebuild.ini"));
+  }
   CreateFirstStartMission();
   setWidth(kShownWidth);
   Show();

@@ -7,6 +7,7 @@
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/shell/flightgrid.h"
+#include "app/random/frmRandom.h"
 #include "app/shell/module1.h"
 
 namespace app {
@@ -55,7 +56,8 @@ void frmMain::btnDefault_Click() {
   cmdHide2.Press();
   cmdHide3.Press();
   cmdHide4.Press();
-  // The first rule set becomes the current one here once the rule-set window stands.
+  p.form<frmRandom>().cmbPickSet.setListIndex(0);
+  p.form<frmRandom>().btnOK.Press();
   p.form<frmFlight>().cmbMuxFltSep.setText("50");
   cmbGroundWin.setListIndex(0);
   p.form<frmRockets>().cmdDefault.Press();

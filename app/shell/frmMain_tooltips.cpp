@@ -11,10 +11,10 @@ struct ToolTip {
   const char* window;
   const char* control;
   const char* text;
+  int index = -1;   // the member of a control array
 };
 
-// One row a control, in this order. The rule-set window's and the aircraft database's rows join
-// the table with those windows.
+// One row a control, in this order. The aircraft database's row joins the table with its window.
 const ToolTip kToolTips[] = {
     {"frmMain", "cmbPlayFlight", "Select Player flight group.  Choose 'None' if you wish to only watch the mission."},
     {"frmMain", "cmbPlayPosition", "Select your position in the Player flight group."},
@@ -91,6 +91,39 @@ const ToolTip kToolTips[] = {
     {"frmFlight", "cmbCountry", "Select the country whose units are listed."},
     {"frmFlight", "cmbAirScroll", "Jump to an aircraft type in the aircraft list."},
     {"frmFlight", "cmdDB", "Find the aircraft in the aircraft database."},
+    {"frmRandom", "chkWeapon", "Empty is not picked."},
+    {"frmRandom", "chkMap", "Does not affect aircraft or weapon type."},
+    {"frmRandom", "chkMissionType", "Does not affect aircraft or weapon type."},
+    {"frmRandom", "chkNumber", "Does not affect 2 Flyable Player Groups in each team."},
+    {"frmRandom", "chkSkill", "Rookie to Ace"},
+    {"frmRandom", "chkFuel", "At least 25% Fuel Tank"},
+    {"frmRandom", "chkDelay", "Does not affect 2 Flyable Player Groups in each team."},
+    {"frmRandom", "chkTeam", "Red or Blue"},
+    {"frmRandom", "chkHeight", "Mission Height.  Not above 6000 meters."},
+    {"frmRandom", "chkWeather", "Weather Condition"},
+    {"frmRandom", "chkClouds", "Height for Cloud formations."},
+    {"frmRandom", "chkTime", "Time of the day for the mission."},
+    {"frmRandom", "chkSpeed", "Speed for Aircraft.  Reasonable, not above 500Km/h."},
+    {"frmRandom", "chkSituation", "None, Good, or Bad."},
+    {"frmRandom", "chkEnemy", "Only affected if 'Situation' is 'Good' or 'Bad', but not 'None'."},
+    {"frmRandom", "chkFriendTO", "Vary start for Friendly Groups."},
+    {"frmRandom", "chkEnemyTO", "Vary start for Enemy Groups."},
+    {"frmRandom", "chkAirAttack", "Method of air attack"},
+    {"frmRandom", "chkGroundAttack", "Method of ground attack"},
+    {"frmRandom", "chkClone", "Vary number of clones."},
+    {"frmRandom", "chkTakeoff", "Vary how original and clone flights start mission."},
+    {"frmRandom", "chkDup", "Randomize Clone formations based on rule set.", 0},
+    {"frmRandom", "chkDup", "Randomize clone flight spacing.", 1},
+    {"frmRandom", "chkDup", "Change height over base if applicable.", 2},
+    {"frmRandom", "chkDup", "Vary number of flights per wave if applicable", 3},
+    {"frmRandom", "chkDup", "Vary time between wave spawning.", 4},
+    {"frmRandom", "chkDup", "Additional delay based on flight and base.", 5},
+    {"frmRandom", "chkDup", "Vary AI of clones.", 6},
+    {"frmRandom", "chkDup", "Randomize Rule Set.", 7},
+    {"frmRandom", "chkDup", "Vary Separation of flights that start flying over same base.", 8},
+    {"frmRandom", "chkDup", "Randomize the AI Skill Artillery and Ship Gunners.", 9},
+    {"frmRandom", "chkDup", "Randomize the types of Ground Objects in mission.", 10},
+    {"frmRandom", "cmdNewRule", "Open Object Database to start building a new Rule Set."},
 };
 
 } // namespace
@@ -99,8 +132,12 @@ void frmMain::SetToolTips(bool show) {
   for (const ToolTip& row : kToolTips) {
     ui::Form* window = program_.findLoaded(row.window);
     if (!window) continue;
-    if (ui::Control* control = window->Find(row.control)) control->setToolTipText(show ? row.text : "");
+    if (ui::Control* control = window->Find(row.control, row.index)) control->setToolTipText(show ? row.text : "");
   }
+  // Off means off for every member of the option array, however many it has.
+  if (ui::Form* window = program_.findLoaded("frmRandom"); window && !show)
+    for (ui::Control* control : window->Controls())
+      if (control->Name() == "chkDup") control->setToolTipText("");
 }
 
 void frmMain::mnuHelpTooltip_Click() {

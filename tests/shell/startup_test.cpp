@@ -58,7 +58,7 @@ TEST_F(StartUp, ShowsTheMainWindowNarrowedWithItsCloseBoxGreyed) {
 
   // The splash is gone; the windows that stand wait hidden; no box was shown.
   EXPECT_EQ(p.loaded<app::frmSplash>(), nullptr);
-  for (const char* name : {"frmFlight", "frmRockets", "frmSkin", "frmTracker", "frmClone", "frmTips"}) {
+  for (const char* name : {"frmFlight", "frmRandom", "frmRockets", "frmSkin", "frmTracker", "frmDB1", "frmClone", "frmTips"}) {
     ui::Form* window = p.findLoaded(name);
     ASSERT_NE(window, nullptr) << name;
     EXPECT_FALSE(window->Visible()) << name;
@@ -93,11 +93,16 @@ TEST_F(StartUp, MarkerFilesAsTheTableSays) {
   }
 }
 
-TEST_F(StartUp, RuleSetRebuildMarkerWaitsForTheRuleSetCatalogue) {
-  // Its work is the rule-set window's; the marker stays until that work is done.
+TEST_F(StartUp, RuleSetRebuildMarkerActsOnce) {
+  // The rule-set catalogue is made anew from its halves, then the marker goes.
   writeIni(fx, "RuleSetRebuild.ini", "");
+  fx.root.write("prog/ini/" ALDEV_DATA_VERSION "/main/RandomSets/rnd_titles.ini", "stale\r\n");
   ASSERT_NE(start(fx), nullptr);
-  EXPECT_TRUE(iniHas("RuleSetRebuild.ini"));
+  EXPECT_FALSE(iniHas("RuleSetRebuild.ini"));
+  EXPECT_EQ(testing_support::TempDir::read(fx.programDir / "ini" / ALDEV_DATA_VERSION / "main" / "RandomSets" /
+                                           "rnd_titles.ini"),
+            testing_support::TempDir::read(fx.programDir / "ini" / ALDEV_DATA_VERSION / "main" / "RandomSets" /
+                                           "rnd_titles_sys.ini"));
 }
 
 TEST_F(StartUp, FirstStartMissionDeletesItsMarkerAlsoWhenItFails) {

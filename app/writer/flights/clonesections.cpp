@@ -6,6 +6,7 @@
 
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
+#include "app/random/frmDB1.h"
 #include "app/shell/module1.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/mission.h"
@@ -290,15 +291,14 @@ CloneOffsets GetCloneValues(Program& program, const std::string& x, const std::s
 }
 
 AirAndLoadRecord cloneRandomPlane(Program& program, int side) {
-  // The current rule set's aircraft of the side are drawn here once the rule-set window stands
-  // (LoadRandomSetAircraft fills frmDB1.cmbResults with them); until then any aircraft of the
-  // catalogue may be drawn.
-  (void)side;
+  // The clone flies an aircraft of the current rule set for its side.
   AirAndLoadRecord record;
   frmFlight& flight = program.form<frmFlight>();
+  ui::ComboBox& offered = program.form<frmDB1>().cmbResults;
   int chosen = -1;
   const bool drawn = Trapped(program, kRandomPlaneBox, [&] {
-    chosen = drawFitting(program, flight.cmbAircraft,
+    Main(program).LoadRandomSetAircraft(side);
+    chosen = drawFitting(program, offered,
                          [](const std::string& aircraft) { return !IsCombinationAircraft(aircraft); });
     if (chosen < 0) throw platform::RuntimeError(platform::errInvalidCall, "no aircraft left to choose");
   });
@@ -306,7 +306,7 @@ AirAndLoadRecord cloneRandomPlane(Program& program, int side) {
 
   // From here on a step that fails is passed over, and what was found is returned. Choosing the
   // aircraft in the flight editor fills its loadout list for it.
-  const std::string name = flight.cmbAircraft.List(chosen);
+  const std::string name = offered.List(chosen);
   bool selected = false;
   passOver([&] {
     flight.cmbAircraft.setText(name);

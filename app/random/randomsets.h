@@ -1,0 +1,67 @@
+#pragma once
+// The rule-set files of the data folder's "RandomSets" folder: the set files, the catalogue of
+// titles, numbers and descriptions (each merged from a shipped half and the user's half), the
+// country list of the rule-set wizard, and the routines that read and rewrite them.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/shell/program.h"
+
+namespace files {
+class TextOutput;
+}
+
+namespace app {
+
+// Paths of the folder's files.
+std::string RandomSetsFolder(const Program& program);   // gDataFolder + "RandomSets\"
+std::string RandomSetsFile(const Program& program, const std::string& name);
+// "rnd_set" + the number + ".ini"; built from a number, so it stays inside the folder.
+std::string RuleSetFile(const Program& program, int setNo);
+
+// One record of a set file.
+struct RuleSetRecord {
+  std::string aircraft;   // the aircraft's name with its marks
+  std::string notused;
+  std::string unit;       // a country entry, or "temp"
+  std::string team;       // "1" red, "2" blue, "a" either
+};
+// Whether the record serves the team "1" or "2".
+bool ServesTeam(const RuleSetRecord& record, const std::string& team);
+// Reads the set file record by record (four text fields a record), handing each to take as it
+// is read. A missing or damaged file is a run-time error after the records read so far.
+void ReadRuleSet(const Program& program, int setNo, const std::function<void(const RuleSetRecord&)>& take);
+
+// The set number at a list position of the merged catalogue, as a number: a line of trans_Set.ini
+// that is no whole number is a run-time error.
+int RuleSetNumberAt(Program& program, int position);
+
+// ---- Catalogue
+// With add True appends the custom set to the three user halves; always rebuilds the merged
+// files from their halves and reloads the rule-set window's list, choosing again the set that
+// the main window names. On a failure every file is put back as it was and the error passes on.
+void AddRandomSet(Program& program, const std::string& title, const std::string& description, int setNo, bool add);
+void LoadRandomSetTitles(Program& program);
+// Rewrites the file without every line that equals text (whole line, case-sensitive).
+void RemoveLineFromFile(const std::string& text, const std::string& path);
+// Rewrites the file without its line at the 0-based position; a position past the end is a
+// run-time error and leaves the file as it was.
+void RemoveLineAt(int position, const std::string& path);
+// Rewrites a block file without the block "VXMG" + setNo.
+void RemoveVXBlock(const std::string& setNo, const std::string& path);
+// The text without as many leading characters as prefix has and as many trailing characters
+// as suffix has; the characters themselves are not compared.
+std::string StripAffixes(const std::string& text, const std::string& prefix, const std::string& suffix);
+
+// ---- The rule-set wizard's record writer
+// The unit and team fields of a record written at a wizard step (side 1 red, 2 blue, 999 both)
+// for a country entry and that country's team.
+std::pair<std::string, std::string> SetRecordFields(int side, const std::string& country, const std::string& countryTeam);
+// Appends one record for each aircraft, in order, for the country at the 0-based position of
+// countries.ini. A missing countries.ini shows its box and writes nothing.
+void WriteSet(Program& program, int side, int countryPosition, const std::vector<std::string>& aircraft,
+              files::TextOutput& setFile);
+
+} // namespace app

@@ -1,0 +1,237 @@
+// The rule-set window: picking a set, OK, Cancel, all boxes at once, deleting custom sets, the
+// way to a new set and the general description.
+#include <gtest/gtest.h>
+
+#include "app/editors/flight/frmFlight.h"
+#include "app/shell/frmTips.h"
+#include "app/shell/module1.h"
+#include "tests/random/random_support.h"
+
+namespace {
+
+using namespace random_test;
+
+const char* const kPickCustom =
+    "Pick a set that is labeled as ''[Custom]'' from the ''Pick a Set'' list, then click this button again.";
+
+class RuleSetWindow : public RuleSetTest {
+protected:
+  // Opens the window as the main window's button does.
+  app::frmRandom& open() {
+    shell_test::userEvent(p, [&] { main->cmdChangeSet.Press(); });
+    EXPECT_TRUE(window().Visible());
+    return window();
+  }
+  void pick(int position) {
+    shell_test::userEvent(p, [&] { window().cmbPickSet.userSelect(position); });
+  }
+  void press(ui::CommandButton& button) {
+    shell_test::userEvent(p, [&] { button.userClick(); });
+  }
+  std::string currentSetLine() { return read("rnd_currentset.ini").substr(0, read("rnd_currentset.ini").find('\r')); }
+};
+
+TEST_F(RuleSetWindow, PickingASetShowsItsAircraftAndDescription) {
+  app::frmRandom& w = open();
+  EXPECT_FALSE(w.Modal());
+  EXPECT_EQ(w.Caption(), "Historical Rules/Random Set Selector/MP Dogfight Arena Aircraft");
+  pick(4);
+  // Every record whatever its team, in file order, the first chosen.
+  std::vector<std::string> names;
+  app::ReadRuleSet(p, 4, [&](const app::RuleSetRecord& r) { names.push_back(r.aircraft); });
+  EXPECT_EQ(w.cmbAircraft.Items(), names);
+  EXPECT_EQ(w.cmbAircraft.ListIndex(), 0);
+  EXPECT_EQ(w.cmbAircraft.Text(), "(F) F4F-4 Wildcat (1942)");
+  const std::string& text = w.txtSetDescribe.Text();
+  EXPECT_EQ(text.rfind("Title:  '(A)(R) Okinawa 1945'\r\n" + std::string(96, '-') + "\r\n", 0), 0u) << text;
+  // The generic note follows, a line break before each of its lines.
+  std::string note = read("rnd_genericnote.ini");
+  note = "\r\n" + note.substr(0, note.size() - 2);
+  EXPECT_EQ(text.substr(text.size() - note.size()), note);
+  EXPECT_EQ(w.LoadSetDescription() + note, text);
+}
+
+TEST_F(RuleSetWindow, OkMakesTheSetCurrentAndCancelPutsBackWhatWasStored) {
+  app::frmRandom& w = open();
+  pick(2);
+  w.chkMap.setValue(0);
+  press(w.btnOK);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(p.gRuleSetNo, 2);
+  EXPECT_EQ(currentSetLine(), "2");
+  EXPECT_EQ(main->lblRndSet.Caption(), "(A)(R) Kuban 1943");
+  EXPECT_EQ(read("rnd_options.ini").substr(0, 6), "1\r\n0\r\n");   // chkWeapon, then chkMap
+
+  open();
+  pick(5);
+  w.chkMap.setValue(1);
+  w.chkDup(4).setValue(1);
+  press(w.btnCancel);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(w.cmbPickSet.ListIndex(), 2);
+  EXPECT_EQ(w.cmbAircraft.Text(), "(F) I-16 Type 24 (1941)");
+  EXPECT_EQ(w.chkMap.Value(), 0);
+  EXPECT_EQ(w.chkDup(4).Value(), 0);
+  EXPECT_EQ(p.gRuleSetNo, 2);
+  EXPECT_EQ(main->lblRndSet.Caption(), "(A)(R) Kuban 1943");
+  // The menu item opens the window on the current set.
+  pick(0);
+  press(w.btnCancel);
+  shell_test::userEvent(p, [&] { main->mnuToolsRndSettings.userClick(); });
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(w.cmbPickSet.Text(), "(A)(R) Kuban 1943");
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+}
+
+TEST_F(RuleSetWindow, DuplicateClearAllTicksAndClearsAll32Boxes) {
+  app::frmRandom& w = open();
+  w.chkSkill.setValue(0);
+  shell_test::userEvent(p, [&] { w.chkDupAll.userClick(); });
+  for (ui::CheckBox* box : w.OptionBoxes()) EXPECT_EQ(box->Value(), 1) << box->Name() << box->Index();
+  shell_test::userEvent(p, [&] { w.chkDupAll.userClick(); });
+  for (ui::CheckBox* box : w.OptionBoxes()) EXPECT_EQ(box->Value(), 0) << box->Name() << box->Index();
+}
+
+TEST_F(RuleSetWindow, DeletingIsForCustomSetsOnly) {
+  app::frmRandom& w = open();
+  const std::string titles = read("rnd_titles.ini");
+  pick(3);
+  fx.dialogs.ok(kPickCustom);
+  press(w.cmdDelRule);
+  EXPECT_EQ(fx.dialogs.last().title, "VXMG Message");
+  EXPECT_EQ(fx.dialogs.last().text, kPickCustom);
+  EXPECT_EQ(read("rnd_titles.ini"), titles);
+  EXPECT_TRUE(has("rnd_set3.ini"));
+  EXPECT_TRUE(w.Visible());
+}
+
+TEST_F(RuleSetWindow, DeletingACustomSetWhileAnotherCustomSetIsCurrent) {
+  addCustomSet(10000, "First", "(F) Yak-1 (1941),notused,temp,a\r\n");
+  addCustomSet(10001, "Second", "(F) A6M2 (1940),notused,temp,a\r\n");
+  app::frmRandom& w = open();
+  pick(7);
+  press(w.btnOK);
+  EXPECT_EQ(main->lblRndSet.Caption(), "[Custom] Second");
+
+  open();
+  pick(6);
+  // No keeps everything.
+  fx.dialogs.answer(ui::Answer::No, "PERMANENTLY DELETE");
+  press(w.cmdDelRule);
+  EXPECT_TRUE(has("rnd_set10000.ini"));
+  fx.dialogs.answer(ui::Answer::Yes);
+  press(w.cmdDelRule);
+  EXPECT_EQ(fx.dialogs.last().text,
+            "Are you sure you want to PERMANENTLY DELETE the following Rule Set?\r\n\r\n\t* [Custom] First");
+  EXPECT_EQ(fx.dialogs.last().title, "Delete Custom Rule Set?");
+  EXPECT_EQ(fx.dialogs.last().buttons, ui::Buttons::YesNo);
+
+  EXPECT_FALSE(has("rnd_set10000.ini"));
+  EXPECT_TRUE(has("rnd_set10001.ini"));
+  EXPECT_EQ(read("rnd_titles_cus.ini"), "[Custom] Second\r\n");
+  EXPECT_EQ(read("trans_Set_cus.ini"), "10001\r\n");
+  EXPECT_EQ(read("rnd_descriptions_cus.ini").rfind("VXMG10001\r\n", 0), 0u);
+  // The unlimited set became current, and the window hid.
+  EXPECT_EQ(main->lblRndSet.Caption(), "(A)(U) Unlimited");
+  EXPECT_EQ(p.gRuleSetNo, 0);
+  EXPECT_EQ(currentSetLine(), "0");
+  EXPECT_FALSE(w.Visible());
+  std::vector<std::string> titles = kShippedTitles;
+  titles.push_back("[Custom] Second");
+  EXPECT_EQ(w.cmbPickSet.Items(), titles);
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
+TEST_F(RuleSetWindow, DeletingACustomSetWhileAShippedSetIsCurrent) {
+  // Two custom sets of the same title: the one chosen goes, the other stays.
+  addCustomSet(10000, "Twin", "(F) Yak-1 (1941),notused,temp,a\r\n");
+  addCustomSet(10001, "Twin", "(F) A6M2 (1940),notused,temp,a\r\n");
+  app::frmRandom& w = open();
+  pick(4);
+  press(w.btnOK);
+  open();
+  pick(7);
+  fx.dialogs.answer(ui::Answer::Yes);
+  press(w.cmdDelRule);
+  EXPECT_EQ(read("rnd_titles_cus.ini"), "[Custom] Twin\r\n");
+  EXPECT_EQ(read("trans_Set_cus.ini"), "10000\r\n");
+  EXPECT_TRUE(has("rnd_set10000.ini"));
+  EXPECT_FALSE(has("rnd_set10001.ini"));
+  EXPECT_EQ(main->lblRndSet.Caption(), "(A)(R) Okinawa 1945");
+  EXPECT_EQ(w.cmbPickSet.Text(), "(A)(R) Okinawa 1945");
+  EXPECT_EQ(p.gRuleSetNo, 4);
+  EXPECT_TRUE(w.Visible());
+}
+
+TEST_F(RuleSetWindow, DeletingACustomSetWhoseFileIsGoneSaysSoAndRemovesTheEntry) {
+  addCustomSet(10000, "Gone", "(F) Yak-1 (1941),notused,temp,a\r\n");
+  remove("rnd_set10000.ini");
+  app::frmRandom& w = open();
+  fx.dialogs.ok("was not found, or file data is corrupt.");   // choosing it says the file is missing
+  pick(6);
+  fx.dialogs.answer(ui::Answer::Yes);
+  fx.dialogs.ok("was not found.  Its entry is removed from the list.");
+  press(w.cmdDelRule);
+  EXPECT_EQ(read("rnd_titles_cus.ini"), "");
+  EXPECT_EQ(w.cmbPickSet.Items(), kShippedTitles);
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
+TEST_F(RuleSetWindow, ChoosingASetWhoseFileIsMissingSaysSoAndKeepsTheWindow) {
+  remove("rnd_set3.ini");
+  app::frmRandom& w = open();
+  pick(2);
+  fx.dialogs.ok();
+  pick(3);
+  EXPECT_EQ(fx.dialogs.last().text, "The File '" + sets("rnd_set3.ini") + "' was not found, or file data is corrupt.");
+  EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
+  EXPECT_TRUE(w.Visible());
+  EXPECT_TRUE(main->Visible());
+  EXPECT_FALSE(p.Ended());
+  EXPECT_EQ(w.cmbAircraft.ListCount(), 0);
+  // Another set can be chosen.
+  pick(4);
+  EXPECT_GT(w.cmbAircraft.ListCount(), 0);
+}
+
+TEST_F(RuleSetWindow, NewRuleSetTakesThePlayerToTheFlightEditorWithTheRulesOn) {
+  std::string shown;
+  fx.host.onceModal("frmTips", [&](ui::Form& form) {
+    shown = static_cast<app::frmTips&>(form).txtTips.Text();
+    form.Hide();
+  });
+  int flightRow = -1;
+  fx.host.onceModal("frmFlight", [&](ui::Form& form) {
+    flightRow = main->flxVXMB.Row();
+    form.Hide();
+  });
+  app::frmRandom& w = open();
+  pick(2);
+  press(w.cmdNewRule);
+  EXPECT_EQ(shown,
+            "To create a new Rule Set, you will be taken to the VXMG Object Database.  In the Database, click the "
+            "''Create New Rule Set'' button to start the process.\r\n\r\nYou do not need to come to the Rule Set "
+            "interface to create a new Rule Set.  You can create them any time you are in the Object Database.");
+  // Cancel undid the choice of set; the rules are on and stored.
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(w.cmbPickSet.ListIndex(), 0);
+  EXPECT_EQ(main->chkRules.Value(), 1);
+  EXPECT_TRUE(p.gRulesOn);
+  EXPECT_EQ(read("rnd_currentset.ini").substr(0, 6), "0\r\n1\r\n");
+  EXPECT_EQ(flightRow, 1);
+  // The database offers the current set's aircraft of the row's side.
+  EXPECT_EQ(database().cmbResults.ListCount(), 49);
+}
+
+TEST_F(RuleSetWindow, GeneralDescriptionShowsItsHelpText) {
+  std::string shown;
+  fx.host.onceModal("frmTips", [&](ui::Form& form) {
+    shown = static_cast<app::frmTips&>(form).txtTips.Text();
+    form.Hide();
+  });
+  press(open().cmdHelpMap);
+  EXPECT_EQ(shown.rfind("RULE SETS\r\n", 0), 0u) << shown;
+  EXPECT_EQ(shown, app::GetVXText(p, fx.dataFolder + "missionDefaults\\mischelp.ini", 20));
+}
+
+} // namespace
