@@ -71,7 +71,8 @@ protected:
   // The staging folder holds nothing but its placeholder: no creation wrote there.
   bool nothingStaged() const {
     for (const auto& entry : std::filesystem::directory_iterator(stagedPath("")))
-      if (entry.path().filename() != ".keep") return false;
+      // The shipped sub-folders (reset and message missions, background) are no staged files.
+      if (entry.is_regular_file() && entry.path().filename() != ".keep") return false;
     return true;
   }
 

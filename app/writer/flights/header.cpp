@@ -7,6 +7,7 @@
 #include "app/writer/flights/plansteps.h"
 #include "app/writer/flights/wings.h"
 #include "app/writer/ground/briefingfiles.h"
+#include "app/writer/ground/delivery.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"
 
@@ -117,7 +118,10 @@ bool WriteHeader(Program& program) {
   if (!written) return false;
   // The briefing files report their own failure; the creation has then not succeeded.
   const bool briefed = CreateBriefing(program);
-  return clonesWritten && briefed;
+  if (!clonesWritten || !briefed) return false;
+  // The dogfight born-place clean-up joins here. Only a creation whose every step succeeded is
+  // delivered into the game's menus; the delivery reports its own failure.
+  return mwCopyMissionFiles(program);
 }
 
 } // namespace app
