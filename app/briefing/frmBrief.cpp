@@ -33,8 +33,7 @@ std::string from(const std::string& text, std::size_t n) {
 
 frmBrief::frmBrief(Program& p) : ui::Form(p, "frmBrief"), program_(p) {
   setCaption(kCaption);
-  // The inner 9495 by 6600 with the frame and caption of a fixed dialog.
-  Move(0, 0, 9495 + 90, 6600 + 510);
+  SetDesignSize(*this, 9495, 6600);
 
   Label1.setCaption("Write your Briefing Text Below");
   Label1.Move(120, 120, 6240, 255);

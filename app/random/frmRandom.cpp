@@ -72,7 +72,7 @@ const char* const kNewRuleText =
 
 frmRandom::frmRandom(Program& p) : ui::Form(p, "frmRandom"), program_(p) {
   setCaption("Historical Rules/Random Set Selector/MP Dogfight Arena Aircraft");
-  Move(0, 0, 10920 + 90, 7080 + 510);
+  SetDesignSize(*this, 10920, 7080);
 
   // The set, its aircraft and its description on the left.
   Label3.setCaption("Pick a Set");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/briefing/frmBrief.h"
+#include "app/shell/flightgrid.h"
 #include "tests/briefing/brief_fixture.h"
 #include "tests/writer_mission/mission_fixture.h"
 
@@ -96,7 +97,7 @@ TEST_F(BriefWindow, WithoutAPlayerAndForTheBlueSide) {
 
 TEST_F(BriefWindow, TheUnitLosesTheCatalogueMarks) {
   // A unit named by its country alone, "(No Unit)" in the catalogue.
-  main->flxVXMB.setTextMatrix(1, 5, "[Ru] Russia (No Unit)");
+  main->flxVXMB.setTextMatrix(1, app::kGridUnit, "[Ru] Russia (No Unit)");
   brief->cmdStat.Press();
   EXPECT_NE(brief->txtBrief.Text().find("\r\nUnit: Russia, Sq. 1, Flt. 1\r\n"), std::string::npos);
 }
@@ -112,7 +113,7 @@ TEST_F(BriefWindow, TheMissionsHeader) {
 }
 
 TEST_F(BriefWindow, AShortAircraftNameGivesAnEmptyType) {
-  main->flxVXMB.setTextMatrix(1, 3, "(F");
+  main->flxVXMB.setTextMatrix(1, app::kGridAircraft, "(F");
   brief->cmdStat.Press();
   EXPECT_NE(brief->txtBrief.Text().find("\r\nAircraft Type: \r\n"), std::string::npos);
 }

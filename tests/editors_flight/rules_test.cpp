@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/flightgrid.h"
 #include "tests/editors_flight/flight_fixture.h"
 
 namespace flight_test {
@@ -260,7 +261,7 @@ TEST_F(RulesTest, UniqueUnitRuleStepsToAFreeCombination) {
 
 TEST_F(RulesTest, SquadronFlightAndUnitChangesRunTheRule) {
   editRow(2);
-  const std::string unitBefore = main().flxVXMB.TextMatrix(2, 5);
+  const std::string unitBefore = main().flxVXMB.TextMatrix(2, app::kGridUnit);
   f.cmbAircraft.setListIndex(P40);   // the default unit "[US] 8th FG", nothing taken yet
   f.cmbSquadron.setListIndex(0);
   f.cmbFlight.setListIndex(0);
@@ -277,7 +278,7 @@ TEST_F(RulesTest, SquadronFlightAndUnitChangesRunTheRule) {
   f.cmbFlight.setListIndex(2);   // 2/3 taken by row 4
   EXPECT_EQ(f.cmbFlight.Text(), "4");
   // The grid itself never changes.
-  EXPECT_EQ(main().flxVXMB.TextMatrix(2, 5), unitBefore);
+  EXPECT_EQ(main().flxVXMB.TextMatrix(2, app::kGridUnit), unitBefore);
 }
 
 TEST_F(RulesTest, AnAircraftsDefaultUnitIsMadeUnique) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/flightgrid.h"
 #include "tests/editors_flight_commit/commit_fixture.h"
 
 namespace commit_test {
@@ -109,7 +110,7 @@ TEST_F(CancelTest, AStoredNameWithoutTheFlyableMarkFindsTheFlyableAircraft) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    main.flxVXMB.setTextMatrix(1, 3, c.stored);
+    main.flxVXMB.setTextMatrix(1, app::kGridAircraft, c.stored);
     inTheEditor(1, [&] {
       editAnyFlight();
       f.CancelButton.userClick();
@@ -160,7 +161,7 @@ TEST_F(CancelTest, CellsTheControlsCannotTakeArePassedOver) {
   for (auto [column, text] : flights) main.flxVXMB.setTextMatrix(3, column, text);
   const std::vector<std::pair<int, const char*>> clones = {{1, "7"}, {2, "12345678"}, {6, "700"}, {10, "x"}};
   for (auto [column, text] : clones) main.flx2.setTextMatrix(3, column, text);
-  main.flx3.setTextMatrix(3, 22, "1");
+  main.flx3.setTextMatrix(3, app::kAdvSilence, "1");
   Grids expected = grids();
   // What the controls keep (the player's edits, or what a handler chose meanwhile) is what the
   // commit stores.

@@ -2,6 +2,7 @@
 // counts, and the editor hidden; code applying rows keeps the counts and the editor as they are.
 #include <string>
 
+#include "app/shell/flightgrid.h"
 #include "tests/editors_flight_commit/commit_fixture.h"
 
 namespace commit_test {
@@ -116,7 +117,7 @@ TEST_F(CommitTest, PressingOkTwiceStoresTheSameAndCopiesOnlyOnce) {
   EXPECT_EQ(f.chkDup(4).Value(), 0);
 
   // Another row's fuel changes meanwhile; the second press does not copy over it.
-  main.flxVXMB.setTextMatrix(3, 8, "100");
+  main.flxVXMB.setTextMatrix(3, app::kGridFuel, "100");
   Grids expected = once;
   expected.flights[3][8] = "100";
   f.OKButton.Press();
@@ -139,8 +140,8 @@ TEST_F(CommitTest, PlaneCountsFollowTheFlightGrid) {
   main.flxVXMB.setRow(6);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.planes) + " planes, " + c.clones + " clones");
-    main.flxVXMB.setTextMatrix(3, 1, c.planes);
-    main.flxVXMB.setTextMatrix(3, 12, c.clones);
+    main.flxVXMB.setTextMatrix(3, app::kGridPlanes, c.planes);
+    main.flxVXMB.setTextMatrix(3, app::kGridClones, c.clones);
     app::UpdateFlightCountGrid(p);
     EXPECT_EQ(cell(main.flx4, 3, 0), c.count);
     EXPECT_EQ(cell(main.flxVXMB, 3, 1), c.planesAfter);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/flightgrid.h"
 #include "tests/editors_flight_commit/commit_fixture.h"
 
 namespace commit_test {
@@ -139,11 +140,11 @@ TEST_F(CopyTest, SpecialAircraftFlyAloneOnTheEditedSide) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.aircraft) + " " + c.planes + (c.number ? " with Number" : ""));
-    main.flxVXMB.setTextMatrix(2, 3, c.aircraft);
-    main.flxVXMB.setTextMatrix(2, 1, c.planes);
+    main.flxVXMB.setTextMatrix(2, app::kGridAircraft, c.aircraft);
+    main.flxVXMB.setTextMatrix(2, app::kGridPlanes, c.planes);
     // The other side's special flight is not the edited side's business.
-    main.flxVXMB.setTextMatrix(6, 3, special);
-    main.flxVXMB.setTextMatrix(6, 1, "3");
+    main.flxVXMB.setTextMatrix(6, app::kGridAircraft, special);
+    main.flxVXMB.setTextMatrix(6, app::kGridPlanes, "3");
     openRow(1);
     f.cmbNumber.setText("4");
     if (c.number) tick({0});
@@ -196,7 +197,7 @@ TEST_F(CopyTest, AStaleUnitListColourDoesNotChooseTheSide) {
   // keeps it so.
   openRow(1);
   f.cmbAircraft.setListIndex(-1);
-  main.flxVXMB.setTextMatrix(6, 3, "Unknown Plane (1950)");
+  main.flxVXMB.setTextMatrix(6, app::kGridAircraft, "Unknown Plane (1950)");
   openRow(6);
   ASSERT_EQ(f.UnitListSide(), app::Side::Red);
   const Grids before = grids();

@@ -1,5 +1,6 @@
 // The flight editor's OK, Cancel and advanced features button in the real Qt host (offscreen):
 // the player's mouse on the real buttons of the modal windows.
+#include "app/shell/flightgrid.h"
 #include "tests/editors_flight_commit/commit_fixture.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
@@ -31,7 +32,7 @@ TEST(FlightCommitQt, OkCancelAndTheAdvancedFeaturesInTheRealWindows) {
       guitest::click(button(f.OKButton));
     });
     EXPECT_FALSE(f.Visible());
-    EXPECT_EQ(main.flxVXMB.TextMatrix(3, 8), "25");
+    EXPECT_EQ(main.flxVXMB.TextMatrix(3, app::kGridFuel), "25");
 
     const Cells before = cellsOf(main.flxVXMB);
     edit(3, [&] {

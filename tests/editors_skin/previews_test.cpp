@@ -1,6 +1,7 @@
 // Skin and pilot previews, the nose-art rule with its warnings, and the markings boxes.
 #include <filesystem>
 
+#include "app/shell/flightgrid.h"
 #include "tests/editors_skin/skin_fixture.h"
 
 namespace skin_test {
@@ -101,7 +102,7 @@ TEST_F(PreviewTest, WarningsFollowTheFlightsUnitAndAircraft) {
   s.CheckNoseArtLabels();
   EXPECT_EQ(warnings(s), (std::vector<bool>{false, false, false, false}));
   // A flight loaded from the grid asks the rule for each aircraft's nose art.
-  main().flx3.setTextMatrix(1, 26, "Betty");
+  main().flx3.setTextMatrix(1, app::advNose(2), "Betty");
   chooseUnit(otherUnit());
   s.cmdLoadMatrix.Press();
   EXPECT_EQ(warnings(s), (std::vector<bool>{false, false, true, false}));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/shell/flightgrid.h"
 #include "tests/shell/shell_support.h"
 
 namespace {
@@ -41,13 +42,15 @@ protected:
   }
   std::string attack() {
     std::string s;
-    for (int r = 1; r <= 8; ++r) s += (r > 1 ? " " : "") + f->flxVXMB.TextMatrix(r, 10) + "," + f->flxVXMB.TextMatrix(r, 11);
+    for (int r = 1; r <= 8; ++r)
+      s += (r > 1 ? " " : "") + f->flxVXMB.TextMatrix(r, app::kGridAirAttack) + "," +
+           f->flxVXMB.TextMatrix(r, app::kGridGroundAttack);
     return s;
   }
   void setAttack(const std::string& value) {
     for (int r = 1; r <= 8; ++r) {
-      f->flxVXMB.setTextMatrix(r, 10, value);
-      f->flxVXMB.setTextMatrix(r, 11, value);
+      f->flxVXMB.setTextMatrix(r, app::kGridAirAttack, value);
+      f->flxVXMB.setTextMatrix(r, app::kGridGroundAttack, value);
     }
   }
   std::string type() { return f->cmbMissionType.Text(); }
@@ -260,7 +263,8 @@ TEST(MapRulesShipped, TheMapFoldersAttackDefaultsWin) {
   // Kuban's field battle has a file of its own beside the one in missionDefaults.
   f->cmbMissionType.setText("Field Battle: Both Teams Attack Ground");
   std::string cells;
-  for (int r = 1; r <= 8; ++r) cells += f->flxVXMB.TextMatrix(r, 10) + f->flxVXMB.TextMatrix(r, 11) + " ";
+  for (int r = 1; r <= 8; ++r)
+    cells += f->flxVXMB.TextMatrix(r, app::kGridAirAttack) + f->flxVXMB.TextMatrix(r, app::kGridGroundAttack) + " ";
   EXPECT_EQ(cells, "02 02 10 10 02 02 10 10 ");
   EXPECT_EQ(f->chkAllGround.Value(), 1);
   // Clear Settings goes back to the first type and its defaults from missionDefaults.

@@ -7,6 +7,7 @@
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
+#include "app/shell/flightgrid.h"
 #include "tests/shell/shell_support.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
   }
   std::string fuel() {
     std::string s;
-    for (int r = 1; r <= 8; ++r) s += (r > 1 ? " " : "") + f->flxVXMB.TextMatrix(r, 8);
+    for (int r = 1; r <= 8; ++r) s += (r > 1 ? " " : "") + f->flxVXMB.TextMatrix(r, app::kGridFuel);
     return s;
   }
 };
@@ -46,7 +47,11 @@ TEST_F(Settings, RulesAndTheirChains) {
   const Case cases[] = {
       {"Friend take-off sets the fuel of the own side", [](F&) {}, [](F& w) { w.chkAirfield.setValue(1); },
        [&](F&) { EXPECT_EQ(fuel(), "100 100 100 100 50 50 50 50"); }},
-      {"Friend take-off off overwrites any stored fuel", [](F& w) { w.chkAirfield.setValue(1); w.flxVXMB.setTextMatrix(2, 8, "25"); },
+      {"Friend take-off off overwrites any stored fuel",
+       [](F& w) {
+         w.chkAirfield.setValue(1);
+         w.flxVXMB.setTextMatrix(2, app::kGridFuel, "25");
+       },
        [](F& w) { w.chkAirfield.setValue(0); }, [&](F&) { EXPECT_EQ(fuel(), "75 75 75 75 50 50 50 50"); }},
       {"Enemy take-off sets the other side", [](F&) {}, [](F& w) { w.chkEnemyField.setValue(1); },
        [&](F&) { EXPECT_EQ(fuel(), "50 50 50 50 100 100 100 100"); }},
@@ -103,7 +108,7 @@ TEST_F(Settings, RulesAndTheirChains) {
     app::frmMain* w = shell_test::start(each);
     ASSERT_NE(w, nullptr);
     f = w;
-    for (int r = 1; r <= 8; ++r) w->flxVXMB.setTextMatrix(r, 8, "50");
+    for (int r = 1; r <= 8; ++r) w->flxVXMB.setTextMatrix(r, app::kGridFuel, "50");
     c.scene(*w);
     c.change(*w);
     c.check(*w);
@@ -180,7 +185,7 @@ TEST_F(Settings, ClearSettingsEndsAtTheBuiltInValues) {
   app::frmFlight& flight = p.form<app::frmFlight>();
   flight.cmbMuxFltSep.setText("200");
   f->chkMultiFlyClear.setValue(1);
-  for (int r = 1; r <= 8; ++r) f->flxVXMB.setTextMatrix(r, 10, "7");
+  for (int r = 1; r <= 8; ++r) f->flxVXMB.setTextMatrix(r, app::kGridAirAttack, "7");
 
   f->btnDefault.userClick();
 
@@ -208,8 +213,8 @@ TEST_F(Settings, ClearSettingsEndsAtTheBuiltInValues) {
   }
   EXPECT_EQ(f->lblMissionName.Caption(), "Mission Settings Defaults");
   // Keep Settings was ticked, yet the map and type changes loaded the attack defaults.
-  EXPECT_EQ(f->flxVXMB.TextMatrix(1, 10), "1");
-  EXPECT_EQ(f->flxVXMB.TextMatrix(5, 11), "2");
+  EXPECT_EQ(f->flxVXMB.TextMatrix(1, app::kGridAirAttack), "1");
+  EXPECT_EQ(f->flxVXMB.TextMatrix(5, app::kGridGroundAttack), "2");
   // Every panel is closed and every frame usable again.
   for (ui::Control* c : std::initializer_list<ui::Control*>{&f->fra1, &f->fra2, &f->fra3, &f->fra4, &f->cmdFra1,
                                                             &f->cmdFra2, &f->cmdFra3, &f->cmdFra4})

@@ -1,6 +1,7 @@
 // The player's side: the side colours, every row applied again through the flight editor,
 // the silent colouring of the start, the flags of code-driven changes on every way out, and
 // Play For Enemy Team.
+#include "app/shell/flightgrid.h"
 #include "app/shell/module1.h"
 #include "app/shell/frmTips.h"
 #include "platform/error.h"
@@ -32,11 +33,11 @@ TEST_F(GridsTest, ChoosingASideColoursItAndAppliesEveryRowThroughTheFlightEditor
   f.chkShowClone.setValue(1);
   f.chkShowSkin.setValue(1);
   for (int r = 1; r <= 8; ++r) {
-    f.flxVXMB.setTextMatrix(r, 6, "3");
-    f.flxVXMB.setTextMatrix(r, 7, "4");
+    f.flxVXMB.setTextMatrix(r, app::kGridSquadron, "3");
+    f.flxVXMB.setTextMatrix(r, app::kGridFlight, "4");
   }
-  f.flxVXMB.setTextMatrix(2, 1, "0");
-  f.flxVXMB.setTextMatrix(6, 12, "2");
+  f.flxVXMB.setTextMatrix(2, app::kGridPlanes, "0");
+  f.flxVXMB.setTextMatrix(6, app::kGridClones, "2");
   shell_test::userEvent(p, [&] { f.optBlue.userClick(); });
 
   expectSideColours(f, ui::kBlue, ui::kRed);
@@ -64,7 +65,7 @@ TEST_F(GridsTest, ChoosingASideColoursItAndAppliesEveryRowThroughTheFlightEditor
 
   shell_test::userEvent(p, [&] { f.optRed.userClick(); });
   expectSideColours(f, ui::kRed, ui::kBlue);
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(f.flxVXMB.TextMatrix(r, 5), kUS) << r;
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(f.flxVXMB.TextMatrix(r, app::kGridUnit), kUS) << r;
 }
 
 TEST_F(GridsTest, InSilentModeOnlyTheColoursChange) {
@@ -122,7 +123,7 @@ protected:
                "1|Ace|Default|Default|0|Rookie|Default|Default|1|Ace|Default|Default|1|Average|Default|Default|" +
                    std::to_string(r % 2) + "|1|0|0|1|0|1|Default|Default|Default|Default");
     }
-    f.flxVXMB.setTextMatrix(6, 1, "2");   // the player's second flight after the switch
+    f.flxVXMB.setTextMatrix(6, app::kGridPlanes, "2");   // the player's second flight after the switch
   }
 };
 
@@ -158,7 +159,7 @@ TEST_F(EnemyTeam, ThePlayerTakesTheOtherSidesFlights) {
     EXPECT_EQ(s.cloneRow(i + 4), clonesBefore[i - 1]);
     EXPECT_EQ(s.advancedRow(i), advancedBefore[i + 3]);
     EXPECT_EQ(s.advancedRow(i + 4), advancedBefore[i - 1]);
-    EXPECT_EQ(f.flx4.TextMatrix(i, 0), std::to_string(std::stoi(f.flxVXMB.TextMatrix(i, 1)) * (i + 5)));
+    EXPECT_EQ(f.flx4.TextMatrix(i, 0), std::to_string(std::stoi(f.flxVXMB.TextMatrix(i, app::kGridPlanes)) * (i + 5)));
   }
   EXPECT_EQ(f.cmbAdvantage.ListIndex(), 2);
   EXPECT_EQ(f.chkAirfield.Value(), 0);
@@ -174,7 +175,7 @@ TEST_F(EnemyTeam, ThePlayerTakesTheOtherSidesFlights) {
 
 TEST_F(EnemyTeam, OtherMissionTypesShowTheirHelpAndAnInvalidPlayerFlightIsReset) {
   distinctRows();
-  f.flxVXMB.setTextMatrix(6, 1, "0");   // the flight the player will be in has no planes
+  f.flxVXMB.setTextMatrix(6, app::kGridPlanes, "0");   // the flight the player will be in has no planes
   f.cmbPlayFlight.setListIndex(2);
   f.cmbAdvantage.setListIndex(0);
   f.cmbMissionType.setListIndex(4);
@@ -196,7 +197,7 @@ TEST_F(EnemyTeam, OtherMissionTypesShowTheirHelpAndAnInvalidPlayerFlightIsReset)
   // And back: the rows return to their places.
   fx.dialogs.clear();
   help.clear();
-  f.flxVXMB.setTextMatrix(2, 1, "0");
+  f.flxVXMB.setTextMatrix(2, app::kGridPlanes, "0");
   const std::string own1 = s.flightRow(1);
   shell_test::userEvent(p, [&] { f.btnSwitchArmy.userClick(); });
   EXPECT_TRUE(f.optRed.Value());

@@ -1,4 +1,5 @@
 // The aircraft calculator's report, and Clear Grid on its own and as a step of Clear Settings.
+#include "app/shell/flightgrid.h"
 #include "app/shell/frmTips.h"
 #include "tests/shell_grids/grids_support.h"
 
@@ -21,18 +22,18 @@ protected:
     return text;
   }
   void noPlanes() {
-    for (int r = 1; r <= 8; ++r) f.flxVXMB.setTextMatrix(r, 1, "0");
+    for (int r = 1; r <= 8; ++r) f.flxVXMB.setTextMatrix(r, app::kGridPlanes, "0");
   }
   // A flight: planes, aircraft, delay, clones, start mode, flights per wave, AI only.
   void flight(int r, const std::string& planes, const std::string& aircraft, const std::string& delay,
               const std::string& clones, const std::string& mode, const std::string& wave, const std::string& aiOnly) {
-    f.flxVXMB.setTextMatrix(r, 1, planes);
-    f.flxVXMB.setTextMatrix(r, 3, aircraft);
-    f.flxVXMB.setTextMatrix(r, 9, delay);
-    f.flxVXMB.setTextMatrix(r, 12, clones);
-    f.flxVXMB.setTextMatrix(r, 13, mode);
-    f.flx2.setTextMatrix(r, 7, wave);
-    f.flx3.setTextMatrix(r, 1, aiOnly);
+    f.flxVXMB.setTextMatrix(r, app::kGridPlanes, planes);
+    f.flxVXMB.setTextMatrix(r, app::kGridAircraft, aircraft);
+    f.flxVXMB.setTextMatrix(r, app::kGridDelay, delay);
+    f.flxVXMB.setTextMatrix(r, app::kGridClones, clones);
+    f.flxVXMB.setTextMatrix(r, app::kGridStart, mode);
+    f.flx2.setTextMatrix(r, app::kClonePerWave, wave);
+    f.flx3.setTextMatrix(r, app::kAdvAIOnly, aiOnly);
   }
   static std::string line(const std::string& report, const std::string& label) {
     const std::size_t at = report.find(label + ": ");
@@ -115,7 +116,7 @@ TEST_F(Calculator, FlightLinesAndFlyablePlanes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     noPlanes();
-    f.flxVXMB.setTextMatrix(1, 1, "1");   // the player's flight, one plane of the built-in P-40s
+    f.flxVXMB.setTextMatrix(1, app::kGridPlanes, "1");   // the player's flight, one plane of the built-in P-40s
     flight(c.row, c.planes, c.aircraft, c.delay, c.clones, c.mode, c.wave, c.aiOnly);
     f.cmbPlayFlight.setListIndex(c.playFlight);
     const std::string text = report();
@@ -131,13 +132,13 @@ TEST_F(Calculator, FlightLinesAndFlyablePlanes) {
     EXPECT_EQ(value(text, "Planes with delayed start: "), std::to_string(delayed));
     EXPECT_EQ(value(text, "Planes at start of mission: "), std::to_string(total + own - delayed));
     EXPECT_EQ(value(text, "AI Planes in Coop: "), std::to_string(total + own - std::stoi(c.flyable) - own));
-    f.flx3.setTextMatrix(c.row, 1, "0");
-    f.flx2.setTextMatrix(c.row, 7, "1");
+    f.flx3.setTextMatrix(c.row, app::kAdvAIOnly, "0");
+    f.flx2.setTextMatrix(c.row, app::kClonePerWave, "1");
   }
 }
 
 TEST_F(Calculator, ThePlayerLine) {
-  f.flxVXMB.setTextMatrix(3, 1, "4");
+  f.flxVXMB.setTextMatrix(3, app::kGridPlanes, "4");
   f.cmbPlayFlight.setListIndex(3);
   f.cmbPlayPosition.setListIndex(2);
   EXPECT_EQ(line(report(), "Player Aircraft"), "Player Aircraft: \t\tPlane 3 of F3");
@@ -152,7 +153,7 @@ TEST_F(GridsTest, ClearGridLeavesOneFlightOfOnePlane) {
     for (int r = 1; r <= 8; ++r) {
       setCells(f.flxVXMB, r, "4|Ace|(F) Yak-1 (1941)|Default|unit|2|2|50|5|1|1|3|1");
       setCells(f.flx2, r, "1|5|5|5|5|5|5|5|0|2");
-      f.flx3.setTextMatrix(r, 1, "1");
+      f.flx3.setTextMatrix(r, app::kAdvAIOnly, "1");
     }
     f.chkShowClone.setValue(1);
     f.cmbPlayFlight.setListIndex(3);
@@ -186,8 +187,8 @@ TEST_F(GridsTest, ClearSettingsClearsTheGrid) {
   for (int r = 1; r <= 8; ++r) setCells(f.flxVXMB, r, "4|Ace|(F) Yak-1 (1941)|Default|unit|2|2|50|5|1|1|3|1");
   f.cmbPlayFlight.setListIndex(2);
   shell_test::userEvent(p, [&] { f.btnDefault.userClick(); });
-  for (int r = 1; r <= 8; ++r) EXPECT_EQ(f.flxVXMB.TextMatrix(r, 1), r == 1 ? "1" : "0") << r;
-  EXPECT_EQ(f.flxVXMB.TextMatrix(1, 3), kP40);
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(f.flxVXMB.TextMatrix(r, app::kGridPlanes), r == 1 ? "1" : "0") << r;
+  EXPECT_EQ(f.flxVXMB.TextMatrix(1, app::kGridAircraft), kP40);
   EXPECT_EQ(f.cmbPlayFlight.ListIndex(), 1);
   // Clear Settings writes its own title after Clear Grid's.
   EXPECT_EQ(f.lblMissionName.Caption(), "Mission Settings Defaults");

@@ -1,6 +1,7 @@
 // A flight row into the flight editor: a click or Enter on the flight grid loads the row of the
 // three grids into the flight editor and the advanced features window and shows the editor;
 // code that applies rows (gInteractive False) gets them loaded and nothing shown.
+#include "app/shell/flightgrid.h"
 #include "tests/shell_grids/grids_support.h"
 
 namespace grids_test {
@@ -171,7 +172,7 @@ TEST_F(RowClick, TheAircraftWithoutItsFlyableMarkAndTheLoadoutOfTheRowsAircraft)
     f.flxVXMB.setRow(1);
     f.flxVXMB_Click();
     p.gInteractive = true;
-    f.flxVXMB.setTextMatrix(6, 3, c.aircraftCell);
+    f.flxVXMB.setTextMatrix(6, app::kGridAircraft, c.aircraftCell);
     openings = 0;
     expectEditorShown([&] { f.flxVXMB.userClickCell(6, 2); });
     ASSERT_EQ(openings, 1);

@@ -1,4 +1,5 @@
 // The player flight and position rules, with their messages word for word.
+#include "app/shell/flightgrid.h"
 #include "tests/shell_grids/grids_support.h"
 
 namespace grids_test {
@@ -51,8 +52,8 @@ struct Case {
 };
 
 void row(app::frmMain& f, int r, const std::string& planes, const std::string& aircraft = kP40) {
-  f.flxVXMB.setTextMatrix(r, 1, planes);
-  f.flxVXMB.setTextMatrix(r, 3, aircraft);
+  f.flxVXMB.setTextMatrix(r, app::kGridPlanes, planes);
+  f.flxVXMB.setTextMatrix(r, app::kGridAircraft, aircraft);
 }
 
 TEST(PlayerFlight, RulesAndMessages) {
@@ -115,7 +116,7 @@ TEST(PlayerFlight, RulesAndMessages) {
 }
 
 TEST_F(GridsTest, TheGridsFocusTestsThePlayerFlightAgain) {
-  f.flxVXMB.setTextMatrix(1, 1, "0");
+  f.flxVXMB.setTextMatrix(1, app::kGridPlanes, "0");
   fx.dialogs.ok();
   shell_test::userEvent(p, [&] { f.flxVXMB.SetFocus(); });
   EXPECT_EQ(s.boxTexts(), std::vector<std::string>{noFlyable(1)});
@@ -124,7 +125,7 @@ TEST_F(GridsTest, TheGridsFocusTestsThePlayerFlightAgain) {
 
 TEST_F(GridsTest, NoFlightChosenAtAllIsNotJudged) {
   // Only code leaves the list without a choice; the rules then have no flight to judge.
-  f.flxVXMB.setTextMatrix(1, 1, "4");
+  f.flxVXMB.setTextMatrix(1, app::kGridPlanes, "4");
   f.cmbPlayPosition.setListIndex(2);
   f.cmbPlayFlight.setListIndex(-1);
   EXPECT_TRUE(fx.dialogs.shown().empty());

@@ -3,6 +3,7 @@
 // and a switch of teams. Screenshots go to the build folder.
 #include <QTableWidget>
 
+#include "app/shell/flightgrid.h"
 #include "tests/gui/hosted.h"
 #include "tests/shell_grids/grids_support.h"
 #include "tests/support/qt_program.h"
@@ -50,8 +51,8 @@ TEST(GridsQt, TheFlightGridsInTheRealWindow) {
   host.syncNow();
 
   // A user's click on the aircraft of the other side's second flight opens the editor on it.
-  f->flxVXMB.setTextMatrix(6, 1, "3");
-  f->flxVXMB.setTextMatrix(6, 12, "2");
+  f->flxVXMB.setTextMatrix(6, app::kGridPlanes, "3");
+  f->flxVXMB.setTextMatrix(6, app::kGridClones, "2");
   app::UpdateFlightCountGrid(p);
   host.syncNow();
   std::string shownAircraft;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/editors/flight/frmFlight.h"
+#include "app/shell/flightgrid.h"
 #include "app/shell/startup.h"
 #include "tests/writer_clones/clones_fixture.h"
 
@@ -146,13 +147,13 @@ TEST_F(CloneLimit, AMapOrMissionTypeChangeClearsTheCloneColumns) {
     main->cmbMissionType.setListIndex(0);
     main->chkMultiFlyClear.setValue(c.keep ? 1 : 0);
     for (int row = 1; row <= 8; ++row) {
-      main->flxVXMB.setTextMatrix(row, 12, std::to_string(row));
-      main->flxVXMB.setTextMatrix(row, 13, std::to_string(row + 8));
+      main->flxVXMB.setTextMatrix(row, app::kGridClones, std::to_string(row));
+      main->flxVXMB.setTextMatrix(row, app::kGridStart, std::to_string(row + 8));
     }
     c.change();
     for (int row = 1; row <= 8; ++row) {
-      EXPECT_EQ(main->flxVXMB.TextMatrix(row, 12), c.keep ? std::to_string(row) : "0") << row;
-      EXPECT_EQ(main->flxVXMB.TextMatrix(row, 13), c.keep ? std::to_string(row + 8) : "0") << row;
+      EXPECT_EQ(main->flxVXMB.TextMatrix(row, app::kGridClones), c.keep ? std::to_string(row) : "0") << row;
+      EXPECT_EQ(main->flxVXMB.TextMatrix(row, app::kGridStart), c.keep ? std::to_string(row + 8) : "0") << row;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/editors/flight/frmFlight.h"
+#include "app/shell/flightgrid.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 #include "tests/writer_clones/clones_fixture.h"
@@ -37,9 +38,9 @@ TEST(ClonesQt, ClonesChosenInTheFlightEditorAreCreated) {
       main.flxVXMB.Click();
     });
     EXPECT_FALSE(f.Visible());
-    EXPECT_EQ(main.flxVXMB.TextMatrix(5, 12), "3");
-    EXPECT_EQ(main.flx2.TextMatrix(5, 7), "2");
-    EXPECT_EQ(main.flx2.TextMatrix(5, 10), "1");
+    EXPECT_EQ(main.flxVXMB.TextMatrix(5, app::kGridClones), "3");
+    EXPECT_EQ(main.flx2.TextMatrix(5, app::kClonePerWave), "2");
+    EXPECT_EQ(main.flx2.TextMatrix(5, app::kCloneWaveSkill), "1");
 
     std::string shown;
     QTimer watch;

@@ -1,6 +1,7 @@
 // "Create Mission Now" before and after the writing: the checks that refuse a creation, the
 // warnings with OK and Cancel, the result in the help window, and failures that deliver
 // nothing and show no success.
+#include "app/shell/flightgrid.h"
 #include "app/shell/module1.h"
 #include "tests/writer_mission/mission_fixture.h"
 
@@ -92,7 +93,7 @@ protected:
 };
 
 TEST_F(Checks, AnEmptyGridIsRefused) {
-  for (int r = 1; r <= 8; ++r) main->flxVXMB.setTextMatrix(r, 1, "0");
+  for (int r = 1; r <= 8; ++r) main->flxVXMB.setTextMatrix(r, app::kGridPlanes, "0");
   fx.dialogs.ok();
   main->cmdMakeMission.Press();
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
@@ -119,8 +120,8 @@ TEST_F(Checks, IsGridEmpty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.cells));
     fx.dialogs.clear();
-    for (int r = 1; r <= 8; ++r) main->flxVXMB.setTextMatrix(r, 1, "0");
-    for (auto [row, text] : c.cells) main->flxVXMB.setTextMatrix(row, 1, text);
+    for (int r = 1; r <= 8; ++r) main->flxVXMB.setTextMatrix(r, app::kGridPlanes, "0");
+    for (auto [row, text] : c.cells) main->flxVXMB.setTextMatrix(row, app::kGridPlanes, text);
     if (c.box) fx.dialogs.ok();
     EXPECT_EQ(app::IsGridEmpty(program), c.empty);
     ASSERT_EQ(fx.dialogs.shown().size(), c.box ? 1u : 0u);
@@ -129,7 +130,7 @@ TEST_F(Checks, IsGridEmpty) {
 }
 
 TEST_F(Checks, APlaneCellThatIsNoNumberLetsTheCreationGoOn) {
-  main->flxVXMB.setTextMatrix(6, 1, "x");
+  main->flxVXMB.setTextMatrix(6, app::kGridPlanes, "x");
   fx.dialogs.ok("Main->IsGridEmpty").ok(kWriteBox);
   main->cmdMakeMission.Press();
   ASSERT_EQ(fx.dialogs.shown().size(), 2u);
@@ -230,10 +231,10 @@ TEST_F(Checks, CombinationAircraftWithRandomClones) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.aircraft) + " " + c.planes + " planes, " + c.clones + " clones, random " + c.random);
     helpTexts.clear();
-    main->flxVXMB.setTextMatrix(3, 3, c.aircraft);
-    main->flxVXMB.setTextMatrix(3, 1, c.planes);
-    main->flxVXMB.setTextMatrix(3, 12, c.clones);
-    main->flx2.setTextMatrix(3, 1, c.random);
+    main->flxVXMB.setTextMatrix(3, app::kGridAircraft, c.aircraft);
+    main->flxVXMB.setTextMatrix(3, app::kGridPlanes, c.planes);
+    main->flxVXMB.setTextMatrix(3, app::kGridClones, c.clones);
+    main->flx2.setTextMatrix(3, app::kCloneRandom, c.random);
     EXPECT_EQ(app::MyComboRandomError(program), c.refused);
     EXPECT_EQ(helpTexts, c.refused ? std::vector<std::string>{seven} : std::vector<std::string>{});
   }
@@ -243,7 +244,7 @@ TEST_F(Checks, CombinationAircraftWithRandomClones) {
 TEST_F(Checks, ARefusedCombinationWritesNothing) {
   setRow(2, {"2", "Average", "(F) La-5FN (Ace) (1943)", "Default", "[Ru] 9th Guards IAP VVS", "1", "1", "100", "0",
              "0", "0", "3", "0"});
-  main->flx2.setTextMatrix(2, 1, "1");
+  main->flx2.setTextMatrix(2, app::kCloneRandom, "1");
   main->cmdMakeMission.Press();
   ASSERT_EQ(helpTexts.size(), 1u);
   EXPECT_EQ(helpTexts[0].rfind("MISSION NOT CREATED", 0), 0u);
@@ -360,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Checks& t) { std::filesystem::remove_all(t.stagedPath("")); }, {kWriteBox}, false, nullptr},
         Failure{"WaypointTemplateMissing", [](Checks& t) { removeData(t, "map1\\way1.ini"); }, {kWriteBox}, false,
                 "[16GvIAP00_Way]"},
-        Failure{"FlightPlanCannotBeBuilt", [](Checks& t) { t.main->flxVXMB.setTextMatrix(5, 6, "x"); },
+        Failure{"FlightPlanCannotBeBuilt", [](Checks& t) { t.main->flxVXMB.setTextMatrix(5, app::kGridSquadron, "x"); },
                 {"The mission was NOT created.  The squadron of enemy flight 1 ('x') is not a whole number."}, true,
                 nullptr}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });

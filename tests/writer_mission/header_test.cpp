@@ -1,4 +1,5 @@
 // [MAIN] of the three files and the player's wing.
+#include "app/shell/flightgrid.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {
@@ -34,10 +35,10 @@ TEST_F(Header, ThePlayersWing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     flights(twoFlights());
-    main->flxVXMB.setTextMatrix(2, 1, "4");
-    main->flxVXMB.setTextMatrix(2, 3, c.aircraft);
-    main->flxVXMB.setTextMatrix(2, 5, "[Ru] 9th Guards IAP VVS");
-    main->flxVXMB.setTextMatrix(2, 7, "2");
+    main->flxVXMB.setTextMatrix(2, app::kGridPlanes, "4");
+    main->flxVXMB.setTextMatrix(2, app::kGridAircraft, c.aircraft);
+    main->flxVXMB.setTextMatrix(2, app::kGridUnit, "[Ru] 9th Guards IAP VVS");
+    main->flxVXMB.setTextMatrix(2, app::kGridFlight, "2");
     main->cmbPlayFlight.setListIndex(c.playFlight);
     main->cmbPlayPosition.setListIndex(c.position);
     main->cmdMakeMission.Press();
@@ -57,8 +58,8 @@ TEST_F(Header, ThePlayersWing) {
 TEST_F(Header, SettingsOfTheMainWindow) {
   settings(2, 0, false, 0, 0, false, false);
   flights(twoFlights());
-  for (int r = 1; r <= 4; ++r) main->flxVXMB.setTextMatrix(r, 5, "[Ja] Japan (No Unit)");
-  for (int r = 5; r <= 8; ++r) main->flxVXMB.setTextMatrix(r, 5, "[US] USA (No Unit)");
+  for (int r = 1; r <= 4; ++r) main->flxVXMB.setTextMatrix(r, app::kGridUnit, "[Ja] Japan (No Unit)");
+  for (int r = 5; r <= 8; ++r) main->flxVXMB.setTextMatrix(r, app::kGridUnit, "[US] USA (No Unit)");
   main->cmbHour.setListIndex(23);
   main->cmbMinute.setListIndex(4);
   main->cmbWeather.setListIndex(6);

@@ -1,6 +1,7 @@
 // Waypoint sections: the line rules one by one (names, indexes, targets, offsets, heights) and
 // whole routes written from templates of a test's own on the second map.
 #include "app/editors/flight/frmFlight.h"
+#include "app/shell/flightgrid.h"
 #include "app/writer/flights/waypoints.h"
 #include "platform/error.h"
 #include "tests/writer_mission/mission_fixture.h"
@@ -299,7 +300,7 @@ TEST_F(Routes, FlyOverHeightsOfTheFlightsAndTheAcesWingmen) {
   // Flight 3 of the side, and an ace in flight 1 whose wingmen fly 10 m higher and aside.
   setRow(3, {{1, "2"}, {13, "3"}});
   setRow(1, {{1, "3"}, {3, "(F) F6F-5 Hellcat (Ace) (1944)"}, {5, "[UN] US Navy (No Unit)"}, {13, "6"}});
-  main->flx2.setTextMatrix(3, 6, "400");
+  main->flx2.setTextMatrix(3, app::kCloneRunwayHeight, "400");
   program.form<app::frmFlight>().cmbMuxFltSep.setText("100");
   create();
   // 400 m and two flight separations; flight 3's template text is the first flight's, so
@@ -387,7 +388,7 @@ TEST_F(Routes, KamikazeRadioSilenceAndPlaceholders) {
     SCOPED_TRACE(std::string("ground attack ") + c.groundAttack);
     setUp(true, true, false);
     setRow(1, {{11, c.groundAttack}});
-    main->flx3.setTextMatrix(1, 22, c.silence);
+    main->flx3.setTextMatrix(1, app::kAdvSilence, c.silence);
     main->mPlayerWayLine.clear();
     create();
     EXPECT_EQ(section("usa0100_Way"), c.expected);

@@ -1,5 +1,6 @@
 // Wing sections: the keys of each wing, per-plane settings, random choices and the start delay.
 #include "app/editors/flight/frmSkin.h"
+#include "app/shell/flightgrid.h"
 #include "app/writer/flights/wings.h"
 #include "platform/error.h"
 #include "tests/writer_mission/mission_fixture.h"
@@ -81,8 +82,8 @@ TEST_F(Wings, TheLinesOfAWing) {
     SCOPED_TRACE(c.name);
     flights(twoFlights());
     advanced(1, {{2, "Veteran"}, {6, "Veteran"}, {10, "Veteran"}, {14, "Veteran"}});
-    main->flxVXMB.setTextMatrix(5, 1, c.planes);
-    main->flxVXMB.setTextMatrix(5, 9, c.delay);
+    main->flxVXMB.setTextMatrix(5, app::kGridPlanes, c.planes);
+    main->flxVXMB.setTextMatrix(5, app::kGridDelay, c.delay);
     advanced(5, std::initializer_list<std::pair<int, const char*>>{});
     for (auto [col, text] : c.advanced) main->flx3.setTextMatrix(5, col, text);
     create();
@@ -96,7 +97,7 @@ TEST_F(Wings, TheLinesOfAWing) {
 }
 
 TEST_F(Wings, RandomSkillsAreDrawnForEachFile) {
-  main->flx3.setTextMatrix(5, 18, "1");
+  main->flx3.setTextMatrix(5, app::kAdvRandomSkill, "1");
   for (int i : {0, 2, 3, 1, 1, 0}) draw(i, 4);
   create();
   EXPECT_EQ(section("III_JG5_212")[1], "  Skill0 0");
@@ -113,9 +114,9 @@ TEST_F(Wings, RandomSkinsFromTheAircraftsSkinFolder) {
   const std::vector<std::string>& skins = program.form<app::frmSkin>().cmbInvisibleSkin.Items();
   ASSERT_EQ(skins, (std::vector<std::string>{"Default", "Green", "void", "Yellow"}));
 
-  main->flxVXMB.setTextMatrix(5, 1, "3");
-  main->flx3.setTextMatrix(5, 19, "1");
-  main->flx3.setTextMatrix(5, 3, "Fixed");   // a fixed skin gives way to the random ones
+  main->flxVXMB.setTextMatrix(5, app::kGridPlanes, "3");
+  main->flx3.setTextMatrix(5, app::kAdvRandomSkin, "1");
+  main->flx3.setTextMatrix(5, app::advSkin(0), "Fixed");   // a fixed skin gives way to the random ones
   program.form<app::frmSkin>().chkNoVoid.setValue(1);
   // Single file: Green; "Default" (no line); void, drawn again onto Yellow. Coop file: Yellow,
   // Green, "Default".
@@ -131,8 +132,8 @@ TEST_F(Wings, RandomSkinsFromTheAircraftsSkinFolder) {
 
 TEST_F(Wings, RedrawingAwayFromVoidSkinsEnds) {
   pictures({"Skins/Bf-109G-2/Void.bmp", "Skins/Bf-109G-2/void.bmp"});
-  main->flxVXMB.setTextMatrix(5, 1, "1");
-  main->flx3.setTextMatrix(5, 19, "1");
+  main->flxVXMB.setTextMatrix(5, app::kGridPlanes, "1");
+  main->flx3.setTextMatrix(5, app::kAdvRandomSkin, "1");
   program.form<app::frmSkin>().chkNoVoid.setValue(1);
   // Every draw lands on a void skin: after the last redraw the aircraft keeps its default skin.
   draw(1, 3, 101);
@@ -145,8 +146,8 @@ TEST_F(Wings, RedrawingAwayFromVoidSkinsEnds) {
 TEST_F(Wings, RandomNoseArtAndPilotsNeverNameAMissingPicture) {
   pictures({"Noseart/Betty.bmp", "Noseart/Lucky.bmp", "Pilots/Ace.bmp", "Pilots/Kid.bmp"});
   // The player's flight: two P-40s of a US unit, which may carry nose art.
-  main->flxVXMB.setTextMatrix(1, 3, "(F) P-40 E (1941)");
-  main->flxVXMB.setTextMatrix(1, 5, "[US] USA (No Unit)");
+  main->flxVXMB.setTextMatrix(1, app::kGridAircraft, "(F) P-40 E (1941)");
+  main->flxVXMB.setTextMatrix(1, app::kGridUnit, "[US] USA (No Unit)");
   advanced(1, {{20, "1"}, {21, "1"}});
   // Nose art: "Default" (no line), Betty; pilots: Kid, "Default" (no line). Then the coop file.
   for (int i : {0, 1, 2, 0, 2, 0, 1, 1}) draw(i, 3);
@@ -160,8 +161,8 @@ TEST_F(Wings, RandomNoseArtAndPilotsNeverNameAMissingPicture) {
 
 TEST_F(Wings, NoseArtFollowsEachWingsOwnAircraftAndUnit) {
   pictures({"Noseart/Betty.bmp"});
-  main->flxVXMB.setTextMatrix(1, 3, "(F) P-40 E (1941)");
-  main->flxVXMB.setTextMatrix(1, 5, "[US] USA (No Unit)");
+  main->flxVXMB.setTextMatrix(1, app::kGridAircraft, "(F) P-40 E (1941)");
+  main->flxVXMB.setTextMatrix(1, app::kGridUnit, "[US] USA (No Unit)");
   advanced(1, {{24, "Betty"}});
   advanced(5, {{24, "Betty"}});
   // The advanced features window's warning, left by the flight edited last, changes nothing.
@@ -173,9 +174,9 @@ TEST_F(Wings, NoseArtFollowsEachWingsOwnAircraftAndUnit) {
 
 TEST_F(Wings, AGlidersStartDelay) {
   // Flight 2 a tug with its glider, 10 minutes after the start; the glider's own delay is 5.
-  main->flxVXMB.setTextMatrix(2, 1, "1");
-  main->flxVXMB.setTextMatrix(2, 3, "Li-2 towing G-11 (Special) (1942)");
-  main->flxVXMB.setTextMatrix(2, 9, "10");
+  main->flxVXMB.setTextMatrix(2, app::kGridPlanes, "1");
+  main->flxVXMB.setTextMatrix(2, app::kGridAircraft, "Li-2 towing G-11 (Special) (1942)");
+  main->flxVXMB.setTextMatrix(2, app::kGridDelay, "10");
   struct Case {
     bool onTheField;
     const char* start;
@@ -185,8 +186,8 @@ TEST_F(Wings, AGlidersStartDelay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.onTheField ? "on the field, start " : "in the air, start ") + c.start);
     main->chkAirfield.setValue(c.onTheField ? 1 : 0);
-    main->flxVXMB.setTextMatrix(2, 13, c.start);
-    main->flxVXMB.setTextMatrix(2, 8, "100");
+    main->flxVXMB.setTextMatrix(2, app::kGridStart, c.start);
+    main->flxVXMB.setTextMatrix(2, app::kGridFuel, "100");
     create();
     EXPECT_EQ(section("16GvIAP01").back(), "  StartTime 10");
     EXPECT_EQ(section("16GvIAP02").back(), std::string("  StartTime ") + c.glider);

@@ -6,6 +6,7 @@
 #include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
+#include "app/shell/windowkit.h"
 #include "app/shell/wholenumber.h"
 #include "platform/error.h"
 
@@ -20,7 +21,6 @@ constexpr int kSideLeft[] = {2520, 4380};   // the red and the blue column
 constexpr int kSideWidth = 1620;
 constexpr int kNumberWidth = 780;            // one of a pair of number lists
 constexpr int kSecondLeft = kSideWidth - kNumberWidth;
-constexpr int kListHeight = 315;
 constexpr int kHeadTop = 270;
 constexpr int kFirstRow = 600;
 constexpr int kRowStep = 420;
@@ -28,7 +28,7 @@ constexpr int kButtonLeft[] = {6360, 7695};
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 345;
 constexpr int kButtonStep = 420;
-constexpr int kFrameWidth = 9030;
+constexpr int kSideFrameWidth = 9030;
 constexpr int kInnerWidth = 9510;
 
 const char* const kSideName[] = {"Red/Allies", "Blue/Axis"};
@@ -64,10 +64,10 @@ frmArtAI::frmArtAI(Program& p) : ui::Form(p, "frmArtAI"), program_(p) {
   // The ships frame holds four rows of lists; the artillery frame two, under three rows of buttons.
   const int shipHeight = kFirstRow + 4 * kRowStep + 90;
   const int artilleryHeight = kHeadTop + 3 * kButtonStep + 120;
-  fraS.Move(120, 270, kFrameWidth, shipHeight);
-  fraA.Move(120, 270 + shipHeight + 120, kFrameWidth, artilleryHeight);
+  fraS.Move(120, 270, kSideFrameWidth, shipHeight);
+  fraA.Move(120, 270 + shipHeight + 120, kSideFrameWidth, artilleryHeight);
   const int fra1Height = fraA.Top() + fraA.Height() + 120;
-  fra1.Move(120, 525, kFrameWidth + 240, fra1Height);
+  fra1.Move(120, 525, kSideFrameWidth + 240, fra1Height);
 
   // Row captions and column heads.
   static const char* const kCaptions[] = {"Hold Fire (Hours/Minutes)", "Hold Fire (Hours/Minutes)", "Gunner AI Skill",
@@ -175,8 +175,7 @@ frmArtAI::frmArtAI(Program& p) : ui::Form(p, "frmArtAI"), program_(p) {
   CancelButton.Move(OKButton.Left() - 120 - kButtonWidth, bottom, kButtonWidth, 375);
   OKButton.setDefault(true);
   CancelButton.setCancel(true);
-  // The outer size: the inner size with the frame and caption of a fixed dialog.
-  Move(0, 0, kInnerWidth + 90, bottom + 375 + 120 + 510);
+  SetDesignSize(*this, kInnerWidth, bottom + 375 + 120);
 
   OKButton.Click = [this] { OKButton_Click(); };
   CancelButton.Click = [this] { CancelButton_Click(); };
