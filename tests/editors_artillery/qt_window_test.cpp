@@ -12,6 +12,7 @@
 
 #include "app/editors/ground/frmArtAI.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/windowkit.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 
@@ -41,7 +42,7 @@ TEST(ArtilleryQt, TheWindowInTheRealHost) {
       EXPECT_TRUE(gui::saveScreenshot(f, greyed));
       QImage shot(QString::fromStdString(greyed));
       EXPECT_FALSE(shot.isNull());
-      EXPECT_EQ(shot.width(), f.Width() / 15);
+      EXPECT_EQ(shot.width(), (f.Width() - app::kFrameWidth) / 15);
       auto* skill = qobject_cast<QComboBox*>(host.widget(f.cmbSkill(1)));
       ASSERT_NE(skill, nullptr);
       EXPECT_FALSE(skill->isEnabled());

@@ -1,13 +1,12 @@
 #include "app/editors/ground/frmArtAI.h"
 
-#include <cstdio>
 #include <initializer_list>
 
 #include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
-#include "app/shell/windowkit.h"
 #include "app/shell/wholenumber.h"
+#include "app/shell/windowkit.h"
 #include "platform/error.h"
 
 namespace app {
@@ -28,21 +27,10 @@ constexpr int kButtonLeft[] = {6360, 7695};
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 345;
 constexpr int kButtonStep = 420;
-constexpr int kSideFrameWidth = 9030;
+constexpr int kPanelWidth = 9030;       // the ships and the artillery frame
 constexpr int kInnerWidth = 9510;
 
 const char* const kSideName[] = {"Red/Allies", "Blue/Axis"};
-
-std::string twoDigits(int n) {
-  char text[4];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
-}
-
-// Fills a list with the numbers from..to as text, two digits wide when asked.
-void fillNumbers(ui::ComboBox& list, int from, int to, bool twoWide = false) {
-  for (int n = from; n <= to; ++n) list.AddItem(twoWide ? twoDigits(n) : std::to_string(n));
-}
 
 } // namespace
 
@@ -64,33 +52,29 @@ frmArtAI::frmArtAI(Program& p) : ui::Form(p, "frmArtAI"), program_(p) {
   // The ships frame holds four rows of lists; the artillery frame two, under three rows of buttons.
   const int shipHeight = kFirstRow + 4 * kRowStep + 90;
   const int artilleryHeight = kHeadTop + 3 * kButtonStep + 120;
-  fraS.Move(120, 270, kSideFrameWidth, shipHeight);
-  fraA.Move(120, 270 + shipHeight + 120, kSideFrameWidth, artilleryHeight);
+  fraS.Move(120, 270, kPanelWidth, shipHeight);
+  fraA.Move(120, 270 + shipHeight + 120, kPanelWidth, artilleryHeight);
   const int fra1Height = fraA.Top() + fraA.Height() + 120;
-  fra1.Move(120, 525, kSideFrameWidth + 240, fra1Height);
+  fra1.Move(120, 525, kPanelWidth + 240, fra1Height);
 
   // Row captions and column heads.
-  static const char* const kCaptions[] = {"Hold Fire (Hours/Minutes)", "Hold Fire (Hours/Minutes)", "Gunner AI Skill",
-                                          "Rate of Fire (Whole/Part)",  "Applies to which type(s)?",  "Effective Range (Km/m)"};
-  for (int k = 0; k < 6; ++k) lbl1.add(k).setCaption(kCaptions[k]);
   auto rowTop = [](int row) { return kFirstRow + row * kRowStep; };
   // Ship rows: types, rate, skill, hold fire; artillery rows: hold fire, range.
   const struct {
     int label;
+    const char* caption;
     ui::Frame* frame;
     int row;
-  } captionPlaces[] = {{4, &fraS, 0}, {3, &fraS, 1}, {2, &fraS, 2}, {1, &fraS, 3}, {0, &fraA, 0}, {5, &fraA, 1}};
-  for (const auto& place : captionPlaces) {
-    ui::Label& label = lbl1(place.label);
-    label.setContainer(*place.frame);
-    label.Move(120, rowTop(place.row) + 45, kCaptionWidth, 255);
-  }
+  } captions[] = {{0, "Hold Fire (Hours/Minutes)", &fraA, 0}, {1, "Hold Fire (Hours/Minutes)", &fraS, 3},
+                  {2, "Gunner AI Skill", &fraS, 2},            {3, "Rate of Fire (Whole/Part)", &fraS, 1},
+                  {4, "Applies to which type(s)?", &fraS, 0}, {5, "Effective Range (Km/m)", &fraA, 1}};
+  for (const auto& c : captions)
+    PlaceLabel(lbl1.add(c.label), *c.frame, c.caption, 120, rowTop(c.row) + 45, kCaptionWidth);
   for (int k = 0; k < 4; ++k) {
     ui::Label& head = lbl2.add(k);
     const int side = k % 2;
-    head.setContainer(k < 2 ? fraA : fraS);
-    head.setCaption(side == 0 ? " Red/Allies" : " Blue/Axis");
-    head.Move(kSideLeft[side], kHeadTop, kSideWidth, 255);
+    PlaceLabel(head, k < 2 ? fraA : fraS, side == 0 ? " Red/Allies" : " Blue/Axis", kSideLeft[side], kHeadTop,
+               kSideWidth);
     head.setAlignment(2);
     head.setFontBold(true);
     head.setForeColor(ui::kWhite);
@@ -100,39 +84,38 @@ frmArtAI::frmArtAI(Program& p) : ui::Form(p, "frmArtAI"), program_(p) {
   for (int s = 0; s < kSides; ++s) {
     const int left = kSideLeft[s];
     auto place = [&](ui::ComboBox& list, ui::Frame& frame, int row, int offset, int width) {
-      list.setContainer(frame);
-      list.Move(left + offset, rowTop(row), width, kListHeight);
+      PlaceList(list, frame, left + offset, rowTop(row), width);
     };
     ui::ComboBox& type = cmbType.add(s);
-    for (const char* item : {"Both Types", "Moving", "Static"}) type.AddItem(item);
+    AddItems(type, {"Both Types", "Moving", "Static"});
     place(type, fraS, 0, 0, kSideWidth);
     ui::ComboBox& rof1 = cmbROF1.add(s);
     ui::ComboBox& rof2 = cmbROF2.add(s);
-    fillNumbers(rof1, 0, 100);
-    fillNumbers(rof2, 0, 9);
+    AddNumbers(rof1, 0, 100, 1);
+    AddNumbers(rof2, 0, 9, 1);
     place(rof1, fraS, 1, 0, kNumberWidth);
     place(rof2, fraS, 1, kSecondLeft, kNumberWidth);
     ui::ComboBox& skill = cmbSkill.add(s);
-    for (const char* item : {"Rookie", "Average", "Veteran", "Ace"}) skill.AddItem(item);
+    AddItems(skill, {"Rookie", "Average", "Veteran", "Ace"});
     place(skill, fraS, 2, 0, kSideWidth);
     ui::ComboBox& hs = cmbHSsleep.add(s);
     ui::ComboBox& ms = cmbMSsleep.add(s);
-    fillNumbers(hs, 0, 12, true);
-    fillNumbers(ms, 0, 59, true);
+    AddNumbers(hs, 0, 12, 1, true);
+    AddNumbers(ms, 0, 59, 1, true);
     place(hs, fraS, 3, 0, kNumberWidth);
     place(ms, fraS, 3, kSecondLeft, kNumberWidth);
 
     ui::ComboBox& ha = cmbHAsleep.add(s);
     ui::ComboBox& ma = cmbMAsleep.add(s);
-    fillNumbers(ha, 0, 12, true);
-    fillNumbers(ma, 0, 59, true);
+    AddNumbers(ha, 0, 12, 1, true);
+    AddNumbers(ma, 0, 59, 1, true);
     place(ha, fraA, 0, 0, kNumberWidth);
     place(ma, fraA, 0, kSecondLeft, kNumberWidth);
     ui::ComboBox& er1 = cmbER1.add(s);
     ui::ComboBox& er2 = cmbER2.add(s);
-    fillNumbers(er1, 0, 100);
-    fillNumbers(er2, 0, 5);
-    for (int m = 10; m <= 990; m += 10) er2.AddItem(std::to_string(m));
+    AddNumbers(er1, 0, 100, 1);
+    AddNumbers(er2, 0, 5, 1);
+    AddNumbers(er2, 10, 990, 10);
     place(er1, fraA, 1, 0, kNumberWidth);
     place(er2, fraA, 1, kSecondLeft, kNumberWidth);
   }
@@ -140,9 +123,7 @@ frmArtAI::frmArtAI(Program& p) : ui::Form(p, "frmArtAI"), program_(p) {
   // Preset buttons: the red side's in the left column, the blue side's in the right, Random and
   // Default under them.
   auto button = [](ui::CommandButton& b, ui::Frame& frame, const char* caption, int column, int row) {
-    b.setContainer(frame);
-    b.setCaption(caption);
-    b.Move(kButtonLeft[column], kHeadTop + row * kButtonStep, kButtonWidth, kButtonHeight);
+    PlaceButton(b, frame, caption, kButtonLeft[column], kHeadTop + row * kButtonStep, kButtonWidth, kButtonHeight);
   };
   for (int s = 0; s < kSides; ++s) {
     button(cmdStrong2.add(s), fraS, s == 0 ? "Strong Red" : "Strong Blue", s, 0);
@@ -154,9 +135,7 @@ frmArtAI::frmArtAI(Program& p) : ui::Form(p, "frmArtAI"), program_(p) {
   button(cmdDefault1, fraS, "&Default", 1, 2);
   button(cmdRandom.add(0), fraA, "&Random", 0, 2);
   button(cmdDefault, fraA, "&Default", 1, 2);
-  cmdLoadGrid.setContainer(fraS);
-  cmdLoadGrid.setCaption("Load Grid");
-  cmdLoadGrid.Move(kButtonLeft[0], kHeadTop + 3 * kButtonStep, kButtonWidth, kButtonHeight);
+  button(cmdLoadGrid, fraS, "Load Grid", 0, 3);
   cmdLoadGrid.setVisible(false);
 
   const int bottom = fra1.Top() + fra1.Height() + 120;
@@ -167,10 +146,9 @@ frmArtAI::frmArtAI(Program& p) : ui::Form(p, "frmArtAI"), program_(p) {
   static const char* const kTitles[] = {"ah", "am", "sh", "sm", "s", "r1", "r2", "t", "r1", "r2"};
   for (int c = 1; c <= kGridColumns; ++c) flxr.setTextMatrix(0, c, kTitles[c - 1]);
 
-  Command1.setCaption("?");
   CancelButton.setCaption("&Cancel");
   OKButton.setCaption("&OK");
-  Command1.Move(120, bottom, 375, 375);
+  PlaceHelpButton(Command1, *this, 120, bottom + 60);
   OKButton.Move(kInnerWidth - 120 - kButtonWidth, bottom, kButtonWidth, 375);
   CancelButton.Move(OKButton.Left() - 120 - kButtonWidth, bottom, kButtonWidth, 375);
   OKButton.setDefault(true);
