@@ -5,15 +5,16 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
+#include "app/shell/windowkit.h"
 
 namespace app {
 
 namespace {
 
-constexpr ui::Color kGrey = 12632256;
+constexpr ui::Color kAllTeams = 12632256;   // light grey behind " All Teams"
 
 // Places on a tab, relative to the tab control's corner, and inside a tab's frame.
-constexpr int kFrameLeft = 120, kFrameTop = 480, kFrameWidth = 10020, kFrameHeight = 3720;
+constexpr int kPageFrameLeft = 120, kPageFrameTop = 480, kPageFrameWidth = 10020, kPageFrameHeight = 3720;
 constexpr int kBlockTop = 300, kBlockPitch = 720, kColumnPitch = 4950;
 constexpr int kRowLabelWidth = 1560, kSideLeft = 1620, kSideWidth = 1020, kListLeft = 2700, kListWidth = 2100;
 constexpr int kButtonTop = 3240;
@@ -84,8 +85,7 @@ frmGround::frmGround(Program& p)
       slotLists_{&cmbT0, &cmbT1, &cmbT2, &cmbT3, &cmbT4, &cmbT5, &cmbT6, &cmbT7,
                  &cmbT8, &cmbT9, &cmbT10, &cmbT11, &cmbT12, &cmbT13} {
   setCaption("VUR - Ground Objects Editor");
-  // The outer size: the inner 10500 by 6870 with the frame and caption of a fixed dialog.
-  Move(0, 0, 10500 + 90, 6870 + 510);
+  SetDesignSize(*this, 10500, 6870);
 
   sst1.Move(120, 120, 10260, 5640);
   sst1.setTabs(kTabs);
@@ -113,7 +113,7 @@ frmGround::frmGround(Program& p)
 
 void frmGround::layOutTab(int tab) {
   ui::Frame& frame = fraG.add(tab);
-  place(frame, sst1, kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight, tab);
+  place(frame, sst1, kPageFrameLeft, kPageFrameTop, kPageFrameWidth, kPageFrameHeight, tab);
   frame.setCaption("Substitute or Remove Objects Below by Type ");
 
   // Slot blocks: a row label, then each slot of its kind with its side label, red above blue.
@@ -130,7 +130,7 @@ void frmGround::layOutTab(int tab) {
       const std::string which = SlotSide(category, s);
       side.setCaption(which == "1" ? " Red/Allies " : which == "2" ? " Blue/Axis " : " All Teams");
       side.setForeColor(which == "0" ? ui::kBlack : ui::kWhite);
-      side.setBackColor(which == "1" ? ui::kRed : which == "2" ? ui::kBlue : kGrey);
+      side.setBackColor(which == "1" ? ui::kRed : which == "2" ? ui::kBlue : kAllTeams);
       place(side, frame, left + kSideLeft, top + 30 + 330 * static_cast<int>(k), kSideWidth, 255);
       ui::ComboBox& list = SlotList(category, s);
       list.setTag(SlotCode(category, s));
@@ -199,7 +199,7 @@ void frmGround::layOutStaticAircraft() {
   place(cmdSet, frame, 3705, kButtonTop, 3195, 375);
 
   // Under the frame, on the tab's page: the countries, the year and the matching.
-  constexpr int row1 = kFrameTop + kFrameHeight + 90, row2 = row1 + 435, row3 = row2 + 435;
+  constexpr int row1 = kPageFrameTop + kPageFrameHeight + 90, row2 = row1 + 435, row3 = row2 + 435;
   for (int side = 0; side < 2; ++side) {
     ui::Label& label = lblCountry.add(side);
     label.setCaption(side == 0 ? "Red/Allies Country:" : "Blue/Axis Country:");
@@ -216,7 +216,7 @@ void frmGround::layOutStaticAircraft() {
   place(lblYear, sst1, 1620, row2 + 15, 600, 285, 4);
   Label2.setCaption("Change Yr.");
   place(Label2, sst1, 2340, row2 + 45, 1080, 255, 4);
-  for (int year = 1936; year <= 1947; ++year) cmbYear.AddItem(std::to_string(year));
+  AddNumbers(cmbYear, 1936, 1947, 1);
   place(cmbYear, sst1, 3480, row2, 900, 315, 4);
   cmdMatch.setCaption("Try &Match w/Planes in Mission");
   place(cmdMatch, sst1, 4500, row2 - 30, 3000, 375, 4);
