@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/editors/ground/frmGround.h"
+#include "app/shell/windowkit.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 
@@ -63,7 +64,7 @@ TEST(GroundQt, EveryTabInTheRealHost) {
       ASSERT_TRUE(gui::saveScreenshot(f, png));
       QImage shot(QString::fromStdString(png));
       ASSERT_FALSE(shot.isNull());
-      EXPECT_EQ(shot.width(), f.Width() / 15);
+      EXPECT_EQ(shot.width(), (f.Width() - app::kFrameWidth) / 15);   // the design area
     }
 
     guitest::click(host.widget(f.cmdOK));
