@@ -67,6 +67,7 @@ void frmMain::bindLaunchersAndHelp() {
   cmdArtAI.Click = [this] { cmdArtAI_Click(); };
   cmdRockets.Click = [this] { cmdRockets_Click(); };
   cmdBrief.Click = [this] { cmdBrief_Click(); };
+  cmdEditGround.Click = [this] { cmdEditGround_Click(); };
   cmdTutorial.Click = [this] { cmdTutorial_Click(); };
   mnuAdvancedUnsP.Click = [this] { mnuAdvancedUnsP_Click(); };
   mnuAdvancedUnsU.Click = [this] { mnuAdvancedUnsU_Click(); };

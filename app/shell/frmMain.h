@@ -306,6 +306,7 @@ public:
   void cmdArtAI_Click();
   void cmdRockets_Click();
   void cmdBrief_Click();
+  void cmdEditGround_Click();
   void OpenRocketsEditor();
   void cmdTutorial_Click();
   void mnuAdvancedUnsP_Click();

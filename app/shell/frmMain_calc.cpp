@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/briefing/frmBrief.h"
+#include "app/editors/ground/frmGround.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
@@ -122,7 +123,7 @@ void frmMain::btnClearGrid_Click() {
   brief.txtBrief.setText("");
   brief.txtDeposit.setText("");
   brief.dtpDate.setValueText("9/1/1939");
-  // The ground editor's year label becomes "1939" here once that editor stands.
+  program_.form<frmGround>().lblYear.setCaption("1939");
   brief.chkAutoHeader.setValue(1);
   UpdateFlightCountGrid(program_);
 }

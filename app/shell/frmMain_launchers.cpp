@@ -7,6 +7,7 @@
 #include "app/briefing/frmBrief.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/ground/frmArtAI.h"
+#include "app/editors/ground/frmGround.h"
 #include "app/shell/module1.h"
 #include "platform/error.h"
 #include "platform/files/paths.h"
@@ -41,6 +42,7 @@ void frmMain::cmdBrief_Click() {
   brief.txtDeposit.setText(brief.txtBrief.Text());
   brief.Show(ui::Form::vbModeless, this);
 }
+void frmMain::cmdEditGround_Click() { program_.form<frmGround>().Show(ui::Form::vbModal, this); }
 
 void frmMain::cmdTutorial_Click() {
   Program& p = program_;

@@ -10,6 +10,7 @@
 #include "app/random/frmDB1.h"
 #include "app/random/frmRandom.h"
 #include "app/random/randomsets.h"
+#include "app/editors/ground/frmGround.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmTips.h"
 #include "app/shell/module1.h"
@@ -50,6 +51,7 @@ void frmMain::runStartUp() {
   p.form<frmRockets>();
   p.form<frmSkin>();
   p.form<frmArtAI>();
+  p.form<frmGround>();
   LoadStartDefaults();
   // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf, as they stand.
   p.form<frmTracker>();

@@ -8,6 +8,7 @@
 #include "app/editors/ground/frmArtAI.h"
 #include "app/shell/flightgrid.h"
 #include "app/random/frmRandom.h"
+#include "app/editors/ground/frmGround.h"
 #include "app/shell/module1.h"
 
 namespace app {
@@ -62,7 +63,7 @@ void frmMain::btnDefault_Click() {
   cmbGroundWin.setListIndex(0);
   p.form<frmRockets>().cmdDefault.Press();
   p.form<frmArtAI>().optDefault.setValue(true);
-  // The ground editor returns to its default mode here once it stands.
+  p.form<frmGround>().optDefault.setValue(true);
   chkMultiFlyClear.setValue(keepSettings);
 }
 

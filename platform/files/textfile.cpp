@@ -74,6 +74,7 @@ struct TextInput::Impl {
   std::string text;   // UTF-8
   std::size_t pos = 0;
   bool open = true;
+  bool fieldEndedLine = false;   // the field read last ended its line or the file
 
   bool atEnd() const { return pos >= text.size(); }
   char at() const { return text[pos]; }
@@ -151,6 +152,7 @@ std::string TextInput::readText() {
     if (close == std::string::npos) {
       value = f.text.substr(f.pos + 1);
       f.pos = f.text.size();
+      f.fieldEndedLine = true;
       return value;
     }
     value = f.text.substr(f.pos + 1, close - f.pos - 1);
@@ -161,9 +163,12 @@ std::string TextInput::readText() {
     value.erase(value.find_last_not_of(' ') + 1);
     f.pos = end;
   }
+  f.fieldEndedLine = f.atEnd() || f.at() == '\r';
   f.skipSeparator();
   return value;
 }
+
+bool TextInput::fieldEndedLine() const { return impl_->fieldEndedLine; }
 
 std::int16_t TextInput::readInteger() { return toInteger(readText()); }
 

@@ -27,6 +27,9 @@ public:
   // ends a field, so a short line lets reading go on on the next line. Past the end: error 62.
   std::string readText();
   std::int16_t readInteger();       // text that is not a number reads as 0; error 6 on overflow
+  // Whether the field read last ended its line (or the file): a reader that needs whole
+  // records can tell a short or long record from a good one.
+  bool fieldEndedLine() const;
 
   void close();
 

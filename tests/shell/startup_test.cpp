@@ -58,7 +58,7 @@ TEST_F(StartUp, ShowsTheMainWindowNarrowedWithItsCloseBoxGreyed) {
 
   // The splash is gone; the windows that stand wait hidden; no box was shown.
   EXPECT_EQ(p.loaded<app::frmSplash>(), nullptr);
-  for (const char* name : {"frmFlight", "frmRandom", "frmRockets", "frmSkin", "frmTracker", "frmDB1", "frmClone", "frmTips"}) {
+  for (const char* name : {"frmFlight", "frmRandom", "frmRockets", "frmSkin", "frmGround", "frmTracker", "frmDB1", "frmClone", "frmTips"}) {
     ui::Form* window = p.findLoaded(name);
     ASSERT_NE(window, nullptr) << name;
     EXPECT_FALSE(window->Visible()) << name;

@@ -1,0 +1,165 @@
+#pragma once
+// The ground objects editor. For each kind of ground object of the map's stock ground files,
+// and separately for each side, it decides whether the object stays, is removed, or is replaced
+// by another object of its category. Fourteen categories (0-13) on nine tabs; each category has
+// six hidden catalogue lists (entry 0 "Default", 1 "Remove", then the catalogue's records) and a
+// control array of slot lists holding the same entries, one slot per object kind and side.
+// The controls are the working copy that the mission writer reads; the hidden grid flxr is the
+// committed copy: OK writes the controls into it, Cancel puts them back from it.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/shell/closebox.h"
+#include "app/shell/program.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace app {
+
+class frmGround : public ui::Form {
+public:
+  explicit frmGround(Program& p);
+
+  static constexpr int kCategories = 14;
+  static constexpr int kTabs = 9;
+  static constexpr int kSlots = 108;   // over all categories
+  static constexpr int kModeRow = 16;  // the mode cell is (16, 15); the countries are (1, 15), (2, 15)
+  static constexpr int kCountryCol = 15;
+
+  struct SlotKind {
+    const char* code;    // the slot list's tag; matches a record's type code
+    const char* label;   // the row label on the tab
+  };
+  struct Category {
+    const char* caption;   // tab caption (0-7) or row label on the last tab (8-13)
+    const char* file;      // under the data folder
+    int slotCount;
+    std::vector<SlotKind> kinds;   // one a slot of each half (the single slot for 10-13)
+  };
+  static const std::array<Category, kCategories>& Categories();
+  static int SlotCount(int category) { return Categories()[category].slotCount; }
+  // The slot code of slot s: slot s and slot s + n/2 share their code.
+  static std::string SlotCode(int category, int slot);
+  // "1" for the red half, "2" for the blue half, "0" for a single slot serving both sides.
+  static std::string SlotSide(int category, int slot);
+  // The categories a tab shows: tab t shows category t, the last tab 8 to 13.
+  static std::vector<int> TabCategories(int tab);
+
+  // Slot list (c, s): element s of cmbT0 ... cmbT13.
+  ui::ControlArray<ui::ComboBox>& SlotLists(int category) const { return *slotLists_[category]; }
+  ui::ComboBox& SlotList(int category, int slot) const { return SlotLists(category)(slot); }
+
+  // ---- The tabs
+  ui::TabControl sst1{*this, "sst1"};
+  ui::ControlArray<ui::Frame> fraG{*this, "fraG"};
+  ui::ControlArray<ui::CommandButton> cmdDefault{*this, "cmdDefault"};
+  ui::ControlArray<ui::CommandButton> cmdRandom{*this, "cmdRandom"};
+  ui::ControlArray<ui::CommandButton> cmdMatch1{*this, "cmdMatch1"};
+  ui::ControlArray<ui::CommandButton> cmdGSet{*this, "cmdGSet"};   // 0-3 and 5-8
+  ui::ControlArray<ui::Label> lblh{*this, "lblh"};                 // hints of tabs 0-3, 5-7
+  // Row labels of tabs 0-7, tab after tab (tab 0's are lbl0(0) to lbl0(4)); the last tab's
+  // category labels are lbl1(0) to lbl1(5); one side label a slot, numbered over all slots in
+  // category order (tab 0's are lbl0t(0) to lbl0t(9)).
+  ui::ControlArray<ui::Label> lbl0{*this, "lbl0"};
+  ui::ControlArray<ui::Label> lbl1{*this, "lbl1"};
+  ui::ControlArray<ui::Label> lbl0t{*this, "lbl0t"};
+  ui::ControlArray<ui::ComboBox> cmbT0{*this, "cmbT0"};
+  ui::ControlArray<ui::ComboBox> cmbT1{*this, "cmbT1"};
+  ui::ControlArray<ui::ComboBox> cmbT2{*this, "cmbT2"};
+  ui::ControlArray<ui::ComboBox> cmbT3{*this, "cmbT3"};
+  ui::ControlArray<ui::ComboBox> cmbT4{*this, "cmbT4"};
+  ui::ControlArray<ui::ComboBox> cmbT5{*this, "cmbT5"};
+  ui::ControlArray<ui::ComboBox> cmbT6{*this, "cmbT6"};
+  ui::ControlArray<ui::ComboBox> cmbT7{*this, "cmbT7"};
+  ui::ControlArray<ui::ComboBox> cmbT8{*this, "cmbT8"};
+  ui::ControlArray<ui::ComboBox> cmbT9{*this, "cmbT9"};
+  ui::ControlArray<ui::ComboBox> cmbT10{*this, "cmbT10"};
+  ui::ControlArray<ui::ComboBox> cmbT11{*this, "cmbT11"};
+  ui::ControlArray<ui::ComboBox> cmbT12{*this, "cmbT12"};
+  ui::ControlArray<ui::ComboBox> cmbT13{*this, "cmbT13"};
+
+  // ---- The static aircraft tab: countries, year and matching
+  ui::ControlArray<ui::Label> lblCountry{*this, "lblCountry"};
+  ui::ControlArray<ui::ComboBox> cmbCountry{*this, "cmbCountry"};   // 0 red, 1 blue
+  ui::Label Label1{*this, "Label1"};                                  // "Year (Briefing)"
+  ui::Label lblYear{*this, "lblYear"};
+  ui::Label Label2{*this, "Label2"};                                  // "Change Yr."
+  ui::ComboBox cmbYear{*this, "cmbYear"};
+  ui::CommandButton cmdSet{*this, "cmdSet"};
+  ui::CommandButton cmdMatch{*this, "cmdMatch"};
+  ui::CheckBox chkMatch{*this, "chkMatch"};
+
+  // ---- Below the tabs
+  ui::ControlArray<ui::CommandButton> cmdHelp{*this, "cmdHelp"};   // 0 the window's, t + 1 tab t's
+  ui::CommandButton cmdDefaultAll{*this, "cmdDefaultAll"};
+  ui::CommandButton cmdRandomAll{*this, "cmdRandomAll"};
+  ui::CommandButton cmdAll{*this, "cmdAll"};
+  ui::CommandButton cmdSuggAll{*this, "cmdSuggAll"};
+  ui::CommandButton cmdSuggAllG{*this, "cmdSuggAllG"};
+  ui::OptionButton optCustom{*this, "optCustom"};
+  ui::OptionButton optDefault{*this, "optDefault"};
+  ui::CommandButton cmdOK{*this, "cmdOK"};
+  ui::CommandButton cmdCancel{*this, "cmdCancel"};
+
+  // ---- Never shown
+  ui::CommandButton cmdLoadGrid{*this, "cmdLoadGrid"};
+  ui::Grid flxr{*this, "flxr"};
+  // Set lists: country prefixes (0), their countries (1), the static aircraft sets (2); the
+  // sets of the ground tabs 0-3 and 5-7.
+  ui::ControlArray<ui::ComboBox> cmbCSub{*this, "cmbCSub"};
+  ui::ControlArray<ui::ComboBox> cmbGSet{*this, "cmbGSet"};
+
+  // ---- The debug panel: the catalogue lists, index-aligned, per category
+  ui::CheckBox chkDbg{*this, "chkDbg"};
+  ui::Frame fraData{*this, "fraData"};
+  ui::ControlArray<ui::ComboBox> cmbText{*this, "cmbText"};
+  ui::ControlArray<ui::ComboBox> cmbCode{*this, "cmbCode"};   // " class "
+  ui::ControlArray<ui::ComboBox> cmbType{*this, "cmbType"};
+  ui::ControlArray<ui::ComboBox> cmbSpeed{*this, "cmbSpeed"};   // side codes "0", "1", "2"
+  ui::ControlArray<ui::ComboBox> cmbPicS{*this, "cmbPicS"};
+  ui::ControlArray<ui::ComboBox> cmbPicW{*this, "cmbPicW"};
+  ui::CommandButton cmdSync{*this, "cmdSync"};
+
+  // ---- State: loading, committing and restoring
+  void LoadGroundData();
+  void LoadTabs();
+  void LoadPlaneCountries();
+  void LoadGSets();
+  void SaveGroundGrid();
+  void LoadGroundGrid();
+
+  // ---- Commands and modes
+  void optCustom_Click();
+  void optDefault_Click();
+  void cmdDefault_Click(int index);
+  void cmdDefaultAll_Click();
+  void DefaultAllTabs();
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void cmdLoadGrid_Click();
+  void cmdHelp_Click(int index);
+  void MyHelp(int n);
+  void chkDbg_Click();
+  void cmdSync_Click();
+
+  void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
+  bool SwapCloseItemId(int mode) { return closeBox_.SwapCloseItemId(mode); }
+
+protected:
+  void Form_Load() override;
+
+private:
+  void layOutTab(int tab);
+  void layOutStaticAircraft();
+  void layOutButtons();
+  void layOutHidden();
+  // The controls that default mode disables and custom mode enables, in that order.
+  std::vector<ui::Control*> defaultModeControls();
+
+  Program& program_;
+  CloseBox closeBox_{*this};
+  std::array<ui::ControlArray<ui::ComboBox>*, kCategories> slotLists_;
+};
+
+} // namespace app
