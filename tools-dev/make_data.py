@@ -72,7 +72,7 @@ def L(*extra):
 # default blue unit code, loadouts. The class is what the mission file names ("Class air.X"),
 # the dogfight name what the dogfight born places list; the skin folder is named like the latter.
 # A class that begins another class (A6M2, A6M2_21) is listed first, so a search for the shorter
-# class finds its own record.
+# class finds its own record. "(F)" marks a class that the game lets a player fly.
 GROUPS = [
     ('Soviet Fighters', [
         ('(F) I-16 Type 24 (1941)', 'I_16TYPE24', 'I-16type24', 0, '4GvIAPKBF', 'f01', L()),
@@ -84,16 +84,16 @@ GROUPS = [
         ('(F) P-39Q-1 Airacobra (1943)', 'P_39Q1', 'P-39Q-1', 1, '16GvIAP', 'f01', L()),
     ]),
     ('Soviet Attack Aircraft and Bombers', [
-        ('(F) Il-2M Late (1943)', 'IL_2M_Late', 'Il-2M_Late', 0, '7GvIAP', 'f01', L(
+        ('(F) Il-2M Late (1943)', 'IL_2MLate', 'Il-2M_Late', 0, '7GvIAP', 'f01', L(
             ('4 x RS-82', '4xRS82'), ('4 x RS-132', '4xRS132'), ('4 x FAB-50', '4xFAB50'),
             ('4 x FAB-100', '4xFAB100'), ('6 x FAB-100', '6xFAB100'),
             ('2 x FAB-100 + 4 x RS-82', '2fab1004rs82'))),
         ('(F) Pe-2 Series 110 (1942)', 'PE_2SERIES110', 'Pe-2series110', 0, '7GvIAP', 'f01', L(
             ('6 x FAB-100', '6fab100'), ('4 x FAB-250', '4fab250'),
             ('2 x FAB-500 + 2 x FAB-250', '2fab5002fab250'))),
-        ('A-20G Boston (1943)', 'A_20G', 'A-20G', 1, '7GvIAP', 'f01', L(
+        ('(F) A-20G Boston (1943)', 'A_20G', 'A-20G', 1, '7GvIAP', 'f01', L(
             ('2 x 500 lb', '2x500'), ('1 x 1000 lb', '1x1000'))),
-        ('TB-3-4M-17 (1937)', 'TB_3_4M_17', 'TB-3_4M-17', 0, '7GvIAP', 'f01', L()),
+        ('(F) TB-3-4M-17 (1937)', 'TB_3_4M_17', 'TB-3_4M-17', 0, '7GvIAP', 'f01', L()),
         ('Li-2 (1942)', 'LI_2', 'Li-2', 0, '7GvIAP', 'f01', L()),
     ]),
     ('German Fighters', [
@@ -141,18 +141,28 @@ GROUPS = [
         ('(F) A6M2 (1940)', 'A6M2', 'A6M2', 0, 'usa01', 'ja01', L()),
         ('(F) A6M2-21 Zero (1941)', 'A6M2_21', 'A6M2-21', 0, 'usa01', 'IN_NN', L()),
         ('(F) A6M5 Zero (1943)', 'A6M5', 'A6M5', 0, 'usa01', 'IN_NN', L()),
-        ('(F) B5N2 Kate (1941)', 'B5N2', 'B5N2', 0, 'usa01', 'IN_NN', L()),
+        ('B5N2 Kate (1941)', 'B5N2', 'B5N2', 0, 'usa01', 'IN_NN', L()),
         ('(F) D3A1 Val (1941)', 'D3A1', 'D3A1', 0, 'usa01', 'IN_NN', L()),
-        ('G4M1-11 Betty (1941)', 'G4M1_11', 'G4M1-11', 0, 'usa01', 'IN_NN', L()),
+        ('(F) G4M1-11 Betty (1941)', 'G4M1_11', 'G4M1-11', 0, 'usa01', 'IN_NN', L()),
     ]),
     ('Seaplanes', [
         ('Ar-196 A-3 (Seaplane) (1940)', 'AR_196A3', 'Ar-196A-3', 0, '9IAP', 'I_KG1', L()),
-        ('PBN-1 Nomad (Seaplane) (1943)', 'PBN_1', 'PBN-1', 1, 'UN_NN', 'ja01', L()),
-        ('A6M2-N Rufe (Seaplane) (1942)', 'A6M2_N', 'A6M2-N', 0, 'usa01', 'IN_NN', L()),
+        ('PBN-1 Nomad (Seaplane) (1943)', 'PBN1', 'PBN-1', 1, 'UN_NN', 'ja01', L()),
+        ('(F) A6M2-N Rufe (Seaplane) (1942)', 'A6M2N', 'A6M2-N', 0, 'usa01', 'IN_NN', L()),
     ]),
     ('Gliders', [
         ('G-11 (Glider) (1942)', 'G_11', 'G-11', 0, '7GvIAP', 'f01', L()),
         ('Me-321 Gigant (Glider) (1941)', 'ME_321', 'Me-321', 0, '9IAP', 'I_KG1', L()),
+    ]),
+    # The parts of the carrier and remote pairs, which dock only with their own partners.
+    ('Zveno and Mistel Parts', [
+        ('(F) TB-3-4M-34R SPB Zveno (1941)', 'TB_3_4M_34R_SPB', 'TB-3_4M-34R_SPB', 0, '4GvIAPKBF', 'f01',
+         L()),
+        ('(F) I-16 Type 24 SPB Drone (1941)', 'I_16TYPE24DRONE', 'I-16type24drone', 0, '4GvIAPKBF', 'f01',
+         L()),
+        ('(F) Fw-190 A-8 Mistel Upper Part (1944)', 'FW_190A8MSTL', 'Fw-190A-8Mistel', 0, '9IAP', 'I_KG1',
+         L()),
+        ('Ju-88 Mistel Lower Part (1944)', 'JU_88MSTL', 'Ju-88Mistel', 0, '9IAP', 'I_KG1', L()),
     ]),
 ]
 
@@ -161,6 +171,8 @@ GROUPS = [
 # limit, its delay, second class, its role, its plane limit, its delay; the delay of a towed
 # glider is the tug delay), dogfight name or None, loadouts (valid for both classes).
 TUG_DELAY = 5
+# Classes made to dock with a partner: no dogfight born place offers them alone.
+DOCKING_PARTS = {'TB_3_4M_34R_SPB', 'I_16TYPE24DRONE', 'FW_190A8MSTL', 'JU_88MSTL'}
 COMBO_GROUPS = [
     ('Aces', [
         ('(F) La-5FN (Ace) (1943)', 'normal', 0, '88GvIAP', 'f01',
@@ -182,12 +194,12 @@ COMBO_GROUPS = [
          [('Default', 'default', 'default'), ('Empty (No Ammo)', 'none', 'none')]),
     ]),
     ('Carrier, Drone and Remote Pairs', [
-        ('TB-3 Zveno with I-16 Drones (Carrier) (1941)', 'normal', 0, '4GvIAPKBF', 'f01',
-         ('TB_3_4M_17', 'Carrier', 1, 0, 'I_16TYPE24', 'Drone', 2, 0), None, L()),
+        ('(F) TB-3 Zveno with I-16 Drones (Carrier) (1941)', 'normal', 0, '4GvIAPKBF', 'f01',
+         ('TB_3_4M_34R_SPB', 'Carrier', 1, 0, 'I_16TYPE24DRONE', 'Drone', 2, 0), None, L()),
         ('(F) I-16 Drone of a TB-3 Zveno (Drone) (1941)', 'normal', 0, '4GvIAPKBF', 'f01',
-         ('TB_3_4M_17', 'Carrier', 1, 0, 'I_16TYPE24', 'Drone', 2, 0), None, L()),
+         ('TB_3_4M_34R_SPB', 'Carrier', 1, 0, 'I_16TYPE24DRONE', 'Drone', 2, 0), None, L()),
         ('(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)', 'normal', 0, '9IAP', 'I_KG1',
-         ('FW_190A8', 'Master', 1, 0, 'JU_88A4', 'Slave', 1, 0), None, L()),
+         ('FW_190A8MSTL', 'Master', 1, 0, 'JU_88MSTL', 'Slave', 1, 0), None, L()),
     ]),
 ]
 
@@ -349,9 +361,9 @@ def write_catalogues(ref):
             weapons.extend('%s,%s' % (q(n), q(c)) for n, c in loads)
             skins.append(dfn)
             noseart.append(str(nose))
-            glider = '(Glider)' in name
-            dfnames.append('VXNOTHING' if glider else dfn)
-            dffly.append(dfn if name.startswith('(F)') else 'VXNOTHING')
+            alone = '(Glider)' in name or cls in DOCKING_PARTS
+            dfnames.append('VXNOTHING' if alone else dfn)
+            dffly.append(dfn if name.startswith('(F)') and not alone else 'VXNOTHING')
     for title, planes in COMBO_GROUPS:
         jump.append(title)
         jumpval.append(str(len(aircraft)))

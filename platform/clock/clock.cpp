@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <stdexcept>
 #include <vector>
 
 namespace platform {
@@ -70,7 +69,7 @@ double SystemRandom::next() {
 }
 
 double ScriptedRandom::next() {
-  if (draws_.empty()) throw std::logic_error("ScriptedRandom: a draw that the test did not script");
+  if (draws_.empty()) throw UnscriptedDraw{"ScriptedRandom: a draw that the test did not script"};
   const double r = draws_.front();
   draws_.pop_front();
   return r;

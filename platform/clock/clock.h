@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace platform {
 
@@ -55,8 +56,14 @@ private:
   std::mt19937_64 engine_;
 };
 
-// Answers from a list; when the list runs out it throws std::logic_error, so a test notices
-// a draw it did not expect.
+// A draw that no script answered. It is not a std::exception, so no procedure's error trap
+// turns it into a box: the test fails with its text.
+struct UnscriptedDraw {
+  std::string what;
+};
+
+// Answers from a list; when the list runs out it throws UnscriptedDraw, so a test notices a
+// draw it did not expect.
 class ScriptedRandom : public Random {
 public:
   ScriptedRandom() = default;

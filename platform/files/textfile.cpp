@@ -1,9 +1,9 @@
 #include "platform/files/textfile.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,12 +32,14 @@ void checkOpenable(const fs::path& host) {
 }
 
 // The number at the start of a field's text as the run time reads it into an integer:
-// sign, digits, fraction and exponent; no digits read as 0. Rounded half to even.
+// sign, digits, fraction and exponent; no digits read as 0. Rounded half to even. The decimal
+// point is read the same on every machine (strtod would follow the locale's).
 std::int16_t toInteger(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  std::string number;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  std::string number = negative ? "-" : "";
   bool digits = false;
   auto takeDigits = [&] {
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
@@ -46,11 +48,15 @@ std::int16_t toInteger(const std::string& text) {
     }
   };
   takeDigits();
+  // Digits of the whole part without leading zeros: the size of the number, with the exponent.
+  const std::size_t firstDigit = number.find_first_not_of("-0");
+  const long wholeDigits = firstDigit == std::string::npos ? 0 : static_cast<long>(number.size() - firstDigit);
   if (i < text.size() && text[i] == '.') {
     number += text[i++];
     takeDigits();
   }
   if (!digits) return 0;
+  long exponentValue = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
     std::size_t j = i + 1;
     std::string exponent = "e";
@@ -58,9 +64,17 @@ std::int16_t toInteger(const std::string& text) {
     if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
       while (j < text.size() && text[j] >= '0' && text[j] <= '9') exponent += text[j++];
       number += exponent;
+      const std::string exponentDigits = exponent.substr(exponent.find_first_of("0123456789"));
+      exponentValue = exponentDigits.size() > 6 ? 999999 : std::stol(exponentDigits);
+      if (exponent[1] == '-') exponentValue = -exponentValue;
     }
   }
-  const double value = std::nearbyint(std::strtod(number.c_str(), nullptr));
+  double parsed = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
+  // Out of range: a number too small to hold reads as 0, one too large overflows.
+  if (result.ec == std::errc::result_out_of_range && wholeDigits + exponentValue > 0)
+    throw RuntimeError(platform::errOverflow, detail::describe(platform::errOverflow));
+  const double value = std::nearbyint(parsed);
   if (!(value >= -32768.0 && value <= 32767.0))
     throw RuntimeError(platform::errOverflow, detail::describe(platform::errOverflow));
   return static_cast<std::int16_t>(value);

@@ -190,6 +190,54 @@ TEST_F(Catalogues, TugDelayRewritesExactlyTheTugAndGliderRecords) {
   }
 }
 
+// The game's aircraft classes (class, then whether a player can fly it) from its class list.
+std::map<std::string, bool> GameAircraftClasses() {
+  const std::filesystem::path list = std::filesystem::path(ALDEV_REFERENCE_DIR) / "game-classes" / "aircraft.tsv";
+  std::map<std::string, bool> classes;
+  std::ifstream in(list);
+  std::string line;
+  std::getline(in, line);   // the header
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+      cells.push_back(line.substr(start, tab - start));
+    cells.push_back(line.substr(start));
+    if (cells.size() > 5 && cells[0].compare(0, 4, "air.") == 0) classes[cells[0].substr(4)] = cells[5] == "yes";
+  }
+  return classes;
+}
+
+TEST_F(Catalogues, EveryClassIsOneOfTheGamesAndFlyableOnesCarryTheMark) {
+  const auto game = GameAircraftClasses();
+  ASSERT_GT(game.size(), 300u) << "the game's class list under " << ALDEV_REFERENCE_DIR;
+  // A row flies the first class of its combination, a drone row the second.
+  for (const Record& a : aircraft) {
+    SCOPED_TRACE(a[0]);
+    std::string flown = a[1];
+    if (isCombination(a[0])) {
+      const Record& c = combos.at(ToInt(a[1]) - 1);
+      EXPECT_TRUE(game.count(c[0])) << c[0];
+      EXPECT_TRUE(game.count(c[4])) << c[4];
+      flown = app::IsInString("(Drone)", a[0]) ? c[4] : c[0];
+    }
+    ASSERT_TRUE(game.count(flown)) << flown;
+    EXPECT_EQ(a[0].compare(0, 4, "(F) ") == 0, game.at(flown)) << flown;
+  }
+}
+
+TEST_F(Catalogues, CarriersAndMastersDockWithTheGamesOwnPartners) {
+  const std::set<std::pair<std::string, std::string>> docking = {
+      {"TB_3_4M_34R_SPB", "I_16TYPE24DRONE"}, {"TB_3_4M_34R_SPB", "I_16TYPE5_SPB"}, {"FW_190A8MSTL", "JU_88MSTL"}};
+  int pairs = 0;
+  for (const Record& c : combos) {
+    if (c[1] != "Carrier" && c[1] != "Master") continue;
+    ++pairs;
+    EXPECT_TRUE(docking.count({c[0], c[4]})) << c[0] << " with " << c[4];
+  }
+  EXPECT_GE(pairs, 2);
+}
+
 TEST_F(Catalogues, ClassSearchesFindTheAircraftsOwnRecord) {
   // The skin loader takes the first catalogue line that holds the class; the dogfight lookup
   // the first line that holds it between commas.
@@ -299,7 +347,7 @@ TEST_F(Catalogues, WingNamesNeverContainATemplateFlightName) {
 
 TEST_F(Catalogues, RegimentCodesAreThoseOfTheGame) {
   const std::filesystem::path reference = std::filesystem::path(ALDEV_REFERENCE_DIR) / "regiments" / "regiments.ini";
-  if (!std::filesystem::exists(reference)) GTEST_SKIP() << "no reference regiments at " << reference;
+  ASSERT_TRUE(std::filesystem::exists(reference)) << "no reference regiments at " << reference;
   std::map<std::string, std::set<std::string>> armies;
   std::ifstream in(reference);
   std::string line, army;

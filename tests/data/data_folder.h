@@ -1,6 +1,6 @@
 #pragma once
-// The shipped data folder as the program sees it: a program folder copied from the assembled
-// one, read through the program's own file layer and shared routines.
+// The shipped data folder as the program sees it: a program folder laid out from what ships,
+// read through the program's own file layer and shared routines.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -68,6 +68,33 @@ TEST(DataFiles, TheAssembledProgramFolderHoldsThemUnchanged) {
   EXPECT_TRUE(fs::is_directory(data / "staging"));
 }
 
+// What a user's run of the assembled program leaves there (a staged mission, the game folder's
+// name, the last set-up) must not reach a test: tests start from what ships.
+TEST(DataFiles, TestsStartFromTheShippedFilesOnly) {
+  const fs::path assembled = fs::path(ALDEV_PROGRAM_DIR) / "ini";
+  const fs::path leftovers[] = {assembled / ALDEV_DATA_VERSION / "main" / "staging" / "0_VXMGSingleMission.mis",
+                                assembled / "LoadLastData.ini"};
+  struct Remove {
+    const fs::path (&files)[2];
+    ~Remove() {
+      for (const fs::path& f : files) fs::remove(f);
+    }
+  } remove{leftovers};
+  for (const fs::path& f : leftovers) std::ofstream(f, std::ios::binary) << "[MAIN]\r\n";
+
+  testing_support::ProgramFixture fx;
+  const fs::path data = fx.programDir / "ini" / ALDEV_DATA_VERSION / "main";
+  std::set<fs::path> expected, found;
+  for (const fs::path& file : shippedFiles()) expected.insert(fs::relative(file, kSource));
+  expected.insert(fs::path("VXUtils") / "Glyphcode.exe");
+  expected.insert(fs::path("VXUtils") / "Parasplit.exe");
+  for (const auto& entry : fs::recursive_directory_iterator(data))
+    if (entry.is_regular_file() && entry.path().filename() != ".gitattributes")
+      found.insert(fs::relative(entry.path(), data));
+  EXPECT_EQ(found, expected);
+  EXPECT_FALSE(fs::exists(fx.programDir / "ini" / "LoadLastData.ini"));
+}
+
 class HelpTexts : public DataFolder {};
 
 TEST_F(HelpTexts, EveryTopicThatAButtonShowsHasAText) {

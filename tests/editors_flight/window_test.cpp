@@ -368,14 +368,24 @@ namespace {
 
 TEST_F(FlightTest, HelpButtonsShowTheirTopicsInTheHelpWindow) {
   app::frmFlight& f = flight();
+  // Each button's topic, known by the title its text begins with.
   struct Case {
     ui::CommandButton& button;
-    int topic;
+    const char* title;
   };
-  const Case cases[] = {{f.Command1, 0},  {f.Command12, 18}, {f.Command5, 10}, {f.Command13, 42}, {f.Command6, 11},
-                        {f.Command2, 2},  {f.Command15, 43}, {f.Command3, 3},  {f.Command8, 5},   {f.Command9, 6},
-                        {f.Command10, 16}, {f.Command11, 17}, {f.Command4, 9}};
-  const std::string helpFile = fx.dataFolder + "missionDefaults\\mischelp.ini";
+  const Case cases[] = {{f.Command1, "AIR ATTACK METHOD (A)"},
+                        {f.Command12, "GROUND/NAVAL ATTACK METHOD AND KAMIKAZE (G)"},
+                        {f.Command5, "COPIES/CLONES OF ORIGINAL FLIGHT (+)"},
+                        {f.Command13, "TOTAL NUMBER OF AIRCRAFT IN FLIGHT GROUP"},
+                        {f.Command6, "START LOCATION, SPAWNING AND WAVES (t)"},
+                        {f.Command2, "RANDOMIZE AIRCRAFT AND WEAPONS IN CLONE FLIGHTS"},
+                        {f.Command15, "NUMBER OF AIRCRAFT POSSIBLE IN A MISSION"},
+                        {f.Command3, "FLY OVER BASE HEIGHT AND FLIGHT SEPARATION"},
+                        {f.Command8, "FLIGHTS PER WAVE"},
+                        {f.Command9, "MINUTES BETWEEN WAVES"},
+                        {f.Command10, "ADDITIONAL DELAY BETWEEN WAVES"},
+                        {f.Command11, "AI SKILL FOR WAVES"},
+                        {f.Command4, "DUPLICATE DATA TO OTHER TEAM FLIGHT GROUPS"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button.Name());
     std::string shown;
@@ -384,8 +394,8 @@ TEST_F(FlightTest, HelpButtonsShowTheirTopicsInTheHelpWindow) {
       tipsWindow.Hide();
     });
     c.button.Press();
-    EXPECT_FALSE(shown.empty());
-    EXPECT_EQ(shown, app::GetVXText(p, helpFile, c.topic));
+    EXPECT_EQ(shown.substr(0, shown.find_first_of("\r\n")), c.title);
+    EXPECT_GT(shown.size(), std::string(c.title).size() + 40);
   }
   EXPECT_EQ(fx.host.modalLog().size(), std::size(cases));
 }

@@ -22,7 +22,7 @@ TEST(CloneDiagram, ShowsTheFlightEditorsSpacingAndChangesNothing) {
   app::Program& p = fx.program();
   app::frmFlight& flight = p.form<app::frmFlight>();
   app::frmClone& clone = p.form<app::frmClone>();
-  if (!flight.Command7.Click) GTEST_SKIP() << "the flight editor's diagram button is not wired yet";
+  ASSERT_TRUE(flight.Command7.Click) << "the flight editor's diagram button opens no diagram";
 
   struct Case {
     const char* x;

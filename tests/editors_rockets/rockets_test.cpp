@@ -379,8 +379,7 @@ TEST(RocketsEditor, DamagedGridCellsArePassedOver) {
     EXPECT_TRUE(r.fx.dialogs.shown().empty());
     EXPECT_EQ(f.cmbDelay(1).ListIndex(), 65);
     // Every other cell of row 1 holds the default and was taken.
-    std::vector<std::string> expected;
-    for (int col = 1; col <= 15; ++col) expected.push_back(std::to_string(frmRockets::kDefaults[col - 1]));
+    std::vector<std::string> expected = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "4", "0", "1230", "1230", "0", "0"};
     if (c.taken) {
       expected[c.col - 1] = std::to_string(c.value);
     } else {

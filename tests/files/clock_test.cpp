@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
 
+#include "app/shell/module1.h"
 #include "platform/clock/clock.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 using platform::DateTime;
@@ -50,7 +51,16 @@ TEST(Random, ScriptedAnswersInOrderAndRefusesUnexpectedDraws) {
   EXPECT_EQ(random.next(), 0.5);
   EXPECT_EQ(random.next(), 0.25);
   EXPECT_EQ(random.stirs(), 1);
-  EXPECT_THROW(random.next(), std::logic_error);
+  EXPECT_THROW(random.next(), platform::UnscriptedDraw);
+}
+
+// A test's missing draw must fail the test, never be taken for the program's own error.
+TEST(Random, AnUnscriptedDrawPassesTheProgramsTraps) {
+  testing_support::ProgramFixture fx({.scriptedRandom = true});
+  app::Program& p = fx.program();
+  EXPECT_THROW(app::Trapped(p, "Error: somewhere", [&] { p.random().next(); }), platform::UnscriptedDraw);
+  EXPECT_THROW(ui::guardEvent(p, [&] { p.random().next(); }), platform::UnscriptedDraw);
+  EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Text files on real files: line rules, record fields, encoding and errors.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,6 +86,7 @@ TEST(TextInputRecords, ReadFieldsByTheRecordRules) {
       {"12,-7, 3 ,abc,,\"42\",4.5,5.5,12abc,+8,1e2\r\n", "IIIIIIIIIII",
        {"12", "-7", "3", "0", "0", "42", "4", "6", "12", "8", "100"}},
       {"32767,-32768", "II", {"32767", "-32768"}},
+      {"1e-400,-0.5,2.5,0.0001e4,1d1", "IIIII", {"0", "0", "2", "1", "10"}},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -118,6 +120,8 @@ TEST(TextInputRecords, Errors) {
       {"-32769", "I", platform::errOverflow},
       {"99999999999999999999999", "I", platform::errOverflow},
       {"32767.5", "I", platform::errOverflow},
+      {"1e400", "I", platform::errOverflow},
+      {"-2e99999999", "I", platform::errOverflow},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -126,6 +130,22 @@ TEST(TextInputRecords, Errors) {
     TextInput in(dir.win() + "e.ini");
     EXPECT_EQ(errorOf([&] { readFields(in, c.kinds); }), c.error);
   }
+}
+
+// A machine set to a decimal comma (de_DE, ru_RU) reads the data files as any other does.
+TEST(TextInputRecords, NumbersReadTheSameUnderADecimalCommaLocale) {
+  struct Restore {
+    std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    ~Restore() { std::setlocale(LC_NUMERIC, saved.c_str()); }
+  } restore;
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "scripts/install-deps makes this locale";
+  TempDir dir;
+  dir.write("n.ini", "5.5,2.5,-1.5,0.75e1\r\n");
+  TextInput in(dir.win() + "n.ini");
+  EXPECT_EQ(readFields(in, "IIII"), (std::vector<std::string>{"6", "2", "-2", "8"}));
+  dir.write("o.ini", "32767.5");
+  TextInput over(dir.win() + "o.ini");
+  EXPECT_EQ(errorOf([&] { over.readInteger(); }), platform::errOverflow);
 }
 
 TEST(TextOutput, WritesLinesAndRecordsWithCrLfInAnsi) {

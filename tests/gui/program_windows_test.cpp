@@ -10,6 +10,7 @@
 #include "app/shell/startup.h"
 #include "gui/qt_host.h"
 #include "platform/files/paths.h"
+#include "tests/support/shipped_folder.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST(ProgramWindows, TheProgramStartsAndEveryLoadedWindowRenders) {
   fs::create_directories(programDir);
   fs::create_directories(root.path() / "game");
   fs::create_directories(root.path() / "wine");
-  fs::copy(fs::path(ALDEV_PROGRAM_DIR) / "ini", programDir / "ini", fs::copy_options::recursive);
+  testing_support::CopyShippedProgramFolder(programDir);
   root.write("prog/ini/dir_il2location.ini", (root.path() / "game").string() + "\\\r\n");
 
   gui::QtHost host;

@@ -99,7 +99,7 @@ TEST_F(Calculator, FlightLinesAndFlyablePlanes) {
        "F4: 3 planes + 1x3 clones = 6 planes, 0 delayed", "2"},
       {"four craft towed, the last mark counts", 4, "1", "(F) 3x Tug towing 4x G-11 (Special)", "0", "0", "0", "1",
        "0", 1, "F4: 5 planes + 0x5 clones = 5 planes, 0 delayed", "1"},
-      {"a carrier without planes", 4, "0", "TB-3 Zveno with I-16 Drones (Carrier) (1941)", "0", "2", "0", "1", "0", 1,
+      {"a carrier without planes", 4, "0", "(F) TB-3 Zveno with I-16 Drones (Carrier) (1941)", "0", "2", "0", "1", "0", 1,
        "F4: 0 planes + 2x0 clones = 0 planes, 0 delayed", "0"},
       {"AI only", 2, "4", "(F) Yak-1 (1941)", "0", "0", "0", "1", "1", 1,
        "F2: 4 planes + 0x4 clones = 4 planes, 0 delayed", "0"},

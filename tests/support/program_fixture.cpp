@@ -1,6 +1,7 @@
 #include "tests/support/program_fixture.h"
 
 #include "platform/files/paths.h"
+#include "tests/support/shipped_folder.h"
 
 namespace testing_support {
 
@@ -15,9 +16,7 @@ ProgramFixture::ProgramFixture(ProgramOptions options) {
   fs::create_directories(programDir / "ini");
   fs::create_directories(gameDir);
   fs::create_directories(winePrefix);
-  if (options.copyProgramFolder)
-    fs::copy(fs::path(ALDEV_PROGRAM_DIR) / "ini", programDir / "ini",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  if (options.copyProgramFolder) CopyShippedProgramFolder(programDir);
   programFolder = programDir.string();
   iniFolder = programFolder + "\\ini\\";
   dataFolder = iniFolder + ALDEV_DATA_VERSION + "\\main\\";

@@ -1,6 +1,6 @@
 #pragma once
-// A program as the tests run it: a temporary program folder copied from the assembled one
-// (ini folder, data version, data folder), a temporary game folder and Wine prefix, the
+// A program as the tests run it: a temporary program folder laid out from what ships (ini
+// folder, data version, data folder), a temporary game folder and Wine prefix, the
 // headless host, scripted dialogs, a fixed clock and a recording launcher.
 #include <filesystem>
 #include <memory>
@@ -17,7 +17,7 @@
 namespace testing_support {
 
 struct ProgramOptions {
-  bool copyProgramFolder = true;   // the assembled ini folder with the shipped data
+  bool copyProgramFolder = true;   // the ini folder with the shipped data
   bool knownGameFolder = true;     // "dir_il2location.ini" names the temporary game folder
   bool scriptedRandom = false;     // draws come from fixture.scripted
 };

@@ -28,11 +28,11 @@ Flight enemy() {
 double pick(int i, int n) { return (i + 0.5) / n; }
 
 // Lines of fd_Aircraft.ini, 0-based, as the flight editor's aircraft list holds them.
-constexpr int kAircraft = 49;
+constexpr int kAircraft = 53;
 constexpr int kI16 = 0;
 constexpr int kYak = 2;
 constexpr int kNomad = 36;
-constexpr int kLaAce = 40;
+constexpr int kLaAce = 44;
 
 class CloneSections : public CloneTest {
 protected:
@@ -314,7 +314,7 @@ TEST_F(RandomClones, CloneRandomPlaneDrawsAgainBoundedly) {
     const char* listed;
   };
   const std::vector<Case> cases = {
-      {"a seaplane", [&] { aircraft(kNomad), loadout(0, 2); }, "PBN_1", "Seaplane", "PBN-1 Nomad (Seaplane) (1943)"},
+      {"a seaplane", [&] { aircraft(kNomad), loadout(0, 2); }, "PBN1", "Seaplane", "PBN-1 Nomad (Seaplane) (1943)"},
       {"an ace is drawn again",
        [&] {
          aircraft(kLaAce);
@@ -387,7 +387,7 @@ TEST_F(RandomClones, TheClonesAircraftItsKeyAndSkins) {
     bool skin;
   };
   const Case cases[] = {
-      {"a Yak's seaplane clone", "(F) Yak-1 (1941)", kNomad, "air.PBN_1", "  TAKEOFF 106349.41 102977.84 0 0", false},
+      {"a Yak's seaplane clone", "(F) Yak-1 (1941)", kNomad, "air.PBN1", "  TAKEOFF 106349.41 102977.84 0 0", false},
       {"a Yak's Yak clone", "(F) Yak-1 (1941)", kYak, "air.YAK_1", "  TAKEOFF 110127.00 100540.00 0 0", true},
       {"a seaplane's land clone", "PBN-1 Nomad (Seaplane) (1943)", kI16, "air.I_16TYPE24",
        "  TAKEOFF 110127.00 100540.00 0 0", false},

@@ -223,7 +223,7 @@ TEST_F(Checks, CombinationAircraftWithRandomClones) {
       {"(F) La-5FN (Ace) (1943)", "2", "0", "1", false},
       {"(F) La-5FN (Ace) (1943)", "0", "3", "1", false},
       {"Li-2 towing G-11 (Special) (1942)", "1", "2", "1", true},
-      {"TB-3 Zveno with I-16 Drones (Carrier) (1941)", "1", "1", "1", true},
+      {"(F) TB-3 Zveno with I-16 Drones (Carrier) (1941)", "1", "1", "1", true},
       {"(F) I-16 Drone of a TB-3 Zveno (Drone) (1941)", "1", "1", "1", true},
       {"(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)", "1", "1", "1", true},
       {"(F) Yak-1 (1941)", "2", "3", "1", false},

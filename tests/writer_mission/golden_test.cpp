@@ -58,7 +58,7 @@ TEST_F(Golden, EightRowsOfBothSides) {
   flights({{
       {"4", "Veteran", "(F) A6M5 Zero (Ace) (1943)", "Default", "[Ja] Japan (No Unit)", "1", "1", "100", "0", "1",
        "2", "0", "9"},
-      {"1", "Rookie", "TB-3 Zveno with I-16 Drones (Carrier) (1941)", "Default", "[IN] Japanese Navy (No Unit)", "1",
+      {"1", "Rookie", "(F) TB-3 Zveno with I-16 Drones (Carrier) (1941)", "Default", "[IN] Japanese Navy (No Unit)", "1",
        "1", "100", "0", "0", "0", "0", "13"},
       {"2", "Average", "(F) A6M2-21 Zero (1941)", "Default", "[IN] 1st Kokutai - VF", "2", "1", "75", "0", "0", "2",
        "0", "3"},

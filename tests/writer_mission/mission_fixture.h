@@ -202,7 +202,8 @@ protected:
   ui::Grid& table() { return program.form<app::frmTracker>().flxTrak; }
 
   // Compares staged files with the golden files of a folder below the source tree, or writes
-  // them there when ALDEV_WRITE_GOLDEN is set.
+  // them there when ALDEV_WRITE_GOLDEN is set; a rewrite fails the test, so that no run passes
+  // without its difference being looked at.
   void compareGolden(const std::string& folderBelowSource, const std::vector<std::string>& names) {
     const std::filesystem::path folder = std::filesystem::path(ALDEV_SOURCE_DIR) / folderBelowSource;
     const bool write = std::getenv("ALDEV_WRITE_GOLDEN") != nullptr;
@@ -213,6 +214,7 @@ protected:
       if (write) {
         std::filesystem::create_directories(folder);
         std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << made;
+        ADD_FAILURE() << (folder / name) << " rewritten, review the diff";
         continue;
       }
       const std::string golden = readFile(folder / name);

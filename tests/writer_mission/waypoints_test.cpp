@@ -189,9 +189,10 @@ TEST(DefaultHeightText, ByTemplateVersion) {
 
 TEST(GridRowOfPlanRow, AndFlightNumber) {
   const int grid[] = {1, 2, 3, 4, 1, 2, 3, 4, 5, 6, 7, 8, 5, 6, 7, 8};
+  const int flight[] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4};
   for (int r = 1; r <= 16; ++r) {
     EXPECT_EQ(app::GridRowOfPlanRow(r), grid[r - 1]) << r;
-    EXPECT_EQ(app::FlightOfPlanRow(r), (r - 1) % 4 + 1) << r;
+    EXPECT_EQ(app::FlightOfPlanRow(r), flight[r - 1]) << r;
   }
 }
 

@@ -56,26 +56,26 @@ TEST_F(PlanSteps, AircraftAndLoadoutLookup) {
       // Begins at record 15, found at record 21.
       {"(F) Il-2M Late (1943)",
        "2 x FAB-100 + 4 x RS-82",
-       {"IL_2M_Late", "2fab1004rs82", "", "", 4, 0, "0", "0", "0", "0", 0, 0}},
+       {"IL_2MLate", "2fab1004rs82", "", "", 4, 0, "0", "0", "0", "0", 0, 0}},
       // A loadout that is not listed: the file's last record.
       {"(F) Bf-109 G-6 (1943)", "No Such Load", {"BF_109G6", "none", "", "", 4, 0, "0", "0", "0", "0", 0, 0}},
       {"Me-321 Gigant (Glider) (1941)", "Default", {"ME_321", "default", "Gld", "", 4, 0, "0", "0", "0", "0", 0, 0}},
-      {"PBN-1 Nomad (Seaplane) (1943)", "Default", {"PBN_1", "default", "Sea", "", 4, 0, "0", "0", "0", "0", 0, 0}},
+      {"PBN-1 Nomad (Seaplane) (1943)", "Default", {"PBN1", "default", "Sea", "", 4, 0, "0", "0", "0", "0", 0, 0}},
       {"(F) Bf-109 G-6 (Ace) (1943)",
        "R1: 1 x SC 250",
        {"BF_109G6", "R1-SC250", "Ace", "Ace", 1, 0, "BF_109G6", "R1-SC250", "AS", "Wingmen", 3, 0}},
       {"He-111Z towing Me-321 (Special) (1942)",
        "Empty (No Ammo)",
        {"HE_111Z", "none", "Tug", "Tug", 1, 0, "ME_321", "none", "TS", "Glider", 1, 5}},
-      {"TB-3 Zveno with I-16 Drones (Carrier) (1941)",
+      {"(F) TB-3 Zveno with I-16 Drones (Carrier) (1941)",
        "Default",
-       {"TB_3_4M_17", "default", "FlyC", "Carrier", 1, 0, "I_16TYPE24", "default", "D", "Drone", 2, 0}},
+       {"TB_3_4M_34R_SPB", "default", "FlyC", "Carrier", 1, 0, "I_16TYPE24DRONE", "default", "D", "Drone", 2, 0}},
       {"(F) I-16 Drone of a TB-3 Zveno (Drone) (1941)",
        "Default",
-       {"TB_3_4M_17", "default", "C", "Carrier", 1, 0, "I_16TYPE24", "default", "FlyD", "Drone", 2, 0}},
+       {"TB_3_4M_34R_SPB", "default", "C", "Carrier", 1, 0, "I_16TYPE24DRONE", "default", "FlyD", "Drone", 2, 0}},
       {"(F) Test Leader (Ace) (Remote) (1944)",
        "Default",
-       {"FW_190A8", "lead", "Master", "Master", 1, 0, "JU_88A4", "towed", "Slave", "Slave", 1, 0}},
+       {"FW_190A8MSTL", "lead", "Master", "Master", 1, 0, "JU_88MSTL", "towed", "Slave", "Slave", 1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.aircraft);
