@@ -49,7 +49,7 @@ Range specialRange(const std::string& catalogue) {
   files::TextInput in(catalogue);
   Range range;
   bool found = false;
-  while (!in.atEnd()) {
+  while (in.moreRecords()) {
     std::string field[7];
     for (std::string& f : field) f = in.readText();
     if (field[2] == "special") {

@@ -64,7 +64,7 @@ void LoadListFromFile(Program& program, ui::ListControl& list, const std::string
   TrappedWith(
       [&] {
         files::TextInput in(path);
-        while (!in.atEnd()) list.AddItem(in.readLine());
+        while (in.moreRecords()) list.AddItem(in.readLine());
       },
       [&](const std::exception&) { FileNotFoundShutdown(program, path); });
 }

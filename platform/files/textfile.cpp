@@ -128,6 +128,10 @@ TextInput::~TextInput() = default;
 
 bool TextInput::atEnd() const { return !impl_->open || impl_->atEnd(); }
 
+bool TextInput::moreRecords() const {
+  return !atEnd() && impl_->text.find_first_not_of(" \t\r\n", impl_->pos) != std::string::npos;
+}
+
 std::string TextInput::readLine() {
   Impl& f = *impl_;
   if (!f.open) notOpen();

@@ -17,6 +17,9 @@ public:
   TextInput& operator=(const TextInput&) = delete;
 
   bool atEnd() const;               // EOF: nothing left to read
+  // Whether another record or list line follows: blank lines at the end of a file (which any
+  // text editor may leave) are no record.
+  bool moreRecords() const;
   std::string readLine();           // error 62 at the end of the file
   std::string readAll();            // the rest, line ends included
 

@@ -45,6 +45,24 @@ TEST_F(ShippedTest, AircraftAndTypeScrollListTheCatalogues) {
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
+// A text editor may leave a blank line at the end of a catalogue: it is no record.
+TEST(ShippedWithBlankLastLines, TheEditorsLoadWithoutABox) {
+  testing_support::ProgramFixture fx;
+  fx.setFolders();
+  app::Program& p = fx.program();
+  for (const char* name : {"fd_Aircraft.ini", "fd_Weapons.ini", "fd_Regiments.ini", "fd_Rockets.ini", "fd_countryred.ini"}) {
+    std::ofstream(testing_support::ProgramFixture::hostOf(fx.dataFolder + name), std::ios::binary | std::ios::app)
+        << "\r\n  \r\n";
+  }
+  paintSides(p);
+  app::frmFlight& f = loadEditors(p);
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  EXPECT_EQ(f.cmbAircraft.ListCount(), 53);
+  EXPECT_EQ(f.cmbAircraft.List(52), "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)");
+  f.cmbAircraft.setListIndex(0);
+  EXPECT_EQ(f.cmbCountry.ListCount(), 8);
+}
+
 TEST_F(ShippedTest, EveryAircraftLoadsForBothSides) {
   app::frmFlight& f = p.form<app::frmFlight>();
   for (int row : {1, 5}) {

@@ -97,6 +97,23 @@ TEST(TextInputRecords, ReadFieldsByTheRecordRules) {
   }
 }
 
+TEST(TextInputRecords, BlankLinesAtTheEndAreNoRecord) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"\"a\",1\r\n", 1},         {"\"a\",1\r\n\r\n", 1}, {"\"a\",1\r\n \t\r\n\r\n", 1},
+      {"\"a\",1", 1},               {"", 0},
+      {"\r\n", 0},                  {"\"a\",1\r\n\"b\",2\n", 2},
+  };
+  TempDir dir;
+  for (const auto& [bytes, count] : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    dir.write("b.ini", bytes);
+    TextInput in(dir.win() + "b.ini");
+    int records = 0;
+    for (; in.moreRecords(); ++records) readFields(in, "TI");
+    EXPECT_EQ(records, count);
+  }
+}
+
 TEST(TextInputRecords, FieldsAndLinesMix) {
   TempDir dir;
   dir.write("m.ini", "head, line\r\n\"r\",1\r\n\"s\" ,2 \r\ntail\r\n");

@@ -55,8 +55,10 @@ TEST_F(CloneGolden, TwoRowsOfEachSide) {
                                     app::kSeedsUsedFile,     app::kTotalUsedFile,   app::kCloneUsedFile};
   for (int row : {1, 2, 5, 9, 13, 11}) names.push_back("Seed" + std::to_string(row) + "Clone.ini");
   compare("two_rows_each_side", names);
-  for (const char* name : {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile})
+  for (const char* name : {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile}) {
     expectMissionSyntax(staged(name));
+    expectMissionCrossReferences(staged(name), kCarrierChiefs);
+  }
   // Only the rows with clones have seed files.
   for (int row = 1; row <= 16; ++row)
     EXPECT_EQ(std::filesystem::exists(stagedPath("Seed" + std::to_string(row) + "Clone.ini")),

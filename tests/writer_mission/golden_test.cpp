@@ -6,6 +6,8 @@
 // deliberate change, run the test with ALDEV_WRITE_GOLDEN=1 in the environment and review the
 // difference before committing it:
 //   ALDEV_WRITE_GOLDEN=1 build/tests/test_writer_mission --gtest_filter='Golden*'
+#include <gtest/gtest-spi.h>
+
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {
@@ -39,8 +41,11 @@ TEST_F(Golden, TwoFlights) {
   main->cmdMakeMission.Press();
   expectCreated();
   compare("two_flights");
-  for (const char* name : kFiles)
-    if (std::string(name).find(".mis") != std::string::npos) expectMissionSyntax(staged(name));
+  for (const char* name : kFiles) {
+    if (std::string(name).find(".mis") == std::string::npos) continue;
+    expectMissionSyntax(staged(name));
+    expectMissionCrossReferences(staged(name));
+  }
 }
 
 // All eight rows of both sides, the player blue among an ace's wingmen: carrier starts and
@@ -79,8 +84,36 @@ TEST_F(Golden, EightRowsOfBothSides) {
   main->cmdMakeMission.Press();
   expectCreated();
   compare("eight_rows");
-  for (const char* name : kFiles)
-    if (std::string(name).find(".mis") != std::string::npos) expectMissionSyntax(staged(name));
+  for (const char* name : kFiles) {
+    if (std::string(name).find(".mis") == std::string::npos) continue;
+    expectMissionSyntax(staged(name));
+    expectMissionCrossReferences(staged(name), kCarrierChiefs);
+  }
+}
+
+// The cross-check itself, on the smallest files that break each rule.
+TEST(MissionCrossReferences, FindWhatTheGameWouldMiss) {
+  const std::string good = "[Wing]\r\n  a00\r\n  b00\r\n[a00]\r\n  Planes 1\r\n[a00_Way]\r\n"
+                           "  NORMFLY 1.00 2.00 500.0 300.0 b00 1\r\n[b00]\r\n  Planes 1\r\n[b00_Way]\r\n"
+                           "  TAKEOFF 1.00 2.00 0 0 3_vxmgfc 0\r\n  NORMFLY 1.00 2.00 500.0 300.0 &1\r\n"
+                           "[Chiefs]\r\n  3_vxmgfc Ships.Carrier 2\r\n";
+  expectMissionCrossReferences(good);
+  const std::vector<std::pair<std::string, std::string>> broken = {
+      {"a wing without its section", "[a00]\r\n  Planes 1\r\n"},
+      {"a wing without its route", "[a00_Way]\r\n  NORMFLY 1.00 2.00 500.0 300.0 b00 1\r\n"},
+      {"a target that is no wing", "b00 1"},
+      {"a waypoint index past the route", "b00 1"},
+      {"a carrier the file does not hold", "  3_vxmgfc Ships.Carrier 2\r\n"},
+  };
+  const std::string replacements[] = {"", "", "c00 1", "b00 2", ""};
+  for (std::size_t i = 0; i < broken.size(); ++i) {
+    SCOPED_TRACE(broken[i].first);
+    std::string bytes = good;
+    const std::size_t at = bytes.find(broken[i].second);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, broken[i].second.size(), replacements[i]);
+    EXPECT_NONFATAL_FAILURE(expectMissionCrossReferences(bytes), "");
+  }
 }
 
 } // namespace

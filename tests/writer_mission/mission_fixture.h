@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +77,57 @@ inline void expectMissionSyntax(const std::string& bytes) {
     }
     for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(c);
     start = end + 2;
+  }
+}
+
+// What the game looks up between the sections: every [Wing] entry has its section and a
+// route, and every waypoint's target names a wing whose route is long enough for the target's
+// waypoint index, or a carrier that the file holds ([Chiefs]) or that the mission's ground
+// objects, written elsewhere, bring (carriersElsewhere).
+// The carriers' chiefs, which the writer of the ground objects adds to a mission.
+inline const std::set<std::string> kCarrierChiefs = {"0_vxmgfc", "1_vxmgfc", "2_vxmgfc", "3_vxmgfc",
+                                                     "4_vxmgfc", "5_vxmgfc", "6_vxmgfc", "7_vxmgfc"};
+
+inline void expectMissionCrossReferences(const std::string& bytes, const std::set<std::string>& carriersElsewhere = {}) {
+  std::map<std::string, std::vector<std::vector<std::string>>> sections;   // lines as words
+  std::vector<std::string> order;
+  std::string current;
+  for (std::size_t start = 0; start < bytes.size();) {
+    std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    const std::string line = bytes.substr(start, end - start);
+    start = end + 2;
+    if (!line.empty() && line[0] == '[') {
+      current = line.substr(1, line.size() - 2);
+      sections[current];
+      continue;
+    }
+    std::vector<std::string> words;
+    std::istringstream split(line);
+    for (std::string word; split >> word;) words.push_back(word);
+    if (!words.empty()) sections[current].push_back(words);
+  }
+  std::set<std::string> wings, carriers(carriersElsewhere);
+  for (const auto& line : sections["Wing"]) wings.insert(line[0]);
+  for (const auto& line : sections["Chiefs"]) carriers.insert(line[0]);
+  for (const std::string& wing : wings) {
+    SCOPED_TRACE(wing);
+    EXPECT_TRUE(sections.count(wing)) << "no section";
+    EXPECT_FALSE(sections[wing + "_Way"].empty()) << "no route";
+    for (const auto& point : sections[wing + "_Way"]) {
+      std::vector<std::string> target(point.begin() + std::min<std::size_t>(5, point.size()), point.end());
+      if (!target.empty() && target.back() == "&1") target.pop_back();
+      if (target.empty()) continue;
+      const bool twoWords = target.size() == 2 && target[1].find_first_not_of("0123456789") == std::string::npos;
+      EXPECT_TRUE(twoWords) << point[0] << ": a target is a name and a waypoint index";
+      if (!twoWords) continue;
+      const int index = std::stoi(target[1]);
+      if (wings.count(target[0])) {
+        EXPECT_LT(index, static_cast<int>(sections[target[0] + "_Way"].size())) << target[0] << " has no waypoint " << index;
+      } else {
+        EXPECT_TRUE(carriers.count(target[0])) << point[0] << " names " << target[0] << ", no wing nor carrier";
+      }
+    }
   }
 }
 

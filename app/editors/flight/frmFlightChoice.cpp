@@ -17,7 +17,7 @@ void frmFlight::LoadAircraftList() {
   TrappedWith(
       [&] {
         files::TextInput in(path);
-        while (!in.atEnd()) {
+        while (in.moreRecords()) {
           std::string name = in.readText();
           for (int field = 2; field <= 7; ++field) in.readText();
           cmbAircraft.AddItem(name);
@@ -103,7 +103,7 @@ void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue)
             files::TextInput countries(failing);
             do {
               cmbCountry.AddItem(countries.readLine());
-            } while (!countries.atEnd());
+            } while (countries.moreRecords());
           }
           failing = regiments;
 

@@ -184,7 +184,7 @@ void frmRockets::Form_Load() {
     const std::string catalogue = program_.gDataFolder + "fd_Rockets.ini";
     if (!FileExists(catalogue)) return;
     files::TextInput in(catalogue);
-    while (!in.atEnd()) {
+    while (in.moreRecords()) {
       std::string field[9];
       for (auto& f : field) f = in.readText();
       cmbType(0).AddItem(field[3]);

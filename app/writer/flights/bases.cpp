@@ -46,7 +46,7 @@ void mwAssignBases(Program& program, int row, std::int16_t ownSide, std::int16_t
   std::array<std::int16_t, 4> bases{0, 0, 0, 0};
   try {
     files::TextInput in(file);
-    while (!in.atEnd()) {
+    while (in.moreRecords()) {
       const std::string recordKey = in.readText();
       for (std::int16_t& base : bases) base = in.readInteger();
       if (recordKey == key) break;

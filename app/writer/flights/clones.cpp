@@ -43,7 +43,7 @@ public:
 
   // Whether record i (0-based) exists; reads up to it.
   bool has(std::size_t i) {
-    while (records_.size() <= i && !in_.atEnd()) {
+    while (records_.size() <= i && in_.moreRecords()) {
       std::array<std::string, 6> record;
       for (std::string& field : record) field = in_.readText();
       records_.push_back(std::move(record));
@@ -112,7 +112,7 @@ void getCloneVar(Program& program) {
     std::string red = "VXNOTHING";
     std::string blue = "VXNOTHING";
     long long n = 0;
-    while (red != "0" && !in.atEnd() && blue != "0") {
+    while (red != "0" && in.moreRecords() && blue != "0") {
       std::array<std::string, 6> record;
       for (std::string& field : record) field = in.readText();
       red = record[0];

@@ -75,7 +75,7 @@ bool loadedLoadout(const std::string& loadout) {
 void catalogueRecord(Program& program, const std::string& aircraft, std::string& className, std::string& firstLoadout) {
   files::TextInput in(program.gDataFolder + "fd_Aircraft.ini");
   std::array<std::string, 7> record;
-  while (!in.atEnd()) {
+  while (in.moreRecords()) {
     for (std::string& field : record) field = in.readText();
     className = record[1];
     firstLoadout = record[5];
@@ -88,11 +88,11 @@ std::string loadoutCode(Program& program, const std::string& firstLoadout, const
   files::TextInput in(program.gDataFolder + "fd_Weapons.ini");
   const long long first = WholeOf(firstLoadout).value_or(0);
   std::string name, code;
-  for (long long record = 1; record <= first && !in.atEnd(); ++record) {
+  for (long long record = 1; record <= first && in.moreRecords(); ++record) {
     name = in.readText();
     code = in.readText();
   }
-  while (name != loadout && !in.atEnd()) {
+  while (name != loadout && in.moreRecords()) {
     name = in.readText();
     code = in.readText();
   }
@@ -104,7 +104,7 @@ std::string loadoutCode(Program& program, const std::string& firstLoadout, const
 std::string wingmenClass(Program& program, const std::string& ace) {
   files::TextInput in(program.gDataFolder + "fd_ComboAircraft.ini");
   std::array<std::string, 8> record;
-  while (!in.atEnd()) {
+  while (in.moreRecords()) {
     for (std::string& field : record) field = in.readText();
     if (record[0] == ace) return record[4].empty() ? ace : record[4];
   }

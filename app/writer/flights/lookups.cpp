@@ -32,7 +32,7 @@ Loadout findLoadout(const std::string& path, bool special, int start, const std:
   };
   for (int i = 1; i <= start; ++i) next();
   if (last.name != wanted) {
-    while (!in.atEnd()) {
+    while (in.moreRecords()) {
       next();
       if (last.name == wanted) break;
     }
@@ -51,7 +51,7 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
       files::TextInput in(program.gDataFolder + "fd_Aircraft.ini");
       grid.setRow(r);
       const std::string wanted = grid.TextMatrix(grid.Row(), kGridAircraft);
-      while (!in.atEnd()) {
+      while (in.moreRecords()) {
         for (std::string& field : f) field = in.readText();
         if (f[0] == wanted) break;
       }
@@ -131,7 +131,7 @@ std::string mwGetRegiment(Program& program, int& r) {
     const bool red = RowSide(grid, grid.Row()) == Side::Red;
     const std::string wanted = grid.TextMatrix(grid.Row(), kGridUnit);
     std::array<std::string, 6> f;
-    while (!in.atEnd()) {
+    while (in.moreRecords()) {
       for (std::string& field : f) field = in.readText();
       if ((red ? f[0] : f[2]) == wanted) break;
     }
