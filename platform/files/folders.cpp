@@ -164,6 +164,15 @@ void deleteFile(std::string_view winPath) {
   if (ec) detail::fail(detail::numberFor(ec), host);
 }
 
+void replaceFile(std::string_view from, std::string_view to) {
+  const fs::path src = hostPath(from), dst = hostPath(to);
+  std::error_code ec;
+  if (!fs::is_regular_file(src, ec)) detail::fail(platform::errFileNotFound, src);
+  if (fs::is_directory(dst, ec)) detail::fail(platform::errPathFileAccess, dst);
+  fs::rename(src, dst, ec);
+  if (ec) detail::fail(detail::numberFor(ec, platform::errPathNotFound), dst);
+}
+
 void makeFolder(std::string_view winPath) {
   const fs::path host = hostPath(winPath);
   std::error_code ec;

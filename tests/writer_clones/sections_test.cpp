@@ -279,6 +279,22 @@ TEST_F(CloneSections, AnAcesClonesFlyItsWingmensAircraft) {
   }
 }
 
+// A glider's clone n takes off behind clone n of its tug, not behind the tug's own wing.
+TEST_F(CloneSections, AGlidersClonesTakeOffWithTheirOwnTugs) {
+  setUpSides(true);
+  own({{1, {"1", "Average", "Li-2 towing G-11 (Special) (1942)", "Default", "[Ru] 88th Guards IAP VVS", "1", "1",
+            "100", "0", "0", "0", "2", "2"}}});
+  createExpectingSuccess();
+  const Lines tugs = clonesOf(1);
+  ASSERT_EQ(tugs.size(), 2u);
+  const Lines gliders = firstWaypoints(5);
+  ASSERT_EQ(gliders.size(), 2u);
+  for (int j = 0; j < 2; ++j) {
+    EXPECT_EQ(gliders[j].rfind("  TAKEOFF ", 0), 0u) << gliders[j];
+    EXPECT_EQ(gliders[j].substr(gliders[j].rfind(' ', gliders[j].size() - 3) + 1), tugs[j] + " 0");
+  }
+}
+
 // A master's clone n guides clone n of its remote, not the remote's own wing.
 TEST_F(CloneSections, AMastersClonesGuideTheirRemotesClones) {
   setUpSides(false);
@@ -447,9 +463,11 @@ TEST_F(CloneSections, FailuresEndTheClonesOfEachFile) {
     EXPECT_TRUE(helpTexts.empty());
     ASSERT_EQ(fx.dialogs.shown().size(), c.boxes.size());
     EXPECT_EQ(fx.dialogs.pending(), 0u);
-    // The clone names close [Wing]; the clone sections end where the failure came.
-    EXPECT_EQ(section("Wing").size(), 4u);
-    EXPECT_EQ(section(clonesOf(1).at(0) + "_Way").size(), 0u);
+    // A creation that failed leaves no staged mission, nor a half-written one beside it.
+    for (const char* file : {app::kSingleMissionFile, app::kCoopMissionFile}) {
+      EXPECT_EQ(staged(file), "") << file;
+      EXPECT_FALSE(std::filesystem::exists(stagedPath(std::string(file) + ".new"))) << file;
+    }
   }
 }
 
@@ -471,8 +489,9 @@ TEST_F(CloneSections, TooManyClonesForTheNames) {
   const Lines names = clonesOf(1);
   ASSERT_EQ(names.size(), 31u);
   EXPECT_EQ(names.at(15), "9GvIAP00");
-  EXPECT_EQ(section("Wing").size(), 2u + 31u);
-  EXPECT_EQ(section(names.back() + "_Way").size(), 5u);
+  // The creation failed: no staged mission.
+  EXPECT_EQ(staged(app::kSingleMissionFile), "");
+  EXPECT_EQ(staged(app::kCoopMissionFile), "");
 }
 
 // A mission without clones leaves the previous mission's clone work files as they were and

@@ -3,6 +3,7 @@
 // nothing and show no success.
 #include "app/shell/flightgrid.h"
 #include "app/shell/module1.h"
+#include "platform/files/folders.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {
@@ -310,6 +311,7 @@ struct Failure {
   std::vector<std::string> boxes;   // texts, in order
   bool filesKept;                   // the staged files of the earlier creation stay
   const char* singleEnd;            // else the single file ends with this line
+  const char* lastBoxEnds = "";     // the end of the last box's text, where it names a file
 };
 
 void PrintTo(const Failure& failure, std::ostream* os) { *os << failure.name; }
@@ -323,9 +325,25 @@ TEST_P(FailedStep, ShowsNoSuccess) {
     std::ofstream(stagedPath(name), std::ios::binary) << before;
   c.damage(*this);
   for (const std::string& text : c.boxes) fx.dialogs.ok(text);
-  main->cmdMakeMission.Press();
+  try {
+    main->cmdMakeMission.Press();
+  } catch (const ui::ScriptError& error) {
+    FAIL() << error.what;
+  }
   ASSERT_EQ(fx.dialogs.shown().size(), c.boxes.size());
-  for (std::size_t i = 0; i < c.boxes.size(); ++i) EXPECT_EQ(fx.dialogs.shown()[i].text, c.boxes[i]);
+  for (std::size_t i = 0; i + 1 < c.boxes.size(); ++i) EXPECT_EQ(fx.dialogs.shown()[i].text, c.boxes[i]);
+  const std::string last = fx.dialogs.shown().back().text;
+  const std::string ends = c.lastBoxEnds;
+  if (ends.empty()) {
+    EXPECT_EQ(last, c.boxes.back());
+  } else {
+    EXPECT_EQ(last.substr(0, c.boxes.back().size()), c.boxes.back());
+    EXPECT_TRUE(last.size() >= ends.size() && last.compare(last.size() - ends.size(), std::string::npos, ends) == 0)
+        << last;
+  }
+  // Nothing new is left beside the staged files.
+  for (const char* name : {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile})
+    EXPECT_FALSE(std::filesystem::exists(stagedPath(std::string(name) + ".new"))) << name;
   EXPECT_TRUE(helpTexts.empty());
   EXPECT_EQ(main->MousePointer(), ui::vbDefault);
   if (c.filesKept) {
@@ -359,8 +377,22 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr},
         Failure{"StagingFolderMissing",
                 [](Checks& t) { std::filesystem::remove_all(t.stagedPath("")); }, {kWriteBox}, false, nullptr},
-        Failure{"WaypointTemplateMissing", [](Checks& t) { removeData(t, "map1\\way1.ini"); }, {kWriteBox}, false,
-                "[16GvIAP00_Way]"},
+        // The staged files are written whole or not at all: the earlier ones stay.
+        Failure{"WaypointTemplateMissing", [](Checks& t) { removeData(t, "map1\\way1.ini"); },
+                {"There was an error during File reading. Error Code: Main->WriteHeader (File not found: "}, true,
+                nullptr, "way1.ini)"},
+        // A template name from the flight-assign file that leads out of the map folder.
+        Failure{"TemplateNameLeavesTheMapFolder",
+                [](Checks& t) {
+                  for (const std::string& name : files::listNames(t.fx.dataFolder + "map1\\*_flightassign.ini")) {
+                    const auto host = testing_support::ProgramFixture::hostOf(t.fx.dataFolder + "map1\\" + name);
+                    std::string bytes = readFile(host);
+                    for (std::size_t at; (at = bytes.find(",\"way")) != std::string::npos;)
+                      bytes.replace(at, 5, ",\"..\\map1\\way");
+                    std::ofstream(host, std::ios::binary | std::ios::trunc) << bytes;
+                  }
+                },
+                {kWriteBox}, true, nullptr},
         Failure{"FlightPlanCannotBeBuilt", [](Checks& t) { t.main->flxVXMB.setTextMatrix(5, app::kGridSquadron, "x"); },
                 {"The mission was NOT created.  The squadron of enemy flight 1 ('x') is not a whole number."}, true,
                 nullptr}),

@@ -1,5 +1,9 @@
 // The staged mission files of a creation: [MAIN] in all three, the [Wing] list and the wings
 // in the single and coop files. The dogfight file holds only [MAIN] here.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/writer/flights/clones.h"
@@ -9,6 +13,7 @@
 #include "app/writer/ground/briefingfiles.h"
 #include "app/writer/ground/delivery.h"
 #include "platform/error.h"
+#include "platform/files/folders.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -50,9 +55,42 @@ void writeWingList(Program& program, files::TextOutput& single, files::TextOutpu
 
 } // namespace
 
+// The staged files are written whole or not at all: each is written under a new name, and the
+// new files replace the staged ones only once every one of them is complete.
+class NewStagedFiles {
+public:
+  explicit NewStagedFiles(std::string staging) : staging_(std::move(staging)) {}
+  ~NewStagedFiles() {
+    for (const std::string& name : names_) {
+      if (files::exists(staging_ + name + kNew)) {
+        try {
+          files::deleteFile(staging_ + name + kNew);
+        } catch (const platform::RuntimeError&) {
+        }
+      }
+    }
+  }
+  NewStagedFiles(const NewStagedFiles&) = delete;
+  NewStagedFiles& operator=(const NewStagedFiles&) = delete;
+
+  std::string path(const std::string& name) {
+    names_.push_back(name);
+    return staging_ + name + kNew;
+  }
+  void replaceStaged() {
+    for (const std::string& name : names_) files::replaceFile(staging_ + name + kNew, staging_ + name);
+  }
+
+private:
+  static constexpr const char* kNew = ".new";
+  std::string staging_;
+  std::vector<std::string> names_;
+};
+
 bool WriteHeader(Program& program) {
   frmMain& main = Main(program);
   const std::string staging = StagingFolder(program);
+  NewStagedFiles staged(staging);
   // The clone steps report their own failures and the writing goes on; the creation then has
   // not succeeded.
   bool clonesWritten = true;
@@ -62,9 +100,9 @@ bool WriteHeader(Program& program) {
         const std::string map = headerValue(program, "trans_Map.ini", main.cmbMap.ListIndex());
         const std::string minute = headerValue(program, "trans_Minute.ini", main.cmbMinute.ListIndex());
 
-        files::TextOutput single(staging + kSingleMissionFile);
-        files::TextOutput coop(staging + kCoopMissionFile);
-        files::TextOutput dogfight(staging + kDogfightMissionFile);
+        files::TextOutput single(staged.path(kSingleMissionFile));
+        files::TextOutput coop(staged.path(kCoopMissionFile));
+        files::TextOutput dogfight(staged.path(kDogfightMissionFile));
         auto all = [&](const std::string& line) {
           for (files::TextOutput* file : {&single, &coop, &dogfight}) WriteLine(*file, line);
         };
@@ -92,6 +130,7 @@ bool WriteHeader(Program& program) {
         WriteLine(single, "[Wing]");
         WriteLine(coop, "[Wing]");
         {
+          // The clone steps read this list back as it is written.
           files::TextOutput seeds(staging + kSeedsUsedFile);
           writeWingList(program, single, coop, seeds);
           seeds.close();
@@ -113,8 +152,16 @@ bool WriteHeader(Program& program) {
         dogfight.close();
         coop.close();
         single.close();
+        if (clonesWritten) staged.replaceStaged();
       },
-      [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); });
+      [&](const std::exception& error) {
+        // A missing input (a waypoint template, a catalogue) is named in the box.
+        const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error);
+        if (runtime && runtime->Number() == platform::errFileNotFound)
+          FileErrorBox(program, kFileRead, std::string("Main->WriteHeader (") + error.what() + ")");
+        else
+          FileErrorBox(program, kFileWrite, "Main->WriteHeader");
+      });
   if (!written) return false;
   // The briefing files report their own failure; the creation has then not succeeded.
   const bool briefed = CreateBriefing(program);

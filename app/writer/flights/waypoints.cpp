@@ -11,6 +11,7 @@
 #include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
+#include "platform/files/paths.h"
 #include "platform/error.h"
 
 namespace app {
@@ -163,8 +164,9 @@ struct Route {
   }
 
   // A take-off or landing line keeps its template target (fields 6 and 7, given the real wing
-  // names), or leaves from or ends on the flight's carrier.
-  std::string splitTarget(std::string& line, bool fromCarrier) {
+  // names), or leaves from or ends on the flight's carrier. A clone that starts with its first
+  // part (a glider, a drone) names the first part's clone of its own number.
+  std::string splitTarget(std::string& line, bool fromCarrier, int cloneNo = 0) {
     const std::vector<std::string> fields = SplitAtBlanks(TrimBlanks(line));
     if (fromCarrier) {
       line = firstFiveFields(fields);
@@ -173,7 +175,7 @@ struct Route {
     if (fields.size() != 7) return "";
     line = firstFiveFields(fields);
     // A target flight without a wing leaves no target.
-    const std::string target = ReplaceFlightNames(program, fields[5], planRow, 0);
+    const std::string target = ReplaceFlightNames(program, fields[5], planRow, cloneNo);
     return target.empty() ? "" : " " + target + " " + fields[6];
   }
 
@@ -222,6 +224,9 @@ int FlightOfPlanRow(int planRow) { return (planRow - 1) % 4 + 1; }
 const std::vector<std::string>& RouteContext::Template(Program& program, const std::string& name) {
   auto found = templates_.find(name);
   if (found == templates_.end()) {
+    // The name comes from a data file: it must stay a file of the map's own folder.
+    if (!files::isPlainName(name))
+      throw platform::RuntimeError(platform::errBadFileName, "The waypoint template name '" + name + "' is not a plain file name");
     files::TextInput in(MapFolder(program) + name + ".ini");
     std::vector<std::string> lines;
     while (!in.atEnd()) lines.push_back(in.readLine());
@@ -248,7 +253,7 @@ RouteContext RouteContextOf(Program& program) {
 FlightAssign ReadFlightAssign(Program& program, int missionType, const std::string& key) {
   files::TextInput in(MapFolder(program) + std::to_string(missionType) + "_flightassign.ini");
   FlightAssign record;
-  while (!in.atEnd()) {
+  while (in.moreRecords()) {
     record.key = in.readText();
     record.groundFirst = in.readInteger();
     record.groundCount = in.readInteger();
@@ -394,7 +399,7 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, Ro
     std::string kept;
     if (IsInString("TAKEOFF", line)) {
       const bool fromCarrier = StartsOnCarrier(r.gridStart) && !r.keepsTemplateTarget();
-      kept = r.splitTarget(line, fromCarrier);
+      kept = r.splitTarget(line, fromCarrier, cloneNo);
     }
     line = CheckAirTarget(program, line, keepIndex, planRow, cloneNo, 0);
     line = r.moved(line, 20);
