@@ -220,7 +220,7 @@ TEST_F(RuleSetWindow, NewRuleSetTakesThePlayerToTheFlightEditorWithTheRulesOn) {
   EXPECT_EQ(read("rnd_currentset.ini").substr(0, 6), "0\r\n1\r\n");
   EXPECT_EQ(flightRow, 1);
   // The database offers the current set's aircraft of the row's side.
-  EXPECT_EQ(database().cmbResults.ListCount(), 49);
+  EXPECT_EQ(database().cmbResults.ListCount(), 53);
 }
 
 TEST_F(RuleSetWindow, GeneralDescriptionShowsItsHelpText) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/shell/module1.h"
+#include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "platform/files/textfile.h"
@@ -216,7 +217,7 @@ TEST_F(Module1Test, TrapsTakeOnlyTheRunTimesErrors) {
   ui::ListControl& list = p.form<ListForm>().cmbList;
   list.AddItem("one");
   list.AddItem("two");
-  EXPECT_THROW(app::Trapped(p, "Error: trapped", [&] { app::RandomIndex(p, list, 0, 0); }), std::logic_error);
+  EXPECT_THROW(app::Trapped(p, "Error: trapped", [&] { app::RandomIndex(p, list, 0, 0); }), platform::UnscriptedDraw);
   EXPECT_TRUE(app::Trapped(p, "Error: trapped", [] {}));
 }
 
