@@ -16,6 +16,7 @@ frmMain::frmMain(Program& p) : ui::Form(p, "frmMain"), program_(p) {
   bindHandlers();
   bindGridHandlers();
   bindRuleHandlers();
+  bindSetupFileHandlers();
 }
 
 void frmMain::bindHandlers() {

@@ -388,6 +388,14 @@ public:
   void LoadRandomSetAircraft(int side);
   void bindRuleHandlers();
 
+  // ---- Set-up files: File > Save, and the last state kept at exit
+  // (app/setupfile/frmMain_setupfile.cpp)
+  void mnuFileSave_Click();
+  // Writes the set-up without a dialog into the file of the data folder named, as the exit does
+  // for the last state; reports its own failure.
+  void SaveSetupSilently(const std::string& fileName);
+  void bindSetupFileHandlers();
+
   // The game's registry key and the folders offered when it is not found.
   static constexpr const char* kGameKey = "SOFTWARE\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
   static constexpr const char* kDefaultGameFolder = "C:\\Program Files\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";

@@ -7,13 +7,9 @@ namespace app {
 
 void frmMain::cmdExit_Click() {
   setMousePointer(ui::vbHourglass);
-  if (FileExists(dataFile("LoadLastData.ini"))) {
-    mSilentFileMode = true;
-    // The last state is written into "LoadLastData.ini" by the set-up file writer, which
-    // arrives with its own work; until then the exit saves nothing. The writer is told the
-    // file itself, so the user's "MyMainDefaults.ini" is never moved aside for it.
-    mSilentFileMode = false;
-  }
+  // The writer is told the file itself, so the user's "MyMainDefaults.ini" is never moved
+  // aside for the last state. A failed save has shown its box; the exit goes on.
+  if (FileExists(dataFile("LoadLastData.ini"))) SaveSetupSilently("LoadLastData.ini");
   setMousePointer(ui::vbDefault);
   unloadAllAndEnd();
 }

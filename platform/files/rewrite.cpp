@@ -63,4 +63,25 @@ void rewriteWhole(std::string_view winPath, const std::function<void(TextOutput&
   }
 }
 
+void writeReplacing(std::string_view winPath, const std::function<void(TextOutput& out)>& write) {
+  const std::string target(winPath);
+  const std::string fresh = target + ".new";
+  const fs::path host = hostPath(target);
+  std::error_code ec;
+  if (fs::is_regular_file(host, ec)) {
+    const fs::perms perms = fs::status(host, ec).permissions();
+    if ((perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none)
+      detail::fail(platform::errPermissionDenied, host);
+  }
+  try {
+    TextOutput out(fresh);
+    write(out);
+    out.close();
+    replaceFile(fresh, target);
+  } catch (...) {
+    fs::remove(hostPath(fresh), ec);
+    throw;
+  }
+}
+
 } // namespace files

@@ -104,4 +104,35 @@ TEST(RewriteWhole, FailureBringsBackThePreviousContentOrNothing) {
   EXPECT_EQ(TempDir::read(file), "5\r\n");
 }
 
+TEST(WriteReplacing, TheFileIsEitherAsItWasOrComplete) {
+  TempDir dir;
+  const auto file = dir.write("set.vxmg", kOriginal);
+  const fs::path fresh = file.string() + ".new";
+  const auto fail = [&](TextOutput& out) {
+    out.writeLine("half");
+    EXPECT_EQ(TempDir::read(file), kOriginal);   // the file is untouched while writing
+    throw platform::RuntimeError(platform::errPathFileAccess, "disk");
+  };
+  EXPECT_THROW(files::writeReplacing(dir.win() + "set.vxmg", fail), platform::RuntimeError);
+  EXPECT_EQ(TempDir::read(file), kOriginal);
+  EXPECT_FALSE(fs::exists(fresh));
+  EXPECT_THROW(files::writeReplacing(dir.win() + "other.vxmg", fail), platform::RuntimeError);
+  EXPECT_FALSE(fs::exists(dir.path() / "other.vxmg"));
+
+  // A read-only file is refused as writing it in place is.
+  fs::permissions(file, fs::perms::owner_read);
+  try {
+    files::writeReplacing(dir.win() + "set.vxmg", [](TextOutput& out) { out.writeLine("x"); });
+    ADD_FAILURE() << "a read-only file was replaced";
+  } catch (const platform::RuntimeError& error) {
+    EXPECT_EQ(error.Number(), platform::errPermissionDenied);
+  }
+  EXPECT_EQ(TempDir::read(file), kOriginal);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+  files::writeReplacing(dir.win() + "set.vxmg", [](TextOutput& out) { out.writeLine("whole"); });
+  EXPECT_EQ(TempDir::read(file), "whole\r\n");
+  EXPECT_FALSE(fs::exists(fresh));
+}
+
 } // namespace

@@ -1,0 +1,191 @@
+#include "app/setupfile/setupcodec.h"
+
+#include "app/shell/wholenumber.h"
+#include "platform/files/ansi.h"
+#include "platform/files/escapes.h"
+
+namespace app {
+
+namespace {
+
+[[noreturn]] void mismatch() { throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch"); }
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Why the value can't stand in its line, or "" when it can.
+std::string refusal(const std::string& value, std::string_view separators) {
+  for (std::size_t i = 0; i < value.size();) {
+    char32_t c = 0;
+    const std::size_t length = files::nextChar(value, i, c);
+    if (c == U'\r' || c == U'\n') return "holds a line break";
+    if (c < 0x80 && separators.find(static_cast<char>(c)) != std::string_view::npos)
+      return "holds " + quoted(std::string(1, static_cast<char>(c)));
+    if (!files::holdsInAnsi(c)) return "holds " + quoted(value.substr(i, length)) + ", a character that the file cannot hold";
+    i += length;
+  }
+  return "";
+}
+
+std::string joined(const std::vector<std::string>& values, char separator) {
+  std::string out;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i) out += separator;
+    out += values[i];
+  }
+  return out;
+}
+
+} // namespace
+
+UnwritableValue::UnwritableValue(std::string value, std::string reason)
+    : platform::RuntimeError(platform::errInvalidProperty, quoted(value) + " " + reason),
+      value_(std::move(value)), reason_(std::move(reason)) {}
+
+std::string PlainValue(const std::string& value, std::string_view separators) {
+  const std::string why = refusal(value, separators);
+  if (!why.empty()) throw UnwritableValue(value, why);
+  return value;
+}
+
+std::string OptionState(bool value) { return value ? "True" : "False"; }
+
+bool ReadOptionState(const std::string& line) {
+  if (line == "True") return true;
+  if (line == "False") return false;
+  mismatch();
+}
+
+std::string BoxState(int value) { return std::to_string(value); }
+
+int ReadBoxState(const std::string& line) { return wholeNumber(line); }
+
+std::string NumberEntry(const std::string& entry) { return PlainValue(entry) + ".0"; }
+
+std::string ReadNumberEntry(const std::string& line) {
+  if (line.size() < 2) mismatch();
+  return line.substr(0, line.size() - 2);
+}
+
+std::string PackedLine(const std::string& first, bool second) { return PlainValue(first) + (second ? "*" : ""); }
+
+PackedValue ReadPackedLine(const std::string& line, std::size_t width) {
+  if (line.size() < width) mismatch();
+  return {line.substr(0, width), line.size() > width};
+}
+
+std::string GridLine(const GridCells& rows) {
+  std::vector<std::string> rowTexts;
+  for (const std::vector<std::string>& row : rows) {
+    for (const std::string& cell : row) PlainValue(cell, "=/");
+    rowTexts.push_back(joined(row, '='));
+  }
+  return joined(rowTexts, '/');
+}
+
+GridCells ReadGridLine(const std::string& line, int rows, int cols) {
+  const std::vector<std::string> rowPieces = SplitAt(line, '/');
+  if (static_cast<int>(rowPieces.size()) < rows)
+    throw platform::RuntimeError(platform::errSubscript, "Subscript out of range");
+  GridCells cells;
+  for (int r = 0; r < rows; ++r) {
+    std::vector<std::string> pieces = SplitAt(rowPieces[r], '=');
+    if (static_cast<int>(pieces.size()) < cols)
+      throw platform::RuntimeError(platform::errSubscript, "Subscript out of range");
+    pieces.resize(cols);
+    cells.push_back(std::move(pieces));
+  }
+  return cells;
+}
+
+std::string BriefingLine(const std::string& text) {
+  if (text.empty()) return "0";
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = 0;
+    const std::size_t length = files::nextChar(text, i, c);
+    if (c == U'\r' || c == U'\n') {
+      // CR LF is one break; a lone CR or LF is one too, so no break ever reaches the file.
+      if (c == U'\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += "\\n";
+    } else if (!files::holdsInAnsi(c)) {
+      out += files::EncodeUnicodeEscapes(text.substr(i, length));
+    } else {
+      out.append(text, i, length);
+    }
+    i += length;
+  }
+  return out;
+}
+
+std::string ReadBriefingLine(const std::string& line) {
+  if (line == "0") return "";
+  std::string out;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+      out += "\r\n";
+      ++i;
+    } else {
+      out += line[i];
+    }
+  }
+  return out;
+}
+
+std::string DateLine(const DateValue& date) {
+  return std::to_string(date.year) + "/" + std::to_string(date.month) + "/" + std::to_string(date.day);
+}
+
+DateValue ReadDateLine(const std::string& line) {
+  const std::vector<std::string> pieces = SplitAt(line, '/');
+  if (pieces.size() < 3) throw platform::RuntimeError(platform::errSubscript, "Subscript out of range");
+  return {wholeNumber(pieces[0]), wholeNumber(pieces[1]), wholeNumber(pieces[2])};
+}
+
+std::string EditorsLine(const EditorsChoice& choice) {
+  constexpr std::string_view kSeparators = "=\\*";
+  std::string line = "02";
+  if (choice.artilleryDefault) {
+    line += "1";
+  } else {
+    for (const std::string& value : choice.artillery) PlainValue(value, kSeparators);
+    line += "0\\" + joined(choice.artillery, '=');
+  }
+  if (choice.groundDefault) return line + "*1";
+  line += "*0";
+  for (const std::vector<std::string>& group : choice.ground) {
+    for (const std::string& value : group) PlainValue(value, kSeparators);
+    line += "\\" + joined(group, '=');
+  }
+  return line;
+}
+
+EditorsPieces ReadEditorsLine(const std::string& line) {
+  EditorsPieces pieces;
+  pieces.version = wholeNumber(line.substr(0, 2));
+  const std::vector<std::string> parts = SplitAt(line.substr(2), '*');
+  pieces.artillery = parts[0];
+  if (parts.size() > 1) {
+    pieces.ground = parts[1];
+    pieces.hasGround = true;
+  }
+  return pieces;
+}
+
+std::vector<std::string> SplitPart(const std::string& part, char separator) {
+  return SplitAt(part.size() > 2 ? part.substr(2) : std::string(), separator);
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(separator, start);
+    if (at == std::string::npos) break;
+    pieces.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+} // namespace app

@@ -1,0 +1,118 @@
+#pragma once
+// The forms of the set-up file's values. A set-up file is 154 lines, one value a line, and the
+// place of a line is its meaning; these routines turn one control's value (or a grid range, or
+// the two ground editors' choices) into its line and back. The writer and the reader both go
+// through them, so that the two always agree.
+//
+// The format has no escapes: a value that holds a separator of its line, a line break or a
+// character that the 8-bit file cannot hold would not read back as it was. Such a value is
+// refused (UnwritableValue) instead of being written wrong; only the briefing text has forms
+// of its own for line breaks ("\n") and for characters beyond the 8-bit set (the game's "\u"
+// escapes, which the created missions show as the same characters).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/error.h"
+
+namespace app {
+
+inline constexpr int kSetupLines = 154;
+inline constexpr const char* kSetupComment1 = "// Aldevrone Mission Generator File";
+inline constexpr const char* kSetupComment2 = "// DO NOT CHANGE THE CONTENTS OF THIS FILE";
+
+// A value that its line cannot keep. what() names the value and the reason.
+class UnwritableValue : public platform::RuntimeError {
+public:
+  UnwritableValue(std::string value, std::string reason);
+  const std::string& value() const { return value_; }
+  // "holds "="", "holds a line break", "holds "Ж", a character that the file cannot hold"
+  const std::string& reason() const { return reason_; }
+
+private:
+  std::string value_;
+  std::string reason_;
+};
+
+// A value alone on its line: refused when it holds a line break, or a character of the
+// separators, or one that the 8-bit file cannot hold.
+std::string PlainValue(const std::string& value, std::string_view separators = "");
+
+// Option state: "True" or "False". Reading takes exactly these two texts (error 13 otherwise).
+std::string OptionState(bool value);
+bool ReadOptionState(const std::string& line);
+
+// Box state: the check box's value in decimal. Reading takes a whole number (error 13 otherwise).
+std::string BoxState(int value);
+int ReadBoxState(const std::string& line);
+
+// Number with ".0": "500" is stored "500.0". Reading drops the last two characters, whatever
+// they are (a line shorter than two characters is error 13).
+std::string NumberEntry(const std::string& entry);
+std::string ReadNumberEntry(const std::string& line);
+
+// Packed line: the first value (of a fixed width: 2 for an hour or a minute, 1 for a box state)
+// followed by "*" when the second box is ticked. Reading: a line of exactly that width is the
+// value with the second box unticked; a longer one gives its first characters and the second
+// box ticked; a shorter one is error 13.
+struct PackedValue {
+  std::string first;
+  bool second = false;
+};
+std::string PackedLine(const std::string& first, bool second);
+PackedValue ReadPackedLine(const std::string& line, std::size_t width);
+
+// Grid line: cells of a row joined by "=", rows joined by "/". A cell that holds "=" or "/" is
+// refused. Reading splits into at least rows x cols pieces (fewer: error 9); what lies beyond
+// is not read.
+using GridCells = std::vector<std::vector<std::string>>;
+std::string GridLine(const GridCells& rows);
+GridCells ReadGridLine(const std::string& line, int rows, int cols);
+
+// The briefing text: "0" when empty; else every line break (CR LF, or a lone CR or LF) becomes
+// "\n", and a character beyond the 8-bit set its "\u" escape. Reading: "0" is the empty text;
+// else every "\n" becomes CR LF.
+std::string BriefingLine(const std::string& text);
+std::string ReadBriefingLine(const std::string& line);
+
+// The briefing date: year, month and day in decimal without leading zeros, joined by "/".
+struct DateValue {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+std::string DateLine(const DateValue& date);
+DateValue ReadDateLine(const std::string& line);   // error 13 for pieces that are no numbers
+
+// Lines whose one character selects the built-in values instead of a stored value.
+inline bool IsPlaceholder(const std::string& line) { return line.size() == 1; }
+
+// The editors line, the file's last: "02", then the artillery part ("1" default mode, else
+// "0\" and the twenty entry texts joined by "="), then the ground part ("*1" default mode, else
+// "*0" and fourteen groups, each "\" and its entry texts joined by "="). The texts are refused
+// when they hold "=", "\" or "*".
+struct EditorsChoice {
+  bool artilleryDefault = true;
+  std::vector<std::string> artillery;            // list after list, red side then blue side
+  bool groundDefault = true;
+  std::vector<std::vector<std::string>> ground;  // category 0-13; 4 ends with the two countries
+};
+std::string EditorsLine(const EditorsChoice& choice);
+
+// The editors line taken apart as the reader applies it: the line version (the first two
+// characters as a whole number), and the pieces of the rest split at "*": the artillery part
+// and the ground part.
+struct EditorsPieces {
+  int version = 0;
+  std::string artillery;   // "1", or "0\" and the values
+  std::string ground;      // "1", or "0\" and the groups
+  bool hasGround = false;
+};
+EditorsPieces ReadEditorsLine(const std::string& line);   // error 13 for a version that is no number
+// The values of a custom part: its first two characters dropped, the rest split at the separator.
+std::vector<std::string> SplitPart(const std::string& part, char separator);
+
+// Splits at every separator; "" gives one empty piece.
+std::vector<std::string> SplitAt(const std::string& text, char separator);
+
+} // namespace app

@@ -1,0 +1,186 @@
+// The forms of the set-up file's lines, both ways, as tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/setupfile/setupcodec.h"
+
+namespace {
+
+using namespace app;
+
+// The error number of a reading that fails, 0 when it succeeds.
+template <class Read>
+int errorOf(Read&& read) {
+  try {
+    read();
+  } catch (const platform::RuntimeError& error) {
+    return error.Number();
+  }
+  return 0;
+}
+
+// The reason a value is refused, "" when it is written.
+template <class Write>
+std::string refusalOf(Write&& write) {
+  try {
+    write();
+  } catch (const UnwritableValue& refused) {
+    return refused.reason();
+  }
+  return "";
+}
+
+TEST(SetupCodec, PackedLines) {
+  struct Case {
+    std::string first;
+    bool second;
+    std::string line;
+    std::size_t width;
+  };
+  for (const Case& c : {Case{"09", true, "09*", 2}, Case{"09", false, "09", 2}, Case{"23", false, "23", 2},
+                        Case{"1", true, "1*", 1}, Case{"0", true, "0*", 1}, Case{"1", false, "1", 1}}) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(PackedLine(c.first, c.second), c.line);
+    const PackedValue read = ReadPackedLine(c.line, c.width);
+    EXPECT_EQ(read.first, c.first);
+    EXPECT_EQ(read.second, c.second);
+  }
+  // Anything after the value ticks the second box; a short line is no value.
+  EXPECT_EQ(ReadPackedLine("12x", 2).first, "12");
+  EXPECT_TRUE(ReadPackedLine("12x", 2).second);
+  EXPECT_EQ(errorOf([] { ReadPackedLine("9", 2); }), platform::errTypeMismatch);
+  EXPECT_EQ(errorOf([] { ReadPackedLine("", 1); }), platform::errTypeMismatch);
+}
+
+TEST(SetupCodec, NumbersOptionsAndBoxes) {
+  EXPECT_EQ(NumberEntry("500"), "500.0");
+  EXPECT_EQ(ReadNumberEntry("500.0"), "500");
+  EXPECT_EQ(ReadNumberEntry("500"), "5");   // the last two characters go, whatever they are
+  EXPECT_EQ(ReadNumberEntry("12"), "");
+  EXPECT_EQ(errorOf([] { ReadNumberEntry("5"); }), platform::errTypeMismatch);
+
+  EXPECT_EQ(OptionState(true), "True");
+  EXPECT_EQ(OptionState(false), "False");
+  EXPECT_TRUE(ReadOptionState("True"));
+  EXPECT_FALSE(ReadOptionState("False"));
+  for (const char* bad : {"true", "1", "", "True "}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(errorOf([&] { ReadOptionState(bad); }), platform::errTypeMismatch);
+  }
+
+  EXPECT_EQ(BoxState(0), "0");
+  EXPECT_EQ(BoxState(1), "1");
+  EXPECT_EQ(ReadBoxState("1"), 1);
+  EXPECT_EQ(ReadBoxState("0"), 0);
+  EXPECT_EQ(errorOf([] { ReadBoxState("x"); }), platform::errTypeMismatch);
+  EXPECT_EQ(errorOf([] { ReadBoxState(""); }), platform::errTypeMismatch);
+
+  EXPECT_EQ(DateLine({1944, 6, 2}), "1944/6/2");
+  const DateValue date = ReadDateLine("1943/11/30");
+  EXPECT_EQ(date.year, 1943);
+  EXPECT_EQ(date.month, 11);
+  EXPECT_EQ(date.day, 30);
+  EXPECT_EQ(errorOf([] { ReadDateLine("1943/11"); }), platform::errSubscript);
+  EXPECT_EQ(errorOf([] { ReadDateLine("1943/x/1"); }), platform::errTypeMismatch);
+}
+
+TEST(SetupCodec, GridLines) {
+  const GridCells cells{{"1", "150", ""}, {"0", "-30", "7"}};
+  EXPECT_EQ(GridLine(cells), "1=150=/0=-30=7");
+  EXPECT_EQ(ReadGridLine("1=150=/0=-30=7", 2, 3), cells);
+  // What lies beyond the range is not read; too few pieces is an error.
+  EXPECT_EQ(ReadGridLine("a=b=c=d/e=f=g/h", 2, 2), (GridCells{{"a", "b"}, {"e", "f"}}));
+  EXPECT_EQ(errorOf([] { ReadGridLine("a=b/c", 2, 2); }), platform::errSubscript);
+  EXPECT_EQ(errorOf([] { ReadGridLine("a=b", 2, 2); }), platform::errSubscript);
+
+  // A cell that holds a separator would split into the wrong cells: it is refused.
+  struct Case {
+    std::string cell, reason;
+  };
+  for (const Case& c : {Case{"skin=1.bmp", "holds \"=\""}, Case{"a/b", "holds \"/\""},
+                        Case{"two\r\nlines", "holds a line break"}, Case{"lone\nbreak", "holds a line break"},
+                        Case{"Жук", "holds \"Ж\", a character that the file cannot hold"}}) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_EQ(refusalOf([&] { GridLine({{"1", c.cell}}); }), c.reason);
+  }
+  // Characters of the 8-bit set and the other separators of the file are kept.
+  EXPECT_EQ(GridLine({{"Müller*", "a\\b"}}), "Müller*=a\\b");
+}
+
+TEST(SetupCodec, BriefingLine) {
+  struct Case {
+    std::string text, line, readBack;
+  };
+  for (const Case& c : {
+           Case{"", "0", ""},
+           Case{"Take off at dawn.\r\n\r\nGood luck", "Take off at dawn.\\n\\nGood luck",
+                "Take off at dawn.\r\n\r\nGood luck"},
+           // Lone breaks are breaks too, and come back as CR LF.
+           Case{"a\nb\rc", "a\\nb\\nc", "a\r\nb\r\nc"},
+           // The two characters "\n" typed as text come back as a break, as the game shows them.
+           Case{"see \\n here", "see \\n here", "see \r\n here"},
+           // A text of exactly "0" is the empty text's line.
+           Case{"0", "0", ""},
+           // Characters of the 8-bit set stay; the others take the game's escape.
+           Case{"Café Жук", "Café \\u0416\\u0443\\u043A", "Café \\u0416\\u0443\\u043A"},
+       }) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(BriefingLine(c.text), c.line);
+    EXPECT_EQ(ReadBriefingLine(c.line), c.readBack);
+  }
+}
+
+TEST(SetupCodec, PlainValuesKeepToTheirLine) {
+  EXPECT_EQ(PlainValue("Kuban 1943 (Winter)"), "Kuban 1943 (Winter)");
+  EXPECT_EQ(PlainValue("a=b/c*d\\e"), "a=b/c*d\\e");   // no separator on a line of its own
+  EXPECT_EQ(refusalOf([] { PlainValue("Dawn\r\nPatrol"); }), "holds a line break");
+  EXPECT_EQ(refusalOf([] { PlainValue("Dawn\rPatrol"); }), "holds a line break");
+  EXPECT_EQ(refusalOf([] { PackedLine("0\n", true); }), "holds a line break");
+  EXPECT_EQ(refusalOf([] { NumberEntry("漢"); }), "holds \"漢\", a character that the file cannot hold");
+}
+
+TEST(SetupCodec, EditorsLine) {
+  std::vector<std::string> artillery;
+  for (int i = 0; i < 20; ++i) artillery.push_back(std::to_string(i));
+  std::vector<std::vector<std::string>> ground;
+  for (int k = 0; k < 14; ++k) ground.push_back({"Default", k == 2 ? "Remove" : "Default"});
+  ground[4] = {"Default", "Bf-109 G-6/AS", "[RU] USSR", "[DE] Germany"};
+
+  EditorsChoice both;
+  EXPECT_EQ(EditorsLine(both), "021*1");
+  EditorsChoice art{false, artillery, true, {}};
+  EXPECT_EQ(EditorsLine(art), "020\\0=1=2=3=4=5=6=7=8=9=10=11=12=13=14=15=16=17=18=19*1");
+  EditorsChoice grd{true, {}, false, ground};
+  EXPECT_EQ(EditorsLine(grd),
+            "021*0\\Default=Default\\Default=Default\\Default=Remove\\Default=Default\\Default=Bf-109 G-6/AS=[RU] "
+            "USSR=[DE] Germany\\Default=Default\\Default=Default\\Default=Default\\Default=Default\\Default=Default"
+            "\\Default=Default\\Default=Default\\Default=Default\\Default=Default");
+
+  // Taken apart again as the reader applies it.
+  const EditorsPieces read = ReadEditorsLine(EditorsLine({false, artillery, false, ground}));
+  EXPECT_EQ(read.version, 2);
+  EXPECT_EQ(SplitPart(read.artillery, '='), artillery);
+  ASSERT_TRUE(read.hasGround);
+  const std::vector<std::string> groups = SplitPart(read.ground, '\\');
+  ASSERT_EQ(groups.size(), 14u);
+  EXPECT_EQ(SplitAt(groups[4], '='), ground[4]);
+  const EditorsPieces old = ReadEditorsLine("011");
+  EXPECT_EQ(old.version, 1);
+  EXPECT_EQ(old.artillery, "1");
+  EXPECT_FALSE(old.hasGround);
+  EXPECT_EQ(errorOf([] { ReadEditorsLine("x21*1"); }), platform::errTypeMismatch);
+
+  // Each of the line's separators in a value is refused.
+  for (const char* value : {"a=b", "a\\b", "a*b"}) {
+    SCOPED_TRACE(value);
+    ground[7][1] = value;
+    EXPECT_NE(refusalOf([&] { EditorsLine({true, {}, false, ground}); }), "");
+    artillery[3] = value;
+    EXPECT_NE(refusalOf([&] { EditorsLine({false, artillery, true, {}}); }), "");
+    ground[7][1] = artillery[3] = "ok";
+  }
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// The set-up file writer: File > Save with its dialog and questions, the saves without a dialog,
+// and a save that fails or is refused leaving the file as it was.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/setupfile/setupwriter.h"
+#include "tests/setupfile/setup_support.h"
+
+namespace {
+
+using setup_test::StartedProgram;
+namespace fs = std::filesystem;
+using Kind = ui::ScriptedDialogs::Kind;
+
+constexpr const char* kWriteError = "There was an error Saving the Aldevrone Mission Generator File.";
+constexpr const char* kCustomQuestion =
+    "This mission has a Custom Rule Set. If you send this ''vxmg'' file to other VXMG users, they will not be able to "
+    "use Random features as you intended because Custom Sets are different from user to user. If you do not share "
+    "your ''vxmg'' files with anyone then this is not a problem.  Do you wish to continue?\r\n\r\nNote:  If you "
+    "select ''Yes'', you will not be reminded of this again during this VXMG session.";
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+    lines.push_back(bytes.substr(start, at - start));
+  EXPECT_EQ(start, bytes.size()) << "the last line ends with CR LF";
+  return lines;
+}
+
+class SetupWriter : public StartedProgram {};
+
+TEST_F(SetupWriter, EveryKindOfLineMatchesTheGoldenFile) {
+  setup_test::changeEverything(p, *main);
+  const fs::path file = saveAs("everything.vxmg");
+  const std::string made = read(file);
+  const fs::path golden = fs::path(ALDEV_SOURCE_DIR) / "tests/setupfile/golden/everything.vxmg";
+  if (std::getenv("ALDEV_WRITE_GOLDEN")) {
+    std::ofstream(golden, std::ios::binary | std::ios::trunc) << made;
+    FAIL() << golden << " rewritten, review the diff";
+  }
+  EXPECT_EQ(made, read(golden));
+  EXPECT_EQ(linesOf(made).size(), 154u);
+  EXPECT_FALSE(fs::exists(file.string() + ".new"));
+}
+
+TEST_F(SetupWriter, TheStartUpSetUpHasBothEditorsInDefaultMode) {
+  const std::vector<std::string> lines = linesOf(read(saveAs("start.vxmg")));
+  ASSERT_EQ(lines.size(), 154u);
+  EXPECT_EQ(lines[0], "// Aldevrone Mission Generator File");
+  EXPECT_EQ(lines[2], ALDEV_DATA_VERSION);
+  EXPECT_EQ(lines[95], "500.0");          // cmbHeight
+  EXPECT_EQ(lines[100], "12");            // the hour, chkNoLoad unticked
+  EXPECT_EQ(lines[114], "Original Defaults File Not Found");
+  EXPECT_EQ(lines[142], "0");             // no briefing
+  EXPECT_EQ(lines[146], main->lblRndSet.Caption());
+  EXPECT_EQ(lines[153], "021*1");
+  EXPECT_EQ(app::LastSaveLine(p), "021*1");
+}
+
+TEST_F(SetupWriter, TheSaveDialogStartsInTheSaveFolderThenWhereTheLastFileWent) {
+  const fs::path first = saveAs("a/first.vxmg");
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().kind, Kind::Save);
+  EXPECT_EQ(fx.dialogs.last().text, "Save Aldevrone Mission Data");
+  EXPECT_EQ(main->dlgFile.InitDir, fx.dataFolder + "save");
+  EXPECT_EQ(main->dlgFile.Filter, "Aldevrone Mission (*.vxmg)|*.vxmg|All Files (*.*)|*.*");
+  EXPECT_TRUE(fs::exists(first));
+  EXPECT_EQ(main->mLastSetupFolder, (fx.root.path() / "a").string() + "/");
+
+  saveAs("b/second.vxmg");
+  EXPECT_EQ(main->dlgFile.InitDir, (fx.root.path() / "a").string() + "/");
+  EXPECT_EQ(main->mLastSetupFolder, (fx.root.path() / "b").string() + "/");
+
+  // Cancel writes nothing, shows nothing more and keeps the folder.
+  fx.dialogs.chooseFile(std::nullopt);
+  save();
+  EXPECT_EQ(fx.dialogs.shown().size(), 3u);
+  EXPECT_EQ(fx.dialogs.last().kind, Kind::Save);
+  EXPECT_EQ(main->mLastSetupFolder, (fx.root.path() / "b").string() + "/");
+  EXPECT_EQ(main->dlgFile.Flags, 0);
+}
+
+TEST_F(SetupWriter, ACustomRuleSetIsQuestionedOnceARun) {
+  main->lblRndSet.setCaption("[Custom] My own set");
+  // No: nothing is written and the dialog is not shown.
+  fx.dialogs.answer(ui::Answer::No, kCustomQuestion);
+  save();
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().title, "Custom Rule Set Found");
+  EXPECT_EQ(fx.dialogs.last().buttons, ui::Buttons::YesNo);
+  EXPECT_TRUE(main->mLastSetupFolder.empty());
+  EXPECT_FALSE(main->mCustomSetWarned);
+
+  // Yes: saved, and not asked again in this run.
+  fx.dialogs.answer(ui::Answer::Yes, kCustomQuestion);
+  EXPECT_TRUE(fs::exists(saveAs("custom1.vxmg")));
+  EXPECT_TRUE(main->mCustomSetWarned);
+  EXPECT_TRUE(fs::exists(saveAs("custom2.vxmg")));
+  ASSERT_EQ(fx.dialogs.shown().size(), 4u);
+  EXPECT_EQ(fx.dialogs.shown()[3].kind, Kind::Save);
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
+TEST_F(SetupWriter, WithoutADialogTheUsersDefaultsComeBeforeTheLastState) {
+  struct Case {
+    bool lastData, myDefaults;
+    const char* written;   // nullptr: no file, the write box
+  };
+  for (const Case c : {Case{true, true, "MyMainDefaults.ini"}, Case{true, false, "LoadLastData.ini"},
+                       Case{false, true, "MyMainDefaults.ini"}, Case{false, false, nullptr}}) {
+    SCOPED_TRACE(std::to_string(c.lastData) + std::to_string(c.myDefaults));
+    for (const char* name : {"LoadLastData.ini", "MyMainDefaults.ini"}) fs::remove(data(name));
+    if (c.lastData) shell_test::writeData(fx, "LoadLastData.ini", "NOTHING\r\n");
+    if (c.myDefaults) shell_test::writeData(fx, "MyMainDefaults.ini", "NOTHING\r\n");
+    // A custom rule set asks nothing without a dialog.
+    main->lblRndSet.setCaption("[Custom] My own set");
+    fx.dialogs.clear();
+    if (!c.written) fx.dialogs.ok(kWriteError);
+    main->mSilentFileMode = true;
+    save();
+    main->mSilentFileMode = false;
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    EXPECT_TRUE(main->mLastSetupFolder.empty());
+    if (!c.written) {
+      EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+      EXPECT_EQ(fx.dialogs.last().title, "File Write Error");
+      EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
+      EXPECT_FALSE(fs::exists(data("LoadLastData.ini")));
+      EXPECT_FALSE(fs::exists(data("MyMainDefaults.ini")));
+      continue;
+    }
+    EXPECT_TRUE(fx.dialogs.shown().empty());
+    for (const char* name : {"LoadLastData.ini", "MyMainDefaults.ini"}) {
+      if (!fs::exists(data(name))) continue;
+      EXPECT_EQ(read(data(name)) == "NOTHING\r\n", std::string(name) != c.written) << name;
+    }
+    EXPECT_EQ(linesOf(read(data(c.written))).size(), 154u);
+  }
+}
+
+TEST_F(SetupWriter, TheExitKeepsTheLastStateAndLeavesTheUsersDefaults) {
+  shell_test::writeData(fx, "LoadLastData.ini", "NOTHING\r\n");
+  shell_test::writeData(fx, "MyMainDefaults.ini", "my defaults\r\n");
+  main->lblMissionName.setCaption("Last of the day");
+  shell_test::userEvent(p, [&] { main->cmdExit.userClick(); });
+  EXPECT_TRUE(p.Ended());
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  const std::vector<std::string> lines = linesOf(read(data("LoadLastData.ini")));
+  ASSERT_EQ(lines.size(), 154u);
+  EXPECT_EQ(lines[114], "Last of the day");
+  EXPECT_EQ(read(data("MyMainDefaults.ini")), "my defaults\r\n");
+  EXPECT_FALSE(fs::exists(data("MyMainDefaultsTemp.ini")));
+}
+
+TEST_F(SetupWriter, AFailedOrRefusedSaveLeavesTheFileAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::string detail;   // the box's second paragraph
+  };
+  const fs::path file = fx.root.path() / "kept.vxmg";
+  const std::vector<Case> cases{
+      {"read-only file", [&] { fs::permissions(file, fs::perms::owner_read); }, ""},
+      {"a cell with \"=\"", [&] { main->flx3.setTextMatrix(2, 7, "Ace=1.bmp"); },
+       "The value \"Ace=1.bmp\" of line 151 cannot be kept in this file: it holds \"=\"."},
+      {"a title on two lines", [&] { main->lblMissionName.setCaption("Dawn\r\nPatrol"); },
+       "The value \"Dawn\r\nPatrol\" of line 115 cannot be kept in this file: it holds a line break."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file);
+    fx.root.write("kept.vxmg", "old set-up\r\n");
+    c.arrange();
+    fx.dialogs.clear();
+    fx.dialogs.chooseFile(file.string()).ok(kWriteError);
+    save();
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+    const std::string expected = std::string(kWriteError) + (c.detail.empty() ? "" : "\r\n\r\n" + c.detail);
+    EXPECT_EQ(fx.dialogs.last().text, expected);
+    EXPECT_EQ(fx.dialogs.last().title, "File Write Error");
+    EXPECT_EQ(read(file), "old set-up\r\n");
+    EXPECT_FALSE(fs::exists(file.string() + ".new"));
+    EXPECT_EQ(main->MousePointer(), ui::vbDefault);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    main->flx3.setTextMatrix(2, 7, "");
+    main->lblMissionName.setCaption("Dawn");
+  }
+  // A folder that is not there: the box, and no file.
+  fx.dialogs.chooseFile((fx.root.path() / "missing" / "x.vxmg").string()).ok(kWriteError);
+  save();
+  EXPECT_FALSE(fs::exists(fx.root.path() / "missing"));
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
+} // namespace
