@@ -24,6 +24,7 @@ import data_delivery  # noqa: E402  (reset and message missions, menu background
 import data_briefing  # noqa: E402  (briefing window texts and map briefings)
 import data_randomsets  # noqa: E402  (the shipped rule sets)
 import data_ground  # noqa: E402  (the ground objects editor's catalogues, sets and help)
+import data_groundwar  # noqa: E402  (the maps' ground groups, always, force and landing files)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, 'data')
@@ -779,6 +780,7 @@ def main():
     data_delivery.write_delivery(write_lines, DATA)
     data_randomsets.write(sys.modules[__name__], os.path.join(args.reference, '..', 'game-classes'))
     data_ground.write_all(write_lines, q, blocks)
+    data_groundwar.write(sys.modules[__name__])
 
 
 if __name__ == '__main__':

@@ -288,19 +288,19 @@ TEST_F(Maps, EveryRoadOfTheFlightWriterIsUsed) {
   bool ownInstructions = false, sharedInstructions = false;
   for (int map : mapNumbers()) {
     const std::string folder = mapFolder(map);
-    bool always = true, noAlways = true;
+    bool always = true, forces = true;
     for (const auto& type : missionTypes(map)) {
       const std::string t = std::to_string(type.number);
       versions.insert(templateVersion(map, type.number));
       const bool hasAlways = !names(folder + t + "_always*.ini").empty();
       const bool hasForce = !names(folder + t + "_force*.ini").empty();
       always = always && hasAlways && !hasForce;
-      noAlways = noAlways && !hasAlways && !hasForce;
+      forces = forces && hasForce;
       typeBases = typeBases || exists(folder + t + "_baseassign.ini");
       ownAttackDefaults = ownAttackDefaults || exists(folder + t + "_attackDefaults.ini");
     }
     fallbackMap = fallbackMap || always;     // carrier starts fall back to runway and air starts
-    carrierMap = carrierMap || noAlways;     // carrier starts stay
+    carrierMap = carrierMap || forces;       // carrier starts stay, on the force files' carriers
     (exists(folder + "instructions.ini") ? ownInstructions : sharedInstructions) = true;
   }
   EXPECT_EQ(versions, (std::set<int>{0, 1, 2, 3}));

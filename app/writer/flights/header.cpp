@@ -1,5 +1,5 @@
 // The staged mission files of a creation: [MAIN] in all three, the [Wing] list and the wings
-// in the single and coop files. The dogfight file holds only [MAIN] here.
+// in the single and coop files, then the ground sections of all three.
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "app/writer/flights/wings.h"
 #include "app/writer/ground/briefingfiles.h"
 #include "app/writer/ground/delivery.h"
+#include "app/writer/ground/groundsections.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "platform/files/textfile.h"
@@ -147,8 +148,11 @@ bool WriteHeader(Program& program) {
           clonesStep(mwWriteCloneFlights(program, single));
           clonesStep(mwWriteCloneFlights(program, coop));
         }
-        // The ground sections of all three files join here, before the files are closed; the
-        // ground post-processing after.
+        GroundCreation ground;
+        mwWriteGroundObjects(program, single, true, ground);
+        mwWriteGroundObjects(program, coop, true, ground);
+        mwWriteGroundObjects(program, dogfight, false, ground);
+        // The ground post-processing joins after the files are closed.
         dogfight.close();
         coop.close();
         single.close();

@@ -32,8 +32,8 @@ bool IsCombinationAircraft(const std::string& aircraft);
 bool MyComboRandomError(Program& program);
 
 // Writes the three staged mission files from the flight plan table: [MAIN] in all three, the
-// [Wing] list and the wings with their routes in the single and coop files, then the three
-// briefing files beside them. Returns whether
+// [Wing] list and the wings with their routes in the single and coop files, the ground sections
+// of all three, then the three briefing files beside them. Returns whether
 // every step succeeded; a failure has been reported in the file error box ("Main->WriteHeader")
 // and ends the creation.
 bool WriteHeader(Program& program);

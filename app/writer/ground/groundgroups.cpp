@@ -1,0 +1,198 @@
+// The ground group copier: named runs of ready-made mission lines in the map's group files,
+// found through the mission type's group index, with the objective placeholders of a group's
+// first line filled, placeholder lines and the scenery of absent flights left out, and night
+// lights written only by night (fires and smoke also in bad weather).
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/shell/wholenumber.h"
+#include "app/writer/flights/frmTracker.h"
+#include "app/writer/flights/plan.h"
+#include "app/writer/ground/groundsections.h"
+#include "platform/files/paths.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kNothing = "VXNOTHING";
+
+std::string trimmed(const std::string& text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string::npos) return "";
+  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
+  if (what.empty()) return text;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+
+bool containsAny(const std::string& text, std::initializer_list<const char*> words) {
+  for (const char* word : words)
+    if (IsInString(word, text)) return true;
+  return false;
+}
+
+// Where a group lies: its file's base name, its first line and its line count.
+struct GroupRecord {
+  std::string file;
+  int first = 0;
+  int count = 0;
+};
+
+[[noreturn]] void damaged(const std::string& index, int record) {
+  throw platform::RuntimeError(platform::errTypeMismatch,
+                               "record " + std::to_string(record) + " of '" + index + "' is damaged");
+}
+
+// The first record of the index that names the group; none when no record does. A record that
+// is short, long or holds no whole number where one belongs is a failure.
+std::optional<GroupRecord> findGroup(const std::string& index, const std::string& group) {
+  files::TextInput in(index);
+  for (int record = 1; in.moreRecords(); ++record) {
+    std::string fields[4];
+    for (int f = 0; f < 4; ++f) {
+      if (in.atEnd() || (f > 0 && in.fieldEndedLine())) damaged(index, record);
+      fields[f] = in.readText();
+    }
+    if (!in.fieldEndedLine()) damaged(index, record);
+    if (fields[0] != group) continue;
+    GroupRecord found{fields[3], 0, 0};
+    try {
+      found.first = wholeNumber(fields[1]);
+      found.count = wholeNumber(fields[2]);
+    } catch (const platform::RuntimeError&) {
+      damaged(index, record);
+    }
+    if (found.first < 0 || found.count < 0) damaged(index, record);
+    return found;
+  }
+  return std::nullopt;
+}
+
+// The objective placeholders of a group's first line.
+std::string fillPlaceholders(Program& program, const std::string& group, std::string line,
+                             const std::string& objective) {
+  if (containsAny(group, {"ObjDestroyAir", "ObjDefendAir"})) line = replaceAll(line, "0 AIRTARGET", objective);
+  if (containsAny(group, {"ObjDestroyGround", "ObjDefendGround"})) line = replaceAll(line, "GROUNDTARGET", objective);
+  const std::string type = program.form<frmMain>().cmbMissionType.Text();
+  // A location group serves attack and defence alike: its placeholder stays where no
+  // objective belongs.
+  const bool location = IsInString("Defend", type) ||
+                        (containsAny(type, {"Both Teams", "Battle"}) && objective.size() > 1);
+  if (location && IsInString("ObjLocationPrimary", group)) line = replaceAll(line, "1 0 0 0 750", objective);
+  if (location && IsInString("ObjLocationSecondary", group)) line = replaceAll(line, "1 1 0 0 1000", objective);
+  if (IsInString("ObjBridge", group)) {
+    line = replaceAll(line, "2 0 0 0 500", objective);
+    line = replaceAll(line, "1 0 0 0 250", objective);
+  }
+  return line;
+}
+
+// The first line of a one-line value file; an empty or missing file has none.
+std::string firstLine(const std::string& path) {
+  if (!FileExists(path)) return "";
+  files::TextInput in(path);
+  return in.atEnd() ? "" : in.readLine();
+}
+
+bool nightLight(const std::string& line) {
+  return containsAny(line, {"Campfire$", "Searchlight$", "Smoke$Smoke12", "Smoke$Smoke13", "Smoke$Smoke14",
+                            "Smoke$Smoke15"}) &&
+         !IsInString("_firebypass", line);
+}
+
+void handleLine(Program& program, files::TextOutput& file, const std::string& group, std::string line) {
+  frmMain& main = program.form<frmMain>();
+  if (main.chkAllGround.Value() == 0) line = FilterSceneryGroup(program, group, line);
+  if (trimmed(line) == kNothing) return;
+  if (!nightLight(line)) {
+    WriteLine(file, line);
+    return;
+  }
+  if (!IsInString("Searchlight$", line) && main.cmbWeather.ListIndex() > 2) {
+    WriteLine(file, line);
+    return;
+  }
+  const std::string map = main.cmbMap.Text();
+  const int hour = main.cmbHour.ListIndex();
+  if (IsInString("Summer", map) && (hour <= 5 || hour >= 19)) WriteLine(file, line);
+  if (IsInString("Winter", map) && (hour <= 6 || hour >= 17)) WriteLine(file, line);
+}
+
+} // namespace
+
+void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::string& group,
+                        const std::string& objective) {
+  const bool copied = TrappedWith(
+      [&] {
+        const std::string folder = MapFolder(program);
+        std::string index = folder + std::to_string(MissionTypeNumber(program)) + "_groundassign.ini";
+        if (!FileExists(index)) index = folder + "0_groundassign.ini";
+        const std::optional<GroupRecord> found = findGroup(index, group);
+        if (!found || found->first == 0 || found->count == 0) return;
+        if (!files::isPlainName(found->file))
+          throw platform::RuntimeError(platform::errBadFileName, "group file '" + found->file + "'");
+
+        files::TextInput in(folder + found->file + ".ini");
+        std::string line;
+        for (int n = 1; n <= found->first; ++n) line = in.readLine();
+        handleLine(program, file, group, fillPlaceholders(program, group, line, objective));
+        for (int n = 2; n <= found->count; ++n) handleLine(program, file, group, in.readLine());
+        in.close();
+      },
+      [](const std::exception&) {});
+  if (!copied) program.form<frmMain>().mGroundWriteError = true;
+}
+
+std::string GetGroundIndexName(Program& program, bool own) {
+  const bool red = program.form<frmMain>().optRed.Value();
+  const std::string prefix = own == red ? "_rm_" : "_bm_";
+  const std::string folder = MapFolder(program);
+  std::string value = firstLine(folder + std::to_string(MissionTypeNumber(program)) + "_groundindex.ini");
+  if (value.empty()) value = firstLine(folder + "0_groundindex.ini");
+  return prefix + value;
+}
+
+std::string FilterSceneryGroup(Program& program, const std::string& group, const std::string& line) {
+  if (group != "GenSceneryStaticRed" && group != "GenSceneryStaticBlue" && group != "GenSceneryMoveRedDef" &&
+      group != "GenSceneryMoveBlueDef")
+    return line;
+  std::string result = line;
+  TrappedWith(
+      [&] {
+        const std::string text = trimmed(line);
+        const std::size_t blank = text.find(' ');
+        const std::string word = blank == std::string::npos ? "" : trimmed(text.substr(0, blank + 1));
+        if (word.empty() || word[0] < '0' || word[0] > '9') return;
+        const int d = word[0] - '0';
+        const std::string ownTag = word.substr(0, 1) + GetGroundIndexName(program, true);
+        const std::string enemyTag = word.substr(0, 1) + GetGroundIndexName(program, false);
+
+        const std::string type = program.form<frmMain>().cmbMissionType.Text();
+        enum { kOther, kAttack, kDefence, kBoth } kind = kOther;
+        if (containsAny(type, {"Attack Enemy Ground Units", "Attack Enemy Ships"})) kind = kAttack;
+        if (containsAny(type, {"Defend Friendly Ground Units", "Defend Friendly Ships"})) kind = kDefence;
+        if (containsAny(type, {"Both Teams Attack Ground", "Both Teams Attack Ships"})) kind = kBoth;
+        if (kind == kOther) return;
+
+        // The line lives only while the flight that attacks it has a wing.
+        const ui::Grid& table = program.form<frmTracker>().flxTrak;
+        auto check = [&](int row) {
+          if (row > table.Rows() - 1) return line;
+          return table.TextMatrix(row, kTrakReg).empty() ? std::string(kNothing) : line;
+        };
+        if (kind == kAttack && word == enemyTag) result = check(d + 1);
+        if (kind == kDefence && word == ownTag) result = check(d + 9);
+        if (kind == kBoth) {
+          if (word == enemyTag) result = check(d + 1);
+          if (word == ownTag) result = check(d + 9);
+        }
+      },
+      [&](const std::exception&) { result = line; });
+  return result;
+}
+
+} // namespace app

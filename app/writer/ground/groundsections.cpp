@@ -1,0 +1,178 @@
+// The ground sections of a staged mission file, in the order the game's missions keep them:
+// [Chiefs] with the group definitions and then their routes (files with flights only),
+// [NStationary], [Rocket], [Target] (files with flights only), [StaticCamera], and the map's
+// scenery and front marker files, which carry their own section lines. Which groups are asked
+// for follows the main window's ground, scenery and objective boxes.
+#include <vector>
+
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/writer/flights/frmTracker.h"
+#include "app/writer/flights/plan.h"
+#include "app/writer/ground/groundsections.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kAllBases = 12;
+
+bool ticked(const ui::CheckBox& box) { return box.Value() == 1; }
+
+class GroundWriter {
+public:
+  GroundWriter(Program& program, files::TextOutput& file, bool withFlights, GroundCreation& creation)
+      : program_(program), main_(program.form<frmMain>()), file_(file), withFlights_(withFlights),
+        creation_(creation) {
+    folder_ = MapFolder(program);
+    type_ = std::to_string(MissionTypeNumber(program));
+    noMission_ = IsInString("** NONE **", main_.cmbMissionType.Text());
+    own_ = main_.optRed.Value() ? "Red" : "Blue";
+    other_ = main_.optRed.Value() ? "Blue" : "Red";
+    extraObjects_ = FileExists(folder_ + type_ + "_os.ini");
+    always_ = folder_ + type_ + "_always" + own_ + ".ini";
+    force_ = ForceFilePath(folder_, type_, own_);
+  }
+
+  void write() {
+    if (withFlights_) writeChiefs();
+    WriteLine(file_, "[NStationary]");
+    if (!noMission_) {
+      writeStatics();
+    } else {
+      if (ticked(main_.chkAAA)) copyWhole(type_ + "_dfarena.ini", "", false);
+      WriteLine(file_, "[Rocket]");
+      // The rocket lines join here.
+    }
+    if (ticked(main_.chkScene)) copyWhole(type_ + "_extra" + (noMission_ ? "" : own_) + ".ini", "0_extra" + own_ + ".ini", false);
+    if (ticked(main_.chkFront)) copyWhole(type_ + "_front" + (noMission_ ? "" : own_) + ".ini", "0_front" + own_ + ".ini", false);
+    // The dogfight file's born places join here.
+  }
+
+private:
+  void writeChiefs() {
+    WriteLine(file_, "[Chiefs]");
+    WriteAlwaysChiefs(program_, file_, always_, force_, carriers_);
+    movingGroups("Def", "BaseMoveAADef", "BaseMoveDef");
+    if (ticked(main_.chkDenseMove)) copyWhole(type_ + "_denseMove" + own_ + ".ini", "0_denseMove" + own_ + ".ini", true);
+    WriteAlwaysRoutes(file_, always_, force_, carriers_);
+    movingGroups("Way", "BaseMoveAAWay", "BaseMoveWay");
+  }
+
+  // The moving groups' definitions ("Def") or routes ("Way"), in the same order.
+  void movingGroups(const std::string& part, const std::string& baseAA, const std::string& base) {
+    if (ticked(main_.chkGroundTargets)) group("GenSceneryMove" + own_ + part);
+    if (ticked(main_.chkExtraVehicles) || (ticked(main_.chkGroundTargets) && extraObjects_)) {
+      bothSides("RandomMove" + own_ + part);
+      bothSides("Move" + own_ + part);
+    }
+    if (ticked(main_.chkMobilAAA)) bothSides("MoveAA" + own_ + part);
+    if (ticked(main_.chkBaseVehicles)) baseGroups({baseAA, base});
+  }
+
+  void writeStatics() {
+    if (withFlights_) {
+      WriteAlwaysStatics(file_, always_, carriers_);
+    } else {
+      copyWhole(type_ + "_alwaysDF" + own_ + ".ini", "", false);
+      carriers_.section = false;
+    }
+    WriteForceStatics(program_, file_, force_, carriers_);
+
+    if (ticked(main_.chkGroundTargets)) group("GenSceneryStatic" + own_);
+    if (ticked(main_.chkExtra) || (ticked(main_.chkGroundTargets) && extraObjects_)) {
+      bothSides("RandomStatic" + own_);
+      bothSides("Static" + own_);
+    }
+    if (ticked(main_.chkAAA)) {
+      bothSides("AA" + own_);
+      baseGroups({"BaseAA"});
+    }
+    if (ticked(main_.chkBases)) baseGroups({"BaseStatic"});
+    if (ticked(main_.chkDense)) {
+      copyWhole(type_ + "_dense" + own_ + ".ini", "0_dense" + own_ + ".ini", true);
+      if (ticked(main_.chkAAA)) copyWhole(type_ + "_denseAA" + own_ + ".ini", "0_denseAA" + own_ + ".ini", true);
+    }
+
+    WriteLine(file_, "[Rocket]");
+    // The rocket lines join here.
+
+    if (withFlights_ && (ticked(main_.chkTargets) || ticked(main_.chkTargets2) || ticked(main_.chkTargetLanding))) {
+      WriteLine(file_, "[Target]");
+      WriteLandingObjective(program_, file_, folder_, type_, own_, carriers_, creation_);
+      // The mission-type and ground objectives join here.
+    }
+
+    if (ticked(main_.chkCameras)) {
+      WriteLine(file_, "[StaticCamera]");
+      group("MiscCameras" + own_);
+      if (ticked(main_.chkBases)) baseGroups({"BaseCameras"});
+    }
+  }
+
+  void group(const std::string& name) { mwWriteGroundGroup(program_, file_, name, ""); }
+
+  // A group of each side for the player's side's files: the own side's first.
+  void bothSides(const std::string& rest) {
+    group(own_ + rest);
+    group(other_ + rest);
+  }
+
+  // The base groups of each kind: of every base 1-12 of both sides with "Populate All Bases",
+  // else of the bases the flights use: the landing bases always, the take-off bases of a side
+  // whose take-off box is ticked.
+  void baseGroups(const std::vector<std::string>& kinds) {
+    if (ticked(main_.chkAll)) {
+      for (int n = 1; n <= kAllBases; ++n)
+        for (const std::string& kind : kinds) bothSides(kind + std::to_string(n));
+      return;
+    }
+    const ui::Grid& table = program_.form<frmTracker>().flxTrak;
+    for (int row = 1; row <= frmTracker::kWingRows; ++row) {
+      const bool ownRow = row <= 8;
+      const std::string& side = ownRow ? own_ : other_;
+      const bool takesOff = ticked(ownRow ? main_.chkAirfield : main_.chkEnemyField);
+      const std::string takeOff = table.TextMatrix(row, kTrakTL);
+      const std::string landing = table.TextMatrix(row, kTrakLL);
+      if (takesOff && !takeOff.empty())
+        for (const std::string& kind : kinds) group(side + kind + takeOff);
+      if (!landing.empty())
+        for (const std::string& kind : kinds) group(side + kind + landing);
+    }
+  }
+
+  // A map file copied line by line: the first of the two names that exists; the dense files
+  // leave their placeholder lines out.
+  void copyWhole(const std::string& name, const std::string& fallback, bool dropPlaceholders) {
+    std::string path = folder_ + name;
+    if (!FileExists(path)) {
+      if (fallback.empty()) return;
+      path = folder_ + fallback;
+      if (!FileExists(path)) return;
+    }
+    files::TextInput in(path);
+    while (!in.atEnd()) {
+      const std::string line = in.readLine();
+      if (!dropPlaceholders || line != "VXNOTHING") WriteLine(file_, line);
+    }
+    in.close();
+  }
+
+  Program& program_;
+  frmMain& main_;
+  files::TextOutput& file_;
+  bool withFlights_;
+  GroundCreation& creation_;
+  std::string folder_, type_, own_, other_, always_, force_;
+  bool noMission_ = false;
+  bool extraObjects_ = false;
+  CarrierState carriers_;
+};
+
+} // namespace
+
+void mwWriteGroundObjects(Program& program, files::TextOutput& file, bool withFlights, GroundCreation& creation) {
+  GroundWriter(program, file, withFlights, creation).write();
+}
+
+} // namespace app

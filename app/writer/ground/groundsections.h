@@ -1,0 +1,77 @@
+#pragma once
+// The ground part of a created mission: moving units and ships ([Chiefs] with their routes),
+// static objects ([NStationary]), the rocket and objective sections, cameras, and the map's
+// scenery and front markers, all taken from the files of the chosen map's folder. Groups of
+// ready-made mission lines are copied by name through the map's group index; the always and
+// force files put the carriers under the flights that start on them.
+#include <array>
+#include <string>
+
+#include "app/shell/program.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+// What one creation remembers from one staged file to the next: whether the landing objective
+// has been asked for (it goes into the first file written with flights only).
+struct GroundCreation {
+  bool landingRan = false;
+};
+
+// The carriers of one staged file: which flights got a moving carrier (chief numbers 0-7) and
+// whether any carrier line came from the force file. Made empty for every file.
+struct CarrierState {
+  std::array<bool, 9> chiefWritten{};
+  bool forceLineWritten = false;
+  bool section = false;   // inside the section that the current scan copies
+};
+
+// Appends the ground sections to an open staged mission file: the single and coop files with
+// flights, the dogfight file without. It traps nothing: a failure ends the header step. A group
+// that cannot be copied sets frmMain.mGroundWriteError instead and the writing goes on.
+void mwWriteGroundObjects(Program& program, files::TextOutput& file, bool withFlights, GroundCreation& creation);
+
+// ---- The group copier
+
+// Copies the named group of the map's group index into the file, filling the objective
+// placeholders of its first line with `objective`, leaving out placeholder lines, scenery lines
+// whose flight is not in the mission and night lights by day. A group the index does not list
+// writes nothing. Any failure (no index, a damaged record, a missing or short group file) sets
+// frmMain.mGroundWriteError and returns; the lines written so far stay.
+void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::string& group,
+                        const std::string& objective);
+// The name of the player's side's (own) or the other side's moving ground groups for the
+// mission type: "_rm_" or "_bm_" and the map's ground index value.
+std::string GetGroundIndexName(Program& program, bool own);
+// A line of a general scenery group, or "VXNOTHING" when the flight that attacks it is not in
+// the mission. Any other group's line comes back as it is; so does a line it cannot judge.
+std::string FilterSceneryGroup(Program& program, const std::string& group, const std::string& line);
+
+// ---- Always and force files (each scan writes through WriteLine)
+
+// The force file of the mission type, or the map-wide one when the map says so.
+std::string ForceFilePath(const std::string& mapFolder, const std::string& type, const std::string& ownWord);
+// The [Chiefs] lines of the always file, then the force file's carriers of the flights that
+// start on carriers, named "<chief>_vxmgfc".
+void WriteAlwaysChiefs(Program& program, files::TextOutput& file, const std::string& always,
+                       const std::string& force, CarrierState& state);
+// The route sections of the always file, then those of the force file when it gave a carrier.
+void WriteAlwaysRoutes(files::TextOutput& file, const std::string& always, const std::string& force,
+                       CarrierState& state);
+// Everything after the always file's [NStationary] line.
+void WriteAlwaysStatics(files::TextOutput& file, const std::string& always, CarrierState& state);
+// The static carriers of the force file for the carrier flights that got no moving carrier.
+void WriteForceStatics(Program& program, files::TextOutput& file, const std::string& force, CarrierState& state);
+
+// The chief number of flight grid row 1-8: 0-3 red flights 1-4, 4-7 blue flights 1-4.
+int ChiefNumber(Program& program, int gridRow);
+
+// ---- Landing objective
+
+// The player's landing objective of the map's landing files, once per creation, right after
+// the [Target] line of a file with flights.
+void WriteLandingObjective(Program& program, files::TextOutput& file, const std::string& mapFolder,
+                           const std::string& type, const std::string& ownWord, const CarrierState& carriers,
+                           GroundCreation& creation);
+
+} // namespace app

@@ -1,0 +1,86 @@
+#pragma once
+// Creations with ground sections: the mission tests' program on the shipped data folder, with
+// the main window's ground, scenery and objective boxes at hand, two extra maps named for the
+// seasons (the first map's folder under the names "Kuban Summer" and "Kuban Winter"), and the
+// staged files readable as lines.
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/writer/ground/groundsections.h"
+#include "tests/writer_mission/mission_fixture.h"
+
+namespace ground_test {
+
+using namespace mission_test;
+
+constexpr int kSummerMap = 3;   // cmbMap index + 1, as settings() takes it
+constexpr int kWinterMap = 4;
+
+class GroundTest : public MissionTest {
+protected:
+  void SetUp() override {
+    // Two more entries of the map list that use the first map's folder.
+    writeData("Map.ini", "Kuban 1943\r\nOkinawa (PF)\r\nKuban Summer\r\nKuban Winter\r\n");
+    writeData("trans_MapNo.ini", "1\r\n2\r\n1\r\n1\r\n");
+    writeData("trans_Map.ini", "Kuban/load.ini\r\nOkinawa/load.ini\r\nKuban/load.ini\r\nKuban/load.ini\r\n");
+    MissionTest::SetUp();
+  }
+
+  // Every ground, scenery and objective box of the main window, unticked.
+  void untickGround() {
+    main->chkAllGround.setValue(0);
+    for (ui::CheckBox* box :
+         {&main->chkGroundTargets, &main->chkExtraVehicles, &main->chkExtra, &main->chkMobilAAA, &main->chkAAA,
+          &main->chkBaseVehicles, &main->chkBases, &main->chkAll, &main->chkDenseMove, &main->chkDense,
+          &main->chkCameras, &main->chkScene, &main->chkFront, &main->chkTargets, &main->chkTargets2,
+          &main->chkTargets3, &main->chkTargetLanding})
+      box->setValue(0);
+  }
+
+  void tick(std::initializer_list<ui::CheckBox*> boxes) {
+    for (ui::CheckBox* box : boxes) box->setValue(1);
+  }
+
+  // The lines of a staged file, without their CR LF.
+  Lines stagedLines(const std::string& name) const {
+    const std::string bytes = staged(name);
+    Lines lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+      const std::size_t end = bytes.find("\r\n", start);
+      lines.push_back(bytes.substr(start, end - start));
+      if (end == std::string::npos) break;
+      start = end + 2;
+    }
+    return lines;
+  }
+
+  // The section lines of a staged file, in order.
+  Lines sections(const std::string& name) const {
+    Lines heads;
+    for (const std::string& line : stagedLines(name))
+      if (!line.empty() && line[0] == '[') heads.push_back(line);
+    return heads;
+  }
+
+  // The lines of a file that are one of `wanted`, in order (trimmed).
+  Lines linesAmong(const std::string& name, const std::set<std::string>& wanted) const {
+    Lines found;
+    for (const std::string& line : stagedLines(name)) {
+      const std::size_t begin = line.find_first_not_of(' ');
+      const std::string text = begin == std::string::npos ? "" : line.substr(begin);
+      if (wanted.count(text)) found.push_back(text);
+    }
+    return found;
+  }
+
+  // The errors box of the ground groups, when it was shown.
+  int groundErrorBoxes() const {
+    int boxes = 0;
+    for (const auto& box : fx.dialogs.shown())
+      if (box.text.find("There were errors when writing some of the ground objects") != std::string::npos) ++boxes;
+    return boxes;
+  }
+};
+
+} // namespace ground_test
