@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/briefing/briefingtext.h"
+#include "app/editors/ground/frmGround.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/helptopics.h"
@@ -197,7 +198,8 @@ void frmBrief::Command1_Click() { helpTopic(kHelpBriefingDate); }
 void frmBrief::cmdUCHelp_Click() { helpTopic(kHelpUnicodeCharacters); }
 
 void frmBrief::OKButton_Click() {
-  // The ground editor's year label takes the briefing's year here once that editor stands.
+  // The ground editor's suggestions take the mission year from its label.
+  program_.form<frmGround>().lblYear.setCaption(std::to_string(dtpDate.Year()));
   Hide();
 }
 

@@ -109,6 +109,16 @@ frmGround::frmGround(Program& p)
   cmdHelp.Click = [this](int index) { cmdHelp_Click(index); };
   chkDbg.Click = [this] { chkDbg_Click(); };
   cmdSync.Click = [this] { cmdSync_Click(); };
+  cmdRandom.Click = [this](int index) { cmdRandom_Click(index); };
+  cmdRandomAll.Click = [this] { cmdRandomAll_Click(); };
+  cmdMatch1.Click = [this](int index) { cmdMatch1_Click(index); };
+  cmdMatch.Click = [this] { cmdMatch_Click(); };
+  cmdAll.Click = [this] { cmdAll_Click(); };
+  cmdGSet.Click = [this](int index) { cmdGSet_Click(index); };
+  cmdSet.Click = [this] { cmdSet_Click(); };
+  cmdSuggAll.Click = [this] { cmdSuggAll_Click(); };
+  cmdSuggAllG.Click = [this] { cmdSuggAllG_Click(); };
+  cmbYear.Click = [this] { cmbYear_Click(); };
 }
 
 void frmGround::layOutTab(int tab) {
@@ -211,6 +221,9 @@ void frmGround::layOutStaticAircraft() {
   }
   Label1.setCaption("Year (Briefing)");
   place(Label1, sst1, 120, row2 + 45, 1440, 255, 4);
+  // The year of the briefing window's designed date, until a briefing, a set-up or the year
+  // list sets it.
+  lblYear.setCaption("1939");
   lblYear.setBorderStyle(true);
   lblYear.setAlignment(2);
   place(lblYear, sst1, 1620, row2 + 15, 600, 285, 4);

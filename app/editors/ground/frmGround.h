@@ -143,6 +143,26 @@ public:
   void chkDbg_Click();
   void cmdSync_Click();
 
+  // ---- Fill commands: random choice, All = First, matching with the mission's planes, the
+  // suggestions by country and year, and the year list
+  void cmdRandom_Click(int index);
+  void cmdRandomAll_Click();
+  void cmdMatch1_Click(int index);
+  void cmdMatch_Click();
+  void cmdAll_Click();
+  void cmdGSet_Click(int index);
+  void cmdSet_Click();
+  void cmdSuggAll_Click();
+  void cmdSuggAllG_Click();
+  void cmbYear_Click();
+  // The catalogue indexes of category c's records that may fill slot s: the slot's type code
+  // and its side or either side; any record for the pylons.
+  std::vector<int> FittingRecords(int category, int slot) const;
+  // Year period of a mission year: 0 up to 1941, 1 for 1942-1943, 2 for 1944-1947, 0 after.
+  static int YearPeriod(int year);
+  // The entries of a set line, split at every comma and taken as they stand.
+  static std::vector<std::string> SetEntries(const std::string& line);
+
   void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
   bool SwapCloseItemId(int mode) { return closeBox_.SwapCloseItemId(mode); }
 
@@ -160,6 +180,19 @@ private:
   Program& program_;
   CloseBox closeBox_{*this};
   std::array<ui::ControlArray<ui::ComboBox>*, kCategories> slotLists_;
+
+  // Faults of one Random All or Suggest All Ground, shown together in one box at its end; null
+  // while a single button reports its own.
+  std::vector<std::string>* randomFaults_ = nullptr;
+  std::vector<std::string>* suggestFaults_ = nullptr;
+  void randomTab(int tab, std::vector<std::string>& faults);
+  // The suggestion of tab t; returns the fault that ended it, empty when none did.
+  std::string suggestTab(int tab);
+  std::string standardConfiguration();
+  // The matching; returns the lookup that failed, empty when none did.
+  std::string matchPlanes();
+  // One box: its first line, then each fault on a line of its own.
+  void showFaults(const std::string& firstLine, const std::vector<std::string>& faults);
 };
 
 } // namespace app

@@ -72,24 +72,6 @@ bool isTypeCode(const std::string& code) {
   return code.size() == 2 && code[0] >= 'a' && code[0] <= 'z' && code[1] >= 'a' && code[1] <= 'z';
 }
 
-std::vector<std::string> splitEntries(const std::string& line) {
-  std::vector<std::string> entries;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', from);
-    entries.push_back(line.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-    if (comma == std::string::npos) return entries;
-    from = comma + 1;
-  }
-}
-
-void reportFaults(Program& program, const std::string& place, const std::vector<std::string>& faults) {
-  if (faults.empty()) return;
-  std::string text = "Error:  " + place;
-  for (const std::string& fault : faults) text += "\r\n\r\n" + fault;
-  ui::MsgBox(program, text);
-}
-
 } // namespace
 
 void frmGround::LoadGroundData() {
@@ -128,7 +110,7 @@ void frmGround::LoadGroundData() {
     }
     for (ui::ComboBox* list : lists) list->setListIndex(0);
   }
-  reportFaults(program_, "frmGround->LoadGroundData", faults);
+  showFaults("Error:  frmGround->LoadGroundData", faults);
 }
 
 void frmGround::LoadTabs() {
@@ -153,7 +135,7 @@ std::optional<std::string> setFault(const std::string& path, const std::vector<s
              std::to_string(needed) + ".";
   }
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    const std::vector<std::string> entries = splitEntries(lines[k]);
+    const std::vector<std::string> entries = frmGround::SetEntries(lines[k]);
     const std::string where = path + ", line " + std::to_string(k + 1) + ": ";
     if (static_cast<int>(entries.size()) < entriesNeeded)
       return where + "it has fewer than " + std::to_string(entriesNeeded) + " entries.";
@@ -206,7 +188,7 @@ void frmGround::LoadPlaneCountries() {
 
   for (int i = 0; i < 3; ++i)
     if (cmbCSub(i).ListCount() > 0) cmbCSub(i).setListIndex(0);
-  reportFaults(program_, "frmGround->LoadPlaneCountries", faults);
+  showFaults("Error:  frmGround->LoadPlaneCountries", faults);
 }
 
 void frmGround::LoadGSets() {
@@ -226,7 +208,7 @@ void frmGround::LoadGSets() {
                                SlotCount(t) / 2))
       faults.push_back(*damage);
   }
-  reportFaults(program_, "frmGround->LoadGSets", faults);
+  showFaults("Error:  frmGround->LoadGSets", faults);
 }
 
 // ---- The ground grid
