@@ -40,7 +40,11 @@ void frmMain::runStartUp() {
   mwCheckFlightUnit();
   mwCheckInitFiles();
   LoadListFromFile(p, cmbMap, "Map.ini");
-  cmbMap.setListIndex(0);
+  // A map list that is there but names no map is damaged; the window still comes up.
+  if (cmbMap.ListCount() == 0 && FileExists(p.gDataFolder + "Map.ini"))
+    DamagedDataBox(p, DamagedData(p.gDataFolder + "Map.ini", 0, "", "it names no map."));
+  else
+    cmbMap.setListIndex(0);
   mSilentFileMode = true;
   getCloneVar(p);
   mLastSetupFolder.clear();
@@ -157,8 +161,11 @@ void frmMain::LoadStartDefaults() {
   cmbWeather.setListIndex(0);
   cmbHour.setListIndex(12);
   cmbMinute.setListIndex(0);
-  cmbMap.setListIndex(0);
-  cmbMissionType.setListIndex(0);
+  // Without a map (a damaged map list, already reported) there is no mission type either.
+  if (cmbMap.ListCount() > 0) {
+    cmbMap.setListIndex(0);
+    cmbMissionType.setListIndex(0);
+  }
   for (ui::CheckBox* box : {&chkAirfield, &chkEnemyField, &chkTargets, &chkAAA, &chkCameras, &chkBases})
     box->setValue(0);
   cmbSpeed.setText("300");

@@ -150,6 +150,16 @@ void FileNotFoundShutdown(Program& program, const std::string& fileName) {
   ui::MsgBox(program,
              "The File '" + fileName + "' was not found, or file data is corrupt.\r\nThis application may terminate.",
              ui::Buttons::OK, ui::Icon::Critical, "File Not Found Error");
+  ++program.dataFailures;
+  // A creation under way still reads these windows; they close when it ends.
+  if (program.creating > 0) {
+    program.pendingShutdown = fileName;
+    return;
+  }
+  CloseForMissingFile(program);
+}
+
+void CloseForMissingFile(Program& program) {
   for (const char* name : {"frmFlight", "frmMain"})
     if (ui::Form* form = program.findLoaded(name)) form->Hide();
   for (const char* name : {"frmFlight", "frmRandom", "frmRockets", "frmTracker", "frmDB1", "frmSkin", "frmClone",

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/shell/datafiles.h"
 #include "app/shell/program.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"
@@ -31,6 +32,8 @@ void MakeEmptyFile(Program& program, const std::string& path);
 enum FileErrorKind { kFileWrite = 0, kFileRead = 1, kFileHandling = 2 };
 void FileErrorBox(Program& program, int kind, const std::string& where);
 void FileNotFoundShutdown(Program& program, const std::string& fileName);
+// The windows that a missing data file leaves without their lists: hidden and unloaded.
+void CloseForMissingFile(Program& program);
 
 // A procedure that traps its errors: a run-time error in body (platform::RuntimeError, which
 // the file layer throws too, or a file system error) goes to onError and leaves the procedure.
@@ -55,7 +58,13 @@ bool TrappedWith(Body&& body, OnError&& onError) {
 template <class Body>
 bool Trapped(Program& program, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
   return TrappedWith(std::forward<Body>(body),
-                     [&](const std::exception&) { ui::MsgBox(program, boxText, ui::Buttons::OK, icon); });
+                     [&](const std::exception& error) {
+                       // A damaged data file names itself, its record and field instead.
+                       if (const auto* damage = dynamic_cast<const DamagedData*>(&error))
+                         DamagedDataBox(program, *damage);
+                       else
+                         ui::MsgBox(program, boxText, ui::Buttons::OK, icon);
+                     });
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 // builds a fresh Program in a temporary program folder; nothing of it is global.
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "platform/clock/clock.h"
@@ -64,6 +65,15 @@ public:
   std::string gSavedFltSep;        // the flight separation as the flight grid click found it
   std::string gSkinFolder;
   std::string gCacheName;          // the name under which the last delivery put its missions
+
+  // Data files that failed to read: a creation that met one does not succeed, and a damaged
+  // record is shown once (again at the next creation), not at every read of the file.
+  int dataFailures = 0;
+  std::set<std::string> reportedDamage;
+  // While a mission is being created, the windows it reads stay loaded: a shutdown for a
+  // missing file waits for the creation's end.
+  int creating = 0;
+  std::string pendingShutdown;
 
 private:
   platform::Clock& clock_;

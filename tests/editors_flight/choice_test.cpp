@@ -129,17 +129,20 @@ TEST_F(FlightTest, UnitListFailuresNameTheFileThatFailed) {
     const char* content;   // null: removed
     int row;
     const char* named;
+    const char* damage;    // the box's text after the file's name, for a file that is there
   };
   const Case cases[] = {
-      {"missing red countries", "fd_countryred.ini", nullptr, 1, "fd_countryred.ini"},
-      {"empty red countries", "fd_countryred.ini", "", 1, "fd_countryred.ini"},
-      {"missing blue countries", "fd_countryblue.ini", nullptr, 5, "fd_countryblue.ini"},
-      {"missing regiments", "fd_Regiments.ini", nullptr, 1, "fd_Regiments.ini"},
+      {"missing red countries", "fd_countryred.ini", nullptr, 1, "fd_countryred.ini", ""},
+      {"empty red countries", "fd_countryred.ini", "", 1, "fd_countryred.ini",
+       ": it cannot be read through (Input past end of file)."},
+      {"missing blue countries", "fd_countryblue.ini", nullptr, 5, "fd_countryblue.ini", ""},
+      {"missing regiments", "fd_Regiments.ini", nullptr, 1, "fd_Regiments.ini", ""},
       {"red column without its end", "fd_Regiments.ini",
-       "\"[US] USA (No Unit)\",\"r1\",\"0\",\"0\",\"x\",\"y\"\r\n", 1, "fd_Regiments.ini"},
+       "\"[US] USA (No Unit)\",\"r1\",\"0\",\"0\",\"x\",\"y\"\r\n", 1, "fd_Regiments.ini",
+       ": the unit list has no end record \"0\"."},
       {"default unit past the list", "fd_Regiments.ini",
        "\"[US] USA (No Unit)\",\"r1\",\"0\",\"0\",\"x\",\"y\"\r\n\"0\",\"0\",\"0\",\"0\",\"x\",\"y\"\r\n", 1,
-       "fd_Regiments.ini"},
+       "fd_Regiments.ini", ": it cannot be read through (Invalid property value)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,10 +157,18 @@ TEST_F(FlightTest, UnitListFailuresNameTheFileThatFailed) {
     // A user's choice: the shutdown unloads the editor while its handler runs.
     ui::guardEvent(q, [&] { editor.cmbAircraft.userSelect(P40); });   // default red unit 2, blue 0
     ASSERT_EQ(other.dialogs.shown().size(), 1u);
-    EXPECT_EQ(other.dialogs.last().text, "The File '" + other.dataFolder + c.named +
-                                             "' was not found, or file data is corrupt.\r\n"
-                                             "This application may terminate.");
-    EXPECT_EQ(q.loaded<app::frmFlight>(), nullptr);
+    if (!c.content) {
+      // Only a missing file takes the shutdown.
+      EXPECT_EQ(other.dialogs.last().text, "The File '" + other.dataFolder + c.named +
+                                               "' was not found, or file data is corrupt.\r\n"
+                                               "This application may terminate.");
+      EXPECT_EQ(q.loaded<app::frmFlight>(), nullptr);
+    } else {
+      EXPECT_EQ(other.dialogs.last().text, "The data file '" + other.dataFolder + c.named + "' is damaged" + c.damage);
+      EXPECT_EQ(other.dialogs.last().title, "Data File Error");
+      EXPECT_NE(q.loaded<app::frmFlight>(), nullptr);
+      EXPECT_TRUE(q.form<app::frmMain>().Visible());
+    }
   }
 }
 

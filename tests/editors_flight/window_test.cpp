@@ -344,7 +344,8 @@ TEST_F(FlightTest, ABrokenAircraftCatalogueKeepsTheAircraftReadBeforeIt) {
        "\"(F) P-40 E (1941)\",\"P_40E\",\"normal\",2,0,1,3\r\n"
        "\"(F) A6M2 (1940)\",\"A6M2\",\"normal\",0,3,4,2\r\n"
        "\"Broken\",\"B\",\"normal\"\r\n");
-  fx.dialogs.ok("fd_Aircraft.ini' was not found, or file data is corrupt.");
+  fx.dialogs.ok("The data file '" + fx.dataFolder + "fd_Aircraft.ini' is damaged: record 3, field 'field 4': the "
+                "record ends before its 7 fields.");
   std::vector<std::string> items;
   ui::guardEvent(p, [&] { items = flight().cmbAircraft.Items(); });
   std::vector<std::string> expected = {"(F) P-40 E (1941)", "(F) A6M2 (1940)"};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/shell/frmSplash.h"
 #include "app/shell/frmTips.h"
@@ -194,6 +195,55 @@ TEST_F(StartUp, AMissingMapListLeavesNoInvisibleProgram) {
   EXPECT_EQ(fx.dialogs.last().text, "Error: Main->Load");
   EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
   EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::None);
+}
+
+} // namespace
+
+namespace {
+
+// A data file that is there but damaged is named as damaged, once, and the program goes on.
+TEST_F(StartUp, ADamagedDataFileIsNamedOnceAndTheProgramStaysUsable) {
+  const fs::path data = fx.programDir / "ini" / ALDEV_DATA_VERSION / "main";
+  {
+    std::ofstream(data / "Map.ini", std::ios::binary | std::ios::trunc);
+  }
+  fx.dialogs.ok("The data file '" + fx.dataFolder + "Map.ini' is damaged: it names no map.");
+  app::frmMain* f = start(fx);
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(p.Ended());
+  EXPECT_TRUE(f->Visible());
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
+}
+
+TEST_F(StartUp, AUnitListWithoutItsEndRecordIsDamageNotAMissingFile) {
+  const fs::path file = fx.programDir / "ini" / ALDEV_DATA_VERSION / "main" / "fd_Regiments.ini";
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string end = "\"0\",\"0\",\"0\",\"0\",\"0\",\"0\"\r\n";
+  ASSERT_NE(bytes.find(end), std::string::npos);
+  bytes.replace(bytes.find(end), end.size(), "\"x\",\"x\",\"x\",\"x\",\"x\",\"x\"\r\n");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+  app::frmMain* f = start(fx);
+  ASSERT_NE(f, nullptr);
+  fx.dialogs.clear();
+  fx.dialogs.ok("The data file '" + fx.dataFolder + "fd_Regiments.ini' is damaged: the unit list has no end record \"0\".");
+  // The flight editor opens with its lists as far as they could be read.
+  bool opened = false;
+  fx.host.whenModal("frmFlight", [&](ui::Form& form) {
+    opened = true;
+    form.Hide();
+  });
+  f->flxVXMB.userClickCell(1, 3);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_FALSE(p.Ended());
+  EXPECT_TRUE(f->Visible());
 }
 
 } // namespace

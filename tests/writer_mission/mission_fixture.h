@@ -18,6 +18,7 @@
 #include "app/shell/frmTips.h"
 #include "app/writer/flights/frmTracker.h"
 #include "app/writer/flights/mission.h"
+#include "app/writer/flights/syntax.h"
 #include "tests/support/program_fixture.h"
 
 namespace mission_test {
@@ -55,29 +56,9 @@ inline std::string readFile(const std::filesystem::path& file) {
 // brackets at the start of a line, every other line two blanks and its text, no empty line,
 // only the characters of Windows-1252 text.
 inline void expectMissionSyntax(const std::string& bytes) {
-  ASSERT_GE(bytes.size(), 2u);
-  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-  std::size_t start = 0;
-  int number = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find("\r\n", start);
-    ASSERT_NE(end, std::string::npos);
-    const std::string line = bytes.substr(start, end - start);
-    ++number;
-    SCOPED_TRACE("line " + std::to_string(number) + ": " + line);
-    EXPECT_EQ(line.find_first_of("\r\n\t"), std::string::npos);
-    ASSERT_FALSE(line.empty());
-    if (line[0] == '[') {
-      EXPECT_EQ(line.back(), ']');
-      EXPECT_EQ(line.find(' '), std::string::npos);
-    } else {
-      EXPECT_EQ(line.rfind("  ", 0), 0u);
-      EXPECT_NE(line[2], ' ');
-      EXPECT_NE(line.back(), ' ');
-    }
-    for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(c);
-    start = end + 2;
-  }
+  EXPECT_EQ(app::MissionSyntaxFault(bytes), "");
+  // What this program writes is plain ASCII.
+  for (unsigned char c : bytes) EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n') << int(c);
 }
 
 // What the game looks up between the sections: every [Wing] entry has its section and a

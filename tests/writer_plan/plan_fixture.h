@@ -116,6 +116,11 @@ protected:
     std::ofstream(host, std::ios::binary | (append ? std::ios::app : std::ios::trunc)) << bytes;
   }
 
+  std::string readData(const std::string& name) const {
+    std::ifstream in(testing_support::ProgramFixture::hostOf(data(name)), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
   void removeData(const std::string& name) {
     std::filesystem::remove(testing_support::ProgramFixture::hostOf(data(name)));
   }

@@ -107,16 +107,35 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
   grid().setTextMatrix(2, 3, "(F) Yak-1 (1941)");
   grid().setTextMatrix(2, 5, "[Ru] 16th Guards IAP VVS");
 
-  // A loadout start that is no number: the box, and the record as far as it was filled.
-  writeData("fd_Aircraft.ini", "\"(F) Yak-1 (1941)\",YAK_1,normal,6,111,five,2\r\n");
-  fx.dialogs.ok("Error:  Main->mwGetAirAndLoad");
+  // A catalogue field that is no number: the box names the file, the record and the field.
+  struct Damage {
+    const char* file;
+    const char* content;
+    const char* text;   // after the file's path
+  };
+  const Damage damages[] = {
+      {"fd_Aircraft.ini", "\"(F) Yak-1 (1941)\",YAK_1,normal,6,111,five,2\r\n",
+       "' is damaged: record 1, field 'first loadout': 'five' is not a whole number."},
+      {"fd_Aircraft.ini", "\"(F) P-40 E (1941)\",P_40E,normal,2,0,1,3\r\n\"(F) Yak-1 (1941)\",YAK_1,normal,6,111\r\n",
+       "' is damaged: record 2, field 'field 6': the record ends before its 7 fields."},
+      {"fd_Weapons.ini", "\"Default\",\"default\"\r\n\"Empty\r\n",
+       "' is damaged: record 2, field 'field 1': it holds a control character or an undefined byte."},
+  };
   int r = 2;
-  AirAndLoadRecord rec = mwGetAirAndLoad(program, r);
-  EXPECT_EQ(rec.Air, "YAK_1");
-  EXPECT_EQ(rec.Wep, "");
-  EXPECT_EQ(rec.MxN, 0);
-  EXPECT_EQ(fx.dialogs.last().text, "Error:  Main->mwGetAirAndLoad");
-  EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::None);
+  AirAndLoadRecord rec;
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.text);
+    const std::string aircraft = readData("fd_Aircraft.ini"), weapons = readData("fd_Weapons.ini");
+    writeData(d.file, d.content);
+    if (std::string(d.file) == "fd_Weapons.ini")
+      writeData("fd_Aircraft.ini", "\"(F) Yak-1 (1941)\",YAK_1,normal,6,111,1,2\r\n");
+    fx.dialogs.ok(std::string("The data file '") + fx.dataFolder + d.file + d.text);
+    rec = mwGetAirAndLoad(program, r);
+    EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
+    writeData("fd_Aircraft.ini", aircraft);
+    writeData("fd_Weapons.ini", weapons);
+  }
+  fx.dialogs.clear();
 
   removeData("fd_Aircraft.ini");
   fx.dialogs.ok("Error:  Main->mwGetAirAndLoad");
@@ -127,7 +146,7 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
   fx.dialogs.ok("Error:  Main->mwGetRegiment");
   EXPECT_EQ(mwGetRegiment(program, r), "");
   EXPECT_EQ(fx.dialogs.last().text, "Error:  Main->mwGetRegiment");
-  EXPECT_EQ(fx.dialogs.shown().size(), 3u);
+  EXPECT_EQ(fx.dialogs.shown().size(), 2u);
 }
 
 TEST_F(PlanSteps, RegimentLookupReadsTheRowsSide) {

@@ -16,14 +16,11 @@ void frmFlight::LoadAircraftList() {
   const std::string path = program_.gDataFolder + "fd_Aircraft.ini";
   TrappedWith(
       [&] {
-        files::TextInput in(path);
-        while (in.moreRecords()) {
-          std::string name = in.readText();
-          for (int field = 2; field <= 7; ++field) in.readText();
-          cmbAircraft.AddItem(name);
-        }
+        // A damaged record ends the list; the aircraft before it stay.
+        RecordReader in(path);
+        while (in.more()) cmbAircraft.AddItem(in.next(7)[0]);
       },
-      [&](const std::exception&) { FileNotFoundShutdown(program_, path); });
+      [&](const std::exception& error) { ReportDataFailure(program_, path, error); });
 }
 
 void frmFlight::cmdPlaneClick_Click() { cmbAircraft_Click(); }
@@ -91,7 +88,7 @@ void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue)
         cmbRegiment.Clear();
         cmbCountry.Clear();
 
-        files::TextInput in(regiments);
+        RecordReader in(regiments);
         const Side side = RowSide(flxVXMB, flxVXMB.Row());
         if (side != Side::None) {
           for (ui::ComboBox* list : {&cmbCountry, &cmbRegiment, &cmbSquadron, &cmbFlight}) {
@@ -111,20 +108,17 @@ void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue)
           const int column = side == Side::Red ? 1 : 3;
           std::string name;
           do {
-            for (int field = 1; field <= 6; ++field) {
-              std::string text = in.readText();
-              if (field == column) name = text;
-            }
+            if (!in.more()) throw DamagedData(regiments, 0, "", "the unit list has no end record \"0\".");
+            name = in.next(6)[column - 1];
             cmbRegiment.AddItem(name);
           } while (name != "0");
           cmbRegiment.RemoveItem(cmbRegiment.ListCount() - 1);
 
           cmbRegiment.setListIndex((side == Side::Red ? defaultRed : defaultBlue) - 1);
         }
-        in.close();
         flxVXMB.setCol(kGridPlanes);
       },
-      [&](const std::exception&) { FileNotFoundShutdown(program_, failing); });
+      [&](const std::exception& error) { ReportDataFailure(program_, failing, error); });
 }
 
 Side frmFlight::UnitListSide() const { return SideOfColor(cmbRegiment.BackColor()); }

@@ -1,4 +1,5 @@
 // "Create Mission Now": the checks before a creation, the creation and its result.
+#include "app/shell/datafiles.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/helptopics.h"
 #include "app/shell/maker.h"
@@ -178,7 +179,9 @@ void mwCreateMission(Program& program) {
   {
     Hourglass hourglass(main);
     // Each step reports its own failure; a creation that failed anywhere shows no result.
-    created = mwFillTracker(program) && WriteHeader(program);
+    // The windows the writing reads stay loaded until it ends.
+    CreationWatch watch(program);
+    created = mwFillTracker(program) && WriteHeader(program) && !watch.failed();
   }
 
   if (created && !main.mBusy) {

@@ -4,11 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/shell/datafiles.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/mission.h"
 #include "app/writer/flights/plansteps.h"
+#include "app/writer/flights/syntax.h"
 #include "app/writer/flights/wings.h"
 #include "app/writer/ground/briefingfiles.h"
 #include "app/writer/ground/delivery.h"
@@ -28,6 +30,7 @@ namespace {
 std::string headerValue(Program& program, const std::string& table, int index) {
   std::string value = LoadTranslation(program, program.gDataFolder + table, index);
   if (value.empty()) throw platform::RuntimeError(platform::errPathFileAccess, "no value in " + table);
+  CheckMissionValue(program.gDataFolder + table, index + 1, "", value);
   return value;
 }
 
@@ -81,6 +84,15 @@ public:
   void replaceStaged() {
     for (const std::string& name : names_) files::replaceFile(staging_ + name + kNew, staging_ + name);
   }
+  // The first new file that breaks the game's syntax, with its fault; nothing when all are sound.
+  std::string syntaxFault() const {
+    for (const std::string& name : names_) {
+      files::TextInput in(staging_ + name + kNew);
+      const std::string fault = MissionSyntaxFault(in.readAll());
+      if (!fault.empty()) return "The mission file '" + name + "' would not load in the game (" + fault + ").";
+    }
+    return "";
+  }
 
 private:
   static constexpr const char* kNew = ".new";
@@ -92,6 +104,9 @@ bool WriteHeader(Program& program) {
   frmMain& main = Main(program);
   const std::string staging = StagingFolder(program);
   NewStagedFiles staged(staging);
+  // A data file that failed anywhere in the writing leaves the staged files as they were.
+  CreationWatch watch(program);
+  std::string syntaxFault;
   // The clone steps report their own failures and the writing goes on; the creation then has
   // not succeeded.
   bool clonesWritten = true;
@@ -156,9 +171,15 @@ bool WriteHeader(Program& program) {
         dogfight.close();
         coop.close();
         single.close();
-        if (clonesWritten) staged.replaceStaged();
+        if (!clonesWritten || watch.failed()) return;
+        syntaxFault = staged.syntaxFault();
+        if (syntaxFault.empty()) staged.replaceStaged();
       },
       [&](const std::exception& error) {
+        if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
+          DamagedDataBox(program, *damage);
+          return;
+        }
         // A missing input (a waypoint template, a catalogue) is named in the box.
         const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error);
         if (runtime && runtime->Number() == platform::errFileNotFound)
@@ -166,7 +187,12 @@ bool WriteHeader(Program& program) {
         else
           FileErrorBox(program, kFileWrite, "Main->WriteHeader");
       });
-  if (!written) return false;
+  if (!written || watch.failed()) return false;
+  if (!syntaxFault.empty()) {
+    ui::MsgBox(program, "The mission was NOT created.  " + syntaxFault, ui::Buttons::OK, ui::Icon::Critical,
+               "VXMG Error");
+    return false;
+  }
   // The briefing files report their own failure; the creation has then not succeeded.
   const bool briefed = CreateBriefing(program);
   if (!clonesWritten || !briefed) return false;

@@ -1,7 +1,6 @@
 // The flight lookups: what the flight grid shows (names as the flight editor lists them) turned
 // into what the mission file needs (class names, loadout codes, regiment codes, skill digits).
-#include <array>
-
+#include "app/shell/datafiles.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
@@ -23,16 +22,20 @@ struct Loadout {
 // Reads the loadout catalogue from its top: `start` records, then on until the record named
 // `wanted` when the last one read is not it. The last record read is the answer.
 Loadout findLoadout(const std::string& path, bool special, int start, const std::string& wanted) {
-  files::TextInput in(path);
+  RecordReader in(path);
   Loadout last;
   auto next = [&] {
-    last.name = in.readText();
-    last.code = in.readText();
-    if (special) last.code2 = in.readText();
+    const Record r = in.next(special ? 3 : 2);
+    last.name = r[0];
+    last.code = r[1];
+    if (special) last.code2 = r[2];
   };
-  for (int i = 1; i <= start; ++i) next();
+  for (int i = 1; i <= start; ++i) {
+    if (!in.more()) in.damaged("", "the loadout record " + std::to_string(start) + " is not there.");
+    next();
+  }
   if (last.name != wanted) {
-    while (in.moreRecords()) {
+    while (in.more()) {
       next();
       if (last.name == wanted) break;
     }
@@ -44,24 +47,33 @@ Loadout findLoadout(const std::string& path, bool special, int start, const std:
 
 AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
   AirAndLoadRecord rec;
-  Trapped(program, "Error:  Main->mwGetAirAndLoad", [&] {
+  const bool done = Trapped(program, "Error:  Main->mwGetAirAndLoad", [&] {
     ui::Grid& grid = Main(program).flxVXMB;
-    std::array<std::string, 7> f;
+    Record f(7);
+    int firstLoadout = 0;
+    int comboRecord = 0;
+    bool combination = false;
     {
-      files::TextInput in(program.gDataFolder + "fd_Aircraft.ini");
+      RecordReader in(program.gDataFolder + "fd_Aircraft.ini");
       grid.setRow(r);
       const std::string wanted = grid.TextMatrix(grid.Row(), kGridAircraft);
-      while (in.moreRecords()) {
-        for (std::string& field : f) field = in.readText();
+      while (in.more()) {
+        f = in.next(7);
         if (f[0] == wanted) break;
       }
+      // The units and loadouts of the record must be numbers, or the wing gets no weapons.
+      in.whole(f, 3, "red unit");
+      in.whole(f, 4, "blue unit");
+      firstLoadout = in.whole(f, 5, "first loadout");
+      in.whole(f, 6, "loadouts");
+      combination = IsInString("(Ace)", f[0]) || IsInString("(Special)", f[0]) || IsInString("(Carrier)", f[0]) ||
+                    IsInString("(Drone)", f[0]) || IsInString("(Remote)", f[0]);
+      // A combination's second field is its record in the combination catalogue.
+      if (combination) comboRecord = in.whole(f, 1, "combination record");
     }
     const std::string& name = f[0];
     const std::string wantedLoad = grid.TextMatrix(grid.Row(), kGridLoadout);
 
-    const bool combination = IsInString("(Ace)", name) || IsInString("(Special)", name) ||
-                             IsInString("(Carrier)", name) || IsInString("(Drone)", name) ||
-                             IsInString("(Remote)", name);
     if (combination) {
       // A later mark wins over an earlier one.
       char kind = 0;
@@ -72,24 +84,25 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
       if (IsInString("(Remote)", name)) kind = 'R';
 
       {
-        files::TextInput in(program.gDataFolder + "fd_ComboAircraft.ini");
-        const int records = PlanWhole(f[1], "The combination record number of '" + name + "'");
-        for (int i = 1; i <= records; ++i) {
-          rec.Air = in.readText();
-          rec.MxT = in.readText();
-          rec.MxN = in.readInteger();
-          rec.Dly = in.readInteger();
-          rec.Air2 = in.readText();
-          rec.MxT2 = in.readText();
-          rec.MxN2 = in.readInteger();
-          rec.Dly2 = in.readInteger();
+        RecordReader in(program.gDataFolder + "fd_ComboAircraft.ini");
+        for (int i = 1; i <= comboRecord; ++i) {
+          if (!in.more()) in.damaged("", "the combination record " + std::to_string(comboRecord) + " is not there.");
+          const Record c = in.next(8);
+          rec.Air = c[0];
+          rec.MxT = c[1];
+          rec.MxN = in.whole(c, 2, "planes of the first part");
+          rec.Dly = in.whole(c, 3, "delay of the first part");
+          rec.Air2 = c[4];
+          rec.MxT2 = c[5];
+          rec.MxN2 = in.whole(c, 6, "planes of the second part");
+          rec.Dly2 = in.whole(c, 7, "delay of the second part");
         }
       }
 
       const bool special = f[2] == "special";
       const Loadout load =
           findLoadout(program.gDataFolder + (special ? "fd_SpecialWeapons.ini" : "fd_Weapons.ini"), special,
-                      PlanWhole(f[5], "The loadout record number of '" + name + "'"), wantedLoad);
+                      firstLoadout, wantedLoad);
       rec.Wep = load.code;
       rec.Wep2 = special ? load.code2 : rec.Wep;
 
@@ -108,9 +121,7 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
       rec.Flag = "Gld";
     else if (IsInString("(Seaplane)", name))
       rec.Flag = "Sea";
-    rec.Wep = findLoadout(program.gDataFolder + "fd_Weapons.ini", false,
-                          PlanWhole(f[5], "The loadout record number of '" + name + "'"), wantedLoad)
-                  .code;
+    rec.Wep = findLoadout(program.gDataFolder + "fd_Weapons.ini", false, firstLoadout, wantedLoad).code;
     rec.MxT = "";
     rec.MxN = 4;
     rec.Dly = 0;
@@ -118,25 +129,28 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
     rec.MxN2 = 0;
     rec.Dly2 = 0;
   });
+  // A wing without its aircraft must not reach a mission.
+  if (!done) ++program.dataFailures;
   return rec;
 }
 
 std::string mwGetRegiment(Program& program, int& r) {
   std::string code;
   const bool done = Trapped(program, "Error:  Main->mwGetRegiment", [&] {
-    files::TextInput in(program.gDataFolder + "fd_Regiments.ini");
+    RecordReader in(program.gDataFolder + "fd_Regiments.ini");
     ui::Grid& grid = Main(program).flxVXMB;
     grid.setRow(r);
     grid.setCol(0);
     const bool red = RowSide(grid, grid.Row()) == Side::Red;
     const std::string wanted = grid.TextMatrix(grid.Row(), kGridUnit);
-    std::array<std::string, 6> f;
-    while (in.moreRecords()) {
-      for (std::string& field : f) field = in.readText();
+    Record f(6);
+    while (in.more()) {
+      f = in.next(6);
       if ((red ? f[0] : f[2]) == wanted) break;
     }
     code = red ? f[1] : f[3];
   });
+  if (!done) ++program.dataFailures;
   return done ? code : std::string();
 }
 

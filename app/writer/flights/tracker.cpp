@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/shell/datafiles.h"
 #include "app/shell/module1.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
@@ -43,7 +44,16 @@ constexpr long long kLow16 = -32768, kHigh16 = 32767;
 // Table row of flight k of the player's side (grid row k) or of the other side (grid row 4 + k).
 int tableRowOf(int gridRow) { return gridRow <= 4 ? gridRow : gridRow + 4; }
 
+// A lookup whose data file failed has shown its box; the table is not built further.
+struct DataFileFailed : platform::RuntimeError {
+  DataFileFailed() : platform::RuntimeError(platform::errPathFileAccess, "a data file failed") {}
+};
+
 void buildTable(Program& program) {
+  CreationWatch watch(program);
+  auto stopOnFailure = [&] {
+    if (watch.failed()) throw DataFileFailed();
+  };
   frmMain& main = Main(program);
   ui::Grid& grid = main.flxVXMB;
   frmTracker& tracker = program.form<frmTracker>();
@@ -77,6 +87,7 @@ void buildTable(Program& program) {
     for (int gridRow : {k, 4 + k}) {
       int lookupRow = gridRow;
       const AirAndLoadRecord rec = mwGetAirAndLoad(program, lookupRow);
+      stopOnFailure();
       const int row = tableRowOf(gridRow);
       auto writePart = [&](int at, const std::string& air, const std::string& wep, const std::string& flag,
                            const std::string& mxt, std::int16_t mxn, std::int16_t dly) {
@@ -97,6 +108,7 @@ void buildTable(Program& program) {
     for (int gridRow : {k, 4 + k}) {
       int lookupRow = gridRow;
       SetCell(program, tableRowOf(gridRow), kTrakReg, mwGetRegiment(program, lookupRow));
+      stopOnFailure();
     }
   }
 
@@ -158,6 +170,7 @@ void buildTable(Program& program) {
   CheckPlayerSpawnDelay(program);
   mwFixSlaveWingNames(program);
   mwSetUsedBases(program);
+  stopOnFailure();
 }
 
 } // namespace
@@ -193,8 +206,10 @@ bool mwFillTracker(Program& program) {
     for (int c = 0; c < table.Cols(); ++c) before[r][c] = table.TextMatrix(r, c);
 
   std::string problem;
+  bool reported = false;
   const bool built = TrappedWith([&] { buildTable(program); },
                                  [&](const std::exception& error) {
+                                   reported = dynamic_cast<const DataFileFailed*>(&error) != nullptr;
                                    problem = dynamic_cast<const PlanError*>(&error)
                                                  ? error.what()
                                                  : std::string("The flight plan could not be built: ") +
@@ -205,7 +220,8 @@ bool mwFillTracker(Program& program) {
   // The table stays as the last creation left it.
   for (int r = 0; r < table.Rows(); ++r)
     for (int c = 0; c < table.Cols(); ++c) table.setTextMatrix(r, c, before[r][c]);
-  ui::MsgBox(program, "The mission was NOT created.  " + problem, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
+  if (!reported)
+    ui::MsgBox(program, "The mission was NOT created.  " + problem, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
   return false;
 }
 

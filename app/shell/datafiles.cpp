@@ -1,0 +1,102 @@
+// Checked records of the data files and the failures of data files.
+#include "app/shell/datafiles.h"
+
+#include "app/shell/module1.h"
+#include "app/shell/wholenumber.h"
+#include "platform/files/folders.h"
+#include "platform/ui/dialogs.h"
+
+namespace app {
+
+namespace {
+
+std::string damageText(const std::string& file, int record, const std::string& field, const std::string& why) {
+  std::string text = "The data file '" + file + "' is damaged";
+  if (record > 0) text += ": record " + std::to_string(record);
+  if (!field.empty()) text += ", field '" + field + "'";
+  return text + ": " + why;
+}
+
+} // namespace
+
+DamagedData::DamagedData(std::string file, int record, std::string field, const std::string& why)
+    : platform::RuntimeError(platform::errTypeMismatch, damageText(file, record, field, why)),
+      file_(std::move(file)),
+      record_(record),
+      field_(std::move(field)) {}
+
+RecordReader::RecordReader(std::string path) : path_(std::move(path)), in_(path_) {}
+
+Record RecordReader::next(int fields) {
+  ++record_;
+  Record record;
+  for (int f = 1; f <= fields; ++f) {
+    const std::string name = "field " + std::to_string(f);
+    if (in_.atEnd() || (f > 1 && in_.fieldEndedLine()))
+      damaged(name, "the record ends before its " + std::to_string(fields) + " fields.");
+    record.push_back(in_.readText());
+    if (HoldsUnreadableBytes(record.back())) damaged(name, "it holds a control character or an undefined byte.");
+  }
+  if (!in_.fieldEndedLine())
+    damaged("field " + std::to_string(fields + 1), "the record has more than " + std::to_string(fields) + " fields.");
+  return record;
+}
+
+std::int16_t RecordReader::whole(const Record& record, std::size_t index, const std::string& field) const {
+  try {
+    return static_cast<std::int16_t>(wholeNumber(record.at(index)));
+  } catch (const platform::RuntimeError&) {
+    damaged(field, "'" + record.at(index) + "' is not a whole number.");
+  }
+}
+
+void RecordReader::damaged(const std::string& field, const std::string& why) const {
+  throw DamagedData(path_, record_, field, why);
+}
+
+bool HoldsUnreadableBytes(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    // U+0080 to U+009F: the bytes that Windows-1252 leaves undefined keep these codes.
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) return true;
+  }
+  return false;
+}
+
+void CheckMissionValue(const std::string& file, int record, const std::string& field, const std::string& value) {
+  if (HoldsUnreadableBytes(value)) throw DamagedData(file, record, field, "it holds a control character or an undefined byte.");
+}
+
+void DamagedDataBox(Program& program, const DamagedData& error) {
+  ++program.dataFailures;
+  if (!program.reportedDamage.insert(error.what()).second) return;
+  ui::MsgBox(program, error.what(), ui::Buttons::OK, ui::Icon::Critical, "Data File Error");
+}
+
+void ReportDataFailure(Program& program, const std::string& path, const std::exception& error) {
+  if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
+    DamagedDataBox(program, *damage);
+    return;
+  }
+  // A file that is there but could not be read through (empty, cut short, a value out of
+  // range) is damaged, not missing.
+  if (files::exists(path)) {
+    DamagedDataBox(program, DamagedData(path, 0, "", std::string("it cannot be read through (") + error.what() + ")."));
+    return;
+  }
+  FileNotFoundShutdown(program, path);
+}
+
+CreationWatch::CreationWatch(Program& program) : program_(program), failuresAtStart_(program.dataFailures) {
+  // Each creation reports what it meets afresh.
+  if (program_.creating++ == 0) program_.reportedDamage.clear();
+}
+
+CreationWatch::~CreationWatch() {
+  if (--program_.creating != 0 || program_.pendingShutdown.empty()) return;
+  program_.pendingShutdown.clear();
+  CloseForMissingFile(program_);
+}
+
+} // namespace app

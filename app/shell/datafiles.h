@@ -1,0 +1,80 @@
+#pragma once
+// The data files' records read whole and checked, and what a data file that failed does to the
+// program: a damaged file is named with its record and field in one box and leaves the program
+// usable; only a missing file takes the shutdown of the windows that need it; a creation that
+// met either does not succeed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/shell/program.h"
+#include "platform/error.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+// A data file that is there but does not hold what its records should: the file, the record
+// (counted from 1; 0 for the file as a whole) and the field's name.
+class DamagedData : public platform::RuntimeError {
+public:
+  DamagedData(std::string file, int record, std::string field, const std::string& why);
+  const std::string& file() const { return file_; }
+  int record() const { return record_; }
+  const std::string& field() const { return field_; }
+
+private:
+  std::string file_;
+  int record_;
+  std::string field_;
+};
+
+using Record = std::vector<std::string>;
+
+// A record file read a record at a time. Each record must hold exactly its count of fields on
+// its own line, and no field may hold a control character or a byte that Windows-1252 leaves
+// undefined, which the game cannot read in a mission. Blank lines at the end are no record.
+class RecordReader {
+public:
+  explicit RecordReader(std::string path);   // error 53 when missing
+  bool more() const { return in_.moreRecords(); }
+  Record next(int fields);
+  int record() const { return record_; }
+  const std::string& path() const { return path_; }
+  // The record's field at index as a whole number (within 16 bits); anything else is damage.
+  std::int16_t whole(const Record& record, std::size_t index, const std::string& field) const;
+  [[noreturn]] void damaged(const std::string& field, const std::string& why) const;
+
+private:
+  std::string path_;
+  files::TextInput in_;
+  int record_ = 0;
+};
+
+// Whether text holds a control character or a code that Windows-1252 leaves undefined.
+bool HoldsUnreadableBytes(const std::string& text);
+// Throws DamagedData when a value read from file (a line of a text table) cannot go into a
+// mission.
+void CheckMissionValue(const std::string& file, int record, const std::string& field, const std::string& value);
+
+// The box for a damaged data file; shown once for one fault until the next creation starts.
+void DamagedDataBox(Program& program, const DamagedData& error);
+// What a reader does when its data file failed: damage gets its box and the program goes on; a
+// missing or unreadable file takes the shutdown for a missing file.
+void ReportDataFailure(Program& program, const std::string& path, const std::exception& error);
+
+// Marks the span of a creation: data failures met inside make it fail, windows stay loaded,
+// and a shutdown for a missing file is carried out when the creation ends.
+class CreationWatch {
+public:
+  explicit CreationWatch(Program& program);
+  ~CreationWatch();
+  CreationWatch(const CreationWatch&) = delete;
+  CreationWatch& operator=(const CreationWatch&) = delete;
+  bool failed() const { return program_.dataFailures != failuresAtStart_; }
+
+private:
+  Program& program_;
+  int failuresAtStart_;
+};
+
+} // namespace app

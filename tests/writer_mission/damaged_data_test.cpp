@@ -1,0 +1,116 @@
+// A creation that meets a damaged data file: one box that names the file, the record and the
+// field; the staged missions stay as they were; no success text; the program goes on.
+#include "app/shell/datafiles.h"
+#include "app/shell/module1.h"
+#include "app/writer/flights/syntax.h"
+#include "tests/writer_mission/mission_fixture.h"
+
+namespace {
+
+using mission_test::MissionTest;
+
+class DamagedData : public MissionTest {
+protected:
+  std::string readData(const std::string& name) const {
+    return mission_test::readFile(testing_support::ProgramFixture::hostOf(data(name)));
+  }
+};
+
+TEST_F(DamagedData, ACreationThatMeetsItWritesNothingAndShowsOneBox) {
+  settings(1, 0, true, 1, 0, true, false);
+  flights(mission_test::twoFlights());
+  main->cmdMakeMission.userClick();
+  ASSERT_EQ(helpTexts.size(), 1u);
+  const std::string before = staged(app::kSingleMissionFile);
+  ASSERT_FALSE(before.empty());
+
+  const std::string aircraft = readData("fd_Aircraft.ini");
+  const std::string firstTwo = aircraft.substr(0, aircraft.find("\"(F) Yak-1"));
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string content;
+    std::string text;   // after the file's path
+  };
+  const Case cases[] = {
+      {"cut in the middle of a record", "fd_Aircraft.ini", firstTwo + "\"(F) Yak-1 (1941)\",YAK_1,nor",
+       "' is damaged: record 3, field 'field 4': the record ends before its 7 fields."},
+      {"a loadout field that is no number", "fd_Aircraft.ini",
+       firstTwo + "\"(F) Yak-1 (1941)\",YAK_1,normal,6,111,x,2\r\n",
+       "' is damaged: record 3, field 'first loadout': 'x' is not a whole number."},
+      {"a lone LF in the unit's code", "fd_Regiments.ini",
+       "\"[Ru] 16th Guards IAP VVS\",\"16Gv\nIAP\",\"[De] III. JG 52\",\"III_JG5_2\",\"ru\",\"de\"\r\n",
+       "' is damaged: record 1, field 'field 2': it holds a control character or an undefined byte."},
+      {"an undefined byte in the map's load path", "trans_Map.ini", "Kuban/load.ini\x81\r\n",
+       "' is damaged: record 1: it holds a control character or an undefined byte."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string sound = readData(c.file);
+    writeData(c.file, c.content);
+    helpTexts.clear();
+    fx.dialogs.clear();
+    fx.dialogs.ok("The data file '" + data(c.file) + c.text);
+    main->cmdMakeMission.userClick();
+    EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
+    EXPECT_TRUE(helpTexts.empty());
+    EXPECT_EQ(staged(app::kSingleMissionFile), before);
+    EXPECT_FALSE(program.Ended());
+    EXPECT_NE(program.loaded<app::frmTracker>(), nullptr);
+
+    // Mended, the next creation goes through.
+    writeData(c.file, sound);
+    main->cmdMakeMission.userClick();
+    EXPECT_EQ(helpTexts.size(), 1u);
+    EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  }
+}
+
+TEST_F(DamagedData, AMissingCatalogueAtTheCreationWritesNothing) {
+  settings(1, 0, true, 1, 0, true, false);
+  flights(mission_test::twoFlights());
+  main->cmdMakeMission.userClick();
+  const std::string before = staged(app::kSingleMissionFile);
+  std::filesystem::remove(testing_support::ProgramFixture::hostOf(data("fd_Aircraft.ini")));
+  helpTexts.clear();
+  fx.dialogs.ok("Error:  Main->mwGetAirAndLoad");
+  main->cmdMakeMission.userClick();
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_TRUE(helpTexts.empty());
+  EXPECT_EQ(staged(app::kSingleMissionFile), before);
+}
+
+TEST_F(DamagedData, TheShutdownForAMissingFileWaitsForTheCreationsEnd) {
+  program.form<app::frmTracker>();
+  fx.dialogs.ok("was not found, or file data is corrupt.");
+  {
+    app::CreationWatch creation(program);
+    app::FileNotFoundShutdown(program, data("fd_Skins.ini"));
+    EXPECT_TRUE(creation.failed());
+    EXPECT_NE(program.loaded<app::frmTracker>(), nullptr);
+  }
+  EXPECT_EQ(program.loaded<app::frmTracker>(), nullptr);
+}
+
+TEST(MissionSyntax, Faults) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"[MAIN]\r\n  MAP Kuban/load.ini\r\n[Wing]\r\n", ""},
+      {"", "line 1: the file is empty"},
+      {"[MAIN]\r\n  MAP x", "line 2: no line end"},
+      {"[MAIN]\r\n\r\n", "line 2: an empty line"},
+      {"[MAIN]\r\n  MAP x\ny\r\n", "line 2: a control character or an undefined byte"},
+      {"[MAIN]\r\n  MAP x\xC2\x81\r\n", "line 2: a control character or an undefined byte"},
+      {"[MAIN]\r\n  MAP x\tc\r\n", "line 2: a control character or an undefined byte"},
+      {"[MAIN]\r\n  MAP \xC3\xA4rger\r\n", ""},
+      {"[Bad name]\r\n", "line 1: a section name that is not \"[Name]\""},
+      {"[MAIN\r\n", "line 1: a section name that is not \"[Name]\""},
+      {"[MAIN]\r\n MAP x\r\n", "line 2: a line not indented by two blanks"},
+      {"[MAIN]\r\n   MAP x\r\n", "line 2: a line not indented by two blanks"},
+      {"[MAIN]\r\n  MAP x \r\n", "line 2: a trailing blank"},
+  };
+  for (const auto& [text, fault] : cases) EXPECT_EQ(app::MissionSyntaxFault(text), fault) << text;
+}
+
+} // namespace
