@@ -134,6 +134,7 @@ TEST_F(Matching, TheFirstLookupThatFailsEndsItWithItsBox) {
   const Flight stranger{"2", "(F) Yak-1 (1941)", "[Xx] Nowhere"};
   const Flight wrongSide{"2", "(F) Yak-1 (1941)", "[De] JG 52"};
   const Flight unknownPlane{"2", "Unknown Plane", "[Ru] 4 GIAP"};
+  const Flight accented{"2", "(F) Yak-1 (1941)", "[\xC3\x84\xC3\x96] Unit"};   // "[ÄÖ]": four characters
   struct Case {
     std::vector<Flight> rows;
     const char* says;
@@ -144,6 +145,8 @@ TEST_F(Matching, TheFirstLookupThatFailsEndsItWithItsBox) {
       // The red country is set; the blue one and the slots keep the Default press.
       {{kYak, kNone, kNone, kNone, stranger, kNone, kNone, kNone},
        "Flight row 5: the unit prefix \"[Xx]\" is not in database\\g_csub.ini.", 1, 0, {{0, "Default"}}},
+      {{accented, kNone, kNone, kNone, kBf109, kNone, kNone, kNone},
+       "Flight row 1: the unit prefix \"[\xC3\x84\xC3\x96]\" is not in database\\g_csub.ini.", 0, 0, {{0, "Default"}}},
       {{wrongSide, kNone, kNone, kNone, kBf109, kNone, kNone, kNone},
        "Flight row 1: \"[de] Germany\" is not in the Red/Allies country list.", 0, 0, {{0, "Default"}}},
       // The suggestion ran; row 4 stops the matching before rows 3 to 1.

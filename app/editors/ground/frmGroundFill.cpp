@@ -30,6 +30,14 @@ struct Collecting {
   ~Collecting() { slot = nullptr; }
 };
 
+// The first n characters of a text (UTF-8 in memory), never a part of one.
+std::string firstCharacters(const std::string& text, std::size_t n) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == n) return text.substr(0, i);
+  return text;
+}
+
 bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 } // namespace
@@ -157,7 +165,7 @@ std::string frmGround::matchPlanes() {
 
   // A side's country from the prefix of a flight row's unit.
   auto country = [&](int row, int side) -> std::string {
-    const std::string prefix = grid.TextMatrix(row, kGridUnit).substr(0, 4);
+    const std::string prefix = firstCharacters(grid.TextMatrix(row, kGridUnit), 4);
     const int i = cmbCSub(0).FindExact(prefix);
     if (i < 0 || i >= cmbCSub(1).ListCount())
       return rowText + std::to_string(row) + ": the unit prefix \"" + prefix + "\" is not in database\\g_csub.ini.";
