@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <set>
 
 #include <QAction>
@@ -295,6 +296,22 @@ Qt::Alignment gridAlignment(int alignment) {
 int viewPosition(const std::string& text, int position) {
   position = std::clamp(position, 0, static_cast<int>(text.size()));
   return static_cast<int>(toLf(text.substr(0, position)).size());
+}
+
+// The model position of a text widget's position: the shortest start of the model's text that
+// shows as that many characters.
+int modelPosition(const std::string& text, int position) {
+  int low = 0, high = static_cast<int>(text.size());
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (viewPosition(text, middle) < position) low = middle + 1;
+    else high = middle;
+  }
+  // Not inside a CR LF pair or a character's bytes.
+  while (low < static_cast<int>(text.size()) && viewPosition(text, low + 1) == viewPosition(text, low) &&
+         ((static_cast<unsigned char>(text[low]) & 0xC0) == 0x80 || (low > 0 && text[low - 1] == '\r' && text[low] == '\n')))
+    ++low;
+  return low;
 }
 
 void setPalette(QWidget* widget, const ui::Control& control, bool& colored) {
@@ -739,6 +756,14 @@ struct ListBoxAdapter : AdapterFor<ui::ListBox, QListWidget> {
 
 // A single-line text box is a line edit, a multi-line one a plain text edit.
 struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
+  // Positions count in the text the widget shows, which the model holds by now or next.
+  template <class Send>
+  static void sendCaret(const Send& send, ui::TextBox* target, const std::string& shown, int start, int end) {
+    const int from = modelPosition(shown, start);
+    const int length = modelPosition(shown, end) - from;
+    send([target, from, length] { target->userSelect(from, length); });
+  }
+
   QWidget* make(const Wiring& wiring, ui::TextBox& model, Item& item) const override {
     auto send = wiring.sender(model);
     ui::TextBox* target = &model;
@@ -748,12 +773,25 @@ struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
       QObject::connect(line, &QLineEdit::textEdited, wiring.context(), [send, target](const QString& text) {
         send([target, text] { target->userEdit(str(text)); });
       });
+      // The caret and the selection as the user leaves them: code inserts there.
+      QObject::connect(line, &QLineEdit::selectionChanged, wiring.context(), [send, target, line] {
+        sendCaret(send, target, str(line->text()),
+                  line->hasSelectedText() ? line->selectionStart() : line->cursorPosition(),
+                  line->hasSelectedText() ? line->selectionEnd() : line->cursorPosition());
+      });
+      QObject::connect(line, &QLineEdit::cursorPositionChanged, wiring.context(), [send, target, line](int, int now) {
+        if (!line->hasSelectedText()) sendCaret(send, target, str(line->text()), now, now);
+      });
       return line;
     }
     auto* edit = new QPlainTextEdit(wiring.client());
     QObject::connect(edit, &QPlainTextEdit::textChanged, wiring.context(), [send, target, edit] {
       std::string text = toCrLf(edit->toPlainText());
       send([target, text] { target->userEdit(text); });
+    });
+    QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, wiring.context(), [send, target, edit] {
+      const QTextCursor cursor = edit->textCursor();
+      sendCaret(send, target, toCrLf(edit->toPlainText()), cursor.selectionStart(), cursor.selectionEnd());
     });
     return edit;
   }
@@ -772,7 +810,11 @@ struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
       }
       line->setReadOnly(model.Locked());
       line->setMaxLength(model.MaxLength() > 0 ? model.MaxLength() : 32767);
-      if (textSet || caretSet) line->setSelection(start, end - start);
+      // A caret that the user placed is in the model already: setting it again would turn a
+      // selection being dragged around.
+      const int shownStart = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+      const int shownEnd = line->hasSelectedText() ? line->selectionEnd() : shownStart;
+      if (textSet || (caretSet && (shownStart != start || shownEnd != end))) line->setSelection(start, end - start);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
       QString text = toLf(model.Text());
       if (edit->toPlainText() != text) {
@@ -780,7 +822,8 @@ struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
         textSet = true;
       }
       edit->setReadOnly(model.Locked());
-      if (textSet || caretSet) {
+      const QTextCursor shown = edit->textCursor();
+      if (textSet || (caretSet && (shown.selectionStart() != start || shown.selectionEnd() != end))) {
         QTextCursor cursor = edit->textCursor();
         int length = static_cast<int>(text.size());
         cursor.setPosition(std::min(start, length));
@@ -1241,11 +1284,12 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
     widget->setEnabled(control.Enabled());
     widget->setToolTip(qstr(control.ToolTipText()));
     setPalette(widget, control, item->colored);
-    if (widget->font().bold() != control.FontBold()) {
-      QFont font = widget->font();
-      font.setBold(control.FontBold());
-      widget->setFont(font);
-    }
+    QFont font = widget->font();
+    font.setBold(control.FontBold());
+    if (!control.FontName().empty()) font.setFamily(qstr(control.FontName()));
+    // Points on the 96-dot screen that the layouts count with.
+    if (control.FontSize() > 0) font.setPixelSize(static_cast<int>(std::lround(control.FontSize() * 96 / 72)));
+    if (font != widget->font()) widget->setFont(font);
     widget->setVisible(control.Visible());
     if (control.HasFocus() && widget->isVisibleTo(view.window) && widget->isEnabled() && !widget->hasFocus())
       widget->setFocus();

@@ -68,6 +68,8 @@ void frmMain::bindLaunchersAndHelp() {
   cmdArtAI.Click = [this] { cmdArtAI_Click(); };
   cmdRockets.Click = [this] { cmdRockets_Click(); };
   cmdBrief.Click = [this] { cmdBrief_Click(); };
+  cmdVXMB.Click = [this] { cmdVXMB_Click(); };
+  mnuToolsVXMB.Click = [this] { mnuToolsVXMB_Click(); };
   cmdEditGround.Click = [this] { cmdEditGround_Click(); };
   cmdTutorial.Click = [this] { cmdTutorial_Click(); };
   mnuAdvancedUnsP.Click = [this] { mnuAdvancedUnsP_Click(); };

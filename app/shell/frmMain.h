@@ -306,6 +306,8 @@ public:
   void cmdArtAI_Click();
   void cmdRockets_Click();
   void cmdBrief_Click();
+  void cmdVXMB_Click();
+  void mnuToolsVXMB_Click();
   void cmdEditGround_Click();
   void OpenRocketsEditor();
   void cmdTutorial_Click();

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "app/briefing/frmBrief.h"
+#include "app/briefing/frmVXMB.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
@@ -42,6 +43,18 @@ void frmMain::cmdBrief_Click() {
   brief.txtDeposit.setText(brief.txtBrief.Text());
   brief.Show(ui::Form::vbModeless, this);
 }
+// The mission briefer takes the main window's place until its Exit gives it back. Its text
+// boxes hold any Unicode text here, so it needs no library of its own.
+void frmMain::cmdVXMB_Click() {
+  Hide();
+  frmVXMB& briefer = program_.form<frmVXMB>();
+  briefer.cmdClearAll.Press();
+  briefer.txtFile.setText("");
+  briefer.chkMP.setValue(0);
+  briefer.Show(ui::Form::vbModeless);
+}
+void frmMain::mnuToolsVXMB_Click() { cmdVXMB_Click(); }
+
 void frmMain::cmdEditGround_Click() { program_.form<frmGround>().Show(ui::Form::vbModal, this); }
 
 void frmMain::cmdTutorial_Click() {

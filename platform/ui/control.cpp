@@ -85,6 +85,18 @@ void Control::setFontBold(bool bold) {
   changed();
 }
 
+void Control::setFontName(std::string name) {
+  if (name == fontName_) return;
+  fontName_ = std::move(name);
+  changed();
+}
+
+void Control::setFontSize(double points) {
+  if (points == fontSize_) return;
+  fontSize_ = points;
+  changed();
+}
+
 void Control::SetFocus() {
   Control* previous = form_.ActiveControl();
   if (previous == this) return;

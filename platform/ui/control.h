@@ -99,6 +99,11 @@ public:
   void setBackColor(Color color);
   bool FontBold() const { return fontBold_; }
   void setFontBold(bool bold);
+  // The control's own font; "" and 0 keep the window's.
+  const std::string& FontName() const { return fontName_; }
+  void setFontName(std::string name);
+  double FontSize() const { return fontSize_; }
+  void setFontSize(double points);
 
   // Focus: the form's active control. Pressing Enter is delivered to it.
   void SetFocus();
@@ -139,6 +144,8 @@ private:
   Color foreColor_ = kDefaultColor;
   Color backColor_ = kDefaultColor;
   bool fontBold_ = false;
+  std::string fontName_;
+  double fontSize_ = 0;
 };
 
 // Something that holds controls: the form, a frame, a picture box, a tab control's pages.

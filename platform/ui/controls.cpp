@@ -277,6 +277,12 @@ void TextBox::userEdit(const std::string& text) {
   setText(text);
 }
 
+void TextBox::userSelect(int start, int length) {
+  const int size = static_cast<int>(text_.size());
+  selStart_ = std::clamp(start, 0, size);
+  selLength_ = std::clamp(length, 0, size - selStart_);
+}
+
 // ---- Label
 void Label::setCaption(std::string caption) {
   if (caption == caption_) return;

@@ -197,6 +197,8 @@ public:
   void setSelLength(int length) { selLength_ = length; }
 
   void userEdit(const std::string& text);
+  // The caret and selection where the user left them; the window shows them already.
+  void userSelect(int start, int length);
 
   Event<> Change;
   Event<> Click;

@@ -1,0 +1,99 @@
+// The mission briefer's Open and Save: the briefing file of the chosen mission in the chosen
+// language, through the one briefing file reader and writer.
+#include "app/briefing/frmVXMB.h"
+
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/writer/flights/missiontext.h"
+
+namespace app {
+
+namespace {
+
+// The folder of a file's path, with its final separator.
+std::string folderOf(const std::string& path) {
+  const std::size_t cut = path.find_last_of("\\/");
+  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+} // namespace
+
+void frmVXMB::cmdSave_Click() {
+  Program& p = program_;
+  Trapped(p, "Error: VXMB->cmdSave", [&] {
+    const std::string suffix = GetLanguageSuffix(cmbLanguage.Text());
+    if (TrimBlanks(txtFile.Text()).empty()) return;
+    const std::string target = BriefingSaveTarget(txtFile.Text(), suffix);
+    if (!exitSave_ && FileExists(target) &&
+        ui::MsgBox(p, "Overwrite?", ui::Buttons::YesNo, ui::Icon::Question, "Save") == ui::Answer::No)
+      return;
+    BriefingText briefing = opened_;
+    briefing.name = txtName.Text();
+    briefing.summary = txtShort.Text();
+    for (int i = 0; i <= 4; ++i) briefing.texts[i] = txtBrief(i).Text();
+    briefing.mp = chkMP.Value() == 1;
+    WriteBriefingFile(target, briefing);
+  });
+}
+
+void frmVXMB::cmdOpen_Click() {
+  Program& p = program_;
+  ui::CommonDialog& dialog = p.form<frmMain>().dlgFile;
+  bool chosen = false;
+  Trapped(p, "Error: VXMB->cmdOpen", [&] {
+    const bool open = !txtFile.Text().empty();
+    if (open && ui::MsgBox(p, "Save Current File Before Opening New One?", ui::Buttons::YesNo, ui::Icon::Question,
+                           "Save") == ui::Answer::Yes)
+      cmdSave.Press();
+    const std::string start = open ? lastFolder_ : p.gGameFolder + "Missions\\";
+    if (!FileExists(start)) {
+      ui::MsgBox(p, "You will not be able to perform this operation because the ''" + start + "'' folder was not found.",
+                 ui::Buttons::OK, ui::Icon::Information, "VXMB - Missions Folder Not Found");
+      return;
+    }
+    dialog.FileName.clear();
+    dialog.Filter = "Il-2 FB Mission (*.mis)|*.mis";
+    dialog.FilterIndex = 1;
+    dialog.DialogTitle = "Select IL-2/FB/AEP Mission";
+    dialog.InitDir = start;
+    dialog.CancelError = false;
+    chosen = true;
+  });
+  if (!chosen) return;
+
+  // From the dialog on, a step that fails is passed by and the reading goes on.
+  auto step = [](auto&& body) { TrappedWith(body, [](const std::exception&) {}); };
+  step([&] { dialog.ShowOpen(); });
+  const std::string path = dialog.FileName;
+  if (path.empty()) return;
+  lastFolder_ = folderOf(path);
+  if (!FileExists(path)) return;
+
+  step([&] { cmdClearAll.Press(); });
+  step([&] { chkMP.setValue(0); });
+  txtFile.setText(path);
+  txtFile.setSelStart(static_cast<int>(path.size()));
+  const std::string found = FindBriefingFile(path, GetLanguageSuffix(cmbLanguage.Text()));
+  opened_ = BriefingText{};
+  if (found.empty()) {
+    ui::MsgBox(p,
+               "Briefing/Properties file was not found.  You will create a new one for this mission when you save it "
+               "the first time.",
+               ui::Buttons::OK, ui::Icon::Information, "Briefing/Properties File Not Found");
+    step([&] { cmdClearAll.Press(); });
+    step([&] { chkMP.setValue(0); });
+  } else {
+    step([&] { opened_ = ReadBriefingFile(found); });
+    txtName.setText(opened_.name);
+    txtShort.setText(opened_.summary);
+    // Ticking the box makes the team boxes usable.
+    if (opened_.mp) chkMP.setValue(1);
+    for (int i = 0; i <= 4; ++i) {
+      txtBrief(i).setText(opened_.texts[i]);
+      txtBrief(i).setSelStart(0);
+    }
+  }
+  GetMissionInfo(path);
+}
+
+} // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+// Read-only look-ups in a mission file and in the aircraft and unit catalogues, shared by the
+// mission briefer and the mission manager. None of them writes a file.
+#include <string>
+#include <vector>
+
+#include "app/shell/program.h"
+
+namespace app {
+
+// The lines of a mission file. Missions of later releases end their lines with LF alone, so
+// CR LF, CR and LF each end a line here.
+std::vector<std::string> MissionLines(const std::string& misFile);
+
+// True when the mission's [MAIN] section (the lines before the first section count as [MAIN])
+// holds a player line. Traps its errors ("Error: Module1->PlayerTest") and then gives False.
+bool PlayerTest(Program& program, const std::string& misFile);
+
+// True when the manager must refuse the mission: a dogfight mission of the game, a mission in
+// the play folders of this program's own missions, or a file without a wing list. A refusal
+// shows the warning first. Traps nothing.
+bool MyDFCode(Program& program, const std::string& misFile);
+
+// The display name of an aircraft class ("(F) Bf-109 E-4 (1940)"), also of a class that only a
+// combined aircraft carries; "VXNOTHING" when neither catalogue knows it. Traps nothing.
+std::string AirText(Program& program, const std::string& className);
+
+// A unit's display name and its army ("1" red, "2" blue); both "VXNOTHING" when no record has
+// the code. Traps its errors ("Error: Module1->GetReg").
+struct Regiment {
+  std::string name;
+  std::string army;
+};
+Regiment GetReg(Program& program, const std::string& code);
+
+// The dogfight name of an aircraft class: from fd_DogfightNames.ini when aiAllowed, else from
+// fd_DogfightNamesFly.ini; both are line-parallel to fd_Aircraft.ini. Traps nothing.
+std::string GetDFPlaneName(Program& program, const std::string& className, bool aiAllowed);
+
+// All lines of the file joined with "=". Traps its errors ("Error:  Module1->PrepareSplit") and
+// then gives "".
+std::string PrepareSplit(Program& program, const std::string& file);
+
+} // namespace app

@@ -1,0 +1,173 @@
+// The mission look-ups: aircraft and unit names from the shipped catalogues and from small
+// ones that show a rule, dogfight names, the player and refusal tests on the game's own
+// missions, and the joined lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/manager/missionlookups.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Lookups : public ::testing::Test {
+protected:
+  testing_support::ProgramFixture fx;
+  app::Program& program = fx.program();
+
+  void SetUp() override { fx.setFolders(); }
+
+  // A file of the data folder replaced by these lines (CR LF).
+  void dataFile(const std::string& name, const std::string& lines) {
+    std::ofstream(testing_support::ProgramFixture::hostOf(fx.dataFolder + name), std::ios::binary | std::ios::trunc)
+        << lines;
+  }
+  // A mission file below the game folder; its path as the program names it.
+  std::string mission(const std::string& relative, const std::string& bytes) {
+    std::string host = relative;
+    for (char& c : host)
+      if (c == '\\') c = '/';
+    const fs::path file = fx.gameDir / host;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return fx.gameFolder + relative;
+  }
+  std::string reference(const std::string& name) {
+    const fs::path file = fx.gameDir / "Missions" / name;
+    fs::create_directories(file.parent_path());
+    fs::copy_file(fs::path(ALDEV_REFERENCE_DIR) / "missions" / name, file, fs::copy_options::overwrite_existing);
+    return fx.gameFolder + "Missions\\" + name;
+  }
+};
+
+TEST_F(Lookups, AircraftNamesFromTheShippedCatalogue) {
+  const struct {
+    const char* className;
+    const char* name;
+  } cases[] = {
+      {"BF_109E4", "(F) Bf-109 E-4 (1940)"},
+      {"I_16TYPE24", "(F) I-16 Type 24 (1941)"},
+      {"LA_5FN", "(F) La-5FN (1943)"},
+      {"bf_109e4", "VXNOTHING"},   // the class as the mission writes it, case and all
+      {"NO_SUCH_PLANE", "VXNOTHING"},
+      {"", "VXNOTHING"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(app::AirText(program, c.className), c.name) << c.className;
+  EXPECT_EQ(app::GetDFPlaneName(program, "BF_109E4", true), "Bf-109E-4");
+  EXPECT_EQ(app::GetDFPlaneName(program, "I_16TYPE24", true), "I-16type24");
+  EXPECT_EQ(app::GetDFPlaneName(program, "YAK_1", false), "Yak-1");
+}
+
+TEST_F(Lookups, AClassThatOnlyACombinationCarries) {
+  dataFile("fd_Aircraft.ini",
+           "\"(F) Plain (1940)\",PLAIN,normal,1,1,1,1\r\n"
+           "\"Tug and Glider (Special) (1942)\",2,special,1,1,1,1\r\n"
+           "\"Other pair (Special) (1943)\",3,special,1,1,1,1\r\n");
+  dataFile("fd_ComboAircraft.ini",
+           "\"PLAIN\",\"Ace\",1,0,\"PLAIN\",\"Wingmen\",3,0\r\n"
+           "\"TUG_A\",\"Tug\",1,0,\"GLIDER_B\",\"Glider\",1,5\r\n");
+  EXPECT_EQ(app::AirText(program, "GLIDER_B"), "Tug and Glider (Special) (1942)");
+  EXPECT_EQ(app::AirText(program, "TUG_A"), "Tug and Glider (Special) (1942)");
+  EXPECT_EQ(app::AirText(program, "PLAIN"), "(F) Plain (1940)");
+  EXPECT_EQ(app::AirText(program, "NOWHERE"), "VXNOTHING");
+  // A combination line that no aircraft record numbers.
+  dataFile("fd_ComboAircraft.ini", "\"A\",\"Tug\",1,0,\"B\",\"Glider\",1,5\r\n\"C\",\"Tug\",1,0,\"LOST\",\"Glider\",1,5\r\n"
+                                   "\"D\",\"Tug\",1,0,\"E\",\"Glider\",1,5\r\n\"F\",\"Tug\",1,0,\"G\",\"Glider\",1,5\r\n");
+  EXPECT_EQ(app::AirText(program, "G"), "VXNOTHING");
+  // A class that no record names gets the name of the catalogue's last line: here its third.
+  EXPECT_EQ(app::GetDFPlaneName(program, "NOWHERE", true), "Yak-1");
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+}
+
+TEST_F(Lookups, Units) {
+  const struct {
+    const char* code;
+    const char* name;
+    const char* army;
+  } shipped[] = {
+      {"I_JG1", "[De] I. JG 1", "2"},
+      {"2SAPVMF", "[Ru] 2nd SAP VVS VMF", "1"},
+      {"i_jg1", "VXNOTHING", "VXNOTHING"},
+      {"", "VXNOTHING", "VXNOTHING"},
+  };
+  for (const auto& c : shipped) {
+    const app::Regiment r = app::GetReg(program, c.code);
+    EXPECT_EQ(r.name, c.name) << c.code;
+    EXPECT_EQ(r.army, c.army) << c.code;
+  }
+  dataFile("fd_Regiments.ini",
+           "\"Red one\",\"AAA\",\"Blue one\",\"BBB\",\"ru\",\"de\"\r\n"
+           "\"Red two\",\"CCC\",\"Blue two\",\"AAA\",\"ru\",\"de\"\r\n"
+           "\"Red three\",\"SAME\",\"Blue three\",\"SAME\",\"ru\",\"de\"\r\n");
+  // The first record that has the code wins; within one record the blue code.
+  EXPECT_EQ(app::GetReg(program, "AAA").name, "Red one");
+  EXPECT_EQ(app::GetReg(program, "AAA").army, "1");
+  EXPECT_EQ(app::GetReg(program, "SAME").name, "Blue three");
+  EXPECT_EQ(app::GetReg(program, "SAME").army, "2");
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+
+  fs::remove(testing_support::ProgramFixture::hostOf(fx.dataFolder + "fd_Regiments.ini"));
+  fx.dialogs.ok("Error: Module1->GetReg");
+  EXPECT_EQ(app::GetReg(program, "AAA").name, "VXNOTHING");
+}
+
+TEST_F(Lookups, PlayerLines) {
+  EXPECT_TRUE(app::PlayerTest(program, reference("demo_sample.mis")));
+  EXPECT_FALSE(app::PlayerTest(program, reference("T_1943_Novorossiysk.mis")));
+  const struct {
+    const char* bytes;
+    bool player;
+  } cases[] = {
+      {"  player r0100\r\n[MAIN]\r\n  MAP x\r\n", true},       // before the first section: [MAIN]
+      {"[MAIN]\r\n  playerNum 0\r\n", false},                  // another key
+      {"[MAIN]\r\n  MAP x\r\n[r0100]\r\n  player r0100\r\n", false},
+      {"[Main]\r\n  player r0100\r\n", false},                 // sections as written
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(app::PlayerTest(program, mission("p.mis", c.bytes)), c.player) << c.bytes;
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  fx.dialogs.ok("Error: Module1->PlayerTest");
+  EXPECT_FALSE(app::PlayerTest(program, fx.gameFolder + "missing.mis"));
+}
+
+TEST_F(Lookups, MissionsTheManagerRefuses) {
+  const std::string wings = "[MAIN]\r\n  MAP x\r\n";
+  const struct {
+    std::string path;
+    std::string header;
+    bool refused;
+  } cases[] = {
+      {"Missions\\Single\\a.mis", "[Wing]", false},
+      {"Missions\\Single\\b.mis", "[wing]", false},
+      {"Missions\\Single\\c.mis", "[WING]", false},
+      {"Missions\\Single\\d.mis", "[WinG]", true},
+      {"Missions\\Single\\e.mis", "", true},
+      {"Missions\\Net\\dogfight\\f.mis", "[Wing]", true},
+      {"Missions\\Single\\01\\(      Play Aldevrone Mission      )\\g.mis", "[Wing]", true},
+      {"Missions\\Net\\coop\\(      Play \xC3\x84ldevrone Mission      )\\h.mis", "[Wing]", true},
+  };
+  for (const auto& c : cases) {
+    const std::string path = mission(c.path, wings + c.header + "\r\n  r0100\r\n");
+    if (c.refused) fx.dialogs.ok("You cannot edit this mission.  It is either a DF");
+    EXPECT_EQ(app::MyDFCode(program, path), c.refused) << c.path;
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+  }
+  const auto& box = fx.dialogs.last();
+  EXPECT_EQ(box.title, "VXMM Error");
+  EXPECT_EQ(box.icon, ui::Icon::Exclamation);
+  EXPECT_FALSE(app::MyDFCode(program, reference("demo_sample.mis")));
+}
+
+TEST_F(Lookups, JoinedLines) {
+  EXPECT_EQ(app::PrepareSplit(program, mission("three.txt", "a\r\nb\r\nc\r\n")), "a=b=c");
+  EXPECT_EQ(app::PrepareSplit(program, mission("one.txt", "a")), "a");
+  EXPECT_EQ(app::PrepareSplit(program, mission("empty.txt", "")), "");
+  fx.dialogs.ok("Error:  Module1->PrepareSplit");
+  EXPECT_EQ(app::PrepareSplit(program, fx.gameFolder + "missing.txt"), "");
+}
+
+} // namespace
