@@ -1,7 +1,9 @@
 // One whole "Create Mission Now" on the shipped data: the checks, the flight plan and the three
 // staged mission files. Every flight is a combination aircraft, so each filled flight row gives
 // two wings; with four flights a side all sixteen wing rows are written. Every wing has three
-// clones, each a wing of its own with its name search and its sections.
+// clones, each a wing of its own with its name search and its sections. The ground sections
+// are written as the start-up's boxes ask, or, in the second benchmark, with every ground,
+// scenery and objective box ticked and every base of both sides populated.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -41,7 +43,7 @@ const Flight kOther[4] = {
 // from the field, and `flights` flights on each side (the others without planes).
 class Creation {
 public:
-  explicit Creation(int flights) {
+  explicit Creation(int flights, bool everyGround = false) {
     fx_.setFolders();
     app::Program& program = fx_.program();
     main_ = &program.form<app::frmMain>();
@@ -69,6 +71,12 @@ public:
     // The player's place once the flights stand: the player-flight rules judge it against them.
     main_->cmbPlayFlight.setListIndex(1);
     main_->cmbPlayPosition.setListIndex(1);
+    if (everyGround)
+      for (ui::CheckBox* box : {&main_->chkAllGround, &main_->chkGroundTargets, &main_->chkExtraVehicles,
+                                &main_->chkExtra, &main_->chkMobilAAA, &main_->chkAAA, &main_->chkBaseVehicles,
+                                &main_->chkBases, &main_->chkAll, &main_->chkDenseMove, &main_->chkDense,
+                                &main_->chkCameras, &main_->chkScene, &main_->chkFront, &main_->chkTargetLanding})
+        box->setValue(1);
   }
 
   void run() { app::mwCreateMission(fx_.program()); }
@@ -95,8 +103,8 @@ private:
   app::frmMain* main_ = nullptr;
 };
 
-void BM_CreateMission(benchmark::State& state) {
-  Creation creation(static_cast<int>(state.range(0)));
+void createMission(benchmark::State& state, bool everyGround) {
+  Creation creation(static_cast<int>(state.range(0)), everyGround);
   creation.run();
   if (!creation.wrote() || creation.boxes() != 0) {
     state.SkipWithError("the creation did not succeed");
@@ -106,12 +114,21 @@ void BM_CreateMission(benchmark::State& state) {
   state.counters["wings"] = creation.wings();
   state.SetComplexityN(creation.wings());
 }
+
+void BM_CreateMission(benchmark::State& state) { createMission(state, false); }
+void BM_CreateMissionEveryGroundBox(benchmark::State& state) { createMission(state, true); }
+
 BENCHMARK(BM_CreateMission)
     ->DenseRange(1, 4)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+BENCHMARK(BM_CreateMissionEveryGroundBox)
+    ->Arg(4)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

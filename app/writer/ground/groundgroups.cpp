@@ -47,29 +47,59 @@ struct GroupRecord {
                                "record " + std::to_string(record) + " of '" + index + "' is damaged");
 }
 
-// The first record of the index that names the group; none when no record does. A record that
-// is short, long or holds no whole number where one belongs is a failure.
-std::optional<GroupRecord> findGroup(const std::string& index, const std::string& group) {
-  files::TextInput in(index);
+// An index as far as its records are whole: a record that is short or long ends the reading.
+GroundGroupFiles::Index readIndex(const std::string& path) {
+  GroundGroupFiles::Index index;
+  if (!FileExists(path)) return index;
+  files::TextInput in(path);
+  index.readable = true;
   for (int record = 1; in.moreRecords(); ++record) {
-    std::string fields[4];
+    std::array<std::string, 4> fields;
     for (int f = 0; f < 4; ++f) {
-      if (in.atEnd() || (f > 0 && in.fieldEndedLine())) damaged(index, record);
+      if (in.atEnd() || (f > 0 && in.fieldEndedLine())) {
+        index.damagedRecord = record;
+        return index;
+      }
       fields[f] = in.readText();
     }
-    if (!in.fieldEndedLine()) damaged(index, record);
+    if (!in.fieldEndedLine()) {
+      index.damagedRecord = record;
+      return index;
+    }
+    index.records.push_back(std::move(fields));
+  }
+  return index;
+}
+
+// The first record of the index that names the group; none when no record does. A missing
+// index, a damaged record before the group's and a record without whole numbers are failures.
+std::optional<GroupRecord> findGroup(const std::string& path, const GroundGroupFiles::Index& index,
+                                     const std::string& group) {
+  if (!index.readable) throw platform::RuntimeError(platform::errFileNotFound, "no group index '" + path + "'");
+  for (std::size_t r = 0; r < index.records.size(); ++r) {
+    const std::array<std::string, 4>& fields = index.records[r];
     if (fields[0] != group) continue;
+    const int record = static_cast<int>(r) + 1;
     GroupRecord found{fields[3], 0, 0};
     try {
       found.first = wholeNumber(fields[1]);
       found.count = wholeNumber(fields[2]);
     } catch (const platform::RuntimeError&) {
-      damaged(index, record);
+      damaged(path, record);
     }
-    if (found.first < 0 || found.count < 0) damaged(index, record);
+    if (found.first < 0 || found.count < 0) damaged(path, record);
     return found;
   }
+  if (index.damagedRecord != 0) damaged(path, index.damagedRecord);
   return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> readGroupFile(const std::string& path) {
+  if (!FileExists(path)) return std::nullopt;
+  std::vector<std::string> lines;
+  files::TextInput in(path);
+  while (!in.atEnd()) lines.push_back(in.readLine());
+  return lines;
 }
 
 // The objective placeholders of a group's first line.
@@ -126,22 +156,39 @@ void handleLine(Program& program, files::TextOutput& file, const std::string& gr
 
 void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::string& group,
                         const std::string& objective) {
+  GroundGroupFiles read;
+  mwWriteGroundGroup(program, file, group, objective, read);
+}
+
+void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::string& group,
+                        const std::string& objective, GroundGroupFiles& read) {
   const bool copied = TrappedWith(
       [&] {
         const std::string folder = MapFolder(program);
-        std::string index = folder + std::to_string(MissionTypeNumber(program)) + "_groundassign.ini";
-        if (!FileExists(index)) index = folder + "0_groundassign.ini";
-        const std::optional<GroupRecord> found = findGroup(index, group);
+        if (read.index.empty()) {
+          std::string index = folder + std::to_string(MissionTypeNumber(program)) + "_groundassign.ini";
+          read.index = FileExists(index) ? index : folder + "0_groundassign.ini";
+        }
+        const std::string& index = read.index;
+        if (!read.indexes.count(index)) read.indexes[index] = readIndex(index);
+        const std::optional<GroupRecord> found = findGroup(index, read.indexes[index], group);
         if (!found || found->first == 0 || found->count == 0) return;
         if (!files::isPlainName(found->file))
           throw platform::RuntimeError(platform::errBadFileName, "group file '" + found->file + "'");
 
-        files::TextInput in(folder + found->file + ".ini");
-        std::string line;
-        for (int n = 1; n <= found->first; ++n) line = in.readLine();
-        handleLine(program, file, group, fillPlaceholders(program, group, line, objective));
-        for (int n = 2; n <= found->count; ++n) handleLine(program, file, group, in.readLine());
-        in.close();
+        const std::string path = folder + found->file + ".ini";
+        if (!read.groups.count(path)) read.groups[path] = readGroupFile(path);
+        const std::optional<std::vector<std::string>>& lines = read.groups[path];
+        if (!lines) throw platform::RuntimeError(platform::errFileNotFound, "no group file '" + path + "'");
+        // The group's lines as far as the file has them; a group that runs past its end fails
+        // there, after the lines before.
+        auto line = [&](int n) -> const std::string& {
+          if (n > static_cast<int>(lines->size()))
+            throw platform::RuntimeError(platform::errPastEndOfFile, "'" + path + "' ends before the group");
+          return (*lines)[n - 1];
+        };
+        handleLine(program, file, group, fillPlaceholders(program, group, line(found->first), objective));
+        for (int n = 2; n <= found->count; ++n) handleLine(program, file, group, line(found->first + n - 1));
       },
       [](const std::exception&) {});
   if (!copied) program.form<frmMain>().mGroundWriteError = true;

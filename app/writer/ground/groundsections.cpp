@@ -110,7 +110,7 @@ private:
     }
   }
 
-  void group(const std::string& name) { mwWriteGroundGroup(program_, file_, name, ""); }
+  void group(const std::string& name) { mwWriteGroundGroup(program_, file_, name, "", creation_.groupFiles); }
 
   // A group of each side for the player's side's files: the own side's first.
   void bothSides(const std::string& rest) {

@@ -5,17 +5,35 @@
 // ready-made mission lines are copied by name through the map's group index; the always and
 // force files put the carriers under the flights that start on them.
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/shell/program.h"
 #include "platform/files/textfile.h"
 
 namespace app {
 
+// The group indexes and group files as one creation reads them: each file is read once, and
+// every group asked of it finds what reading it anew would find, its failures included.
+struct GroundGroupFiles {
+  struct Index {
+    bool readable = false;
+    std::vector<std::array<std::string, 4>> records;   // up to the first damaged record
+    int damagedRecord = 0;                              // 1-based; 0 when none is damaged
+  };
+  std::string index;   // the path of the mission type's index, once worked out
+  std::map<std::string, Index> indexes;
+  std::map<std::string, std::optional<std::vector<std::string>>> groups;   // none: cannot be read
+};
+
 // What one creation remembers from one staged file to the next: whether the landing objective
-// has been asked for (it goes into the first file written with flights only).
+// has been asked for (it goes into the first file written with flights only), and the group
+// files it has read.
 struct GroundCreation {
   bool landingRan = false;
+  GroundGroupFiles groupFiles;
 };
 
 // The carriers of one staged file: which flights got a moving carrier (chief numbers 0-7) and
@@ -40,6 +58,9 @@ void mwWriteGroundObjects(Program& program, files::TextOutput& file, bool withFl
 // frmMain.mGroundWriteError and returns; the lines written so far stay.
 void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::string& group,
                         const std::string& objective);
+// The same within a creation, reading each group file and index once.
+void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::string& group,
+                        const std::string& objective, GroundGroupFiles& read);
 // The name of the player's side's (own) or the other side's moving ground groups for the
 // mission type: "_rm_" or "_bm_" and the map's ground index value.
 std::string GetGroundIndexName(Program& program, bool own);

@@ -1,0 +1,163 @@
+// The always and force files' carriers, bound to the flights that start or land on a carrier,
+// and the landing objective of the player's flight, on the sea map with small force and
+// landing files of the test's own.
+#include "tests/writer_ground/ground_fixture.h"
+
+namespace {
+
+using namespace ground_test;
+
+const char* const kForce =
+    "[Chiefs]\r\n"
+    "  1_Chief Ships.USSEssexCV9 1 0 2 1.0\r\n"
+    "  4_Chief Ships.IJNShokakuCV 2 0 2 1.0\r\n"
+    "[1_Chief_Road]\r\n"
+    "  1000.00 1000.00 120.00\r\n"
+    "[4_Chief_Road]\r\n"
+    "  4000.00 4000.00 120.00\r\n"
+    "[NStationary]\r\n"
+    "  1_Static ships.Ship$USSEssexCV9 1 1000.00 1000.00 360.00 0.0 0 2 1.0\r\n"
+    "  2_Static ships.Ship$USSEssexCV9 1 2000.00 2000.00 360.00 0.0 0 2 1.0\r\n"
+    "  4_Static ships.Ship$IJNShokakuCV 2 4000.00 4000.00 360.00 0.0 0 2 1.0\r\n";
+
+Flight hellcats(const char* planes, const char* flight, const char* mode) {
+  return {planes, "Average", "(F) F6F-5 Hellcat (1944)", "Default", "[UN] US Navy (No Unit)", "1", flight, "100", "0",
+          "1", "0", "0", mode};
+}
+Flight zeros(const char* planes, const char* flight, const char* mode) {
+  return {planes, "Average", "(F) A6M2-21 Zero (1941)", "Default", "[IN] 1st Kokutai - VF", "1", flight, "100", "0",
+          "1", "0", "0", mode};
+}
+
+// Eight rows of one side's Hellcats and the other's Zeros, all without planes.
+std::array<Flight, 8> emptyRows(bool red) {
+  std::array<Flight, 8> rows;
+  for (int k = 0; k < 4; ++k) {
+    const std::string f = std::to_string(k + 1);
+    rows[k] = red ? hellcats("0", f.c_str(), "0") : zeros("0", f.c_str(), "0");
+    rows[4 + k] = red ? zeros("0", f.c_str(), "0") : hellcats("0", f.c_str(), "0");
+  }
+  return rows;
+}
+
+class Carriers : public GroundTest {
+protected:
+  // The lines of a file that name a carrier of the flights.
+  Lines carrierLines(const char* file) {
+    Lines found;
+    for (const std::string& line : stagedLines(file))
+      if (line.find("_vxmgfc") != std::string::npos && line.find("TAKEOFF") == std::string::npos &&
+          line.find("LANDING") == std::string::npos)
+        found.push_back(line);
+    return found;
+  }
+
+  // The sea map's first mission type with the player's flight 1 or none; `rows` row by row.
+  void create(bool red, int playFlight, const std::vector<std::pair<int, Flight>>& rows) {
+    helpTexts.clear();
+    settings(2, 0, red, playFlight, 0, true, true);
+    std::array<Flight, 8> grid = emptyRows(red);
+    for (const auto& [row, flight] : rows) grid[row - 1] = flight;
+    flights(grid);
+    untickGround();
+    tick({&main->chkTargetLanding});
+    main->cmdMakeMission.Press();
+    ASSERT_EQ(helpTexts.size(), 1u) << (fx.dialogs.shown().empty() ? "" : fx.dialogs.shown()[0].text);
+  }
+};
+
+TEST_F(Carriers, BoundToTheFlightsThatUseThem) {
+  struct Case {
+    const char* what;
+    bool red;
+    std::vector<std::pair<int, Flight>> rows;
+    bool marker;   // 0_forcealways.ini: the map-wide force file
+    Lines single;
+    Lines dogfight;
+  };
+  const std::string moving1 = "  1_vxmgfc Ships.USSEssexCV9 1 0 2 1.0";
+  const std::string static1 = "  1_vxmgfc ships.Ship$USSEssexCV9 1 1000.00 1000.00 360.00 0.0 0 2 1.0";
+  const std::string static2 = "  2_vxmgfc ships.Ship$USSEssexCV9 1 2000.00 2000.00 360.00 0.0 0 2 1.0";
+  const std::string moving4 = "  4_vxmgfc Ships.IJNShokakuCV 2 0 2 1.0";
+  const std::string static4 = "  4_vxmgfc ships.Ship$IJNShokakuCV 2 4000.00 4000.00 360.00 0.0 0 2 1.0";
+  const Lines routes = {"[1_vxmgfc_Road]", "[4_vxmgfc_Road]"};
+  const std::vector<Case> cases = {
+      {"a red player's flight 2 from its carrier", true, {{1, hellcats("2", "1", "0")}, {2, hellcats("4", "2", "9")}},
+       false, {moving1, routes[0], routes[1]}, {static1}},
+      {"start mode 8 uses no carrier", true, {{1, hellcats("2", "1", "0")}, {2, hellcats("4", "2", "8")}}, false, {}, {}},
+      {"a flight without planes has none", true, {{1, hellcats("2", "1", "0")}, {2, hellcats("0", "2", "9")}}, false,
+       {}, {}},
+      {"a blue player's flight 1 is chief 4; the red flight 1 chief 0", false,
+       {{1, zeros("2", "1", "9")}, {5, hellcats("2", "1", "9")}}, false, {moving4, routes[0], routes[1]}, {static4}},
+      {"landing on a carrier that only stands", true, {{1, hellcats("2", "1", "0")}, {3, hellcats("2", "3", "13")}},
+       false, {static2}, {static2}},
+      {"a carrier the force file does not hold brings no routes", true, {{1, hellcats("2", "1", "9")}}, false, {}, {}},
+      {"the map-wide force file", true, {{1, hellcats("2", "1", "0")}, {2, hellcats("4", "2", "9")}}, true, {}, {}},
+  };
+  writeData("map2\\1_forceRed.ini", kForce);
+  writeData("map2\\1_forceBlue.ini", kForce);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.marker) {
+      writeData("map2\\0_forcealways.ini", "");
+      writeData("map2\\0_forceRed.ini", "[Chiefs]\r\n[NStationary]\r\n");
+    }
+    create(c.red, 1, c.rows);
+    EXPECT_EQ(carrierLines(app::kSingleMissionFile), c.single);
+    EXPECT_EQ(carrierLines(app::kCoopMissionFile), c.single);
+    EXPECT_EQ(carrierLines(app::kDogfightMissionFile), c.dogfight);
+  }
+}
+
+TEST_F(Carriers, LandingObjectiveOfThePlayersFlight) {
+  struct Case {
+    const char* what;
+    bool red;
+    int playFlight;
+    std::vector<std::pair<int, Flight>> rows;
+    bool typeFiles;   // the mission type's own landing files, else only the map-wide ones
+    Lines target;
+  };
+  const std::vector<Case> cases = {
+      {"from a carrier the force file put in", true, 3, {{3, hellcats("2", "3", "10")}}, true, {"  FL3"}},
+      {"from a carrier, landing elsewhere", true, 3, {{3, hellcats("2", "3", "15")}}, true, {"  ML3"}},
+      {"from a carrier the force file does not hold", true, 1, {{1, hellcats("2", "1", "10")}}, true, {"  ML1"}},
+      {"a blue player's flight 1", false, 1, {{1, zeros("2", "1", "0")}}, true, {"  ML5"}},
+      {"a slot without an objective", true, 2, {{2, hellcats("2", "2", "0")}}, true, {}},
+      {"a seaplane (slot 5 has a line)", false, 1,
+       {{1, {"2", "Average", "(F) A6M2-N Rufe (Seaplane) (1942)", "Default", "[IN] 1st Kokutai - VF", "1", "1", "100",
+             "0", "1", "0", "0", "0"}}},
+       true, {}},
+      {"no player's flight", true, 0, {{1, hellcats("2", "1", "0")}}, true, {}},
+      {"the map-wide file", true, 1, {{1, hellcats("2", "1", "0")}}, false, {"  MW1"}},
+  };
+  writeData("map2\\1_forceRed.ini", kForce);
+  writeData("map2\\1_forceBlue.ini", kForce);
+  writeData("map2\\0_movelanding.ini", "  MW1\r\n");
+  writeData("map2\\0_forcelanding.ini", "  MWF1\r\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto typeFile = [&](const char* name, const char* lines) {
+      const std::filesystem::path host = testing_support::ProgramFixture::hostOf(data(name));
+      if (c.typeFiles)
+        writeData(name, lines);
+      else
+        std::filesystem::remove(host);
+    };
+    typeFile("map2\\1_forcelanding.ini", "  FL1\r\n  FL2\r\n  FL3\r\n  FL4\r\n  FL5\r\n");
+    typeFile("map2\\1_movelanding.ini", "  ML1\r\n1\r\n  ML3\r\n0\r\n  ML5\r\n");
+    // Twice: each creation's single file has it, neither coop file.
+    for (int creation = 1; creation <= 2; ++creation) {
+      try {
+        create(c.red, c.playFlight, c.rows);
+      } catch (const ui::ScriptError& e) {
+        FAIL() << e.what;
+      }
+      EXPECT_EQ(section("Target"), c.target);
+      EXPECT_EQ(section("Target", app::kCoopMissionFile), Lines{});
+      EXPECT_EQ(section("Target", app::kDogfightMissionFile), Lines{});
+    }
+  }
+}
+
+} // namespace
