@@ -159,17 +159,24 @@ TEST_F(Sections, FilesCopiedWhole) {
       {"the dogfight-only type's own scenery and arena", kDogfightOnly, {&M::chkScene, &M::chkAAA, &M::chkDense},
        {"ARENA", "E11"}, {"ARENA", "E11"}},
   };
+  // The writer itself, on files of its own: a map's lines are copied as they stand, whether or
+  // not the game would read them.
+  settings(1, kPatrol, true, 1, 0, true, false);
+  flights(twoFlights());
+  create();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    helpTexts.clear();
-    settings(1, c.missionType, true, 1, 0, true, false);
-    flights(twoFlights());
+    main->cmbMissionType.setListIndex(c.missionType);
     untickGround();
     for (auto box : c.boxes) (main->*box).setValue(1);
-    main->cmdMakeMission.Press();
-    ASSERT_EQ(helpTexts.size(), 1u);
-    EXPECT_EQ(linesAmong(app::kSingleMissionFile, marks), c.single);
-    EXPECT_EQ(linesAmong(app::kDogfightMissionFile, marks), c.dogfight);
+    app::GroundCreation creation;
+    for (const char* name : {"ground.mis", "groundDF.mis"}) {
+      files::TextOutput out(staging() + name);
+      app::mwWriteGroundObjects(program, out, name == std::string("ground.mis"), creation);
+      out.close();
+    }
+    EXPECT_EQ(linesAmong("ground.mis", marks), c.single);
+    EXPECT_EQ(linesAmong("groundDF.mis", marks), c.dogfight);
   }
 }
 
