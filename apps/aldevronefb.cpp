@@ -18,12 +18,12 @@ int main(int argc, char** argv) {
   platform::SystemRandom random;
   platform::SystemLauncher launcher;
   platform::WineRegistry registry(platform::WineRegistry::defaultPrefix());
-  // The game's folder in the registry is a "C:\..." path of the Wine prefix.
-  registry.mapDrives();
 
   // The program folder is the folder of the program file; no command line is read.
   app::Program program({host, dialogs, clock, random, launcher, registry},
                        QCoreApplication::applicationDirPath().toStdString());
+  // The game's folder in the registry is a "C:\..." path of the Wine prefix.
+  registry.mapDrives(program.paths());
   host.attach(program);
   app::Main(program);
   if (!program.Ended()) gui::runEventLoop(program);

@@ -107,7 +107,7 @@ void frmMain::mwCheckFlightUnit() {
       }
     }
     p.gGameFolder = withFinalSeparator(OneLineFile(file, false));
-    files::addCaseInsensitiveRoot(p.gGameFolder);
+    p.paths().addCaseInsensitiveRoot(p.gGameFolder);
   });
 }
 

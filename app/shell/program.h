@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/clock/clock.h"
+#include "platform/files/paths.h"
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/application.h"
@@ -49,6 +50,8 @@ public:
   platform::Random& random() const { return random_; }
   platform::Launcher& launcher() const { return launcher_; }
   const platform::Registry& registry() const { return registry_; }
+  // How this program's Windows paths reach the host; the file layer goes through it.
+  files::PathMap& paths() { return paths_; }
 
   // ---- Module-wide values of the shell and the mission writer
   std::string gDataFolder;          // ini folder + data version + "\main\"
@@ -80,6 +83,8 @@ private:
   platform::Random& random_;
   platform::Launcher& launcher_;
   const platform::Registry& registry_;
+  files::PathMap paths_;
+  files::PathMap::Use pathsInUse_{paths_};
 };
 
 } // namespace app

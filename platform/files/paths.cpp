@@ -13,16 +13,8 @@ namespace files {
 namespace fs = std::filesystem;
 namespace {
 
-struct Mapping {
-  std::mutex lock;
-  std::array<std::optional<fs::path>, 26> drives;
-  std::vector<std::vector<std::string>> roots;   // host folders, split into names
-};
-
-Mapping& mapping() {
-  static Mapping m;
-  return m;
-}
+// The map that the file layer goes through; set by the program that owns it.
+const PathMap* inUse = nullptr;
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -82,7 +74,17 @@ std::optional<std::string> findFolded(const fs::path& folder, const std::string&
 
 } // namespace
 
+PathMap::Use::Use(const PathMap& map) : previous_(inUse) { inUse = &map; }
+
+PathMap::Use::~Use() { inUse = previous_; }
+
 fs::path hostPath(std::string_view winPath) {
+  if (inUse) return inUse->hostPath(winPath);
+  static const PathMap none;
+  return none.hostPath(winPath);
+}
+
+fs::path PathMap::hostPath(std::string_view winPath) const {
   if (winPath.empty()) return {};
   const bool folderPath = isSeparator(winPath.back());
 
@@ -92,8 +94,8 @@ fs::path hostPath(std::string_view winPath) {
   if (winPath.size() >= 2 && isDriveLetter(winPath[0]) && winPath[1] == ':') {
     std::optional<fs::path> drive;
     {
-      std::lock_guard guard(mapping().lock);
-      drive = mapping().drives[driveIndex(winPath[0])];
+      std::lock_guard guard(lock_);
+      drive = drives_[driveIndex(winPath[0])];
     }
     rest = winPath.substr(2);
     if (drive) {
@@ -110,9 +112,9 @@ fs::path hostPath(std::string_view winPath) {
 
   std::vector<std::string> names = splitNames(rest);
   if (!anyCase && base == "/") {
-    std::lock_guard guard(mapping().lock);
+    std::lock_guard guard(lock_);
     const std::vector<std::string>* found = nullptr;
-    for (const auto& root : mapping().roots) {
+    for (const auto& root : roots_) {
       if (root.size() > names.size() || (found && found->size() >= root.size())) continue;
       if (std::equal(root.begin(), root.end(), names.begin(),
                      [](const std::string& a, const std::string& b) { return fold(a) == fold(b); }))
@@ -143,28 +145,28 @@ fs::path hostPath(std::string_view winPath) {
   return result;
 }
 
-void setDriveMapping(char letter, const fs::path& hostFolder) {
+void PathMap::setDriveMapping(char letter, const fs::path& hostFolder) {
   if (!isDriveLetter(letter)) return;
-  std::lock_guard guard(mapping().lock);
-  mapping().drives[driveIndex(letter)] = hostFolder;
+  std::lock_guard guard(lock_);
+  drives_[driveIndex(letter)] = hostFolder;
 }
 
-void clearDriveMappings() {
-  std::lock_guard guard(mapping().lock);
-  for (auto& d : mapping().drives) d.reset();
+void PathMap::clearDriveMappings() {
+  std::lock_guard guard(lock_);
+  for (auto& d : drives_) d.reset();
 }
 
-void addCaseInsensitiveRoot(std::string_view winPath) {
+void PathMap::addCaseInsensitiveRoot(std::string_view winPath) {
   std::error_code ec;
   const fs::path host = fs::absolute(hostPath(winPath), ec).lexically_normal();
   std::vector<std::string> names = splitNames(host.string());
-  std::lock_guard guard(mapping().lock);
-  mapping().roots.push_back(std::move(names));
+  std::lock_guard guard(lock_);
+  roots_.push_back(std::move(names));
 }
 
-void clearCaseInsensitiveRoots() {
-  std::lock_guard guard(mapping().lock);
-  mapping().roots.clear();
+void PathMap::clearCaseInsensitiveRoots() {
+  std::lock_guard guard(lock_);
+  roots_.clear();
 }
 
 std::string folderOf(std::string_view winPath) {

@@ -1,23 +1,57 @@
 #pragma once
 // Paths are built the Windows way ("C:\Games\IL2\", folder values ending in "\"); this is the
 // one place that turns them into host paths.
+#include <array>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 
-// "\" becomes "/"; a leading drive letter ("C:") goes through the drive mapping when one is
-// set for that letter. Under a case-insensitive root (the game folder) each existing name is
-// found regardless of case; a name that does not exist yet is kept as written.
+// How a program's Windows paths reach the host: its drive letters and the folders below which
+// names are found regardless of case. The program object owns its map; the file layer's
+// functions go through the map in use.
+class PathMap {
+public:
+  PathMap() = default;
+  PathMap(const PathMap&) = delete;
+  PathMap& operator=(const PathMap&) = delete;
+
+  // "\" becomes "/"; a leading drive letter ("C:") goes through the drive mapping when one is
+  // set for that letter. Under a case-insensitive root (the game folder) each existing name is
+  // found regardless of case; a name that does not exist yet is kept as written.
+  std::filesystem::path hostPath(std::string_view winPath) const;
+
+  void setDriveMapping(char letter, const std::filesystem::path& hostFolder);
+  void clearDriveMappings();
+  // Names below this folder are found regardless of case, as on Windows.
+  void addCaseInsensitiveRoot(std::string_view winPath);
+  void clearCaseInsensitiveRoots();
+
+  // While a Use lives, the file layer reads and writes through its map; the map in use before
+  // comes back after it.
+  class Use {
+  public:
+    explicit Use(const PathMap& map);
+    ~Use();
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+  private:
+    const PathMap* previous_;
+  };
+
+private:
+  mutable std::mutex lock_;
+  std::array<std::optional<std::filesystem::path>, 26> drives_;
+  std::vector<std::vector<std::string>> roots_;   // host folders, split into names
+};
+
+// The path through the map in use; with none, no drive is mapped and names are exact.
 std::filesystem::path hostPath(std::string_view winPath);
-
-void setDriveMapping(char letter, const std::filesystem::path& hostFolder);
-void clearDriveMappings();
-
-// Names below this folder are found regardless of case, as on Windows.
-void addCaseInsensitiveRoot(std::string_view winPath);
-void clearCaseInsensitiveRoots();
 
 // The folder part of a path, with its final "\" ("C:\a\b.exe" gives "C:\a\"), and the name part.
 std::string folderOf(std::string_view winPath);

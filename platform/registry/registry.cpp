@@ -146,7 +146,7 @@ std::optional<std::string> WineRegistry::readString(Hive hive, std::string_view 
   return std::nullopt;
 }
 
-void WineRegistry::mapDrives() const {
+void WineRegistry::mapDrives(files::PathMap& paths) const {
   const fs::path devices = prefix_ / "dosdevices";
   std::error_code ec;
   fs::directory_iterator it(devices, ec);
@@ -161,7 +161,7 @@ void WineRegistry::mapDrives() const {
     fs::path target = fs::read_symlink(it->path(), linkEc);
     if (linkEc) continue;
     if (target.is_relative()) target = devices / target;
-    files::setDriveMapping(letter, target.lexically_normal());
+    paths.setDriveMapping(letter, target.lexically_normal());
   }
 }
 

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace files {
+class PathMap;
+}
+
 namespace platform {
 
 enum class Hive { LocalMachine, CurrentUser };
@@ -29,7 +33,7 @@ public:
   std::optional<std::string> readString(Hive hive, std::string_view key,
                                         std::string_view value) const override;
   // Makes the prefix's dosdevices drive letters the file layer's drive mapping.
-  void mapDrives() const;
+  void mapDrives(files::PathMap& paths) const;
 
 private:
   std::filesystem::path prefix_;

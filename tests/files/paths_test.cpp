@@ -15,11 +15,10 @@ using testing_support::TempDir;
 
 class Paths : public testing::Test {
 protected:
-  void TearDown() override {
-    files::clearDriveMappings();
-    files::clearCaseInsensitiveRoots();
-  }
   TempDir dir;
+  // The map these tests set, in use for the file layer as a program's own is.
+  files::PathMap map;
+  files::PathMap::Use use{map};
 };
 
 TEST_F(Paths, SeparatorsAndFolders) {
@@ -38,7 +37,7 @@ TEST_F(Paths, NamesBelowTheGameFolderAreFoundRegardlessOfCase) {
   const auto mis = dir.write("Game/Missions/Net/Coop/X1.mis", "");
   dir.write("Data/Map.ini", "");
   const std::string root = dir.path().string();
-  files::addCaseInsensitiveRoot(root + "\\Game\\");
+  map.addCaseInsensitiveRoot(root + "\\Game\\");
 
   const std::pair<std::string, fs::path> cases[] = {
       {root + "\\game\\MISSIONS\\net\\coop\\x1.MIS", mis},
@@ -50,18 +49,30 @@ TEST_F(Paths, NamesBelowTheGameFolderAreFoundRegardlessOfCase) {
   };
   for (const auto& [win, host] : cases) EXPECT_EQ(files::hostPath(win), host) << win;
 
-  files::clearCaseInsensitiveRoots();
+  map.clearCaseInsensitiveRoots();
   EXPECT_EQ(files::hostPath(root + "\\game\\x"), dir.path() / "game/x");
 }
 
 TEST_F(Paths, DriveLettersGoThroughTheMapping) {
   const auto exe = dir.write("drive_c/Program Files/IL2/IL2fb.exe", "MZ");
-  files::setDriveMapping('c', dir.path() / "drive_c");
+  map.setDriveMapping('c', dir.path() / "drive_c");
   EXPECT_EQ(files::hostPath("C:\\program files\\il2\\il2fb.exe"), exe);
   EXPECT_EQ(files::hostPath("c:\\Program Files\\"), dir.path() / "drive_c/Program Files/");
   // A drive that is not mapped names nothing that can be read or made.
   EXPECT_FALSE(fs::exists(files::hostPath("D:\\")));
   EXPECT_THROW(files::TextOutput("D:\\x.txt"), platform::RuntimeError);
+}
+
+TEST_F(Paths, EachMapIsItsOwnAndTheOneInUseBeforeComesBack) {
+  map.setDriveMapping('c', dir.path() / "outer");
+  {
+    files::PathMap inner;
+    inner.setDriveMapping('c', dir.path() / "inner");
+    files::PathMap::Use innerInUse(inner);
+    EXPECT_EQ(files::hostPath("C:\\x"), dir.path() / "inner/x");
+    EXPECT_EQ(map.hostPath("C:\\x"), dir.path() / "outer/x");
+  }
+  EXPECT_EQ(files::hostPath("C:\\x"), dir.path() / "outer/x");
 }
 
 TEST(PathParts, FolderAndName) {

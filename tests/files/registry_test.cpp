@@ -41,8 +41,9 @@ protected:
     dir.write("system.reg", kSystemReg);
     dir.write("user.reg", "WINE REGISTRY Version 2\r\n\r\n[Software\\\\Me] 1\r\n\"v\"=\"user\"\r\n");
   }
-  void TearDown() override { files::clearDriveMappings(); }
   TempDir dir;
+  files::PathMap paths;
+  files::PathMap::Use use{paths};
 };
 
 TEST_F(Registry, ReadsStringValues) {
@@ -82,7 +83,7 @@ TEST_F(Registry, DriveLettersComeFromDosdevices) {
   fs::create_directory_symlink("../drive_c", dir.path() / "dosdevices/c:");
   fs::create_directory_symlink("/", dir.path() / "dosdevices/z:");
   fs::create_symlink("/dev/null", dir.path() / "dosdevices/c::");
-  platform::WineRegistry(dir.path()).mapDrives();
+  platform::WineRegistry(dir.path()).mapDrives(paths);
   EXPECT_EQ(files::hostPath("C:\\Program Files\\IL2\\IL2FB.exe"), exe);
   EXPECT_EQ(files::hostPath("Z:\\tmp\\"), fs::path("/tmp/"));
 }

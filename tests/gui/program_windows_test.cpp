@@ -59,8 +59,6 @@ TEST(ProgramWindows, TheProgramStartsAndEveryLoadedWindowRenders) {
   }
   EXPECT_GE(visible, 1) << "the main window is up";
   program.reset();
-  files::clearCaseInsensitiveRoots();
-  files::clearDriveMappings();
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(FirstStart, TheRegistryNamesTheGameFolder) {
   fs::create_directories(fx.winePrefix / "drive_c" / "Games" / "IL2");
   fs::create_directories(fx.winePrefix / "dosdevices");
   fs::create_symlink("../drive_c", fx.winePrefix / "dosdevices" / "c:");
-  fx.registry->mapDrives();
+  fx.registry->mapDrives(fx.program().paths());
   registryDirectory("C:\\Games\\IL2");
   notices();
   fx.dialogs.ok("Only this first time, make sure that FB+AEP+PF is not running.");

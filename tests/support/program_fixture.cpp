@@ -8,8 +8,6 @@ namespace testing_support {
 namespace fs = std::filesystem;
 
 ProgramFixture::ProgramFixture(ProgramOptions options) {
-  files::clearCaseInsensitiveRoots();
-  files::clearDriveMappings();
   programDir = root.path() / "prog";
   gameDir = root.path() / "game";
   winePrefix = root.path() / "wine";
@@ -31,14 +29,12 @@ ProgramFixture::ProgramFixture(ProgramOptions options) {
 
 ProgramFixture::~ProgramFixture() {
   program_.reset();
-  files::clearCaseInsensitiveRoots();
-  files::clearDriveMappings();
 }
 
 void ProgramFixture::setFolders() {
   program_->gDataFolder = dataFolder;
   program_->gGameFolder = gameFolder;
-  files::addCaseInsensitiveRoot(gameFolder);
+  program_->paths().addCaseInsensitiveRoot(gameFolder);
 }
 
 fs::path ProgramFixture::hostOf(const std::string& winPath) { return files::hostPath(winPath); }

@@ -96,7 +96,7 @@ TEST_F(DeliveryTest, AGameFolderThroughAWineDriveIsFoundRegardlessOfCase) {
   fs::create_directories(il2 / "MISSIONS" / "single" / "nn");
   fs::create_directories(il2 / "MISSIONS" / "Net" / "Coop");
   fs::create_directories(il2 / "MISSIONS" / "Net" / "DOGFIGHT");
-  files::setDriveMapping('c', drive);
+  program.paths().setDriveMapping('c', drive);
   program.gGameFolder = "C:\\Games\\IL2\\";
   // A create folder and a reset mission of another letter case are the ones used.
   writeFile(il2 / "MISSIONS/Net/DOGFIGHT/(   create äldevrone mission     )/z_vxmgcreatereset.MIS", "old\r\n");

@@ -108,7 +108,7 @@ TEST_F(Qmt, WithoutAMissionNothingIsCarriedOver) {
 TEST_F(Qmt, TheLocationIsTheChosenProgramAndItsFolder) {
   const fs::path drive = fx.root.path() / "drive_d";
   writeFile(drive / "Games" / "QMT" / "MissionTuner.exe", "MZ");
-  files::setDriveMapping('d', drive);
+  program.paths().setDriveMapping('d', drive);
   main->cmdQMT.setEnabled(false);
   fx.dialogs.chooseFile("D:\\Games\\QMT\\MissionTuner.exe").ok("Dravik's Quick Mission Tuner (QMT) Directory Configured.");
   main->mnuToolsQMTDir.userClick();
