@@ -56,7 +56,9 @@ protected:
       if (w.size() >= 2 && w[0] == "Class") cls = w[1];
       if ((section == "[Chiefs]" || section == "[NStationary]" || section == "[Buildings]") && w.size() >= 2)
         cls = w[1];
-      if (!cls.empty()) EXPECT_TRUE(classes.knownClass(cls)) << line;
+      if (!cls.empty()) {
+        EXPECT_TRUE(classes.knownClass(cls)) << line;
+      }
     }
   }
 
