@@ -192,7 +192,66 @@ def map_groups(m, objects, bases_of, sea):
                        (p[0] + 250, p[1] - 250)),
             ])
             g.add('%sBaseCameras%d' % (side, b), ['  %d %d 50 %s' % (p[0] + 100, p[1] + 100, ARMY[side])])
+    objective_groups(g, m, bases_of)
     return g, names
+
+
+def point(p):
+    return '%d %d' % (int(p[0]), int(p[1]))
+
+
+def objective_groups(g, m, bases_of):
+    """The default objectives of the mission types: [Target] lines whose placeholders the writer
+    fills with a wing ("0 AIRTARGET"), a moving group ("GROUNDTARGET") or a defence form of a
+    location ("1 0 0 0 750", "1 1 0 0 1000"). The second number is the importance: 0 primary,
+    1 secondary, 2 hidden."""
+    middle = {side: m.front[side][0] for side in SIDES}
+    for level, importance in (('Primary', 0), ('Secondary', 1), ('Hidden', 2)):
+        # Destroy and escort a wing, met over the front.
+        p = point(middle['Red'])
+        g.add('ObjDestroyAir' + level, ['  0 %d 0 0 500 %s 0 0 AIRTARGET %s' % (importance, p, p)])
+        g.add('ObjDefendAir' + level, ['  4 %d 1 0 500 %s 0 0 AIRTARGET %s' % (importance, p, p)])
+        p = point(middle['Blue'])
+        g.add('ObjDefendGround' + level, ['  5 %d 1 30 500 %s 0 0 GROUNDTARGET %s' % (importance, p, p)])
+        if importance < 2:
+            g.add('ObjDestroyGround' + level, ['  0 %d 0 0 500 %s 0 0 GROUNDTARGET %s' % (importance, p, p)])
+    for side in SIDES:
+        enemy = other(side)
+        goal, second = m.targets[enemy][0], m.targets[enemy][1]
+        g.add('Obj%sRecon' % side, ['  3 0 1 30 500 %s 1500' % point(goal), '  3 1 1 30 500 %s 1500' % point(second)])
+        g.add('ObjOpenAttack%s' % side, ['  1 0 0 0 750 %s 1500' % point(m.bases[bases_of[enemy][0]])])
+        g.add('ObjOpenDefense%s' % side, ['  6 0 1 30 750 %s 1500' % point(m.bases[bases_of[side][0]])])
+        # A side's own places: attacked as they stand, defended with the text the writer gives.
+        g.add('ObjLocationPrimary%s' % side, ['  1 0 0 0 750 %s 1500' % point(m.targets[side][2])])
+        g.add('ObjLocationSecondary%s' % side, ['  1 1 0 0 1000 %s 1000' % point(m.targets[side][3])])
+
+
+def ground_objectives(m):
+    """Ground-attack objectives by point of view: blocks 0-4 and 9 the red side's (no flight,
+    flights 1-4, every flight), 10-14 and 99 the blue side's; each flight attacks the other side's
+    place of its number."""
+    lines = []
+    for side, base in (('Red', 0), ('Blue', 10)):
+        enemy = other(side)
+        lines += ['VXMG%d' % base] + ['  1 1 0 0 500 %s 800' % point(p) for p in m.targets[enemy]]
+        for f in range(1, 5):
+            lines += ['VXMG%d' % (base + f), '  1 0 0 0 500 %s 800' % point(m.targets[enemy][f - 1])]
+        lines += ['VXMG%d' % (9 if side == 'Red' else 99), '  1 2 0 0 250 %s 500' % point(m.front[enemy][0])]
+    return lines
+
+
+def rocket_sites(m):
+    """Eight V-1 launch sites: lines 1-4 the red group's, 5-8 the blue group's, behind each
+    side's lines and aimed at the other side's places."""
+    lines = []
+    for side in SIDES:
+        enemy = other(side)
+        for k in range(4):
+            site = m.front[side][k]
+            back = (-1 if side == 'Red' else 1) * 8000
+            lines.append('  %d_Rocket Fi103_V1_ramp %s %.2f %.2f 360.00 1.0 3 20.0 %.2f %.2f' % (
+                len(lines), ARMY[side], site[0] + back, site[1] + back, m.targets[enemy][k][0], m.targets[enemy][k][1]))
+    return lines
 
 
 def landing_line(p):
@@ -208,6 +267,8 @@ def write_map(write_lines, q, m, objects, bases_of, sea, attack_types):
     write_lines('%s/0_groundindex.ini' % folder, [GROUND_INDEX])
     for mt in attack_types:
         write_lines('%s/%d_os.ini' % (folder, mt), [])
+        write_lines('%s/%d_groundobjective.ini' % (folder, mt), ground_objectives(m))
+    write_lines('%s/0_rocket.ini' % folder, rocket_sites(m))
 
     types = [mt for mt, _, _ in m.mission_types]
     dogfight = [mt for mt, name, _ in m.mission_types if '** NONE **' in name]

@@ -1,7 +1,8 @@
 // Whole creations with their ground sections on the shipped data, compared byte for byte with
 // golden files: (a) every ground and objective box unticked, (b) a red player with extra
 // vehicles, base groups and all ground targets by night in poor weather, (c) a blue player
-// whose flight starts on a carrier of the sea map. Every file is read in the game's syntax,
+// whose flight starts on a carrier of the sea map, (d) a ground attack with every objective box
+// and V-1 sites of both sides. Every file is read in the game's syntax,
 // names only classes the game knows, and each carrier a flight takes off from or lands on is
 // an object of the same file.
 //
@@ -9,6 +10,7 @@
 // against the rules of the ground sections. To write them anew after a deliberate change, run
 // the test with ALDEV_WRITE_GOLDEN=1 and review the difference before committing it:
 //   ALDEV_WRITE_GOLDEN=1 build/tests/test_writer_ground --gtest_filter='GroundGolden*'
+#include "app/editors/flight/frmRockets.h"
 #include "tests/support/game_classes.h"
 #include "tests/writer_ground/ground_fixture.h"
 
@@ -56,7 +58,9 @@ protected:
       if (w.size() >= 2 && w[0] == "Class") cls = w[1];
       if ((section == "[Chiefs]" || section == "[NStationary]" || section == "[Buildings]") && w.size() >= 2)
         cls = w[1];
-      if (!cls.empty()) EXPECT_TRUE(classes.knownClass(cls)) << line;
+      if (!cls.empty()) {
+        EXPECT_TRUE(classes.knownClass(cls)) << line;
+      }
     }
   }
 
@@ -127,6 +131,27 @@ TEST_F(GroundGolden, BlueCarrierOnTheSeaMap) {
   const std::string landing = "  3 0 1 360 501 118000 140000 3000";
   EXPECT_EQ(section("Target"), (Lines{landing}));
   EXPECT_EQ(section("Target", app::kCoopMissionFile), (Lines{}));
+}
+
+TEST_F(GroundGolden, ObjectivesAndRockets) {
+  settings(1, 4, true, 1, 0, true, false);   // Attack Enemy Ground Units
+  flights(twoFlights());
+  untickGround();
+  tick({&main->chkGroundTargets, &main->chkTargets, &main->chkTargets2, &main->chkTargetLanding});
+  main->cmbGroundWin.setListIndex(0);
+  app::frmRockets& rockets = program.form<app::frmRockets>();
+  for (int g : {0, 1}) {
+    rockets.chkEnable(g).setValue(1);
+    rockets.cmbDelay(g).setText("5");
+    rockets.cmbInterval(g).setText("4");
+  }
+  rockets.chkpos(0).setValue(1);
+  rockets.chkpos(2).setValue(1);
+  rockets.cmbCloneNo(0).setListIndex(1);
+  rockets.chkpos(5).setValue(1);
+  rockets.cmbTarget(1).setListIndex(2);   // blue position 2 at the landing field of red flight 2
+  createAndCompare("objectives_rockets");
+  EXPECT_EQ(rockets.cmbTarget(1).ListIndex(), 2);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "app/writer/flights/frmTracker.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/groundsections.h"
+#include "app/writer/ground/objectives.h"
+#include "app/writer/ground/rockets.h"
 
 namespace app {
 
@@ -42,7 +44,7 @@ public:
     } else {
       if (ticked(main_.chkAAA)) copyWhole(type_ + "_dfarena.ini", "", false);
       WriteLine(file_, "[Rocket]");
-      // The rocket lines join here.
+      mwWriteRocket(program_, file_);
     }
     if (ticked(main_.chkScene)) copyWhole(type_ + "_extra" + (noMission_ ? "" : own_) + ".ini", "0_extra" + own_ + ".ini", false);
     if (ticked(main_.chkFront)) copyWhole(type_ + "_front" + (noMission_ ? "" : own_) + ".ini", "0_front" + own_ + ".ini", false);
@@ -95,12 +97,14 @@ private:
     }
 
     WriteLine(file_, "[Rocket]");
-    // The rocket lines join here.
+    mwWriteRocket(program_, file_);
 
     if (withFlights_ && (ticked(main_.chkTargets) || ticked(main_.chkTargets2) || ticked(main_.chkTargetLanding))) {
       WriteLine(file_, "[Target]");
       WriteLandingObjective(program_, file_, folder_, type_, own_, carriers_, creation_);
-      // The mission-type and ground objectives join here.
+      if (ticked(main_.chkTargets)) mwWriteTargets(program_, file_, creation_.groupFiles);
+      const std::string objectives = folder_ + type_ + "_groundobjective.ini";
+      if (ticked(main_.chkTargets2) && FileExists(objectives)) mwGroundObjectives(program_, file_, objectives, own_);
     }
 
     if (ticked(main_.chkCameras)) {

@@ -1,0 +1,182 @@
+// The objectives of a created mission's [Target] section: the default objectives of the mission
+// type, copied as objective groups of the map with the objective text each asks for, and the
+// ground-attack objectives written from one flight's point of view.
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/shell/wholenumber.h"
+#include "app/writer/flights/frmTracker.h"
+#include "app/writer/flights/plan.h"
+#include "app/writer/flights/targetside.h"
+#include "app/writer/ground/groundsections.h"
+
+namespace app {
+
+namespace {
+
+bool containsAny(const std::string& text, std::initializer_list<const char*> words) {
+  for (const char* word : words)
+    if (IsInString(word, text)) return true;
+  return false;
+}
+
+class TargetWriter {
+public:
+  TargetWriter(Program& program, files::TextOutput& file, GroundGroupFiles& read)
+      : program_(program), main_(program.form<frmMain>()), table_(program.form<frmTracker>().flxTrak), file_(file),
+        read_(read), type_(main_.cmbMissionType.Text()) {
+    own_ = main_.optRed.Value() ? "Red" : "Blue";
+    other_ = main_.optRed.Value() ? "Blue" : "Red";
+  }
+
+  void write() {
+    const bool easy = main_.chkTargets3.Value() == 1;
+    if (containsAny(type_, {"Air Combat", "Intercept Enemy", "Both Teams Intercept"})) {
+      for (int r = 9; r <= 12; ++r) {
+        if (!wing(r)) continue;
+        const std::string text = airText(r, flag(r) == "Sea" ? 2 : 1);
+        if (playerFlies(r - 8))
+          ask(easy ? "ObjDestroyAirHidden" : "ObjDestroyAirPrimary", text);
+        else if (flag(r) == "Ace" || easy)
+          ask("ObjDestroyAirHidden", text);
+        else
+          ask("ObjDestroyAirSecondary", text);
+      }
+      for (int r = 13; r <= 16; ++r) {
+        if (!wing(r)) continue;
+        const std::string text = airText(r, 1);
+        if (playerFlies(r - 12) && flag(r) != "TS")
+          ask(easy ? "ObjDestroyAirHidden" : "ObjDestroyAirPrimary", text);
+        else
+          ask(easy ? "ObjDestroyAirHidden" : "ObjDestroyAirSecondary", text);
+      }
+    }
+    if (containsAny(type_, {"Enemy Intercepts Your Team", "Escort Friendly Flights", "Both Teams Intercept"})) {
+      for (int r = 1; r <= 4; ++r) {
+        if (!wing(r)) continue;
+        if (flag(r) == "Sea") {
+          ask("ObjDefendAirHidden", airText(r, 2));
+          continue;
+        }
+        const std::string text = airText(r, 1);
+        if (flag(r) != "Gld") ask("ObjDefendAirPrimary", text);
+        ask("ObjDefendAirSecondary", text);
+        ask("ObjDefendAirHidden", text);
+      }
+      for (int r = 5; r <= 8; ++r) {
+        if (!wing(r) || (flag(r) != "AS" && flag(r) != "TS")) continue;
+        const std::string text = airText(r, 1);
+        if (flag(r) == "AS") ask("ObjDefendAirPrimary", text);
+        ask("ObjDefendAirSecondary", text);
+        ask("ObjDefendAirHidden", text);
+      }
+    }
+    if (IsInString("Recon", type_)) ask("Obj" + own_ + "Recon", "");
+    if (containsAny(type_, {"Attack Enemy Airbase", "Custom Attack", "Custom Two Team Attack", "Custom Battle",
+                            "Training:", "Both Teams Attack Airbase"}))
+      ask("ObjOpenAttack" + own_, "");
+    if (containsAny(type_, {"Defend Friendly Airbase", "Custom Defense", "Custom Two Team Attack", "Custom Battle",
+                            "Training:", "Both Teams Attack Airbase"}))
+      ask("ObjOpenDefense" + own_, "");
+    const bool allGround = main_.chkAllGround.Value() == 1;
+    if (containsAny(type_, {"Attack Enemy Ground Units", "Attack Enemy Ships", "Both Teams Attack Ground",
+                            "Field Attack", "Field Battle", "Attack Enemy Trains", "Both Teams Attack Trains",
+                            "Sea/River Attack", "Sea/River Battle", "Both Teams Attack Ships"})) {
+      for (int k = 1; k <= 4; ++k) {
+        const std::string text = std::to_string(k - 1) + GetGroundIndexName(program_, false);
+        if (playerFlies(k))
+          ask("ObjDestroyGroundPrimary", text);
+        else if (allGround || wing(k))
+          ask("ObjDestroyGroundSecondary", text);
+      }
+    }
+    if (containsAny(type_, {"Defend Friendly Ground Units", "Defend Friendly Ships", "Both Teams Attack Ground",
+                            "Field Defense", "Field Battle", "Defend Friendly Trains", "Both Teams Attack Trains",
+                            "Sea/River Defense", "Sea/River Battle", "Both Teams Attack Ships"})) {
+      for (int r = 9; r <= 12; ++r) {
+        const std::string text = std::to_string(r - 9) + GetGroundIndexName(program_, true);
+        if (!allGround && !wing(r)) continue;
+        ask(playerFlies(r - 8) && !allGround ? "ObjDefendGroundPrimary" : "ObjDefendGroundSecondary", text);
+        ask("ObjDefendGroundHidden", text);
+      }
+    }
+    if (containsAny(type_, {"Attack Enemy Village/City", "Attack Enemy Artillery", "Artillery Ground Battle",
+                            "Naval Battle", "Naval Attack", "Both Teams Attack Village/City"})) {
+      ask("ObjLocationPrimary" + other_, "");
+      ask("ObjLocationSecondary" + other_, "");
+    }
+    if (containsAny(type_, {"Defend Friendly Village/City", "Defend Friendly Artillery", "Artillery Ground Battle",
+                            "Naval Battle", "Naval Defense", "Both Teams Attack Village/City"})) {
+      ask("ObjLocationPrimary" + own_, "6 0 1 25 500");
+      ask("ObjLocationSecondary" + own_, "6 1 1 35 250");
+    }
+    const std::string folder = MapFolder(program_);
+    const bool falseBridge = FileExists(folder + std::to_string(MissionTypeNumber(program_)) + "_falsebridge.ini") ||
+                             FileExists(folder + "0_falsebridge.ini");
+    if (containsAny(type_, {"Attack Enemy Bridge", "Both Teams Attack Bridge"}))
+      for (int k = 1; k <= 4; ++k)
+        ask("ObjBridge" + other_ + std::to_string(k),
+            falseBridge ? (playerFlies(k) ? "1 0 0 0 250" : "1 1 0 0 250") : (playerFlies(k) ? "2 0 0 0 500" : "2 1 0 0 500"));
+    if (containsAny(type_, {"Defend Friendly Bridge", "Both Teams Attack Bridge"}))
+      for (int k = 1; k <= 4; ++k)
+        ask("ObjBridge" + own_ + std::to_string(k), falseBridge ? (playerFlies(k) ? "6 0 1 30 250" : "6 1 1 30 250")
+                                                                : (playerFlies(k) ? "7 0 1 30 500" : "7 1 1 30 500"));
+  }
+
+private:
+  std::string cell(int row, int col) const { return table_.TextMatrix(row, col); }
+  bool wing(int row) const { return !cell(row, kTrakReg).empty(); }
+  std::string flag(int row) const { return cell(row, kTrakFlag); }
+  bool playerFlies(int k) const { return !cell(k, kTrakP).empty() || !cell(k + 4, kTrakP).empty(); }
+  // The wing's waypoint count less `less`, a blank and the wing's name.
+  std::string airText(int row, int less) const {
+    return std::to_string(wholeNumber(cell(row, kTrakW)) - less) + " " + cell(row, kTrakReg) + cell(row, kTrakSquadron) +
+           cell(row, kTrakFlight);
+  }
+  void ask(const std::string& group, const std::string& text) { mwWriteGroundGroup(program_, file_, group, text, read_); }
+
+  Program& program_;
+  frmMain& main_;
+  const ui::Grid& table_;
+  files::TextOutput& file_;
+  GroundGroupFiles& read_;
+  std::string type_, own_, other_;
+};
+
+} // namespace
+
+void mwWriteTargets(Program& program, files::TextOutput& file, GroundGroupFiles& read) {
+  TargetWriter(program, file, read).write();
+}
+
+void mwGroundObjectives(Program& program, files::TextOutput& file, const std::string& path, const std::string& ownWord) {
+  Trapped(program, "Error: Main->mwGroundObjectives", [&] {
+    const frmMain& main = program.form<frmMain>();
+    const int g = main.cmbGroundWin.ListIndex();
+    int k;
+    bool own = true;
+    if (g <= 0) {
+      k = main.chkTargets3.Value() == 1 ? 0 : main.cmbPlayFlight.ListIndex();
+    } else if (g <= 4) {
+      k = g;
+    } else {
+      k = g - 4;
+      own = false;
+    }
+    const bool red = (ownWord == "Red") == own;
+    const std::string text =
+        GetVXText(program, path, red ? k : k + 10) + "\r\n" + GetVXText(program, path, red ? 9 : 99);
+    // The flight's block, then the common one; the other side's lines in the player's side's
+    // form, those without such a form left out. An empty block leaves no empty line: the game
+    // reads none in a mission.
+    for (std::size_t start = 0;;) {
+      const std::size_t end = text.find("\r\n", start);
+      std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+      if (!own) line = SwapTargetSide(line);
+      if (!line.empty() && line != "VXNOTHING") WriteLine(file, line);
+      if (end == std::string::npos) break;
+      start = end + 2;
+    }
+  });
+}
+
+} // namespace app

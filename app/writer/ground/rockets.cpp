@@ -1,0 +1,211 @@
+// The V-1 launch lines of a created mission's [Rocket] section: the map's launch sites that the
+// rockets editor enables, with its rocket type, timing, count and target, and clone sites in
+// rings around each site.
+#include <optional>
+#include <vector>
+
+#include "app/editors/flight/frmRockets.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/shell/wholenumber.h"
+#include "app/writer/flights/clones.h"
+#include "app/writer/flights/plan.h"
+#include "app/writer/ground/rockets.h"
+#include "platform/files/paths.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kNothing = "VXNOTHING";
+
+std::string trimmed(const std::string& text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string::npos) return "";
+  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+// Split at every blank, as the site lines are read.
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::vector<std::string> fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t blank = line.find(' ', start);
+    fields.push_back(line.substr(start, blank == std::string::npos ? blank : blank - start));
+    if (blank == std::string::npos) return fields;
+    start = blank + 1;
+  }
+}
+
+[[noreturn]] void fail(const std::string& what) { throw platform::RuntimeError(platform::errInvalidCall, what); }
+
+// A flight slot's first and last route line.
+struct Slot {
+  std::string key, first, last;
+};
+
+// The 32 slots of the opposing flights, filled from the mission type's flight assignment file.
+std::vector<Slot> slotTable(const std::string& folder, const std::string& type) {
+  std::vector<Slot> slots;
+  for (const char* prefix : {"RedRed", "RedBlue", "RedSeaRed", "RedSeaBlue", "BlueBlue", "BlueRed", "BlueSeaBlue",
+                             "BlueSeaRed"})
+    for (int n = 1; n <= 4; ++n) slots.push_back({prefix + std::to_string(n), "", ""});
+  files::TextInput in(folder + type + "_flightassign.ini");
+  while (in.moreRecords()) {
+    std::string fields[6];
+    for (std::string& field : fields) field = in.readText();
+    if (!in.fieldEndedLine()) fail("a flight assignment record has more than six fields");
+    for (Slot& slot : slots) {
+      if (slot.key != fields[0]) continue;
+      if (!files::isPlainName(fields[5])) fail("template name '" + fields[5] + "'");
+      files::TextInput route(folder + fields[5] + ".ini");
+      std::string line;
+      for (int k = wholeNumber(fields[1]); k >= 1; --k) line = route.readLine();
+      int n = wholeNumber(fields[2]) - 1;
+      while (line == kNothing) {
+        line = route.readLine();
+        --n;
+      }
+      slot.first = line;
+      for (; n > 0; --n) {
+        line = route.readLine();
+        if (line != kNothing) slot.last = line;
+      }
+    }
+  }
+  return slots;
+}
+
+class RocketWriter {
+public:
+  RocketWriter(Program& program, files::TextOutput& file)
+      : program_(program), rk_(program.form<frmRockets>()), file_(file) {}
+
+  void write() {
+    const std::string folder = MapFolder(program_);
+    const std::string type = std::to_string(MissionTypeNumber(program_));
+    const bool blue = !program_.form<frmMain>().optRed.Value();
+    std::string site = folder + type + "_rocket.ini";
+    if (blue && FileExists(folder + type + "_rocketBlue.ini")) site = folder + type + "_rocketBlue.ini";
+    if (!FileExists(site)) {
+      const std::string fallback =
+          blue && FileExists(folder + "0_rocketBlue.ini") ? folder + "0_rocketBlue.ini" : folder + "0_rocket.ini";
+      if (FileExists(fallback)) site = fallback;
+    }
+    // A flight plan the slots cannot come from fails only the lines that aim at a flight.
+    haveSlots_ = TrappedWith([&] { slots_ = slotTable(folder, type); }, [](const std::exception&) {});
+
+    std::vector<std::string> sites;
+    for (int g = 0; g <= 1; ++g) {
+      if (rk_.chkEnable(g).Value() != 1) continue;
+      for (int p = 0; p <= 3; ++p) {
+        if (rk_.chkpos(4 * g + p).Value() != 1) continue;
+        if (sites.empty()) {
+          files::TextInput in(site);
+          while (!in.atEnd()) sites.push_back(in.readLine());
+        }
+        if (4 * g + p >= static_cast<int>(sites.size())) fail("no launch site " + std::to_string(4 * g + p + 1));
+        writeSite(g, p, fieldsOf(trimmed(sites[4 * g + p])));
+      }
+    }
+  }
+
+  bool droppedLines() const { return dropped_; }
+
+private:
+  void writeSite(int g, int p, std::vector<std::string> fields) {
+    const std::string siteX = fields.size() > 4 ? fields[3] : "", siteY = fields.size() > 4 ? fields[4] : "";
+    const std::string name = std::to_string(4 * g + p);
+    writeLine(g, p, fields, name + "_ori");
+    const int clones = rk_.cmbCloneNo(g).ListIndex();
+    for (int c = 1; c <= clones; ++c) {
+      const CloneOffsets offsets =
+          GetCloneValues(program_, rk_.cmbX(g).Text(), rk_.cmbY(g).Text(), "0", "0", std::to_string(c));
+      if (offsets.dx.empty()) fail("clone offsets");
+      fields[3] = moved(siteX, offsets.dx);
+      fields[4] = moved(siteY, offsets.dy);
+      writeLine(g, p, fields, name + "_cln_" + std::to_string(c));
+      fields[3] = siteX;
+      fields[4] = siteY;
+    }
+  }
+
+  // Type, army, timing and target into the fields, then the line.
+  void writeLine(int g, int p, std::vector<std::string>& fields, const std::string& name) {
+    if (rk_.chkRandRocket(g).Value() == 1)
+      rk_.cmbCode.setListIndex(RandomIndex(program_, rk_.cmbCode, 0, 0));
+    else
+      rk_.cmbCode.setListIndex(rk_.cmbType(g).ListIndex());
+    ui::ComboBox& target = rk_.cmbTarget(g);
+    if (rk_.chkRandTarget(g).Value() == 1) target.setListIndex(RandomIndex(program_, target, 0, 0));
+    const int t = target.ListIndex();
+    if (fields.size() < (t != 0 ? 11u : 9u)) fail("a launch site line with too few fields");
+    fields[0] = name;
+    fields[1] = rk_.cmbCode.Text();
+    fields[2] = g == 0 ? "1" : "2";
+    fields[6] = rk_.cmbDelay(g).Text() + ".0";
+    fields[8] = rk_.cmbInterval(g).Text() + ".0";
+    fields[7] = rk_.cmbNumber(g).Text();
+    if (t != 0) {
+      const std::optional<std::string> route = targetRoute(GetFlightAssignKey(program_, g, p, t), t == 1 || t == 3);
+      if (!route) {
+        dropped_ = true;
+        return;
+      }
+      const std::vector<std::string> aim = fieldsOf(trimmed(*route));
+      if (aim.size() < 3) fail("a target route line with too few fields");
+      fields[9] = aim[1];
+      fields[10] = aim[2];
+    }
+    std::string line = " ";
+    for (const std::string& field : fields) line += " " + field;
+    WriteLine(file_, line);
+  }
+
+  // The first or last route line of the slot; none when the flight plan gave no slots.
+  std::optional<std::string> targetRoute(const std::string& key, bool first) const {
+    if (!haveSlots_) return std::nullopt;
+    for (const Slot& slot : slots_) {
+      if (slot.key != key) continue;
+      const std::string& line = first ? slot.first : slot.last;
+      if (line.empty()) fail("no route line for slot " + key);
+      return line;
+    }
+    fail("no slot " + key);
+  }
+
+  // A site coordinate with an offset added to its whole part; the decimals stay.
+  static std::string moved(const std::string& value, const std::string& offset) {
+    const std::size_t dot = value.find('.');
+    const long long whole = std::stoll(value.substr(0, dot)) + std::stoll(offset);
+    return std::to_string(whole) + (dot == std::string::npos ? "" : value.substr(dot));
+  }
+
+  Program& program_;
+  frmRockets& rk_;
+  files::TextOutput& file_;
+  std::vector<Slot> slots_;
+  bool haveSlots_ = false;
+  bool dropped_ = false;
+};
+
+} // namespace
+
+std::string GetFlightAssignKey(Program& program, int g, int p, int t) {
+  if (t < 1 || t > 4) return "";
+  const std::string own = program.form<frmMain>().optRed.Value() ? "Red" : "Blue";
+  return std::string(g == 1 ? "Red" : "Blue") + (t >= 3 ? "Sea" : "") + own + std::to_string(p + 1);
+}
+
+void mwWriteRocket(Program& program, files::TextOutput& file) {
+  frmRockets& rk = program.form<frmRockets>();
+  if (rk.chkEnable(0).Value() != 1 && rk.chkEnable(1).Value() != 1) return;
+  const int noted[2] = {rk.cmbTarget(0).ListIndex(), rk.cmbTarget(1).ListIndex()};
+  RocketWriter writer(program, file);
+  const bool written = TrappedWith([&] { writer.write(); }, [](const std::exception&) {});
+  // The random target picks never stay in the editor, whatever happened.
+  for (int g = 0; g <= 1; ++g)
+    if (rk.cmbTarget(g).ListIndex() != noted[g]) rk.cmbTarget(g).setListIndex(noted[g]);
+  if (!written || writer.droppedLines()) ui::MsgBox(program, "Error: Main->mwWriteRocket", ui::Buttons::OK);
+}
+
+} // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+// The V-1 launch lines of a created mission's [Rocket] section, from the map's launch sites and
+// the rockets editor's settings.
+#include <string>
+
+#include "app/shell/program.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+// Writes the enabled launch sites and their clones. A failure shows "Error: Main->mwWriteRocket"
+// and ends the rocket lines of this file; without a flight plan to aim with, only the lines
+// that aim at a flight are left out (and the box shows). The editor's target choices come back
+// as they were, whatever happened.
+void mwWriteRocket(Program& program, files::TextOutput& file);
+
+// The slot key of the other side's flight p + 1 that group g (0 red, 1 blue) aims at with the
+// target choice t: 1 and 2 its airfield, 3 and 4 its seaplane base; "" for any other choice.
+std::string GetFlightAssignKey(Program& program, int g, int p, int t);
+
+} // namespace app
