@@ -1520,6 +1520,20 @@ bool QtHost::keyPress(FormView& view, QObject* watched, QKeyEvent* event) {
   return false;
 }
 
+namespace {
+
+// The button of a mouse event as the window layer numbers it: 1 left, 2 right, 4 middle.
+int buttonCode(const QMouseEvent& event) {
+  switch (event.button()) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+} // namespace
+
 bool QtHost::mouse(FormView& view, QObject* watched, QMouseEvent* event) {
   if (watched == view.client) {
     // A release over the window's background, not over one of its controls.
@@ -1539,15 +1553,19 @@ bool QtHost::mouse(FormView& view, QObject* watched, QMouseEvent* event) {
   QPoint pos = event->position().toPoint();
   if (watched != item->widget) pos = static_cast<QWidget*>(watched)->mapTo(item->widget, pos);
   if (event->type() == QEvent::MouseButtonPress) {
-    int button = event->button() == Qt::LeftButton    ? 1
-                 : event->button() == Qt::RightButton  ? 2
-                 : event->button() == Qt::MiddleButton ? 4
-                                                       : 0;
+    int button = buttonCode(*event);
     if (button) {
       int x = twips(pos.x()), y = twips(pos.y());
       userEvent(view.serial, nullptr, [control, button, x, y] { control->userMouseDown(button, x, y); });
     }
     return isPassive(kind);
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    int button = buttonCode(*event);
+    if (button) {
+      int x = twips(pos.x()), y = twips(pos.y());
+      userEvent(view.serial, nullptr, [control, button, x, y] { control->userMouseUp(button, x, y); });
+    }
   }
   if (!isPassive(kind)) return false;
   // A label or a picture is clicked when the left button is released over it.

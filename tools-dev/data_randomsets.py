@@ -137,6 +137,8 @@ def write(md, game_classes):
     for merged, lines in (('rnd_titles', titles), ('trans_Set', numbers), ('rnd_descriptions', block_lines)):
         md.write_lines('RandomSets/%s_sys.ini' % merged, lines)
         md.write_lines('RandomSets/%s.ini' % merged, lines)
-    countries = [(c[1], '1') for c in md.RED_COUNTRIES] + [(c[1], '2') for c in md.BLUE_COUNTRIES]
+    # In the order of the aircraft database's country list, whose first entry names no country.
+    countries = [('All Countries', 'a')] + [(c[1], '1') for c in md.RED_COUNTRIES] + \
+        [(c[1], '2') for c in md.BLUE_COUNTRIES]
     md.write_lines('RandomSets/countries.ini', [md.q(entry) + ',' + team for entry, team in countries])
     md.write_lines('RandomSets/rnd_genericnote.ini', GENERIC_NOTE)

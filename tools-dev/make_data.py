@@ -26,6 +26,7 @@ import data_briefer  # noqa: E402  (the mission briefer's languages, word tables
 import data_randomsets  # noqa: E402  (the shipped rule sets)
 import data_ground  # noqa: E402  (the ground objects editor's catalogues, sets and help)
 import data_groundwar  # noqa: E402  (the maps' ground groups, always, force and landing files)
+import data_aircraftdb  # noqa: E402  (the aircraft database and the rule-set wizard's texts)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, 'data')
@@ -783,6 +784,7 @@ def main():
     data_randomsets.write(sys.modules[__name__], os.path.join(args.reference, '..', 'game-classes'))
     data_ground.write_all(write_lines, q, blocks)
     data_groundwar.write(sys.modules[__name__])
+    data_aircraftdb.write(sys.modules[__name__])
 
 
 if __name__ == '__main__':

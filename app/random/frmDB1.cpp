@@ -1,18 +1,353 @@
+// The aircraft database window: its controls, the search over the flag lines of airDB.ini, the
+// data sheet and picture of a result, and OK and Cancel for the flight editor.
 #include "app/random/frmDB1.h"
+
+#include <vector>
+
+#include "app/editors/flight/frmFlight.h"
+#include "app/random/randomsets.h"
+#include "app/shell/flightrows.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/helptopics.h"
+#include "app/shell/module1.h"
+#include "app/shell/tips.h"
+#include "app/shell/wholenumber.h"
+#include "app/shell/windowkit.h"
+#include "platform/files/paths.h"
 
 namespace app {
 
-frmDB1::frmDB1(Program& p) : ui::Form(p, "frmDB1") {
-  setCaption("Aircraft Database");
-  Move(0, 0, 9600, 7200);
-  Label11.setCaption("Number of Aircraft that match search criteria:");
-  Label11.Move(120, 120, 3600, 255);
-  lblResults.setCaption("0");
-  lblResults.Move(3840, 120, 735, 255);
-  cmbResults.setStyle(ui::ComboBox::DropDownList);
-  cmbResults.Move(120, 480, 4455, 315);
-  cmbSearch.setCaption("Click Here To &Search Aircraft That Match Criteria");
-  cmbSearch.Move(120, 960, 4455, 375);
+namespace {
+
+// The criterion lists' labels, in the order of their list files.
+constexpr const char* kCriterionLabels[frmDB1::kCriteria] = {
+    "Player or AI", "Aircraft Type", "Country", "Year", "Day/Night Operations",
+    "Aircraft Size", "Engine(s)", "Wing", "Landing Gear", "Details"};
+
+constexpr int kColumns = 5;
+constexpr int kColumnPitch = 1950;
+constexpr int kColumnWidth = 1830;
+
+const char* const kNoData =
+    "No Data Available.  There are no objects that match your criteria.  Please change your search criteria and try "
+    "again.";
+
+// The data sheet's armament lines: the suffix of fields 9 to 21.
+constexpr const char* kArmament[] = {
+    "x 7-8mm Machine Gun(s)", "x 12-13mm Machine Gun(s)", "x 15mm Cannon(s)", "x 20-23mm Cannon(s)",
+    "x 30mm Cannon(s)",       "x 37-40mm Cannon(s)",      "x 45mm Cannon(s)", "x 75mm Cannon(s)",
+    "x Rocket(s)",            "Kg of Bombs",              "x Torpedo(s)",     "x Drop Tank(s)",
+    "x Paratrooper(s)"};
+constexpr int kSheetFields = 21;
+constexpr int kPictureFields = 6;
+constexpr int kCatalogueFields = 7;
+
+// Field 1 of every record of the aircraft catalogue, in file order.
+std::vector<std::string> catalogueNames(const std::string& path) {
+  std::vector<std::string> names;
+  files::TextInput in(path);
+  while (in.moreRecords()) {
+    names.push_back(in.readText());
+    for (int field = 2; field <= kCatalogueFields; ++field) in.readText();
+  }
+  return names;
 }
+
+std::vector<std::string> readRecord(files::TextInput& in, int fields) {
+  std::vector<std::string> record;
+  for (int field = 1; field <= fields; ++field) record.push_back(in.readText());
+  return record;
+}
+
+} // namespace
+
+frmDB1::frmDB1(Program& p) : ui::Form(p, "frmDB1"), program_(p) {
+  setCaption("Aircraft Database");
+  layOut();
+
+  cmdDefault.Click = [this] { cmdDefault_Click(); };
+  cmbSearch.Click = [this] { cmbSearch_Click(); };
+  cmbResults.Click = [this] { cmbResults_Click(); };
+  cmdOK.Click = [this] { cmdOK_Click(); };
+  cmdCancel.Click = [this] { cmdCancel_Click(); };
+  cmdDisable.Click = [this] { cmdDisable_Click(); };
+  cmdNewRule.Click = [this] { cmdNewRule_Click(); };
+  imgResults.MouseUp = [this](int button, int shift, int x, int y) { imgResults_MouseUp(button, shift, x, y); };
+}
+
+void frmDB1::layOut() {
+  SetDesignSize(*this, 10320, 7680);
+  tabDB1.Move(60, 60, 10200, 7560);
+  tabDB1.setTabs(1);
+  tabDB1.setTabCaption(0, "Aircraft");
+
+  // Step 1: the criteria, five lists a row.
+  Frame1.setContainer(tabDB1, 0);
+  Frame1.setCaption("Step 1 - Select Search Criteria From Lists Below ");
+  Frame1.Move(120, 420, 9960, 1800);
+  for (int i = 0; i < kCriteria; ++i) {
+    const int left = 120 + (i % kColumns) * kColumnPitch;
+    const int top = 300 + (i / kColumns) * 735;
+    PlaceLabel(Label.add(i), Frame1, kCriterionLabels[i], left, top, kColumnWidth);
+    PlaceList(cmbAir.add(i), Frame1, left, top + kLineHeight, kColumnWidth, kListBlue);
+  }
+
+  // Step 2: the search.
+  Frame2.setContainer(tabDB1, 0);
+  Frame2.setCaption("Step 2 - Search Aircraft That Match Criteria Above ");
+  Frame2.Move(120, 2280, 9960, 735);
+  cmbSearch.setContainer(Frame2);
+  cmbSearch.setCaption("Click Here To &Search Aircraft That Match Criteria");
+  cmbSearch.setStyle(ui::OptionButton::vbButtonGraphical);
+  cmbSearch.Move(120, 255, 4575, 375);
+  cmdDefault.setContainer(Frame2);
+  cmdDefault.setCaption("Set &Default Criteria");
+  cmdDefault.setStyle(ui::OptionButton::vbButtonGraphical);
+  cmdDefault.Move(4815, 255, 2415, 375);
+
+  // Step 3: the results, the data sheet and the picture; the wizard's button under the sheet.
+  Frame3.setContainer(tabDB1, 0);
+  Frame3.setCaption("Step 3 - View Results ");
+  Frame3.Move(120, 3075, 9960, 3555);
+  PlaceLabel(Label11, Frame3, "Number of Aircraft that match search criteria:", 120, 270, 3840);
+  lblResults.setContainer(Frame3);
+  lblResults.setCaption("0");
+  lblResults.setBorderStyle(true);
+  lblResults.setAlignment(2);
+  lblResults.Move(4020, 240, 675, 255);
+  cmbResults.setContainer(Frame3);
+  cmbResults.setStyle(ui::ComboBox::DropDownList);
+  cmbResults.Move(120, 510, 4575, kListHeight);
+  txtResults.setContainer(Frame3);
+  txtResults.setMultiLine(true);
+  txtResults.setLocked(true);
+  txtResults.setFontName("Courier New");
+  txtResults.Move(120, 840, 4575, 2175);
+  cmdNewRule.setContainer(Frame3);
+  cmdNewRule.setCaption("Create New Rule Set");
+  cmdNewRule.Move(120, kIdleTop, kIdleWidth, kIdleHeight);
+  imgResults.setContainer(Frame3);
+  imgResults.setStretch(true);
+  imgResults.Move(4935, 270, 4800, 3000);
+
+  // Step 4: take an aircraft or leave.
+  Frame4.setContainer(tabDB1, 0);
+  Frame4.setCaption("Step 4 - Select Aircraft Or Cancel");
+  Frame4.Move(120, 6690, 9960, 735);
+  PlaceButton(cmdDisable, Frame4, "Help: I want to disable this database when editing aicraft.", 120, 240, 5160, 375);
+  PlaceButton(cmdOK, Frame4, "&OK", 6960, 240, 1335, 375);
+  cmdOK.setDefault(true);
+  PlaceButton(cmdCancel, Frame4, "&Cancel", 8400, 240, 1335, 375);
+  cmdCancel.setCancel(true);
+
+  lblDBInvisible.setContainer(tabDB1, 0);
+  lblDBInvisible.setCaption("do not erase");
+  lblDBInvisible.setVisible(false);
+  lblDBInvisible.Move(7500, 60, 1215, 255);
+}
+
+void frmDB1::Form_Load() {
+  for (int i = 0; i <= cmbAir.UBound(); ++i) {
+    LoadListFromFile(program_, cmbAir(i), "database\\cmbAir(" + std::to_string(i) + ").ini");
+    // A missing list has shut the windows down; a window that is gone sets up nothing more.
+    if (!IsLoaded()) return;
+  }
+  cmdDefault_Click();
+  cmbSearch_Click();
+  closeBox_.PrepareAndGrey();
+}
+
+std::string frmDB1::databaseFile(const std::string& name) const { return program_.gDataFolder + "database\\" + name; }
+
+bool frmDB1::winterMap() const { return IsInString("(Winter)", program_.form<frmMain>().cmbMap.Text()); }
+
+std::string frmDB1::blankPicture() const {
+  return databaseFile(winterMap() ? "pictures\\nothingwinter.jpg" : "pictures\\nothingsummer.jpg");
+}
+
+// ---- Search
+
+void frmDB1::SearchAircraftDB() {
+  cmbResults.Clear();
+  std::string reading = databaseFile("airDB.ini");
+  int matches = 0;
+  TrappedWith(
+      [&] {
+        files::TextInput flags(reading);
+        reading = program_.gDataFolder + "fd_Aircraft.ini";
+        const std::vector<std::string> names = catalogueNames(reading);
+        reading = databaseFile("airDB.ini");
+        std::size_t k = 0;
+        do {
+          const std::string line = flags.readLine();
+          std::size_t offset = 0;
+          int hits = 0;
+          for (int i = 0; i <= cmbAir.UBound(); ++i) {
+            const std::size_t at = offset + static_cast<std::size_t>(cmbAir(i).ListIndex());
+            if (cmbAir(i).ListIndex() >= 0 && at < line.size() && line[at] == '1') ++hits;
+            offset += static_cast<std::size_t>(cmbAir(i).ListCount());
+          }
+          // A flag line past the end of the catalogue names no aircraft.
+          if (hits == cmbAir.Count() && k < names.size()) {
+            cmbResults.AddItem(names[k]);
+            ++matches;
+          }
+          ++k;
+        } while (flags.moreRecords());
+      },
+      [&](const std::exception&) {
+        // The window stays usable: the search shows what it found up to here.
+        ui::MsgBox(program_, "The File '" + reading + "' was not found, or file data is corrupt.", ui::Buttons::OK,
+                   ui::Icon::Critical, "File Not Found Error");
+      });
+  lblResults.setCaption(std::to_string(matches));
+}
+
+void frmDB1::ShowSearchOutcome() {
+  if (lblResults.Caption() != "0") return;
+  // Any failure ends the display silently where it happened.
+  TrappedWith(
+      [&] {
+        cmbResults.AddItem(kNoObject);
+        txtResults.setText(kNoData);
+        imgResults.setPicture(blankPicture());
+        cmdOK.setEnabled(false);
+      },
+      [](const std::exception&) {});
+}
+
+void frmDB1::ShowObjectDetails() {
+  const std::string chosen = cmbResults.Text();
+  TrappedWith(
+      [&] {
+        const std::vector<std::string> names = catalogueNames(program_.gDataFolder + "fd_Aircraft.ini");
+        std::size_t record = 0;
+        while (record < names.size() && names[record] != "(F) " + chosen && names[record] != "(F)" + chosen &&
+               names[record] != chosen)
+          ++record;
+        if (record == names.size()) return;
+
+        // The sheet of the catalogue's record, or none: a sheet file that ends before it
+        // holds no sheet for this aircraft, and shows no other one's either.
+        std::vector<std::string> stats;
+        {
+          files::TextInput in(databaseFile("airStatDB.ini"));
+          for (std::size_t k = 0; k <= record; ++k) {
+            if (!in.moreRecords()) {
+              txtResults.setText("");
+              imgResults.setPicture(blankPicture());
+              return;
+            }
+            stats = readRecord(in, kSheetFields);
+          }
+        }
+        std::string picture;
+        TrappedWith(
+            [&] {
+              files::TextInput in(databaseFile("airStatic.ini"));
+              std::vector<std::string> names;
+              for (std::size_t k = 0; k <= record; ++k) names = readRecord(in, kPictureFields);
+              // A name from the data file stays inside the pictures folder.
+              const std::string name = names[winterMap() ? 5 : 4];
+              if (files::isPlainName(name)) picture = databaseFile("pictures\\" + name);
+            },
+            [](const std::exception&) {});
+        imgResults.setPicture(!picture.empty() && FileExists(picture) ? picture : blankPicture());
+
+        const std::string rule(40, '=');
+        std::string text = "   Type: " + stats[0] + "\r\n" + "Country: " + stats[1] + "\r\n" + rule + "\r\n" +
+                           "          Years: " + stats[2] + "-" + stats[3] + "\r\n" +
+                           "Sea Level Speed: " + stats[4] + " Km/h\r\n" + "  Maximum Speed: " + stats[5] +
+                           " Km/h\r\n" + "Service Ceiling: " + stats[6] + " m\r\n" + "          Range: " + stats[7] +
+                           " Km\r\n" + rule + "\r\n";
+        for (int field = 9; field <= kSheetFields; ++field) {
+          const std::string& value = stats[static_cast<std::size_t>(field - 1)];
+          if (value != "0") text += "* " + value + kArmament[field - 9] + "\r\n";
+        }
+        txtResults.setText(text);
+      },
+      [](const std::exception&) {});
+}
+
+// ---- Handlers
+
+void frmDB1::cmdDefault_Click() {
+  cmdDefault.setValue(false);   // an option button used as a push button: it springs back
+  for (ui::ComboBox* list : cmbAir.members())
+    if (list->ListCount() > 0) list->setListIndex(0);
+}
+
+void frmDB1::cmbSearch_Click() {
+  cmbSearch.setValue(false);
+  SearchAircraftDB();
+  cmdOK.setEnabled(true);
+  ShowSearchOutcome();
+  if (cmbResults.ListCount() > 0) {
+    // The handler runs also when the first entry was chosen already.
+    if (cmbResults.ListIndex() == 0) cmbResults_Click();
+    else cmbResults.setListIndex(0);
+  }
+}
+
+void frmDB1::cmbResults_Click() {
+  if (lblResults.Caption() != "0") ShowObjectDetails();
+}
+
+void frmDB1::cmdOK_Click() {
+  if (lblDBInvisible.Caption() != kFlightEditor) return;
+  Program& p = program_;
+  frmFlight& editor = p.form<frmFlight>();
+  const std::string chosen = cmbResults.Text();
+  if (chosen != editor.cmbAircraft.Text()) {
+    // Failures to select are passed over: the editor keeps its aircraft and unit.
+    auto select = [](ui::ComboBox& list, const std::string& text) {
+      const int at = list.FindExact(text);
+      if (at >= 0) TrappedWith([&] { list.setListIndex(at); }, [](const std::exception&) {});
+      return at >= 0;
+    };
+    if (!select(editor.cmbAircraft, chosen)) {
+      const bool marked = IsInString("(Special)", chosen) || IsInString("(Ace)", chosen) ||
+                          IsInString("(Carrier)", chosen) || IsInString("(Drone)", chosen) ||
+                          IsInString("(Remote)", chosen);
+      select(editor.cmbAircraft, (marked ? "(F)" : "(F) ") + chosen);
+    }
+    if (p.form<frmMain>().chkRules.Value() == 1) {
+      TrappedWith(
+          [&] {
+            const int setNo = wholeNumber(OneLineFile(RandomSetsFile(p, "rnd_currentset.ini"), false));
+            const Side side = SideOfColor(cmbResults.BackColor());
+            const std::string team = side == Side::Red ? "1" : side == Side::Blue ? "2" : "";
+            const std::string aircraft = editor.cmbAircraft.Text();
+            bool found = false;
+            ReadRuleSet(p, setNo, [&](const RuleSetRecord& record) {
+              if (found || team.empty() || record.aircraft != aircraft || record.team != team) return;
+              found = true;
+              select(editor.cmbRegiment, record.unit);
+            });
+          },
+          [](const std::exception&) {});
+    }
+  }
+  Hide();
+}
+
+void frmDB1::cmdCancel_Click() {
+  if (lblDBInvisible.Caption() != kFlightEditor) return;
+  if (lblResults.Caption() == "0") {
+    cmdDefault_Click();
+    cmbSearch_Click();
+  }
+  Hide();
+}
+
+void frmDB1::rightClickCancel(int button) {
+  if (button == 2 && cmdCancel.Enabled()) cmdCancel_Click();
+}
+
+void frmDB1::Form_MouseUp(int button, int, int, int) { rightClickCancel(button); }
+
+void frmDB1::imgResults_MouseUp(int button, int, int, int) { rightClickCancel(button); }
+
+void frmDB1::cmdDisable_Click() { tips(program_, kHelpWithoutDatabase, ""); }
 
 } // namespace app

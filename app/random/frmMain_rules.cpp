@@ -60,7 +60,7 @@ void frmMain::LoadRandomSetAircraft(int side) {
         db.lblResults.setCaption(std::to_string(db.cmbResults.ListCount()));
       },
       // The database's own criteria decide the list instead.
-      [&](const std::exception&) { db.cmbSearch.Press(); });
+      [&](const std::exception&) { db.cmbSearch.setValue(true); });
   if (!filled) return;
 
   // Failures from here on are passed over.

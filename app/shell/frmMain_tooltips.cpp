@@ -124,6 +124,7 @@ const ToolTip kToolTips[] = {
     {"frmRandom", "chkDup", "Randomize the AI Skill Artillery and Ship Gunners.", 9},
     {"frmRandom", "chkDup", "Randomize the types of Ground Objects in mission.", 10},
     {"frmRandom", "cmdNewRule", "Open Object Database to start building a new Rule Set."},
+    {"frmDB1", "imgResults", "Right-Click Mouse to Cancel Out"},
 };
 
 } // namespace

@@ -119,6 +119,11 @@ void Control::userMouseDown(int button, int x, int y) {
   MouseDown(button, 0, x, y);
 }
 
+void Control::userMouseUp(int button, int x, int y) {
+  if (!takesInput()) return;
+  MouseUp(button, 0, x, y);
+}
+
 void Control::changed() { form_.App().host().controlChanged(*this); }
 
 bool Control::takesInput() const {

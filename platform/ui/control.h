@@ -119,6 +119,7 @@ public:
   // it (0 when the handler took it).
   int userKeyPress(int keyAscii);
   void userMouseDown(int button, int x = 0, int y = 0);
+  void userMouseUp(int button, int x = 0, int y = 0);
 
   // What the host renders: false for controls without a face (menus, the common dialog).
   virtual bool visual() const { return true; }

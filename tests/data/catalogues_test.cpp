@@ -198,11 +198,7 @@ std::map<std::string, bool> GameAircraftClasses() {
   std::string line;
   std::getline(in, line);   // the header
   while (std::getline(in, line)) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-      cells.push_back(line.substr(start, tab - start));
-    cells.push_back(line.substr(start));
+    const std::vector<std::string> cells = data_test::SplitTabs(line);
     if (cells.size() > 5 && cells[0].compare(0, 4, "air.") == 0) classes[cells[0].substr(4)] = cells[5] == "yes";
   }
   return classes;

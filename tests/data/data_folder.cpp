@@ -88,4 +88,13 @@ bool IsWholeNumber(const std::string& text) {
 
 int ToInt(const std::string& text) { return IsWholeNumber(text) ? std::stoi(text) : -1; }
 
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> cells;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+    cells.push_back(line.substr(start, tab - start));
+  cells.push_back(line.substr(start));
+  return cells;
+}
+
 } // namespace data_test

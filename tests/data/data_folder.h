@@ -39,6 +39,8 @@ protected:
 int FieldCount(const std::string& line);
 // Fields separated by single blanks; empty texts between two blanks are kept.
 std::vector<std::string> SplitBlanks(const std::string& text);
+// The cells of a tab-separated line.
+std::vector<std::string> SplitTabs(const std::string& line);
 bool IsWholeNumber(const std::string& text);
 int ToInt(const std::string& text);
 

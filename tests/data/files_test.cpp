@@ -38,7 +38,7 @@ TEST(DataFiles, AreWindows1252TextWithCrLfLineEnds) {
     const std::string bytes = bytesOf(file);
     const std::string name = fs::relative(file, kSource).string();
     if (bytes.empty()) continue;   // marker files
-    if (file.extension() == ".tga") continue;   // the menu background picture
+    if (file.extension() == ".tga" || file.extension() == ".jpg") continue;   // pictures
     EXPECT_NE(bytes.compare(0, 3, "\xEF\xBB\xBF"), 0) << name << ": UTF-8 mark";
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << name << ": the last line has no line end";
     for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -136,12 +136,14 @@ TEST_F(RuleSetTest, WriteSetAppendsOneRecordAnAircraftFromTheCountryList) {
   const std::vector<std::string> aircraft = {"(F) Yak-1 (1941)", "Li-2 (1942)"};
   {
     files::TextOutput out(sets("rnd_set10000.ini"));
-    app::WriteSet(p, 1, 0, aircraft, out);   // record 1: the Soviet air force, red
-    app::WriteSet(p, 2, 0, aircraft, out);
+    app::WriteSet(p, 1, 1, aircraft, out);   // record 2: the Soviet air force, red
+    app::WriteSet(p, 2, 1, aircraft, out);
+    app::WriteSet(p, 1, 0, aircraft, out);   // record 1: no country, either team
     out.close();
   }
   EXPECT_EQ(read("rnd_set10000.ini"), crlf({"(F) Yak-1 (1941),notused,Soviet Union (VVS),1",
                                             "Li-2 (1942),notused,Soviet Union (VVS),1",
+                                            "(F) Yak-1 (1941),notused,temp,a", "Li-2 (1942),notused,temp,a",
                                             "(F) Yak-1 (1941),notused,temp,a", "Li-2 (1942),notused,temp,a"}));
   remove("countries.ini");
   fx.dialogs.ok("''countries.ini'' not found.");

@@ -170,11 +170,19 @@ TEST_F(RuleSetTest, TheGridClickOffersTheRowSidesAircraftWhileTheRulesAreOn) {
   window().btnOK.Press();
   main->chkRules.setValue(1);
   fx.host.whenModal("frmFlight", [](ui::Form& form) { form.Hide(); });
+  // The database opens on the set's aircraft before the flight editor does.
+  std::vector<std::string> offered;
+  fx.host.whenModal("frmDB1", [&](ui::Form& form) {
+    offered = database().cmbResults.Items();
+    form.Hide();
+  });
   for (int row : {1, 5}) {
     SCOPED_TRACE(row);
     main->flxVXMB.setRow(row);
+    offered.clear();
     shell_test::userEvent(p, [&] { main->flxVXMB_Click(); });
     EXPECT_EQ(database().cmbResults.Items(), teamAircraft(p, 2, row == 1 ? "1" : "2"));
+    EXPECT_EQ(offered, database().cmbResults.Items());
   }
   // With the rules off the list is left alone.
   main->chkRules.setValue(0);

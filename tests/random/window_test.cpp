@@ -205,6 +205,12 @@ TEST_F(RuleSetWindow, NewRuleSetTakesThePlayerToTheFlightEditorWithTheRulesOn) {
     flightRow = main->flxVXMB.Row();
     form.Hide();
   });
+  // The database opens first; there the player starts the wizard.
+  bool databaseShown = false;
+  fx.host.onceModal("frmDB1", [&](ui::Form& form) {
+    databaseShown = true;
+    form.Hide();
+  });
   app::frmRandom& w = open();
   pick(2);
   press(w.cmdNewRule);
@@ -219,6 +225,7 @@ TEST_F(RuleSetWindow, NewRuleSetTakesThePlayerToTheFlightEditorWithTheRulesOn) {
   EXPECT_TRUE(p.gRulesOn);
   EXPECT_EQ(read("rnd_currentset.ini").substr(0, 6), "0\r\n1\r\n");
   EXPECT_EQ(flightRow, 1);
+  EXPECT_TRUE(databaseShown);
   // The database offers the current set's aircraft of the row's side.
   EXPECT_EQ(database().cmbResults.ListCount(), 53);
 }

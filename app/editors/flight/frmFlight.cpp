@@ -317,6 +317,7 @@ void frmFlight::bindHandlers() {
   chkDupAll.Click = [this] { chkDupAll_Click(); };
   cmdSkin.Click = [this] { cmdSkin_Click(); };
   Command7.Click = [this] { Command7_Click(); };
+  cmdDB.Click = [this] { cmdDB_Click(); };
 }
 
 void frmFlight::Form_Load() {

@@ -178,9 +178,10 @@ public:
   // tried again with it; false when neither is an item, and the list keeps its choice.
   bool SelectStoredAircraft(const std::string& stored);
 
-  // ---- Hand-offs to the advanced features window and the clone diagram
+  // ---- Hand-offs to the advanced features window, the clone diagram and the aircraft database
   void cmdSkin_Click();
   void Command7_Click();
+  void cmdDB_Click();
 
 protected:
   void Form_Load() override;

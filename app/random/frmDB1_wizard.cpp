@@ -1,0 +1,231 @@
+// The rule-set wizard of the aircraft database: a new set file, the questions that decide its
+// steps, one batch of search results a step, and at the end the title, the description and the
+// set's entry in the rule-set catalogue.
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/random/frmDB1.h"
+#include "app/random/randomsets.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/shell/tips.h"
+#include "platform/error.h"
+#include "platform/files/paths.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kIdleCaption = "Create New Rule Set";
+constexpr long cdlOFNOverwritePrompt = 0x2;
+constexpr int kFirstCustomSet = 10000;
+constexpr int kLastSetNumber = 32767;
+constexpr int kSteps = 9;
+constexpr int kBothTeams = 999;
+
+// Blocks of the step texts' file.
+constexpr int kRedQuestion = 100, kBlueQuestion = 200, kRestrictQuestion = 300, kAircraftQuestion = 400,
+              kIntroduction = 500, kTitlePrompt = 600, kFineTunePrompt = 700, kDescriptionPrompt = 800;
+
+// A step: the team its results are written for, and the block of the step that follows
+// (-1: the set is finished; -2: block 2 when the blue team gets two searches, else block 5).
+struct Step {
+  int team;
+  int next;
+};
+constexpr int kFinished = -1;
+constexpr int kBlueSteps = -2;
+constexpr std::array<Step, kSteps> kStepTable = {{
+    {1, 1}, {1, kBlueSteps}, {2, 3}, {2, kFinished}, {1, kBlueSteps},
+    {2, kFinished}, {kBothTeams, 7}, {kBothTeams, kFinished}, {kBothTeams, kFinished},
+}};
+
+std::string marker(int step) { return "[0" + std::to_string(step) + "]"; }
+
+// The step a caption stands for, by its first four characters.
+std::optional<int> stepOf(const std::string& caption) {
+  for (int step = 0; step < kSteps; ++step)
+    if (caption.compare(0, 4, marker(step)) == 0) return step;
+  return std::nullopt;
+}
+
+bool allDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+} // namespace
+
+void frmDB1::stepSize(bool steps) {
+  if (steps) cmdNewRule.Move(cmdNewRule.Left(), kStepTop, kStepWidth, kStepHeight);
+  else cmdNewRule.Move(cmdNewRule.Left(), kIdleTop, kIdleWidth, kIdleHeight);
+}
+
+void frmDB1::cmdNewRule_Click() {
+  Program& p = program_;
+  const std::string instructions = RandomSetsFile(p, "instructions.ini");
+  if (!FileExists(instructions)) return;
+  const std::string caption = cmdNewRule.Caption();
+  Trapped(p, "Error: DB1->cmdNewRule_Click", [&] {
+    if (caption.compare(0, 4, "Crea") == 0) {
+      if (!startNewSet()) return;
+    } else if (const std::optional<int> step = stepOf(caption)) {
+      // The next caption is read first, so that a missing text leaves the step where it is.
+      const Step& s = kStepTable[static_cast<std::size_t>(*step)];
+      int next = s.next == kBlueSteps ? (mBlueAnswer == Reply::Yes ? 2 : 5) : s.next;
+      std::string text = kIdleCaption;
+      if (next != kFinished) {
+        text = GetVXText(p, instructions, next);
+        if (text.compare(0, 4, marker(next)) != 0)
+          throw platform::RuntimeError(platform::errInvalidCall, "No text of step " + std::to_string(next));
+      }
+      WriteSet(s.team);
+      cmdNewRule.setCaption(text);
+    }
+    if (cmdNewRule.Caption() == kIdleCaption && SetFileOpen()) finishSet();
+  });
+}
+
+bool frmDB1::startNewSet() {
+  Program& p = program_;
+  const std::string instructions = RandomSetsFile(p, "instructions.ini");
+  // Every step's text is there before anything is written: a damaged file stops here.
+  std::array<std::string, kSteps> steps;
+  for (int step = 0; step < kSteps; ++step) {
+    steps[static_cast<std::size_t>(step)] = GetVXText(p, instructions, step);
+    if (steps[static_cast<std::size_t>(step)].compare(0, 4, marker(step)) != 0)
+      throw platform::RuntimeError(platform::errInvalidCall, "No text of step " + std::to_string(step));
+  }
+  ShowTipText(p, GetVXText(p, instructions, kIntroduction), "");
+
+  // The first number from 10000 up that no set uses.
+  const std::string catalogue = RandomSetsFile(p, "trans_Set.ini");
+  std::vector<std::string> listed;
+  if (FileExists(catalogue)) {
+    files::TextInput in(catalogue);
+    while (in.moreRecords()) listed.push_back(in.readLine());
+  }
+  auto inUse = [&](int n) {
+    return FileExists(RuleSetFile(p, n)) || std::find(listed.begin(), listed.end(), std::to_string(n)) != listed.end();
+  };
+  int proposed = kFirstCustomSet;
+  while (inUse(proposed)) {
+    if (++proposed > kLastSetNumber) throw platform::RuntimeError(platform::errOverflow, "Overflow");
+  }
+
+  ui::CommonDialog& dialog = p.form<frmMain>().dlgFile;
+  dialog.FileName = RuleSetFile(p, proposed);
+  dialog.Filter = "Configuration File (*.ini)|*.ini|All Files (*.*)|*.*";
+  dialog.DialogTitle = "Create New Rule Set (DO NOT CHANGE FILE NAME FORMAT)";
+  dialog.InitDir = p.gDataFolder + "RandomSets";
+  dialog.Flags = cdlOFNOverwritePrompt;
+  const bool cancelError = dialog.CancelError;
+  dialog.CancelError = true;
+  const bool chosen = TrappedWith([&] { dialog.ShowSave(); }, [](const std::exception&) {});
+  dialog.CancelError = cancelError;
+  auto stayIdle = [&] {
+    cmdCancel.setEnabled(true);
+    cmdOK.setEnabled(true);
+    return false;
+  };
+  if (!chosen || dialog.FileName.empty()) return stayIdle();
+
+  const std::string path = dialog.FileName;
+  const std::string name = files::nameOf(path);
+  auto refuse = [&](const std::string& text) {
+    ui::MsgBox(p, text, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
+    return stayIdle();
+  };
+  const std::string digits = StripAffixes(name, "rnd_set", ".ini");
+  // Only "rnd_set", the number in plain digits and ".ini" name a set that the catalogue finds.
+  if (name.compare(0, 7, "rnd_set") != 0 || name.size() < 11 || name.compare(name.size() - 4, 4, ".ini") != 0 ||
+      !allDigits(digits) || (digits.size() > 1 && digits[0] == '0'))
+    return refuse("You cannot deviate from the Rule Set file naming convention. You will need to start the Rule Set "
+                  "making process over.");
+  if (digits.size() > 5 || std::stol(digits) > kLastSetNumber)
+    throw platform::RuntimeError(platform::errOverflow, "Overflow");
+  const int setNo = std::stoi(digits);
+  if (setNo < kFirstCustomSet)
+    return refuse("You cannot overwrite an original VXMG Rule Set, which are those numbered under 10000. You will need "
+                  "to start the Rule Set making process over.");
+  // The catalogue looks for a set's file in the RandomSets folder only.
+  std::error_code same;
+  if (!std::filesystem::equivalent(files::hostPath(files::folderOf(path)), files::hostPath(RandomSetsFolder(p)), same))
+    return refuse("Rule Sets are kept in the data folder's RandomSets folder. You will need to start the Rule Set "
+                  "making process over.");
+  if (inUse(setNo))
+    return refuse("Rule Set number " + digits + " is in use already. You will need to start the Rule Set making "
+                  "process over.");
+
+  setFile_ = std::make_unique<files::TextOutput>(RuleSetFile(p, setNo));
+  mSetPath = RuleSetFile(p, setNo);
+  mSetNo = static_cast<std::int16_t>(setNo);
+  cmdCancel.setEnabled(false);
+  cmdOK.setEnabled(false);
+
+  auto ask = [&](int prompt, const char* title) {
+    return ui::MsgBox(p, GetVXText(p, instructions, prompt), ui::Buttons::YesNo, ui::Icon::Question, title) ==
+                   ui::Answer::Yes
+               ? Reply::Yes
+               : Reply::No;
+  };
+  int first = 0;
+  mRestrictAnswer = ask(kRestrictQuestion, "Select Team Restriction or No Restriction");
+  if (mRestrictAnswer == Reply::Yes) {
+    mAircraftAnswer = Reply::None;
+    mRedAnswer = ask(kRedQuestion, "Select One or Two Red/Allied Criteria");
+    first = mRedAnswer == Reply::Yes ? 0 : 4;
+    mBlueAnswer = ask(kBlueQuestion, "Select One or Two Blue/Axis Criteria");
+  } else {
+    mAircraftAnswer = ask(kAircraftQuestion, "Select One or Two Aircraft Criteria");
+    mRedAnswer = mBlueAnswer = Reply::None;
+    first = mAircraftAnswer == Reply::Yes ? 6 : 8;
+  }
+  cmdNewRule.setCaption(steps[static_cast<std::size_t>(first)]);
+  stepSize(true);
+  return true;
+}
+
+void frmDB1::finishSet() {
+  Program& p = program_;
+  const std::string instructions = RandomSetsFile(p, "instructions.ini");
+  stepSize(false);
+  std::unique_ptr<files::TextOutput> file = std::move(setFile_);
+  file->close();
+  cmdCancel.setEnabled(true);
+  cmdOK.setEnabled(true);
+
+  const std::string number = std::to_string(mSetNo - kFirstCustomSet);
+  std::string title = ui::InputBox(p, GetVXText(p, instructions, kTitlePrompt), "Enter Rule Set Title", "Rule Set Title");
+  if (title.empty() || title == "Rule Set Title") title = "Custom Set No. " + number;
+  std::string description;
+  do {
+    description = ui::InputBox(p, GetVXText(p, instructions, kDescriptionPrompt),
+                               "Enter a short description for the Rule Set", "Enter description here");
+    if (description.empty() || description == "Enter description here") description = "Custom Set No." + number;
+  } while (description.compare(0, 4, "VXMG") == 0);
+
+  if (ui::MsgBox(p, GetVXText(p, instructions, kFineTunePrompt), ui::Buttons::YesNo, ui::Icon::None,
+                 "Fine Tune Your Custom Rule Set?") == ui::Answer::Yes)
+    // An editor that does not start keeps the set out of the catalogue no longer than the box.
+    Trapped(p, "Error: DB1->cmdNewRule_Click", [&] { p.launcher().open(mSetPath); });
+  AddRandomSet(p, title, description, mSetNo, true);
+}
+
+void frmDB1::WriteSet(int team) {
+  Program& p = program_;
+  // The placeholder of an empty search is no aircraft.
+  std::vector<std::string> aircraft;
+  if (lblResults.Caption() != "0")
+    for (const std::string& entry : cmbResults.Items())
+      if (entry != kNoObject) aircraft.push_back(entry);
+  Trapped(p, "Error: DB1->WriteSet", [&] {
+    if (!setFile_) throw platform::RuntimeError(platform::errInvalidCall, "No set file open");
+    app::WriteSet(p, team, cmbAir(2).ListIndex(), aircraft, *setFile_);
+  });
+}
+
+} // namespace app
