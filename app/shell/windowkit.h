@@ -76,6 +76,13 @@ inline void PlaceHelpButton(ui::CommandButton& button, ui::Container& in, int le
   PlaceButton(button, in, "?", left, top, kHelpSize, kHelpSize);
 }
 
+// A help or tool button of its own caption and size, in the help buttons' yellow.
+inline void PlaceYellowButton(ui::CommandButton& button, ui::Container& in, const char* caption, int left, int top,
+                              int width, int height) {
+  PlaceButton(button, in, caption, left, top, width, height);
+  button.setBackColor(kYellow);
+}
+
 // ---- Filling lists
 
 inline void AddItems(ui::ListControl& list, std::initializer_list<const char*> items) {

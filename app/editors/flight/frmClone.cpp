@@ -49,6 +49,7 @@ CloneOffset CloneRingOffset(std::int64_t n, std::int64_t stepX, std::int64_t ste
 frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
   setCaption("Clone Flight Spacing");
   SetDesignSize(*this, 7950, 4935);
+  ui::Container& form = *this;
 
   Frame1.Move(120, 120, 4695, 4695);
 
@@ -56,9 +57,8 @@ frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
   const Direction shaped[] = {{0, 0}, {1, 1}, {2, 2}};
   for (int i = 0; i < 3; ++i) {
     ui::Label& shape = Shape1.add(i);
-    shape.setContainer(Frame1);
+    PlaceLabel(shape, Frame1, "", placeLeft(shaped[i].x) - 360, placeTop(shaped[i].y) - 255, 720, 510);
     shape.setBackColor(i == 0 ? kLeadYellow : kFirstGreen);
-    shape.Move(placeLeft(shaped[i].x) - 360, placeTop(shaped[i].y) - 255, 720, 510);
   }
 
   // Three vertical and three horizontal lines, through the outer places and the middle.
@@ -66,27 +66,21 @@ frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
     const int at = 2 * i - 2;
     ui::Label& vertical = Line1.add(i);
     ui::Label& horizontal = Line1.add(3 + i);
-    vertical.setContainer(Frame1);
-    horizontal.setContainer(Frame1);
+    PlaceLabel(vertical, Frame1, "", placeLeft(at) - 7, placeTop(2), 15, 4 * kStep);
+    PlaceLabel(horizontal, Frame1, "", placeLeft(-2), placeTop(at) - 7, 4 * kStep, 15);
     vertical.setBackColor(ui::kBlack);
     horizontal.setBackColor(ui::kBlack);
-    vertical.Move(placeLeft(at) - 7, placeTop(2), 15, 4 * kStep);
-    horizontal.Move(placeLeft(-2), placeTop(at) - 7, 4 * kStep, 15);
   }
 
   // An X over every east-west step and a Y beside every north-south step.
   for (int row = 0; row < 5; ++row) {
     for (int step = 0; step < 4; ++step) {
       ui::Label& x = lblXMark.add(4 * row + step);
-      x.setContainer(Frame1);
-      x.setCaption("X");
+      PlaceLabel(x, Frame1, "X", placeLeft(step - 2) + kStep / 2 - 97, placeTop(row - 2) - 255, 195, 195);
       x.setAlignment(2);
-      x.Move(placeLeft(step - 2) + kStep / 2 - 97, placeTop(row - 2) - 255, 195, 195);
       ui::Label& y = lblYMark.add(4 * row + step);
-      y.setContainer(Frame1);
-      y.setCaption("Y");
+      PlaceLabel(y, Frame1, "Y", placeLeft(row - 2) + 60, placeTop(step - 2) - kStep / 2 - 97, 195, 195);
       y.setAlignment(2);
-      y.Move(placeLeft(row - 2) + 60, placeTop(step - 2) - kStep / 2 - 97, 195, 195);
     }
   }
 
@@ -99,11 +93,9 @@ frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
       at = {d.x * ring, d.y * ring};
     }
     ui::Label& plane = lblPlane.add(i);
-    plane.setContainer(Frame1);
-    plane.setCaption("\u2708F");
+    PlaceLabel(plane, Frame1, "\u2708F", placeLeft(at.x) - 247, placeTop(at.y) - 150, 495, 300);
     plane.setAlignment(2);
     plane.setFontBold(true);
-    plane.Move(placeLeft(at.x) - 247, placeTop(at.y) - 150, 495, 300);
   }
 
   static const char* const kCaptions[] = {"X distance (East/West)", "Y distance (North/South)",
@@ -111,27 +103,20 @@ frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
   ui::Label* values[] = {&lblx, &lbly, &lblz0, &lblz};
   for (int i = 0; i < 4; ++i) {
     const int top = 120 + 900 * i;
-    ui::Label& caption = Label1.add(i);
-    caption.setCaption(kCaptions[i]);
-    caption.Move(4935, top, 2895, 255);
+    PlaceLabel(Label1.add(i), form, kCaptions[i], 4935, top, 2895);
+    PlaceLabel(*values[i], form, "", 4935, top + 285, 1455, 315);
     values[i]->setBackColor(kValueBlue);
     values[i]->setBorderStyle(true);
     values[i]->setAlignment(2);
-    values[i]->Move(4935, top + 285, 1455, 315);
-    ui::Label& unit = Label2.add(i);
-    unit.setCaption("meters");
-    unit.Move(6510, top + 330, 1095, 255);
+    PlaceLabel(Label2.add(i), form, "meters", 6510, top + 330, 1095);
   }
 
-  Command1.setCaption("Help: Explain Cloning and the picture displayed to the left.");
-  Command1.setBackColor(kYellow);
-  Command1.Move(4935, 3720, 2895, 615);
-  CancelButton.setCaption("&Cancel");
+  PlaceYellowButton(Command1, form, "Help: Explain Cloning and the picture displayed to the left.", 4935, 3720, 2895,
+                    615);
+  PlaceButton(CancelButton, form, "&Cancel", 4935, 4440, 1335, 375);
   CancelButton.setCancel(true);
-  CancelButton.Move(4935, 4440, 1335, 375);
-  OKButton.setCaption("&OK");
+  PlaceButton(OKButton, form, "&OK", 6495, 4440, 1335, 375);
   OKButton.setDefault(true);
-  OKButton.Move(6495, 4440, 1335, 375);
 
   OKButton.Click = [this] { OKButton_Click(); };
   CancelButton.Click = [this] { CancelButton_Click(); };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/flightgrid.h"
@@ -16,12 +15,6 @@
 namespace app {
 
 namespace {
-
-// A fixed window's frame and caption, in twips.
-
-const char* const kSkillLevels[] = {"Rookie", "Average", "Veteran", "Ace"};
-const char* const kPictureRules[] = {"Reset to Default", "Same as Aircraft 1", "Increased from Aircraft 1",
-                                     "Decreased from Aircraft 1", "Randomize Right Now"};
 
 // Selects the item of that text as a drop-down list takes it (exact, else regardless of case);
 // a text that is no item changes nothing. Returns whether the list holds the item.
@@ -56,19 +49,16 @@ void fillPictureLists(ui::ControlArray<ui::ComboBox>& lists, const std::vector<s
 frmSkin::frmSkin(Program& p) : ui::Form(p, "frmSkin"), program_(p) {
   for (int k = 0; k < 5; ++k) Frame1.add(k);
   for (int k = 0; k < 4; ++k) {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblSkill.add(k), &cmbSkill.add(k), &chkMark.add(k),
-                                                               &lblSkint.add(k), &cmbSkin.add(k), &cmbPilot.add(k),
-                                                               &cmbNose.add(k), &lblNoNose.add(k)})
-      c->setContainer(Frame1(k));
-    chkRandom.add(k).setContainer(Frame2);
+    lblSkill.add(k);
+    cmbSkill.add(k);
+    chkMark.add(k);
+    lblSkint.add(k);
+    cmbSkin.add(k);
+    cmbPilot.add(k);
+    cmbNose.add(k);
+    lblNoNose.add(k);
+    chkRandom.add(k);
   }
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label2, &cmbQSkill, &Label3, &cmbQSkin, &Label4,
-                                                             &cmbQPilot, &Label5, &cmbQNose, &chkQMark, &chkNoVoid,
-                                                             &Command5})
-    c->setContainer(Frame1(4));
-  Command2.setContainer(Frame2);
-  Label16.setContainer(imgSkin);
-  Label15.setContainer(imgPilot);
   layOut();
 
   Command1.Click = [this] { Command1_Click(); };
@@ -96,67 +86,51 @@ void frmSkin::layOut() {
   setCaption("Advanced Features Editor:  Define Skins, Skills, Multiplayer-Ability, PF Features");
   // Width and Height are the outer size: the inner size with the frame and caption around it.
   SetDesignSize(*this, 12030, 8640);
+  ui::Container& form = *this;
 
-  Label14.setCaption("Current Flight:");
-  Label14.Move(120, 150, 1560, 255);
+  PlaceLabel(Label14, form, "Current Flight:", 120, 150, 1560);
   Label14.setFontBold(true);
-  lblCurrent.Move(1740, 105, 5220, 315);
+  // As tall as a list, in the lists' colours until a flight is loaded.
+  PlaceLabel(lblCurrent, form, "", 1740, 105, 5220, kListHeight);
   lblCurrent.setForeColor(ui::kWhite);
   lblCurrent.setBackColor(kListBlue);
   lblCurrent.setFontBold(true);
-  const std::pair<ui::CommandButton*, const char*> help[] = {
-      {&Command1, "Limitations"}, {&Command2, "?"}, {&Command3, "Can't see skin for my plane"},
-      {&Command4, "Long Mission Load Times"}, {&Command5, "?"}, {&Command6, "Nose Art"}};
-  for (auto [button, caption] : help) {
-    button->setCaption(caption);
-    button->setBackColor(kYellow);
-  }
-  Command4.Move(7080, 75, 2175, 375);
-  Command1.Move(9345, 75, 1215, 375);
-  Command6.Move(10650, 75, 1215, 375);
+  PlaceYellowButton(Command4, form, "Long Mission Load Times", 7080, 75, 2175, 375);
+  PlaceYellowButton(Command1, form, "Limitations", 9345, 75, 1215, 375);
+  PlaceYellowButton(Command6, form, "Nose Art", 10650, 75, 1215, 375);
 
-  chkAI.setCaption("AI Only - In Coop Missions, this Flight and its Clones will NOT be Flyable");
   // Its caption needs the width of the window's left half.
-  chkAI.Move(120, 510, 6840, 255);
-  chkSilence.setCaption("Maintain Radio Silence");
-  chkSilence.Move(120, 900, 2760, 255);
-  chkNoPara.setCaption("Remove Parachutes");
-  chkNoPara.Move(120, 1215, 2760, 255);
-  Label1.setCaption("Skin Preview (Last Selected)");
-  Label1.Move(120, 1620, 2760, 255);
+  PlaceCheck(chkAI, form, "AI Only - In Coop Missions, this Flight and its Clones will NOT be Flyable", 120, 510, 6840);
+  PlaceCheck(chkSilence, form, "Maintain Radio Silence", 120, 900, 2760);
+  PlaceCheck(chkNoPara, form, "Remove Parachutes", 120, 1215, 2760);
+  PlaceLabel(Label1, form, "Skin Preview (Last Selected)", 120, 1620, 2760);
   imgSkin.Move(120, 1920, 2760, 2460);
   imgSkin.setStretch(true);
-  Label16.setCaption("Default Aircraft Skin");
+  PlaceLabel(Label16, imgSkin, "Default Aircraft Skin", 120, 1080, 2520);
   Label16.setAlignment(2);
-  Label16.Move(120, 1080, 2520, 255);
   imgPilot.Move(120, 4470, 2760, 2460);
   imgPilot.setStretch(true);
-  Label15.setCaption("Default Pilot Skin or No Nose Art");
+  PlaceLabel(Label15, imgPilot, "Default Pilot Skin or No Nose Art", 120, 1080, 2520);
   Label15.setAlignment(2);
-  Label15.Move(120, 1080, 2520, 255);
 
   // The four aircraft in two rows of two.
   for (int k = 0; k < 4; ++k) {
-    Frame1(k).setCaption("Aircraft " + std::to_string(k + 1));
-    Frame1(k).Move(3000 + (k % 2) * 4500, 840 + (k / 2) * 2460, 4380, 2355);
-    lblSkill(k).setCaption("AI Skill");
-    lblSkill(k).Move(120, 315, 735, 255);
-    cmbSkill(k).Move(900, 255, 1455, 315);
-    for (const char* level : kSkillLevels) cmbSkill(k).AddItem(level);
-    chkMark(k).setCaption("Markings On");
-    chkMark(k).Move(2580, 285, 1680, 255);
-    lblSkint(k).setCaption("Skins: Aircraft, Pilot, Nose Art");
-    lblSkint(k).Move(120, 645, 4140, 255);
-    cmbSkin(k).Move(120, 915, 4140, 315);
-    cmbPilot(k).Move(120, 1290, 4140, 315);
-    cmbNose(k).Move(120, 1665, 4140, 315);
-    lblNoNose(k).setCaption("Nose Art NOT Supported");
+    ui::Frame& aircraft = Frame1(k);
+    aircraft.setCaption("Aircraft " + std::to_string(k + 1));
+    aircraft.Move(3000 + (k % 2) * 4500, 840 + (k / 2) * 2460, 4380, 2355);
+    PlaceLabel(lblSkill(k), aircraft, "AI Skill", 120, 315, 735);
+    PlaceList(cmbSkill(k), aircraft, 900, 255, 1455, kListBlue);
+    AddItems(cmbSkill(k), {"Rookie", "Average", "Veteran", "Ace"});
+    PlaceCheck(chkMark(k), aircraft, "Markings On", 2580, 285, 1680);
+    PlaceLabel(lblSkint(k), aircraft, "Skins: Aircraft, Pilot, Nose Art", 120, 645, 4140);
+    PlaceList(cmbSkin(k), aircraft, 120, 915, 4140, kListBlue);
+    PlaceList(cmbPilot(k), aircraft, 120, 1290, 4140, kListBlue);
+    PlaceList(cmbNose(k), aircraft, 120, 1665, 4140, kListBlue);
+    PlaceLabel(lblNoNose(k), aircraft, "Nose Art NOT Supported", 120, 2010, 4140);
     lblNoNose(k).setAlignment(2);
-    lblNoNose(k).Move(120, 2010, 4140, 255);
     lblNoNose(k).setForeColor(ui::kWhite);
     lblNoNose(k).setBackColor(ui::kRed);
     lblNoNose(k).setVisible(false);
-    for (ui::ComboBox* list : {&cmbSkill(k), &cmbSkin(k), &cmbPilot(k), &cmbNose(k)}) list->setBackColor(kListBlue);
   }
 
   // The quick configuration under the aircraft.
@@ -175,57 +149,44 @@ void frmSkin::layOut() {
                            {Label4, "Pilots - Based on Aircraft 1", cmbQPilot},
                            {Label5, "Nose Art - Based on Aircraft 1", cmbQNose}};
   for (int i = 0; i < 4; ++i) {
-    rows[i].label.setCaption(rows[i].caption);
-    rows[i].label.Move(120, 315 + i * 375, 2520, 255);
+    PlaceLabel(rows[i].label, quick, rows[i].caption, 120, 315 + i * 375, 2520);
     rows[i].label.setForeColor(ui::kWhite);
     rows[i].label.setBackColor(kGrey);
-    rows[i].list.Move(2700, 255 + i * 375, 2880, 315);
-    rows[i].list.setBackColor(kListBlue);
+    PlaceList(rows[i].list, quick, 2700, 255 + i * 375, 2880, kListBlue);
     rows[i].list.setForeColor(ui::kBlack);
   }
-  for (const char* item : {"Reset to Flight Editor Default", "Same as Aircraft 1", "Decreasing Skill Levels",
-                           "Balanced 1 (1=3, 2+4 Decreased)", "Balanced 2 (1>3, 2+4 Decreased)",
-                           "Increasing Skill Level", "Randomize Right Now"})
-    cmbQSkill.AddItem(item);
-  for (const char* item : {"Reset to Default", "Same as Aircraft 1", "Randomize Right Now"}) cmbQSkin.AddItem(item);
-  for (const char* item : kPictureRules) {
-    cmbQPilot.AddItem(item);
-    cmbQNose.AddItem(item);
-  }
-  chkQMark.setCaption("All - Markings on");
-  chkQMark.Move(5760, 300, 2400, 255);
-  chkNoVoid.setCaption("No Void Skins in Random");
-  chkNoVoid.Move(5760, 675, 2400, 255);
+  AddItems(cmbQSkill, {"Reset to Flight Editor Default", "Same as Aircraft 1", "Decreasing Skill Levels",
+                       "Balanced 1 (1=3, 2+4 Decreased)", "Balanced 2 (1>3, 2+4 Decreased)", "Increasing Skill Level",
+                       "Randomize Right Now"});
+  AddItems(cmbQSkin, {"Reset to Default", "Same as Aircraft 1", "Randomize Right Now"});
+  for (ui::ComboBox* list : {&cmbQPilot, &cmbQNose})
+    AddItems(*list, {"Reset to Default", "Same as Aircraft 1", "Increased from Aircraft 1", "Decreased from Aircraft 1",
+                     "Randomize Right Now"});
+  PlaceCheck(chkQMark, quick, "All - Markings on", 5760, 300, 2400);
+  PlaceCheck(chkNoVoid, quick, "No Void Skins in Random", 5760, 675, 2400);
   for (ui::CheckBox* box : {&chkQMark, &chkNoVoid}) {
     box->setForeColor(ui::kWhite);
     box->setBackColor(kGrey);
   }
-  Command5.Move(8340, 240, 375, 375);
+  PlaceYellowButton(Command5, quick, "?", 8340, 240, 375, 375);
   Command5.setForeColor(ui::kBlack);
 
   // The random switches and the window's buttons at the bottom.
   Frame2.setCaption("Randomize in Original && Clone Flighs");
   Frame2.Move(120, 7740, 5400, 780);
   const char* const randomCaptions[] = {"Skill", "Skin", "Pilots", "Nose"};
-  for (int i = 0; i < 4; ++i) {
-    chkRandom(i).setCaption(randomCaptions[i]);
-    chkRandom(i).Move(150 + i * 1140, 345, 1020, 255);
-  }
-  Command2.Move(4830, 285, 375, 375);
-  Command3.Move(5640, 8040, 2535, 375);
-  cmdDefaults.setCaption("Set &Defaults");
-  cmdDefaults.Move(8280, 8040, 1695, 375);
-  cmdSkinHide.setCaption("&OK");
+  for (int i = 0; i < 4; ++i) PlaceCheck(chkRandom(i), Frame2, randomCaptions[i], 150 + i * 1140, 345, 1020);
+  PlaceYellowButton(Command2, Frame2, "?", 4830, 285, 375, 375);
+  PlaceYellowButton(Command3, form, "Can't see skin for my plane", 5640, 8040, 2535, 375);
+  PlaceButton(cmdDefaults, form, "Set &Defaults", 8280, 8040, 1695, 375);
+  PlaceButton(cmdSkinHide, form, "&OK", 10080, 8040, 1800, 375);
   cmdSkinHide.setDefault(true);
-  cmdSkinHide.Move(10080, 8040, 1800, 375);
 
-  cmdLoadMatrix.setCaption("Invisible load Matrix Values");
-  cmdLoadMatrix.Move(120, 8160, 2400, 375);
+  PlaceButton(cmdLoadMatrix, form, "Invisible load Matrix Values", 120, 8160, 2400, 375);
   cmdLoadMatrix.setVisible(false);
-  cmdSkins.setCaption("invisible load planes");
-  cmdSkins.Move(2640, 8160, 2400, 375);
+  PlaceButton(cmdSkins, form, "invisible load planes", 2640, 8160, 2400, 375);
   cmdSkins.setVisible(false);
-  cmbInvisibleSkin.Move(5160, 8160, 2400, 315);
+  PlaceList(cmbInvisibleSkin, form, 5160, 8160, 2400);
   cmbInvisibleSkin.setVisible(false);
 }
 
