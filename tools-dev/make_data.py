@@ -27,6 +27,7 @@ import data_randomsets  # noqa: E402  (the shipped rule sets)
 import data_ground  # noqa: E402  (the ground objects editor's catalogues, sets and help)
 import data_groundwar  # noqa: E402  (the maps' ground groups, always, force and landing files)
 import data_aircraftdb  # noqa: E402  (the aircraft database and the rule-set wizard's texts)
+import data_setup  # noqa: E402  (the shipped defaults set-up file)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, 'data')
@@ -785,6 +786,7 @@ def main():
     data_ground.write_all(write_lines, q, blocks)
     data_groundwar.write(sys.modules[__name__])
     data_aircraftdb.write(sys.modules[__name__])
+    data_setup.write(write_lines, ROOT, DATA)
 
 
 if __name__ == '__main__':

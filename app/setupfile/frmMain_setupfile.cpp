@@ -1,8 +1,12 @@
-// The main window's set-up file commands: File > Save with its dialog, and the saves without a
-// dialog into the last-state and defaults files of the data folder.
+// The main window's set-up file commands: File > Save and File > Open with their dialogs, the
+// start-up defaults, the Tools menu's defaults commands, and the saves without a dialog into
+// the last-state and defaults files of the data folder.
+#include "app/setupfile/setupreader.h"
 #include "app/setupfile/setupwriter.h"
+#include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
+#include "platform/files/folders.h"
 
 namespace app {
 
@@ -10,17 +14,48 @@ namespace {
 
 constexpr const char* kSetupFilter = "Aldevrone Mission (*.vxmg)|*.vxmg|All Files (*.*)|*.*";
 constexpr long cdlOFNOverwritePrompt = 0x2;
+constexpr const char* kLastState = "LoadLastData.ini";
+constexpr const char* kMyDefaults = "MyMainDefaults.ini";
+constexpr const char* kSystemDefaults = "SystemMainDefaults.ini";
+
+// Holds a flag up for the length of a scope, whichever way it is left.
+class Raised {
+public:
+  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Raised() { flag_ = false; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+private:
+  bool& flag_;
+};
 
 } // namespace
 
-void frmMain::bindSetupFileHandlers() { mnuFileSave.Click = [this] { mnuFileSave_Click(); }; }
+void frmMain::bindSetupFileHandlers() {
+  mnuToolsDefaultS.setCaption("Change Default Options...");
+  mnuToolsDefaultLoad.setCaption("Load &Defaults");
+  mnuToolsDefaultLoad.setShortcut("Ctrl+D");
+  mnuToolsDefaultSave.setCaption("Save Current Settings as Default...");
+  mnuToolsDefaultLast.setCaption("Enable/Disable Always Start with Last State");
+  mnuToolsDefaultLast.setShortcut("Ctrl+L");
+  mnuToolsDefaultRestore.setCaption("Restore Original Defaults...");
+  mnuFileSave.Click = [this] { mnuFileSave_Click(); };
+  mnuFileOpen.Click = [this] { mnuFileOpen_Click(); };
+  mnuToolsDefaultLoad.Click = [this] { mnuToolsDefaultLoad_Click(); };
+  mnuToolsDefaultSave.Click = [this] { mnuToolsDefaultSave_Click(); };
+  mnuToolsDefaultLast.Click = [this] { mnuToolsDefaultLast_Click(); };
+  mnuToolsDefaultRestore.Click = [this] { mnuToolsDefaultRestore_Click(); };
+}
+
+// ---- File > Save
 
 void frmMain::mnuFileSave_Click() {
   dlgFile.FileName.clear();
   if (mSilentFileMode) {
     // With both files there, the user's defaults are the ones written.
-    if (FileExists(dataFile("LoadLastData.ini"))) dlgFile.FileName = dataFile("LoadLastData.ini");
-    if (FileExists(dataFile("MyMainDefaults.ini"))) dlgFile.FileName = dataFile("MyMainDefaults.ini");
+    if (FileExists(dataFile(kLastState))) dlgFile.FileName = dataFile(kLastState);
+    if (FileExists(dataFile(kMyDefaults))) dlgFile.FileName = dataFile(kMyDefaults);
   } else {
     if (lblRndSet.Caption().substr(0, 8) == "[Custom]" && !mCustomSetWarned) {
       const ui::Answer answer = ui::MsgBox(
@@ -55,6 +90,141 @@ void frmMain::SaveSetupSilently(const std::string& fileName) {
   WriteSetupFile(program_, dataFile(fileName));
   setMousePointer(ui::vbDefault);
   mSilentFileMode = false;
+}
+
+// ---- File > Open
+
+void frmMain::mnuFileOpen_Click() { OpenSetupFile(); }
+
+bool frmMain::OpenSetupFile() {
+  const Raised opening(mOpeningFile);
+  dlgFile.FileName.clear();
+  if (mSilentFileMode) {
+    const char* name = FileExists(dataFile(kLastState))    ? kLastState
+                       : FileExists(dataFile(kMyDefaults)) ? kMyDefaults
+                                                           : kSystemDefaults;
+    dlgFile.FileName = dataFile(name);
+  } else {
+    dlgFile.InitDir = mLastSetupFolder.empty() ? dataFile("save") : mLastSetupFolder;
+    dlgFile.Filter = kSetupFilter;
+    dlgFile.DialogTitle = "Open Aldevrone Mission Data File";
+    dlgFile.Flags = 0;
+    dlgFile.ShowOpen();
+    if (dlgFile.FileName.empty()) return false;
+    mLastSetupFolder = dlgFile.FileName.substr(0, dlgFile.FileName.size() - dlgFile.FileTitle.size());
+  }
+  return ReadSetupFile(program_, dlgFile.FileName);
+}
+
+// ---- The start-up defaults
+
+void frmMain::LoadStartDefaults() {
+  const bool lastState = FileExists(dataFile(kLastState));
+  const bool systemDefaults = FileExists(dataFile(kSystemDefaults));
+  const bool myDefaults = FileExists(dataFile(kMyDefaults));
+  std::string firstLine;
+  // An unreadable or empty last-state file counts as one without "NOTHING".
+  TrappedWith([&] { firstLine = OneLineFile(dataFile(kLastState), false); }, [](const std::exception&) {});
+  mReconTargets = false;
+  mAutoCameras = false;
+  bool read = false;
+  if ((lastState || systemDefaults || myDefaults) && firstLine != "NOTHING") {
+    mSilentFileMode = true;
+    read = OpenSetupFile();
+  }
+  // A file that could not be read, or whose reading was refused, changed nothing: the built-in
+  // settings stand in for it.
+  if (!read) ApplyBuiltInSettings();
+  mSilentFileMode = false;
+}
+
+void frmMain::ApplyBuiltInSettings() {
+  // The side first, so that the built-in flights carry the player's country; in silent mode
+  // this only colours the rows. The counts follow the flights, as after reading a file.
+  mSilentFileMode = true;
+  optRed.setValue(true);
+  optBlue.setValue(false);
+  SetDefaultFlights(255);
+  UpdateFlightCountGrid(program_);
+  cmbAdvantage_Click();
+  cmbPlayFlight.setListIndex(1);
+  cmbPlayPosition.setListIndex(0);
+  cmbClouds.setListIndex(5);
+  cmbHeight.setListIndex(4);
+  cmbAdvantage.setListIndex(0);
+  cmbWeather.setListIndex(0);
+  cmbHour.setListIndex(12);
+  cmbMinute.setListIndex(0);
+  // Without a map (a damaged map list, already reported) there is no mission type either.
+  if (cmbMap.ListCount() > 0) {
+    cmbMap.setListIndex(0);
+    cmbMissionType.setListIndex(0);
+  }
+  for (ui::CheckBox* box : {&chkAirfield, &chkEnemyField, &chkTargets, &chkAAA, &chkCameras, &chkBases})
+    box->setValue(0);
+  cmbSpeed.setText("300");
+  for (ui::CheckBox* box : {&chkBaseVehicles, &chkMobilAAA, &chkAllGround}) box->setValue(0);
+  lblMissionName.setCaption("Original Defaults File Not Found");
+  cmbGroundWin.setListIndex(0);
+}
+
+// ---- Tools > Change Default Options...
+
+void frmMain::mnuToolsDefaultLoad_Click() {
+  cmbPlayFlight.setListIndex(0);
+  LoadStartDefaults();
+}
+
+void frmMain::mnuToolsDefaultSave_Click() {
+  const ui::Answer answer =
+      ui::MsgBox(program_,
+                 "Clicking 'OK' will Save your current settings as Default.  Every\r\ntime you start Velkarin's "
+                 "Aldevrone IL-2 Mission Generator,\r\nyou will have these settings loaded automatically.\r\n\r\n"
+                 "Do you wish to proceed?",
+                 ui::Buttons::OKCancel, ui::Icon::Information, "Change Default Settings");
+  if (answer != ui::Answer::OK) return;
+  // Written straight into the user's defaults, beside them first: the defaults they had stay
+  // until the new ones are complete, and the last state is never moved aside for them.
+  SaveSetupSilently(kMyDefaults);
+}
+
+void frmMain::mnuToolsDefaultLast_Click() {
+  const std::string file = dataFile(kLastState);
+  if (FileExists(file)) {
+    if (!TrappedWith([&] { files::deleteFile(file); },
+                     [&](const std::exception&) { FileErrorBox(program_, kFileHandling, "Main->mnuToolsDefaultLast"); }))
+      return;
+    ui::MsgBox(program_,
+               "You will no longer have the last state loaded every time you start VXMG.  Instead you will have the "
+               "Default load (either the original defaults, or one you may have specified). To re-enable this feature "
+               "simply press 'Ctrl+L'.",
+               ui::Buttons::OK, ui::Icon::Information, "Last State Load Disabled");
+    return;
+  }
+  if (!TrappedWith([&] { OneLineFile(file, true, "NOTHING"); },
+                   [&](const std::exception&) { FileErrorBox(program_, kFileWrite, "Main->mnuToolsDefaultLast"); }))
+    return;
+  ui::MsgBox(program_,
+             "From now on, when you start VXMG, it will always load the last state of data when you exited VXMG.  This "
+             "is useful if you would like to exit VXMG before playing IL-2, while having the ability to re-load VXMG "
+             "after playing and making small modifications to the mission without having to save it every time.  To "
+             "disable this feature and just load the defaults when starting up, simply press 'Ctrl+L'",
+             ui::Buttons::OK, ui::Icon::Information, "Last State Load Enabled");
+}
+
+void frmMain::mnuToolsDefaultRestore_Click() {
+  const ui::Answer answer = ui::MsgBox(program_,
+                                       "This Will Erase your Current Default Settings and Will restore the original "
+                                       "Default Settings.\r\n\r\nDo you wish to proceed?",
+                                       ui::Buttons::OKCancel, ui::Icon::Exclamation, "Restore Original Defaults");
+  if (answer != ui::Answer::OK) return;
+  const std::string file = dataFile(kMyDefaults);
+  if (FileExists(file) &&
+      !TrappedWith([&] { files::deleteFile(file); },
+                   [&](const std::exception&) { FileErrorBox(program_, kFileHandling, "Main->mnuToolsDefaultRestore"); }))
+    return;
+  cmbPlayPosition.setListIndex(0);
+  LoadStartDefaults();
 }
 
 } // namespace app

@@ -36,6 +36,11 @@ public:
   ui::Menu mnuTools{*this, "mnuTools"};
   ui::Menu mnuToolsIL2Dir{*this, "mnuToolsIL2Dir", &mnuTools};
   ui::Menu mnuToolsRndSettings{*this, "mnuToolsRndSettings", &mnuTools};
+  ui::Menu mnuToolsDefaultS{*this, "mnuToolsDefaultS", &mnuTools};
+  ui::Menu mnuToolsDefaultLoad{*this, "mnuToolsDefaultLoad", &mnuToolsDefaultS};
+  ui::Menu mnuToolsDefaultSave{*this, "mnuToolsDefaultSave", &mnuToolsDefaultS};
+  ui::Menu mnuToolsDefaultLast{*this, "mnuToolsDefaultLast", &mnuToolsDefaultS};
+  ui::Menu mnuToolsDefaultRestore{*this, "mnuToolsDefaultRestore", &mnuToolsDefaultS};
   ui::Menu mnuToolsVXMM{*this, "mnuToolsVXMM", &mnuTools};
   ui::Menu mnuToolsVXMB{*this, "mnuToolsVXMB", &mnuTools};
   ui::Menu mnuToolsQMT{*this, "mnuToolsQMT", &mnuTools};
@@ -390,12 +395,19 @@ public:
   void LoadRandomSetAircraft(int side);
   void bindRuleHandlers();
 
-  // ---- Set-up files: File > Save, and the last state kept at exit
-  // (app/setupfile/frmMain_setupfile.cpp)
+  // ---- Set-up files: File > Save and Open, the start-up defaults, the Tools menu's defaults
+  // commands, and the last state kept at exit (app/setupfile/frmMain_setupfile.cpp)
   void mnuFileSave_Click();
+  void mnuFileOpen_Click();
+  void mnuToolsDefaultLoad_Click();
+  void mnuToolsDefaultSave_Click();
+  void mnuToolsDefaultLast_Click();
+  void mnuToolsDefaultRestore_Click();
   // Writes the set-up without a dialog into the file of the data folder named, as the exit does
   // for the last state; reports its own failure.
   void SaveSetupSilently(const std::string& fileName);
+  // The built-in settings of a start without a set-up file to read.
+  void ApplyBuiltInSettings();
   void bindSetupFileHandlers();
 
   // The game's registry key and the folders offered when it is not found.
@@ -409,6 +421,9 @@ protected:
   Program& program_;
 
 private:
+  // Reads the set-up file that File > Open chose, or in silent mode the last state, the user's
+  // defaults or the shipped defaults; whether it was read.
+  bool OpenSetupFile();
   void designLayout();
   void designLists();
   void bindHandlers();

@@ -140,39 +140,4 @@ void frmMain::mwCheckInitFiles() {
   mwExitProgram();
 }
 
-// The start-up values of the settings. The set-up file reader will take them from the last
-// state, the user's defaults or the shipped defaults; until it stands the built-in values apply,
-// as they do when none of those files is there.
-void frmMain::LoadStartDefaults() {
-  mReconTargets = false;
-  mAutoCameras = false;
-  // The side first, as the set-up file reader chooses it before it loads the flight rows, so
-  // that the built-in flights carry the player's country; in silent mode this only colours the
-  // rows. The counts follow the flights, as after the reader.
-  optRed.setValue(true);
-  SetDefaultFlights(255);
-  UpdateFlightCountGrid(program_);
-  cmbAdvantage_Click();
-  cmbPlayFlight.setListIndex(1);
-  cmbPlayPosition.setListIndex(0);
-  cmbClouds.setListIndex(5);
-  cmbHeight.setListIndex(4);
-  cmbAdvantage.setListIndex(0);
-  cmbWeather.setListIndex(0);
-  cmbHour.setListIndex(12);
-  cmbMinute.setListIndex(0);
-  // Without a map (a damaged map list, already reported) there is no mission type either.
-  if (cmbMap.ListCount() > 0) {
-    cmbMap.setListIndex(0);
-    cmbMissionType.setListIndex(0);
-  }
-  for (ui::CheckBox* box : {&chkAirfield, &chkEnemyField, &chkTargets, &chkAAA, &chkCameras, &chkBases})
-    box->setValue(0);
-  cmbSpeed.setText("300");
-  for (ui::CheckBox* box : {&chkBaseVehicles, &chkMobilAAA, &chkAllGround}) box->setValue(0);
-  lblMissionName.setCaption("Original Defaults File Not Found");
-  cmbGroundWin.setListIndex(0);
-  mSilentFileMode = false;
-}
-
 } // namespace app

@@ -579,18 +579,16 @@ void TabControl::userSelectTab(int tab) {
 }
 
 // ---- DatePicker
-namespace {
-bool validDate(const Date& d) {
+bool IsValidDate(const Date& d) {
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (d.year < 1601 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1) return false;
   bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
   int last = days[d.month - 1] + (d.month == 2 && leap ? 1 : 0);
   return d.day <= last;
 }
-} // namespace
 
 void DatePicker::setValue(Date date) {
-  if (!validDate(date)) invalidProperty();
+  if (!IsValidDate(date)) invalidProperty();
   if (date == value_) return;
   value_ = date;
   changed();
@@ -600,7 +598,7 @@ void DatePicker::setValue(Date date) {
 void DatePicker::setValueText(const std::string& text) {
   int m = 0, d = 0, y = 0;
   char tail = 0;
-  if (std::sscanf(text.c_str(), "%d/%d/%d%c", &m, &d, &y, &tail) != 3 || !validDate({y, m, d}))
+  if (std::sscanf(text.c_str(), "%d/%d/%d%c", &m, &d, &y, &tail) != 3 || !IsValidDate({y, m, d}))
     throw RuntimeError(platform::errTypeMismatch, "Type mismatch");
   setValue({y, m, d});
 }
@@ -618,7 +616,7 @@ int DatePicker::DayOfWeek() const {
 }
 
 void DatePicker::userSetDate(Date date) {
-  if (!takesInput() || !validDate(date)) return;
+  if (!takesInput() || !IsValidDate(date)) return;
   setValue(date);
 }
 

@@ -396,6 +396,8 @@ struct Date {
   int year = 1900, month = 1, day = 1;
   bool operator==(const Date&) const = default;
 };
+// Whether the date exists (years 1601 to 9999), as the date picker takes it.
+bool IsValidDate(const Date& date);
 
 class DatePicker : public Control {
 public:

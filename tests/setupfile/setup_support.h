@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,21 @@
 namespace setup_test {
 
 namespace fs = std::filesystem;
+
+// The lines of a set-up file's bytes (each ended by CR LF), and lines back into bytes.
+inline std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+    lines.push_back(bytes.substr(start, at - start));
+  EXPECT_EQ(start, bytes.size()) << "the last line ends with CR LF";
+  return lines;
+}
+inline std::string bytesOf(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
 
 // A user's action; a box that no script answered fails the test with its text.
 template <class Action>

@@ -13,6 +13,7 @@
 
 namespace {
 
+using setup_test::linesOf;
 using setup_test::StartedProgram;
 namespace fs = std::filesystem;
 using Kind = ui::ScriptedDialogs::Kind;
@@ -23,15 +24,6 @@ constexpr const char* kCustomQuestion =
     "use Random features as you intended because Custom Sets are different from user to user. If you do not share "
     "your ''vxmg'' files with anyone then this is not a problem.  Do you wish to continue?\r\n\r\nNote:  If you "
     "select ''Yes'', you will not be reminded of this again during this VXMG session.";
-
-std::vector<std::string> linesOf(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
-    lines.push_back(bytes.substr(start, at - start));
-  EXPECT_EQ(start, bytes.size()) << "the last line ends with CR LF";
-  return lines;
-}
 
 class SetupWriter : public StartedProgram {};
 
@@ -56,7 +48,7 @@ TEST_F(SetupWriter, TheStartUpSetUpHasBothEditorsInDefaultMode) {
   EXPECT_EQ(lines[2], ALDEV_DATA_VERSION);
   EXPECT_EQ(lines[95], "500.0");          // cmbHeight
   EXPECT_EQ(lines[100], "12");            // the hour, chkNoLoad unticked
-  EXPECT_EQ(lines[114], "Original Defaults File Not Found");
+  EXPECT_EQ(lines[114], "VXMG Default Mission");
   EXPECT_EQ(lines[142], "0");             // no briefing
   EXPECT_EQ(lines[146], main->lblRndSet.Caption());
   EXPECT_EQ(lines[153], "021*1");

@@ -34,7 +34,11 @@ TEST_F(Exit, TheLastStateFilesAreNeverMovedAside) {
     ProgramFixture each;
     shell_test::writeSmallMaps(each);
     if (c.lastData) shell_test::writeData(each, "LoadLastData.ini", "NOTHING\r\n");
-    if (c.myDefaults) shell_test::writeData(each, "MyMainDefaults.ini", "my defaults\r\n");
+    // The user's defaults: a set-up file of their own (the shipped one, its title changed).
+    const fs::path shipped = each.programDir / "ini" / ALDEV_DATA_VERSION / "main" / "SystemMainDefaults.ini";
+    std::string myBytes = TempDir::read(shipped);
+    myBytes.replace(myBytes.find("VXMG Default Mission"), 20, "My own defaults");
+    if (c.myDefaults) shell_test::writeData(each, "MyMainDefaults.ini", myBytes);
     app::frmMain* main = shell_test::start(each);
     ASSERT_NE(main, nullptr);
     const fs::path dataDir = each.programDir / "ini" / ALDEV_DATA_VERSION / "main";
@@ -44,7 +48,7 @@ TEST_F(Exit, TheLastStateFilesAreNeverMovedAside) {
     EXPECT_FALSE(fs::exists(dataDir / "MyMainDefaultsTemp.ini"));
     EXPECT_EQ(fs::exists(dataDir / "MyMainDefaults.ini"), c.myDefaults);
     if (c.myDefaults) {
-      EXPECT_EQ(TempDir::read(dataDir / "MyMainDefaults.ini"), "my defaults\r\n");
+      EXPECT_EQ(TempDir::read(dataDir / "MyMainDefaults.ini"), myBytes);
     }
     EXPECT_EQ(fs::exists(dataDir / "LoadLastData.ini"), c.lastData);
   }

@@ -52,7 +52,8 @@ TEST_F(StartUp, ShowsTheMainWindowNarrowedWithItsCloseBoxGreyed) {
   // The shipped map list.
   EXPECT_EQ(f->cmbMap.Items(), (std::vector<std::string>{"Kuban 1943", "Okinawa (PF)"}));
   EXPECT_EQ(f->cmbMap.ListIndex(), 0);
-  EXPECT_EQ(f->lblMissionName.Caption(), "Original Defaults File Not Found");
+  // The shipped defaults' title.
+  EXPECT_EQ(f->lblMissionName.Caption(), "VXMG Default Mission");
   EXPECT_TRUE(f->optRed.Value());
   EXPECT_EQ(f->MousePointer(), ui::vbDefault);
   EXPECT_EQ(p.ScreenMousePointer(), ui::vbDefault);
@@ -128,6 +129,8 @@ TEST_F(StartUp, TheDataVersionIsUsedUnchanged) {
   // Trailing blanks stay part of the version and so of the data folder.
   writeIni(fx, "currentversion.ini", "FBdata 9  \r\n");
   fs::copy(fx.programDir / "ini" / ALDEV_DATA_VERSION, fx.programDir / "ini" / "FBdata 9  ", fs::copy_options::recursive);
+  // The shipped defaults were written by another data version: the reader asks first.
+  fx.dialogs.answer(ui::Answer::OK, "The Version of the file you are trying to load is different");
   app::frmMain* f = start(fx);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->mVersionText, "FBdata 9  ");

@@ -1,6 +1,7 @@
-// File > Save in the real Qt host (offscreen): the menu item as the window shows it, and the
-// set-up written from its action.
+// File > Save and File > Open in the real Qt host (offscreen): the menu items as the window
+// shows them, a set-up written from one action and read back from the other.
 #include <QAction>
+#include <QComboBox>
 
 #include <filesystem>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-TEST(SetupFileQt, FileSaveWritesTheSetUpFromItsMenuAction) {
+TEST(SetupFileQt, FileSaveAndOpenFromTheirMenuActions) {
   testing_support::QtProgram qt("test_setupfile");
   {
     testing_support::ProgramFixture& fx = qt.fx;
@@ -34,6 +35,24 @@ TEST(SetupFileQt, FileSaveWritesTheSetUpFromItsMenuAction) {
     EXPECT_EQ(bytes.substr(bytes.size() - 7), "021*1\r\n");
     EXPECT_EQ(fx.dialogs.pending(), 0u);
     EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+
+    QAction* openAction = host.action(main.mnuFileOpen);
+    ASSERT_NE(openAction, nullptr);
+    EXPECT_EQ(openAction->text().toStdString(), "&Open VXMG Mission Data File (Samples or Created by You)...");
+    EXPECT_EQ(openAction->shortcut().toString().toStdString(), "Ctrl+O");
+    main.lblMissionName.setCaption("Changed afterwards");
+    main.cmbHour.setText("05");
+    host.syncNow();
+    fx.dialogs.chooseFile(file.string());
+    openAction->trigger();
+    host.syncNow();
+    EXPECT_EQ(main.lblMissionName.Caption(), "Saved from the menu");
+    EXPECT_EQ(main.cmbHour.Text(), "12");
+    auto* hour = qobject_cast<QComboBox*>(host.widget(main.cmbHour));
+    ASSERT_NE(hour, nullptr);
+    EXPECT_EQ(hour->currentText().toStdString(), "12");
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    EXPECT_EQ(fx.dialogs.shown().size(), 2u);
     EXPECT_TRUE(main.Visible());
   }
 }

@@ -1,0 +1,328 @@
+// The set-up file reader: File > Open puts every line back as the user would set it; writing
+// what was read gives the same bytes; a damaged or refused file changes nothing.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/editors/flight/frmRockets.h"
+#include "app/random/frmRandom.h"
+#include "app/setupfile/setupreader.h"
+#include "app/setupfile/setupwriter.h"
+#include "tests/setupfile/setup_support.h"
+
+namespace {
+
+using setup_test::StartedProgram;
+using setup_test::userAction;
+namespace fs = std::filesystem;
+
+constexpr const char* kOpenError =
+    "There was an error Opening the Aldevrone Mission Generator File.  This may have happened due to a newer version "
+    "of VXMG.  You may be able to ignore this error.";
+
+fs::path golden() { return fs::path(ALDEV_SOURCE_DIR) / "tests/setupfile/golden/everything.vxmg"; }
+
+class SetupReader : public StartedProgram {
+protected:
+  // File > Open on a file below the temporary folder.
+  void open(const fs::path& file) {
+    fx.dialogs.chooseFile(file.string());
+    clickOpen();
+  }
+  void clickOpen() {
+    userAction(p, [&] { main->mnuFileOpen.userClick(); });
+  }
+  fs::path put(const std::string& name, const std::string& bytes) { return fx.root.write(name, bytes); }
+  // The whole set-up as the writer sees it.
+  std::string setUp() { return setup_test::bytesOf(app::SetupLines(p)); }
+};
+
+TEST_F(SetupReader, TheGoldenFileComesBackIntoEveryControlAndWritesTheSameBytes) {
+  open(golden());
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().text, "Open Aldevrone Mission Data File");
+  EXPECT_EQ(main->dlgFile.Filter, "Aldevrone Mission (*.vxmg)|*.vxmg|All Files (*.*)|*.*");
+  EXPECT_EQ(main->dlgFile.InitDir, fx.dataFolder + "save");
+  EXPECT_EQ(main->mLastSetupFolder, golden().parent_path().string() + "/");
+  EXPECT_FALSE(main->mOpeningFile);
+
+  EXPECT_TRUE(main->optBlue.Value());
+  EXPECT_EQ(main->cmbHour.Text(), "09");
+  EXPECT_EQ(main->chkNoLoad.Value(), 1);
+  EXPECT_EQ(main->cmbHeight.Text(), "2500");
+  EXPECT_EQ(main->cmbWeather.Text(), "Rain/Snow");
+  EXPECT_EQ(main->lblMissionName.Caption(), "Dawn over the Kuban");
+  EXPECT_EQ(main->flxVXMB.TextMatrix(8, 13), "7");
+  EXPECT_EQ(main->flx4.TextMatrix(2, 0), "3");   // the plane counts follow the rows
+  EXPECT_EQ(main->cmbGroundWin.ListIndex(), 6);
+  app::frmBrief& brief = p.form<app::frmBrief>();
+  EXPECT_EQ(brief.txtBrief.Text(), "Escort the bombers to the port.\r\n\r\nExpect fighters over the bay.");
+  EXPECT_EQ(brief.chkAutoHeader.Value(), 1);
+  EXPECT_EQ(brief.dtpDate.ValueText(), "6/2/1944");
+  EXPECT_EQ(p.form<app::frmFlight>().cmbMuxFltSep.Text(), "80");
+  app::frmArtAI& art = p.form<app::frmArtAI>();
+  EXPECT_TRUE(art.optCustom.Value());
+  EXPECT_EQ(art.cmbSkill(0).Text(), "Rookie");
+  EXPECT_EQ(art.flxr.TextMatrix(1, 7), std::to_string(art.cmbSkill(0).ListIndex()));   // committed
+  app::frmGround& ground = p.form<app::frmGround>();
+  EXPECT_TRUE(ground.optCustom.Value());
+  EXPECT_EQ(ground.cmbT0(0).Text(), "Remove");
+  EXPECT_EQ(ground.cmbCountry(1).Text(), "[de] Germany");
+  EXPECT_EQ(ground.lblYear.Caption(), "1944");
+
+  EXPECT_EQ(setUp(), read(golden()));
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
+// Set-ups drawn at random (a seeded choice of every list, box and grid value the file holds,
+// and the editors' own Random buttons) read into a fresh program write the same bytes again.
+TEST(SetupRoundTrip, RandomSetUpsWriteTheSameBytesAfterReading) {
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 draw(seed);
+    auto pick = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+    std::string written;
+    {
+      testing_support::ProgramFixture fx;
+      app::frmMain* m = shell_test::start(fx);
+      ASSERT_NE(m, nullptr);
+      app::Program& p = fx.program();
+      userAction(p, [&] {
+        if (pick(2)) m->optBlue.setValue(true);
+        m->cmbMap.setListIndex(pick(m->cmbMap.ListCount()));
+        m->cmbMissionType.setListIndex(pick(m->cmbMissionType.ListCount()));
+        for (ui::ComboBox* list : {&m->cmbHour, &m->cmbMinute, &m->cmbWeather, &m->cmbClouds, &m->cmbHeight,
+                                   &m->cmbSpeed, &m->cmbAdvantage, &m->cmbAltitudeFactor, &m->cmbGroundWin})
+          list->setListIndex(pick(list->ListCount()));
+        for (ui::CheckBox* box : {&m->chkNoLoad, &m->chkFreezeTime, &m->chkAirfield, &m->chkNPF, &m->chkTargets,
+                                  &m->chkNPE, &m->chkAAA, &m->chkNoRule, &m->chkBases, &m->chkTargetLanding,
+                                  &m->chkCameras, &m->chkMatch, &m->chkBaseVehicles, &m->chkMatch2, &m->chkMobilAAA,
+                                  &m->chkAllGround, &m->chkEnemyField, &m->chkScene, &m->chkExtra,
+                                  &m->chkExtraVehicles, &m->chkGroundTargets, &m->chkFront, &m->chkAll, &m->chkDense,
+                                  &m->chkDenseMove, &m->chkBrief, &m->chkTargets2, &m->chkTargets3})
+          box->setValue(pick(2));
+        m->lblMissionName.setCaption("Set-up " + std::to_string(seed) + (pick(2) ? " at dusk" : ""));
+        for (int r = 1; r <= 8; ++r) {
+          m->flx2.setTextMatrix(r, 2, std::to_string(50 * pick(10)));
+          m->flx3.setTextMatrix(r, 22, std::to_string(pick(2)));
+        }
+        app::frmBrief& brief = p.form<app::frmBrief>();
+        brief.txtBrief.setText(pick(3) ? "Line " + std::to_string(pick(100)) + "\r\nUnit: next" : "");
+        brief.dtpDate.setValue({1939 + pick(7), 1 + pick(12), 1 + pick(28)});
+        ui::ComboBox& separation = p.form<app::frmFlight>().cmbMuxFltSep;
+        separation.setListIndex(pick(separation.ListCount()));
+        app::frmArtAI& art = p.form<app::frmArtAI>();
+        if (pick(2)) {
+          art.optCustom.setValue(true);
+          art.cmdRandom(pick(2)).Press();
+        }
+        app::frmGround& ground = p.form<app::frmGround>();
+        if (pick(2)) {
+          ground.optCustom.setValue(true);
+          ground.cmdRandomAll.Press();
+        }
+      });
+      written = fx.root.write("random.vxmg", "").string();
+      ASSERT_TRUE(app::WriteSetupFile(p, written));
+      written = testing_support::TempDir::read(written);
+    }
+    testing_support::ProgramFixture fx;
+    app::frmMain* m = shell_test::start(fx);
+    ASSERT_NE(m, nullptr);
+    const fs::path file = fx.root.write("random.vxmg", written);
+    fx.dialogs.chooseFile(file.string());
+    userAction(fx.program(), [&] { m->mnuFileOpen.userClick(); });
+    const fs::path again = fx.root.path() / "again.vxmg";
+    ASSERT_TRUE(app::WriteSetupFile(fx.program(), again.string()));
+    EXPECT_EQ(testing_support::TempDir::read(again), written);
+    EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  }
+}
+
+TEST_F(SetupReader, TheShippedSampleOpensFromTheSaveFolder) {
+  const fs::path sample = data("save") / "Sample - Escort at Dawn.vxmg";
+  ASSERT_TRUE(fs::exists(sample));
+  open(sample);
+  EXPECT_EQ(main->dlgFile.InitDir, fx.dataFolder + "save");
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(main->lblMissionName.Caption(), "Sample: Escort at Dawn");
+  EXPECT_EQ(main->cmbMissionType.Text(), "Escort Friendly Flights");
+  EXPECT_EQ(main->cmbHour.Text() + ":" + main->cmbMinute.Text(), "06:30");
+  EXPECT_EQ(main->cmbWeather.Text(), "Good");
+  app::frmBrief& brief = p.form<app::frmBrief>();
+  EXPECT_NE(brief.txtBrief.Text().find("home.\r\n\r\nEnemy fighters"), std::string::npos);
+  EXPECT_EQ(brief.dtpDate.ValueText(), "4/29/1943");
+  EXPECT_EQ(p.form<app::frmGround>().lblYear.Caption(), "1943");
+}
+
+TEST_F(SetupReader, AnotherVersionAsksFirstAndCancelChangesNothing) {
+  std::vector<std::string> lines = setup_test::linesOf(read(golden()));
+  lines[2] = "FBdata499";
+  const fs::path file = put("old.vxmg", setup_test::bytesOf(lines));
+  const std::string before = setUp();
+  fx.dialogs.chooseFile(file.string()).answer(ui::Answer::Cancel,
+                    "The Version of the file you are trying to load is different\r\nthan the current version you are "
+                    "using.  If you proceed you\r\nmay not load all supported features of the version, and the\r\nfile "
+                    "may not load correctly.\r\n\r\nDo you wish to proceed loading?");
+  clickOpen();
+  EXPECT_EQ(fx.dialogs.last().title, "Different Version Detected");
+  EXPECT_EQ(fx.dialogs.last().buttons, ui::Buttons::OKCancel);
+  EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
+  EXPECT_EQ(setUp(), before);
+  EXPECT_FALSE(main->mOpeningFile);
+  EXPECT_EQ(main->MousePointer(), ui::vbDefault);
+
+  // OK reads it with the same lines; only the version line differs from the golden file.
+  fx.dialogs.chooseFile(file.string()).answer(ui::Answer::OK, "The Version of the file");
+  clickOpen();
+  lines[2] = ALDEV_DATA_VERSION;
+  EXPECT_EQ(setUp(), setup_test::bytesOf(lines));
+}
+
+TEST_F(SetupReader, ADamagedOrShortFileChangesNothingAndNamesItsLine) {
+  const std::vector<std::string> good = setup_test::linesOf(read(golden()));
+  struct Case {
+    int line;                 // 1-based; 0: the file is cut after line 100
+    std::string text;
+    std::string reason;
+  };
+  const std::vector<Case> cases{
+      {0, "", "line 101: the file ends before it"},
+      {4, "Yes", "line 4: it must hold True or False"},
+      {96, "5", "line 96: it must hold a list entry followed by \".0\""},
+      {103, "7*", "line 103: it must hold a box state, with \"*\" after it when the second box is ticked"},
+      {113, "x", "line 113: it must hold a box state: 0, 1 or 2"},
+      {146, "0=150/1=2", "line 146: it must hold one character, or 8 rows of 10 cells"},
+      {149, "42", "line 149: it must hold an entry number of the winning condition's list"},
+      {152, "1943/2/30", "line 152: it must hold \"0\" or a date as year/month/day"},
+      {154, "0x1*1", "line 154: it must hold the artillery and ground editors' choices"},
+      {154, "020\\00=00*1", "line 154: it must hold the artillery and ground editors' choices"},
+      {154, "021*0\\Default", "line 154: it must hold the artillery and ground editors' choices"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    std::vector<std::string> lines = good;
+    if (c.line == 0)
+      lines.resize(100);
+    else
+      lines[c.line - 1] = c.text;
+    const fs::path file = put("damaged.vxmg", setup_test::bytesOf(lines));
+    const std::string before = setUp();
+    fx.dialogs.clear();
+    fx.dialogs.chooseFile(file.string()).ok(kOpenError);
+    clickOpen();
+    ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+    EXPECT_EQ(fx.dialogs.last().text, std::string(kOpenError) + "\r\n\r\n" + file.string() + ", " + c.reason + ".");
+    EXPECT_EQ(fx.dialogs.last().title, "File Open Error");
+    EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
+    EXPECT_EQ(setUp(), before);
+    EXPECT_FALSE(main->mOpeningFile);
+  }
+}
+
+TEST_F(SetupReader, PlaceholdersSelectTheBuiltInValues) {
+  setup_test::changeEverything(p, *main);
+  app::frmRockets& rockets = p.form<app::frmRockets>();
+  rockets.flxr.setTextMatrix(1, 1, "1");
+  const std::string ruleSet = main->lblRndSet.Caption();
+  std::vector<std::string> lines = setup_test::linesOf(read(golden()));
+  for (int n : {146, 147, 150, 151, 153}) lines[n - 1] = "-";
+  for (int n : {143, 148, 152}) lines[n - 1] = "0";
+  lines[153] = "0";
+  open(put("placeholders.vxmg", setup_test::bytesOf(lines)));
+  EXPECT_EQ(main->flx2.TextMatrix(1, 2), "150");
+  EXPECT_EQ(main->flx3.TextMatrix(1, 3), "Default");
+  EXPECT_EQ(main->flx3.TextMatrix(4, 22), "0");
+  EXPECT_EQ(main->lblRndSet.Caption(), ruleSet);
+  EXPECT_EQ(p.form<app::frmFlight>().cmbMuxFltSep.Text(), "50");
+  EXPECT_EQ(rockets.flxr.TextMatrix(1, 1), "0");
+  EXPECT_EQ(rockets.chkEnable(0).Value(), 0);
+  app::frmBrief& brief = p.form<app::frmBrief>();
+  EXPECT_EQ(brief.txtBrief.Text(), "");
+  EXPECT_EQ(brief.chkAutoHeader.Value(), 1);
+  EXPECT_EQ(brief.dtpDate.ValueText(), "6/2/1944");   // the date stays
+  // A last line shorter than two characters leaves the editors in the default mode of the reset.
+  EXPECT_TRUE(p.form<app::frmArtAI>().optDefault.Value());
+  EXPECT_TRUE(p.form<app::frmGround>().optDefault.Value());
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+}
+
+TEST_F(SetupReader, TheBriefingDecidesTheAutomaticHeader) {
+  struct Case {
+    std::string line;
+    int autoHeader;
+  };
+  for (const Case& c : {Case{"Unit: 1./JG 52\\nTake off", 0}, Case{"Your Position is the leader", 0},
+                        Case{"Patrol the\\nfront", 1}, Case{"0", 1}, Case{"unit: lower case", 1}}) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> lines = setup_test::linesOf(read(golden()));
+    lines[142] = c.line;
+    p.form<app::frmBrief>().chkAutoHeader.setValue(1 - c.autoHeader);
+    open(put("brief.vxmg", setup_test::bytesOf(lines)));
+    EXPECT_EQ(p.form<app::frmBrief>().chkAutoHeader.Value(), c.autoHeader);
+  }
+}
+
+TEST_F(SetupReader, AnUnknownRuleSetOrEntryIsReportedAndTheRestIsRead) {
+  std::vector<std::string> lines = setup_test::linesOf(read(golden()));
+  lines[146] = "[Custom] Somebody else's set";
+  lines[99] = "Sandstorm";
+  lines[153] = lines[153].substr(0, lines[153].size() - 6) + "Nessie";   // the last ground slot
+  const std::string ruleSet = main->lblRndSet.Caption();
+  const fs::path file = put("foreign.vxmg", setup_test::bytesOf(lines));
+  fx.dialogs.chooseFile(file.string())
+      .ok("This mission was created with another VXMG user's Custom Rule Set. The mission will load in VXMG, however be "
+          "aware that if the mission uses any Random feature, or if you are planning to change this mission based on "
+          "the Custom Rule Set, you will not get the same results as in the computer of the creator of this mission.")
+      .ok("Some values of " + file.string() +
+          " name no entry of their lists; those lists were left as they were:\r\nline 100: \"Sandstorm\"\r\nline "
+          "154: \"Nessie\"");
+  const std::string weather = main->cmbWeather.Text();
+  userAction(p, [&] { main->mnuFileOpen.userClick(); });
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(fx.dialogs.shown()[1].title, "Custom Rule Set Found");
+  EXPECT_EQ(main->lblRndSet.Caption(), ruleSet);
+  EXPECT_EQ(main->cmbWeather.Text(), weather);
+  EXPECT_EQ(main->lblMissionName.Caption(), "Dawn over the Kuban");
+  EXPECT_EQ(p.form<app::frmGround>().cmbT13(0).Text(), "Default");
+}
+
+TEST_F(SetupReader, CancelInTheOpenDialogChangesNothing) {
+  const std::string before = setUp();
+  fx.dialogs.chooseFile(std::nullopt);
+  userAction(p, [&] { main->mnuFileOpen.userClick(); });
+  EXPECT_EQ(setUp(), before);
+  EXPECT_FALSE(main->mOpeningFile);
+  EXPECT_TRUE(main->mLastSetupFolder.empty());
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+}
+
+TEST_F(SetupReader, TheDateIsSetWhole) {
+  // From 31 March, a month first would pass through 31 February.
+  p.form<app::frmBrief>().dtpDate.setValue({1943, 3, 31});
+  std::vector<std::string> lines = setup_test::linesOf(read(golden()));
+  lines[151] = "1944/2/29";
+  open(put("leap.vxmg", setup_test::bytesOf(lines)));
+  EXPECT_EQ(p.form<app::frmBrief>().dtpDate.ValueText(), "2/29/1944");
+  EXPECT_EQ(p.form<app::frmGround>().lblYear.Caption(), "1944");
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+}
+
+TEST_F(SetupReader, AnOldEditorsLineRestoresTheArtilleryOnly) {
+  shell_test::userEvent(p, [&] {
+    p.form<app::frmGround>().optCustom.setValue(true);
+    p.form<app::frmArtAI>().optCustom.setValue(true);
+  });
+  app::LastOpenLine(p, "011");
+  EXPECT_TRUE(p.form<app::frmArtAI>().optDefault.Value());
+  EXPECT_TRUE(p.form<app::frmGround>().optCustom.Value());
+  // A line the editors can't take shows the reader's own box.
+  fx.dialogs.ok("Error: Module1->LastOpenLine");
+  app::LastOpenLine(p, "xx1");
+  EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
+} // namespace
