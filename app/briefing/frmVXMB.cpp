@@ -178,6 +178,8 @@ void frmVXMB::Form_Load() {
   const bool loaded = TrappedWith(
       [&] {
         LoadListFromFile(p, cmbLanguage, "mb_language.ini");
+        // A missing list has run the shutdown, which unloaded this window.
+        if (!IsLoaded()) return;
         LoadAuthor();
         DefLanguage();
         previousLanguage_ = kEnglish;
@@ -189,6 +191,7 @@ void frmVXMB::Form_Load() {
       },
       [](const std::exception&) {});
   loading_ = false;
+  if (!IsLoaded()) return;
   if (loaded && cmbType.ListCount() > 0) cmbType.setListIndex(0);
   lastFolder_.clear();
   // Only Exit closes the window, which gives the main window back.

@@ -47,7 +47,11 @@ void frmMain::cmdBrief_Click() {
 // boxes hold any Unicode text here, so it needs no library of its own.
 void frmMain::cmdVXMB_Click() {
   Hide();
-  frmVXMB& briefer = program_.form<frmVXMB>();
+  program_.form<frmVXMB>();
+  // A briefer whose data file is missing was unloaded by the shutdown while it loaded.
+  frmVXMB* loaded = program_.loaded<frmVXMB>();
+  if (!loaded) return;
+  frmVXMB& briefer = *loaded;
   briefer.cmdClearAll.Press();
   briefer.txtFile.setText("");
   briefer.chkMP.setValue(0);

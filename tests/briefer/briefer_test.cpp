@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/briefing/frmVXMB.h"
+#include "platform/error.h"
 #include "tests/briefer/briefer_fixture.h"
 
 namespace {
@@ -59,6 +60,28 @@ TEST_F(BrieferTest, OpensInPlaceOfTheMainWindowAndExitGivesItBack) {
   EXPECT_FALSE(main->Visible());
   EXPECT_EQ(vxmb->txtAuthor.Text(), "Kestrel");
   EXPECT_EQ(vxmb->txtFile.Text(), "");
+}
+
+TEST_F(BrieferTest, MissingDataFiles) {
+  vxmb->cmdExit.Press();
+  // Without the base word table the window still opens, after the word table's box.
+  fs::remove(dataPath("mb_translate.ini"));
+  fx.dialogs.ok("Error: VXMB->DefLanguage");
+  openBriefer();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_TRUE(vxmb->Visible());
+  EXPECT_EQ(vxmb->cmbType.Text(), "(No Mission Type)");
+  vxmb->cmdExit.Press();
+
+  // Without the language list: the missing-data-file box, once, and the program ends.
+  fs::remove(dataPath("mb_language.ini"));
+  fx.dialogs.ok("mb_language.ini' was not found");
+  main->cmdVXMB.Press();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(fx.dialogs.shown().size(), 2u);
+  EXPECT_EQ(program.loaded<app::frmVXMB>(), nullptr);
+  EXPECT_THROW(program.endIfNothingShown(), platform::EndProgram);
+  EXPECT_TRUE(program.Ended());
 }
 
 TEST_F(BrieferTest, ExitAsksToSaveAnOpenBriefing) {
