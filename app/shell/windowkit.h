@@ -83,6 +83,14 @@ inline void PlaceYellowButton(ui::CommandButton& button, ui::Container& in, cons
   button.setBackColor(kYellow);
 }
 
+// A text box; multiLine for one that takes paragraphs.
+inline void PlaceTextBox(ui::TextBox& box, ui::Container& in, int left, int top, int width, int height,
+                         bool multiLine = false) {
+  box.setContainer(in);
+  box.setMultiLine(multiLine);
+  box.Move(left, top, width, height);
+}
+
 // ---- Filling lists
 
 inline void AddItems(ui::ListControl& list, std::initializer_list<const char*> items) {

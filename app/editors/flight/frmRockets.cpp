@@ -49,6 +49,7 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
   setCaption("Rocket Editor");
   // The outer size: the inner 6735 by 8085 with the frame and caption of a fixed dialog.
   SetDesignSize(*this, 6735, 8085);
+  ui::Container& form = *this;
 
   static const char* const kLabels[] = {"Enable Launch Positions:", "Rocket Type", "Rockets per launch Site (Waves)",
                                         "Start Time/Wave Interval (min)", "Clones, X&&Y Separation", "Target"};
@@ -60,79 +61,52 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
     panel.Move(120, kPanelTop[g], kPanelWidth, kPanelHeight);
 
     ui::CheckBox& enable = chkEnable.add(g);
-    enable.setContainer(panel);
-    enable.setCaption(g == 0 ? "Enable Red/Allied Rockets" : "Enable Blue/Axis Rockets");
-    enable.Move(120, kRow[0], kPanelWidth - 240, 315);
+    PlaceCheck(enable, panel, g == 0 ? "Enable Red/Allied Rockets" : "Enable Blue/Axis Rockets", 120, kRow[0],
+               kPanelWidth - 240, 315);
     enable.setForeColor(ui::kWhite);
     enable.setBackColor(g == 0 ? ui::kRed : ui::kBlue);
     enable.setFontBold(true);
 
-    for (int k = 0; k < 6; ++k) {
-      ui::Label& label = lblRocket.add(6 * g + k);
-      label.setContainer(panel);
-      label.setCaption(kLabels[k]);
-    }
     const int labelRow[] = {kRow[1], kRow[2], kRow[4], kRow[5], kRow[6], kRow[7]};
-    for (int k = 0; k < 6; ++k) lblRocket(6 * g + k).Move(120, labelRow[k] + 45, kLabelWidth, 255);
+    for (int k = 0; k < 6; ++k)
+      PlaceLabel(lblRocket.add(6 * g + k), panel, kLabels[k], 120, labelRow[k] + 45, kLabelWidth);
 
     for (int k = 0; k < 4; ++k) {
       ui::CheckBox& pos = chkpos.add(4 * g + k);
-      pos.setContainer(panel);
-      pos.setCaption(std::to_string(k + 1));
-      pos.Move(kFieldLeft + 720 * k, kRow[1], 615, 285);
+      PlaceCheck(pos, panel, std::to_string(k + 1).c_str(), kFieldLeft + 720 * k, kRow[1], 615, 285);
       pos.setBackColor(g == 0 ? kLightRed : kListBlue);   // the red and the blue group
     }
 
-    ui::ComboBox& type = cmbType.add(g);
-    type.setContainer(panel);
-    type.Move(kFieldLeft, kRow[2], kWideList, 315);
-
-    ui::CheckBox& randRocket = chkRandRocket.add(g);
-    randRocket.setContainer(panel);
-    randRocket.setCaption("Randomize Rocket Type per launch position");
-    randRocket.Move(120, kRow[3], kPanelWidth - 240, 285);
-
-    ui::ComboBox& number = cmbNumber.add(g);
-    number.setContainer(panel);
-    number.Move(kFieldLeft, kRow[4], 1095, 315);
+    PlaceList(cmbType.add(g), panel, kFieldLeft, kRow[2], kWideList);
+    PlaceCheck(chkRandRocket.add(g), panel, "Randomize Rocket Type per launch position", 120, kRow[3],
+               kPanelWidth - 240, 285);
+    PlaceList(cmbNumber.add(g), panel, kFieldLeft, kRow[4], 1095);
 
     ui::ComboBox& delay = cmbDelay.add(g);
     ui::ComboBox& interval = cmbInterval.add(g);
-    delay.setContainer(panel);
-    interval.setContainer(panel);
-    delay.Move(kFieldLeft, kRow[5], 1095, 315);
-    interval.Move(kFieldLeft + 1215, kRow[5], 1095, 315);
+    PlaceList(delay, panel, kFieldLeft, kRow[5], 1095);
+    PlaceList(interval, panel, kFieldLeft + 1215, kRow[5], 1095);
     // The design items; Load appends 1 to 240 after them.
-    for (int k = 0; k <= 60; ++k) {
-      delay.AddItem(std::to_string(k));
-      interval.AddItem(std::to_string(k));
-    }
+    AddNumbers(delay, 0, 60, 1);
+    AddNumbers(interval, 0, 60, 1);
 
     ui::ComboBox& clones = cmbCloneNo.add(g);
     ui::ComboBox& x = cmbX.add(g);
     ui::ComboBox& y = cmbY.add(g);
-    clones.setContainer(panel);
-    x.setContainer(panel);
-    y.setContainer(panel);
-    clones.Move(kFieldLeft, kRow[6], 855, 315);
-    x.Move(kFieldLeft + 975, kRow[6], 1155, 315);
-    y.Move(kFieldLeft + 2220, kRow[6], 1155, 315);
+    PlaceList(clones, panel, kFieldLeft, kRow[6], 855);
+    PlaceList(x, panel, kFieldLeft + 975, kRow[6], 1155);
+    PlaceList(y, panel, kFieldLeft + 2220, kRow[6], 1155);
 
     ui::ComboBox& target = cmbTarget.add(g);
-    target.setContainer(panel);
-    target.Move(kFieldLeft, kRow[7], kWideList, 315);
-    for (const char* item : {"Battle Zone Area and/or Targets", "Takeoff Enemy Airbase", "Landing Enemy Airbase",
-                             "Takeoff Enemy Seaplane Base", "Landing Enemy Seaplane Base"})
-      target.AddItem(item);
+    PlaceList(target, panel, kFieldLeft, kRow[7], kWideList);
+    AddItems(target, {"Battle Zone Area and/or Targets", "Takeoff Enemy Airbase", "Landing Enemy Airbase",
+                      "Takeoff Enemy Seaplane Base", "Landing Enemy Seaplane Base"});
 
-    ui::CheckBox& randTarget = chkRandTarget.add(g);
-    randTarget.setContainer(panel);
-    randTarget.setCaption("Randomize Target Location");
-    randTarget.Move(120, kRow[8], kPanelWidth - 240, 285);
+    PlaceCheck(chkRandTarget.add(g), panel, "Randomize Target Location", 120, kRow[8], kPanelWidth - 240, 285);
   }
 
+  PlaceList(cmbCode, form, 120, 8040, 1215);
   cmbCode.setVisible(false);
-  cmbCode.Move(120, 8040, 1215, 315);
 
   flxr.setVisible(false);
   flxr.setRows(3);
@@ -143,14 +117,10 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
   flxr.setTextMatrix(1, 0, "1");
   flxr.setTextMatrix(2, 0, "2");
 
-  cmdDefault.setCaption("&Default");
-  Command1.setCaption("&Help");
-  CancelButton.setCaption("&Cancel");
-  OKButton.setCaption("&OK");
-  cmdDefault.Move(120, 7590, 1215, 375);
-  Command1.Move(1455, 7590, 1215, 375);
-  CancelButton.Move(4080, 7590, 1215, 375);
-  OKButton.Move(5400, 7590, 1215, 375);
+  PlaceButton(cmdDefault, form, "&Default", 120, 7590, 1215, 375);
+  PlaceButton(Command1, form, "&Help", 1455, 7590, 1215, 375);
+  PlaceButton(CancelButton, form, "&Cancel", 4080, 7590, 1215, 375);
+  PlaceButton(OKButton, form, "&OK", 5400, 7590, 1215, 375);
   OKButton.setDefault(true);
   CancelButton.setCancel(true);
 
@@ -197,16 +167,12 @@ void frmRockets::Form_Load() {
   });
 
   for (int g = 0; g < kGroups; ++g) {
-    for (int n = 1; n <= 1000; ++n) cmbNumber(g).AddItem(std::to_string(n));
-    for (int k = 1; k <= 240; ++k) {
-      cmbDelay(g).AddItem(std::to_string(k));
-      cmbInterval(g).AddItem(std::to_string(k));
-    }
-    for (int n = 0; n <= 100; ++n) cmbCloneNo(g).AddItem(std::to_string(n));
-    for (int v = -6000; v <= 6000; v += 5) {
-      cmbX(g).AddItem(std::to_string(v));
-      cmbY(g).AddItem(std::to_string(v));
-    }
+    AddNumbers(cmbNumber(g), 1, 1000, 1);
+    AddNumbers(cmbDelay(g), 1, 240, 1);
+    AddNumbers(cmbInterval(g), 1, 240, 1);
+    AddNumbers(cmbCloneNo(g), 0, 100, 1);
+    AddNumbers(cmbX(g), -6000, 6000, 5);
+    AddNumbers(cmbY(g), -6000, 6000, 5);
   }
   // The start values are those of the Default button.
   cmdDefault_Click();

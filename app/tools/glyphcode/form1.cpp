@@ -6,7 +6,6 @@
 namespace glyphcode {
 
 namespace {
-using app::kYellow;
 constexpr const char* kTitle = "Velkarin's Unicode/IL-2 ASCII Converter";
 } // namespace
 
@@ -26,27 +25,19 @@ Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
   setCaption(kTitle);
   app::SetDesignSize(*this, 5625, 4575);
   setStartUpPosition(vbStartUpScreen);
+  ui::Container& form = *this;
 
-  Label1.setCaption("1 - Enter/Paste Unicode Text");
+  app::PlaceLabel(Label1, form, "1 - Enter/Paste Unicode Text", 0, 0, 5535);
   Label1.setAlignment(2);
-  Label1.Move(0, 0, 5535, 255);
-  rtU.setMultiLine(true);
-  rtU.Move(120, 240, 5415, 1575);
-  Command1.setCaption("2 - Click Here to Convert");
-  Command1.Move(120, 1920, 5415, 255);
-  Label2.setCaption("3 - Results:  Paste Into desired text file (Translation Files)");
+  app::PlaceTextBox(rtU, form, 120, 240, 5415, 1575, true);
+  app::PlaceButton(Command1, form, "2 - Click Here to Convert", 120, 1920, 5415, 255);
+  app::PlaceLabel(Label2, form, "3 - Results:  Paste Into desired text file (Translation Files)", 120, 2280, 5415);
   Label2.setAlignment(2);
-  Label2.Move(120, 2280, 5415, 255);
-  rtA.setMultiLine(true);
-  rtA.Move(120, 2520, 5415, 1575);
-  Command3.setCaption("&Clear Both Text Windows");
-  Command3.Move(120, 4200, 2175, 255);
-  Command4.setCaption("&Help");
-  Command4.setBackColor(kYellow);
-  Command4.Move(3720, 4200, 855, 255);
-  Command2.setCaption("E&xit");
+  app::PlaceTextBox(rtA, form, 120, 2520, 5415, 1575, true);
+  app::PlaceButton(Command3, form, "&Clear Both Text Windows", 120, 4200, 2175, 255);
+  app::PlaceYellowButton(Command4, form, "&Help", 3720, 4200, 855, 255);
+  app::PlaceButton(Command2, form, "E&xit", 4680, 4200, 855, 255);
   Command2.setCancel(true);
-  Command2.Move(4680, 4200, 855, 255);
 
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };

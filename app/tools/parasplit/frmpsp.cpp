@@ -6,8 +6,6 @@
 namespace parasplit {
 
 namespace {
-using app::kListBlue;
-using app::kYellow;
 constexpr const char* kTitle = "Velkarin's Quick Briefing Converter";
 } // namespace
 
@@ -15,19 +13,14 @@ frmPsp::frmPsp(ui::Application& app) : ui::Form(app, "frmPsp") {
   setCaption(kTitle);
   app::SetDesignSize(*this, 6615, 5400);
   setStartUpPosition(vbStartUpScreen);
+  ui::Container& form = *this;
 
-  txt1.setMultiLine(true);
-  txt1.setBackColor(kListBlue);
-  txt1.Move(120, 120, 6375, 4215);
-  cmdPsp.setCaption("&Convert '\\n' to Paragraph");
-  cmdPsp.Move(120, 4440, 3135, 375);
-  Command3.setCaption("Con&vert Paragraph to '\\n'");
-  Command3.Move(3360, 4440, 3135, 375);
-  Command2.setCaption("&Help");
-  Command2.setBackColor(kYellow);
-  Command2.Move(3360, 4920, 1575, 375);
-  Command1.setCaption("&Exit");
-  Command1.Move(5040, 4920, 1455, 375);
+  app::PlaceTextBox(txt1, form, 120, 120, 6375, 4215, true);
+  txt1.setBackColor(app::kListBlue);
+  app::PlaceButton(cmdPsp, form, "&Convert '\\n' to Paragraph", 120, 4440, 3135, 375);
+  app::PlaceButton(Command3, form, "Con&vert Paragraph to '\\n'", 3360, 4440, 3135, 375);
+  app::PlaceYellowButton(Command2, form, "&Help", 3360, 4920, 1575, 375);
+  app::PlaceButton(Command1, form, "&Exit", 5040, 4920, 1455, 375);
 
   cmdPsp.Click = [this] { cmdPsp_Click(); };
   Command1.Click = [this] { Command1_Click(); };
