@@ -8,6 +8,7 @@
 #include "app/shell/helptopics.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
+#include "app/shell/windowkit.h"
 
 namespace app {
 
@@ -28,214 +29,140 @@ frmFlight::frmFlight(Program& p) : ui::Form(p, "frmFlight"), program_(p) {
 void frmFlight::layOut() {
   // The outer size: the inner 13440 by 7065 with the frame and caption of a fixed dialog.
   SetDesignSize(*this, 13440, 7065);
+  ui::Container& form = *this;
 
   // Number of aircraft
   fraNo.setCaption("Number of Aircraft in Flight Group");
   fraNo.Move(120, 120, 5175, 1935);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &cmbNumber, &Label2, &cmbCloneNo, &Command5, &Label3,
-                                                             &lblFltTotal, &Command13, &cmdMoreClone})
-    c->setContainer(fraNo);
-  Label1.setCaption("Aircraft in First/Original Flight");
-  Label1.Move(120, 330, 3660, 255);
-  cmbNumber.Move(3840, 270, 780, 315);
-  Label2.setCaption("Copies/Clones of Original Flight (+)");
-  Label2.Move(120, 750, 3660, 255);
-  cmbCloneNo.Move(3840, 690, 780, 315);
-  Command5.Move(4680, 690, 315, 315);
-  Label3.setCaption("Total Number of Aircraft in Flight Group");
-  Label3.Move(120, 1170, 3660, 255);
-  lblFltTotal.setCaption("0");
+  PlaceLabel(Label1, fraNo, "Aircraft in First/Original Flight", 120, 330, 3660);
+  PlaceList(cmbNumber, fraNo, 3840, 270, 780, kListBlue);
+  PlaceLabel(Label2, fraNo, "Copies/Clones of Original Flight (+)", 120, 750, 3660);
+  PlaceList(cmbCloneNo, fraNo, 3840, 690, 780, kListBlue);
+  PlaceButton(Command5, fraNo, "?", 4680, 690, 315, 315);
+  PlaceLabel(Label3, fraNo, "Total Number of Aircraft in Flight Group", 120, 1170, 3660);
+  PlaceLabel(lblFltTotal, fraNo, "0", 3840, 1140, 780, 285);
   lblFltTotal.setBorderStyle(true);
   lblFltTotal.setAlignment(2);
-  lblFltTotal.Move(3840, 1140, 780, 285);
-  Command13.Move(4680, 1110, 315, 315);
-  cmdMoreClone.setCaption("More Clone Options");
-  cmdMoreClone.Move(120, 1500, 4935, 315);
+  PlaceButton(Command13, fraNo, "?", 4680, 1110, 315, 315);
+  PlaceButton(cmdMoreClone, fraNo, "More Clone Options", 120, 1500, 4935, 315);
 
   // Skill, fuel and delay
-  Label4.setCaption("AI Skill");
-  Label4.Move(120, 2130, 1935, 255);
-  cmbSkill.Move(120, 2385, 1935, 315);
-  Label5.setCaption("Fuel %");
-  Label5.Move(2160, 2130, 1935, 255);
-  cmbFuel.Move(2160, 2385, 1935, 315);
-  Label6.setCaption("Start Delay (min)");
-  Label6.Move(4200, 2130, 2055, 255);
-  cmbDelay.Move(4200, 2385, 2055, 315);
+  PlaceLabel(Label4, form, "AI Skill", 120, 2130, 1935);
+  PlaceList(cmbSkill, form, 120, 2385, 1935, kListBlue);
+  PlaceLabel(Label5, form, "Fuel %", 2160, 2130, 1935);
+  PlaceList(cmbFuel, form, 2160, 2385, 1935, kListBlue);
+  PlaceLabel(Label6, form, "Start Delay (min)", 4200, 2130, 2055);
+  PlaceList(cmbDelay, form, 4200, 2385, 2055, kListBlue);
 
   // Start location
   fraStart.setCaption("Start Location (Air/Base/Carrier), Spawning && Waves (t)");
   fraStart.Move(120, 2880, 6135, 2295);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&cmbCloneTakeOff, &cmdMoreStart, &Command6})
-    c->setContainer(fraStart);
-  Command6.Move(5700, 0, 315, 255);
-  cmbCloneTakeOff.Move(120, 480, 5895, 315);
-  cmdMoreStart.setCaption("More Start && Wave Options");
-  cmdMoreStart.Move(120, 1080, 5895, 375);
+  PlaceList(cmbCloneTakeOff, fraStart, 120, 480, 5895, kListBlue);
+  PlaceButton(cmdMoreStart, fraStart, "More Start && Wave Options", 120, 1080, 5895, 375);
+  PlaceButton(Command6, fraStart, "?", 5700, 0, 315, 255);
 
   // Combat behaviour
   Frame1.setCaption("Flight Combat Behavior");
   Frame1.Move(120, 5400, 6135, 1545);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label7, &cmbAirAttack, &Command1, &Label8, &cmbGroundAttack,
-                                                             &Command12})
-    c->setContainer(Frame1);
-  Label7.setCaption("Air Attack Method (A)");
-  Label7.Move(120, 270, 4935, 255);
-  Command1.Move(5700, 240, 315, 255);
-  cmbAirAttack.Move(120, 525, 5895, 315);
-  Label8.setCaption("Ground/Naval Attack Method && Kamikaze (G)");
-  Label8.Move(120, 900, 4935, 255);
-  Command12.Move(5700, 870, 315, 255);
-  cmbGroundAttack.Move(120, 1155, 5895, 315);
+  PlaceLabel(Label7, Frame1, "Air Attack Method (A)", 120, 270, 4935);
+  PlaceList(cmbAirAttack, Frame1, 120, 525, 5895, kListBlue);
+  PlaceButton(Command1, Frame1, "?", 5700, 240, 315, 255);
+  PlaceLabel(Label8, Frame1, "Ground/Naval Attack Method && Kamikaze (G)", 120, 900, 4935);
+  PlaceList(cmbGroundAttack, Frame1, 120, 1155, 5895, kListBlue);
+  PlaceButton(Command12, Frame1, "?", 5700, 870, 315, 255);
 
   // Buttons of the middle column; the duplication panel opens over its button.
-  cmdMoreDup.setCaption("Duplicate Data to Other Team Flight Groups");
-  cmdMoreDup.Move(6120, 1560, 2175, 855);
-  OKButton.setCaption("&OK");
+  PlaceButton(cmdMoreDup, form, "Duplicate Data to Other Team Flight Groups", 6120, 1560, 2175, 855);
+  PlaceButton(OKButton, form, "&OK", 6480, 5880, 1815, 435);
   OKButton.setDefault(true);
-  OKButton.Move(6480, 5880, 1815, 435);
-  CancelButton.setCaption("&Cancel");
-  CancelButton.Move(6480, 6420, 1815, 435);
-  cmdPlaneClick.setCaption("cmdPlaneClick");
+  PlaceButton(CancelButton, form, "&Cancel", 6480, 6420, 1815, 435);
+  PlaceButton(cmdPlaneClick, form, "cmdPlaneClick", 6480, 5280, 1815, 375);
   cmdPlaneClick.setVisible(false);
-  cmdPlaneClick.Move(6480, 5280, 1815, 375);
 
-  // Aircraft and unit lists
+  // Aircraft and unit lists. The unit lists show the side's colour once a flight is loaded; until
+  // then light orange. The other lists are light blue, as the main window's are.
   struct Row {
     ui::Label& label;
     const char* caption;
     ui::ComboBox& list;
+    ui::Color back;
   };
   const Row rows[] = {
-      {Label9, "Aircraft Type Scroll", cmbAirScroll},
-      {Label10, "Type of Aircraft    (F) = Flyable", cmbAircraft},
-      {Label11, "Aircraft Weapons/Load", cmbLoadout},
-      {Label12, "Country Scroll", cmbCountry},
-      {Label13, "Regiment/Unit Name", cmbRegiment},
+      {Label9, "Aircraft Type Scroll", cmbAirScroll, kListBlue},
+      {Label10, "Type of Aircraft    (F) = Flyable", cmbAircraft, kListBlue},
+      {Label11, "Aircraft Weapons/Load", cmbLoadout, kListBlue},
+      {Label12, "Country Scroll", cmbCountry, kListOrange},
+      {Label13, "Regiment/Unit Name", cmbRegiment, kListOrange},
   };
   int top = 120;
   for (const Row& row : rows) {
-    row.label.setCaption(row.caption);
-    row.label.Move(8640, top, 4680, 255);
-    row.list.Move(8640, top + 255, 4680, 315);
+    PlaceLabel(row.label, form, row.caption, 8640, top, 4680);
+    PlaceList(row.list, form, 8640, top + 255, 4680, row.back);
     top += 660;
   }
-  Label14.setCaption("Squadron/Flight");
-  Label14.Move(8640, top, 4680, 255);
-  cmbSquadron.Move(8640, top + 255, 2280, 315);
-  cmbFlight.Move(11040, top + 255, 2280, 315);
-  cmdDB.setCaption("View Aircraft D&atabase (Aircraft Data, Search)");
-  cmdDB.Move(8640, top + 840, 4680, 435);
+  PlaceLabel(Label14, form, "Squadron/Flight", 8640, top, 4680);
+  PlaceList(cmbSquadron, form, 8640, top + 255, 2280, kListOrange);
+  PlaceList(cmbFlight, form, 11040, top + 255, 2280, kListOrange);
+  PlaceButton(cmdDB, form, "View Aircraft D&atabase (Aircraft Data, Search)", 8640, top + 840, 4680, 435);
   cmdSkin.setCaption("&Skins/Skills/Advanced/PF Features");
   cmdSkin.setStyle(ui::OptionButton::vbButtonGraphical);
   cmdSkin.Move(8640, top + 1440, 4680, 435);
 
   // Panel "Advanced Cloning Options"
-  cmdFra1.Move(kParked, 0, 5415, 2175);
+  panel(1).Park(kParked, 0, 5415, 2175);
   fra1.setCaption("Advanced Cloning Options");
-  fra1.Move(kParked, 120, 5175, 1935);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&chkCloneRandom, &Command2, &Label15, &Command7, &cmbX, &cmbY,
-                                                             &cmbZ0, &cmbZ, &Label16, &lblMaxPlanes, &Command15,
-                                                             &cmdDefault, &cmdHide1})
-    c->setContainer(fra1);
-  chkCloneRandom.setCaption("Randomize Aircraft and Weapons in Clone Flights");
-  chkCloneRandom.Move(60, 210, 4800, 255);
-  Command2.Move(4875, 210, 240, 255);
-  Label15.setCaption("Clone Flight Spacing: X, Y, Height 1, Height 2 in meters");
-  Label15.Move(120, 480, 4680, 420);
-  Command7.Move(4875, 555, 240, 255);
+  PlaceCheck(chkCloneRandom, fra1, "Randomize Aircraft and Weapons in Clone Flights", 60, 210, 4800);
+  PlaceButton(Command2, fra1, "?", 4875, 210, 240, 255);
+  PlaceLabel(Label15, fra1, "Clone Flight Spacing: X, Y, Height 1, Height 2 in meters", 120, 480, 4680, 420);
+  PlaceButton(Command7, fra1, "?", 4875, 555, 240, 255);
   Command7.setToolTipText("Show Diagram Explaining Spacing");
   int left = 120;
   for (ui::ComboBox* list : {&cmbX, &cmbY, &cmbZ0, &cmbZ}) {
-    list->Move(left, 900, 1170, 315);
+    PlaceList(*list, fra1, left, 900, 1170, kListBlue);
     left += 1230;
   }
-  Label16.setCaption("Number of Aircraft Possible in a mission");
-  Label16.Move(120, 1275, 3780, 255);
+  PlaceLabel(Label16, fra1, "Number of Aircraft Possible in a mission", 120, 1275, 3780);
+  PlaceLabel(lblMaxPlanes, fra1, "", 3960, 1245, 855);
   lblMaxPlanes.setBorderStyle(true);
   lblMaxPlanes.setAlignment(2);
-  lblMaxPlanes.Move(3960, 1245, 855, 255);
   lblMaxPlanes.setToolTipText("This is the maximum number of aircraft that can be in a mission.");
-  Command15.Move(4875, 1245, 240, 255);
+  PlaceButton(Command15, fra1, "?", 4875, 1245, 240, 255);
   Command15.setToolTipText("Show Diagram Explaining Spacing");
-  cmdDefault.setCaption("Default");
-  cmdDefault.Move(120, 1560, 2355, 315);
-  cmdHide1.setCaption("Hide Cloning Options");
-  cmdHide1.Move(2580, 1560, 2475, 315);
+  PlaceButton(cmdDefault, fra1, "Default", 120, 1560, 2355, 315);
+  PlaceButton(cmdHide1, fra1, "Hide Cloning Options", 2580, 1560, 2475, 315);
 
   // Panel "Mission Start, Take-Off,  Spawning && Waves"
-  cmdFra2.Move(kParked, 2760, 6375, 2535);
+  panel(2).Park(kParked, 2760, 6375, 2535);
   fra2.setCaption("Mission Start, Take-Off,  Spawning && Waves");
-  fra2.Move(kParked, 2880, 6135, 2295);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{
-           &cmbRunwayHeight, &Label17, &cmbMuxFltSep, &Command3, &Label18, &cmbWaveSize, &Command8, &Label19,
-           &cmbWaveDelay, &Command9, &chkWaveDelay2, &Command10, &Label20, &cmbCloneSkill, &Command11, &cmdDefault2,
-           &cmdHide2})
-    c->setContainer(fra2);
-  cmbRunwayHeight.Move(120, 270, 900, 315);
-  Label17.setCaption("Fly Over Base Height      Flt. Separation->");
-  Label17.Move(1080, 270, 3840, 420);
-  cmbMuxFltSep.Move(4965, 270, 855, 315);
-  Command3.Move(5850, 270, 240, 315);
-  Label18.setCaption("Flights per Wave");
-  Label18.Move(120, 780, 2400, 255);
-  cmbWaveSize.Move(2580, 750, 855, 315);
-  Command8.Move(3495, 750, 240, 315);
-  Label19.setCaption("Minutes Between Waves");
-  Label19.Move(120, 1140, 2400, 255);
-  cmbWaveDelay.Move(2580, 1110, 855, 315);
-  Command9.Move(3495, 1110, 240, 315);
-  chkWaveDelay2.setCaption("Additional Delay Between Waves");
-  chkWaveDelay2.Move(60, 1500, 3360, 255);
-  Command10.Move(3495, 1470, 240, 315);
-  Label20.setCaption("AI Skill for Waves");
-  Label20.Move(120, 1860, 2400, 255);
-  cmbCloneSkill.Move(2580, 1830, 2040, 315);
-  Command11.Move(4650, 1830, 240, 315);
-  cmdDefault2.setCaption("Default");
-  cmdDefault2.Move(3840, 750, 2235, 315);
-  cmdHide2.setCaption("Hide Start Options");
-  cmdHide2.Move(3840, 1110, 2235, 315);
+  PlaceList(cmbRunwayHeight, fra2, 120, 270, 900, kListBlue);
+  PlaceLabel(Label17, fra2, "Fly Over Base Height      Flt. Separation->", 1080, 270, 3840, 420);
+  PlaceList(cmbMuxFltSep, fra2, 4965, 270, 855, kListBlue);
+  PlaceButton(Command3, fra2, "?", 5850, 270, 240, 315);
+  PlaceLabel(Label18, fra2, "Flights per Wave", 120, 780, 2400);
+  PlaceList(cmbWaveSize, fra2, 2580, 750, 855, kListBlue);
+  PlaceButton(Command8, fra2, "?", 3495, 750, 240, 315);
+  PlaceLabel(Label19, fra2, "Minutes Between Waves", 120, 1140, 2400);
+  PlaceList(cmbWaveDelay, fra2, 2580, 1110, 855, kListBlue);
+  PlaceButton(Command9, fra2, "?", 3495, 1110, 240, 315);
+  PlaceCheck(chkWaveDelay2, fra2, "Additional Delay Between Waves", 60, 1500, 3360);
+  PlaceButton(Command10, fra2, "?", 3495, 1470, 240, 315);
+  PlaceLabel(Label20, fra2, "AI Skill for Waves", 120, 1860, 2400);
+  PlaceList(cmbCloneSkill, fra2, 2580, 1830, 2040, kListBlue);
+  PlaceButton(Command11, fra2, "?", 4650, 1830, 240, 315);
+  PlaceButton(cmdDefault2, fra2, "Default", 3840, 750, 2235, 315);
+  PlaceButton(cmdHide2, fra2, "Hide Start Options", 3840, 1110, 2235, 315);
 
   // Panel "Duplicate Data"
-  cmdFra3.Move(kParked, 1440, 2415, 3255);
+  panel(3).Park(kParked, 1440, 2415, 3255);
   fra3.setCaption("Duplicate Data");
-  fra3.Move(kParked, 1560, 2175, 3015);
   static const char* const dupCaptions[18] = {"Number",  "Skill",   "Aircraft", "Unit",     "Fuel",   "Delay",
                                               "A. Attack", "G. Attack", "Clones", "Take Off", "Rand Cln", "Spacing",
                                               "Base Ht", "Flt/Wave", "M/Wave",  "+ Delay",  "Clone AI", "Adv/Skin"};
-  Command4.setContainer(fra3);
-  Command4.Move(1875, 0, 240, 255);
-  chkDupAll.setContainer(fra3);
-  chkDupAll.setCaption("Duplicate/Clear &All");
-  chkDupAll.Move(60, 240, 2055, 255);
-  for (int i = 0; i < 18; ++i) {
-    ui::CheckBox& box = chkDup.add(i);
-    box.setContainer(fra3);
-    box.setCaption(dupCaptions[i]);
-    box.Move(i < 9 ? 45 : 1095, 540 + (i % 9) * 225, 1050, 225);
-  }
-  cmdHide3.setContainer(fra3);
-  cmdHide3.setCaption("Hide Duplication");
-  cmdHide3.Move(120, 2610, 1935, 315);
-
-  for (ui::CommandButton* plate : {&cmdFra1, &cmdFra2, &cmdFra3}) {
-    plate->setEnabled(false);
-    plate->setVisible(false);
-  }
-  for (ui::Frame* frame : {&fra1, &fra2, &fra3}) frame->setVisible(false);
-
-  for (ui::CommandButton* help : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8,
-                                  &Command9, &Command10, &Command11, &Command12, &Command13, &Command15})
-    help->setCaption("?");
-
-  // The unit lists show the side's colour once a flight is loaded; until then light orange. The
-  // other lists are light blue, as the main window's are.
-  for (ui::ComboBox* list : {&cmbCountry, &cmbRegiment, &cmbSquadron, &cmbFlight}) list->setBackColor(kListOrange);
-  for (ui::ComboBox* list : {&cmbNumber, &cmbCloneNo, &cmbSkill, &cmbFuel, &cmbDelay, &cmbAirScroll, &cmbAircraft,
-                             &cmbLoadout, &cmbCloneTakeOff, &cmbAirAttack, &cmbGroundAttack, &cmbX, &cmbY, &cmbZ0, &cmbZ,
-                             &cmbRunwayHeight, &cmbMuxFltSep, &cmbWaveSize, &cmbWaveDelay, &cmbCloneSkill})
-    list->setBackColor(kListBlue);
+  PlaceButton(Command4, fra3, "?", 1875, 0, 240, 255);
+  PlaceCheck(chkDupAll, fra3, "Duplicate/Clear &All", 60, 240, 2055);
+  for (int i = 0; i < 18; ++i)
+    PlaceCheck(chkDup.add(i), fra3, dupCaptions[i], i < 9 ? 45 : 1095, 540 + (i % 9) * 225, 1050, 225);
+  PlaceButton(cmdHide3, fra3, "Hide Duplication", 120, 2610, 1935, 315);
 }
 
 void frmFlight::fillDesignLists() {
@@ -328,24 +255,16 @@ void frmFlight::Form_Load() {
   if (!IsLoaded()) return;
 
   const int cloneLimit = program_.gCloneVar[0];
-  for (int n = 0; n <= cloneLimit; ++n) cmbCloneNo.AddItem(std::to_string(n));
+  AddNumbers(cmbCloneNo, 0, cloneLimit, 1);
   // A limit below 0 leaves the list empty, with nothing to select.
   if (cmbCloneNo.ListCount() > 0) cmbCloneNo.setListIndex(0);
   cmbCloneTakeOff.setListIndex(0);
   // Eight flights of up to four aircraft, each with its clones; wide, so no limit overflows it.
   lblMaxPlanes.setCaption(std::to_string((static_cast<long long>(cloneLimit) + 1) * 8 * 4));
 
-  for (int v = 5; v <= 30000; v += 5) {
-    const std::string item = std::to_string(v - 14995);
-    cmbX.AddItem(item);
-    cmbY.AddItem(item);
-    cmbZ0.AddItem(item);
-    cmbZ.AddItem(item);
-  }
-  for (int n = 1; n <= 90; ++n) {
-    cmbWaveDelay.AddItem(std::to_string(n));
-    cmbWaveSize.AddItem(std::to_string(n));
-  }
+  for (ui::ComboBox* list : {&cmbX, &cmbY, &cmbZ0, &cmbZ}) AddNumbers(*list, -14990, 15005, 5);
+  AddNumbers(cmbWaveDelay, 1, 90, 1);
+  AddNumbers(cmbWaveSize, 1, 90, 1);
   AddNumbers(cmbRunwayHeight, 10, 3000, 10);
   AddNumbers(cmbMuxFltSep, 10, 500, 10);
 
