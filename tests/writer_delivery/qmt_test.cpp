@@ -22,7 +22,12 @@ protected:
     main->cmdQMT.setEnabled(true);   // as the start-up finds it
   }
   // What QMT does to the delivered mission while it runs.
-  void tune() { writeFile(singlePlay() / (kMission + ".mis"), "[MAIN]\r\n  MAP Kuban/load.ini\r\n  TIME 9.0\r\n"); }
+  void tune() {
+    writeFile(singlePlay() / (kMission + ".mis"), "[MAIN]\r\n  MAP Kuban/load.ini\r\n  TIME 9.0\r\n  TIMECONSTANT 1\r\n"
+                                                  "  player r0100\r\n  army 1\r\n  playerNum 2\r\n");
+  }
+  // The tuned mission in its coop form: no player, position 0, the manager's boxes unticked.
+  static constexpr const char* kCoopTuned = "[MAIN]\r\n  MAP Kuban/load.ini\r\n  TIME 9.0\r\n  army 1\r\n  playerNum 0\r\n";
 };
 
 TEST(QmtButton, FollowsTheLocationFileAtTheStart) {
@@ -61,10 +66,10 @@ TEST_F(Qmt, QmtStartsOnThePlayFolderAndOKCarriesTheTunedMissionOver) {
 
   const std::string tuned = readFile(singlePlay() / (kMission + ".mis"));
   const std::string briefing = readFile(singlePlay() / (kMission + ".properties"));
-  EXPECT_EQ(readFile(coopPlay() / (kMission + ".mis")), tuned);
+  EXPECT_EQ(readFile(coopPlay() / (kMission + ".mis")), kCoopTuned);
   EXPECT_EQ(readFile(coopPlay() / (kMission + ".properties")), briefing);
   EXPECT_EQ(readFile(singleSaved() / (kMission + ".mis")), tuned);
-  EXPECT_EQ(readFile(coopSaved() / (kMission + ".mis")), tuned);
+  EXPECT_EQ(readFile(coopSaved() / (kMission + ".mis")), kCoopTuned);
   // The dogfight folders keep the delivered mission.
   EXPECT_EQ(readFile(dogfightSaved() / (kMission + ".mis")), stagedMission("Dogfight"));
 }
@@ -81,7 +86,7 @@ TEST_F(Qmt, CancelAndACacheOf0LimitWhatIsCarriedOver) {
   writeFile(iniHost("savedfilescache.ini"), "0\r\n");
   fx.dialogs.ok(kConfirm);
   main->mnuToolsQMT.userClick();
-  EXPECT_EQ(readFile(coopPlay() / (kMission + ".mis")), readFile(singlePlay() / (kMission + ".mis")));
+  EXPECT_EQ(readFile(coopPlay() / (kMission + ".mis")), kCoopTuned);
   EXPECT_EQ(readFile(coopSaved() / (kMission + ".mis")), stagedMission("Coop"));
 }
 

@@ -19,6 +19,7 @@
 #include "app/writer/flights/frmTracker.h"
 #include "app/writer/flights/mission.h"
 #include "app/writer/flights/syntax.h"
+#include "tests/support/golden.h"
 #include "tests/support/program_fixture.h"
 
 namespace mission_test {
@@ -241,21 +242,7 @@ protected:
   // without its difference being looked at.
   void compareGolden(const std::string& folderBelowSource, const std::vector<std::string>& names) {
     const std::filesystem::path folder = std::filesystem::path(ALDEV_SOURCE_DIR) / folderBelowSource;
-    const bool write = std::getenv("ALDEV_WRITE_GOLDEN") != nullptr;
-    for (const std::string& name : names) {
-      SCOPED_TRACE(name);
-      const std::string made = staged(name);
-      ASSERT_FALSE(made.empty());
-      if (write) {
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << made;
-        ADD_FAILURE() << (folder / name) << " rewritten, review the diff";
-        continue;
-      }
-      const std::string golden = readFile(folder / name);
-      ASSERT_FALSE(golden.empty()) << "no golden file " << (folder / name);
-      EXPECT_EQ(made, golden);
-    }
+    for (const std::string& name : names) testing_support::expectGolden(folder, name, staged(name));
   }
 };
 

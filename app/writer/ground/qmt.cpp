@@ -1,6 +1,7 @@
 // The hand-off to QMT, the outside mission-tuning tool: starting it on the delivered single
 // mission, carrying the tuned mission over to coop play and the cache, its location, and the
 // copy of the generator's data files into its folder.
+#include "app/manager/conversions.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/writer/ground/delivery.h"
@@ -84,7 +85,9 @@ void copyQMT(Program& program) {
             const std::string mission = firstFile(single, "*.mis");
             const std::string briefing = firstFile(single, "*.properties");
             for (const std::string& name : {mission, briefing}) files::copyFile(single + name, coop + name);
-            // The coop copy takes its coop form once the mission conversions stand.
+            // The coop copy takes its coop form; a failed conversion has shown its box and
+            // leaves the copy as it was.
+            convert2CoopFile(program, coop + mission, ManagerConversionOptions(program));
             if (GetCacheSize(program) == 0) return;
             for (const std::string& name : {mission, briefing}) {
               files::copyFile(single + name, folders[kSingleSaved] + "\\" + name);

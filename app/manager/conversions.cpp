@@ -1,0 +1,327 @@
+// The line-by-line rewrites of the mission manager.
+#include "app/manager/conversions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "app/shell/module1.h"
+#include "app/writer/flights/mission.h"
+#include "app/writer/flights/targetside.h"
+#include "platform/files/folders.h"
+#include "platform/files/rewrite.h"
+#include "platform/files/textfile.h"
+#include "platform/ui/dialogs.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kNothing = "VXNOTHING";
+constexpr const char* kCopy = ".copy";
+
+std::string trim(const std::string& text) {
+  const std::size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string::npos) return "";
+  const std::size_t end = text.find_last_not_of(" \t");
+  return text.substr(begin, end - begin + 1);
+}
+
+bool startsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream split(text);
+  for (std::string word; split >> word;) out.push_back(word);
+  return out;
+}
+
+// The integer part of a coordinate as the mission writes it ("43387.88" gives "43387").
+std::string wholePart(const std::string& number) { return number.substr(0, number.find('.')); }
+
+// Runs a conversion that traps its errors: the box, and false for the caller.
+template <class Body>
+bool trappedConversion(Program& program, const std::string& boxText, Body&& body) {
+  return Trapped(program, boxText, std::forward<Body>(body));
+}
+
+// The time and load constants that follow a time line, as the options ask.
+void writeConstants(files::TextOutput& out, const ConversionOptions& options) {
+  if (options.freezeTime) out.writeLine("  TIMECONSTANT 1");
+  if (options.noLoad) out.writeLine("  WEAPONSCONSTANT 1");
+}
+
+std::vector<std::string> readAllLines(const std::string& path) {
+  files::TextInput in(path);
+  std::vector<std::string> lines;
+  while (!in.atEnd()) lines.push_back(in.readLine());
+  return lines;
+}
+
+// Appends lines to the mission through its copy, so the mission is whole or as it was.
+void appendLines(const std::string& misFile, const std::vector<std::string>& lines) {
+  files::rewriteThroughCopy(misFile, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
+    while (!copy.atEnd()) out.writeLine(copy.readLine());
+    for (const std::string& line : lines) out.writeLine(line);
+  });
+}
+
+// A carrier of the mission's [Chiefs]: its six fields and the start of its road.
+struct Carrier {
+  std::vector<std::string> fields;
+  std::string x, y;
+};
+
+} // namespace
+
+ConversionOptions ManagerConversionOptions(Program&) { return {}; }
+
+bool convert2SPFile(Program& program, const std::string& misFile, const std::string& player, const std::string& army,
+                    const std::string& oldArmy, const std::string& playerNum, const ConversionOptions& options) {
+  return trappedConversion(program, "Error:  Module1->convert2SPFile", [&] {
+    // A flight whose regiment the catalogue lacks has no army to fly for.
+    if (army != "1" && army != "2") throw platform::RuntimeError(platform::errInvalidCall, "no army for the player");
+    const bool swapSides = army != oldArmy;
+    files::rewriteThroughCopy(misFile, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
+      std::string section;
+      while (!copy.atEnd()) {
+        std::string line = copy.readLine();
+        const std::string trimmed = trim(line);
+        if (startsWith(trimmed, "[")) section = trimmed;
+        if (lower(line).find("time ") != std::string::npos) {
+          out.writeLine(line);
+          writeConstants(out, options);
+          continue;
+        }
+        if (IsInString("TIMECONSTANT", line) || IsInString("WEAPONSCONSTANT", line)) continue;
+        // The player, the army and the position belong to the mission's head only.
+        const bool head = section == "[MAIN]";
+        if (head && IsInString("CloudHeight", line)) {
+          out.writeLine(line);
+          const std::string playerLine = "  player " + player;
+          if (copy.atEnd()) {
+            out.writeLine(playerLine);
+            continue;
+          }
+          line = copy.readLine();
+          if (startsWith(trim(line), "player ")) {
+            line = playerLine;
+          } else {
+            out.writeLine(playerLine);
+            if (startsWith(trim(line), "[")) section = trim(line);
+          }
+        }
+        const bool stillHead = section == "[MAIN]";
+        if (stillHead && IsInString("army", line)) line = "  army " + army;
+        if (stillHead && IsInString("playerNum", line)) line = "  playerNum " + playerNum;
+        if (swapSides && section == "[Target]" && !startsWith(trim(line), "[")) {
+          if (startsWith(trim(line), "0 ")) {
+            std::string escort = line;
+            escort.replace(escort.find("0 "), 2, "4 ");
+            out.writeLine(escort);
+          }
+          line = SwapTargetSide(line);
+        }
+        if (line != kNothing) out.writeLine(line);
+      }
+    });
+  });
+}
+
+bool convert2CoopFile(Program& program, const std::string& misFile, const ConversionOptions& options) {
+  return trappedConversion(
+      program,
+      "Error:  Module1->convert2CoopFile\r\n\r\nA common error is not creating a mission with the 'Create Mission "
+      "Now' button.  Make sure you have a mission to edit.",
+      [&] {
+        files::rewriteThroughCopy(misFile, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
+          enum Kind { None, Player, PlayerNum, OnlyAI, Time, Constant };
+          while (!copy.atEnd()) {
+            const std::string line = copy.readLine();
+            // A later test overrides an earlier one.
+            Kind kind = None;
+            if (IsInString("player ", line)) kind = Player;
+            if (IsInString("playerNum", line)) kind = PlayerNum;
+            if (IsInString("OnlyAI 1", line)) kind = OnlyAI;
+            if (IsInString("TIME", line) || IsInString("Time", line) || IsInString("time", line)) kind = Time;
+            if (IsInString("TIMECONSTANT 1", line) || IsInString("WEAPONSCONSTANT 1", line)) kind = Constant;
+            switch (kind) {
+              case OnlyAI:
+                if (!options.removeAIOnly) out.writeLine(line);
+                break;
+              case Time:
+                out.writeLine(line);
+                writeConstants(out, options);
+                break;
+              case Constant:
+              case Player:
+                break;
+              case PlayerNum:
+                out.writeLine("  playerNum 0");
+                break;
+              case None:
+                out.writeLine(line);
+                break;
+            }
+          }
+        });
+      });
+}
+
+void convert2DF(Program& program, const std::string& misFile, const std::string& carrierNames,
+                const ConversionOptions& options) {
+  const std::string staging = StagingFolder(program);
+  std::vector<std::string> names;
+  for (std::size_t from = 0; from <= carrierNames.size();) {
+    const std::size_t to = std::min(carrierNames.find('=', from), carrierNames.size());
+    // Every name of the list counts, the last one too; empty entries name nothing.
+    if (to > from) names.push_back(carrierNames.substr(from, to - from));
+    from = to + 1;
+  }
+
+  // Carriers: the [Chiefs] lines that name one, and the first point of each one's road.
+  std::vector<Carrier> carriers;
+  bool hasStationary = false;
+  {
+    const std::vector<std::string> lines = readAllLines(misFile);
+    files::TextOutput carrierLines(staging + "mm_DFCarrier.mis");
+    std::vector<std::string> collected;
+    bool tableBuilt = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string trimmed = trim(lines[i]);
+      if (trimmed == "[NStationary]") hasStationary = true;
+      if (trimmed == "[Chiefs]") {
+        while (i + 1 < lines.size() && !startsWith(trim(lines[i + 1]), "[")) {
+          ++i;
+          for (const std::string& name : names)
+            if (IsInString(name, lines[i])) collected.push_back(trim(lines[i]));
+        }
+        continue;
+      }
+      if (!startsWith(trimmed, "[")) continue;
+      if (!tableBuilt && !collected.empty()) {
+        tableBuilt = true;
+        for (const std::string& line : collected) {
+          Carrier carrier;
+          carrier.fields = words(line);
+          if (carrier.fields.size() < 3) throw platform::RuntimeError(platform::errSubscript, "a carrier without its army");
+          // The sleep, skill and slow-fire values of a line that lacks them: the game's defaults.
+          static const char* const defaults[] = {"0", "2", "1.0"};
+          for (std::size_t k = carrier.fields.size(); k < 6; ++k) carrier.fields.push_back(defaults[k - 3]);
+          carriers.push_back(std::move(carrier));
+        }
+      }
+      for (Carrier& carrier : carriers) {
+        if (trimmed != "[" + carrier.fields[0] + "_Road]" || i + 1 >= lines.size()) continue;
+        const std::vector<std::string> point = words(lines[i + 1]);
+        if (point.size() < 2) throw platform::RuntimeError(platform::errSubscript, "a carrier's road without a point");
+        carrier.x = point[0];
+        carrier.y = point[1];
+        std::string shipClass = carrier.fields[1];
+        if (const std::size_t at = shipClass.find("Ships."); at != std::string::npos)
+          shipClass.replace(at, 6, "ships.Ship$");
+        carrierLines.writeLine("  " + carrier.fields[0] + "_df " + shipClass + " " + carrier.fields[2] + " " + carrier.x +
+                               " " + carrier.y + " 360.0 0.0 " + carrier.fields[3] + " " + carrier.fields[4] + " " +
+                               carrier.fields[5]);
+      }
+    }
+    carrierLines.close();
+  }
+  // Only the carriers whose road was found stand in the arena.
+  std::erase_if(carriers, [](const Carrier& c) { return c.x.empty(); });
+
+  // The cooperative form, and the carriers as stationary ships.
+  if (!convert2CoopFile(program, misFile, options))
+    throw platform::RuntimeError(platform::errPathFileAccess, "the cooperative form failed");
+  if (!carriers.empty()) {
+    const std::vector<std::string> ships = readAllLines(staging + "mm_DFCarrier.mis");
+    files::rewriteThroughCopy(misFile, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
+      while (!copy.atEnd()) {
+        const std::string line = copy.readLine();
+        const std::string trimmed = trim(line);
+        if (trimmed == "[NStationary]") {
+          out.writeLine(line);
+          for (const std::string& ship : ships) out.writeLine(ship);
+          continue;
+        }
+        if (trimmed == "[Buildings]" && !hasStationary) {
+          out.writeLine("[NStationary]");
+          for (const std::string& ship : ships) out.writeLine(ship);
+        }
+        out.writeLine(line);
+      }
+    });
+  }
+
+  // The born places and their aircraft lists.
+  const std::string temp = staging + "mm_DFTemp.mis";
+  if (carriers.empty()) {
+    std::vector<std::string> part;
+    for (const std::string& line : readAllLines(temp)) {
+      const std::string trimmed = trim(line);
+      if (trimmed == "[RED]" || trimmed == "[BLUE]") break;
+      part.push_back(line);
+    }
+    appendLines(misFile, part);
+    return;
+  }
+  files::copyFile(temp, temp + kCopy);
+  files::deleteFile(temp);
+  const std::vector<std::string> lines = readAllLines(temp + kCopy);
+  std::vector<std::string> rebuilt, red, blue;
+  std::size_t i = 0;
+  if (i < lines.size()) rebuilt.push_back(lines[i++]);
+  int count = 0;
+  for (; i < lines.size() && !startsWith(trim(lines[i]), "["); ++i, ++count) rebuilt.push_back(lines[i]);
+  for (const Carrier& carrier : carriers)
+    rebuilt.push_back("  " + carrier.fields[2] + " 3000 " + wholePart(carrier.x) + " " + wholePart(carrier.y));
+  enum { Kept, Red, Blue } list = Kept;
+  for (; i < lines.size(); ++i) {
+    const std::string trimmed = trim(lines[i]);
+    if (trimmed == "[RED]" || trimmed == "[BLUE]") {
+      list = trimmed == "[RED]" ? Red : Blue;
+      continue;
+    }
+    if (startsWith(trimmed, "[")) list = Kept;
+    if (list == Red)
+      red.push_back(lines[i]);
+    else if (list == Blue)
+      blue.push_back(lines[i]);
+    else
+      rebuilt.push_back(lines[i]);
+  }
+  int number = count;
+  for (const Carrier& carrier : carriers) {
+    rebuilt.push_back("[BornPlace" + std::to_string(number++) + "]");
+    for (const std::string& name : carrier.fields[2] == "1" ? red : blue) rebuilt.push_back(name);
+  }
+  files::deleteFile(temp + kCopy);
+  files::writeReplacing(staging + "mm_DFTemp2.mis", [&](files::TextOutput& out) {
+    for (const std::string& line : rebuilt) out.writeLine(line);
+  });
+  appendLines(misFile, rebuilt);
+}
+
+bool addVXMMHeader(Program& program, const std::string& propFile) {
+  return trappedConversion(program, "Error:  Module1->addVXMMHeader", [&] {
+    files::rewriteThroughCopy(propFile, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
+      std::string line = copy.readLine();
+      out.writeLine("Name (    PLAY VXMM Edited Mission NOW   )");
+      if (startsWith(line, "Name ")) {
+        // A briefing of a Name line alone ends here.
+        if (copy.atEnd()) return;
+        line = copy.readLine();
+      }
+      if (!startsWith(line, "Short ")) out.writeLine("Short Click ''Brief'' Below to play VXMM Edited Mission.");
+      out.writeLine(line);
+      while (!copy.atEnd()) out.writeLine(copy.readLine());
+    });
+  });
+}
+
+} // namespace app

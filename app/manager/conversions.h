@@ -1,0 +1,37 @@
+#pragma once
+// The mission manager's conversions: any mission turned into its single-play, cooperative or
+// dogfight-arena form, and its briefing file given the manager's header. Each rewrites its file
+// in place through a copy, so a conversion that fails leaves the file as it was; the routines
+// that trap their errors show their box and tell the caller that they failed.
+#include <string>
+#include <vector>
+
+#include "app/shell/program.h"
+
+namespace app {
+
+// The manager's option boxes that the conversions read.
+struct ConversionOptions {
+  bool freezeTime = false;     // "Freeze Time (Constant time of day)"
+  bool noLoad = false;         // "No Weapon/Load Change Allowed"
+  bool removeAIOnly = false;   // "Remove Coop Mission AI Only tags"
+};
+
+// The options as the manager window holds them; its boxes start unticked.
+ConversionOptions ManagerConversionOptions(Program& program);
+
+// For single play: the player flies wing `player` at position playerNum ("0"-"3") for army
+// ("1" or "2"); when the army is not the mission's own (oldArmy), the objectives change sides.
+bool convert2SPFile(Program& program, const std::string& misFile, const std::string& player, const std::string& army,
+                    const std::string& oldArmy, const std::string& playerNum, const ConversionOptions& options);
+// For cooperative play: no player, "playerNum 0", the time and load constants as the options say.
+bool convert2CoopFile(Program& program, const std::string& misFile, const ConversionOptions& options);
+// A staged copy turned into a dogfight arena: its carriers become stationary ships with born
+// places of their own, and the born places and aircraft lists of "mm_DFTemp.mis" join it.
+// carrierNames: the carrier names joined with "=". Traps nothing: the caller reports a failure.
+void convert2DF(Program& program, const std::string& misFile, const std::string& carrierNames,
+                const ConversionOptions& options);
+// The briefing file's head becomes the manager's Name and Short lines.
+bool addVXMMHeader(Program& program, const std::string& propFile);
+
+} // namespace app

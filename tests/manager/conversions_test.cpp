@@ -1,0 +1,206 @@
+// The mission manager's conversions on real files in a temporary program folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "app/manager/conversions.h"
+#include "tests/support/golden.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProgramFixture;
+
+std::string readHost(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Conversions : public testing::Test {
+protected:
+  ProgramFixture fx;
+  app::Program& p = fx.program();
+  void SetUp() override { fx.setFolders(); }
+
+  std::string staging(const std::string& name) const { return fx.dataFolder + "staging\\" + name; }
+  fs::path host(const std::string& winPath) const { return ProgramFixture::hostOf(winPath); }
+  void write(const std::string& winPath, const std::string& bytes) const {
+    std::ofstream(host(winPath), std::ios::binary | std::ios::trunc) << bytes;
+  }
+  std::string read(const std::string& winPath) const { return readHost(host(winPath)); }
+
+  // A mission file in the staging folder with these bytes; its path.
+  std::string mission(const std::string& bytes, const std::string& name = "mm_test.mis") {
+    write(staging(name), bytes);
+    return staging(name);
+  }
+};
+
+std::string lines(std::initializer_list<const char*> list) {
+  std::string out;
+  for (const char* line : list) out += std::string(line) + "\r\n";
+  return out;
+}
+
+const std::string kCoopMission = lines({"[MAIN]", "  MAP Kuban/load.ini", "  TIME 12.0", "  TIMECONSTANT 1",
+                                        "  CloudType 0", "  CloudHeight 1500.0", "  army 1", "  playerNum 0",
+                                        "[Wing]", "  r0100", "  g0101", "[r0100]", "  Planes 2", "  OnlyAI 1",
+                                        "  skin0 army_green.bmp", "  StartTime 5", "[g0101]", "  Planes 1",
+                                        "  playerNum 3", "[Target]", "  0 1 0 0 100 r0100", "  3 0 0 0 500 r0100"});
+
+TEST_F(Conversions, SinglePlay) {
+  struct Case {
+    const char* what;
+    const char* army;
+    app::ConversionOptions options;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"the same army: the objectives stay; the player after the cloud height; no constants",
+       "1",
+       {},
+       lines({"[MAIN]", "  MAP Kuban/load.ini", "  TIME 12.0", "  CloudType 0", "  CloudHeight 1500.0",
+              "  player g0101", "  army 1", "  playerNum 2", "[Wing]", "  r0100", "  g0101", "[r0100]", "  Planes 2",
+              "  OnlyAI 1", "  skin0 army_green.bmp", "  StartTime 5", "[g0101]", "  Planes 1", "  playerNum 3",
+              "[Target]", "  0 1 0 0 100 r0100", "  3 0 0 0 500 r0100"})},
+      {"the other army: the objectives change sides, a destroy objective gets its escort; frozen time",
+       "2",
+       {true, true, false},
+       lines({"[MAIN]", "  MAP Kuban/load.ini", "  TIME 12.0", "  TIMECONSTANT 1", "  WEAPONSCONSTANT 1",
+              "  CloudType 0", "  CloudHeight 1500.0", "  player g0101", "  army 2", "  playerNum 2", "[Wing]",
+              "  r0100", "  g0101", "[r0100]", "  Planes 2", "  OnlyAI 1", "  skin0 army_green.bmp", "  StartTime 5",
+              "  TIMECONSTANT 1", "  WEAPONSCONSTANT 1", "[g0101]", "  Planes 1", "  playerNum 3", "[Target]",
+              "  4 1 0 0 100 r0100", "  5 1 0 0 25 r0100"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = mission(kCoopMission);
+    EXPECT_TRUE(app::convert2SPFile(p, file, "g0101", c.army, "1", "2", c.options));
+    EXPECT_EQ(read(file), c.expected);
+    EXPECT_FALSE(fs::exists(host(file + ".copy")));
+  }
+  // A player line of its own is replaced where it stands.
+  const std::string file = mission(lines({"[MAIN]", "  CloudHeight 1000.0", "  player r0100", "  army 1"}));
+  EXPECT_TRUE(app::convert2SPFile(p, file, "r0101", "1", "1", "0", {}));
+  EXPECT_EQ(read(file), lines({"[MAIN]", "  CloudHeight 1000.0", "  player r0101", "  army 1"}));
+}
+
+TEST_F(Conversions, Cooperative) {
+  const std::string file = mission(kCoopMission);
+  EXPECT_TRUE(app::convert2CoopFile(p, file, {false, true, true}));
+  EXPECT_EQ(read(file), lines({"[MAIN]", "  MAP Kuban/load.ini", "  TIME 12.0", "  WEAPONSCONSTANT 1", "  CloudType 0",
+                               "  CloudHeight 1500.0", "  army 1", "  playerNum 0", "[Wing]", "  r0100", "  g0101",
+                               "[r0100]", "  Planes 2", "  skin0 army_green.bmp", "  StartTime 5",
+                               "  WEAPONSCONSTANT 1", "[g0101]", "  Planes 1", "  playerNum 0", "[Target]",
+                               "  0 1 0 0 100 r0100", "  3 0 0 0 500 r0100"}));
+}
+
+TEST_F(Conversions, ManagerHeaderOfABriefing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {lines({"Name Kuban", "Short Attack", "Description x"}),
+       lines({"Name (    PLAY VXMM Edited Mission NOW   )", "Short Attack", "Description x"})},
+      {lines({"Description only"}),
+       lines({"Name (    PLAY VXMM Edited Mission NOW   )", "Short Click ''Brief'' Below to play VXMM Edited Mission.",
+              "Description only"})},
+      {lines({"Name alone"}), lines({"Name (    PLAY VXMM Edited Mission NOW   )"})},
+  };
+  for (const auto& [before, after] : cases) {
+    write(staging("mm_test.properties"), before);
+    EXPECT_TRUE(app::addVXMMHeader(p, staging("mm_test.properties")));
+    EXPECT_EQ(read(staging("mm_test.properties")), after);
+  }
+}
+
+TEST_F(Conversions, AFailureShowsItsBoxAndLeavesTheFileAsItWas) {
+  // A flyable flight of a regiment the catalogue lacks has no army.
+  const std::string file = mission(kCoopMission);
+  fx.dialogs.ok("Error:  Module1->convert2SPFile");
+  EXPECT_FALSE(app::convert2SPFile(p, file, "g0101", "VXNOTHING", "1", "0", {}));
+  EXPECT_EQ(read(file), kCoopMission);
+
+  fx.dialogs.ok("Error:  Module1->convert2CoopFile\r\n\r\nA common error is not creating a mission with the 'Create "
+                "Mission Now' button.  Make sure you have a mission to edit.");
+  EXPECT_FALSE(app::convert2CoopFile(p, staging("missing.mis"), {}));
+  // An empty briefing has no first line to read.
+  write(staging("mm_test.properties"), "");
+  fx.dialogs.ok("Error:  Module1->addVXMMHeader");
+  EXPECT_FALSE(app::addVXMMHeader(p, staging("mm_test.properties")));
+  EXPECT_EQ(read(staging("mm_test.properties")), "");
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
+// The born-place part that the flight selector leaves for the conversion: three red born
+// places, their lists, and the side lists.
+const std::string kDogfightLists =
+    lines({"[BornPlace]", "  1 3000 1000 2000", "  1 3000 3000 4000", "  1 3000 5000 6000", "[BornPlace0]",
+           "  I-16type24", "[BornPlace1]", "  I-16type24", "[BornPlace2]", "  I-16type24", "[RED]", "  I-16type24",
+           "[BLUE]", "  Bf-109G-2"});
+
+TEST_F(Conversions, DogfightWithoutCarriersAppendsTheBornPlaces) {
+  write(staging("mm_DFTemp.mis"), kDogfightLists);
+  const std::string file = mission(kCoopMission);
+  app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {});
+  EXPECT_EQ(read(file),
+            lines({"[MAIN]", "  MAP Kuban/load.ini", "  TIME 12.0", "  CloudType 0", "  CloudHeight 1500.0",
+                   "  army 1", "  playerNum 0", "[Wing]", "  r0100", "  g0101", "[r0100]", "  Planes 2", "  OnlyAI 1",
+                   "  skin0 army_green.bmp", "  StartTime 5", "[g0101]", "  Planes 1", "  playerNum 0", "[Target]",
+                   "  0 1 0 0 100 r0100", "  3 0 0 0 500 r0100", "[BornPlace]", "  1 3000 1000 2000",
+                   "  1 3000 3000 4000", "  1 3000 5000 6000", "[BornPlace0]", "  I-16type24", "[BornPlace1]",
+                   "  I-16type24", "[BornPlace2]", "  I-16type24"}));
+  EXPECT_TRUE(fs::exists(host(staging("mm_DFTemp.mis"))));
+}
+
+TEST_F(Conversions, DogfightCarriersBecomeStationaryShipsWithBornPlacesOfTheirOwn) {
+  write(staging("mm_DFTemp.mis"), kDogfightLists);
+  const std::string file = mission(lines(
+      {"[MAIN]", "  MAP Okinawa/load.ini", "  TIME 12.0", "[Chiefs]", "  0_Chief Ships.USSEssexCV9 1 0 2 1.0",
+       "  1_Chief Armor.1-T34 1", "  2_Chief Ships.IJNShokakuCV 2", "[0_Chief_Road]",
+       "  43387.88 154521.96 120.00 0 2 5.0", "  43000.00 150000.00 120.00", "[2_Chief_Road]",
+       "  60000.50 70000.25 120.00 0 2 5.0", "[NStationary]", "  1_Static vehicles.artillery.Artillery$Flak18_88mm 2 "
+       "1000.00 2000.00 360.00 0.0", "[Buildings]"}));
+  app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {});
+  EXPECT_EQ(read(file),
+            lines({"[MAIN]", "  MAP Okinawa/load.ini", "  TIME 12.0", "[Chiefs]", "  0_Chief Ships.USSEssexCV9 1 0 2 1.0",
+                   "  1_Chief Armor.1-T34 1", "  2_Chief Ships.IJNShokakuCV 2", "[0_Chief_Road]",
+                   "  43387.88 154521.96 120.00 0 2 5.0", "  43000.00 150000.00 120.00", "[2_Chief_Road]",
+                   "  60000.50 70000.25 120.00 0 2 5.0", "[NStationary]",
+                   "  0_Chief_df ships.Ship$USSEssexCV9 1 43387.88 154521.96 360.0 0.0 0 2 1.0",
+                   "  2_Chief_df ships.Ship$IJNShokakuCV 2 60000.50 70000.25 360.0 0.0 0 2 1.0",
+                   "  1_Static vehicles.artillery.Artillery$Flak18_88mm 2 1000.00 2000.00 360.00 0.0", "[Buildings]",
+                   "[BornPlace]", "  1 3000 1000 2000", "  1 3000 3000 4000", "  1 3000 5000 6000",
+                   "  1 3000 43387 154521", "  2 3000 60000 70000", "[BornPlace0]", "  I-16type24", "[BornPlace1]",
+                   "  I-16type24", "[BornPlace2]", "  I-16type24", "[BornPlace3]", "  I-16type24", "[BornPlace4]",
+                   "  Bf-109G-2"}));
+  EXPECT_FALSE(fs::exists(host(staging("mm_DFTemp.mis"))));
+  EXPECT_FALSE(fs::exists(host(staging("mm_DFTemp.mis.copy"))));
+}
+
+// The reference missions in the three play forms. What the conversions do not touch stays byte
+// for byte: sections of later game versions pass through.
+TEST_F(Conversions, ReferenceMissionsInTheThreePlayForms) {
+  const fs::path golden = fs::path(ALDEV_SOURCE_DIR) / "tests/manager/golden";
+  const std::string source = readHost(fs::path(ALDEV_REFERENCE_DIR) / "missions" / "demo_sample.mis");
+  ASSERT_FALSE(source.empty());
+
+  std::string file = mission(source, "demo_single.mis");
+  ASSERT_TRUE(app::convert2SPFile(p, file, "9IAP12", "1", "2", "1", {true, false, false}));
+  testing_support::expectGolden(golden, "demo_single.mis", read(file));
+
+  file = mission(source, "demo_coop.mis");
+  ASSERT_TRUE(app::convert2CoopFile(p, file, {false, false, true}));
+  testing_support::expectGolden(golden, "demo_coop.mis", read(file));
+
+  for (const bool carriers : {false, true}) {
+    write(staging("mm_DFTemp.mis"), kDogfightLists);
+    const std::string name = carriers ? "demo_dogfight_carriers.mis" : "demo_dogfight.mis";
+    file = mission(source, name);
+    app::convert2DF(p, file, carriers ? "USSLexingtonCV2=USSEssexCV9" : "NoSuchCarrier", {});
+    testing_support::expectGolden(golden, name, read(file));
+  }
+}
+
+} // namespace
