@@ -7,6 +7,7 @@
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/flight/frmSkin.h"
 #include "app/editors/ground/frmArtAI.h"
+#include "app/manager/frmVXMMf.h"
 #include "app/random/frmDB1.h"
 #include "app/random/frmRandom.h"
 #include "app/random/randomsets.h"
@@ -63,6 +64,7 @@ void frmMain::runStartUp() {
   p.form<frmClone>();
   p.form<frmBrief>();
   p.form<frmTips>();
+  p.form<frmVXMMf>();
   SetToolTips(true);
   lblRndSet.setCaption(p.form<frmRandom>().cmbPickSet.Text());
   closeBox_.PrepareAndGrey();

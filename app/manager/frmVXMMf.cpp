@@ -1,0 +1,213 @@
+// The flight selector and the dogfight lists it writes.
+#include "app/manager/frmVXMMf.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/manager/missionlookups.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/windowkit.h"
+#include "app/shell/wholenumber.h"
+#include "app/writer/flights/frmTracker.h"
+#include "app/writer/flights/mission.h"
+#include "platform/files/rewrite.h"
+#include "platform/files/textfile.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kNothing = "VXNOTHING";
+constexpr ui::Color kRed = 255;
+constexpr ui::Color kBlue = 16711680;
+
+// Adds text to list unless it is there already: the order is that of the first meeting.
+void addOnce(std::vector<std::string>& list, const std::string& text) {
+  if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+}
+
+} // namespace
+
+frmVXMMf::frmVXMMf(Program& p) : ui::Form(p, "frmVXMMf"), program_(p) {
+  layOut();
+  cmbRegiment.Click = [this] { cmbRegiment_Click(); };
+  for (int k = 0; k < kRecordLists; ++k) Combo1(k).Click = [this, k] { Combo1_Click(k); };
+  cmdDefaults.Click = [this] { cmdDefaults_Click(); };
+  cmdClear.Click = [this] { cmdClear_Click(); };
+  cmdExit.Click = [this] { cmdExit_Click(); };
+  cmdDF.Click = [this] { BuildDogfightLists(true); };
+  cmdDFmg.Click = [this] { BuildDogfightLists(false); };
+}
+
+void frmVXMMf::layOut() {
+  setCaption("VXMM Flight Selector - Pick a Flight for Player");
+  SetDesignSize(*this, 8280, 4560);
+
+  PlaceLabel(Label1, *this,
+             "Select which Flight and Plane Number (Position) in the flight you want to play in from the list of "
+             "available flights below",
+             120, 120, 8040, 435);
+  PlaceLabel(Label2, *this, "Flyable Flights available in this mission (Choose)", 120, 690, 4200);
+  PlaceList(cmbRegiment, *this, 120, 960, 4200, kListBlue);
+  PlaceLabel(Label3, *this, "SQ/Flt/Team", 4440, 690, 1335);
+  PlaceLabel(Label4, *this, "Type of Aircraft in this Flight", 120, 1440, 4200);
+  PlaceLabel(Label5, *this, "No. of Planes (Position)", 4440, 1440, 2400);
+  PlaceList(cmbPos, *this, 5880, 1710, 975, kListBlue);
+  struct Shown {
+    ui::Label& label;
+    int left, top, width;
+  };
+  for (const Shown& s : {Shown{lbl1sq, 4440, 990, 420}, Shown{lbl1flt, 4920, 990, 420},
+                         Shown{lbl1team, 5400, 990, 375}, Shown{lbl1plane, 120, 1740, 4200},
+                         Shown{lbl1no, 4440, 1740, 1335}}) {
+    s.label.Move(s.left, s.top, s.width, kLineHeight);
+    s.label.setBorderStyle(1);
+  }
+
+  fraOriginal.setCaption("Original Mission Information");
+  fraOriginal.Move(120, 2280, 8040, 1500);
+  PlaceLabel(Label6, fraOriginal, "Team/Win Perspective:", 120, 300, 2055);
+  PlaceLabel(Label7, fraOriginal, "Player Flight:", 120, 600, 2055);
+  PlaceLabel(Label8, fraOriginal, "Player Position:", 120, 900, 2055);
+  PlaceLabel(Label9, fraOriginal, "Player Airplane:", 120, 1200, 2055);
+  lblTeam.setContainer(fraOriginal);
+  lblTeam.Move(2280, 300, 2400, kLineHeight);
+  for (auto [label, left] : {std::pair{&lblFlt, 2280}, std::pair{&lbl2sq, 4800}, std::pair{&lbl2flt, 5280}}) {
+    label->setContainer(fraOriginal);
+    label->Move(left, 600, label == &lblFlt ? 2400 : 420, kLineHeight);
+  }
+  lblPos.setContainer(fraOriginal);
+  lblPos.Move(2280, 900, 2400, kLineHeight);
+  lblPlane.setContainer(fraOriginal);
+  lblPlane.Move(2280, 1200, 5640, kLineHeight);
+
+  PlaceButton(cmdDefaults, *this, "Set &Default/Original Player Flight", 120, 3960, 3495, 375);
+  PlaceButton(cmdExit, *this, "&OK", 6840, 3960, 1320, 375);
+  // Hidden: the record lists, the record numbers and the three buttons that code presses.
+  for (int k = 0; k < kRecordLists; ++k) Combo1.add(k).setVisible(false);
+  cmbOriIndex.setVisible(false);
+  lblDefault.setVisible(false);
+  for (auto [button, caption] : {std::pair{&cmdDF, "invisible DF"}, std::pair{&cmdDFmg, "invisible DF VXMG"},
+                                 std::pair{&cmdClear, "invisible clear"}}) {
+    button->setCaption(caption);
+    button->setVisible(false);
+  }
+}
+
+void frmVXMMf::Form_Load() { closeBox_.PrepareAndGrey(); }
+
+void frmVXMMf::cmbRegiment_Click() {
+  const int picked = cmbRegiment.ListIndex();
+  if (picked < 0) return;
+  cmbOriIndex.setListIndex(picked);
+  Combo1(kRegimentName).setListIndex(wholeNumber(cmbOriIndex.Text()));
+  lbl1sq.setCaption(std::to_string(wholeNumber(Combo1(kSquadron).Text()) + 1));
+  lbl1flt.setCaption(std::to_string(wholeNumber(Combo1(kFlight).Text()) + 1));
+  const bool red = Combo1(kArmy).Text() == "1";
+  lbl1team.setCaption(Combo1(kArmy).Text());
+  lbl1team.setForeColor(red ? kRed : kBlue);
+  lbl1plane.setCaption(Combo1(kAircraftName).Text());
+  lbl1no.setCaption(Combo1(kPlanes).Text());
+  cmbPos.Clear();
+  const int planes = wholeNumber(Combo1(kPlanes).Text());
+  for (int n = 1; n <= planes; ++n) cmbPos.AddItem(std::to_string(n));
+  if (cmbPos.ListCount() > 0) cmbPos.setListIndex(0);
+}
+
+void frmVXMMf::Combo1_Click(int index) {
+  // List 4 leads: the other lists follow it to its record.
+  if (index != kRegimentName) return;
+  const int record = Combo1(kRegimentName).ListIndex();
+  for (int k = 0; k < kRecordLists; ++k)
+    if (k != kRegimentName && record < Combo1(k).ListCount()) Combo1(k).setListIndex(record);
+}
+
+void frmVXMMf::cmdDefaults_Click() {
+  if (lblDefault.Caption().empty()) {
+    if (cmbRegiment.ListCount() > 0) cmbRegiment.setListIndex(0);
+    return;
+  }
+  const int at = cmbOriIndex.FindExact(lblDefault.Caption());
+  if (at < 0) return;
+  cmbOriIndex.setListIndex(at);
+  cmbRegiment.setListIndex(at);
+  const int position = cmbPos.FindExact(lblPos.Caption());
+  if (position >= 0) cmbPos.setListIndex(position);
+}
+
+void frmVXMMf::cmdClear_Click() {
+  setMousePointer(ui::vbHourglass);
+  for (ui::Label* label : {&lblTeam, &lblPlane, &lblFlt, &lbl2sq, &lbl2flt, &lblPos, &lbl1sq, &lbl1flt, &lbl1team,
+                           &lbl1plane, &lbl1no})
+    label->setCaption("");
+  for (ui::ComboBox* list : {&cmbRegiment, &cmbPos, &cmbOriIndex}) list->Clear();
+  for (int k = 0; k < kRecordLists; ++k) Combo1(k).Clear();
+  setMousePointer(ui::vbDefault);
+}
+
+void frmVXMMf::cmdExit_Click() { Hide(); }
+
+void frmVXMMf::BuildDogfightLists(bool fromMission) {
+  frmMain& main = program_.form<frmMain>();
+  const bool aiAllowed = !(fromMission ? mManagerNoAi : main.chkNoAi.Value() == 1);
+
+  std::vector<std::string> redClasses, blueClasses, redPlaces, bluePlaces;
+  if (fromMission) {
+    for (int record = 0; record < Combo1(kRegimentName).ListCount(); ++record) {
+      Combo1(kRegimentName).setListIndex(record);
+      const bool red = Combo1(kArmy).Text() == "1";
+      addOnce(red ? redClasses : blueClasses, Combo1(kClass).Text());
+      std::string place = Combo1(kLastWaypoint).Text();
+      if (place.empty()) place = Combo1(kTakeOff).Text();
+      if (!place.empty()) addOnce(red ? redPlaces : bluePlaces, place);
+    }
+  } else {
+    const ui::Grid& plan = program_.form<frmTracker>().flxTrak;
+    const bool playerRed = main.optRed.Value();
+    for (int row = 1; row <= frmTracker::kWingRows; ++row) {
+      const std::string air = plan.TextMatrix(row, kTrakAir);
+      if (air.empty()) continue;
+      addOnce((row <= 8) == playerRed ? redClasses : blueClasses, air);
+    }
+  }
+
+  // The dogfight names of a side; a side of a single class without one is empty.
+  auto names = [&](const std::vector<std::string>& classes) {
+    std::vector<std::string> out;
+    for (const std::string& cls : classes) {
+      const std::string name = GetDFPlaneName(program_, cls, aiAllowed);
+      if (name != kNothing) out.push_back(name);
+    }
+    return out;
+  };
+  const std::vector<std::string> red = names(redClasses), blue = names(blueClasses);
+
+  // Written whole or not at all: a failed build leaves the lists of the last one.
+  files::writeReplacing(StagingFolder(program_) + "mm_DFTemp.mis", [&](files::TextOutput& out) {
+    if (fromMission) {
+      out.writeLine("[BornPlace]");
+      if (!red.empty())
+        for (const std::string& place : redPlaces) out.writeLine("  1 3000 " + place);
+      if (!blue.empty())
+        for (const std::string& place : bluePlaces) out.writeLine("  2 3000 " + place);
+      int number = 0;
+      for (const auto* side : {&red, &blue}) {
+        if (side->empty()) continue;
+        for (std::size_t k = 0; k < (side == &red ? redPlaces : bluePlaces).size(); ++k) {
+          out.writeLine("[BornPlace" + std::to_string(number++) + "]");
+          for (const std::string& name : *side) out.writeLine("  " + name);
+        }
+      }
+    }
+    if (!red.empty()) {
+      out.writeLine("[RED]");
+      for (const std::string& name : red) out.writeLine("  " + name);
+    }
+    if (!blue.empty()) {
+      out.writeLine("[BLUE]");
+      for (const std::string& name : blue) out.writeLine("  " + name);
+    }
+  });
+}
+
+} // namespace app
