@@ -242,6 +242,12 @@ const std::string& RouteContext::TemplateLine(Program& program, const std::strin
   return lines[n - 1];
 }
 
+const FlightAssign& RouteContext::Assign(Program& program, const std::string& key) {
+  auto found = assigns_.find(key);
+  if (found == assigns_.end()) found = assigns_.emplace(key, ReadFlightAssign(program, missionType, key)).first;
+  return found->second;
+}
+
 RouteContext RouteContextOf(Program& program) {
   RouteContext route;
   route.missionType = MissionTypeNumber(program);
@@ -370,7 +376,7 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, Ro
 
   WriteLine(file, "[" + (clone ? clone->name : program.form<frmTracker>().WingNameOfRow(planRow)) + "_Way]");
   const FlightAssign assign =
-      ReadFlightAssign(program, route.missionType, clone ? clone->key : Cell(program, planRow, kTrakTypeOfFlight));
+      route.Assign(program, clone ? clone->key : Cell(program, planRow, kTrakTypeOfFlight));
 
   Route r{program,
           file,

@@ -15,22 +15,6 @@ namespace app {
 int GridRowOfPlanRow(int planRow);
 int FlightOfPlanRow(int planRow);
 
-// What every route of one writing shares: the mission-type number, the version of the map's
-// templates for it (0-3; how the templates write heights and speeds), and the templates' lines,
-// each template read once for the whole writing.
-struct RouteContext {
-  int missionType = 0;
-  int version = 0;
-  // The lines of the map's template of that name, read at its first use.
-  const std::vector<std::string>& Template(Program& program, const std::string& name);
-  // Line n (1-based) of the template; past its end a run-time error, as reading it is.
-  const std::string& TemplateLine(Program& program, const std::string& name, int n);
-
-private:
-  std::map<std::string, std::vector<std::string>> templates_;
-};
-RouteContext RouteContextOf(Program& program);
-
 // The record of a flight-assign file for one slot key: where its ground block (take-off line
 // first) and its air block lie in the template, and the template's name.
 struct FlightAssign {
@@ -41,6 +25,26 @@ struct FlightAssign {
   int airCount = 0;
   std::string templateName;
 };
+
+// What every route of one writing shares: the mission-type number, the version of the map's
+// templates for it (0-3; how the templates write heights and speeds), and the templates' lines,
+// each template read once for the whole writing.
+struct RouteContext {
+  int missionType = 0;
+  int version = 0;
+  // The lines of the map's template of that name, read at its first use.
+  const std::vector<std::string>& Template(Program& program, const std::string& name);
+  // Line n (1-based) of the template; past its end a run-time error, as reading it is.
+  const std::string& TemplateLine(Program& program, const std::string& name, int n);
+  // The flight-assign record of a slot key, read at its first use.
+  const FlightAssign& Assign(Program& program, const std::string& key);
+
+private:
+  std::map<std::string, std::vector<std::string>> templates_;
+  std::map<std::string, FlightAssign> assigns_;
+};
+RouteContext RouteContextOf(Program& program);
+
 // The first record whose key matches, else the file's last record.
 FlightAssign ReadFlightAssign(Program& program, int missionType, const std::string& key);
 
