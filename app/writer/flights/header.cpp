@@ -1,5 +1,6 @@
 // The staged mission files of a creation: [MAIN] in all three, the [Wing] list and the wings
-// in the single and coop files, then the ground sections of all three.
+// in the single and coop files, then the ground sections of all three with the ground objects
+// editor's and the artillery editor's choices applied.
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/writer/ground/briefingfiles.h"
 #include "app/writer/ground/delivery.h"
 #include "app/writer/ground/groundsections.h"
+#include "app/writer/ground/postprocess.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "platform/files/textfile.h"
@@ -79,8 +81,10 @@ public:
 
   std::string path(const std::string& name) {
     names_.push_back(name);
-    return staging_ + name + kNew;
+    return pathOf(name);
   }
+  // The new file of a name already given out.
+  std::string pathOf(const std::string& name) const { return staging_ + name + kNew; }
   void replaceStaged() {
     for (const std::string& name : names_) files::replaceFile(staging_ + name + kNew, staging_ + name);
   }
@@ -111,6 +115,7 @@ bool WriteHeader(Program& program) {
   // not succeeded.
   bool clonesWritten = true;
   auto clonesStep = [&](bool done) { clonesWritten = clonesWritten && done; };
+  bool groundProcessed = true;
   const bool written = TrappedWith(
       [&] {
         const std::string map = headerValue(program, "trans_Map.ini", main.cmbMap.ListIndex());
@@ -167,11 +172,15 @@ bool WriteHeader(Program& program) {
         mwWriteGroundObjects(program, single, true, ground);
         mwWriteGroundObjects(program, coop, true, ground);
         mwWriteGroundObjects(program, dogfight, false, ground);
-        // The ground post-processing joins after the files are closed.
         dogfight.close();
         coop.close();
         single.close();
         if (!clonesWritten || watch.failed()) return;
+        // The editors' choices, file after file; each reports its own failure and the next
+        // file is still processed, but the new files then do not replace the staged ones.
+        for (const char* name : {kSingleMissionFile, kCoopMissionFile, kDogfightMissionFile})
+          groundProcessed = ProcessGround(program, staged.pathOf(name)) && groundProcessed;
+        if (!groundProcessed || watch.failed()) return;
         syntaxFault = staged.syntaxFault();
         if (syntaxFault.empty()) staged.replaceStaged();
       },
@@ -187,7 +196,7 @@ bool WriteHeader(Program& program) {
         else
           FileErrorBox(program, kFileWrite, "Main->WriteHeader");
       });
-  if (!written || watch.failed()) return false;
+  if (!written || watch.failed() || !groundProcessed) return false;
   if (!syntaxFault.empty()) {
     ui::MsgBox(program, "The mission was NOT created.  " + syntaxFault, ui::Buttons::OK, ui::Icon::Critical,
                "VXMG Error");

@@ -1,0 +1,173 @@
+// The ground objects editor's choices in a mission's object lines: each object is recognised by
+// its class among its category's catalogue, and its slot (kind and side) keeps it, removes it
+// or replaces its class by the slot's choice; a static aircraft then takes its side's country.
+#include <string>
+
+#include "app/editors/ground/frmGround.h"
+#include "app/writer/ground/postprocess.h"
+#include "app/writer/ground/postprocesskit.h"
+#include "platform/error.h"
+#include "platform/ui/dialogs.h"
+
+namespace app {
+
+namespace {
+
+using groundkit::contains;
+using groundkit::replaceAll;
+using groundkit::trim;
+
+constexpr int kStaticAircraft = 4;
+
+bool anyOf(const std::string& line, std::initializer_list<const char*> finds) {
+  for (const char* find : finds)
+    if (contains(line, find)) return true;
+  return false;
+}
+
+// The walk over one line, with the state that its category passes share.
+class ObjectLine {
+public:
+  ObjectLine(Program& program, std::string line) : program_(program), ground_(program.form<frmGround>()), line_(std::move(line)) {}
+
+  std::string run(const std::string& section) {
+    if (section == "[Chiefs]") {
+      const char* tests[] = {"Vehicles.", "Armor.", "Ships.", "Trains."};
+      for (int k = 0; k < 4; ++k)
+        if (contains(line_, tests[k])) twoSided(k);
+    } else if (section == "[NStationary]") {
+      const char* tests[] = {"vehicles.planes.Plane$",
+                             "vehicles.artillery.Artillery$",
+                             "ships.Ship$",
+                             "vehicles.stationary.Stationary$",
+                             "vehicles.stationary.Siren$",
+                             "vehicles.lights.Searchlight$"};
+      for (int k = 4; k <= 9; ++k) {
+        if (contains(line_, tests[k - 4]) || (k == 7 && contains(line_, "vehicles.aeronautics.Aeronautics$")))
+          twoSided(k);
+      }
+      // Lights, fires and smoke exclude each other in this order: a smoke class that is a
+      // light or a fire is never taken for smoke.
+      const bool light = anyOf(line_, {"vehicles.stationary.Campfire$", "vehicles.stationary.Smoke$Smoke12",
+                                       "vehicles.stationary.Smoke$Smoke13", "vehicles.stationary.Smoke$Smoke14",
+                                       "vehicles.stationary.Smoke$Smoke15"});
+      if (light) singleSlot(10);
+      const bool fire = !light && anyOf(line_, {"vehicles.stationary.Smoke$Smoke8", "vehicles.stationary.Smoke$Smoke9",
+                                                "vehicles.stationary.Smoke$Smoke10",
+                                                "vehicles.stationary.Smoke$Smoke11"});
+      if (fire) singleSlot(12);
+      if (!light && !fire && contains(line_, "vehicles.stationary.Smoke$")) singleSlot(11);
+    } else if (section == "[Buildings]") {
+      if (contains(line_, "House$")) singleSlot(13);
+    }
+    return line_;
+  }
+
+private:
+  // A red object (its class followed directly by "1") found in the red half ends the search
+  // of blue halves for the rest of the line.
+  void twoSided(int k) {
+    const int half = frmGround::SlotCount(k) / 2;
+    for (int s = 0; s < half; ++s) {
+      const int substitute = substituteOf(k, s);
+      for (int j = 2; j < ground_.cmbCode(k).ListCount(); ++j) {
+        if (!contains(line_, ground_.cmbCode(k).List(j) + "1")) continue;
+        found_ = true;
+        if (ground_.cmbType(k).List(j) == ground_.SlotList(k, s).Tag()) apply(k, s, j, substitute, 0);
+      }
+    }
+    if (found_) return;
+    for (int s = half; s < 2 * half; ++s) {
+      const int substitute = substituteOf(k, s);
+      for (int j = 2; j < ground_.cmbCode(k).ListCount(); ++j) {
+        if (contains(line_, ground_.cmbCode(k).List(j) + "2") && ground_.cmbType(k).List(j) == ground_.SlotList(k, s).Tag())
+          apply(k, s, j, substitute, 1);
+      }
+    }
+  }
+
+  // One slot for red, blue and neutral objects alike.
+  void singleSlot(int k) {
+    const int substitute = substituteOf(k, 0);
+    for (int j = 2; j < ground_.cmbCode(k).ListCount(); ++j) {
+      if (contains(line_, ground_.cmbCode(k).List(j)) && ground_.cmbType(k).List(j) == ground_.SlotList(k, 0).Tag())
+        apply(k, 0, j, substitute, 0);
+    }
+  }
+
+  // The first catalogue entry named as slot s chooses, -1 when none is.
+  int substituteOf(int k, int s) const {
+    const std::string chosen = ground_.SlotList(k, s).Text();
+    for (int j = 0; j < ground_.cmbText(k).ListCount(); ++j)
+      if (ground_.cmbText(k).List(j) == chosen) return j;
+    return -1;
+  }
+
+  void apply(int k, int s, int j, int substitute, int side) {
+    const std::string chosen = ground_.SlotList(k, s).Text();
+    if (chosen == "Default") return;
+    if (chosen == "Remove") {
+      line_.clear();
+      return;
+    }
+    // A choice the catalogue does not hold cannot be written; the editor itself never makes one.
+    if (substitute < 0)
+      throw platform::RuntimeError(platform::errInvalidCall,
+                                   "the ground objects editor's choice \"" + chosen + "\" is no object of " +
+                                       frmGround::Categories()[k].file);
+    line_ = replaceAll(line_, ground_.cmbCode(k).List(j), ground_.cmbCode(k).List(substitute));
+    if (k == kStaticAircraft) ProcessGCountry(program_, line_, side, country_);
+  }
+
+  Program& program_;
+  frmGround& ground_;
+  std::string line_;
+  bool found_ = false;
+  CountryState country_;
+};
+
+} // namespace
+
+std::string ProcessGObjects(Program& program, const std::string& line, const std::string& section,
+                            LineFaults* faults, int lineNo) {
+  try {
+    return ObjectLine(program, line).run(section);
+  } catch (const platform::RuntimeError& error) {
+    if (faults)
+      faults->objects.push_back({lineNo, trim(line), error.what()});
+    else
+      ui::MsgBox(program, std::string("Error: Module1->ProcessGObjects\r\n\r\n") + error.what() + ".");
+    return "";
+  }
+}
+
+std::string CountryToken(const std::string& entry) {
+  if (entry.size() >= 3) return " " + entry.substr(1, 2);
+  return " " + entry;
+}
+
+void ProcessGCountry(Program& program, std::string& line, int side, CountryState& state) {
+  const ui::ComboBox& countries = program.form<frmGround>().cmbCountry(side);
+  // The first entry, "no country", is never looked for. A " null" the line already holds stays:
+  // the static aircraft lines carry "null" in other fields too.
+  for (int i = 1; i < countries.ListCount(); ++i) {
+    const std::string token = CountryToken(countries.List(i));
+    if (contains(line, token)) {
+      state.oldToken = token;
+      state.tokenFound = true;
+    }
+  }
+  std::string token = CountryToken(countries.Text());
+  if (token == " ru" || token == " de") token = " null";
+  if (state.tokenFound)
+    line = replaceAll(line, state.oldToken, token);
+  else
+    line += token;
+  if (token == " nn") line = replaceAll(line, " 2 ", " 0 ");
+  // A later replacement in the same line (a class replaced by itself) finds the code written
+  // here, so the line never gets a second one.
+  state.oldToken = token;
+  state.tokenFound = true;
+}
+
+} // namespace app

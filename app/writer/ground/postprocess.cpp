@@ -1,0 +1,104 @@
+// The ground post-processing of one staged mission file: the editors' matching and suggestions
+// as the main window's boxes ask, then one walk over the file that rewrites the object lines of
+// the three ground sections through a work copy.
+#include "app/writer/ground/postprocess.h"
+
+#include <string>
+
+#include "app/editors/ground/frmArtAI.h"
+#include "app/editors/ground/frmGround.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/writer/ground/postprocesskit.h"
+#include "platform/files/rewrite.h"
+#include "platform/files/textfile.h"
+#include "platform/ui/dialogs.h"
+
+namespace app {
+
+namespace {
+
+using groundkit::trim;
+
+constexpr std::size_t kLinesShown = 10;
+
+// One box for the lines a rewrite left out of a file: why, then the lines by number.
+void reportFaults(Program& program, const std::string& place, const std::string& fileName,
+                  const std::vector<LineFaults::Fault>& faults) {
+  if (faults.empty()) return;
+  std::string text = "Error: " + place + "\r\n\r\n";
+  std::vector<std::string> reasons;
+  for (const LineFaults::Fault& fault : faults) {
+    bool known = false;
+    for (const std::string& reason : reasons) known = known || reason == fault.reason;
+    if (!known) reasons.push_back(fault.reason);
+  }
+  for (const std::string& reason : reasons) text += reason + ".\r\n";
+  text += "\r\nThese lines were left out of " + fileName + ":";
+  for (std::size_t i = 0; i < faults.size() && i < kLinesShown; ++i)
+    text += "\r\nline " + std::to_string(faults[i].lineNo) + ": " + faults[i].line;
+  if (faults.size() > kLinesShown) text += "\r\nand " + std::to_string(faults.size() - kLinesShown) + " more.";
+  ui::MsgBox(program, text);
+}
+
+bool isGroundSection(const std::string& section) {
+  return section == "[NStationary]" || section == "[Chiefs]" || section == "[Buildings]";
+}
+
+} // namespace
+
+bool ProcessGround(Program& program, const std::string& path) {
+  frmMain& main = program.form<frmMain>();
+  frmGround& ground = program.form<frmGround>();
+  frmArtAI& art = program.form<frmArtAI>();
+  const std::size_t slash = path.find_last_of('\\');
+  std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+  // The writer hands over its new files; the player knows them by their staged names.
+  if (fileName.size() > 4 && fileName.compare(fileName.size() - 4, 4, ".new") == 0)
+    fileName.resize(fileName.size() - 4);
+
+  LineFaults faults;
+  const bool walked = TrappedWith(
+      [&] {
+        const bool movingShips = art.cmbType(0).ListIndex() == 0 || art.cmbType(0).ListIndex() == 1 ||
+                                 art.cmbType(1).ListIndex() == 0 || art.cmbType(1).ListIndex() == 1;
+        if (main.chkMatch.Value() == 1) {
+          ground.optCustom.setValue(true);
+          // The countries come from the mission's flights, not from the editor's lists.
+          ground.chkMatch.setValue(0);
+          ground.cmdMatch.Press();
+        }
+        if (main.chkMatch2.Value() == 1) ground.cmdSuggAllG.Press();
+        const bool skills = art.optCustom.Value();
+        const bool objects = ground.optCustom.Value();
+        if (!skills && !objects) return;
+        files::rewriteThroughCopy(path, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
+          std::string section;
+          for (int lineNo = 1; !copy.atEnd(); ++lineNo) {
+            std::string line = copy.readLine();
+            const std::string trimmed = trim(line);
+            if (!trimmed.empty() && trimmed[0] == '[') section = trimmed;
+            if (isGroundSection(section) && line != section) {
+              if (skills && (section == "[NStationary]" || (section == "[Chiefs]" && movingShips)))
+                line = ProcessGSkill(program, line, section, &faults, lineNo);
+              if (objects) line = ProcessGObjects(program, line, section, &faults, lineNo);
+            }
+            if (!trim(line).empty()) WriteLine(out, line);
+          }
+        });
+      },
+      [&](const std::exception&) {
+        ui::MsgBox(program, "Error:  Module1->ProcessGround");
+      });
+  reportFaults(program, "Module1->ProcessGSkill", fileName, faults.skill);
+  reportFaults(program, "Module1->ProcessGObjects", fileName, faults.objects);
+  // With both matching boxes ticked the editor is put back into default mode, whatever the
+  // walk did.
+  const bool reset = main.chkMatch.Value() == 1 && main.chkMatch2.Value() == 1;
+  const bool resetDone =
+      !reset || TrappedWith([&] { ground.optDefault.setValue(true); },
+                            [&](const std::exception&) { ui::MsgBox(program, "Error:  Module1->ProcessGround"); });
+  return walked && resetDone && faults.skill.empty() && faults.objects.empty();
+}
+
+} // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+// The last rewrite of a created mission's ground part: the ground objects editor's choices
+// (keep, remove or replace each kind of object per side, the static aircraft's countries) and
+// the artillery editor's gunner settings go into the object lines of [Chiefs], [NStationary]
+// and [Buildings]. Both editors are read through their controls, as the player left them.
+#include <string>
+#include <vector>
+
+#include "app/shell/program.h"
+
+namespace app {
+
+// The lines a rewrite could not work on during one walk of a file. They are left out of the
+// file, and each rewrite reports its lines together in one box at the end of the walk instead
+// of one box a line.
+struct LineFaults {
+  struct Fault {
+    int lineNo;
+    std::string line;     // as read, trimmed
+    std::string reason;
+  };
+  std::vector<Fault> skill, objects;
+};
+
+// Matches and suggests through the ground objects editor when the main window's matching boxes
+// say so, then rewrites the staged file in place through "<path>.copy" when either editor is in
+// custom mode. Returns whether every step succeeded. A failure of the file itself shows
+// "Error:  Module1->ProcessGround" and leaves the file as it was; a line that a rewrite could
+// not work on is left out, reported in the rewrite's one box, and counts as a failure.
+bool ProcessGround(Program& program, const std::string& path);
+
+// One object line and its section ("[Chiefs]", "[NStationary]" or "[Buildings]") with the ground
+// objects editor's choices applied; empty when the object is removed or the line failed. A
+// failure goes into `faults` when given, otherwise into the box "Error: Module1->ProcessGObjects".
+std::string ProcessGObjects(Program& program, const std::string& line, const std::string& section,
+                            LineFaults* faults = nullptr, int lineNo = 0);
+
+// The country state of one ProcessGObjects call: the token the line held and whether one was
+// found. Kept from one country step to the next within the call.
+struct CountryState {
+  std::string oldToken;
+  bool tokenFound = false;
+};
+// A static aircraft's line gets the country code of its side's chosen country (0 red, 1 blue).
+void ProcessGCountry(Program& program, std::string& line, int side, CountryState& state);
+// " " and the second and third characters of a country entry ("[ru] Soviet Union" gives " ru").
+std::string CountryToken(const std::string& entry);
+
+// One line with the artillery editor's settings for its side: moving ship groups in [Chiefs],
+// static ships and artillery in [NStationary]. Every line comes back indented by two blanks;
+// empty when it failed (the failure goes into `faults` when given, otherwise into the box
+// "Error: Module1->ProcessGSkill").
+std::string ProcessGSkill(Program& program, const std::string& line, const std::string& section,
+                          LineFaults* faults = nullptr, int lineNo = 0);
+
+} // namespace app
