@@ -20,13 +20,6 @@ using namespace ground_test;
 
 const char* const kMissions[] = {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile};
 
-std::vector<std::string> words(const std::string& line) {
-  std::stringstream in(line);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
 class GroundGolden : public GroundTest {
 protected:
   void createAndCompare(const std::string& setUp) {
@@ -42,25 +35,6 @@ protected:
       expectMissionSyntax(staged(name));
       expectKnownClasses(name, classes);
       expectCarriersHeld(name);
-    }
-  }
-
-  // The class of every wing, chief, static object and building.
-  void expectKnownClasses(const std::string& name, const testing_support::GameClasses& classes) {
-    std::string section;
-    for (const std::string& line : stagedLines(name)) {
-      if (!line.empty() && line[0] == '[') {
-        section = line;
-        continue;
-      }
-      const std::vector<std::string> w = words(line);
-      std::string cls;
-      if (w.size() >= 2 && w[0] == "Class") cls = w[1];
-      if ((section == "[Chiefs]" || section == "[NStationary]" || section == "[Buildings]") && w.size() >= 2)
-        cls = w[1];
-      if (!cls.empty()) {
-        EXPECT_TRUE(classes.knownClass(cls)) << line;
-      }
     }
   }
 
@@ -95,14 +69,7 @@ TEST_F(GroundGolden, EveryBoxOff) {
 }
 
 TEST_F(GroundGolden, RedExtrasBasesAndAllGround) {
-  settings(1, 4, true, 1, 0, true, false);   // Attack Enemy Ground Units, which has the extra objects
-  main->cmbHour.setListIndex(22);
-  main->cmbWeather.setListIndex(3);          // poor: fires burn, searchlights stay off
-  flights(twoFlights());
-  untickGround();
-  tick({&main->chkAllGround, &main->chkExtraVehicles, &main->chkBaseVehicles, &main->chkBases, &main->chkAAA,
-        &main->chkCameras, &main->chkDense, &main->chkDenseMove, &main->chkScene, &main->chkFront,
-        &main->chkTargetLanding});
+  redExtrasAndAllGround();
   ASSERT_EQ(main->chkGroundTargets.Value(), 1);
   createAndCompare("red_extras_bases");
   EXPECT_EQ(sections(app::kDogfightMissionFile),
@@ -111,19 +78,7 @@ TEST_F(GroundGolden, RedExtrasBasesAndAllGround) {
 
 TEST_F(GroundGolden, BlueCarrierOnTheSeaMap) {
   settings(2, 3, false, 1, 0, true, true);   // Okinawa, Attack Enemy Ships
-  flights({{
-      {"4", "Veteran", "(F) A6M2-21 Zero (1941)", "Default", "[IN] 1st Kokutai - VF", "1", "1", "100", "0", "0", "2",
-       "0", "9"},
-      none("(F) A6M2-21 Zero (1941)", "[IN] 1st Kokutai - VF", "2"),
-      none("(F) A6M2-21 Zero (1941)", "[IN] 1st Kokutai - VF", "3"),
-      none("(F) A6M2-21 Zero (1941)", "[IN] 1st Kokutai - VF", "4"),
-      {"4", "Average", "(F) F6F-5 Hellcat (1944)", "Default", "[UN] US Navy (No Unit)", "1", "1", "75", "0", "1", "0",
-       "0", "10"},
-      {"2", "Average", "(F) F6F-5 Hellcat (1944)", "Default", "[UN] US Navy (No Unit)", "1", "2", "75", "0", "1", "0",
-       "0", "15"},
-      none("(F) F6F-5 Hellcat (1944)", "[UN] US Navy (No Unit)", "3"),
-      none("(F) F6F-5 Hellcat (1944)", "[UN] US Navy (No Unit)", "4"),
-  }});
+  flights(carrierFlights());
   untickGround();
   tick({&main->chkMobilAAA, &main->chkBases, &main->chkTargetLanding});
   createAndCompare("blue_carrier");

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/writer/ground/groundsections.h"
+#include "tests/support/game_classes.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace ground_test {
@@ -16,6 +17,31 @@ using namespace mission_test;
 
 constexpr int kSummerMap = 3;   // cmbMap index + 1, as settings() takes it
 constexpr int kWinterMap = 4;
+
+inline std::vector<std::string> words(const std::string& line) {
+  std::stringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// The sea map's flights of a blue player whose flight starts on a carrier; the other side's
+// two Hellcat flights.
+inline std::array<Flight, 8> carrierFlights() {
+  return {{
+      {"4", "Veteran", "(F) A6M2-21 Zero (1941)", "Default", "[IN] 1st Kokutai - VF", "1", "1", "100", "0", "0", "2",
+       "0", "9"},
+      none("(F) A6M2-21 Zero (1941)", "[IN] 1st Kokutai - VF", "2"),
+      none("(F) A6M2-21 Zero (1941)", "[IN] 1st Kokutai - VF", "3"),
+      none("(F) A6M2-21 Zero (1941)", "[IN] 1st Kokutai - VF", "4"),
+      {"4", "Average", "(F) F6F-5 Hellcat (1944)", "Default", "[UN] US Navy (No Unit)", "1", "1", "75", "0", "1", "0",
+       "0", "10"},
+      {"2", "Average", "(F) F6F-5 Hellcat (1944)", "Default", "[UN] US Navy (No Unit)", "1", "2", "75", "0", "1", "0",
+       "0", "15"},
+      none("(F) F6F-5 Hellcat (1944)", "[UN] US Navy (No Unit)", "3"),
+      none("(F) F6F-5 Hellcat (1944)", "[UN] US Navy (No Unit)", "4"),
+  }};
+}
 
 class GroundTest : public MissionTest {
 protected:
@@ -40,6 +66,19 @@ protected:
 
   void tick(std::initializer_list<ui::CheckBox*> boxes) {
     for (ui::CheckBox* box : boxes) box->setValue(1);
+  }
+
+  // A red player attacking ground units by night in poor weather, with extra vehicles, base
+  // groups and all ground targets.
+  void redExtrasAndAllGround() {
+    settings(1, 4, true, 1, 0, true, false);   // Attack Enemy Ground Units, which has the extra objects
+    main->cmbHour.setListIndex(22);
+    main->cmbWeather.setListIndex(3);          // poor: fires burn, searchlights stay off
+    flights(twoFlights());
+    untickGround();
+    tick({&main->chkAllGround, &main->chkExtraVehicles, &main->chkBaseVehicles, &main->chkBases, &main->chkAAA,
+          &main->chkCameras, &main->chkDense, &main->chkDenseMove, &main->chkScene, &main->chkFront,
+          &main->chkTargetLanding});
   }
 
   // The lines of a staged file, without their CR LF.
@@ -72,6 +111,25 @@ protected:
       if (wanted.count(text)) found.push_back(text);
     }
     return found;
+  }
+
+  // The class of every wing, chief, static object and building.
+  void expectKnownClasses(const std::string& name, const testing_support::GameClasses& classes) {
+    std::string section;
+    for (const std::string& line : stagedLines(name)) {
+      if (!line.empty() && line[0] == '[') {
+        section = line;
+        continue;
+      }
+      const std::vector<std::string> w = words(line);
+      std::string cls;
+      if (w.size() >= 2 && w[0] == "Class") cls = w[1];
+      if ((section == "[Chiefs]" || section == "[NStationary]" || section == "[Buildings]") && w.size() >= 2)
+        cls = w[1];
+      if (!cls.empty()) {
+        EXPECT_TRUE(classes.knownClass(cls)) << line;
+      }
+    }
   }
 
   // The errors box of the ground groups, when it was shown.

@@ -318,4 +318,73 @@ TEST_F(PostProcess, WalkThatCannotReadItsFileLeavesNothingBehind) {
   EXPECT_FALSE(std::filesystem::exists(stagedPath("missing.mis.copy")));
 }
 
+// Whole creations with the editors in custom mode, compared with golden files written by this
+// test and checked line by line against the rewrite rules (ALDEV_WRITE_GOLDEN=1 writes them anew;
+// review the difference before committing it).
+class PostProcessCreation : public PostProcess {
+protected:
+  void createAndCompare(const std::string& setUp) {
+    main->cmdMakeMission.Press();
+    ASSERT_EQ(helpTexts.size(), 1u);
+    EXPECT_EQ(helpTexts[0].rfind("The mission was successfully created.", 0), 0u);
+    EXPECT_TRUE(fx.dialogs.shown().empty());
+    const std::vector<std::string> names = {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile};
+    compareGolden("tests/writer_ground/golden/" + setUp, names);
+    testing_support::GameClasses classes;
+    ASSERT_TRUE(classes.read(ALDEV_REFERENCE_DIR)) << ALDEV_REFERENCE_DIR;
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      expectMissionSyntax(staged(name));
+      expectKnownClasses(name, classes);
+    }
+  }
+  // The lines of a staged file that hold a text.
+  Lines holding(const std::string& name, const std::string& text) const {
+    Lines found;
+    for (const std::string& line : stagedLines(name))
+      if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+  }
+};
+
+TEST_F(PostProcessCreation, GroundChoicesAndGunnerSettings) {
+  redExtrasAndAllGround();
+  artillerySettings();
+  groundChoices({{0, 3, "US Supply Company"},        // red truck columns
+                 {4, 0, "(F) Yak-9T (1943)"},        // red parked fighters
+                 {4, 7, "Remove"},                   // blue parked fighters
+                 {5, 4, "Bofors 40mm (US)"},         // red AA guns
+                 {5, 5, "ML-20 152mm Howitzer"},     // red field guns
+                 {5, 12, "Remove"},                  // blue AA guns
+                 {10, 0, "Remove"},                  // lights
+                 {11, 0, "Remove"}});                // smoke, which the fire is not
+  choose(ground().cmbCountry(0), "[us] United States");
+  createAndCompare("custom_editors");
+  for (const char* name : {app::kSingleMissionFile, app::kDogfightMissionFile}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(holding(name, "Flak18_37mm"), Lines{});
+    EXPECT_EQ(holding(name, "Campfire"), Lines{});
+    EXPECT_EQ(holding(name, "Plane$BF_109G2"), Lines{});
+    EXPECT_EQ(holding(name, "Smoke$Smoke8").size(), 1u);
+  }
+  EXPECT_EQ(holding(app::kSingleMissionFile, "Plane$"),
+            (Lines{"  151_Static vehicles.planes.Plane$YAK_9T 1 110127.00 100190.00 360.00 180.0 null 1 1.0 null 1 us"}));
+  EXPECT_EQ(holding(app::kSingleMissionFile, "900_Static"),
+            (Lines{"  900_Static vehicles.artillery.Artillery$Bofors_40mm_US 1 109727.00 100640.00 360.00 120.0 5000 1 1"}));
+}
+
+TEST_F(PostProcessCreation, MatchingBoxesAndShipSkillsOnTheSeaMap) {
+  settings(2, 3, false, 1, 0, true, true);   // Okinawa, Attack Enemy Ships
+  flights(carrierFlights());
+  untickGround();
+  tick({&main->chkMobilAAA, &main->chkBases, &main->chkTargetLanding});
+  artillerySettings();
+  main->chkMatch.setValue(1);
+  main->chkMatch2.setValue(1);
+  createAndCompare("matched_ships");
+  // Matched and suggested for every file, then back to default mode.
+  EXPECT_TRUE(ground().optDefault.Value());
+  EXPECT_EQ(ground().SlotList(4, 0).Text(), "Default");
+}
+
 } // namespace
