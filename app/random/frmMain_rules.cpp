@@ -18,6 +18,7 @@ void frmMain::bindRuleHandlers() {
   chkSpawnAll.Click = [this] { chkSpawnAll_Click(); };
   chkNoAi.Click = [this] { chkNoAi_Click(); };
   chkMultiFlyClear.Click = [this] { chkMultiFlyClear_Click(); };
+  cmdRndGen.Click = [this] { cmdRndGen_Click(); };
 }
 
 void frmMain::mnuToolsRndSettings_Click() {

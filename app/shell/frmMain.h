@@ -410,6 +410,12 @@ public:
   void ApplyBuiltInSettings();
   void bindSetupFileHandlers();
 
+  // ---- Randomize Now (app/random/frmMain_randomize.cpp)
+  void cmdRndGen_Click();
+  // A whole random set-up from the current rule set; after a failure midway it starts over
+  // from the built-in settings, a few times at most. Whether a set-up was built.
+  bool RandomizeNow();
+
   // The game's registry key and the folders offered when it is not found.
   static constexpr const char* kGameKey = "SOFTWARE\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
   static constexpr const char* kDefaultGameFolder = "C:\\Program Files\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
@@ -424,6 +430,9 @@ private:
   // Reads the set-up file that File > Open chose, or in silent mode the last state, the user's
   // defaults or the shipped defaults; whether it was read.
   bool OpenSetupFile();
+  // One run of Randomize Now: false when the set cannot give each side a flyable group (the
+  // settings stay as they were); a run-time error midway passes to the caller.
+  bool randomizeOnce();
   void designLayout();
   void designLists();
   void bindHandlers();
