@@ -28,6 +28,7 @@ import data_ground  # noqa: E402  (the ground objects editor's catalogues, sets 
 import data_groundwar  # noqa: E402  (the maps' ground groups, always, force and landing files)
 import data_aircraftdb  # noqa: E402  (the aircraft database and the rule-set wizard's texts)
 import data_setup  # noqa: E402  (the shipped defaults set-up file)
+import data_bornplaces  # noqa: E402  (the maps' dogfight spawn files)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, 'data')
@@ -787,6 +788,7 @@ def main():
     data_groundwar.write(sys.modules[__name__])
     data_aircraftdb.write(sys.modules[__name__])
     data_setup.write(write_lines, ROOT, DATA)
+    data_bornplaces.write(sys.modules[__name__], os.path.join(args.reference, '..', 'game-classes'))
 
 
 if __name__ == '__main__':

@@ -65,7 +65,9 @@ TEST_F(GroundGolden, EveryBoxOff) {
   EXPECT_EQ(sections(app::kSingleMissionFile),
             (Lines{"[MAIN]", "[Wing]", "[16GvIAP00]", "[16GvIAP00_Way]", "[III_JG5_212]", "[III_JG5_212_Way]",
                    "[Chiefs]", "[900_Chief_Road]", "[901_Chief_Road]", "[NStationary]", "[Rocket]"}));
-  EXPECT_EQ(sections(app::kDogfightMissionFile), (Lines{"[MAIN]", "[NStationary]", "[Rocket]"}));
+  EXPECT_EQ(sections(app::kDogfightMissionFile),
+            (Lines{"[MAIN]", "[NStationary]", "[Rocket]", "[BornPlace]", "[BornPlace0]", "[BornPlace1]", "[BornPlace2]",
+                   "[BornPlace3]"}));
 }
 
 TEST_F(GroundGolden, RedExtrasBasesAndAllGround) {
@@ -73,7 +75,8 @@ TEST_F(GroundGolden, RedExtrasBasesAndAllGround) {
   ASSERT_EQ(main->chkGroundTargets.Value(), 1);
   createAndCompare("red_extras_bases");
   EXPECT_EQ(sections(app::kDogfightMissionFile),
-            (Lines{"[MAIN]", "[NStationary]", "[Rocket]", "[StaticCamera]", "[Buildings]", "[FrontMarker]"}));
+            (Lines{"[MAIN]", "[NStationary]", "[Rocket]", "[StaticCamera]", "[Buildings]", "[FrontMarker]", "[BornPlace]",
+                   "[BornPlace0]", "[BornPlace1]", "[BornPlace2]", "[BornPlace3]"}));
 }
 
 TEST_F(GroundGolden, BlueCarrierOnTheSeaMap) {

@@ -13,6 +13,7 @@
 #include "app/writer/flights/plansteps.h"
 #include "app/writer/flights/syntax.h"
 #include "app/writer/flights/wings.h"
+#include "app/writer/ground/bornplaces.h"
 #include "app/writer/ground/briefingfiles.h"
 #include "app/writer/ground/delivery.h"
 #include "app/writer/ground/groundsections.h"
@@ -204,9 +205,16 @@ bool WriteHeader(Program& program) {
   }
   // The briefing files report their own failure; the creation has then not succeeded.
   const bool briefed = CreateBriefing(program);
+  // With the aircraft of the flight grid only, a side without flights has empty born places:
+  // they are given to neither side. A failure there keeps the mission from the game's menus.
+  if (main.chkNoRule.Value() == 1) {
+    const bool cleaned = TrappedWith([&] { CleanDF(staging + kDogfightMissionFile); },
+                                     [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); });
+    if (!cleaned) return false;
+  }
   if (!clonesWritten || !briefed) return false;
-  // The dogfight born-place clean-up joins here. Only a creation whose every step succeeded is
-  // delivered into the game's menus; the delivery reports its own failure.
+  // Only a creation whose every step succeeded is delivered into the game's menus; the
+  // delivery reports its own failure.
   return mwCopyMissionFiles(program);
 }
 

@@ -1,14 +1,16 @@
 // The ground sections of a staged mission file, in the order the game's missions keep them:
 // [Chiefs] with the group definitions and then their routes (files with flights only),
 // [NStationary], [Rocket], [Target] (files with flights only), [StaticCamera], and the map's
-// scenery and front marker files, which carry their own section lines. Which groups are asked
-// for follows the main window's ground, scenery and objective boxes.
+// scenery and front marker files, which carry their own section lines; last, in the dogfight
+// file, the born places. Which groups are asked for follows the main window's ground, scenery
+// and objective boxes.
 #include <vector>
 
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/writer/flights/frmTracker.h"
 #include "app/writer/flights/plan.h"
+#include "app/writer/ground/bornplaces.h"
 #include "app/writer/ground/groundsections.h"
 #include "app/writer/ground/objectives.h"
 #include "app/writer/ground/rockets.h"
@@ -48,7 +50,7 @@ public:
     }
     if (ticked(main_.chkScene)) copyWhole(type_ + "_extra" + (noMission_ ? "" : own_) + ".ini", "0_extra" + own_ + ".ini", false);
     if (ticked(main_.chkFront)) copyWhole(type_ + "_front" + (noMission_ ? "" : own_) + ".ini", "0_front" + own_ + ".ini", false);
-    // The dogfight file's born places join here.
+    if (!withFlights_) mwWriteBornPlaces(program_, file_, folder_, type_, own_, other_, noMission_);
   }
 
 private:

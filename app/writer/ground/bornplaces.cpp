@@ -1,0 +1,183 @@
+// The dogfight file's born places and their aircraft lists.
+#include <map>
+#include <set>
+#include <vector>
+
+#include "app/random/frmRandom.h"
+#include "app/random/randomsets.h"
+#include "app/shell/datafiles.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/writer/flights/mission.h"
+#include "app/writer/ground/bornplaces.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kFlightListsFile = "mm_DFTemp.mis";
+constexpr const char* kNothing = "VXNOTHING";
+
+std::string trimmed(const std::string& text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string::npos) return "";
+  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+std::string armyOf(const std::string& sideWord) { return sideWord == "Red" ? "1" : "2"; }
+
+// The born places of a spawn file: every line after its section line that is neither blank
+// (which would make a born place of no side) nor a section line.
+std::vector<std::string> bornPlaceLines(const std::string& spawnFile) {
+  files::TextInput in(spawnFile);
+  in.readLine();
+  std::vector<std::string> places;
+  while (!in.atEnd()) {
+    const std::string line = trimmed(in.readLine());
+    if (!line.empty() && line[0] != '[') places.push_back(line);
+  }
+  return places;
+}
+
+// The lines of the sections [RED] and [BLUE] of the flight selector's lists, by army.
+std::map<std::string, std::vector<std::string>> flightGroupLists(const std::string& path) {
+  std::map<std::string, std::vector<std::string>> lists;
+  files::TextInput in(path);
+  std::vector<std::string>* list = nullptr;
+  while (!in.atEnd()) {
+    const std::string line = in.readLine();
+    if (!line.empty() && line[0] == '[') {
+      list = line == "[RED]" ? &lists["1"] : line == "[BLUE]" ? &lists["2"] : nullptr;
+      continue;
+    }
+    if (list) list->push_back(line);
+  }
+  return lists;
+}
+
+// The dogfight names of the current rule set's aircraft, with the side each serves. An aircraft
+// the catalogue does not hold, or whose dogfight name is VXNOTHING, offers nothing.
+struct RuleSetName {
+  std::string name;
+  std::string team;
+};
+
+std::vector<RuleSetName> ruleSetNames(Program& program, int setNo, const std::string& namesFile) {
+  std::map<std::string, int> recordOf;   // display name -> catalogue record, the first one
+  {
+    RecordReader catalogue(program.gDataFolder + "fd_Aircraft.ini");
+    while (catalogue.more()) {
+      const Record record = catalogue.next(7);
+      recordOf.emplace(record[0], catalogue.record());
+    }
+  }
+  std::vector<std::string> names;
+  {
+    files::TextInput in(namesFile);
+    while (in.moreRecords()) names.push_back(in.readLine());
+  }
+  std::vector<RuleSetName> out;
+  ReadRuleSet(program, setNo, [&](const RuleSetRecord& record) {
+    const auto found = recordOf.find(record.aircraft);
+    if (found == recordOf.end()) return;
+    const int number = found->second;
+    if (number > static_cast<int>(names.size()))
+      throw DamagedData(namesFile, number, "", "it has no line for the aircraft '" + record.aircraft + "'.");
+    const std::string& name = names[number - 1];
+    CheckMissionValue(namesFile, number, "", name);
+    if (name != kNothing) out.push_back({name, record.team});
+  });
+  return out;
+}
+
+} // namespace
+
+std::string SpawnFile(const std::string& mapFolder, const std::string& type, const std::string& ownWord,
+                      bool noMission, bool spawnAll) {
+  auto first = [&](std::initializer_list<std::string> names) -> std::string {
+    for (const std::string& name : names)
+      if (FileExists(mapFolder + name)) return mapFolder + name;
+    return "";
+  };
+  if (noMission) return first({type + "_spawnAll.ini"});
+  std::string path;
+  if (spawnAll) path = first({type + "_spawnAll" + ownWord + ".ini", "0_spawnAll" + ownWord + ".ini"});
+  if (path.empty()) path = first({type + "_spawn" + ownWord + ".ini", "0_spawn" + ownWord + ".ini"});
+  return path;
+}
+
+void mwWriteBornPlaces(Program& program, files::TextOutput& file, const std::string& mapFolder,
+                       const std::string& type, const std::string& ownWord, const std::string& otherWord,
+                       bool noMission) {
+  frmMain& main = program.form<frmMain>();
+  const std::string spawn = SpawnFile(mapFolder, type, ownWord, noMission, main.chkSpawnAll.Value() == 1);
+  if (spawn.empty()) {
+    if (!noMission)
+      ui::MsgBox(program,
+                 "Dogfight Arena does not have Spawn areas.  Multiplayer Dogfights will not be available in this "
+                 "mission.",
+                 ui::Buttons::OK, ui::Icon::Critical, "Born Place Not Specified");
+    return;
+  }
+  const std::string ownArmy = armyOf(ownWord), otherArmy = armyOf(otherWord);
+  files::TextInput in(spawn);
+  while (!in.atEnd()) {
+    std::string line = in.readLine();
+    const std::string text = trimmed(line);
+    // A blank line would be a born place of no side.
+    if (text.empty()) continue;
+    if (text[0] != '[') {
+      const std::string army = text.substr(0, 1);
+      if (main.chkNPF.Value() == 1 && army == ownArmy) line += " 0";
+      if (main.chkNPE.Value() == 1 && army == otherArmy) line += " 0";
+    }
+    CheckMissionValue(spawn, 0, "", line);
+    WriteLine(file, line);
+  }
+  in.close();
+  mwWriteBornPlaceLists(program, file, spawn);
+}
+
+void mwWriteBornPlaceLists(Program& program, files::TextOutput& file, const std::string& spawnFile) {
+  frmMain& main = program.form<frmMain>();
+  TrappedWith(
+      [&] {
+        const std::string namesFile =
+            program.gDataFolder + (main.chkNoAi.Value() == 1 ? "fd_DogfightNamesFly.ini" : "fd_DogfightNames.ini");
+        const int setNo = RuleSetNumberAt(program, program.form<frmRandom>().cmbPickSet.ListIndex());
+        const std::vector<std::string> places = bornPlaceLines(spawnFile);
+        // Every list is worked out before the first is written, so a failure writes none.
+        const bool fromFlights = main.chkNoRule.Value() == 1;
+        std::map<std::string, std::vector<std::string>> flightLists;
+        std::vector<RuleSetName> ruleNames;
+        if (fromFlights)
+          flightLists = flightGroupLists(StagingFolder(program) + kFlightListsFile);
+        else
+          ruleNames = ruleSetNames(program, setNo, namesFile);
+
+        for (std::size_t n = 0; n < places.size(); ++n) {
+          WriteLine(file, "[BornPlace" + std::to_string(n) + "]");
+          const std::string army = trimmed(places[n].substr(0, 2));
+          if (fromFlights) {
+            // A born place of neither side takes the blue list.
+            for (const std::string& line : flightLists[army == "1" ? "1" : "2"]) WriteLine(file, line);
+            continue;
+          }
+          // An aircraft and its ace share a name: the list offers it once.
+          std::set<std::string> offered;
+          for (const RuleSetName& aircraft : ruleNames)
+            if ((aircraft.team == army || aircraft.team == "a") && offered.insert(aircraft.name).second)
+              WriteLine(file, "  " + aircraft.name);
+        }
+      },
+      [&](const std::exception& error) {
+        if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
+          DamagedDataBox(program, *damage);
+          return;
+        }
+        ui::MsgBox(program, "An error occurred while attempting to specify MP Dogfight Arena planes to Spawn Points/Bases.",
+                   ui::Buttons::OK, ui::Icon::Critical, "Dogfight Arena Error");
+      });
+}
+
+} // namespace app
