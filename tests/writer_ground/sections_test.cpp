@@ -208,7 +208,9 @@ TEST_F(Sections, GroupFailuresAreReportedOnce) {
     EXPECT_EQ(groundErrorBoxes(), 1);
     EXPECT_FALSE(main->mGroundWriteError);
     // The rest of the ground part is there: the always file's objects and every header.
-    EXPECT_EQ(sections(app::kDogfightMissionFile), (Lines{"[MAIN]", "[NStationary]", "[Rocket]"}));
+    EXPECT_EQ(sections(app::kDogfightMissionFile),
+              (Lines{"[MAIN]", "[NStationary]", "[Rocket]", "[BornPlace]", "[BornPlace0]", "[BornPlace1]", "[BornPlace2]",
+                     "[BornPlace3]"}));
     EXPECT_EQ(section("NStationary", app::kDogfightMissionFile).size(), 2u);
 
     std::filesystem::rename(testing_support::ProgramFixture::hostOf(data("away.ini")),
