@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "tests/support/game_classes.h"
 #include "tests/data/data_folder.h"
 
 namespace {
@@ -38,65 +39,21 @@ const std::vector<Catalogue> kCatalogues = {
     {"g_sbuilding.ini", {"op"}, false},
 };
 
-std::vector<std::string> splitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::stringstream in(line);
-  std::string field;
-  while (std::getline(in, field, '\t')) fields.push_back(field);
-  return fields;
-}
-
 class GroundData : public DataFolder {
 protected:
   // The game's class lists and the reference missions, when the shared reference is there.
   bool readReference() {
-    const std::filesystem::path reference(ALDEV_REFERENCE_DIR);
-    std::ifstream classes(reference / "game-classes" / "ground.tsv");
-    if (!classes) return false;
-    std::string line;
-    std::getline(classes, line);   // header
-    while (std::getline(classes, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (!line.empty()) known.insert(splitTabs(line)[0]);
-    }
-    // Column names of [Chiefs] and names of [Buildings] in the reference missions.
-    for (const auto& entry : std::filesystem::directory_iterator(reference / "missions")) {
-      if (entry.path().extension() != ".mis") continue;
-      std::ifstream mission(entry.path());
-      std::string section;
-      while (std::getline(mission, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line[0] == '[') {
-          section = line;
-          continue;
-        }
-        std::stringstream words(line);
-        std::string label, name;
-        words >> label >> name;
-        if ((section == "[Chiefs]" || section == "[Buildings]") && !name.empty()) known.insert(name);
-      }
-    }
-    EXPECT_TRUE(known.count("Trains.USSR_MBV2/AA"));
-    EXPECT_TRUE(known.count("House$FurniturePole"));
+    if (!classes.read(ALDEV_REFERENCE_DIR)) return false;
+    EXPECT_TRUE(classes.known.count("Trains.USSR_MBV2/AA"));
+    EXPECT_TRUE(classes.known.count("House$FurniturePole"));
     return true;
   }
 
-  // A class the game loads: a listed class or reference name as it stands, or a [Chiefs] column
-  // name whose object is listed (Ships.X for ships.Ship$X; the single car Vehicles.X for
-  // vehicles.cars.Car$X and the single tank Armor.1-X for vehicles.tanks.Tank$X, as the reference
-  // missions pair Vehicles.GAZ67, Vehicles.OpelKadett and Armor.4-PzVIE with their objects).
-  bool knownClass(const std::string& name) const {
-    if (known.count(name)) return true;
-    auto after = [&](const std::string& prefix) { return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : ""; };
-    if (auto ship = after("Ships."); !ship.empty()) return known.count("ships.Ship$" + ship) != 0;
-    if (auto car = after("Vehicles."); !car.empty()) return known.count("vehicles.cars.Car$" + car) != 0;
-    if (auto tank = after("Armor.1-"); !tank.empty()) return known.count("vehicles.tanks.Tank$" + tank) != 0;
-    return false;
-  }
+  bool knownClass(const std::string& name) const { return classes.knownClass(name); }
 
   std::vector<Record> catalogue(const Catalogue& c) { return records("database\\" + std::string(c.file), "TTTTTT"); }
 
-  std::set<std::string> known;
+  testing_support::GameClasses classes;
 };
 
 TEST_F(GroundData, EveryClassIsOneTheGameKnows) {
