@@ -243,13 +243,20 @@ TEST_F(BornPlaces, RuleSetGoldenWithTheNoParachuteMark) {
   expectMissionSyntax(staged(kDogfight));
 }
 
-// The flight groups' lists as the flight selector leaves them for a blue player whose side has
-// no aircraft with a dogfight name: only [RED]. The blue born places are emptied.
+// The flight groups' lists of a blue player whose side has no aircraft with a flyable dogfight
+// name: the red born places offer the red flights' aircraft, the blue ones are emptied.
 TEST_F(BornPlaces, FlightGroupsGoldenWithTheEmptyBornPlacesGivenToNoSide) {
   twoFlightsOn(2, false);   // Okinawa, the player blue
+  main->flxVXMB.setTextMatrix(1, app::kGridAircraft, "B5N2 Kate (1941)");
+  main->flxVXMB.setTextMatrix(5, app::kGridAircraft, "(F) F6F-5 Hellcat (1944)");
+  main->flxVXMB.setTextMatrix(6, app::kGridAircraft, "(F) F4U-1A Corsair (1943)");
+  for (int col = 1; col <= 13; ++col)
+    if (col != app::kGridAircraft) main->flxVXMB.setTextMatrix(6, col, main->flxVXMB.TextMatrix(5, col));
+  main->flxVXMB.setTextMatrix(6, app::kGridFlight, "2");
+  main->chkNoAi.setValue(1);
   main->chkNoRule.setValue(1);
-  writeData("staging\\mm_DFTemp.mis", "[RED]\r\n  F6F-5\r\n  F4U-1A\r\n");
   ASSERT_TRUE(create());
+  EXPECT_EQ(staged("mm_DFTemp.mis"), "[RED]\r\n  F6F-5\r\n  F4U-1A\r\n");
   EXPECT_TRUE(fx.dialogs.shown().empty());
   compareGolden("tests/writer_dogfight/golden/flight_groups", {kDogfight});
   expectMissionSyntax(staged(kDogfight));
@@ -266,6 +273,8 @@ TEST_F(BornPlaces, FlightGroupsGoldenWithTheEmptyBornPlacesGivenToNoSide) {
 TEST_F(BornPlaces, WithoutTheFlightGroupsListsTheArenaErrorIsShownAndTheCreationGoesOn) {
   twoFlightsOn(1, true);
   main->chkNoRule.setValue(1);
+  // The lists cannot be written where a folder holds their name.
+  std::filesystem::create_directories(stagedPath("mm_DFTemp.mis"));
   fx.dialogs.ok(kArenaError);
   ASSERT_TRUE(create());
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
@@ -277,7 +286,6 @@ TEST_F(BornPlaces, WithoutTheFlightGroupsListsTheArenaErrorIsShownAndTheCreation
 TEST_F(BornPlaces, AFailedCleanUpKeepsTheMissionFromTheGame) {
   twoFlightsOn(1, true);
   main->chkNoRule.setValue(1);
-  writeData("staging\\mm_DFTemp.mis", "[RED]\r\n  Yak-1\r\n[BLUE]\r\n  Bf-109G-2\r\n");
   // The work copy cannot be made where a folder holds its name.
   std::filesystem::create_directories(stagedPath(std::string(kDogfight) + ".copy"));
   fx.dialogs.ok("There was an error during File writing. Error Code: Main->WriteHeader");

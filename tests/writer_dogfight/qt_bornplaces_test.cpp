@@ -22,13 +22,15 @@ TEST(BornPlacesQt, TheUsersBoxesShapeTheBornPlaces) {
     ASSERT_TRUE(qt.start());
     app::frmMain& main = p.form<app::frmMain>();
     if (!main.cmdMakeMission.Click) main.cmdMakeMission.Click = [&] { app::mwCreateMission(p); };
-    mission_test::fillFlights(main, mission_test::twoFlights());
+    // The blue flight's aircraft has no flyable dogfight name: with AI aircraft barred from the
+    // arena, the flight groups give the red side's aircraft only.
+    auto flights = mission_test::twoFlights();
+    flights[4][2] = "He-111Z Zwilling (1942)";
+    mission_test::fillFlights(main, flights);
     main.chkNPF.setValue(0);
     main.chkNoRule.setValue(0);
+    main.chkNoAi.setValue(1);
     host.syncNow();
-    // The flight groups' lists with the red side's aircraft only.
-    const auto lists = testing_support::ProgramFixture::hostOf(fx.dataFolder + "staging\\mm_DFTemp.mis");
-    std::ofstream(lists, std::ios::binary) << "[RED]\r\n  Yak-1\r\n";
 
     // The boxes lie on the dogfight options panel, which its button opens.
     guitest::click(host.widget(main.cmdDFOptions));

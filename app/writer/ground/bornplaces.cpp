@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "app/manager/frmVXMMf.h"
 #include "app/random/frmRandom.h"
 #include "app/random/randomsets.h"
 #include "app/shell/datafiles.h"
@@ -150,10 +151,14 @@ void mwWriteBornPlaceLists(Program& program, files::TextOutput& file, const std:
         const bool fromFlights = main.chkNoRule.Value() == 1;
         std::map<std::string, std::vector<std::string>> flightLists;
         std::vector<RuleSetName> ruleNames;
-        if (fromFlights)
+        if (fromFlights) {
+          // The flight selector writes the lists of this creation's own flights; it gives the same
+          // lists for every born place, so they are written once and read once.
+          program.form<frmVXMMf>().cmdDFmg.Press();
           flightLists = flightGroupLists(StagingFolder(program) + kFlightListsFile);
-        else
+        } else {
           ruleNames = ruleSetNames(program, setNo, namesFile);
+        }
 
         for (std::size_t n = 0; n < places.size(); ++n) {
           WriteLine(file, "[BornPlace" + std::to_string(n) + "]");
