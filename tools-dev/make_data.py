@@ -29,6 +29,7 @@ import data_groundwar  # noqa: E402  (the maps' ground groups, always, force and
 import data_aircraftdb  # noqa: E402  (the aircraft database and the rule-set wizard's texts)
 import data_setup  # noqa: E402  (the shipped defaults set-up file)
 import data_bornplaces  # noqa: E402  (the maps' dogfight spawn files)
+import data_transfer  # noqa: E402  (the manager's transfer script)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, 'data')
@@ -789,6 +790,7 @@ def main():
     data_aircraftdb.write(sys.modules[__name__])
     data_setup.write(write_lines, ROOT, DATA)
     data_bornplaces.write(sys.modules[__name__], os.path.join(args.reference, '..', 'game-classes'))
+    data_transfer.write(write_lines, q)
 
 
 if __name__ == '__main__':

@@ -9,20 +9,6 @@ namespace app {
 
 namespace {
 
-// Every path into the game is the folder followed by a relative name.
-std::string withFinalSeparator(std::string folder) {
-  if (!folder.empty() && folder.back() != '\\') folder += '\\';
-  return folder;
-}
-
-// The registry's buffer holds 256 characters with the terminating NUL.
-std::size_t characters(const std::string& utf8) {
-  std::size_t n = 0;
-  for (unsigned char c : utf8)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 const char* kAlmostThereRegistry =
     "Only this first time, make sure that FB+AEP+PF is not running.  Exit it if you need to.  After this, you can "
     "start FB/PF or VXMG first, whichever you want.\r\n\r\nNOTE:  The first couple of times you use VXMG, please read "
@@ -38,18 +24,7 @@ const char* kAlmostThereDialog =
 
 } // namespace
 
-std::string frmMain::GetIL2DirFromRegistry() {
-  std::string result = kNothing;
-  TrappedWith(
-      [&] {
-        const auto value = program_.registry().readString(platform::Hive::LocalMachine, kGameKey, "directory");
-        if (!value || characters(*value) >= 256) return;
-        if (!FileExists(*value)) return;
-        result = *value;
-      },
-      [&](const std::exception&) { result = kNothing; });
-  return result;
-}
+std::string frmMain::GetIL2DirFromRegistry() { return RegistryFolder(program_, kGameKey); }
 
 void frmMain::mwCheckFlightUnit() {
   Program& p = program_;
@@ -76,7 +51,7 @@ void frmMain::mwCheckFlightUnit() {
 
       const std::string found = GetIL2DirFromRegistry();
       if (found != kNothing) {
-        p.gGameFolder = withFinalSeparator(found);
+        p.gGameFolder = files::withFinalSeparator(found);
         ui::MsgBox(p, kAlmostThereRegistry, ui::Buttons::OK, ui::Icon::Information, "WE ARE ALMOST THERE!!!");
         OneLineFile(file, true, p.gGameFolder);
       } else {
@@ -106,7 +81,7 @@ void frmMain::mwCheckFlightUnit() {
         OneLineFile(file, true, p.gGameFolder);
       }
     }
-    p.gGameFolder = withFinalSeparator(OneLineFile(file, false));
+    p.gGameFolder = files::withFinalSeparator(OneLineFile(file, false));
     p.paths().addCaseInsensitiveRoot(p.gGameFolder);
   });
 }

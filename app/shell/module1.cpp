@@ -138,6 +138,26 @@ void MakeEmptyFile(Program& program, const std::string& path) {
       [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Module1->MakeEmptyFile"); });
 }
 
+std::string RegistryFolder(Program& program, const std::string& key) {
+  std::string result = "VXNOTHING";
+  TrappedWith(
+      [&] {
+        auto value = program.registry().readString(platform::Hive::LocalMachine, key, "directory");
+        if (!value) return;
+        // The stand-in gives the text without the terminating NUL of the stored value; a value
+        // stored with a NUL in its text loses that and nothing more.
+        while (!value->empty() && value->back() == '\0') value->pop_back();
+        std::size_t characters = 0;
+        for (unsigned char c : *value)
+          if ((c & 0xC0) != 0x80) ++characters;
+        if (value->empty() || characters >= 256) return;
+        if (!FileExists(*value)) return;
+        result = *value;
+      },
+      [&](const std::exception&) { result = "VXNOTHING"; });
+  return result;
+}
+
 void FileErrorBox(Program& program, int kind, const std::string& where) {
   static const char* const words[] = {"writing", "reading", "Handling"};
   static const char* const titles[] = {"File Write Error", "File Read Error", "File Handling Error"};

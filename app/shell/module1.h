@@ -28,6 +28,10 @@ std::string LoadTranslation(Program& program, const std::string& file, int index
 std::int16_t InverseLoadTranslation(Program& program, const std::string& file, const std::string& value);
 std::string GetVXText(Program& program, const std::string& file, int n);
 void MakeEmptyFile(Program& program, const std::string& path);
+// The folder that the value "directory" of a key of the local machine names, as the registry
+// gives it; "VXNOTHING" when the key or the value is missing, the value does not fit the
+// registry's buffer of 256 characters, or the folder does not exist. Traps its errors.
+std::string RegistryFolder(Program& program, const std::string& key);
 
 enum FileErrorKind { kFileWrite = 0, kFileRead = 1, kFileHandling = 2 };
 void FileErrorBox(Program& program, int kind, const std::string& where);

@@ -181,6 +181,11 @@ std::string nameOf(std::string_view winPath) {
   return std::string(winPath.substr(folderOf(winPath).size()));
 }
 
+std::string withFinalSeparator(std::string folder) {
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
 bool isPlainName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;

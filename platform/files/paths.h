@@ -56,6 +56,8 @@ std::filesystem::path hostPath(std::string_view winPath);
 // The folder part of a path, with its final "\" ("C:\a\b.exe" gives "C:\a\"), and the name part.
 std::string folderOf(std::string_view winPath);
 std::string nameOf(std::string_view winPath);
+// The folder with one final "\" ("" stays ""), so that a relative name can follow it directly.
+std::string withFinalSeparator(std::string folder);
 
 // True when a name taken from a data or set-up file can become one part of a path: not empty,
 // no "\" or "/", no drive, not "." or "..".

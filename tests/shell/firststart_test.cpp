@@ -16,16 +16,6 @@ using shell_test::start;
 using testing_support::ProgramFixture;
 using testing_support::TempDir;
 
-// The registry value as Wine's system.reg holds it: backslashes and quotes escaped.
-std::string regString(const std::string& value) {
-  std::string out;
-  for (char c : value) {
-    if (c == '\\' || c == '"') out += '\\';
-    out += c;
-  }
-  return out;
-}
-
 class FirstStart : public ::testing::Test {
 protected:
   ProgramFixture fx{{.knownGameFolder = false}};
@@ -35,10 +25,7 @@ protected:
   void SetUp() override { shell_test::writeSmallMaps(fx); }
 
   void registryDirectory(const std::string& value) {
-    fx.root.write("wine/system.reg",
-                  "WINE REGISTRY Version 2\n\n[Software\\\\Ubi Soft\\\\IL-2 Sturmovik Forgotten Battles] 1\n"
-                  "\"directory\"=\"" +
-                      regString(value) + "\"\n");
+    fx.registryDirectory("Software\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles", value);
   }
   void notices(ui::Answer accept = ui::Answer::Yes) {
     fx.dialogs.ok("first time").answer(accept, "Do you accept");

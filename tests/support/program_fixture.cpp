@@ -31,6 +31,25 @@ ProgramFixture::~ProgramFixture() {
   program_.reset();
 }
 
+namespace {
+
+// A text as Wine's registry files hold it: backslashes and quotes escaped.
+std::string regString(const std::string& value) {
+  std::string out;
+  for (char c : value) {
+    if (c == '\\' || c == '"') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+} // namespace
+
+void ProgramFixture::registryDirectory(const std::string& key, const std::string& value) {
+  root.write("wine/system.reg", "WINE REGISTRY Version 2\n\n[" + regString(key) + "] 1\n\"directory\"=\"" +
+                                    regString(value) + "\"\n");
+}
+
 void ProgramFixture::setFolders() {
   program_->gDataFolder = dataFolder;
   program_->gGameFolder = gameFolder;

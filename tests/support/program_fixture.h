@@ -46,6 +46,9 @@ public:
   platform::RecordingLauncher launcher;
   std::unique_ptr<platform::WineRegistry> registry;
 
+  // Makes the prefix's local-machine registry hold one key ("SOFTWARE\X\Y") with the text value
+  // "directory", escaped as Wine's system.reg stores it.
+  void registryDirectory(const std::string& key, const std::string& value);
   // Sets the folder values as the start-up does, for tests that skip it.
   void setFolders();
   // Host path of a Windows-style path of the program.

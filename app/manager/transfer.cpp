@@ -1,0 +1,334 @@
+// The transfer of the older game's stock missions.
+#include "app/manager/transfer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <system_error>
+#include <vector>
+
+#include "app/shell/datafiles.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "platform/files/folders.h"
+#include "platform/files/paths.h"
+#include "platform/files/rewrite.h"
+#include "platform/files/textfile.h"
+#include "platform/ui/dialogs.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNothing = "VXNOTHING";
+constexpr const char* kOldGameKey = "SOFTWARE\\Ubi Soft\\IL-2 Sturmovik";
+constexpr const char* kScriptName = "mm_orimis.ini";
+// A box names at most this many files; the rest are counted.
+constexpr std::size_t kNamesShown = 10;
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t sep = path.find('\\', start);
+    parts.push_back(path.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
+    if (sep == std::string::npos) return parts;
+    start = sep + 1;
+  }
+}
+
+// Both names lead to the same folder of the host (drive letters and case as the file layer
+// maps them).
+bool sameFolder(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  const fs::path hostA = files::hostPath(a), hostB = files::hostPath(b);
+  if (fs::equivalent(hostA, hostB, ec) && !ec) return true;
+  return hostA.lexically_normal() == hostB.lexically_normal();
+}
+
+bool sameBytes(const std::string& a, const std::string& b) {
+  std::ifstream inA(files::hostPath(a), std::ios::binary), inB(files::hostPath(b), std::ios::binary);
+  if (!inA || !inB) return false;
+  return std::equal(std::istreambuf_iterator<char>(inA), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(inB), std::istreambuf_iterator<char>());
+}
+
+// A file that may not be written, as Windows refuses to copy onto a read-only file.
+void requireWritable(const std::string& winPath) {
+  const fs::path host = files::hostPath(winPath);
+  std::error_code ec;
+  if (!fs::is_regular_file(host, ec)) return;
+  const fs::perms perms = fs::status(host, ec).permissions();
+  if ((perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none)
+    throw platform::RuntimeError(platform::errPermissionDenied, "the file is read-only");
+}
+
+// A path of the script: relative, every part of it a plain name, so that nothing it names lies
+// outside the root it is joined to.
+void checkRelative(const RecordReader& reader, const std::string& path, const std::string& field) {
+  if (path.empty()) reader.damaged(field, "the path is empty.");
+  for (const std::string& part : splitPath(path))
+    if (!files::isPlainName(part))
+      reader.damaged(field, "'" + path + "' is not a path inside the folder (it must not begin with '\\', "
+                            "name a drive or hold '..', '/' or an empty part).");
+}
+
+struct Record2 {
+  std::string source, destination;
+};
+
+// What one record of the script does, worked out before anything is written.
+struct Step {
+  enum Kind { Folder, Merge, Copy } kind;
+  std::string from;                     // the source file or folder
+  std::string to;                       // the destination file or folder
+  std::vector<std::string> names;       // Folder: the files to copy
+};
+
+struct CopyJob {
+  std::string from, to;
+};
+
+std::string listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) text += "\r\n" + names[i];
+  if (names.size() > kNamesShown)
+    text += "\r\n... and " + std::to_string(names.size() - kNamesShown) + " more.";
+  return text;
+}
+
+// Appends to the destination all.ini every line of the source's list (its first line is the
+// list's heading) that the destination lacks, once each, in source order.
+void mergeList(const std::string& source, const std::string& destination) {
+  std::vector<std::string> additions;
+  {
+    files::TextInput in(source);
+    if (!in.atEnd()) in.readLine();
+    while (!in.atEnd()) additions.push_back(in.readLine());
+  }
+  files::rewriteThroughCopy(destination, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
+    std::set<std::string> present;
+    while (!copy.atEnd()) {
+      std::string line = copy.readLine();
+      out.writeLine(line);
+      present.insert(std::move(line));
+    }
+    for (const std::string& line : additions) {
+      // A blank line is no entry of the list.
+      if (line.empty() || !present.insert(line).second) continue;
+      out.writeLine(line);
+    }
+  });
+}
+
+// Creates each missing level of folder, from its first two parts on.
+void makeLevels(const std::string& folder) {
+  const std::vector<std::string> parts = splitPath(folder);
+  std::string path = parts.front();
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    if (parts[i].empty()) continue;
+    path += "\\" + parts[i];
+    if (files::isFolder(path)) continue;
+    if (files::exists(path))
+      throw platform::RuntimeError(platform::errPathFileAccess, "a file has the name of the folder " + path);
+    files::makeFolder(path);
+  }
+}
+
+std::string reason(const std::exception& error) {
+  if (const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error)) {
+    // The file layer names the host path after the description; the box names the Windows one.
+    const std::string what = runtime->what();
+    const std::size_t colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(0, colon);
+  }
+  return error.what();
+}
+
+} // namespace
+
+std::string GetOldGameFolder(Program& program) {
+  const std::string folder = RegistryFolder(program, kOldGameKey);
+  // The script's paths follow the folder directly.
+  return folder == kNothing ? folder : files::withFinalSeparator(folder);
+}
+
+std::string LocateOldGame(Program& program) {
+  ui::CommonDialog& dialog = program.form<frmMain>().dlgFile;
+  dialog.FileName.clear();
+  dialog.Filter = "IL-2 Sturmovik Executable (il2.exe)|il2.exe";
+  dialog.FilterIndex = 1;
+  dialog.DialogTitle = "Please Indicate Location of IL-2 Program then select 'il2.exe'";
+  if (FileExists("c:\\Program Files\\Ubi Soft\\IL2 Sturmovik")) dialog.InitDir = "c:\\Program Files\\Ubi Soft\\IL2 Sturmovik";
+  else if (FileExists("c:\\progra~1")) dialog.InitDir = "c:\\progra~1";
+  else dialog.InitDir = "c:\\";
+  dialog.Flags = 0;
+  dialog.ShowOpen();
+  if (dialog.FileName.empty() || !FileExists(dialog.FileName)) return "";
+  return files::folderOf(dialog.FileName);
+}
+
+bool massCopy(Program& program, const std::string& srcRoot, const std::string& dstRoot,
+              const std::string& scriptFile, ui::Form& window) {
+  bool success = false;
+  TrappedWith(
+      [&] {
+        if (!FileExists(scriptFile)) {
+          ui::MsgBox(program,
+                     "Module1->massCopy:  Mission Transfer Failed.  Mission Transfer Script file ''" + scriptFile +
+                         "'' is missing.",
+                     ui::Buttons::OK, ui::Icon::Critical, "Mission Transfer Failed");
+          return;
+        }
+
+        // The whole script is read and checked first: a damaged record copies nothing.
+        std::vector<Record2> records;
+        CreationWatch watch(program);
+        const bool read = TrappedWith(
+            [&] {
+              RecordReader reader(scriptFile);
+              while (reader.more()) {
+                Record record = reader.next(2);
+                checkRelative(reader, record[0], "source");
+                checkRelative(reader, record[1], "destination");
+                records.push_back({record[0], record[1]});
+              }
+            },
+            [&](const std::exception& error) { ReportDataFailure(program, scriptFile, error); });
+        if (!read) return;
+
+        // What each record does; a source missing in the older installation is passed by.
+        std::vector<Step> steps;
+        for (const Record2& record : records) {
+          const std::string from = srcRoot + record.source;
+          const std::string to = dstRoot + record.destination;
+          if (!FileExists(from)) continue;
+          if (FileExists(from + "\\")) {
+            steps.push_back({Step::Folder, from, to, files::listNames(from + "\\*.*")});
+          } else if (IsInString("all.ini", record.source) && FileExists(to)) {
+            steps.push_back({Step::Merge, from, to, {}});
+          } else {
+            steps.push_back({Step::Copy, from, to, {}});
+          }
+        }
+
+        // Files of the game that would be replaced by different ones: the user decides once.
+        std::vector<std::string> differing;
+        std::set<std::string> keep;
+        auto look = [&](const std::string& from, const std::string& to) {
+          if (!files::exists(to) || files::isFolder(to)) return;
+          if (sameBytes(from, to)) keep.insert(to);   // nothing to do
+          else differing.push_back(to);
+        };
+        for (const Step& step : steps) {
+          if (step.kind == Step::Copy) look(step.from, step.to);
+          if (step.kind == Step::Folder)
+            for (const std::string& name : step.names) look(step.from + "\\" + name, step.to + "\\" + name);
+        }
+        if (!differing.empty()) {
+          const ui::Answer replace = ui::MsgBox(
+              program,
+              "These files of the original Il-2 Sturmovik already exist in Il-2 FB/AEP with a different content:\r\n" +
+                  listed(differing) +
+                  "\r\n\r\nDo you wish to replace them?  If you answer ''No'', they are kept as they are and only "
+                  "the other missions are copied.",
+              ui::Buttons::YesNo, ui::Icon::Question, "Replace Existing Missions?", 2);
+          if (replace != ui::Answer::Yes) keep.insert(differing.begin(), differing.end());
+        }
+
+        // Every record runs; what fails is collected and named in one box.
+        std::vector<std::string> failed;
+        auto attempt = [&](const std::string& what, const auto& body) {
+          return TrappedWith(body, [&](const std::exception& error) { failed.push_back(what + "  (" + reason(error) + ")"); });
+        };
+        auto copy = [&](const std::string& from, const std::string& to) {
+          if (keep.count(to)) return;
+          attempt(to, [&] {
+            requireWritable(to);
+            files::copyFile(from, to);
+          });
+        };
+        for (const Step& step : steps) {
+          switch (step.kind) {
+            case Step::Folder:
+              if (!attempt(step.to, [&] { makeLevels(step.to); })) break;
+              for (const std::string& name : step.names) copy(step.from + "\\" + name, step.to + "\\" + name);
+              break;
+            case Step::Merge:
+              attempt(step.to, [&] {
+                requireWritable(step.to);
+                mergeList(step.from, step.to);
+              });
+              break;
+            case Step::Copy:
+              copy(step.from, step.to);
+              break;
+          }
+        }
+        if (!failed.empty()) {
+          ui::MsgBox(program,
+                     "The mission transfer is not complete.  These could not be transferred:\r\n" + listed(failed),
+                     ui::Buttons::OK, ui::Icon::Critical, "Mission Transfer Failed");
+          return;
+        }
+        ui::MsgBox(program,
+                   "Missions Transfered Successfully.  After you click ''Ok'', please wait a few seconds while your "
+                   "PC completes the copying procedure.",
+                   ui::Buttons::OK, ui::Icon::Information, "Success");
+        success = true;
+      },
+      [&](const std::exception&) { FileErrorBox(program, kFileHandling, "Module1->massCopy"); });
+  window.Show();
+  return success;
+}
+
+std::string TransferStockMissions(Program& program, ui::Form& manager) {
+  std::string folder = kNothing;
+  TrappedWith(
+      [&] {
+        const ui::Answer proceed = ui::MsgBox(program,
+                                              "VXMM will attempt to copy all stock missions from the original Il-2\r\n"
+                                              "Sturmovik into Il-2 FB/AEP.\r\n\r\nDo you wish to proceed?",
+                                              ui::Buttons::YesNo, ui::Icon::Question, "Proceed?");
+        if (proceed != ui::Answer::Yes) return;
+
+        folder = GetOldGameFolder(program);
+        // An older-game entry that names the game's own folder is no older game: ask instead.
+        if (folder != kNothing && sameFolder(folder, program.gGameFolder)) folder = kNothing;
+        const bool fromRegistry = folder != kNothing;
+        if (!fromRegistry) {
+          folder = LocateOldGame(program);
+          if (folder.empty()) folder = kNothing;
+          if (folder != kNothing && sameFolder(folder, program.gGameFolder)) {
+            ui::MsgBox(program,
+                       "You selected the IL-2 FB / AEP location!  You must select the location of the ORIGINAL Il-2 "
+                       "Sturmovik.  The mission transfer cannot be performed.",
+                       ui::Buttons::OK, ui::Icon::Critical, "Cannot Perform Mission Transfer");
+            folder = kNothing;
+          }
+        }
+        if (folder == kNothing) return;
+
+        manager.Hide();
+        const ui::Answer go = ui::MsgBox(
+            program,
+            std::string(fromRegistry ? "Windows Registry Check was successful.  " : "") +
+                "Il-2 Sturmovik was found in your system and the mission transfer can be done.\r\n\r\n"
+                "Do you wish to proceed?\r\n\r\n"
+                "NOTE:  If you proceed, VXMM will disappear momentarily, and will return when the operation is "
+                "complete.",
+            ui::Buttons::YesNo, ui::Icon::Question, "Il-2 Sturmovik Found");
+        if (go == ui::Answer::Yes) massCopy(program, folder, program.gGameFolder, program.gDataFolder + kScriptName, manager);
+        else manager.Show();
+      },
+      [&](const std::exception&) {
+        FileErrorBox(program, kFileHandling, "VXMM->cmdTransfer");
+        manager.Show();
+      });
+  return folder;
+}
+
+} // namespace app
