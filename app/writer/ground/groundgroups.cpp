@@ -134,9 +134,10 @@ bool nightLight(const std::string& line) {
          !IsInString("_firebypass", line);
 }
 
-void handleLine(Program& program, files::TextOutput& file, const std::string& group, std::string line) {
+void handleLine(Program& program, files::TextOutput& file, const std::string& group, std::string line,
+                GroundGroupFiles& read) {
   frmMain& main = program.form<frmMain>();
-  if (main.chkAllGround.Value() == 0) line = FilterSceneryGroup(program, group, line);
+  if (main.chkAllGround.Value() == 0) line = FilterSceneryGroup(program, group, line, read);
   if (trimmed(line) == kNothing) return;
   if (!nightLight(line)) {
     WriteLine(file, line);
@@ -187,23 +188,36 @@ void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::st
             throw platform::RuntimeError(platform::errPastEndOfFile, "'" + path + "' ends before the group");
           return (*lines)[n - 1];
         };
-        handleLine(program, file, group, fillPlaceholders(program, group, line(found->first), objective));
-        for (int n = 2; n <= found->count; ++n) handleLine(program, file, group, line(found->first + n - 1));
+        handleLine(program, file, group, fillPlaceholders(program, group, line(found->first), objective), read);
+        for (int n = 2; n <= found->count; ++n) handleLine(program, file, group, line(found->first + n - 1), read);
       },
       [](const std::exception&) {});
   if (!copied) program.form<frmMain>().mGroundWriteError = true;
 }
 
 std::string GetGroundIndexName(Program& program, bool own) {
+  GroundGroupFiles read;
+  return GetGroundIndexName(program, own, read);
+}
+
+std::string GetGroundIndexName(Program& program, bool own, GroundGroupFiles& read) {
+  if (!read.groundIndex) {
+    const std::string folder = MapFolder(program);
+    std::string value = firstLine(folder + std::to_string(MissionTypeNumber(program)) + "_groundindex.ini");
+    if (value.empty()) value = firstLine(folder + "0_groundindex.ini");
+    read.groundIndex = std::move(value);
+  }
   const bool red = program.form<frmMain>().optRed.Value();
-  const std::string prefix = own == red ? "_rm_" : "_bm_";
-  const std::string folder = MapFolder(program);
-  std::string value = firstLine(folder + std::to_string(MissionTypeNumber(program)) + "_groundindex.ini");
-  if (value.empty()) value = firstLine(folder + "0_groundindex.ini");
-  return prefix + value;
+  return (own == red ? "_rm_" : "_bm_") + *read.groundIndex;
 }
 
 std::string FilterSceneryGroup(Program& program, const std::string& group, const std::string& line) {
+  GroundGroupFiles read;
+  return FilterSceneryGroup(program, group, line, read);
+}
+
+std::string FilterSceneryGroup(Program& program, const std::string& group, const std::string& line,
+                               GroundGroupFiles& read) {
   if (group != "GenSceneryStaticRed" && group != "GenSceneryStaticBlue" && group != "GenSceneryMoveRedDef" &&
       group != "GenSceneryMoveBlueDef")
     return line;
@@ -215,8 +229,8 @@ std::string FilterSceneryGroup(Program& program, const std::string& group, const
         const std::string word = blank == std::string::npos ? "" : trimmed(text.substr(0, blank + 1));
         if (word.empty() || word[0] < '0' || word[0] > '9') return;
         const int d = word[0] - '0';
-        const std::string ownTag = word.substr(0, 1) + GetGroundIndexName(program, true);
-        const std::string enemyTag = word.substr(0, 1) + GetGroundIndexName(program, false);
+        const std::string ownTag = word.substr(0, 1) + GetGroundIndexName(program, true, read);
+        const std::string enemyTag = word.substr(0, 1) + GetGroundIndexName(program, false, read);
 
         const std::string type = program.form<frmMain>().cmbMissionType.Text();
         enum { kOther, kAttack, kDefence, kBoth } kind = kOther;

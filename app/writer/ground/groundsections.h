@@ -26,6 +26,7 @@ struct GroundGroupFiles {
   std::string index;   // the path of the mission type's index, once worked out
   std::map<std::string, Index> indexes;
   std::map<std::string, std::optional<std::vector<std::string>>> groups;   // none: cannot be read
+  std::optional<std::string> groundIndex;   // the map's ground index value, once read
 };
 
 // What one creation remembers from one staged file to the next: whether the landing objective
@@ -64,9 +65,13 @@ void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::st
 // The name of the player's side's (own) or the other side's moving ground groups for the
 // mission type: "_rm_" or "_bm_" and the map's ground index value.
 std::string GetGroundIndexName(Program& program, bool own);
+// The same within a creation, reading the index once.
+std::string GetGroundIndexName(Program& program, bool own, GroundGroupFiles& read);
 // A line of a general scenery group, or "VXNOTHING" when the flight that attacks it is not in
 // the mission. Any other group's line comes back as it is; so does a line it cannot judge.
 std::string FilterSceneryGroup(Program& program, const std::string& group, const std::string& line);
+std::string FilterSceneryGroup(Program& program, const std::string& group, const std::string& line,
+                               GroundGroupFiles& read);
 
 // ---- Always and force files (each scan writes through WriteLine)
 

@@ -82,7 +82,7 @@ public:
                             "Field Attack", "Field Battle", "Attack Enemy Trains", "Both Teams Attack Trains",
                             "Sea/River Attack", "Sea/River Battle", "Both Teams Attack Ships"})) {
       for (int k = 1; k <= 4; ++k) {
-        const std::string text = std::to_string(k - 1) + GetGroundIndexName(program_, false);
+        const std::string text = std::to_string(k - 1) + GetGroundIndexName(program_, false, read_);
         if (playerFlies(k))
           ask("ObjDestroyGroundPrimary", text);
         else if (allGround || wing(k))
@@ -93,7 +93,7 @@ public:
                             "Field Defense", "Field Battle", "Defend Friendly Trains", "Both Teams Attack Trains",
                             "Sea/River Defense", "Sea/River Battle", "Both Teams Attack Ships"})) {
       for (int r = 9; r <= 12; ++r) {
-        const std::string text = std::to_string(r - 9) + GetGroundIndexName(program_, true);
+        const std::string text = std::to_string(r - 9) + GetGroundIndexName(program_, true, read_);
         if (!allGround && !wing(r)) continue;
         ask(playerFlies(r - 8) && !allGround ? "ObjDefendGroundPrimary" : "ObjDefendGroundSecondary", text);
         ask("ObjDefendGroundHidden", text);
