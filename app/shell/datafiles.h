@@ -63,7 +63,8 @@ void DamagedDataBox(Program& program, const DamagedData& error);
 void ReportDataFailure(Program& program, const std::string& path, const std::exception& error);
 
 // Marks the span of a creation: data failures met inside make it fail, windows stay loaded,
-// and a shutdown for a missing file is carried out when the creation ends.
+// a shutdown for a missing file is carried out when the creation ends, and each data file is
+// read from the disk once while nothing changes it.
 class CreationWatch {
 public:
   explicit CreationWatch(Program& program);
@@ -75,6 +76,7 @@ public:
 private:
   Program& program_;
   int failuresAtStart_;
+  files::KeptReads reads_;
 };
 
 } // namespace app

@@ -23,6 +23,9 @@ std::string describe(int number);
 // a missing file `missing`, anything else 75.
 int numberFor(const std::error_code& ec, int missing = platform::errFileNotFound);
 
+// Forgets the reads kept by KeptReads: called by everything that changes files or folders.
+void dropKeptReads();
+
 // Error 76 when the folder that would hold `host` is not there.
 void requireParentFolder(const std::filesystem::path& host);
 

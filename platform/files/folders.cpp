@@ -146,6 +146,7 @@ bool isFolder(std::string_view winPath) {
 }
 
 void copyFile(std::string_view from, std::string_view to) {
+  detail::dropKeptReads();
   const fs::path src = hostPath(from), dst = hostPath(to);
   std::error_code ec;
   if (!fs::is_regular_file(src, ec)) detail::fail(platform::errFileNotFound, src);
@@ -156,6 +157,7 @@ void copyFile(std::string_view from, std::string_view to) {
 }
 
 void deleteFile(std::string_view winPath) {
+  detail::dropKeptReads();
   const fs::path host = hostPath(winPath);
   std::error_code ec;
   const auto status = fs::symlink_status(host, ec);
@@ -165,6 +167,7 @@ void deleteFile(std::string_view winPath) {
 }
 
 void replaceFile(std::string_view from, std::string_view to) {
+  detail::dropKeptReads();
   const fs::path src = hostPath(from), dst = hostPath(to);
   std::error_code ec;
   if (!fs::is_regular_file(src, ec)) detail::fail(platform::errFileNotFound, src);
@@ -174,6 +177,7 @@ void replaceFile(std::string_view from, std::string_view to) {
 }
 
 void makeFolder(std::string_view winPath) {
+  detail::dropKeptReads();
   const fs::path host = hostPath(winPath);
   std::error_code ec;
   if (fs::exists(host, ec)) detail::fail(platform::errPathFileAccess, host);
@@ -183,6 +187,7 @@ void makeFolder(std::string_view winPath) {
 }
 
 void removeFolder(std::string_view winPath) {
+  detail::dropKeptReads();
   const fs::path host = hostPath(winPath);
   std::error_code ec;
   if (!fs::is_directory(host, ec)) detail::fail(platform::errPathNotFound, host);

@@ -74,9 +74,16 @@ std::optional<std::string> findFolded(const fs::path& folder, const std::string&
 
 } // namespace
 
-PathMap::Use::Use(const PathMap& map) : previous_(inUse) { inUse = &map; }
+// Kept reads are by the program's own paths, which another map takes elsewhere.
+PathMap::Use::Use(const PathMap& map) : previous_(inUse) {
+  inUse = &map;
+  detail::dropKeptReads();
+}
 
-PathMap::Use::~Use() { inUse = previous_; }
+PathMap::Use::~Use() {
+  inUse = previous_;
+  detail::dropKeptReads();
+}
 
 fs::path hostPath(std::string_view winPath) {
   if (inUse) return inUse->hostPath(winPath);
@@ -146,17 +153,20 @@ fs::path PathMap::hostPath(std::string_view winPath) const {
 }
 
 void PathMap::setDriveMapping(char letter, const fs::path& hostFolder) {
+  detail::dropKeptReads();
   if (!isDriveLetter(letter)) return;
   std::lock_guard guard(lock_);
   drives_[driveIndex(letter)] = hostFolder;
 }
 
 void PathMap::clearDriveMappings() {
+  detail::dropKeptReads();
   std::lock_guard guard(lock_);
   for (auto& d : drives_) d.reset();
 }
 
 void PathMap::addCaseInsensitiveRoot(std::string_view winPath) {
+  detail::dropKeptReads();
   std::error_code ec;
   const fs::path host = fs::absolute(hostPath(winPath), ec).lexically_normal();
   std::vector<std::string> names = splitNames(host.string());
@@ -165,6 +175,7 @@ void PathMap::addCaseInsensitiveRoot(std::string_view winPath) {
 }
 
 void PathMap::clearCaseInsensitiveRoots() {
+  detail::dropKeptReads();
   std::lock_guard guard(lock_);
   roots_.clear();
 }

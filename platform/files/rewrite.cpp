@@ -52,6 +52,7 @@ void rewriteWhole(std::string_view winPath, const std::function<void(TextOutput&
     write(out);
     out.close();
   } catch (...) {
+    detail::dropKeptReads();
     std::error_code ec;
     if (before) {
       std::ofstream back(host, std::ios::binary | std::ios::trunc);
@@ -79,6 +80,7 @@ void writeReplacing(std::string_view winPath, const std::function<void(TextOutpu
     out.close();
     replaceFile(fresh, target);
   } catch (...) {
+    detail::dropKeptReads();
     fs::remove(hostPath(fresh), ec);
     throw;
   }

@@ -1,5 +1,6 @@
 #include "platform/files/textfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -7,7 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "platform/files/ansi.h"
 #include "platform/files/detail.h"
@@ -80,7 +85,67 @@ std::int16_t toInteger(const std::string& text) {
   return static_cast<std::int16_t>(value);
 }
 
+// What KeptReads keeps: the text of each file read, by its path as the program wrote it, and
+// the files open for writing now.
+struct Kept {
+  std::mutex lock;
+  int spans = 0;
+  std::map<std::string, std::string, std::less<>> texts;   // UTF-8
+  std::vector<fs::path> writing;
+};
+
+Kept& kept() {
+  static Kept k;
+  return k;
+}
+
+std::optional<std::string> keptText(std::string_view winPath) {
+  Kept& k = kept();
+  std::lock_guard guard(k.lock);
+  const auto found = k.texts.find(winPath);
+  if (found == k.texts.end()) return std::nullopt;
+  return found->second;
+}
+
+void keepText(std::string_view winPath, const fs::path& host, const std::string& text) {
+  Kept& k = kept();
+  std::lock_guard guard(k.lock);
+  if (k.spans == 0 || std::find(k.writing.begin(), k.writing.end(), host) != k.writing.end()) return;
+  k.texts.emplace(std::string(winPath), text);
+}
+
+void startWriting(const fs::path& host) {
+  Kept& k = kept();
+  std::lock_guard guard(k.lock);
+  k.texts.clear();
+  k.writing.push_back(host);
+}
+
+void endWriting(const fs::path& host) {
+  Kept& k = kept();
+  std::lock_guard guard(k.lock);
+  k.writing.erase(std::find(k.writing.begin(), k.writing.end(), host));
+}
+
 } // namespace
+
+void detail::dropKeptReads() {
+  Kept& k = kept();
+  std::lock_guard guard(k.lock);
+  k.texts.clear();
+}
+
+KeptReads::KeptReads() {
+  Kept& k = kept();
+  std::lock_guard guard(k.lock);
+  ++k.spans;
+}
+
+KeptReads::~KeptReads() {
+  Kept& k = kept();
+  std::lock_guard guard(k.lock);
+  if (--k.spans == 0) k.texts.clear();
+}
 
 // ---- TextInput: the whole file is read and closed at once; reading works on the text.
 
@@ -111,6 +176,10 @@ struct TextInput::Impl {
 };
 
 TextInput::TextInput(std::string_view winPath) : impl_(std::make_unique<Impl>()) {
+  if (std::optional<std::string> text = keptText(winPath)) {
+    impl_->text = std::move(*text);
+    return;
+  }
   const fs::path host = hostPath(winPath);
   checkOpenable(host);
   std::ifstream in(host, std::ios::binary);
@@ -122,6 +191,7 @@ TextInput::TextInput(std::string_view winPath) : impl_(std::make_unique<Impl>())
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) detail::fail(platform::errPathFileAccess, host);
   impl_->text = fromAnsi(bytes);
+  keepText(winPath, host, impl_->text);
 }
 
 TextInput::~TextInput() = default;
@@ -219,15 +289,20 @@ struct TextOutput::Impl {
 TextOutput::TextOutput(std::string_view winPath, Mode mode) : impl_(std::make_unique<Impl>()) {
   impl_->host = hostPath(winPath);
   checkOpenable(impl_->host);
+  startWriting(impl_->host);
   impl_->file = std::fopen(impl_->host.c_str(), mode == Mode::Append ? "ab" : "wb");
-  if (!impl_->file)
-    detail::fail(detail::numberFor(std::error_code(errno, std::generic_category()),
-                                   platform::errPathNotFound),
+  if (!impl_->file) {
+    const int error = errno;
+    endWriting(impl_->host);
+    detail::fail(detail::numberFor(std::error_code(error, std::generic_category()), platform::errPathNotFound),
                  impl_->host);
+  }
 }
 
 TextOutput::~TextOutput() {
-  if (impl_->file) std::fclose(impl_->file);
+  if (!impl_->file) return;
+  std::fclose(impl_->file);
+  endWriting(impl_->host);
 }
 
 void TextOutput::writeLine(std::string_view text) {
@@ -264,6 +339,7 @@ void TextOutput::close() {
   impl_->file = nullptr;
   const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
   const bool closed = std::fclose(file) == 0;
+  endWriting(impl_->host);
   if (!flushed || !closed) detail::fail(platform::errPathFileAccess, impl_->host);
 }
 

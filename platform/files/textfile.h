@@ -41,6 +41,18 @@ private:
   std::unique_ptr<Impl> impl_;
 };
 
+// While one lives (they nest), each file read through TextInput is read from the disk once and
+// kept: a creation reads the same data files again and again. Any change made through this file
+// layer drops what was kept, and a file open for writing is never kept, so a read always gives
+// what the disk holds.
+class KeptReads {
+public:
+  KeptReads();
+  ~KeptReads();
+  KeptReads(const KeptReads&) = delete;
+  KeptReads& operator=(const KeptReads&) = delete;
+};
+
 class TextOutput {
 public:
   enum class Mode { Output, Append };

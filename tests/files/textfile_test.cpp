@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/files/ansi.h"
+#include "platform/files/folders.h"
 #include "platform/files/textfile.h"
 #include "tests/support/tempdir.h"
 
@@ -231,6 +232,58 @@ TEST(TextFiles, OpenErrors) {
        platform::errBadFileName},
   };
   for (const auto& c : cases) EXPECT_EQ(errorOf(c.open), c.error) << c.name;
+}
+
+// Within a span of kept reads a file is read from the disk once, yet every change made through
+// the file layer shows at the next read, and a file open for writing is read as the disk holds it.
+TEST(KeptReads, ReadOnceButSeeEveryChangeOfTheFileLayer) {
+  TempDir dir;
+  const std::string a = dir.win() + "a.txt";
+  const std::string b = dir.win() + "b.txt";
+  auto first = [](const std::string& path) { return TextInput(path).readLine(); };
+  dir.write("a.txt", "1\r\n");
+  dir.write("b.txt", "x\r\n");
+  {
+    files::KeptReads kept;
+    EXPECT_EQ(first(a), "1");
+    dir.write("a.txt", "2\r\n");   // behind the file layer's back: the kept text stays
+    EXPECT_EQ(first(a), "1");
+    struct Change {
+      std::string name;
+      std::function<void()> make;
+      std::string seen;
+    };
+    const std::vector<Change> changes = {
+        {"a write", [&] { TextOutput(a).writeLine("3"); }, "3"},
+        {"a copy", [&] { files::copyFile(b, a); }, "x"},
+        {"a deletion and a new file",
+         [&] {
+           files::deleteFile(a);
+           TextOutput(a, TextOutput::Mode::Append).writeLine("4");
+         },
+         "4"},
+        {"a new folder", [&] { dir.write("a.txt", "5\r\n"); files::makeFolder(dir.win() + "sub"); }, "5"},
+    };
+    for (const Change& c : changes) {
+      c.make();
+      EXPECT_EQ(first(a), c.seen) << c.name;
+    }
+    // Open for writing: what a read finds then is not kept.
+    TextOutput out(a);
+    EXPECT_EQ(TextInput(a).readAll(), "");
+    out.writeLine("6");
+    out.close();
+    EXPECT_EQ(first(a), "6");
+  }
+  // Out of the span nothing is kept.
+  dir.write("a.txt", "7\r\n");
+  EXPECT_EQ(first(a), "7");
+  // A missing file is never kept: it is read once it is there.
+  files::KeptReads kept;
+  const std::string c = dir.win() + "c.txt";
+  EXPECT_EQ(errorOf([&] { first(c); }), platform::errFileNotFound);
+  dir.write("c.txt", "8\r\n");
+  EXPECT_EQ(first(c), "8");
 }
 
 } // namespace
