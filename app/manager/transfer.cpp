@@ -1,6 +1,7 @@
 // The transfer of the older game's stock missions.
 #include "app/manager/transfer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,7 +77,7 @@ void checkRelative(const RecordReader& reader, const std::string& path, const st
                             "name a drive or hold '..', '/' or an empty part).");
 }
 
-struct Record2 {
+struct ScriptRecord {
   std::string source, destination;
 };
 
@@ -88,10 +89,6 @@ struct Step {
   std::vector<std::string> names;       // Folder: the files to copy
 };
 
-struct CopyJob {
-  std::string from, to;
-};
-
 std::string listed(const std::vector<std::string>& names) {
   std::string text;
   for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) text += "\r\n" + names[i];
@@ -101,26 +98,29 @@ std::string listed(const std::vector<std::string>& names) {
 }
 
 // Appends to the destination all.ini every line of the source's list (its first line is the
-// list's heading) that the destination lacks, once each, in source order.
+// list's heading) that the destination lacks, once each, in source order. A list that lacks
+// nothing is left untouched.
 void mergeList(const std::string& source, const std::string& destination) {
+  std::set<std::string> present;
+  {
+    files::TextInput in(destination);
+    while (!in.atEnd()) present.insert(in.readLine());
+  }
   std::vector<std::string> additions;
   {
     files::TextInput in(source);
     if (!in.atEnd()) in.readLine();
-    while (!in.atEnd()) additions.push_back(in.readLine());
-  }
-  files::rewriteThroughCopy(destination, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
-    std::set<std::string> present;
-    while (!copy.atEnd()) {
-      std::string line = copy.readLine();
-      out.writeLine(line);
-      present.insert(std::move(line));
-    }
-    for (const std::string& line : additions) {
+    while (!in.atEnd()) {
+      std::string line = in.readLine();
       // A blank line is no entry of the list.
-      if (line.empty() || !present.insert(line).second) continue;
-      out.writeLine(line);
+      if (!line.empty() && present.insert(line).second) additions.push_back(std::move(line));
     }
+  }
+  if (additions.empty()) return;
+  requireWritable(destination);
+  files::rewriteThroughCopy(destination, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
+    while (!copy.atEnd()) out.writeLine(copy.readLine());
+    for (const std::string& line : additions) out.writeLine(line);
   });
 }
 
@@ -146,6 +146,78 @@ std::string reason(const std::exception& error) {
     return colon == std::string::npos ? what : what.substr(0, colon);
   }
   return error.what();
+}
+
+// What each record does; a source missing in the older installation is passed by.
+std::vector<Step> planSteps(const std::vector<ScriptRecord>& records, const std::string& srcRoot,
+                            const std::string& dstRoot) {
+  std::vector<Step> steps;
+  for (const ScriptRecord& record : records) {
+    const std::string from = srcRoot + record.source;
+    const std::string to = dstRoot + record.destination;
+    if (!FileExists(from)) continue;
+    if (FileExists(from + "\\")) steps.push_back({Step::Folder, from, to, files::listNames(from + "\\*.*")});
+    else if (IsInString("all.ini", record.source) && FileExists(to)) steps.push_back({Step::Merge, from, to, {}});
+    else steps.push_back({Step::Copy, from, to, {}});
+  }
+  return steps;
+}
+
+// The game's files that the steps would not change: those that already hold the source's bytes,
+// and those that differ when the user (asked once) keeps them.
+std::set<std::string> filesToKeep(Program& program, const std::vector<Step>& steps) {
+  std::vector<std::string> differing;
+  std::set<std::string> keep;
+  auto look = [&](const std::string& from, const std::string& to) {
+    if (!files::exists(to) || files::isFolder(to)) return;
+    if (sameBytes(from, to)) keep.insert(to);
+    else differing.push_back(to);
+  };
+  for (const Step& step : steps) {
+    if (step.kind == Step::Copy) look(step.from, step.to);
+    if (step.kind == Step::Folder)
+      for (const std::string& name : step.names) look(step.from + "\\" + name, step.to + "\\" + name);
+  }
+  if (differing.empty()) return keep;
+  const ui::Answer replace = ui::MsgBox(
+      program,
+      "These files of the original Il-2 Sturmovik already exist in Il-2 FB/AEP with a different content:\r\n" +
+          listed(differing) +
+          "\r\n\r\nDo you wish to replace them?  If you answer ''No'', they are kept as they are and only the "
+          "other missions are copied.",
+      ui::Buttons::YesNo, ui::Icon::Question, "Replace Existing Missions?", 2);
+  if (replace != ui::Answer::Yes) keep.insert(differing.begin(), differing.end());
+  return keep;
+}
+
+// Runs every step; returns what failed, each with its reason.
+std::vector<std::string> runSteps(const std::vector<Step>& steps, const std::set<std::string>& keep) {
+  std::vector<std::string> failed;
+  auto attempt = [&](const std::string& what, const auto& body) {
+    return TrappedWith(body, [&](const std::exception& error) { failed.push_back(what + "  (" + reason(error) + ")"); });
+  };
+  auto copy = [&](const std::string& from, const std::string& to) {
+    if (keep.count(to)) return;
+    attempt(to, [&] {
+      requireWritable(to);
+      files::copyFile(from, to);
+    });
+  };
+  for (const Step& step : steps) {
+    switch (step.kind) {
+      case Step::Folder:
+        if (!attempt(step.to, [&] { makeLevels(step.to); })) break;
+        for (const std::string& name : step.names) copy(step.from + "\\" + name, step.to + "\\" + name);
+        break;
+      case Step::Merge:
+        attempt(step.to, [&] { mergeList(step.from, step.to); });
+        break;
+      case Step::Copy:
+        copy(step.from, step.to);
+        break;
+    }
+  }
+  return failed;
 }
 
 } // namespace
@@ -183,9 +255,8 @@ bool massCopy(Program& program, const std::string& srcRoot, const std::string& d
                      ui::Buttons::OK, ui::Icon::Critical, "Mission Transfer Failed");
           return;
         }
-
         // The whole script is read and checked first: a damaged record copies nothing.
-        std::vector<Record2> records;
+        std::vector<ScriptRecord> records;
         CreationWatch watch(program);
         const bool read = TrappedWith(
             [&] {
@@ -200,74 +271,8 @@ bool massCopy(Program& program, const std::string& srcRoot, const std::string& d
             [&](const std::exception& error) { ReportDataFailure(program, scriptFile, error); });
         if (!read) return;
 
-        // What each record does; a source missing in the older installation is passed by.
-        std::vector<Step> steps;
-        for (const Record2& record : records) {
-          const std::string from = srcRoot + record.source;
-          const std::string to = dstRoot + record.destination;
-          if (!FileExists(from)) continue;
-          if (FileExists(from + "\\")) {
-            steps.push_back({Step::Folder, from, to, files::listNames(from + "\\*.*")});
-          } else if (IsInString("all.ini", record.source) && FileExists(to)) {
-            steps.push_back({Step::Merge, from, to, {}});
-          } else {
-            steps.push_back({Step::Copy, from, to, {}});
-          }
-        }
-
-        // Files of the game that would be replaced by different ones: the user decides once.
-        std::vector<std::string> differing;
-        std::set<std::string> keep;
-        auto look = [&](const std::string& from, const std::string& to) {
-          if (!files::exists(to) || files::isFolder(to)) return;
-          if (sameBytes(from, to)) keep.insert(to);   // nothing to do
-          else differing.push_back(to);
-        };
-        for (const Step& step : steps) {
-          if (step.kind == Step::Copy) look(step.from, step.to);
-          if (step.kind == Step::Folder)
-            for (const std::string& name : step.names) look(step.from + "\\" + name, step.to + "\\" + name);
-        }
-        if (!differing.empty()) {
-          const ui::Answer replace = ui::MsgBox(
-              program,
-              "These files of the original Il-2 Sturmovik already exist in Il-2 FB/AEP with a different content:\r\n" +
-                  listed(differing) +
-                  "\r\n\r\nDo you wish to replace them?  If you answer ''No'', they are kept as they are and only "
-                  "the other missions are copied.",
-              ui::Buttons::YesNo, ui::Icon::Question, "Replace Existing Missions?", 2);
-          if (replace != ui::Answer::Yes) keep.insert(differing.begin(), differing.end());
-        }
-
-        // Every record runs; what fails is collected and named in one box.
-        std::vector<std::string> failed;
-        auto attempt = [&](const std::string& what, const auto& body) {
-          return TrappedWith(body, [&](const std::exception& error) { failed.push_back(what + "  (" + reason(error) + ")"); });
-        };
-        auto copy = [&](const std::string& from, const std::string& to) {
-          if (keep.count(to)) return;
-          attempt(to, [&] {
-            requireWritable(to);
-            files::copyFile(from, to);
-          });
-        };
-        for (const Step& step : steps) {
-          switch (step.kind) {
-            case Step::Folder:
-              if (!attempt(step.to, [&] { makeLevels(step.to); })) break;
-              for (const std::string& name : step.names) copy(step.from + "\\" + name, step.to + "\\" + name);
-              break;
-            case Step::Merge:
-              attempt(step.to, [&] {
-                requireWritable(step.to);
-                mergeList(step.from, step.to);
-              });
-              break;
-            case Step::Copy:
-              copy(step.from, step.to);
-              break;
-          }
-        }
+        const std::vector<Step> steps = planSteps(records, srcRoot, dstRoot);
+        const std::vector<std::string> failed = runSteps(steps, filesToKeep(program, steps));
         if (!failed.empty()) {
           ui::MsgBox(program,
                      "The mission transfer is not complete.  These could not be transferred:\r\n" + listed(failed),
@@ -311,6 +316,8 @@ std::string TransferStockMissions(Program& program, ui::Form& manager) {
           }
         }
         if (folder == kNothing) return;
+        // The older game is a game folder too: its names are found regardless of case.
+        program.paths().addCaseInsensitiveRoot(folder);
 
         manager.Hide();
         const ui::Answer go = ui::MsgBox(

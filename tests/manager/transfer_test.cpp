@@ -188,6 +188,18 @@ TEST_F(Transfer, TheRegistryFolderRunsTheScript) {
   EXPECT_FALSE(inGame("Missions/Single/RU/IL-2 Sturmovik - Kursk"));
 }
 
+TEST_F(Transfer, TheOlderGamesNamesAreFoundRegardlessOfCase) {
+  smallOldGame();
+  fs::remove_all(oldDir / "Missions");
+  old("missions/campaign/ru/il2fighter/M01.MIS", "[MAIN]\r\n");
+  old("missions/campaign/ru/ALL.INI", "[list]\r\nIL2Fighter\r\n");
+  registryDirectory(oldDir.string());
+  fx.dialogs.answer(ui::Answer::Yes, kProceed).answer(ui::Answer::Yes, kFound).ok(kSuccess);
+  EXPECT_EQ(app::TransferStockMissions(p, manager), oldFolder);
+  EXPECT_EQ(gameFile("Missions/Campaign/RU/IL2Fighter/M01.MIS"), "[MAIN]\r\n");
+  EXPECT_EQ(gameFile("Missions/Campaign/RU/all.ini"), "[list]\r\nIL2Fighter\r\n");
+}
+
 TEST_F(Transfer, TheDialogFolderAndANoLeaveTheGameAsItWas) {
   smallOldGame();
   old("il2.exe", "MZ");
@@ -208,7 +220,9 @@ TEST_F(Transfer, CampaignListsAreMergedNeverReplaced) {
   EXPECT_TRUE(run());
   EXPECT_EQ(gameFile("Missions/Campaign/RU/all.ini"), "FB Ru\r\nA\r\nC\r\nB\r\nD\r\n");
   EXPECT_FALSE(inGame("Missions/Campaign/RU/all.ini.copy"));
-  // Running again adds nothing.
+  // Running again adds nothing and writes nothing: a read-only list that lacks no line is no
+  // failure.
+  fs::permissions(fx.gameDir / "Missions/Campaign/RU/all.ini", fs::perms::owner_read);
   fx.dialogs.ok(kSuccess);
   EXPECT_TRUE(run());
   EXPECT_EQ(gameFile("Missions/Campaign/RU/all.ini"), "FB Ru\r\nA\r\nC\r\nB\r\nD\r\n");
