@@ -30,6 +30,7 @@ import data_aircraftdb  # noqa: E402  (the aircraft database and the rule-set wi
 import data_setup  # noqa: E402  (the shipped defaults set-up file)
 import data_bornplaces  # noqa: E402  (the maps' dogfight spawn files)
 import data_transfer  # noqa: E402  (the manager's transfer script)
+import data_manager  # noqa: E402  (the mission manager's country list, carriers and help)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, 'data')
@@ -791,6 +792,7 @@ def main():
     data_setup.write(write_lines, ROOT, DATA)
     data_bornplaces.write(sys.modules[__name__], os.path.join(args.reference, '..', 'game-classes'))
     data_transfer.write(write_lines, q)
+    data_manager.write(write_lines, blocks)
 
 
 if __name__ == '__main__':

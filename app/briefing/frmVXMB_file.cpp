@@ -2,6 +2,7 @@
 // language, through the one briefing file reader and writer.
 #include "app/briefing/frmVXMB.h"
 
+#include "app/manager/missionlookups.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/writer/flights/missiontext.h"
@@ -51,12 +52,7 @@ void frmVXMB::cmdOpen_Click() {
                  ui::Buttons::OK, ui::Icon::Information, "VXMB - Missions Folder Not Found");
       return;
     }
-    dialog.FileName.clear();
-    dialog.Filter = "Il-2 FB Mission (*.mis)|*.mis";
-    dialog.FilterIndex = 1;
-    dialog.DialogTitle = "Select IL-2/FB/AEP Mission";
-    dialog.InitDir = start;
-    dialog.CancelError = false;
+    PrepareMissionDialog(dialog, start);
     chosen = true;
   });
   if (!chosen) return;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "app/manager/frmVXMM.h"
 #include "app/shell/module1.h"
 #include "app/writer/flights/mission.h"
 #include "app/writer/flights/targetside.h"
@@ -79,7 +80,10 @@ struct Carrier {
 
 } // namespace
 
-ConversionOptions ManagerConversionOptions(Program&) { return {}; }
+ConversionOptions ManagerConversionOptions(Program& program) {
+  const frmVXMM& manager = program.form<frmVXMM>();
+  return {manager.chkFreezeTime.Value() == 1, manager.chkNoLoad.Value() == 1, manager.chkAI.Value() == 1};
+}
 
 bool convert2SPFile(Program& program, const std::string& misFile, const std::string& player, const std::string& army,
                     const std::string& oldArmy, const std::string& playerNum, const ConversionOptions& options) {

@@ -17,7 +17,7 @@ struct ConversionOptions {
   bool removeAIOnly = false;   // "Remove Coop Mission AI Only tags"
 };
 
-// The options as the manager window holds them; its boxes start unticked.
+// The options as the manager window's boxes hold them now.
 ConversionOptions ManagerConversionOptions(Program& program);
 
 // For single play: the player flies wing `player` at position playerNum ("0"-"3") for army

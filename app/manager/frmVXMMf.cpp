@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/manager/frmVXMM.h"
 #include "app/manager/missionlookups.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/windowkit.h"
@@ -149,7 +150,8 @@ void frmVXMMf::cmdExit_Click() { Hide(); }
 
 void frmVXMMf::BuildDogfightLists(bool fromMission) {
   frmMain& main = program_.form<frmMain>();
-  const bool aiAllowed = !(fromMission ? mManagerNoAi : main.chkNoAi.Value() == 1);
+  // The lists of a mission follow the manager's box, those of a created mission the main window's.
+  const bool aiAllowed = (fromMission ? program_.form<frmVXMM>().chkNoAi : main.chkNoAi).Value() != 1;
 
   std::vector<std::string> redClasses, blueClasses, redPlaces, bluePlaces;
   if (fromMission) {

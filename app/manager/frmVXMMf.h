@@ -79,10 +79,6 @@ public:
   // the flight plan of the mission being created. Traps nothing: the caller reports a failure.
   void BuildDogfightLists(bool fromMission);
 
-  // The manager's box that bars AI planes from the arena, which the lists from a mission follow;
-  // the manager starts with it ticked.
-  bool mManagerNoAi = true;
-
   void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
   bool SwapCloseItemId(int mode) { return closeBox_.SwapCloseItemId(mode); }
 

@@ -35,6 +35,15 @@ std::vector<std::string> MissionLines(const std::string& misFile) {
   return lines;
 }
 
+void PrepareMissionDialog(ui::CommonDialog& dialog, const std::string& folder) {
+  dialog.FileName.clear();
+  dialog.Filter = "Il-2 FB Mission (*.mis)|*.mis";
+  dialog.FilterIndex = 1;
+  dialog.DialogTitle = "Select IL-2/FB/AEP Mission";
+  dialog.InitDir = folder;
+  dialog.CancelError = false;
+}
+
 bool PlayerTest(Program& program, const std::string& misFile) {
   bool found = false;
   Trapped(program, "Error: Module1->PlayerTest", [&] {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/shell/program.h"
+#include "platform/ui/controls.h"
 
 namespace app {
 
@@ -36,6 +37,10 @@ Regiment GetReg(Program& program, const std::string& code);
 // The dogfight name of an aircraft class: from fd_DogfightNames.ini when aiAllowed, else from
 // fd_DogfightNamesFly.ini; both are line-parallel to fd_Aircraft.ini. Traps nothing.
 std::string GetDFPlaneName(Program& program, const std::string& className, bool aiAllowed);
+
+// Readies the shared file dialog for opening a mission of the game, starting in folder; a cancel
+// leaves its file name empty.
+void PrepareMissionDialog(ui::CommonDialog& dialog, const std::string& folder);
 
 // All lines of the file joined with "=". Traps its errors ("Error:  Module1->PrepareSplit") and
 // then gives "".

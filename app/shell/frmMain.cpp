@@ -70,6 +70,8 @@ void frmMain::bindLaunchersAndHelp() {
   cmdBrief.Click = [this] { cmdBrief_Click(); };
   cmdVXMB.Click = [this] { cmdVXMB_Click(); };
   mnuToolsVXMB.Click = [this] { mnuToolsVXMB_Click(); };
+  cmdVXMM.Click = [this] { cmdVXMM_Click(); };
+  mnuToolsVXMM.Click = [this] { mnuToolsVXMM_Click(); };
   cmdEditGround.Click = [this] { cmdEditGround_Click(); };
   cmdTutorial.Click = [this] { cmdTutorial_Click(); };
   mnuAdvancedUnsP.Click = [this] { mnuAdvancedUnsP_Click(); };

@@ -313,6 +313,8 @@ public:
   void cmdBrief_Click();
   void cmdVXMB_Click();
   void mnuToolsVXMB_Click();
+  void cmdVXMM_Click();
+  void mnuToolsVXMM_Click();
   void cmdEditGround_Click();
   void OpenRocketsEditor();
   void cmdTutorial_Click();

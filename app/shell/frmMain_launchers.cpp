@@ -9,6 +9,7 @@
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
+#include "app/manager/frmVXMM.h"
 #include "app/shell/module1.h"
 #include "platform/error.h"
 #include "platform/files/paths.h"
@@ -58,6 +59,14 @@ void frmMain::cmdVXMB_Click() {
   briefer.Show(ui::Form::vbModeless);
 }
 void frmMain::mnuToolsVXMB_Click() { cmdVXMB_Click(); }
+
+void frmMain::cmdVXMM_Click() {
+  Hide();
+  program_.form<frmVXMM>();
+  // A manager whose data file is missing was unloaded by the shutdown while it loaded.
+  if (frmVXMM* manager = program_.loaded<frmVXMM>()) manager->Show(ui::Form::vbModal);
+}
+void frmMain::mnuToolsVXMM_Click() { cmdVXMM_Click(); }
 
 void frmMain::cmdEditGround_Click() { program_.form<frmGround>().Show(ui::Form::vbModal, this); }
 

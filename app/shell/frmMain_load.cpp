@@ -7,6 +7,7 @@
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/flight/frmSkin.h"
 #include "app/editors/ground/frmArtAI.h"
+#include "app/manager/frmVXMM.h"
 #include "app/manager/frmVXMMf.h"
 #include "app/random/frmDB1.h"
 #include "app/random/frmRandom.h"
@@ -58,12 +59,13 @@ void frmMain::runStartUp() {
   p.form<frmArtAI>();
   p.form<frmGround>();
   LoadStartDefaults();
-  // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf, as they stand.
+  // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf.
   p.form<frmTracker>();
   p.form<frmDB1>();
   p.form<frmClone>();
   p.form<frmBrief>();
   p.form<frmTips>();
+  p.form<frmVXMM>();
   p.form<frmVXMMf>();
   SetToolTips(true);
   lblRndSet.setCaption(p.form<frmRandom>().cmbPickSet.Text());

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/manager/frmVXMM.h"
 #include "app/manager/frmVXMMf.h"
 #include "app/shell/frmMain.h"
 #include "app/writer/flights/frmTracker.h"
@@ -47,7 +48,7 @@ TEST_F(FlightSelector, DogfightListsFromAMissionsFlights) {
   record({"r01", "0", "0", "1", "[Ru] A", "YAK_1", "(F) Yak-1 (1941)", "4", "", "100 200", "1000 2000"});
   record({"r01", "0", "1", "1", "[Ru] A", "YAK_1", "(F) Yak-1 (1941)", "4", "", "100 200", "3000 4000"});
   record({"r02", "1", "0", "1", "[Ru] B", "LAGG_3SERIES66", "(F) LaGG-3 Series 66 (1942)", "2", "", "", "5000 6000"});
-  f->mManagerNoAi = false;
+  p.form<app::frmVXMM>().chkNoAi.setValue(0);
   f->cmdDF.Press();
   EXPECT_EQ(lists(), lines({"[BornPlace]", "  1 3000 1000 2000", "  1 3000 3000 4000", "  1 3000 5000 6000",
                             "[BornPlace0]", "  Yak-1", "  LaGG-3series66", "[BornPlace1]", "  Yak-1",
@@ -60,10 +61,10 @@ TEST_F(FlightSelector, AiPlanesBarredAndUnitsTheCatalogueLacks) {
   // and its transport has no name for an arena without AI planes.
   record({"r01", "0", "0", "1", "[Ru] A", "YAK_1", "(F) Yak-1 (1941)", "4", "", "1000 2000", ""});
   record({"zz01", "0", "0", "VXNOTHING", "VXNOTHING", "LI_2", "Li-2 (1942)", "2", "", "", "7000 8000"});
-  f->mManagerNoAi = true;
+  p.form<app::frmVXMM>().chkNoAi.setValue(1);
   f->cmdDF.Press();
   EXPECT_EQ(lists(), lines({"[BornPlace]", "  1 3000 1000 2000", "[BornPlace0]", "  Yak-1", "[RED]", "  Yak-1"}));
-  f->mManagerNoAi = false;
+  p.form<app::frmVXMM>().chkNoAi.setValue(0);
   f->cmdDF.Press();
   EXPECT_EQ(lists(), lines({"[BornPlace]", "  1 3000 1000 2000", "  2 3000 7000 8000", "[BornPlace0]", "  Yak-1",
                             "[BornPlace1]", "  Li-2", "[RED]", "  Yak-1", "[BLUE]", "  Li-2"}));

@@ -1,0 +1,450 @@
+// The mission manager window: its controls, the four play modes and the hand-off to delivery.
+#include "app/manager/frmVXMM.h"
+
+#include <array>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "app/manager/conversions.h"
+#include "app/manager/frmVXMMf.h"
+#include "app/manager/missionlookups.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/module1.h"
+#include "app/shell/tips.h"
+#include "app/shell/wholenumber.h"
+#include "app/shell/windowkit.h"
+#include "app/writer/flights/mission.h"
+#include "app/writer/flights/missiontext.h"
+#include "app/writer/ground/bornplaces.h"
+#include "app/writer/ground/delivery.h"
+#include "platform/error.h"
+#include "platform/files/folders.h"
+#include "platform/files/rewrite.h"
+
+namespace app {
+
+namespace {
+
+constexpr ui::Color kRed = 255;
+constexpr ui::Color kBlue = 16711680;
+
+// The staged files, under the names "Create Mission Now" writes, so that delivery takes them.
+constexpr const char* kSingleBriefing = "0_VXMGSingleMission.properties";
+constexpr const char* kCoopBriefing = "0_VXMGCoopMission.properties";
+constexpr const char* kDogfightBriefing = "0_VXMGDogfightMission.properties";
+
+constexpr const char* kLanguageSuffixes[] = {"_cs.properties", "_en.properties", "_de.properties",
+                                             "_fr.properties", "_ru.properties"};
+
+bool startsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+
+// The trimmed text that follows key in line, "" when the line does not hold it.
+std::string after(const std::string& line, const std::string& key) {
+  const std::size_t at = line.find(key);
+  return at == std::string::npos ? std::string() : TrimBlanks(line.substr(at + key.size()));
+}
+
+bool isWingList(const std::string& section) {
+  return section == "[Wing]" || section == "[wing]" || section == "[WING]";
+}
+
+// A route point as the dogfight lists take it: the x and y of a waypoint line without their
+// decimals ("NORMFLY 65742.46 164118.70 ..." gives "65742 164118"). The point type is the line's
+// first word; later releases number it ("LANDING_102"), so it is not taken by its length.
+std::string routePoint(const std::string& line) {
+  std::istringstream words(TrimBlanks(line));
+  std::string type, x, y;
+  words >> type >> x >> y;
+  return x.substr(0, x.find('.')) + " " + y.substr(0, y.find('.'));
+}
+
+// The mission's lines by section, each section's lines without its header; the lines before the
+// first header belong to [MAIN]. A section named twice keeps its first lines.
+std::map<std::string, std::vector<std::string>> sectionsOf(const std::vector<std::string>& lines) {
+  std::map<std::string, std::vector<std::string>> sections;
+  std::vector<std::string> repeated;
+  std::vector<std::string>* body = &sections["[MAIN]"];
+  for (const std::string& line : lines) {
+    const std::string trimmed = TrimBlanks(line);
+    if (startsWith(trimmed, "[")) {
+      body = sections.count(trimmed) > 0 ? &repeated : &sections[trimmed];
+      continue;
+    }
+    body->push_back(line);
+  }
+  return sections;
+}
+
+// Makes every missing level of folder below the game folder, the last one included.
+void makeFolderLevels(const std::string& gameFolder, const std::string& folder) {
+  std::string path = gameFolder.substr(0, gameFolder.size() - 1);
+  std::istringstream rest(folder.substr(gameFolder.size()));
+  for (std::string level; std::getline(rest, level, '\\');) {
+    if (level.empty()) continue;
+    path += "\\" + level;
+    if (!files::exists(path)) files::makeFolder(path);
+  }
+}
+
+} // namespace
+
+frmVXMM::frmVXMM(Program& p) : ui::Form(p, "frmVXMM"), program_(p) {
+  layOut();
+  cmdM2S.Click = [this] { MyMC2S(kCoopAsSingle); };
+  cmdC2S.Click = [this] { MyMC2S(kCampaignAsSingle); };
+  cmdFlight.Click = [this] { MyMC2S(kSingleAnyFlight); };
+  cmdFlight2.Click = [this] { MyMC2S(kCampaignAnyFlight); };
+  struct HelpButton {
+    ui::CommandButton& button;
+    int block;
+  };
+  for (const HelpButton& h : {HelpButton{Command5, 0}, HelpButton{Command1, 1}, HelpButton{Command2, 2},
+                              HelpButton{cmdS2M, 3}, HelpButton{Command3, 4}, HelpButton{Command6, 5},
+                              HelpButton{Command7, 6}, HelpButton{Command8, 7}, HelpButton{Command4, 8},
+                              HelpButton{Command9, 11}, HelpButton{cmdC2M, 15}}) {
+    const int block = h.block;
+    h.button.Click = [this, block] { MyHelp(block); };
+  }
+  cmdExit.Click = [this] { cmdExit_Click(); };
+}
+
+void frmVXMM::layOut() {
+  setCaption("Aldevrone Mission Manager for Il-2 FB+AEP+PF");
+  SetDesignSize(*this, 7680, 8820);
+  constexpr int kHelpWidth = 615, kHelpHeight = 315;
+
+  PlaceLabel(Label6, *this,
+             "Note:  Your Original FB+AEP+PF Missions WILL NOT be overwritten when using any of the VXMM features.",
+             120, 120, 6480, 435);
+  Label6.setWordWrap(true);
+  Label6.setFontBold(true);
+  PlaceYellowButton(Command5, *this, "Help", 6945, 120, kHelpWidth, kHelpHeight);
+
+  // The legend: a swatch of each button colour with what it means.
+  struct Swatch {
+    ui::TextBox& box;
+    const char* text;
+    ui::Color colour;
+    ui::Label& label;
+    const char* meaning;
+    int left, top, width;
+  };
+  for (const Swatch& s : {Swatch{Text1, "SP", kListBlue, Label3, "= Single Player Offline Mission", 120, 660, 615},
+                          Swatch{Text2, "Coop", kListOrange, Label4, "= Cooperative Multiplayer Mission", 3720, 660,
+                                 615},
+                          Swatch{txtHelp, "Help", kYellow, Label5, "= Help Button / Instructions", 120, 1005, 615}}) {
+    PlaceTextBox(s.box, *this, s.left, s.top, s.width, 285);
+    s.box.setText(s.text);
+    s.box.setLocked(true);
+    s.box.setBackColor(s.colour);
+    PlaceLabel(s.label, *this, s.meaning, s.left + s.width + 60, s.top + 30, 2880);
+  }
+
+  Frame1.setCaption("Step 1 - Select Options Below as Appropriate ");
+  Frame1.Move(120, 1440, 7440, 2400);
+  PlaceCheck(chkFreezeTime, Frame1, "Freeze Time (Constant time of day)", 120, 300, 6360);
+  PlaceCheck(chkNoLoad, Frame1, "No Weapon/Load Change Allowed", 120, 585, 6360);
+  PlaceYellowButton(Command6, Frame1, "Help", 6660, 420, kHelpWidth, kHelpHeight);
+  PlaceCheck(chkAI, Frame1, "Remove Coop Mission AI Only tags", 120, 915, 6360);
+  PlaceCheck(chkNoAi, Frame1, "Do NOT allow AI planes (Non-Flyables) in DF Arena", 120, 1200, 6360);
+  PlaceYellowButton(Command7, Frame1, "Help", 6660, 1035, kHelpWidth, kHelpHeight);
+  PlaceLabel(Label1, Frame1, "Select Country Folder:", 120, 1605, 2760);
+  PlaceList(cmbCountry, Frame1, 2940, 1560, 3600, kListBlue);
+  PlaceLabel(Label2, Frame1, "Select Campaign Type Folder:", 120, 1995, 2760);
+  PlaceList(cmbCampaign, Frame1, 2940, 1950, 3600, kListBlue);
+  AddItems(cmbCampaign, {"Single Player (DGen/DCG)", "Multiplayer (NGen)"});
+  PlaceYellowButton(Command8, Frame1, "Help", 6660, 1755, kHelpWidth, kHelpHeight);
+  chkNoAi.setValue(1);
+
+  Frame2.setCaption("Step 2 - Click Desired Action ");
+  Frame2.Move(120, 3960, 7440, 3000);
+  struct Action {
+    ui::CommandButton& button;
+    const char* caption;
+    ui::CommandButton* help;
+  };
+  int top = 300;
+  for (const Action& a :
+       {Action{cmdM2S, "Play Any Coop Mission As SP Mission (Choose Player Plane)", &Command1},
+        Action{cmdC2S, "Play Any Campaign Mission As SP Mission (Original Player Plane)", &Command2},
+        Action{cmdFlight, "Play Any SP Mission (Choose Any Flyable Flight/Position)", &Command3},
+        Action{cmdFlight2, "Play Any Campaign Mission (Choose Any Flyable Flight/Position)", &Command4},
+        Action{cmdS2M, "Play ANY Mission as a Multiplayer Cooperative Mission", nullptr},
+        Action{cmdC2M, "Play ANY Mission as a Dogfight (DF) Multiplayer Arena", nullptr}}) {
+    PlaceButton(a.button, Frame2, a.caption, 120, top, 6420, 375);
+    // Single-play actions in the single-play colour; the two multiplayer forms only explain.
+    a.button.setBackColor(a.help ? kListBlue : kListOrange);
+    if (a.help) PlaceYellowButton(*a.help, Frame2, "Help", 6660, top + 30, kHelpWidth, kHelpHeight);
+    top += 450;
+  }
+
+  Frame3.setCaption("Special Feature ");
+  Frame3.Move(120, 7080, 7440, 1110);
+  PlaceButton(cmdTransfer, Frame3, "Copy Stock Missions From Original \"IL-2 Sturmovik\" up to v1.2 Into FB+AEP+PF",
+              120, 300, 6420, 375);
+  PlaceYellowButton(Command9, Frame3, "Help", 6660, 330, kHelpWidth, kHelpHeight);
+  PlaceLabel(Label7, Frame3, "Win Registry Check requires IL-2 to be installed in the same computer.", 120, 750,
+             6420);
+
+  PlaceButton(cmdExit, *this, "E&xit", 6240, 8325, 1320, 375);
+}
+
+void frmVXMM::Form_Load() {
+  Program& p = program_;
+  Trapped(p, "Error: VXMM->FormLoad", [&] {
+    LoadListFromFile(p, cmbCountry, "mm_country.ini");
+    // A missing list has run the shutdown, which unloaded this window.
+    if (!IsLoaded()) return;
+    cmbCountry.setListIndex(0);
+    cmbCampaign.setListIndex(0);
+    carrierText_ = PrepareSplit(p, p.gDataFolder + "mm_carriers.ini");
+  });
+  if (!IsLoaded()) return;
+  // Only Exit closes the window, which gives the main window back.
+  closeBox_.PrepareAndGrey();
+}
+
+void frmVXMM::cmdExit_Click() {
+  Hide();
+  program_.form<frmMain>().Show();
+  cmbCountry.setListIndex(cmbCountry.ListCount() > 0 ? 0 : -1);
+  cmbCampaign.setListIndex(0);
+  chkNoAi.setValue(1);
+  chkAI.setValue(0);
+  chkNoLoad.setValue(0);
+  chkFreezeTime.setValue(0);
+}
+
+void frmVXMM::MyHelp(int n) {
+  Trapped(program_, "Error: VXMM->MyHelp", [&] {
+    const std::string file = program_.gDataFolder + "missionDefaults\\VXMMHelp.ini";
+    if (FileExists(file)) tips(program_, n, file);
+  });
+}
+
+void frmVXMM::MyMC2S(int mode) {
+  Program& p = program_;
+  ui::CommonDialog& dialog = p.form<frmMain>().dlgFile;
+  bool chosen = false;
+  Trapped(p, "Error: VXMM->MyMC2S", [&] {
+    const std::string country = cmbCountry.Text();
+    const std::string code = country.size() >= 3 ? country.substr(1, 2) : std::string();
+    const std::string countryName = country.size() > 5 ? country.substr(5) : std::string();
+    const std::string campaignFolder =
+        cmbCampaign.ListIndex() == 1 ? "Missions\\Net\\ngen\\" : "Missions\\Campaign\\" + code + "\\";
+    const std::string folder =
+        p.gGameFolder + (mode == kCoopAsSingle       ? std::string("Missions\\Net\\coop\\")
+                         : mode == kSingleAnyFlight ? "Missions\\Single\\" + code + "\\"
+                                                    : campaignFolder);
+    if (!FileExists(folder)) {
+      if (mode == kSingleAnyFlight) {
+        const ui::Answer answer = ui::MsgBox(
+            p,
+            "You will not be able to perform this operation because there is no ''" + countryName +
+                "'' country folder for SP in your installation of IL-2 FB.\r\n\r\nWould you like for VXMM to create "
+                "it for you now?  Although there will not be any missions there, the next time you open FB it will "
+                "be available and you can create create Aircraft Folders (with Windows Explorer) and missions for "
+                "that country in the FMB.",
+            ui::Buttons::YesNo, ui::Icon::Information, "VXMM - SP Country Folder Not Found");
+        if (answer == ui::Answer::Yes) makeFolderLevels(p.gGameFolder, folder);
+      } else {
+        ui::MsgBox(p,
+                   "You will not be able to perform this operation because there is no ''" + countryName +
+                       "'' country Campaign folder in your installation of IL-2 FB.",
+                   ui::Buttons::OK, ui::Icon::Information, "VXMM - Campaign Country Folder Not Found");
+      }
+      return;
+    }
+    PrepareMissionDialog(dialog, folder);
+    chosen = true;
+  });
+  if (!chosen) return;
+
+  TrappedWith([&] { dialog.ShowOpen(); }, [](const std::exception&) {});
+  const std::string mission = dialog.FileName;
+  if (mission.size() <= 4 || !FileExists(mission)) return;
+  bool refused = true;
+  Trapped(p, "Error: VXMM->MyMC2S", [&] { refused = MyDFCode(p, mission); });
+  if (refused) return;
+
+  setMousePointer(ui::vbHourglass);
+  const bool done = stageAndDeliver(mode, mission);
+  setMousePointer(ui::vbDefault);
+  if (!done) return;
+  constexpr int kDoneBlock[] = {0, 12, 10, 14, 13};
+  MyHelp(kDoneBlock[mode]);
+}
+
+bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
+  Program& p = program_;
+  const std::string staging = StagingFolder(p);
+  const std::string base = mission.substr(0, mission.size() - 4);
+  const ConversionOptions options = ManagerConversionOptions(p);
+
+  // A step whose failure would deliver a mission that is not the one chosen, or half converted,
+  // ends the run before delivery; the box names the manager.
+  auto step = [&](auto&& body) { return Trapped(p, "Error: VXMM->MyMC2S", body); };
+  // A staged briefing: the mission's own, or an empty one when the mission has none, so that
+  // the briefing of an earlier run never goes with this mission. Then the manager's header.
+  auto stageBriefing = [&](const char* slot) {
+    const std::string staged = staging + slot;
+    const bool copied = step([&] {
+      if (FileExists(base + ".properties"))
+        files::copyFile(base + ".properties", staged);
+      else
+        files::writeReplacing(staged, [](files::TextOutput& out) { out.writeLine("Description "); });
+    });
+    return copied && addVXMMHeader(p, staged);
+  };
+
+  const std::string single = staging + kSingleMissionFile;
+  if (!step([&] { files::copyFile(mission, single); }) || !stageBriefing(kSingleBriefing)) return false;
+
+  const bool choose = mode == kSingleAnyFlight || mode == kCampaignAnyFlight || !PlayerTest(p, single);
+  if (!AssignPlayer(single, choose)) return false;
+
+  const std::string coop = staging + kCoopMissionFile;
+  if (!step([&] { files::copyFile(mission, coop); }) || !convert2CoopFile(p, coop, options) ||
+      !stageBriefing(kCoopBriefing))
+    return false;
+
+  const std::string dogfight = staging + kDogfightMissionFile;
+  if (!step([&] {
+        files::copyFile(mission, dogfight);
+        convert2DF(p, dogfight, carrierText_, options);
+      }))
+    return false;
+  if (!stageBriefing(kDogfightBriefing) || !step([&] { CleanDF(dogfight); })) return false;
+
+  // The hidden delivery button's own routine, which tells whether the missions went.
+  if (!mwCopyMissionFiles(p)) return false;
+  return InternationalBrief(base);
+}
+
+bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
+  Program& p = program_;
+  frmVXMMf& selector = p.form<frmVXMMf>();
+  // The single-play conversion shows its own box when it fails.
+  bool converted = true;
+  const bool read = Trapped(p, "Error: VXMM->AssignPlayer", [&] {
+    const auto sections = sectionsOf(MissionLines(misFile));
+    std::string player, army = "1", playerNum = "0";
+    if (const auto main = sections.find("[MAIN]"); main != sections.end())
+      for (const std::string& line : main->second) {
+        if (line.find("player ") != std::string::npos) player = after(line, "player ");
+        if (line.find("army ") != std::string::npos) army = after(line, "army ");
+        if (line.find("playerNum ") != std::string::npos) playerNum = after(line, "playerNum ");
+      }
+    const std::string oldArmy = army;
+
+    std::vector<std::string> wings;
+    for (const auto& [name, lines] : sections)
+      if (isWingList(name))
+        for (const std::string& line : lines)
+          if (!TrimBlanks(line).empty()) wings.push_back(TrimBlanks(line));
+
+    selector.cmbRegiment.Clear();
+    selector.cmbOriIndex.Clear();
+    for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).Clear();
+    auto lines = [&](const std::string& section) {
+      const auto found = sections.find(section);
+      return found == sections.end() ? std::vector<std::string>() : found->second;
+    };
+    for (std::size_t record = 0; record < wings.size(); ++record) {
+      const std::string& wing = wings[record];
+      if (wing.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "wing name too short: " + wing);
+      const std::string code = wing.substr(0, wing.size() - 2);
+      const Regiment regiment = GetReg(p, code);
+      std::string planes, cls, start;
+      for (const std::string& line : lines("[" + wing + "]")) {
+        if (line.find("Planes ") != std::string::npos) planes = after(line, "Planes ");
+        if (line.find("Class air.") != std::string::npos) cls = after(line, "Class air.");
+        if (line.find("StartTime ") != std::string::npos) start = after(line, "StartTime ");
+      }
+      std::string takeOff, last;
+      for (const std::string& line : lines("[" + wing + "_Way]")) {
+        if (TrimBlanks(line).empty()) continue;
+        if (takeOff.empty() && line.find("TAKEOFF ") != std::string::npos) takeOff = routePoint(line);
+        last = routePoint(line);
+      }
+      const std::string fields[frmVXMMf::kRecordLists] = {
+          code, wing.substr(wing.size() - 2, 1), wing.substr(wing.size() - 1), regiment.army, regiment.name,
+          cls,  AirText(p, cls),                 planes,                      start,         takeOff,
+          last};
+      for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).AddItem(fields[k]);
+      const std::string& aircraft = fields[frmVXMMf::kAircraftName];
+      if (startsWith(aircraft, "(F)") && !startsWith(aircraft, "(F)(Ace)") && (start.empty() || start == "0")) {
+        selector.cmbRegiment.AddItem(regiment.name);
+        selector.cmbOriIndex.AddItem(std::to_string(record));
+      }
+    }
+
+    const bool red = army == "1";
+    selector.lblTeam.setCaption(red ? "1 - Red/Allied Team Perspective" : "2 - Blue/Axis Team Perspective");
+    selector.lblTeam.setForeColor(red ? kRed : kBlue);
+    selector.lblPos.setCaption(std::to_string(wholeNumber(playerNum) + 1));
+    if (!player.empty()) {
+      if (player.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "player wing too short");
+      const std::string squadron = player.substr(player.size() - 2, 1), flight = player.substr(player.size() - 1);
+      const std::string unit = GetReg(p, player.substr(0, player.size() - 2)).name;
+      selector.lblFlt.setCaption(unit);
+      selector.cmbRegiment.setText(unit);
+      for (ui::Label* label : {&selector.lbl1sq, &selector.lbl2sq})
+        label->setCaption(std::to_string(wholeNumber(squadron) + 1));
+      for (ui::Label* label : {&selector.lbl1flt, &selector.lbl2flt})
+        label->setCaption(std::to_string(wholeNumber(flight) + 1));
+      for (int record = 0; record < selector.Combo1(frmVXMMf::kRegimentName).ListCount(); ++record) {
+        if (selector.Combo1(frmVXMMf::kRegimentName).List(record) != unit ||
+            selector.Combo1(frmVXMMf::kSquadron).List(record) != squadron ||
+            selector.Combo1(frmVXMMf::kFlight).List(record) != flight)
+          continue;
+        const std::string aircraft = selector.Combo1(frmVXMMf::kAircraftName).List(record);
+        selector.lbl1plane.setCaption(aircraft);
+        selector.lblPlane.setCaption(aircraft);
+        selector.lblDefault.setCaption(std::to_string(record));
+        break;
+      }
+    } else {
+      selector.cmbRegiment.setListIndex(0);
+      selector.lblPlane.setCaption("Player Not Assigned To A Plane");
+      selector.lblFlt.setCaption("Player Not Assigned To A Flight");
+      selector.lblDefault.setCaption("");
+    }
+
+    std::string chosenPlayer, chosenArmy, chosenNum;
+    if (choose) {
+      selector.Show(ui::Form::vbModal);
+      const int record = wholeNumber(selector.cmbOriIndex.Text());
+      for (int k : {frmVXMMf::kRegimentCode, frmVXMMf::kSquadron, frmVXMMf::kFlight})
+        chosenPlayer += selector.Combo1(k).List(record);
+      chosenArmy = selector.Combo1(frmVXMMf::kArmy).List(record);
+      chosenNum = std::to_string(selector.cmbPos.ListIndex());
+    }
+    selector.cmdDF.Press();
+    selector.cmdClear.Press();
+    if (choose)
+      converted = convert2SPFile(p, misFile, chosenPlayer, chosenArmy, oldArmy, chosenNum, ManagerConversionOptions(p));
+  });
+  return read && converted;
+}
+
+bool frmVXMM::InternationalBrief(const std::string& base) {
+  Program& p = program_;
+  // The header shows its own box when it fails.
+  bool headed = true;
+  const bool copied = Trapped(p, "Error: VXMM->InternationalBrief", [&] {
+    const std::array<std::string, 10> menus = GameMenuFolders(p);
+    for (const char* suffix : kLanguageSuffixes) {
+      if (!FileExists(base + suffix)) continue;
+      for (MenuSlot slot : {kSinglePlay, kCoopPlay, kDogfightPlay}) {
+        const std::string copy = menus[slot] + "\\" + p.gCacheName + suffix;
+        files::copyFile(base + suffix, copy);
+        headed = addVXMMHeader(p, copy) && headed;
+      }
+    }
+  });
+  return copied && headed;
+}
+
+} // namespace app
