@@ -9,6 +9,7 @@
 #include "app/manager/conversions.h"
 #include "app/manager/frmVXMMf.h"
 #include "app/manager/missionlookups.h"
+#include "app/manager/transfer.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
@@ -107,6 +108,7 @@ frmVXMM::frmVXMM(Program& p) : ui::Form(p, "frmVXMM"), program_(p) {
     h.button.Click = [this, block] { MyHelp(block); };
   }
   cmdExit.Click = [this] { cmdExit_Click(); };
+  cmdTransfer.Click = [this] { cmdTransfer_Click(); };
 }
 
 void frmVXMM::layOut() {
@@ -215,6 +217,8 @@ void frmVXMM::cmdExit_Click() {
   chkNoLoad.setValue(0);
   chkFreezeTime.setValue(0);
 }
+
+void frmVXMM::cmdTransfer_Click() { mOldGameFolder = TransferStockMissions(program_, *this); }
 
 void frmVXMM::MyHelp(int n) {
   Trapped(program_, "Error: VXMM->MyHelp", [&] {

@@ -69,6 +69,10 @@ public:
 
   void Form_Load() override;
   void cmdExit_Click();
+  void cmdTransfer_Click();
+
+  // The older game's folder that the last stock-mission transfer found, "VXNOTHING" when none.
+  std::string mOldGameFolder;
 
   // The whole run for one mission in one of the four play modes.
   void MyMC2S(int mode);

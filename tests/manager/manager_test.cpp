@@ -392,6 +392,31 @@ TEST_F(Manager, AFailedStepDeliversNothing) {
   EXPECT_EQ(m->MousePointer(), 0);
 }
 
+TEST_F(Manager, TheStockMissionTransferButton) {
+  // No: nothing happens.
+  fx.dialogs.answer(ui::Answer::No, "VXMM will attempt to copy all stock missions from the original Il-2");
+  m->cmdTransfer.Press();
+  EXPECT_EQ(fx.dialogs.last().title, "Proceed?");
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+
+  // The older game from the registry, one mission of it by the transfer script.
+  const fs::path old = fx.root.path() / "old game";
+  writeFile(old / "Missions" / "Single" / "RU" / "Moscow" / "Moscow01.mis", "[MAIN]\r\n");
+  writeFile(ProgramFixture::hostOf(fx.dataFolder + "mm_orimis.ini"),
+            "\"Missions\\Single\\RU\\Moscow\",\"Missions\\Single\\RU\\IL-2 Sturmovik - Moscow\"\r\n");
+  fx.registryDirectory("SOFTWARE\\Ubi Soft\\IL-2 Sturmovik", old.string());
+  fx.dialogs.answer(ui::Answer::Yes, "Do you wish to proceed?")
+      .answer(ui::Answer::Yes, "Windows Registry Check was successful.")
+      .ok("Missions Transfered Successfully.");
+  m->Show();
+  m->cmdTransfer.Press();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(m->mOldGameFolder, old.string() + "\\");
+  EXPECT_TRUE(m->Visible());
+  EXPECT_EQ(readFile(fx.gameDir / "Missions" / "Single" / "RU" / "IL-2 Sturmovik - Moscow" / "Moscow01.mis"),
+            "[MAIN]\r\n");
+}
+
 TEST_F(Manager, AMissionWithoutBriefingNeverGetsTheLastOne) {
   const std::string original = readFile(reference("demo_sample.mis"));
   const std::string first = gameMission("Campaign\\RU", "first.mis", original);
