@@ -135,7 +135,23 @@ fs::path PathMap::hostPath(std::string_view winPath) const {
   }
 
   fs::path result = base;
-  for (const auto& name : names) {
+  std::size_t found = 0;   // the names found as written
+  if (anyCase) {
+    // Names are mostly written as the disk has them: one look at the whole path, or at its
+    // folder for a file still to be made, spares a look at every name on the way.
+    std::error_code ec;
+    fs::path whole = base;
+    for (const auto& name : names) whole /= name;
+    if (fs::exists(fs::symlink_status(whole, ec))) {
+      result = std::move(whole);
+      found = names.size();
+    } else if (names.size() > 1 && fs::exists(fs::symlink_status(whole.parent_path(), ec))) {
+      result = whole.parent_path();
+      found = names.size() - 1;
+    }
+  }
+  for (std::size_t i = found; i < names.size(); ++i) {
+    const std::string& name = names[i];
     if (anyCase) {
       std::error_code ec;
       if (!fs::exists(fs::symlink_status(result / name, ec))) {
