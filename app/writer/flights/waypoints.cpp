@@ -69,9 +69,18 @@ std::vector<FlightName> flightNames(Program& program, int planRow, int cloneNo) 
 // One pass over the text: every name found is replaced and the scan goes on after the wing, so
 // a wing that equals another row's default name is not renamed again.
 std::string replaceNames(const std::string& text, const std::vector<FlightName>& names, std::vector<bool>& matched) {
+  // Names are looked for only where a character that starts one stands.
+  std::string starts;
+  for (const FlightName& n : names)
+    if (!n.name.empty() && starts.find(n.name[0]) == std::string::npos) starts += n.name[0];
   std::string result;
+  result.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
+    const std::size_t at = std::min(text.find_first_of(starts, i), text.size());
+    result.append(text, i, at - i);
+    i = at;
+    if (i == text.size()) break;
     const FlightName* hit = nullptr;
     for (const FlightName& n : names) {
       if (!n.name.empty() && text.compare(i, n.name.size(), n.name) == 0) {
