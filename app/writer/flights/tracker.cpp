@@ -150,10 +150,10 @@ void buildTable(Program& program) {
   const std::string folder = MapFolder(program);
   const std::int16_t own = PlayerSide(program);
   const std::int16_t other = own == 1 ? 2 : 1;
+  // A map whose mission type has always-groups but no force-groups has no carriers for it:
+  // the carrier modes fall back to the matching runway, wave or air-start modes.
+  const bool noCarrier = !FileExists(folder + type + "_force*.ini") && FileExists(folder + type + "_always*.ini");
   for (int k = 1; k <= 4; ++k) {
-    // A map whose mission type has always-groups but no force-groups has no carriers for it:
-    // the carrier modes fall back to the matching runway, wave or air-start modes.
-    const bool noCarrier = !FileExists(folder + type + "_force*.ini") && FileExists(folder + type + "_always*.ini");
     for (int gridRow : {k, 4 + k}) {
       std::string start = grid.TextMatrix(gridRow, kGridStart);
       if (const std::optional<int> mode = StartModeOf(start); noCarrier && mode) start = std::to_string(WithoutCarrier(*mode));
