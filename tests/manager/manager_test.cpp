@@ -181,6 +181,50 @@ TEST_F(Manager, OpensInPlaceOfTheMainWindowAndExitResetsIt) {
   EXPECT_TRUE(main->Visible());
 }
 
+TEST_F(Manager, DamagedOrMissingDataFiles) {
+  // The window loads again from its files when the main window's button asks for it.
+  const fs::path countries = ProgramFixture::hostOf(fx.dataFolder + "mm_country.ini");
+  const fs::path carriers = ProgramFixture::hostOf(fx.dataFolder + "mm_carriers.ini");
+  auto reopen = [&] {
+    p.Unload(*m);
+    bool shown = false;
+    fx.host.onceModal("frmVXMM", [&](ui::Form& form) {
+      shown = true;
+      static_cast<app::frmVXMM&>(form).cmdExit.Press();
+    });
+    main->cmdVXMM.Press();
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    m = p.loaded<app::frmVXMM>();
+    return shown;
+  };
+
+  // Without the carrier list: its box, and the dogfight arenas get no carriers.
+  fs::remove(carriers);
+  fx.dialogs.ok("Error:  Module1->PrepareSplit");
+  EXPECT_TRUE(reopen());
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->CarrierText(), "");
+  EXPECT_EQ(m->cmbCountry.Text(), "[RU] USSR");
+
+  // A country list that names no country: the window's own box; it opens all the same, and
+  // only its own buttons close it.
+  writeFile(countries, "");
+  fx.dialogs.clear();
+  fx.dialogs.ok("Error: VXMM->FormLoad");
+  EXPECT_TRUE(reopen());
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->cmbCountry.ListCount(), 0);
+  EXPECT_FALSE(m->CloseBoxEnabled());
+
+  // Without the country list: the missing-data-file box, and the manager is not shown.
+  fs::remove(countries);
+  fx.dialogs.clear();
+  fx.dialogs.ok("mm_country.ini' was not found");
+  EXPECT_FALSE(reopen());
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(m, nullptr);
+}
+
 TEST_F(Manager, HelpButtons) {
   struct Case {
     ui::CommandButton& button;
