@@ -76,10 +76,26 @@ std::size_t nextChar(std::string_view utf8, std::size_t i, char32_t& c) {
   return 1;
 }
 
+namespace {
+
+// The length of the run of ASCII bytes at s[i], which both encodings write alike.
+std::size_t asciiRun(std::string_view s, std::size_t i) {
+  std::size_t j = i;
+  while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80) ++j;
+  return j - i;
+}
+
+} // namespace
+
 std::string fromAnsi(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char ch : bytes) appendUtf8(out, codeOf(static_cast<unsigned char>(ch)));
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t run = asciiRun(bytes, i);
+    out.append(bytes, i, run);
+    i += run;
+    if (i < bytes.size()) appendUtf8(out, codeOf(static_cast<unsigned char>(bytes[i++])));
+  }
   return out;
 }
 
@@ -87,12 +103,11 @@ std::string toAnsi(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t run = asciiRun(utf8, i);
+    out.append(utf8, i, run);
+    i += run;
+    if (i == utf8.size()) break;
     const auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      out += char(b);
-      ++i;
-      continue;
-    }
     char32_t c = 0;
     if (std::size_t len = decodeUtf8(utf8, i, c)) {
       out += byteOf(c);

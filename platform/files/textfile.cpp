@@ -188,7 +188,9 @@ TextInput::TextInput(std::string_view winPath) : impl_(std::make_unique<Impl>())
     const bool present = fs::exists(host, ec);
     detail::fail(present ? platform::errPermissionDenied : platform::errFileNotFound, host);
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  char block[16384];
+  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) detail::fail(platform::errPathFileAccess, host);
   impl_->text = fromAnsi(bytes);
   keepText(winPath, host, impl_->text);
