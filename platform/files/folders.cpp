@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "platform/files/detail.h"
@@ -154,6 +155,22 @@ void copyFile(std::string_view from, std::string_view to) {
   if (fs::is_directory(dst, ec)) detail::fail(platform::errPathFileAccess, dst);
   fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec);
   if (ec) detail::fail(detail::numberFor(ec, platform::errPathNotFound), dst);
+}
+
+bool sameBytes(std::string_view a, std::string_view b) {
+  const fs::path first = hostPath(a), second = hostPath(b);
+  std::error_code ec;
+  if (!fs::is_regular_file(first, ec) || !fs::is_regular_file(second, ec)) return false;
+  const auto size = fs::file_size(first, ec);
+  if (ec || fs::file_size(second, ec) != size || ec) return false;
+  std::ifstream one(first, std::ios::binary), two(second, std::ios::binary);
+  char blockOne[16384], blockTwo[16384];
+  while (one && two) {
+    one.read(blockOne, sizeof blockOne);
+    two.read(blockTwo, sizeof blockTwo);
+    if (one.gcount() != two.gcount() || !std::equal(blockOne, blockOne + one.gcount(), blockTwo)) return false;
+  }
+  return !one.bad() && !two.bad() && one.eof() && two.eof();
 }
 
 void deleteFile(std::string_view winPath) {

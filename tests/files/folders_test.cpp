@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "platform/error.h"
 #include "platform/files/folders.h"
@@ -37,6 +38,25 @@ TEST_F(Folders, Exists) {
   EXPECT_FALSE(files::exists("Q:\\"));
   EXPECT_TRUE(files::isFolder(root + "sub\\"));
   EXPECT_FALSE(files::isFolder(root + "f.mis"));
+}
+
+// Same bytes: the whole of both files, not their length alone; a missing file or a folder is
+// never the same.
+TEST_F(Folders, SameBytes) {
+  std::string big(40000, 'x');
+  dir.write("big1", big);
+  big[39999] = 'y';
+  dir.write("big2", big);
+  dir.write("copy.mis", "12345");
+  dir.write("other.mis", "12346");
+  dir.write("empty1", "");
+  dir.write("empty2", "");
+  const std::tuple<std::string, std::string, bool> cases[] = {
+      {"f.mis", "copy.mis", true},     {"f.mis", "other.mis", false}, {"f.mis", "big1", false},
+      {"big1", "big1", true},          {"big1", "big2", false},       {"empty1", "empty2", true},
+      {"f.mis", "none.mis", false},    {"none.mis", "none.mis", false}, {"sub", "sub", false},
+  };
+  for (const auto& [a, b, same] : cases) EXPECT_EQ(files::sameBytes(root + a, root + b), same) << a << " " << b;
 }
 
 TEST_F(Folders, ListNames) {

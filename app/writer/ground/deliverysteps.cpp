@@ -100,6 +100,9 @@ void Steps::emptyFolder(const std::string& folder) {
 
 void Steps::copy(const std::string& from, const std::string& to) {
   try {
+    // Every creation brings the menus the same reset and message files: a target that holds
+    // the bytes already is left as it is, which spares the disk rewriting it.
+    if (files::sameBytes(from, to)) return;
     files::copyFile(from, to);
   } catch (const std::exception& error) {
     fail("copying \"" + from + "\" to \"" + to + "\"", error);

@@ -20,7 +20,7 @@ public:
   void makeFolder(const std::string& folder);
   // Deletes the plain files of a folder; its sub-folders stay.
   void emptyFolder(const std::string& folder);
-  // Copies a file over any file of the target's name.
+  // Copies a file over any file of the target's name; a target with the same bytes stays as it is.
   void copy(const std::string& from, const std::string& to);
   void remove(const std::string& file);
   // A step that gives a value.
