@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "platform/files/detail.h"
@@ -91,14 +92,24 @@ bool matchChars(const std::vector<std::string>& mask, const std::vector<std::str
 }
 
 // The mask rules of the system's listing: * and ? regardless of case, and a final ".*" that
-// also takes names without an extension ("*.*" takes every name).
-bool matches(const std::string& mask, const std::string& name) {
-  if (matchChars(characters(mask), characters(name))) return true;
-  if (mask.size() >= 2 && mask.compare(mask.size() - 2, 2, ".*") == 0 &&
-      name.find('.') == std::string::npos)
-    return matchChars(characters(mask.substr(0, mask.size() - 2)), characters(name));
-  return false;
-}
+// also takes names without an extension ("*.*" takes every name). The mask is split once for
+// the whole listing.
+class Mask {
+public:
+  explicit Mask(const std::string& mask) : whole_(characters(mask)) {
+    if (mask.size() >= 2 && mask.compare(mask.size() - 2, 2, ".*") == 0)
+      withoutExtension_ = characters(mask.substr(0, mask.size() - 2));
+  }
+  bool matches(const std::string& name) const {
+    const std::vector<std::string> chars = characters(name);
+    if (matchChars(whole_, chars)) return true;
+    return withoutExtension_ && name.find('.') == std::string::npos && matchChars(*withoutExtension_, chars);
+  }
+
+private:
+  std::vector<std::string> whole_;
+  std::optional<std::vector<std::string>> withoutExtension_;
+};
 
 bool lessByName(const std::string& a, const std::string& b) {
   auto fa = characters(a), fb = characters(b);
@@ -115,6 +126,7 @@ std::vector<std::string> listNames(std::string_view pattern, bool withFolders) {
   if (hasWildcard(folder)) return {};
 
   std::vector<std::string> names;
+  const Mask wanted(mask);
   std::error_code ec;
   const fs::path host = folder.empty() ? fs::path(".") : hostPath(folder);
   fs::directory_iterator it(host, ec);
@@ -127,7 +139,7 @@ std::vector<std::string> listNames(std::string_view pattern, bool withFolders) {
     const bool isDir = it->is_directory(typeEc);
     if (typeEc) continue;
     if (isDir ? !withFolders : !it->is_regular_file(typeEc)) continue;
-    if (matches(mask, name)) names.push_back(std::move(name));
+    if (wanted.matches(name)) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(), lessByName);
   return names;
