@@ -48,6 +48,7 @@ struct FlightName {
 std::vector<FlightName> flightNames(Program& program, int planRow, int cloneNo) {
   frmTracker& tracker = program.form<frmTracker>();
   std::vector<FlightName> names;
+  names.reserve(frmTracker::kWingRows);
   for (int r = 1; r <= frmTracker::kWingRows; ++r) {
     if (cloneNo > 0 && r == planRow) {
       // The first part's wing stands for its clone cloneNo, also where a default name just
