@@ -183,8 +183,9 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
   std::vector<std::string> names;
   for (std::size_t from = 0; from <= carrierNames.size();) {
     const std::size_t to = std::min(carrierNames.find('=', from), carrierNames.size());
-    // Every name of the list counts, the last one too; empty entries name nothing.
-    if (to > from) names.push_back(carrierNames.substr(from, to - from));
+    // Every name of the list counts, the last one too; empty or blank entries (a blank line of
+    // the list) name nothing: a blank would match every line.
+    if (std::string name = trim(carrierNames.substr(from, to - from)); !name.empty()) names.push_back(std::move(name));
     from = to + 1;
   }
 

@@ -478,3 +478,22 @@ TEST_F(Manager, AMissionWithoutBriefingNeverGetsTheLastOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Manager, ACarrierListWithABlankLastLineNamesOnlyItsCarriers) {
+  // A hand-edited carrier list that ends with a line of blanks: that line names no carrier, so
+  // the mission's trains, tanks and other ships stay as they are in the arena.
+  const fs::path carriers = ProgramFixture::hostOf(fx.dataFolder + "mm_carriers.ini");
+  writeFile(carriers, readFile(carriers) + "  \r\n");
+  p.Unload(*m);
+  m = &p.form<app::frmVXMM>();
+  const std::string mission = gameMission("Campaign\\RU", "demo.mis", readFile(reference("demo_sample.mis")));
+  run(m->cmdC2S, mission);
+  const std::string dogfight = delivered("dogfight", ".mis");
+  EXPECT_TRUE(endsWithTheArena(dogfight));
+  EXPECT_TRUE(contains(dogfight, "  8_Chief_df ships.Ship$USSLexingtonCV2 1 ")) << dogfight.substr(0, 3000);
+  EXPECT_FALSE(contains(dogfight, "6_Chief_df"));
+}
+
+} // namespace
