@@ -10,6 +10,7 @@
 #include "app/manager/frmVXMMf.h"
 #include "app/manager/missionlookups.h"
 #include "app/manager/transfer.h"
+#include "app/shell/datafiles.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/shell/tips.h"
@@ -86,6 +87,13 @@ void makeFolderLevels(const std::string& gameFolder, const std::string& folder) 
     path += "\\" + level;
     if (!files::exists(path)) files::makeFolder(path);
   }
+}
+
+// "[" + the two-letter code of a country folder + "] " + the country's name.
+bool isCountryEntry(const std::string& entry) {
+  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+  return entry.size() > 5 && entry[0] == '[' && letter(entry[1]) && letter(entry[2]) && entry[3] == ']' &&
+         entry[4] == ' ';
 }
 
 } // namespace
@@ -198,7 +206,21 @@ void frmVXMM::Form_Load() {
     LoadListFromFile(p, cmbCountry, "mm_country.ini");
     // A missing list has run the shutdown, which unloaded this window.
     if (!IsLoaded()) return;
-    cmbCountry.setListIndex(0);
+    // The code between the brackets names the game's country folders: an entry without one is
+    // named in one box and left out, so that no run looks for or makes a folder of its letters.
+    int damaged = 0;
+    for (int index = 0, record = 1; index < cmbCountry.ListCount(); ++record) {
+      if (isCountryEntry(cmbCountry.List(index))) {
+        ++index;
+        continue;
+      }
+      if (damaged == 0) damaged = record;
+      cmbCountry.RemoveItem(index);
+    }
+    if (damaged > 0)
+      DamagedDataBox(p, DamagedData(p.gDataFolder + "mm_country.ini", damaged, "country",
+                                    "it must begin with the two-letter folder code in brackets, as \"[RU] USSR\"."));
+    if (damaged == 0 || cmbCountry.ListCount() > 0) cmbCountry.setListIndex(0);
     cmbCampaign.setListIndex(0);
     carrierText_ = PrepareSplit(p, p.gDataFolder + "mm_carriers.ini");
   });

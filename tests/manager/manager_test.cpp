@@ -497,3 +497,34 @@ TEST_F(Manager, ACarrierListWithABlankLastLineNamesOnlyItsCarriers) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Manager, ACountryEntryWithoutItsFolderCodeIsNamedAndLeftOut) {
+  // An entry whose code between the brackets is missing would name a folder of the game that no
+  // country has ("USSR" gives "SS"), and mode 3 would offer to make it.
+  const fs::path countries = ProgramFixture::hostOf(fx.dataFolder + "mm_country.ini");
+  writeFile(countries, "[RU] USSR\r\nFinland\r\n[DE] Germany\r\n\r\n");
+  p.Unload(*m);
+  fx.dialogs.ok("The data file '" + fx.dataFolder + "mm_country.ini' is damaged: record 2, field 'country'");
+  m = &p.form<app::frmVXMM>();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
+  EXPECT_EQ(m->cmbCountry.Items(), (std::vector<std::string>{"[RU] USSR", "[DE] Germany"}));
+  EXPECT_EQ(m->cmbCountry.Text(), "[RU] USSR");
+  EXPECT_EQ(m->CarrierText().rfind("HMSIllustriousCV=", 0), 0u);
+
+  // A list that holds no good entry: that one box, and the window opens all the same.
+  writeFile(countries, "Finland\r\n");
+  p.Unload(*m);
+  fx.dialogs.clear();
+  fx.dialogs.ok("mm_country.ini' is damaged: record 1, field 'country'");
+  m = &p.form<app::frmVXMM>();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(m->cmbCountry.ListCount(), 0);
+  EXPECT_FALSE(m->CloseBoxEnabled());
+}
+
+} // namespace
