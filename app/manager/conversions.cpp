@@ -90,6 +90,9 @@ bool convert2SPFile(Program& program, const std::string& misFile, const std::str
   return trappedConversion(program, "Error:  Module1->convert2SPFile", [&] {
     // A flight whose regiment the catalogue lacks has no army to fly for.
     if (army != "1" && army != "2") throw platform::RuntimeError(platform::errInvalidCall, "no army for the player");
+    // A flight holds at most four planes; a flight of none gives the player no place in it.
+    if (playerNum.size() != 1 || playerNum[0] < '0' || playerNum[0] > '3')
+      throw platform::RuntimeError(platform::errInvalidCall, "no place in the flight for the player");
     const bool swapSides = army != oldArmy;
     files::rewriteThroughCopy(misFile, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
       std::string section;

@@ -121,6 +121,12 @@ TEST_F(Conversions, AFailureShowsItsBoxAndLeavesTheFileAsItWas) {
   fx.dialogs.ok("Error:  Module1->convert2SPFile");
   EXPECT_FALSE(app::convert2SPFile(p, file, "g0101", "VXNOTHING", "1", "0", {}));
   EXPECT_EQ(read(file), kCoopMission);
+  // A position outside the flight's four: none picked in an empty flight, or past the fourth.
+  for (const char* position : {"-1", "4"}) {
+    fx.dialogs.ok("Error:  Module1->convert2SPFile");
+    EXPECT_FALSE(app::convert2SPFile(p, file, "g0101", "1", "1", position, {})) << position;
+    EXPECT_EQ(read(file), kCoopMission) << position;
+  }
 
   fx.dialogs.ok("Error:  Module1->convert2CoopFile\r\n\r\nA common error is not creating a mission with the 'Create "
                 "Mission Now' button.  Make sure you have a mission to edit.");

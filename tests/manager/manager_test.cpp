@@ -528,3 +528,24 @@ TEST_F(Manager, ACountryEntryWithoutItsFolderCodeIsNamedAndLeftOut) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Manager, AFlightWithoutPlanesGivesThePlayerNoPlace) {
+  // A hand-edited flight of no planes offers no position: the player would get none in the
+  // mission ("playerNum -1"), so the single-play conversion refuses it and nothing is delivered.
+  std::string mission = withoutPlayer(readFile(reference("demo_sample.mis")));
+  const std::string planes = "[9IAP12]\r\n  Planes 4\r\n";
+  mission.replace(mission.find(planes), planes.size(), "[9IAP12]\r\n  Planes 0\r\n");
+  const std::string path = gameMission("Net\\coop", "noplanes.mis", mission);
+  pickFlight = 2;
+  fx.dialogs.chooseFile(path).ok("Error:  Module1->convert2SPFile");
+  m->cmdM2S.Press();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(selectorShown, 1);
+  EXPECT_TRUE(p.gCacheName.empty());
+  EXPECT_FALSE(fs::exists(playFolder("single")));
+  EXPECT_TRUE(help.empty());
+}
+
+} // namespace
