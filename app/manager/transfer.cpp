@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -48,13 +46,6 @@ bool sameFolder(const std::string& a, const std::string& b) {
   const fs::path hostA = files::hostPath(a), hostB = files::hostPath(b);
   if (fs::equivalent(hostA, hostB, ec) && !ec) return true;
   return hostA.lexically_normal() == hostB.lexically_normal();
-}
-
-bool sameBytes(const std::string& a, const std::string& b) {
-  std::ifstream inA(files::hostPath(a), std::ios::binary), inB(files::hostPath(b), std::ios::binary);
-  if (!inA || !inB) return false;
-  return std::equal(std::istreambuf_iterator<char>(inA), std::istreambuf_iterator<char>(),
-                    std::istreambuf_iterator<char>(inB), std::istreambuf_iterator<char>());
 }
 
 // A file that may not be written, as Windows refuses to copy onto a read-only file.
@@ -170,7 +161,7 @@ std::set<std::string> filesToKeep(Program& program, const std::vector<Step>& ste
   std::set<std::string> keep;
   auto look = [&](const std::string& from, const std::string& to) {
     if (!files::exists(to) || files::isFolder(to)) return;
-    if (sameBytes(from, to)) keep.insert(to);
+    if (files::sameBytes(from, to)) keep.insert(to);
     else differing.push_back(to);
   };
   for (const Step& step : steps) {
