@@ -1,12 +1,18 @@
 #pragma once
 // A program in the real Qt host (offscreen unless the environment names a platform) on a
 // temporary program folder, started as the program starts; the test's boxes stay scripted.
+#include <functional>
 #include <string>
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "app/shell/frmMain.h"
+#include "app/shell/frmTips.h"
 #include "app/shell/startup.h"
 #include "gui/qt_host.h"
+#include "tests/gui/hosted.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qt_application.h"
 
@@ -31,6 +37,25 @@ public:
   }
 
   app::Program& program() { return program_; }
+
+  // Clicks "Create Mission Now" and closes the help window that comes up modally at its end;
+  // gives the text it showed ("" when none came up). whenShown sees the window before it closes.
+  std::string createMission(const std::function<void(app::frmTips&)>& whenShown = {}) {
+    std::string shown;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      app::frmTips* tips = program_.loaded<app::frmTips>();
+      if (!tips || !tips->Visible() || !shown.empty()) return;
+      shown = tips->txtTips.Text();
+      if (whenShown) whenShown(*tips);
+      ui::guardEvent(program_, [&] { tips->OKButton.Press(); });
+    });
+    watch.start();
+    guitest::click(host.widget(program_.form<app::frmMain>().cmdMakeMission));
+    watch.stop();
+    return shown;
+  }
 
 private:
   QApplication& qt_;

@@ -1,6 +1,5 @@
 // Clone flights in the real Qt host (offscreen): the player gives a flight clones in the flight
 // editor's window, presses its OK, then "Create Mission Now"; the mission holds the clones.
-#include <QTimer>
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/flightgrid.h"
@@ -42,18 +41,7 @@ TEST(ClonesQt, ClonesChosenInTheFlightEditorAreCreated) {
     EXPECT_EQ(main.flx2.TextMatrix(5, app::kClonePerWave), "2");
     EXPECT_EQ(main.flx2.TextMatrix(5, app::kCloneWaveSkill), "1");
 
-    std::string shown;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      app::frmTips* tips = p.loaded<app::frmTips>();
-      if (!tips || !tips->Visible() || !shown.empty()) return;
-      shown = tips->txtTips.Text();
-      ui::guardEvent(p, [&] { tips->OKButton.Press(); });
-    });
-    watch.start();
-    guitest::click(host.widget(main.cmdMakeMission));
-    watch.stop();
+    const std::string shown = qt.createMission();
     EXPECT_EQ(shown.rfind("The mission was successfully created.", 0), 0u) << shown;
     for (const auto& box : fx.dialogs.shown()) ADD_FAILURE() << box.title << ": " << box.text;
 

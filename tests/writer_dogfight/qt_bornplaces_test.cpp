@@ -2,7 +2,6 @@
 // Spawn Areas" and "Include only aircraft used in Flight Grid" on the main window and clicks
 // "Create Mission Now"; the dogfight file's born places carry the marks and the lists, and the
 // born places without aircraft belong to no side.
-#include <QTimer>
 #include <QWidget>
 
 #include "app/shell/frmMain.h"
@@ -42,18 +41,7 @@ TEST(BornPlacesQt, TheUsersBoxesShapeTheBornPlaces) {
     EXPECT_TRUE(gui::saveScreenshot(main, testing_support::screenshotPath("frmMain_dogfight_boxes.png")));
     guitest::click(host.widget(main.cmdHide1));
 
-    std::string shown;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      app::frmTips* tips = p.loaded<app::frmTips>();
-      if (!tips || !tips->Visible() || !shown.empty()) return;
-      shown = tips->txtTips.Text();
-      ui::guardEvent(p, [&] { tips->OKButton.Press(); });
-    });
-    watch.start();
-    guitest::click(host.widget(main.cmdMakeMission));
-    watch.stop();
+    const std::string shown = qt.createMission();
 
     EXPECT_EQ(shown.rfind("The mission was successfully created.", 0), 0u) << shown;
     for (const auto& box : fx.dialogs.shown()) ADD_FAILURE() << box.title << ": " << box.text;

@@ -3,7 +3,6 @@
 // columns and takes the weak gunner preset for the other side, then clicks "Create Mission Now".
 #include <QComboBox>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -64,18 +63,7 @@ TEST(PostProcessQt, TheEditorsChoicesInTheCreatedMission) {
     ASSERT_TRUE(ground.optCustom.Value());
     ASSERT_EQ(ground.cmbT0(8).Text(), "Remove");
     ASSERT_TRUE(art.optCustom.Value());
-    std::string shown;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      app::frmTips* tips = p.loaded<app::frmTips>();
-      if (!tips || !tips->Visible() || !shown.empty()) return;
-      shown = tips->txtTips.Text();
-      ui::guardEvent(p, [&] { tips->OKButton.Press(); });
-    });
-    watch.start();
-    guitest::click(host.widget(main.cmdMakeMission));
-    watch.stop();
+    const std::string shown = qt.createMission();
 
     EXPECT_EQ(shown.rfind("The mission was successfully created.", 0), 0u) << shown;
     const std::string single = mission_test::readFile(

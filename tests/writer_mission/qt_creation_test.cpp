@@ -1,6 +1,5 @@
 // "Create Mission Now" in the real Qt host (offscreen): the user's click on the main window's
 // button writes the staged files and brings up the result in the help window.
-#include <QTimer>
 #include <QWidget>
 
 #include "app/shell/frmMain.h"
@@ -25,19 +24,9 @@ TEST(CreationQt, TheUsersClickCreatesTheMission) {
     host.syncNow();
 
     // The help window comes up modally; once it shows, its picture is taken and it is closed.
-    std::string shown;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      app::frmTips* tips = p.loaded<app::frmTips>();
-      if (!tips || !tips->Visible() || !shown.empty()) return;
-      shown = tips->txtTips.Text();
-      EXPECT_TRUE(gui::saveScreenshot(*tips, testing_support::screenshotPath("frmTips_created.png")));
-      ui::guardEvent(p, [&] { tips->OKButton.Press(); });
+    const std::string shown = qt.createMission([](app::frmTips& tips) {
+      EXPECT_TRUE(gui::saveScreenshot(tips, testing_support::screenshotPath("frmTips_created.png")));
     });
-    watch.start();
-    guitest::click(host.widget(main.cmdMakeMission));
-    watch.stop();
 
     EXPECT_EQ(shown.rfind("The mission was successfully created.", 0), 0u) << shown;
     const std::string single = mission_test::readFile(
