@@ -64,12 +64,6 @@ void appendLines(const std::string& path, const std::vector<std::string>& lines)
   out.close();
 }
 
-std::string trimmed(const std::string& text) {
-  const std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return "";
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
 // Characters of a UTF-8 text, each a whole sequence.
 std::vector<std::string> characters(const std::string& text) {
   std::vector<std::string> out;
@@ -138,7 +132,7 @@ void AddRandomSet(Program& program, const std::string& title, const std::string&
   try {
     if (add) {
       appendLines(RandomSetsFile(program, "rnd_titles_cus.ini"), {"[Custom] " + title});
-      appendLines(RandomSetsFile(program, "trans_Set_cus.ini"), {trimmed(std::to_string(setNo))});
+      appendLines(RandomSetsFile(program, "trans_Set_cus.ini"), {std::to_string(setNo)});
       // The description as typed may run over several lines; each becomes a line of the block.
       std::vector<std::string> block{"VXMG" + std::to_string(setNo), "Title:  '" + title + "'", std::string(96, '-')};
       std::string rest = description;

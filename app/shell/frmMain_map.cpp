@@ -16,12 +16,6 @@ namespace app {
 
 namespace {
 
-bool containsAny(const std::string& text, std::initializer_list<const char*> words) {
-  for (const char* word : words)
-    if (IsInString(word, text)) return true;
-  return false;
-}
-
 // The attack methods of one flight row, as list indexes in text.
 struct AttackDefault {
   std::string air, ground;
@@ -86,9 +80,9 @@ void frmMain::cmbMissionType_Click() {
           chkTargets.setValue(0);
           mReconTargets = false;
         }
-        if (containsAny(type, {"Attack Enemy", "Defend Friendly", "Both Teams Attack"}) && chkGroundTargets.Value() == 0)
+        if (ContainsAny(type, {"Attack Enemy", "Defend Friendly", "Both Teams Attack"}) && chkGroundTargets.Value() == 0)
           chkGroundTargets.setValue(1);
-        if (containsAny(type, {"Field Attack", "Field Defense", "Field Battle", "Sea/River Attack", "Sea/River Defense",
+        if (ContainsAny(type, {"Field Attack", "Field Defense", "Field Battle", "Sea/River Attack", "Sea/River Defense",
                                "Sea/River Battle", "Artillery Ground Battle", "Naval Battle"}) &&
             chkAllGround.Value() == 0)
           chkAllGround.setValue(1);

@@ -12,6 +12,12 @@ bool IsInString(const std::string& find, const std::string& text) {
   return text.find(find) != std::string::npos;
 }
 
+bool ContainsAny(const std::string& text, std::initializer_list<const char*> words) {
+  for (const char* word : words)
+    if (IsInString(word, text)) return true;
+  return false;
+}
+
 bool FileExists(const std::string& path) { return files::exists(path); }
 
 std::int16_t RandomIndex(Program& program, const ui::ListControl& list, int lo, int hi) {

@@ -3,6 +3,7 @@
 // random list picks and the file error boxes, used by every part of the program.
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,8 @@
 namespace app {
 
 bool IsInString(const std::string& find, const std::string& text);
+// Whether the text holds any of the words.
+bool ContainsAny(const std::string& text, std::initializer_list<const char*> words);
 bool FileExists(const std::string& path);
 std::int16_t RandomIndex(Program& program, const ui::ListControl& list, int lo, int hi);
 std::int16_t CountFiles(const std::string& pattern);

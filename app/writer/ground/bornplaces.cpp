@@ -10,6 +10,7 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/writer/flights/mission.h"
+#include "app/writer/flights/missiontext.h"
 #include "app/writer/ground/bornplaces.h"
 
 namespace app {
@@ -18,12 +19,6 @@ namespace {
 
 constexpr const char* kFlightListsFile = "mm_DFTemp.mis";
 constexpr const char* kNothing = "VXNOTHING";
-
-std::string trimmed(const std::string& text) {
-  const std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return "";
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
 
 std::string armyOf(const std::string& sideWord) { return sideWord == "Red" ? "1" : "2"; }
 
@@ -34,7 +29,7 @@ std::vector<std::string> bornPlaceLines(const std::string& spawnFile) {
   in.readLine();
   std::vector<std::string> places;
   while (!in.atEnd()) {
-    const std::string line = trimmed(in.readLine());
+    const std::string line = TrimBlanks(in.readLine());
     if (!line.empty() && line[0] != '[') places.push_back(line);
   }
   return places;
@@ -124,7 +119,7 @@ void mwWriteBornPlaces(Program& program, files::TextOutput& file, const std::str
   files::TextInput in(spawn);
   while (!in.atEnd()) {
     std::string line = in.readLine();
-    const std::string text = trimmed(line);
+    const std::string text = TrimBlanks(line);
     // A blank line would be a born place of no side.
     if (text.empty()) continue;
     if (text[0] != '[') {
@@ -162,7 +157,7 @@ void mwWriteBornPlaceLists(Program& program, files::TextOutput& file, const std:
 
         for (std::size_t n = 0; n < places.size(); ++n) {
           WriteLine(file, "[BornPlace" + std::to_string(n) + "]");
-          const std::string army = trimmed(places[n].substr(0, 2));
+          const std::string army = TrimBlanks(places[n].substr(0, 2));
           if (fromFlights) {
             // A born place of neither side takes the blue list.
             for (const std::string& line : flightLists[army == "1" ? "1" : "2"]) WriteLine(file, line);

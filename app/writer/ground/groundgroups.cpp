@@ -6,6 +6,7 @@
 #include "app/shell/module1.h"
 #include "app/shell/wholenumber.h"
 #include "app/writer/flights/frmTracker.h"
+#include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/groundsections.h"
 #include "platform/files/paths.h"
@@ -15,25 +16,6 @@ namespace app {
 namespace {
 
 constexpr const char* kNothing = "VXNOTHING";
-
-std::string trimmed(const std::string& text) {
-  const std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return "";
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
-std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
-  if (what.empty()) return text;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
-}
-
-bool containsAny(const std::string& text, std::initializer_list<const char*> words) {
-  for (const char* word : words)
-    if (IsInString(word, text)) return true;
-  return false;
-}
 
 // Where a group lies: its file's base name, its first line and its line count.
 struct GroupRecord {
@@ -105,18 +87,18 @@ std::optional<std::vector<std::string>> readGroupFile(const std::string& path) {
 // The objective placeholders of a group's first line.
 std::string fillPlaceholders(Program& program, const std::string& group, std::string line,
                              const std::string& objective) {
-  if (containsAny(group, {"ObjDestroyAir", "ObjDefendAir"})) line = replaceAll(line, "0 AIRTARGET", objective);
-  if (containsAny(group, {"ObjDestroyGround", "ObjDefendGround"})) line = replaceAll(line, "GROUNDTARGET", objective);
+  if (ContainsAny(group, {"ObjDestroyAir", "ObjDefendAir"})) line = ReplaceAll(line, "0 AIRTARGET", objective);
+  if (ContainsAny(group, {"ObjDestroyGround", "ObjDefendGround"})) line = ReplaceAll(line, "GROUNDTARGET", objective);
   const std::string type = program.form<frmMain>().cmbMissionType.Text();
   // A location group serves attack and defence alike: its placeholder stays where no
   // objective belongs.
   const bool location = IsInString("Defend", type) ||
-                        (containsAny(type, {"Both Teams", "Battle"}) && objective.size() > 1);
-  if (location && IsInString("ObjLocationPrimary", group)) line = replaceAll(line, "1 0 0 0 750", objective);
-  if (location && IsInString("ObjLocationSecondary", group)) line = replaceAll(line, "1 1 0 0 1000", objective);
+                        (ContainsAny(type, {"Both Teams", "Battle"}) && objective.size() > 1);
+  if (location && IsInString("ObjLocationPrimary", group)) line = ReplaceAll(line, "1 0 0 0 750", objective);
+  if (location && IsInString("ObjLocationSecondary", group)) line = ReplaceAll(line, "1 1 0 0 1000", objective);
   if (IsInString("ObjBridge", group)) {
-    line = replaceAll(line, "2 0 0 0 500", objective);
-    line = replaceAll(line, "1 0 0 0 250", objective);
+    line = ReplaceAll(line, "2 0 0 0 500", objective);
+    line = ReplaceAll(line, "1 0 0 0 250", objective);
   }
   return line;
 }
@@ -129,7 +111,7 @@ std::string firstLine(const std::string& path) {
 }
 
 bool nightLight(const std::string& line) {
-  return containsAny(line, {"Campfire$", "Searchlight$", "Smoke$Smoke12", "Smoke$Smoke13", "Smoke$Smoke14",
+  return ContainsAny(line, {"Campfire$", "Searchlight$", "Smoke$Smoke12", "Smoke$Smoke13", "Smoke$Smoke14",
                             "Smoke$Smoke15"}) &&
          !IsInString("_firebypass", line);
 }
@@ -138,7 +120,7 @@ void handleLine(Program& program, files::TextOutput& file, const std::string& gr
                 GroundGroupFiles& read) {
   frmMain& main = program.form<frmMain>();
   if (main.chkAllGround.Value() == 0) line = FilterSceneryGroup(program, group, line, read);
-  if (trimmed(line) == kNothing) return;
+  if (TrimBlanks(line) == kNothing) return;
   if (!nightLight(line)) {
     WriteLine(file, line);
     return;
@@ -224,9 +206,9 @@ std::string FilterSceneryGroup(Program& program, const std::string& group, const
   std::string result = line;
   TrappedWith(
       [&] {
-        const std::string text = trimmed(line);
+        const std::string text = TrimBlanks(line);
         const std::size_t blank = text.find(' ');
-        const std::string word = blank == std::string::npos ? "" : trimmed(text.substr(0, blank + 1));
+        const std::string word = blank == std::string::npos ? "" : TrimBlanks(text.substr(0, blank + 1));
         if (word.empty() || word[0] < '0' || word[0] > '9') return;
         const int d = word[0] - '0';
         const std::string ownTag = word.substr(0, 1) + GetGroundIndexName(program, true, read);
@@ -234,9 +216,9 @@ std::string FilterSceneryGroup(Program& program, const std::string& group, const
 
         const std::string type = program.form<frmMain>().cmbMissionType.Text();
         enum { kOther, kAttack, kDefence, kBoth } kind = kOther;
-        if (containsAny(type, {"Attack Enemy Ground Units", "Attack Enemy Ships"})) kind = kAttack;
-        if (containsAny(type, {"Defend Friendly Ground Units", "Defend Friendly Ships"})) kind = kDefence;
-        if (containsAny(type, {"Both Teams Attack Ground", "Both Teams Attack Ships"})) kind = kBoth;
+        if (ContainsAny(type, {"Attack Enemy Ground Units", "Attack Enemy Ships"})) kind = kAttack;
+        if (ContainsAny(type, {"Defend Friendly Ground Units", "Defend Friendly Ships"})) kind = kDefence;
+        if (ContainsAny(type, {"Both Teams Attack Ground", "Both Teams Attack Ships"})) kind = kBoth;
         if (kind == kOther) return;
 
         // The line lives only while the flight that attacks it has a wing.

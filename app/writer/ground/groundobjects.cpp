@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/editors/ground/frmGround.h"
+#include "app/writer/flights/missiontext.h"
 #include "app/writer/ground/postprocess.h"
 #include "app/writer/ground/postprocesskit.h"
 #include "platform/error.h"
@@ -14,16 +15,8 @@ namespace app {
 namespace {
 
 using groundkit::contains;
-using groundkit::replaceAll;
-using groundkit::trim;
 
 constexpr int kStaticAircraft = 4;
-
-bool anyOf(const std::string& line, std::initializer_list<const char*> finds) {
-  for (const char* find : finds)
-    if (contains(line, find)) return true;
-  return false;
-}
 
 // The walk over one line, with the state that its category passes share.
 class ObjectLine {
@@ -48,11 +41,11 @@ public:
       }
       // Lights, fires and smoke exclude each other in this order: a smoke class that is a
       // light or a fire is never taken for smoke.
-      const bool light = anyOf(line_, {"vehicles.stationary.Campfire$", "vehicles.stationary.Smoke$Smoke12",
+      const bool light = ContainsAny(line_, {"vehicles.stationary.Campfire$", "vehicles.stationary.Smoke$Smoke12",
                                        "vehicles.stationary.Smoke$Smoke13", "vehicles.stationary.Smoke$Smoke14",
                                        "vehicles.stationary.Smoke$Smoke15"});
       if (light) singleSlot(10);
-      const bool fire = !light && anyOf(line_, {"vehicles.stationary.Smoke$Smoke8", "vehicles.stationary.Smoke$Smoke9",
+      const bool fire = !light && ContainsAny(line_, {"vehicles.stationary.Smoke$Smoke8", "vehicles.stationary.Smoke$Smoke9",
                                                 "vehicles.stationary.Smoke$Smoke10",
                                                 "vehicles.stationary.Smoke$Smoke11"});
       if (fire) singleSlot(12);
@@ -115,7 +108,7 @@ private:
       throw platform::RuntimeError(platform::errInvalidCall,
                                    "the ground objects editor's choice \"" + chosen + "\" is no object of " +
                                        frmGround::Categories()[k].file);
-    line_ = replaceAll(line_, ground_.cmbCode(k).List(j), ground_.cmbCode(k).List(substitute));
+    line_ = ReplaceAll(line_, ground_.cmbCode(k).List(j), ground_.cmbCode(k).List(substitute));
     if (k == kStaticAircraft) ProcessGCountry(program_, line_, side, country_);
   }
 
@@ -134,7 +127,7 @@ std::string ProcessGObjects(Program& program, const std::string& line, const std
     return ObjectLine(program, line).run(section);
   } catch (const platform::RuntimeError& error) {
     if (faults)
-      faults->objects.push_back({lineNo, trim(line), error.what()});
+      faults->objects.push_back({lineNo, TrimBlanks(line), error.what()});
     else
       ui::MsgBox(program, std::string("Error: Module1->ProcessGObjects\r\n\r\n") + error.what() + ".");
     return "";
@@ -160,10 +153,10 @@ void ProcessGCountry(Program& program, std::string& line, int side, CountryState
   std::string token = CountryToken(countries.Text());
   if (token == " ru" || token == " de") token = " null";
   if (state.tokenFound)
-    line = replaceAll(line, state.oldToken, token);
+    line = ReplaceAll(line, state.oldToken, token);
   else
     line += token;
-  if (token == " nn") line = replaceAll(line, " 2 ", " 0 ");
+  if (token == " nn") line = ReplaceAll(line, " 2 ", " 0 ");
   // A later replacement in the same line (a class replaced by itself) finds the code written
   // here, so the line never gets a second one.
   state.oldToken = token;

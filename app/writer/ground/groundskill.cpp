@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/editors/ground/frmArtAI.h"
+#include "app/writer/flights/missiontext.h"
 #include "app/writer/ground/postprocess.h"
 #include "app/writer/ground/postprocesskit.h"
 #include "platform/error.h"
@@ -15,8 +16,6 @@ namespace app {
 namespace {
 
 using groundkit::contains;
-using groundkit::replaceAll;
-using groundkit::trim;
 
 const char* sideWord(int side) { return side == 0 ? "red" : "blue"; }
 
@@ -96,31 +95,31 @@ std::string skillLine(Program& program, std::string line, const std::string& sec
   frmArtAI& art = program.form<frmArtAI>();
   auto shipType = [&](int side) { return art.cmbType(side).ListIndex(); };
   if (section == "[Chiefs]" && contains(line, "Ships.")) {
-    line = trim(line);
+    line = TrimBlanks(line);
     const Match m = chiefShip(line);
     if (m.side >= 0 && (shipType(m.side) == 0 || shipType(m.side) == 1)) {
       const std::string fields = shipFields(art, m.side);
       if (m.form == 0)
         line = "  " + line + " " + fields;
       else
-        line = "  " + replaceAll(line, m.pattern, " " + std::to_string(m.side + 1) + " " + fields);
+        line = "  " + ReplaceAll(line, m.pattern, " " + std::to_string(m.side + 1) + " " + fields);
     }
   }
   if (section == "[NStationary]" && contains(line, "ships.Ship$")) {
-    line = trim(line);
+    line = TrimBlanks(line);
     const Match m = staticTail(line, {" 0.0 0 2 1.0", " 0.0 0 2", " 0.0"});
     if (m.side >= 0 && (shipType(m.side) == 0 || shipType(m.side) == 2)) {
       const std::string fields = shipFields(art, m.side);
       if (m.form == 0)
         line = "  " + line + " " + fields;
       else
-        line = "  " + replaceAll(line, m.pattern, " 0.0 " + fields);
+        line = "  " + ReplaceAll(line, m.pattern, " 0.0 " + fields);
     }
   }
   if (section == "[NStationary]" && contains(line, "vehicles.artillery.Artillery$")) {
-    line = trim(line);
+    line = TrimBlanks(line);
     const Match m = staticTail(line, {" 0.0 0", " 0.0"});
-    if (m.side >= 0) line = "  " + replaceAll(line, m.pattern, " " + artilleryFields(art, m.side));
+    if (m.side >= 0) line = "  " + ReplaceAll(line, m.pattern, " " + artilleryFields(art, m.side));
   }
   return line.rfind("  ", 0) == 0 ? line : "  " + line;
 }
@@ -133,7 +132,7 @@ std::string ProcessGSkill(Program& program, const std::string& line, const std::
     return skillLine(program, line, section);
   } catch (const platform::RuntimeError& error) {
     if (faults)
-      faults->skill.push_back({lineNo, trim(line), error.what()});
+      faults->skill.push_back({lineNo, TrimBlanks(line), error.what()});
     else
       ui::MsgBox(program, std::string("Error: Module1->ProcessGSkill\r\n\r\n") + error.what() + ".");
     return "";

@@ -13,12 +13,6 @@ namespace app {
 
 namespace {
 
-bool containsAny(const std::string& text, std::initializer_list<const char*> words) {
-  for (const char* word : words)
-    if (IsInString(word, text)) return true;
-  return false;
-}
-
 class TargetWriter {
 public:
   TargetWriter(Program& program, files::TextOutput& file, GroundGroupFiles& read)
@@ -30,7 +24,7 @@ public:
 
   void write() {
     const bool easy = main_.chkTargets3.Value() == 1;
-    if (containsAny(type_, {"Air Combat", "Intercept Enemy", "Both Teams Intercept"})) {
+    if (ContainsAny(type_, {"Air Combat", "Intercept Enemy", "Both Teams Intercept"})) {
       for (int r = 9; r <= 12; ++r) {
         if (!wing(r)) continue;
         const std::string text = airText(r, flag(r) == "Sea" ? 2 : 1);
@@ -50,7 +44,7 @@ public:
           ask(easy ? "ObjDestroyAirHidden" : "ObjDestroyAirSecondary", text);
       }
     }
-    if (containsAny(type_, {"Enemy Intercepts Your Team", "Escort Friendly Flights", "Both Teams Intercept"})) {
+    if (ContainsAny(type_, {"Enemy Intercepts Your Team", "Escort Friendly Flights", "Both Teams Intercept"})) {
       for (int r = 1; r <= 4; ++r) {
         if (!wing(r)) continue;
         if (flag(r) == "Sea") {
@@ -71,14 +65,14 @@ public:
       }
     }
     if (IsInString("Recon", type_)) ask("Obj" + own_ + "Recon", "");
-    if (containsAny(type_, {"Attack Enemy Airbase", "Custom Attack", "Custom Two Team Attack", "Custom Battle",
+    if (ContainsAny(type_, {"Attack Enemy Airbase", "Custom Attack", "Custom Two Team Attack", "Custom Battle",
                             "Training:", "Both Teams Attack Airbase"}))
       ask("ObjOpenAttack" + own_, "");
-    if (containsAny(type_, {"Defend Friendly Airbase", "Custom Defense", "Custom Two Team Attack", "Custom Battle",
+    if (ContainsAny(type_, {"Defend Friendly Airbase", "Custom Defense", "Custom Two Team Attack", "Custom Battle",
                             "Training:", "Both Teams Attack Airbase"}))
       ask("ObjOpenDefense" + own_, "");
     const bool allGround = main_.chkAllGround.Value() == 1;
-    if (containsAny(type_, {"Attack Enemy Ground Units", "Attack Enemy Ships", "Both Teams Attack Ground",
+    if (ContainsAny(type_, {"Attack Enemy Ground Units", "Attack Enemy Ships", "Both Teams Attack Ground",
                             "Field Attack", "Field Battle", "Attack Enemy Trains", "Both Teams Attack Trains",
                             "Sea/River Attack", "Sea/River Battle", "Both Teams Attack Ships"})) {
       for (int k = 1; k <= 4; ++k) {
@@ -89,7 +83,7 @@ public:
           ask("ObjDestroyGroundSecondary", text);
       }
     }
-    if (containsAny(type_, {"Defend Friendly Ground Units", "Defend Friendly Ships", "Both Teams Attack Ground",
+    if (ContainsAny(type_, {"Defend Friendly Ground Units", "Defend Friendly Ships", "Both Teams Attack Ground",
                             "Field Defense", "Field Battle", "Defend Friendly Trains", "Both Teams Attack Trains",
                             "Sea/River Defense", "Sea/River Battle", "Both Teams Attack Ships"})) {
       for (int r = 9; r <= 12; ++r) {
@@ -99,12 +93,12 @@ public:
         ask("ObjDefendGroundHidden", text);
       }
     }
-    if (containsAny(type_, {"Attack Enemy Village/City", "Attack Enemy Artillery", "Artillery Ground Battle",
+    if (ContainsAny(type_, {"Attack Enemy Village/City", "Attack Enemy Artillery", "Artillery Ground Battle",
                             "Naval Battle", "Naval Attack", "Both Teams Attack Village/City"})) {
       ask("ObjLocationPrimary" + other_, "");
       ask("ObjLocationSecondary" + other_, "");
     }
-    if (containsAny(type_, {"Defend Friendly Village/City", "Defend Friendly Artillery", "Artillery Ground Battle",
+    if (ContainsAny(type_, {"Defend Friendly Village/City", "Defend Friendly Artillery", "Artillery Ground Battle",
                             "Naval Battle", "Naval Defense", "Both Teams Attack Village/City"})) {
       ask("ObjLocationPrimary" + own_, "6 0 1 25 500");
       ask("ObjLocationSecondary" + own_, "6 1 1 35 250");
@@ -112,11 +106,11 @@ public:
     const std::string folder = MapFolder(program_);
     const bool falseBridge = FileExists(folder + std::to_string(MissionTypeNumber(program_)) + "_falsebridge.ini") ||
                              FileExists(folder + "0_falsebridge.ini");
-    if (containsAny(type_, {"Attack Enemy Bridge", "Both Teams Attack Bridge"}))
+    if (ContainsAny(type_, {"Attack Enemy Bridge", "Both Teams Attack Bridge"}))
       for (int k = 1; k <= 4; ++k)
         ask("ObjBridge" + other_ + std::to_string(k),
             falseBridge ? (playerFlies(k) ? "1 0 0 0 250" : "1 1 0 0 250") : (playerFlies(k) ? "2 0 0 0 500" : "2 1 0 0 500"));
-    if (containsAny(type_, {"Defend Friendly Bridge", "Both Teams Attack Bridge"}))
+    if (ContainsAny(type_, {"Defend Friendly Bridge", "Both Teams Attack Bridge"}))
       for (int k = 1; k <= 4; ++k)
         ask("ObjBridge" + own_ + std::to_string(k), falseBridge ? (playerFlies(k) ? "6 0 1 30 250" : "6 1 1 30 250")
                                                                 : (playerFlies(k) ? "7 0 1 30 500" : "7 1 1 30 500"));

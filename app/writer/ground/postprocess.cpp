@@ -1,6 +1,7 @@
 // The ground post-processing of one staged mission file: the editors' matching and suggestions
 // as the main window's boxes ask, then one walk over the file that rewrites the object lines of
 // the three ground sections through a work copy.
+#include "app/writer/flights/missiontext.h"
 #include "app/writer/ground/postprocess.h"
 
 #include <string>
@@ -18,7 +19,6 @@ namespace app {
 
 namespace {
 
-using groundkit::trim;
 
 constexpr std::size_t kLinesShown = 10;
 
@@ -76,14 +76,14 @@ bool ProcessGround(Program& program, const std::string& path) {
           std::string section;
           for (int lineNo = 1; !copy.atEnd(); ++lineNo) {
             std::string line = copy.readLine();
-            const std::string trimmed = trim(line);
+            const std::string trimmed = TrimBlanks(line);
             if (!trimmed.empty() && trimmed[0] == '[') section = trimmed;
             if (isGroundSection(section) && line != section) {
               if (skills && (section == "[NStationary]" || (section == "[Chiefs]" && movingShips)))
                 line = ProcessGSkill(program, line, section, &faults, lineNo);
               if (objects) line = ProcessGObjects(program, line, section, &faults, lineNo);
             }
-            if (!trim(line).empty()) WriteLine(out, line);
+            if (!TrimBlanks(line).empty()) WriteLine(out, line);
           }
         });
       },

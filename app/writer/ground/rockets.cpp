@@ -9,6 +9,7 @@
 #include "app/shell/module1.h"
 #include "app/shell/wholenumber.h"
 #include "app/writer/flights/clones.h"
+#include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/rockets.h"
 #include "platform/files/paths.h"
@@ -18,12 +19,6 @@ namespace app {
 namespace {
 
 constexpr const char* kNothing = "VXNOTHING";
-
-std::string trimmed(const std::string& text) {
-  const std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return "";
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
 
 // Split at every blank, as the site lines are read.
 std::vector<std::string> fieldsOf(const std::string& line) {
@@ -104,7 +99,7 @@ public:
           while (!in.atEnd()) sites.push_back(in.readLine());
         }
         if (4 * g + p >= static_cast<int>(sites.size())) fail("no launch site " + std::to_string(4 * g + p + 1));
-        writeSite(g, p, fieldsOf(trimmed(sites[4 * g + p])));
+        writeSite(g, p, fieldsOf(TrimBlanks(sites[4 * g + p])));
       }
     }
   }
@@ -151,7 +146,7 @@ private:
         dropped_ = true;
         return;
       }
-      const std::vector<std::string> aim = fieldsOf(trimmed(*route));
+      const std::vector<std::string> aim = fieldsOf(TrimBlanks(*route));
       if (aim.size() < 3) fail("a target route line with too few fields");
       fields[9] = aim[1];
       fields[10] = aim[2];
