@@ -20,19 +20,6 @@ protected:
     for (int c = 1; c <= 10; ++c) main->flx2.setTextMatrix(row, c, cells[c - 1]);
   }
 
-  // The lines of a staged file, without their CR LF.
-  Lines stagedLines(const std::string& name) const {
-    const std::string bytes = staged(name);
-    Lines lines;
-    for (std::size_t start = 0; start < bytes.size();) {
-      const std::size_t end = bytes.find("\r\n", start);
-      lines.push_back(bytes.substr(start, end - start));
-      if (end == std::string::npos) break;
-      start = end + 2;
-    }
-    return lines;
-  }
-
   // The values of one key in the sections of the given wings, in wing order.
   Lines values(const Lines& wings, const std::string& key, const char* file = app::kSingleMissionFile) {
     Lines found;

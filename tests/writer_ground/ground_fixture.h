@@ -81,19 +81,6 @@ protected:
           &main->chkTargetLanding});
   }
 
-  // The lines of a staged file, without their CR LF.
-  Lines stagedLines(const std::string& name) const {
-    const std::string bytes = staged(name);
-    Lines lines;
-    for (std::size_t start = 0; start < bytes.size();) {
-      const std::size_t end = bytes.find("\r\n", start);
-      lines.push_back(bytes.substr(start, end - start));
-      if (end == std::string::npos) break;
-      start = end + 2;
-    }
-    return lines;
-  }
-
   // The section lines of a staged file, in order.
   Lines sections(const std::string& name) const {
     Lines heads;

@@ -209,6 +209,18 @@ protected:
   }
   // The bytes of a staged file, "" when there is none.
   std::string staged(const std::string& name) const { return readFile(stagedPath(name)); }
+  // The lines of a staged file, without their CR LF.
+  Lines stagedLines(const std::string& name) const {
+    const std::string bytes = staged(name);
+    Lines lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+      const std::size_t end = bytes.find("\r\n", start);
+      lines.push_back(bytes.substr(start, end - start));
+      if (end == std::string::npos) break;
+      start = end + 2;
+    }
+    return lines;
+  }
 
   // The lines of a section of the staged single file, without its head line.
   Lines section(const std::string& name, const char* file = app::kSingleMissionFile) {
