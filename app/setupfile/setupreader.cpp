@@ -220,9 +220,8 @@ public:
     resetEditors();
     m_.optRed.setValue(ReadOptionState(line(kRedLine)));
     m_.optBlue.setValue(ReadOptionState(line(kBlueLine)));
-    int n = kFirstCellLine;
-    for (int r = 1; r <= kGridFlights; ++r)
-      for (int c = kGridPlanes; c <= kGridGroundAttack; ++c) m_.flxVXMB.setTextMatrix(r, c, line(n++));
+    flightCells();
+    int n = kPlayFlightLine;
     select(m_.cmbPlayFlight, n);
     select(m_.cmbPlayPosition, n + 1);
     entries_.select(m_.cmbHeight, ReadNumberEntry(line(n + 2)), n + 2);
@@ -251,9 +250,7 @@ public:
     wholeNumber(line(121));   // reserved
     wholeNumber(line(122));
     box(m_.chkAll, 123);
-    n = kFirstCloneLine;
-    for (int c : {kGridClones, kGridStart})
-      for (int r = 1; r <= kGridFlights; ++r) m_.flxVXMB.setTextMatrix(r, c, line(n++));
+    cloneAndStartCells();
     box(m_.chkDense, 140);
     box(m_.chkDenseMove, 141);
     box(m_.chkBrief, 142);
@@ -282,6 +279,11 @@ public:
       m_.SetFlx3Defaults("PF");
     else
       setCells(m_.flx3, ReadGridLine(line(kAdvancedPFLine), kGridFlights, kAdvLastCol - 20), 21);
+    // The rules of the settings read after the flights write into their cells (the take-off
+    // boxes the fuel, the map and mission type the clones and start modes), so the flights
+    // hold what the file holds only once the file's cells are put back last.
+    flightCells();
+    cloneAndStartCells();
     openEditorsLine(p_, line(kEditorsLine), entries_);
     p_.form<frmArtAI>().cmdLoadGrid.Press();
     p_.form<frmGround>().cmdLoadGrid.Press();
@@ -290,6 +292,18 @@ public:
 
 private:
   const std::string& line(int n) const { return lines_[n - 1]; }
+  // Lines 6-93: columns 1-11 of the eight flights, row by row.
+  void flightCells() {
+    int n = kFirstCellLine;
+    for (int r = 1; r <= kGridFlights; ++r)
+      for (int c = kGridPlanes; c <= kGridGroundAttack; ++c) m_.flxVXMB.setTextMatrix(r, c, line(n++));
+  }
+  // Lines 124-139: the clone flights of the eight flights, then their start modes.
+  void cloneAndStartCells() {
+    int n = kFirstCloneLine;
+    for (int c : {kGridClones, kGridStart})
+      for (int r = 1; r <= kGridFlights; ++r) m_.flxVXMB.setTextMatrix(r, c, line(n++));
+  }
   void select(ui::ComboBox& list, int n) { entries_.select(list, line(n), n); }
   void box(ui::CheckBox& b, int n) { b.setValue(ReadBoxState(line(n))); }
   void packedList(ui::ComboBox& list, ui::CheckBox& second, int n) {

@@ -10,6 +10,7 @@
 #include "app/random/frmRandom.h"
 #include "app/setupfile/setupreader.h"
 #include "app/setupfile/setupwriter.h"
+#include "app/shell/flightgrid.h"
 #include "tests/setupfile/setup_support.h"
 
 namespace {
@@ -287,6 +288,35 @@ TEST_F(SetupReader, AnUnknownRuleSetOrEntryIsReportedAndTheRestIsRead) {
   EXPECT_EQ(main->cmbWeather.Text(), weather);
   EXPECT_EQ(main->lblMissionName.Caption(), "Dawn over the Kuban");
   EXPECT_EQ(p.form<app::frmGround>().cmbT13(0).Text(), "Default");
+}
+
+// The take-off boxes' rule writes the fuel of their side's flights when a box changes; an
+// opened file keeps its own fuel whatever state the boxes had before.
+TEST_F(SetupReader, TheFuelOfTheFileStaysWhateverTheTakeOffBoxesWereBefore) {
+  std::vector<std::string> lines = setup_test::linesOf(read(golden()));
+  const int friendFuel = 6 + app::kGridFuel - 1;             // flight 1
+  const int enemyFuel = 6 + 11 * 4 + app::kGridFuel - 1;     // flight 5
+  lines[friendFuel - 1] = "50";
+  lines[enemyFuel - 1] = "35";
+  for (int boxes : {0, 1}) {
+    SCOPED_TRACE("take-off boxes before: " + std::to_string(boxes));
+    for (const char* friendBox : {"0", "1"}) {
+      for (const char* enemyBox : {"0", "1"}) {
+        lines[102] = friendBox;
+        lines[113] = enemyBox;
+        userAction(p, [&] {
+          main->chkAirfield.setValue(boxes);
+          main->chkEnemyField.setValue(1 - boxes);
+        });
+        open(put("fuel.vxmg", setup_test::bytesOf(lines)));
+        EXPECT_EQ(main->chkAirfield.Value(), friendBox[0] - '0');
+        EXPECT_EQ(main->chkEnemyField.Value(), enemyBox[0] - '0');
+        EXPECT_EQ(main->flxVXMB.TextMatrix(1, app::kGridFuel), "50");
+        EXPECT_EQ(main->flxVXMB.TextMatrix(5, app::kGridFuel), "35");
+        EXPECT_EQ(setUp(), setup_test::bytesOf(lines));
+      }
+    }
+  }
 }
 
 TEST_F(SetupReader, CancelInTheOpenDialogChangesNothing) {
