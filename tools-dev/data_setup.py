@@ -28,11 +28,11 @@ def lines(root, data):
     first_type = _first_line(os.path.join(data, 'map' + map_no, 'MissionType.ini'))
     out = ['// Aldevrone Mission Generator File', '// DO NOT CHANGE THE CONTENTS OF THIS FILE', version,
            'True', 'False']                                        # lines 1-5: the red side
-    # Lines 6-93: the program's built-in flights, which both carry the (red) player's country.
+    # Lines 6-93: the program's built-in flights, each in the country of its own side.
     for n in range(1, 5):
         out += _flight('(F) P-40 E (1941)', '[US] USA (No Unit)', n)
     for n in range(1, 5):
-        out += _flight('(F) A6M2 (1940)', '[US] USA (No Unit)', n)
+        out += _flight('(F) A6M2 (1940)', '[Ja] Japan (No Unit)', n)
     out += ['1 (Default)', 'Position 1 - Leader (Default)', '500.0', 'None - Enemy Equal (Default)',
             first_map, first_type, 'Clear (Default)',              # lines 94-100
             '12', '00', '0', '0', '0', '0',                        # 101-106: time, packed boxes

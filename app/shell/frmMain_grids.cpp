@@ -112,14 +112,16 @@ void frmMain::bindGridHandlers() {
 // ---- Built-in flights
 
 void frmMain::SetDefaultFlights(std::int16_t mode) {
-  // Both default flights carry the player's country.
   using Flight = std::array<std::string, kGridLastCol>;
-  Flight first{"1", "Average", "(F) P-40 E (1941)", "Default",
-               optRed.Value() ? "[US] USA (No Unit)" : "[Ja] Japan (No Unit)", "1", "1", "75", "0", "0", "0", "0", "0"};
-  Flight second{"1", "Average", "(F) A6M2 (1940)", "Default",
-                optBlue.Value() ? "[Ja] Japan (No Unit)" : "[US] USA (No Unit)", "1", "1", "75", "0", "0", "0", "0", "0"};
-  // Each side's flights are numbered 1 to 4.
+  Flight first{"1", "Average", "(F) P-40 E (1941)", "Default", "", "1", "1", "75", "0", "0", "0", "0", "0"};
+  Flight second{"1", "Average", "(F) A6M2 (1940)", "Default", "", "1", "1", "75", "0", "0", "0", "0", "0"};
+  // Each flight flies for the country of the side whose rows it fills: a unit of the other
+  // side's country would put its aircraft in that side's markings, and the ground editor's
+  // matching finds no such country in the side's list.
   auto fill = [this](Flight flight, int firstRow) {
+    const bool redRows = (firstRow == 1) == optRed.Value();
+    flight[kGridUnit - 1] = redRows ? "[US] USA (No Unit)" : "[Ja] Japan (No Unit)";
+    // Each side's flights are numbered 1 to 4.
     std::string& flightNo = flight[kGridFlight - 1];
     for (int r = firstRow; r < firstRow + kSideFlights; ++r) {
       for (int c = 1; c <= flxVXMB.Cols() - 1; ++c) flxVXMB.setTextMatrix(r, c, flight[c - 1]);

@@ -47,12 +47,12 @@ TEST_F(GridsTest, ChoosingASideColoursItAndAppliesEveryRowThroughTheFlightEditor
   EXPECT_FALSE(f.flx2.Visible());
   EXPECT_FALSE(f.flx3.Visible());
   // Squadron and flight start again from 1 before each row is applied, and the editor gives
-  // each flight of a side a number of its own. The player's P-40 flights take the blue side's
-  // default unit, since the red one is none of the blue side's.
+  // each flight of a side a number of its own. Each side's flights take the other side's
+  // default unit, since their own unit is none of the side they now fly for.
   const std::vector<std::string> expected = {
       builtIn(kP40, kJa, 1),   builtIn(kP40, kJa, 2, "0"), builtIn(kP40, kJa, 3),   builtIn(kP40, kJa, 4),
-      builtIn(kA6M2, kUS, 2),  builtIn(kA6M2, kUS, 3),     builtIn(kA6M2, kUS, 4),  builtIn(kA6M2, kUS, 1)};
-  for (int r = 1; r <= 8; ++r) EXPECT_EQ(s.flightRow(r), r == 6 ? "1|Average|(F) A6M2 (1940)|Default|[US] USA (No Unit)|1|3|75|0|0|0|2|0" : expected[r - 1]) << r;
+      builtIn(kA6M2, kUS, 1),  builtIn(kA6M2, kUS, 2),     builtIn(kA6M2, kUS, 3),  builtIn(kA6M2, kUS, 4)};
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(s.flightRow(r), r == 6 ? "1|Average|(F) A6M2 (1940)|Default|[US] USA (No Unit)|1|2|75|0|0|0|2|0" : expected[r - 1]) << r;
   // The last OK refreshed the counts and hid the editor.
   EXPECT_EQ(f.flx4.TextMatrix(2, 0), "0");
   EXPECT_EQ(f.flx4.TextMatrix(6, 0), "3");

@@ -161,10 +161,11 @@ TEST_F(GridsTest, ClearGridLeavesOneFlightOfOnePlane) {
     f.lblMissionName.setCaption("Over the Kuban");
     shell_test::userEvent(p, [&] { f.btnClearGrid.userClick(); });
 
-    const std::string own = red ? kP40 : kA6M2, other = red ? kA6M2 : kP40, unit = red ? kUS : kJa;
+    const std::string own = red ? kP40 : kA6M2, other = red ? kA6M2 : kP40;
+    const std::string ownUnit = red ? kUS : kJa, otherUnit = red ? kJa : kUS;
     for (int i = 1; i <= 4; ++i) {
-      EXPECT_EQ(s.flightRow(i), builtIn(own, unit, i, i == 1 ? "1" : "0")) << i;
-      EXPECT_EQ(s.flightRow(i + 4), builtIn(other, unit, i, "0")) << i + 4;
+      EXPECT_EQ(s.flightRow(i), builtIn(own, ownUnit, i, i == 1 ? "1" : "0")) << i;
+      EXPECT_EQ(s.flightRow(i + 4), builtIn(other, otherUnit, i, "0")) << i + 4;
     }
     for (int r = 1; r <= 8; ++r) {
       EXPECT_EQ(s.cloneRow(r), kCloneDefaults) << r;

@@ -1,6 +1,8 @@
 // The flight grids as the start-up leaves them: frames, headers, alignments, the built-in
 // flights cell by cell with the side colours, the defaults of the three grids, the plane counts
 // and the view boxes.
+#include "app/editors/ground/frmGround.h"
+#include "app/shell/flightgrid.h"
 #include "tests/shell_grids/grids_support.h"
 
 namespace grids_test {
@@ -82,8 +84,8 @@ TEST_F(GridsTest, GridFramesHeadersAndAlignments) {
 TEST_F(GridsTest, TheStartLeavesTheBuiltInFlightsInTheSideColours) {
   for (int r = 1; r <= 8; ++r) {
     SCOPED_TRACE("row " + std::to_string(r));
-    // Both sides' flights carry the player's country.
-    EXPECT_EQ(s.flightRow(r), r <= 4 ? builtIn(kP40, kUS, r) : builtIn(kA6M2, kUS, r - 4));
+    // Each side's flights carry its own country.
+    EXPECT_EQ(s.flightRow(r), r <= 4 ? builtIn(kP40, kUS, r) : builtIn(kA6M2, kJa, r - 4));
     EXPECT_EQ(s.cloneRow(r), kCloneDefaults);
     EXPECT_EQ(s.advancedRow(r), kAdvancedDefaults);
     EXPECT_EQ(f.flx4.TextMatrix(r, 0), "1");
@@ -116,11 +118,12 @@ TEST_F(GridsTest, DefaultFlightsByModeAndSide) {
     std::string first, second;   // rows 1-4 and 5-8, flight number 1
   };
   const Case cases[] = {
-      {"red, mode 1", true, 1, builtIn(kP40, kUS, 1), builtIn(kA6M2, kUS, 1)},
-      {"red, mode 255", true, 255, builtIn(kP40, kUS, 1), builtIn(kA6M2, kUS, 1)},
-      {"blue, mode 2", false, 2, builtIn(kA6M2, kJa, 1), builtIn(kP40, kJa, 1)},
-      {"blue, mode 1", false, 1, builtIn(kP40, kJa, 1), builtIn(kA6M2, kJa, 1)},
-      {"red, mode 2", true, 2, builtIn(kA6M2, kUS, 1), builtIn(kP40, kUS, 1)},
+      // Each flight carries the country of the side whose rows it fills.
+      {"red, mode 1", true, 1, builtIn(kP40, kUS, 1), builtIn(kA6M2, kJa, 1)},
+      {"red, mode 255", true, 255, builtIn(kP40, kUS, 1), builtIn(kA6M2, kJa, 1)},
+      {"blue, mode 2", false, 2, builtIn(kA6M2, kJa, 1), builtIn(kP40, kUS, 1)},
+      {"blue, mode 1", false, 1, builtIn(kP40, kJa, 1), builtIn(kA6M2, kUS, 1)},
+      {"red, mode 2", true, 2, builtIn(kA6M2, kUS, 1), builtIn(kP40, kJa, 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,6 +144,35 @@ TEST_F(GridsTest, DefaultFlightsByModeAndSide) {
     }
     for (int r = 1; r <= 8; ++r) EXPECT_EQ(s.cloneRow(r), kCloneDefaults);
   }
+}
+
+// The ground objects editor takes each side's country from its flights: the built-in flights of
+// either side, as the start leaves them and as Clear Grid makes them, name a country of that
+// side's list, so matching the static aircraft finds both.
+TEST_F(GridsTest, TheBuiltInFlightsFlyForTheCountriesOfTheirSides) {
+  app::frmGround& ground = p.form<app::frmGround>();
+  auto match = [&] {
+    ground.optCustom.setValue(true);
+    ground.chkMatch.setValue(0);
+    ground.cmdMatch.Press();
+  };
+  f.flxVXMB.setTextMatrix(5, app::kGridPlanes, "1");
+  match();
+  EXPECT_EQ(ground.cmbCountry(0).Text().rfind("[us]", 0), 0u) << ground.cmbCountry(0).Text();
+  EXPECT_EQ(ground.cmbCountry(1).Text().rfind("[ja]", 0), 0u) << ground.cmbCountry(1).Text();
+  for (bool red : {true, false}) {
+    SCOPED_TRACE(red ? "red" : "blue");
+    s.silentSide(red);
+    shell_test::userEvent(p, [&] { f.btnClearGrid.userClick(); });
+    // The other side's first flight takes part too.
+    f.flxVXMB.setTextMatrix(5, app::kGridPlanes, "1");
+    EXPECT_EQ(f.flxVXMB.TextMatrix(1, app::kGridUnit), red ? kUS : kJa);
+    EXPECT_EQ(f.flxVXMB.TextMatrix(5, app::kGridUnit), red ? kJa : kUS);
+    match();
+    EXPECT_EQ(ground.cmbCountry(0).Text().rfind("[us]", 0), 0u) << ground.cmbCountry(0).Text();
+    EXPECT_EQ(ground.cmbCountry(1).Text().rfind("[ja]", 0), 0u) << ground.cmbCountry(1).Text();
+  }
+  EXPECT_TRUE(s.boxTexts().empty());
 }
 
 TEST_F(GridsTest, AnyOtherModeLeavesTheFlightsButResetsCloneAndAdvancedGrids) {
