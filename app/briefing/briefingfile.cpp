@@ -103,26 +103,11 @@ void SplitArmyText(const std::string& value, BriefingText& briefing) {
 }
 
 BriefingText ReadBriefingFile(const std::string& path) {
-  std::string bytes;
-  {
-    files::TextInput in(path);
-    bytes = in.readAll();
-  }
+  files::UserLines read = files::ReadUserLines(path);
   BriefingText briefing;
-  std::vector<std::string> lines;
-  bool endSeen = false;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    const std::size_t end = i;
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    if (!endSeen) briefing.lineEnd = bytes.substr(end, i + 1 - end);
-    endSeen = true;
-    lines.push_back(bytes.substr(start, end - start));
-    start = i + 1;
-  }
-  briefing.lastLineEnded = start == bytes.size();
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  if (!read.lineEnd.empty()) briefing.lineEnd = read.lineEnd;
+  briefing.lastLineEnded = read.lastLineEnded || read.lines.empty();
+  const std::vector<std::string>& lines = read.lines;
 
   std::size_t next = 0;
   std::string value;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <sstream>
 
 #include "app/manager/frmVXMM.h"
@@ -57,16 +58,20 @@ void writeConstants(files::TextOutput& out, const ConversionOptions& options) {
   if (options.noLoad) out.writeLine("  WEAPONSCONSTANT 1");
 }
 
-std::vector<std::string> readAllLines(const std::string& path) {
-  files::TextInput in(path);
-  std::vector<std::string> lines;
-  while (!in.atEnd()) lines.push_back(in.readLine());
-  return lines;
+std::vector<std::string> readAllLines(const std::string& path) { return files::ReadUserLines(path).lines; }
+
+// Rewrites a staged copy of a user's file in place: its lines are read whatever ends them and
+// written with the game's CR LF, so the form delivered has one kind of line end.
+void rewriteUserFile(const std::string& file, const std::function<void(files::TextInput&, files::TextOutput&)>& body) {
+  files::rewriteThroughCopy(file, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
+    copy.setLineEnds(files::LineEnds::Any);
+    body(copy, out);
+  });
 }
 
 // Appends lines to the mission through its copy, so the mission is whole or as it was.
 void appendLines(const std::string& misFile, const std::vector<std::string>& lines) {
-  files::rewriteThroughCopy(misFile, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
+  rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
     while (!copy.atEnd()) out.writeLine(copy.readLine());
     for (const std::string& line : lines) out.writeLine(line);
   });
@@ -94,7 +99,7 @@ bool convert2SPFile(Program& program, const std::string& misFile, const std::str
     if (playerNum.size() != 1 || playerNum[0] < '0' || playerNum[0] > '3')
       throw platform::RuntimeError(platform::errInvalidCall, "no place in the flight for the player");
     const bool swapSides = army != oldArmy;
-    files::rewriteThroughCopy(misFile, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
+    rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
       std::string section;
       while (!copy.atEnd()) {
         std::string line = copy.readLine();
@@ -146,7 +151,7 @@ bool convert2CoopFile(Program& program, const std::string& misFile, const Conver
       "Error:  Module1->convert2CoopFile\r\n\r\nA common error is not creating a mission with the 'Create Mission "
       "Now' button.  Make sure you have a mission to edit.",
       [&] {
-        files::rewriteThroughCopy(misFile, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
+        rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
           enum Kind { None, Player, PlayerNum, OnlyAI, Time, Constant };
           while (!copy.atEnd()) {
             const std::string line = copy.readLine();
@@ -248,7 +253,7 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
     throw platform::RuntimeError(platform::errPathFileAccess, "the cooperative form failed");
   if (!carriers.empty()) {
     const std::vector<std::string> ships = readAllLines(staging + "mm_DFCarrier.mis");
-    files::rewriteThroughCopy(misFile, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
+    rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
       while (!copy.atEnd()) {
         const std::string line = copy.readLine();
         const std::string trimmed = trim(line);
@@ -317,7 +322,7 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
 
 bool addVXMMHeader(Program& program, const std::string& propFile) {
   return trappedConversion(program, "Error:  Module1->addVXMMHeader", [&] {
-    files::rewriteThroughCopy(propFile, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
+    rewriteUserFile(propFile, [&](files::TextInput& copy, files::TextOutput& out) {
       std::string line = copy.readLine();
       out.writeLine("Name (    PLAY VXMM Edited Mission NOW   )");
       if (startsWith(line, "Name ")) {

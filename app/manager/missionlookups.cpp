@@ -17,23 +17,7 @@ std::string sectionOf(const std::string& line) {
 
 } // namespace
 
-std::vector<std::string> MissionLines(const std::string& misFile) {
-  std::string bytes;
-  {
-    files::TextInput in(misFile);
-    bytes = in.readAll();
-  }
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(bytes.substr(start, i - start));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
+std::vector<std::string> MissionLines(const std::string& misFile) { return files::ReadUserLines(misFile).lines; }
 
 void PrepareMissionDialog(ui::CommonDialog& dialog, const std::string& folder) {
   dialog.FileName.clear();

@@ -9,8 +9,7 @@
 
 namespace app {
 
-// The lines of a mission file. Missions of later releases end their lines with LF alone, so
-// CR LF, CR and LF each end a line here.
+// The lines of a mission file, which may end in CR LF, LF or CR: the game reads all three.
 std::vector<std::string> MissionLines(const std::string& misFile);
 
 // True when the mission's [MAIN] section (the lines before the first section count as [MAIN])

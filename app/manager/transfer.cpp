@@ -92,26 +92,25 @@ std::string listed(const std::vector<std::string>& names) {
 // list's heading) that the destination lacks, once each, in source order. A list that lacks
 // nothing is left untouched.
 void mergeList(const std::string& source, const std::string& destination) {
-  std::set<std::string> present;
-  {
-    files::TextInput in(destination);
-    while (!in.atEnd()) present.insert(in.readLine());
-  }
+  // The game's lists come with any line end; the destination keeps its own.
+  const files::UserLines kept = files::ReadUserLines(destination);
+  std::set<std::string> present(kept.lines.begin(), kept.lines.end());
   std::vector<std::string> additions;
   {
-    files::TextInput in(source);
-    if (!in.atEnd()) in.readLine();
-    while (!in.atEnd()) {
-      std::string line = in.readLine();
+    const files::UserLines read = files::ReadUserLines(source);
+    for (std::size_t i = 1; i < read.lines.size(); ++i) {
+      const std::string& line = read.lines[i];
       // A blank line is no entry of the list.
-      if (!line.empty() && present.insert(line).second) additions.push_back(std::move(line));
+      if (!line.empty() && present.insert(line).second) additions.push_back(line);
     }
   }
   if (additions.empty()) return;
   requireWritable(destination);
+  const std::string lineEnd = kept.lineEnd.empty() ? "\r\n" : kept.lineEnd;
   files::rewriteThroughCopy(destination, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
-    while (!copy.atEnd()) out.writeLine(copy.readLine());
-    for (const std::string& line : additions) out.writeLine(line);
+    copy.setLineEnds(files::LineEnds::Any);
+    while (!copy.atEnd()) out.write(copy.readLine() + lineEnd);
+    for (const std::string& line : additions) out.write(line + lineEnd);
   });
 }
 

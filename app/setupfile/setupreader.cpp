@@ -377,7 +377,8 @@ DamagedSetupLine::DamagedSetupLine(int line, const std::string& reason)
     : platform::RuntimeError(platform::errTypeMismatch, "line " + std::to_string(line) + ": " + reason), line_(line) {}
 
 std::vector<std::string> ReadSetupLines(const std::string& path) {
-  files::TextInput in(path);
+  // A set-up file may have passed through any editor: LF, CR LF and CR all end a line.
+  files::TextInput in(path, files::LineEnds::Any);
   std::vector<std::string> lines;
   while (!in.atEnd() && lines.size() < static_cast<std::size_t>(kSetupLines)) lines.push_back(in.readLine());
   return lines;

@@ -154,6 +154,9 @@ struct TextInput::Impl {
   std::size_t pos = 0;
   bool open = true;
   bool fieldEndedLine = false;   // the field read last ended its line or the file
+  LineEnds ends = LineEnds::Data;
+  std::string firstLineEnd;
+  bool lastLineEnded = false;
 
   bool atEnd() const { return pos >= text.size(); }
   char at() const { return text[pos]; }
@@ -175,7 +178,8 @@ struct TextInput::Impl {
   }
 };
 
-TextInput::TextInput(std::string_view winPath) : impl_(std::make_unique<Impl>()) {
+TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_unique<Impl>()) {
+  impl_->ends = ends;
   if (std::optional<std::string> text = keptText(winPath)) {
     impl_->text = std::move(*text);
     return;
@@ -209,17 +213,35 @@ std::string TextInput::readLine() {
   if (!f.open) notOpen();
   if (f.atEnd())
     throw RuntimeError(platform::errPastEndOfFile, detail::describe(platform::errPastEndOfFile));
-  const auto cr = f.text.find('\r', f.pos);
+  const auto end = f.text.find_first_of(f.ends == LineEnds::Any ? "\r\n" : "\r", f.pos);
   std::string line;
-  if (cr == std::string::npos) {
+  if (end == std::string::npos) {
     line = f.text.substr(f.pos);
     f.pos = f.text.size();
-  } else {
-    line = f.text.substr(f.pos, cr - f.pos);
-    f.pos = cr;
-    f.skipSeparator();
+    f.lastLineEnded = false;
+    return line;
   }
+  line = f.text.substr(f.pos, end - f.pos);
+  const std::size_t length = f.text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+  if (f.firstLineEnd.empty()) f.firstLineEnd = f.text.substr(end, length);
+  f.pos = end + length;
+  f.lastLineEnded = true;
   return line;
+}
+
+void TextInput::setLineEnds(LineEnds ends) { impl_->ends = ends; }
+
+const std::string& TextInput::lineEnd() const { return impl_->firstLineEnd; }
+
+bool TextInput::lastLineEnded() const { return impl_->lastLineEnded; }
+
+UserLines ReadUserLines(std::string_view winPath) {
+  TextInput in(winPath, LineEnds::Any);
+  UserLines read;
+  while (!in.atEnd()) read.lines.push_back(in.readLine());
+  read.lineEnd = in.lineEnd();
+  read.lastLineEnded = in.lastLineEnded();
+  return read;
 }
 
 std::string TextInput::readAll() {

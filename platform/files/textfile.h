@@ -1,17 +1,27 @@
 #pragma once
 // Sequential text files as the program sees them: Windows-1252 on disk, UTF-8 in memory.
-// A line ends at CR LF or at a lone CR; a lone LF stays part of the line. Lines are written
-// with CR LF. Files are closed by the destructor on every path.
+// In the program's own data files a line ends at CR LF or at a lone CR, and a lone LF stays
+// part of the line; a user's file (a mission, a briefing, a set-up file) comes from any editor
+// and its lines end at CR LF, LF or CR alike. Lines are written with CR LF. Files are closed by
+// the destructor on every path.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 
+// Where a line ends when it is read.
+enum class LineEnds {
+  Data,   // CR LF or a lone CR: the shipped data files' strict reading
+  Any,    // CR LF, LF or CR: a file of the user's or the game's, whatever wrote it
+};
+
 class TextInput {
 public:
-  explicit TextInput(std::string_view winPath);   // error 53 when missing
+  // Error 53 when missing.
+  explicit TextInput(std::string_view winPath, LineEnds ends = LineEnds::Data);
   ~TextInput();
   TextInput(const TextInput&) = delete;
   TextInput& operator=(const TextInput&) = delete;
@@ -22,6 +32,12 @@ public:
   bool moreRecords() const;
   std::string readLine();           // error 62 at the end of the file
   std::string readAll();            // the rest, line ends included
+  // How lines end from here on; a copy of a user's file opened elsewhere is read as one.
+  void setLineEnds(LineEnds ends);
+  // The first line end that readLine met ("\r\n", "\n" or "\r"), "" while none; and whether
+  // the line read last ended in one (a file's last line may have none).
+  const std::string& lineEnd() const;
+  bool lastLineEnded() const;
 
   // Record fields (the comma-separated record format):
   // blanks and tabs before a field are skipped; a field that starts with a double quote runs
@@ -40,6 +56,14 @@ private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// A user's file as lines, with the line end it uses, so that it can be written back as it was.
+struct UserLines {
+  std::vector<std::string> lines;
+  std::string lineEnd;          // the first one met; "" when no line ended
+  bool lastLineEnded = false;   // whether the last line had one
+};
+UserLines ReadUserLines(std::string_view winPath);
 
 // While one lives (they nest), each file read through TextInput is read from the disk once and
 // kept: a creation reads the same data files again and again. Any change made through this file

@@ -55,6 +55,51 @@ TEST(TextInputLines, EndAtCrLfOrLoneCrAndKeepLoneLf) {
   }
 }
 
+// A user's file: CR LF, LF and CR each end a line, and the file's first line end is told so
+// that the file can be written back with it.
+TEST(TextInputLines, AUsersFileEndsALineAtAnyLineEnd) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+    std::string lineEnd;
+    bool lastLineEnded;
+  };
+  const std::vector<Case> cases = {
+      {"", {}, "", false},
+      {"a\r\nb\r\n", {"a", "b"}, "\r\n", true},
+      {"a\nb\n", {"a", "b"}, "\n", true},
+      {"a\rb\r", {"a", "b"}, "\r", true},
+      {"a\nb", {"a", "b"}, "\n", false},
+      {"a", {"a"}, "", false},
+      {"\n\n", {"", ""}, "\n", true},
+      {"a\n\r\nb", {"a", "", "b"}, "\n", false},   // mixed: the first one is the file's
+      {"a\r\r\nb\n", {"a", "", "b"}, "\r", true},
+      {"a\n\rb", {"a", "", "b"}, "\n", false},       // LF then CR: two line ends, not one
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    dir.write("t.txt", c.bytes);
+    const files::UserLines read = files::ReadUserLines(dir.win() + "t.txt");
+    EXPECT_EQ(read.lines, c.lines);
+    EXPECT_EQ(read.lineEnd, c.lineEnd);
+    EXPECT_EQ(read.lastLineEnded, c.lastLineEnded);
+
+    // The same reading from an input opened for the data files' rule and switched over.
+    TextInput in(dir.win() + "t.txt");
+    in.setLineEnds(files::LineEnds::Any);
+    std::vector<std::string> lines;
+    while (!in.atEnd()) lines.push_back(in.readLine());
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(errorOf([&] { in.readLine(); }), platform::errPastEndOfFile);
+  }
+  // The data files keep their strict reading: a lone LF is part of the line.
+  dir.write("t.txt", "a\nb\r\n");
+  TextInput data(dir.win() + "t.txt");
+  EXPECT_EQ(data.readLine(), "a\nb");
+  EXPECT_EQ(data.lineEnd(), "\r\n");
+}
+
 // Reads fields by kinds ('T' text, 'I' integer) and gives them as texts.
 std::vector<std::string> readFields(TextInput& in, std::string_view kinds) {
   std::vector<std::string> got;

@@ -8,6 +8,7 @@
 
 #include "app/manager/conversions.h"
 #include "tests/support/golden.h"
+#include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -108,11 +109,13 @@ TEST_F(Conversions, ManagerHeaderOfABriefing) {
               "Description only"})},
       {lines({"Name alone"}), lines({"Name (    PLAY VXMM Edited Mission NOW   )"})},
   };
-  for (const auto& [before, after] : cases) {
-    write(staging("mm_test.properties"), before);
-    EXPECT_TRUE(app::addVXMMHeader(p, staging("mm_test.properties")));
-    EXPECT_EQ(read(staging("mm_test.properties")), after);
-  }
+  // A briefing of any line end gets the header; the result has the game's CR LF.
+  for (const auto& [before, after] : cases)
+    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+      write(staging("mm_test.properties"), testing_support::withLineEnds(before, lineEnd));
+      EXPECT_TRUE(app::addVXMMHeader(p, staging("mm_test.properties")));
+      EXPECT_EQ(read(staging("mm_test.properties")), after) << testing::PrintToString(std::string(lineEnd));
+    }
 }
 
 TEST_F(Conversions, AFailureShowsItsBoxAndLeavesTheFileAsItWas) {
@@ -185,28 +188,86 @@ TEST_F(Conversions, DogfightCarriersBecomeStationaryShipsWithBornPlacesOfTheirOw
   EXPECT_FALSE(fs::exists(host(staging("mm_DFTemp.mis.copy"))));
 }
 
-// The reference missions in the three play forms. What the conversions do not touch stays byte
-// for byte: sections of later game versions pass through.
+// The reference missions in the three play forms, from the file as the game's editor wrote it
+// and from its copy with the other line ends: the same forms, each with CR LF throughout. What
+// the conversions do not touch stays byte for byte: sections of later game versions pass
+// through.
 TEST_F(Conversions, ReferenceMissionsInTheThreePlayForms) {
   const fs::path golden = fs::path(ALDEV_SOURCE_DIR) / "tests/manager/golden";
-  const std::string source = readHost(fs::path(ALDEV_REFERENCE_DIR) / "missions" / "demo_sample.mis");
-  ASSERT_FALSE(source.empty());
+  const std::string shipped = readHost(fs::path(ALDEV_REFERENCE_DIR) / "missions" / "demo_sample.mis");
+  ASSERT_FALSE(shipped.empty());
 
-  std::string file = mission(source, "demo_single.mis");
-  ASSERT_TRUE(app::convert2SPFile(p, file, "9IAP12", "1", "2", "1", {true, false, false}));
-  testing_support::expectGolden(golden, "demo_single.mis", read(file));
+  for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
+    const std::string source = testing_support::withLineEnds(shipped, lineEnd);
+    std::string file = mission(source, "demo_single.mis");
+    ASSERT_TRUE(app::convert2SPFile(p, file, "9IAP12", "1", "2", "1", {true, false, false}));
+    testing_support::expectGolden(golden, "demo_single.mis", read(file));
 
-  file = mission(source, "demo_coop.mis");
-  ASSERT_TRUE(app::convert2CoopFile(p, file, {false, false, true}));
-  testing_support::expectGolden(golden, "demo_coop.mis", read(file));
+    file = mission(source, "demo_coop.mis");
+    ASSERT_TRUE(app::convert2CoopFile(p, file, {false, false, true}));
+    testing_support::expectGolden(golden, "demo_coop.mis", read(file));
 
-  for (const bool carriers : {false, true}) {
-    write(staging("mm_DFTemp.mis"), kDogfightLists);
-    const std::string name = carriers ? "demo_dogfight_carriers.mis" : "demo_dogfight.mis";
-    file = mission(source, name);
-    app::convert2DF(p, file, carriers ? "USSLexingtonCV2=USSEssexCV9" : "NoSuchCarrier", {});
-    testing_support::expectGolden(golden, name, read(file));
+    for (const bool carriers : {false, true}) {
+      write(staging("mm_DFTemp.mis"), kDogfightLists);
+      const std::string name = carriers ? "demo_dogfight_carriers.mis" : "demo_dogfight.mis";
+      file = mission(source, name);
+      app::convert2DF(p, file, carriers ? "USSLexingtonCV2=USSEssexCV9" : "NoSuchCarrier", {});
+      testing_support::expectGolden(golden, name, read(file));
+    }
   }
+}
+
+// The large arena of the reference missions comes with LF line ends: each conversion does its
+// whole work on it as on its CR LF copy, line by line.
+TEST_F(Conversions, TheLargeReferenceMissionInBothLineEndForms) {
+  const std::string shipped = readHost(fs::path(ALDEV_REFERENCE_DIR) / "missions" / "T_1943_Novorossiysk.mis");
+  ASSERT_FALSE(shipped.empty());
+  ASSERT_EQ(shipped.find('\r'), std::string::npos) << "the reference arena was expected with LF line ends";
+  const std::string crlf = testing_support::withLineEnds(shipped, "\r\n");
+  auto count = [](const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  const std::size_t lines = count(crlf, "\r\n");
+
+  std::string forms[2][3];
+  for (int k = 0; k < 2; ++k) {
+    const std::string& source = k == 0 ? shipped : crlf;
+    std::string file = mission(source, "arena_single.mis");
+    ASSERT_TRUE(app::convert2SPFile(p, file, "r0100", "1", "2", "0", {true, true, false}));
+    forms[k][0] = read(file);
+    file = mission(source, "arena_coop.mis");
+    ASSERT_TRUE(app::convert2CoopFile(p, file, {false, false, true}));
+    forms[k][1] = read(file);
+    write(staging("mm_DFTemp.mis"), kDogfightLists);
+    file = mission(source, "arena_dogfight.mis");
+    app::convert2DF(p, file, "NoSuchCarrier", {});
+    forms[k][2] = read(file);
+  }
+  for (int f = 0; f < 3; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(forms[0][f], forms[1][f]);
+    EXPECT_TRUE(testing_support::onlyCrLf(forms[0][f]));
+  }
+  const std::string& single = forms[0][0];
+  EXPECT_EQ(single.rfind("[MAIN]\r\n  MAP Kuban/load.ini\r\n  TIME 10.59\r\n  TIMECONSTANT 1\r\n"
+                         "  WEAPONSCONSTANT 1\r\n  CloudType 2\r\n  CloudHeight 1200.0\r\n  player r0100\r\n"
+                         "  army 1\r\n  playerNum 0\r\n[SEASON]\r\n",
+                         0),
+            0u)
+      << single.substr(0, 300);
+  // The other side: its objectives change sides.
+  EXPECT_EQ(count(single, "\r\n"), lines + 3 + count(crlf, "\r\n  0 "));
+  EXPECT_FALSE(single.find("TIMECONSTANT") == std::string::npos);
+
+  const std::string& coop = forms[0][1];
+  EXPECT_EQ(coop.find("  player "), std::string::npos);
+  EXPECT_EQ(count(coop, "\r\n"), lines);
+
+  const std::string& dogfight = forms[0][2];
+  EXPECT_EQ(count(dogfight, "\r\n"), lines + count(kDogfightLists, "\r\n") - 4);
 }
 
 } // namespace

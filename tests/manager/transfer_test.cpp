@@ -228,6 +228,17 @@ TEST_F(Transfer, CampaignListsAreMergedNeverReplaced) {
   EXPECT_EQ(gameFile("Missions/Campaign/RU/all.ini"), "FB Ru\r\nA\r\nC\r\nB\r\nD\r\n");
 }
 
+TEST_F(Transfer, CampaignListsOfAnyLineEndKeepTheirOwn) {
+  // The older game's list with LF line ends, the game's own with lone CRs: the lines are the
+  // same ones, and the list merged into keeps its own line end.
+  old("Missions/Campaign/RU/all.ini", "[list]\nA\nB\n");
+  game("Missions/Campaign/RU/all.ini", "FB Ru\rA\r");
+  writeScript("\"Missions\\Campaign\\RU\\all.ini\",\"Missions\\Campaign\\RU\\all.ini\"\r\n");
+  fx.dialogs.ok(kSuccess);
+  EXPECT_TRUE(run());
+  EXPECT_EQ(gameFile("Missions/Campaign/RU/all.ini"), "FB Ru\rA\rB\r");
+}
+
 TEST_F(Transfer, AMissingScriptIsReported) {
   fs::remove(fx.hostOf(script));
   manager.Hide();

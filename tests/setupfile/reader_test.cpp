@@ -12,6 +12,7 @@
 #include "app/setupfile/setupwriter.h"
 #include "app/shell/flightgrid.h"
 #include "tests/setupfile/setup_support.h"
+#include "tests/support/line_ends.h"
 
 namespace {
 
@@ -353,6 +354,18 @@ TEST_F(SetupReader, AnOldEditorsLineRestoresTheArtilleryOnly) {
   app::LastOpenLine(p, "xx1");
   EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
   EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
+TEST_F(SetupReader, AFileWithLfOrCrLineEndsOpensTheSame) {
+  // A set-up file carried through another editor or system: its lines end in LF or CR.
+  for (const char* lineEnd : {"\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
+    fx.dialogs.clear();
+    open(put("moved.vxmg", testing_support::withLineEnds(read(golden()), lineEnd)));
+    EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+    EXPECT_EQ(p.form<app::frmBrief>().txtBrief.Text(), "Escort the bombers to the port.\r\n\r\nExpect fighters over the bay.");
+    EXPECT_EQ(setUp(), read(golden()));
+  }
 }
 
 } // namespace
