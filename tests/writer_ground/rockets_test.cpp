@@ -149,6 +149,8 @@ TEST_F(Rockets, FailuresAndTheEditorsChoices) {
   EXPECT_EQ(rocketLines(), (Lines{"  0_ori Fi103_V1_ramp 1 1000.5 2000.25 360.00 5.0 3 4.0 7 8",
                                   "  1_ori Fi103_V1_ramp 1 2000.5 4000.25 360.00 5.0 3 4.0 7 8"}));
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  // The box says which file is missing.
+  EXPECT_NE(fx.dialogs.last().text.find("1_flightassign.ini"), std::string::npos) << fx.dialogs.last().text;
   std::filesystem::rename(testing_support::ProgramFixture::hostOf(data("map1\\away.ini")),
                           testing_support::ProgramFixture::hostOf(data("map1\\1_flightassign.ini")));
 
@@ -156,21 +158,67 @@ TEST_F(Rockets, FailuresAndTheEditorsChoices) {
   editor().chkEnable(1).setValue(0);
   group(0, {1}, 1, 0);
   editor().chkRandTarget(0).setValue(1);
-  fx.scripted.push(0.5);   // target 2 for the site: red flight... the blue flight 1's landing base
-  fx.scripted.push(0.0);   // target 0 for its clone: it keeps the site's line's target fields
+  fx.scripted.push(0.5);   // target 2 for the site: the blue flight 1's landing base
+  fx.scripted.push(0.0);   // target 0 for its clone: the site's own target
+  fx.scripted.push(0.5);   // target 2 for the second clone
+  fx.scripted.push(0.0);   // and 0 again for the third
+  editor().cmbCloneNo(0).setListIndex(3);
   const Lines lines = rocketLines();
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "  0_ori Fi103_V1_ramp 1 1000.5 2000.25 360.00 5.0 3 4.0 106525.00 132716.00");
-  EXPECT_EQ(lines[1], "  0_cln_1 Fi103_V1_ramp 1 1150.5 2150.25 360.00 5.0 3 4.0 106525.00 132716.00");
+  EXPECT_EQ(lines[1], "  0_cln_1 Fi103_V1_ramp 1 1150.5 2150.25 360.00 5.0 3 4.0 7 8");
+  EXPECT_EQ(lines[2], "  0_cln_2 Fi103_V1_ramp 1 850.5 2150.25 360.00 5.0 3 4.0 106525.00 132716.00");
+  EXPECT_EQ(lines[3], "  0_cln_3 Fi103_V1_ramp 1 850.5 1850.25 360.00 5.0 3 4.0 7 8");
   EXPECT_EQ(editor().cmbTarget(0).ListIndex(), 0);
+  editor().cmbCloneNo(0).setListIndex(1);
 
+  // A site line too short for a target: the box names the file and the line.
   writeData("map1\\1_rocket.ini", "  s1 Fi103_V1_ramp 9 1000.5 2000.25 360.00 1.0 3 20.0\r\n");
   fx.scripted.push(0.5);
   fx.dialogs.ok(box);
   EXPECT_EQ(rocketLines(), Lines{});
   EXPECT_EQ(fx.dialogs.shown().size(), 2u);
+  EXPECT_EQ(fx.dialogs.last().text, box + "\r\n\r\nline 1 of '" + data("map1\\1_rocket.ini") +
+                                        "' has 9 fields; a launch site line needs 11 when it aims at a flight.");
   EXPECT_EQ(editor().cmbTarget(0).ListIndex(), 0);
   editor().chkRandTarget(0).setValue(0);
+}
+
+} // namespace
+
+namespace {
+
+// A creation whose rocket lines failed shows one box for its three files, naming the site file
+// and the line, and no success text; nothing of it is staged or reaches the game.
+TEST_F(Rockets, ACreationWhoseRocketLinesFailedIsNotMade) {
+  flights(twoFlights());
+  group(0, {1});
+  group(1, {4});
+  // Line 8 of the file is the blue group's fourth site.
+  writeData("map1\\1_rocket.ini", [] {
+    std::string lines = siteFile("");
+    lines.resize(lines.rfind("  s8"));
+    return lines + "  s8 Fi103_V1_ramp 9 1000.5 2000.25 360.00\r\n";
+  }());
+  const std::string box = "Error: Main->mwWriteRocket\r\n\r\nline 8 of '" + data("map1\\1_rocket.ini") +
+                          "' has 6 fields; a launch site line needs 9.";
+  fx.dialogs.ok(box);
+  main->cmdMakeMission.Press();
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().text, box);
+  EXPECT_TRUE(helpTexts.empty());
+  for (const char* name : {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile}) {
+    EXPECT_EQ(staged(name), "") << name;
+    EXPECT_FALSE(std::filesystem::exists(stagedPath(std::string(name) + ".new"))) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(fx.gameDir / "Missions"));
+
+  // Mended, the same set-up is created.
+  writeData("map1\\1_rocket.ini", siteFile(""));
+  main->cmdMakeMission.Press();
+  ASSERT_EQ(helpTexts.size(), 1u);
+  EXPECT_EQ(helpTexts[0].rfind("The mission was successfully created.", 0), 0u);
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
 }
 
 } // namespace

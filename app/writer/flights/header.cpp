@@ -117,6 +117,9 @@ bool WriteHeader(Program& program) {
   bool clonesWritten = true;
   auto clonesStep = [&](bool done) { clonesWritten = clonesWritten && done; };
   bool groundProcessed = true;
+  // The rocket step reports its own failure, once for the three files; the creation then has
+  // not succeeded.
+  bool rocketsWritten = true;
   const bool written = TrappedWith(
       [&] {
         const std::string map = headerValue(program, "trans_Map.ini", main.cmbMap.ListIndex());
@@ -176,7 +179,8 @@ bool WriteHeader(Program& program) {
         dogfight.close();
         coop.close();
         single.close();
-        if (!clonesWritten || watch.failed()) return;
+        rocketsWritten = ground.rocketFault.empty();
+        if (!clonesWritten || !rocketsWritten || watch.failed()) return;
         // The editors' choices, file after file; each reports its own failure and the next
         // file is still processed, but the new files then do not replace the staged ones.
         for (const char* name : {kSingleMissionFile, kCoopMissionFile, kDogfightMissionFile})
@@ -197,7 +201,7 @@ bool WriteHeader(Program& program) {
         else
           FileErrorBox(program, kFileWrite, "Main->WriteHeader");
       });
-  if (!written || watch.failed() || !groundProcessed) return false;
+  if (!written || watch.failed() || !groundProcessed || !rocketsWritten) return false;
   if (!syntaxFault.empty()) {
     ui::MsgBox(program, "The mission was NOT created.  " + syntaxFault, ui::Buttons::OK, ui::Icon::Critical,
                "VXMG Error");

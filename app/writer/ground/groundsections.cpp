@@ -46,7 +46,7 @@ public:
     } else {
       if (ticked(main_.chkAAA)) copyWhole(type_ + "_dfarena.ini", "", false);
       WriteLine(file_, "[Rocket]");
-      mwWriteRocket(program_, file_);
+      mwWriteRocket(program_, file_, creation_.rocketFault);
     }
     if (ticked(main_.chkScene)) copyWhole(type_ + "_extra" + (noMission_ ? "" : own_) + ".ini", "0_extra" + own_ + ".ini", false);
     if (ticked(main_.chkFront)) copyWhole(type_ + "_front" + (noMission_ ? "" : own_) + ".ini", "0_front" + own_ + ".ini", false);
@@ -99,7 +99,7 @@ private:
     }
 
     WriteLine(file_, "[Rocket]");
-    mwWriteRocket(program_, file_);
+    mwWriteRocket(program_, file_, creation_.rocketFault);
 
     if (withFlights_ && (ticked(main_.chkTargets) || ticked(main_.chkTargets2) || ticked(main_.chkTargetLanding))) {
       WriteLine(file_, "[Target]");

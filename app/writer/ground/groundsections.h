@@ -30,11 +30,13 @@ struct GroundGroupFiles {
 };
 
 // What one creation remembers from one staged file to the next: whether the landing objective
-// has been asked for (it goes into the first file written with flights only), and the group
-// files it has read.
+// has been asked for (it goes into the first file written with flights only), the group files
+// it has read, and the first failure of the rocket lines (shown once; the creation has then
+// failed).
 struct GroundCreation {
   bool landingRan = false;
   GroundGroupFiles groupFiles;
+  std::string rocketFault;
 };
 
 // The carriers of one staged file: which flights got a moving carrier (chief numbers 0-7) and
