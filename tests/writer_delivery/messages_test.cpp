@@ -78,10 +78,45 @@ TEST_F(Messages, TheMessageFolderFollowsTheSpellingOfTheRun) {
   EXPECT_EQ(listing(game("Missions/Single/RU/( Aldevrone Message Below )")), shippedMessages);
 }
 
-TEST_F(Messages, AFailureOffersTheFileManagerAndEndsOnYes) {
-  const std::string error = "The directory that displayed the messages about VXMG was not deleted";
+// Switching on copies the messages before the marker goes: a folder that cannot be made keeps
+// the messages off, and the box says what could not be copied; the program stays.
+TEST_F(Messages, SwitchingOnThatCannotCopySaysWhatFailedAndLeavesTheMessagesOff) {
   writeFile(iniHost("NO_MESSAGE.ini"), "");
   writeFile(game("Missions/Single/RU"), "a file, not a folder");
+  fx.dialogs.ok("The Aldevrone Messages were not added.");
+  main->mnuToolsMessage.userClick();
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  const auto box = fx.dialogs.last();
+  EXPECT_EQ(box.title, "VXMG Error");
+  EXPECT_EQ(box.buttons, ui::Buttons::OK);
+  EXPECT_EQ(box.icon, ui::Icon::Critical);
+  EXPECT_EQ(box.text.find("Error Deleting Directory"), std::string::npos);
+  EXPECT_EQ(box.text.find("All message files were deleted"), std::string::npos);
+  EXPECT_NE(box.text.find("The error came up while creating the folder \"" + fx.gameFolder +
+                          "Missions\\Single\\RU\\( Äldevrone Message Below )\""),
+            std::string::npos)
+      << box.text;
+  EXPECT_TRUE(fs::exists(iniHost("NO_MESSAGE.ini")));   // still off
+  EXPECT_FALSE(program.Ended());
+  EXPECT_TRUE(fx.launcher.started().empty());
+  // Deliveries leave the message folders alone while the messages are off.
+  ASSERT_TRUE(deliver());
+  EXPECT_TRUE(listing(coopMessages()).empty());
+
+  // Once the folder can be made, switching on works.
+  fs::remove(game("Missions/Single/RU"));
+  fs::create_directories(game("Missions/Single/RU"));
+  switchOn();
+  EXPECT_EQ(listing(messages()), shippedMessages);
+  EXPECT_EQ(listing(coopMessages()), shippedCoop);
+}
+
+// A message folder that cannot be removed (it holds a folder of the player's) offers the file
+// manager; Yes ends the program.
+TEST_F(Messages, AFailureToRemoveOffersTheFileManagerAndEndsOnYes) {
+  const std::string error = "The directory that displayed the messages about VXMG was not deleted";
+  ASSERT_TRUE(deliver());
+  fs::create_directories(messages() / "kept by the player");
   fx.dialogs.answer(ui::Answer::No, error);
   main->mnuToolsMessage.userClick();
   const auto box = fx.dialogs.last();
@@ -97,10 +132,12 @@ TEST_F(Messages, AFailureOffersTheFileManagerAndEndsOnYes) {
             "directory using Windows Explorer, and that the author of this program is not liable for you deleting "
             "another directory by mistake. ");
   EXPECT_FALSE(program.Ended());
-  EXPECT_FALSE(fs::exists(iniHost("NO_MESSAGE.ini")));   // the step done before the failure stays done
+  EXPECT_TRUE(fs::exists(iniHost("NO_MESSAGE.ini")));   // the steps done before the failure stay done
+  EXPECT_EQ(listing(messages()), std::vector<std::string>{"kept by the player/"});
   EXPECT_TRUE(fx.launcher.started().empty());
 
-  writeFile(iniHost("NO_MESSAGE.ini"), "");
+  fs::remove(iniHost("NO_MESSAGE.ini"));
+  writeFile(messages() / "0_VXMessage1.mis", "x\r\n");
   fx.dialogs.answer(ui::Answer::Yes, error).ok("NOTE:  VXMG will end, and you will have to re-start it.");
   ui::guardEvent(program, [&] { main->mnuToolsMessage.userClick(); });
   EXPECT_EQ(fx.dialogs.last().text,

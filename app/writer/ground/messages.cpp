@@ -55,14 +55,34 @@ void mwCopyMessages(Program& program) {
 
 void ToggleMessages(Program& program) {
   const std::string marker = IniFolder(program) + "NO_MESSAGE.ini";
-  try {
-    if (FileExists(marker)) {
-      files::deleteFile(marker);
+  if (FileExists(marker)) {
+    // The marker goes only once every message is in the game: a copy that failed leaves the
+    // messages off, and the box says what could not be copied.
+    std::string failure;
+    try {
       mwCopyMessages(program);
-      ui::MsgBox(program, "You will see Aldevrone Messages if you select 'USSR' in IL-2 Single Player, or '1' in Coop.",
-                 ui::Buttons::OK, ui::Icon::Information, "Messages Added");
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    if (failure.empty()) {
+      try {
+        files::deleteFile(marker);
+      } catch (const std::exception& error) {
+        failure = "deleting \"" + marker + "\": " + delivery::Steps::causeOf(error);
+      }
+    }
+    if (!failure.empty()) {
+      ui::MsgBox(program,
+                 "The Aldevrone Messages were not added.\r\n\r\nThe error came up while " + failure +
+                     "\r\n\r\nThe messages stay off until they can be copied.",
+                 ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
       return;
     }
+    ui::MsgBox(program, "You will see Aldevrone Messages if you select 'USSR' in IL-2 Single Player, or '1' in Coop.",
+               ui::Buttons::OK, ui::Icon::Information, "Messages Added");
+    return;
+  }
+  try {
     files::TextOutput(marker).close();
     const std::string coop = GameMenuFolders(program)[kCoopMessage] + "\\";
     for (const std::string& name : files::listNames(coop + "0_*VXCoopMessage.*")) files::deleteFile(coop + name);
