@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/briefing/briefingfile.h"
 #include "app/briefing/frmBrief.h"
 #include "tests/briefing/brief_fixture.h"
 #include "app/writer/ground/briefingfiles.h"
@@ -124,6 +125,52 @@ TEST_F(CreatedBriefing, SummaryWithoutAPlayer) {
   EXPECT_EQ(staged(app::kSingleBriefingFile).size(),
             line(app::kSingleBriefingFile, 0).size() + line(app::kSingleBriefingFile, 1).size() +
                 line(app::kSingleBriefingFile, 2).size() + 6);
+}
+
+// What the game shows of a briefing value: its file is read the way of the game's text
+// resources, where a backslash starts an escape ("\uXXXX", "\n", "\t", "\\") and is dropped before
+// any other character.
+std::string shownByTheGame(const std::string& value) {
+  std::string shown;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '\\' || i + 1 == value.size()) {
+      shown += value[i];
+      continue;
+    }
+    const char next = value[++i];
+    if (next == 'u' && i + 4 < value.size()) {
+      const unsigned code = std::stoul(value.substr(i + 1, 4), nullptr, 16);
+      EXPECT_LT(code, 0x80u) << "only plain characters in this case";
+      shown += static_cast<char>(code);
+      i += 4;
+    } else if (next == 'n') {
+      shown += '\n';
+    } else if (next == 't') {
+      shown += '\t';
+    } else {
+      shown += next;
+    }
+  }
+  return shown;
+}
+
+// A backslash typed into the custom briefing reaches the game as typed: neither a line break,
+// nor a tab, nor the character of an escape; the briefer reads the file back as typed too.
+TEST_F(CreatedBriefing, BackslashesShowAsTyped) {
+  const std::string typed = "Maps in C:\\new\\table, see \\u0041 and \\\\server\\share\\";
+  mission(0, typed + "\r\nNext line", 0, 0);
+  create();
+  for (const std::string& file : kBriefings) {
+    SCOPED_TRACE(file);
+    const std::string value = line(file, 2).substr(std::string("Description ").size());
+    EXPECT_EQ(value, "Maps in C:\\u005Cnew\\u005Ctable, see \\u005Cu0041 and \\u005C\\u005Cserver\\u005Cshare\\u005C"
+                     "\\nNext line");
+    EXPECT_EQ(shownByTheGame(value), typed + "\nNext line");
+    const app::BriefingText back = app::ReadBriefingFile(staging() + file);
+    EXPECT_EQ(back.texts[app::kBothTeams], typed + "\r\nNext line");
+  }
+  // The window keeps the text as typed.
+  EXPECT_EQ(brief->txtBrief.Text(), typed + "\r\nNext line");
 }
 
 TEST_F(CreatedBriefing, MissingMapBriefingAndFailedWrite) {

@@ -17,6 +17,11 @@ namespace app {
 
 namespace {
 
+// A text as the briefing file holds it. The game reads a backslash there as the start of an
+// escape ("\n", "\t", "\u0041"), so a backslash of the text itself is written as the escape of
+// its own code; the game then shows what was typed, and so does the briefer.
+std::string briefingText(const std::string& text) { return BriefingValue(ReplaceAll(text, "\\", "\\u005C")); }
+
 // An aircraft name without its three-character mark such as "(F)".
 std::string afterMark(const std::string& aircraft) { return aircraft.size() > 3 ? aircraft.substr(3) : std::string(); }
 
@@ -68,25 +73,25 @@ bool CreateBriefing(Program& p) {
             wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex()));
 
         // Every text from the windows and the data goes into the file as the format holds it:
-        // line breaks as "\n", characters beyond 8-bit text escaped.
+        // line breaks as "\n", backslashes and characters beyond 8-bit text escaped.
         std::string body;
         {
           BriefWindowKept kept(p, brief);
           const std::string custom = brief.txtBrief.Text();
           if (custom.empty()) {
-            body = BriefingValue(missionHeader(p, brief));
+            body = briefingText(missionHeader(p, brief));
           } else {
-            body = BriefingValue(custom);
+            body = briefingText(custom);
             if (brief.chkAutoHeader.Value() == 1) {
               const std::string header =
                   ReplaceAll(missionHeader(p, brief), " No custom briefing was written for this mission.", "");
-              body = BriefingValue(header) + body;
+              body = briefingText(header) + body;
             }
           }
         }
 
-        const std::string title = BriefingValue(main.lblMissionName.Caption());
-        const std::string block = BriefingValue(GetVXText(p, mapFolder + "briefingdata.ini", missionType));
+        const std::string title = briefingText(main.lblMissionName.Caption());
+        const std::string block = briefingText(GetVXText(p, mapFolder + "briefingdata.ini", missionType));
         const std::string mapBriefing = "Title: '" + title + "'\\n\\n" + block;
         std::string description;
         if (main.chkBrief.Value() == 1 && body.empty())
@@ -111,9 +116,9 @@ bool CreateBriefing(Program& p) {
         const std::string playerText =
             player == 0 ? "AI/Camera Mission - Ctrl+F2"
                         : "Player: " + TrimBlanks(afterMark(main.flxVXMB.TextMatrix(player, kGridAircraft)));
-        const std::string shortLine = "Short ''" + title + "''\\n" + BriefingValue(playerText) + "\\n\\n''" +
-                                      BriefingValue(typeText) + "'' mission for " + side + " army in " +
-                                      BriefingValue(main.cmbMap.Text()) +
+        const std::string shortLine = "Short ''" + title + "''\\n" + briefingText(playerText) + "\\n\\n''" +
+                                      briefingText(typeText) + "'' mission for " + side + " army in " +
+                                      briefingText(main.cmbMap.Text()) +
                                       ".\\n\\nCreated by Velkarin's Aldevrone Mission Generator for IL2/FB/AEP/PF on " +
                                       shortDate(p.clock().now()) + ".";
         const std::string nameLine = "Name (     PLAY Aldevrone Mission NOW    )";
