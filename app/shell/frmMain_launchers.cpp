@@ -25,6 +25,13 @@ bool isNotepad(const std::string& viewer) {
   return name == "notepad.exe" || name == "notepad";
 }
 
+// A Windows program, which runs through Wine, by the extension of its file.
+bool isWindowsProgram(const std::string& program) {
+  std::string name = files::nameOf(program);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0;
+}
+
 } // namespace
 
 void frmMain::cmdArtAI_Click() { program_.form<frmArtAI>().Show(ui::Form::vbModal, this); }
@@ -79,10 +86,13 @@ void frmMain::cmdTutorial_Click() {
         // The file's name comes from a data file: it must name a file of the tutorial folder.
         if (!files::isPlainName(name)) throw platform::RuntimeError(platform::errFileNotFound, "File not found");
         const std::string document = dataFile("tutorial\\" + name);
+        // The viewer gets the file by the name it reads: a Windows program the Windows path,
+        // any other program the host's.
         if (isNotepad(viewer))
           p.launcher().open(document);
         else
-          p.launcher().start(viewer, {document});
+          p.launcher().start(viewer, {isWindowsProgram(viewer) ? files::windowsPath(document)
+                                                                : files::hostPath(document).string()});
       },
       [&](const std::exception&) {
         ui::MsgBox(p, "There was an error opening the VXMG Tutorial File.", ui::Buttons::OK, ui::Icon::Critical,

@@ -168,6 +168,43 @@ fs::path PathMap::hostPath(std::string_view winPath) const {
   return result;
 }
 
+std::string windowsPath(std::string_view path) {
+  if (inUse) return inUse->windowsPath(path);
+  return std::string(path);
+}
+
+std::string PathMap::windowsPath(std::string_view path) const {
+  if (path.empty() || !isSeparator(path.front())) return std::string(path);
+  std::error_code ec;
+  // Both sides as the disk has them, links resolved, so that a drive reached through a link
+  // ("dosdevices/c:" to "drive_c") still holds the paths below it.
+  const fs::path host = fs::weakly_canonical(hostPath(path), ec);
+  if (ec) return std::string(path);
+  const std::vector<std::string> names = splitNames(host.string());
+  int letter = -1;
+  std::size_t depth = 0;
+  {
+    std::lock_guard guard(lock_);
+    for (int d = 0; d < static_cast<int>(drives_.size()); ++d) {
+      if (!drives_[d]) continue;
+      std::error_code driveEc;
+      const fs::path folder = fs::weakly_canonical(fs::absolute(*drives_[d], driveEc), driveEc);
+      if (driveEc) continue;
+      const std::vector<std::string> driveNames = splitNames(folder.string());
+      if (driveNames.size() > names.size() || (letter >= 0 && driveNames.size() <= depth)) continue;
+      if (std::equal(driveNames.begin(), driveNames.end(), names.begin())) {
+        letter = d;
+        depth = driveNames.size();
+      }
+    }
+  }
+  if (letter < 0) return std::string(path);
+  std::string result = std::string(1, char('A' + letter)) + ":";
+  for (std::size_t i = depth; i < names.size(); ++i) result += "\\" + names[i];
+  if (depth == names.size() || isSeparator(path.back())) result += "\\";
+  return result;
+}
+
 void PathMap::setDriveMapping(char letter, const fs::path& hostFolder) {
   detail::dropKeptReads();
   if (!isDriveLetter(letter)) return;

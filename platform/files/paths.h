@@ -25,6 +25,12 @@ public:
   // found regardless of case; a name that does not exist yet is kept as written.
   std::filesystem::path hostPath(std::string_view winPath) const;
 
+  // The path as a Windows program run through Wine names it: a path with a drive letter, or a
+  // relative one, stays as it is; a host path (as the file dialog gives one, "/games/il2\x")
+  // takes the letter of the mapped drive whose folder holds it (the deepest such folder) and
+  // "\" between its names. A path that no mapped drive holds stays as it is.
+  std::string windowsPath(std::string_view path) const;
+
   void setDriveMapping(char letter, const std::filesystem::path& hostFolder);
   void clearDriveMappings();
   // Names below this folder are found regardless of case, as on Windows.
@@ -52,6 +58,9 @@ private:
 
 // The path through the map in use; with none, no drive is mapped and names are exact.
 std::filesystem::path hostPath(std::string_view winPath);
+// The Windows path of a path through the map in use (PathMap::windowsPath); with no map in use
+// the path stays as it is.
+std::string windowsPath(std::string_view path);
 
 // The folder part of a path, with its final "\" ("C:\a\b.exe" gives "C:\a\"), and the name part.
 std::string folderOf(std::string_view winPath);

@@ -63,6 +63,45 @@ TEST_F(Paths, DriveLettersGoThroughTheMapping) {
   EXPECT_THROW(files::TextOutput("D:\\x.txt"), platform::RuntimeError);
 }
 
+// A path handed to a Windows program under Wine: a host path goes back through the drive
+// mapping, the deepest mapped folder that holds it giving the letter.
+TEST_F(Paths, HostPathsBackToWindowsPathsThroughTheDriveMapping) {
+  const std::string root = dir.path().string();
+  dir.write("prefix/drive_c/Games/IL2/il2fb.exe", "MZ");
+  fs::create_directories(dir.path() / "prefix/dosdevices");
+  fs::create_directory_symlink("../drive_c", dir.path() / "prefix/dosdevices/c:");
+  map.setDriveMapping('c', dir.path() / "prefix/dosdevices/c:");
+  map.setDriveMapping('z', "/");
+  const std::pair<std::string, std::string> cases[] = {
+      // below the C: drive's folder, reached through the prefix's link
+      {root + "/prefix/drive_c/Games/IL2\\Missions\\Single\\NN\\( Play )",
+       "C:\\Games\\IL2\\Missions\\Single\\NN\\( Play )"},
+      {root + "/prefix/drive_c/Games/IL2/", "C:\\Games\\IL2\\"},
+      {root + "/prefix/drive_c", "C:\\"},
+      // anywhere else below the root drive
+      {root + "/elsewhere\\game\\", "Z:" + [&] {
+         std::string w;
+         for (const auto& name : fs::weakly_canonical(dir.path())) {
+           if (name == "/") continue;
+           w += "\\" + name.string();
+         }
+         return w;
+       }() + "\\elsewhere\\game\\"},
+      // Windows paths and relative names stay as they are
+      {"C:\\Games\\IL2\\", "C:\\Games\\IL2\\"},
+      {"d:\\x", "d:\\x"},
+      {"rel\\x", "rel\\x"},
+      {"", ""},
+  };
+  for (const auto& [path, windows] : cases) EXPECT_EQ(files::windowsPath(path), windows) << path;
+
+  // Without the root drive a path that no drive holds goes as it is.
+  map.clearDriveMappings();
+  map.setDriveMapping('c', dir.path() / "prefix/drive_c");
+  EXPECT_EQ(files::windowsPath(root + "/elsewhere\\game"), root + "/elsewhere\\game");
+  EXPECT_EQ(files::windowsPath(root + "/prefix/drive_c/Games"), "C:\\Games");
+}
+
 TEST_F(Paths, EachMapIsItsOwnAndTheOneInUseBeforeComesBack) {
   map.setDriveMapping('c', dir.path() / "outer");
   {

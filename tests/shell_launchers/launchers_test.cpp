@@ -5,6 +5,7 @@
 
 #include "app/editors/flight/frmRockets.h"
 #include "platform/error.h"
+#include "platform/files/paths.h"
 #include "tests/shell_launchers/launchers_support.h"
 
 namespace {
@@ -64,15 +65,31 @@ TEST_F(Launchers, TutorialOpensTheNamedFileWithTheNamedViewer) {
     EXPECT_TRUE(started.document);
   }
 
-  // A viewer program of its own gets the file as its one argument.
+  // A viewer program of its own gets the file as its one argument, by the name the host gives
+  // it.
   const std::string viewer = fx.root.win() + "viewer";
   fx.root.write("viewer", "#!/bin/sh\n");
   writeData("tutorial/helpapp.ini", viewer + "\r\n");
   click("cmdTutorial");
   ASSERT_EQ(fx.launcher.started().size(), 3u);
   EXPECT_EQ(fx.launcher.started()[2].program, viewer);
-  EXPECT_EQ(fx.launcher.started()[2].args, std::vector<std::string>{tutorial});
+  const std::string hostTutorial = ProgramFixture::hostOf(tutorial).string();
+  EXPECT_EQ(fx.launcher.started()[2].args, std::vector<std::string>{hostTutorial});
+  EXPECT_TRUE(std::filesystem::exists(hostTutorial));
   EXPECT_FALSE(fx.launcher.started()[2].document);
+
+  // A Windows viewer, which runs through Wine, gets the Windows name of the file.
+  const std::filesystem::path drive = fx.root.path() / "drive_c";
+  fx.root.write("drive_c/Viewer/View.EXE", "MZ");
+  p.paths().setDriveMapping('c', drive);
+  p.paths().setDriveMapping('z', "/");
+  writeData("tutorial/helpapp.ini", "C:\\Viewer\\View.EXE\r\n");
+  click("cmdTutorial");
+  ASSERT_EQ(fx.launcher.started().size(), 4u);
+  EXPECT_EQ(fx.launcher.started()[3].program, "C:\\Viewer\\View.EXE");
+  EXPECT_EQ(fx.launcher.started()[3].args, std::vector<std::string>{files::windowsPath(tutorial)});
+  EXPECT_EQ(fx.launcher.started()[3].args[0].rfind("Z:\\", 0), 0u) << fx.launcher.started()[3].args[0];
+  EXPECT_EQ(fx.launcher.started()[3].args[0].find('/'), std::string::npos);
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 

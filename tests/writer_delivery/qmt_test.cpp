@@ -74,6 +74,41 @@ TEST_F(Qmt, QmtStartsOnThePlayFolderAndOKCarriesTheTunedMissionOver) {
   EXPECT_EQ(readFile(dogfightSaved() / (kMission + ".mis")), stagedMission("Dogfight"));
 }
 
+// QMT runs through Wine: a game folder chosen on the host (the file dialog's path) reaches it
+// as the Windows path of the prefix's drives.
+TEST_F(Qmt, QmtGetsThePlayFolderAsAWindowsPath) {
+  install();
+  const fs::path il2 = fx.winePrefix / "drive_c" / "Games" / "IL2";
+  fs::create_directories(il2 / "Missions");
+  fs::create_directories(fx.winePrefix / "dosdevices");
+  fs::create_directory_symlink("../drive_c", fx.winePrefix / "dosdevices" / "c:");
+  fs::create_directory_symlink("/", fx.winePrefix / "dosdevices" / "z:");
+  fx.registry->mapDrives(program.paths());
+  program.gGameFolder = il2.string() + "\\";
+  ASSERT_TRUE(deliver());
+  fx.dialogs.answer(Answer::Cancel, kConfirm);
+  main->cmdQMT.userClick();
+  ASSERT_EQ(fx.launcher.started().size(), 1u);
+  EXPECT_EQ(fx.launcher.started()[0].args,
+            std::vector<std::string>{"C:\\Games\\IL2\\Missions\\Single\\NN\\" + kPlay + ",Z_VXMGSingleReset,no"});
+
+  // A game folder outside drive C goes through the root drive; one given by its drive stays.
+  program.gGameFolder = fx.gameFolder;
+  fx.dialogs.answer(Answer::Cancel, kConfirm);
+  main->cmdQMT.userClick();
+  ASSERT_EQ(fx.launcher.started().size(), 2u);
+  const std::string folder = fx.launcher.started()[1].args.at(0);
+  EXPECT_EQ(folder.rfind("Z:\\", 0), 0u) << folder;
+  EXPECT_NE(folder.find("\\game\\Missions\\Single\\NN\\" + kPlay + ",Z_VXMGSingleReset,no"), std::string::npos)
+      << folder;
+  EXPECT_EQ(folder.find('/'), std::string::npos) << folder;
+  program.gGameFolder = "C:\\Games\\IL2\\";
+  fx.dialogs.answer(Answer::Cancel, kConfirm);
+  main->cmdQMT.userClick();
+  EXPECT_EQ(fx.launcher.started().at(2).args,
+            std::vector<std::string>{"C:\\Games\\IL2\\Missions\\Single\\NN\\" + kPlay + ",Z_VXMGSingleReset,no"});
+}
+
 TEST_F(Qmt, CancelAndACacheOf0LimitWhatIsCarriedOver) {
   install();
   ASSERT_TRUE(deliver());

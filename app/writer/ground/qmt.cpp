@@ -61,8 +61,10 @@ void RunQMT(Program& program) {
   const bool started = TrappedWith(
       [&] {
         const std::string qmt = OneLineFile(ini + "dir_QMTlocation.ini", false);
-        // QMT takes the play folder and the reset mission to pass by as one argument.
-        program.launcher().start(qmt, {GameMenuFolders(program)[kSinglePlay] + ",Z_VXMGSingleReset,no"});
+        // QMT takes the play folder and the reset mission to pass by as one argument; being a
+        // Windows program, it takes the folder as Windows names it.
+        program.launcher().start(
+            qmt, {files::windowsPath(GameMenuFolders(program)[kSinglePlay]) + ",Z_VXMGSingleReset,no"});
       },
       [&](const std::exception&) {
         ui::MsgBox(program, kStartError, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
