@@ -1,18 +1,24 @@
 #include "app/setupfile/setupreader.h"
 
+#include <algorithm>
+#include <set>
+
 #include "app/briefing/frmBrief.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
+#include "app/editors/flight/frmSkin.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/random/frmRandom.h"
 #include "app/setupfile/setupcodec.h"
+#include "app/shell/datafiles.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/shell/wholenumber.h"
 #include "platform/files/ansi.h"
+#include "platform/files/paths.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -126,6 +132,41 @@ void openEditorsLine(Program& program, const std::string& line, Entries& entries
   });
 }
 
+// What a flight grid column holds, for the box: the flight editor's list it comes from.
+const char* const kFlightLists[] = {"",         "aircraft numbers", "skills",   "aircraft",
+                                    "loadouts", "units",            "squadrons", "flights",
+                                    "fuel values", "start delays",  "air attack methods",
+                                    "ground attack methods", "clone flights", "start modes"};
+const char* const kCloneLists[] = {"",        "",  "X spacings", "Y spacings", "height steps H1", "height steps H2",
+                                   "heights over the base", "flights per wave", "minutes per wave", "", "wave skills"};
+
+// The units of the regiments catalogue, of either side and also those after its end record,
+// which the mission writer's unit lookup reaches: a flight keeps one of them (the built-in
+// flights give both sides the player's). Empty when the catalogue cannot be read, which its own
+// readers report.
+std::set<std::string> unitNames(Program& program) {
+  std::set<std::string> names;
+  TrappedWith(
+      [&] {
+        RecordReader in(program.gDataFolder + "fd_Regiments.ini");
+        while (in.more()) {
+          const Record record = in.next(6);
+          for (const std::string& name : {record[0], record[2]})
+            if (name != "0") names.insert(name);
+        }
+      },
+      [&](const std::exception&) { names.clear(); });
+  return names;
+}
+
+// A text that the program keeps and writes into missions: no control character (a tab may
+// stand in a briefing) and no byte that Windows-1252 leaves undefined.
+bool readableText(const std::string& text, bool tabs) {
+  std::string rest = text;
+  if (tabs) rest.erase(std::remove(rest.begin(), rest.end(), '\t'), rest.end());
+  return !HoldsUnreadableBytes(rest);
+}
+
 // The checks of CheckSetupLines, each naming what its line must hold.
 class Checker {
 public:
@@ -135,6 +176,7 @@ public:
     if (lines_.size() < static_cast<std::size_t>(kSetupLines))
       throw DamagedSetupLine(static_cast<int>(lines_.size()) + 1, "the file ends before it");
     for (int n : {int(kRedLine), int(kBlueLine)}) expect(n, "True or False", [](const std::string& l) { ReadOptionState(l); });
+    flights();
     for (int n : {96, 107, 109})
       expect(n, "a list entry followed by \".0\"", [](const std::string& l) { ReadNumberEntry(l); });
     for (int n : {int(kHourLine), kHourLine + 1})
@@ -145,22 +187,36 @@ public:
              [](const std::string& l) { boxState(ReadPackedLine(l, 1).first); });
     for (int n : {112, 113, 114, 116, 117, 118, 119, 120, 123, 140, 141, 142, 144, 145})
       expect(n, "a box state: 0, 1 or 2", [](const std::string& l) { boxState(l); });
+    expect(kTitleLine, "a title without control characters", [](const std::string& l) {
+      if (!readableText(l, false)) throw platform::RuntimeError(platform::errInvalidProperty, "title");
+    });
     for (int n : {121, 122}) expect(n, "a whole number", [](const std::string& l) { wholeNumber(l); });
-    grid(kCloneGridLine, kGridFlights, kCloneLastCol);
+    expect(kBriefingLine, "a briefing without control characters", [](const std::string& l) {
+      if (!readableText(l, true)) throw platform::RuntimeError(platform::errInvalidProperty, "briefing");
+    });
+    frmFlight& editor = program_.form<frmFlight>();
+    grid(kCloneGridLine, kGridFlights, 1, kCloneLastCol, [&](int c, const std::string& value) -> std::string {
+      if (editor.HoldsStoredValue(true, c, value)) return "";
+      if (c == kCloneRandom || c == kCloneWaveAdd) return "a box state, 0 or 1";
+      return listEntry(c == kCloneWaveSkill, kCloneLists[c], editor.cmbCloneSkill.ListCount());
+    });
     const int groundWins = program_.form<frmMain>().cmbGroundWin.ListCount();
     expect(kGroundWinLine, "an entry number of the winning condition's list", [&](const std::string& l) {
       const int index = wholeNumber(l);
       if (index < -1 || index >= groundWins) throw platform::RuntimeError(platform::errInvalidProperty, "range");
     });
-    grid(kRocketLine, 2, program_.form<frmRockets>().flxr.Cols() - 1);
-    grid(kAdvancedLine, kGridFlights, 20);
+    const frmRockets& rockets = program_.form<frmRockets>();
+    grid(kRocketLine, 2, 1, rockets.flxr.Cols() - 1, [&](int c, const std::string& value) -> std::string {
+      return rockets.HoldsGridValue(row_, c, value) ? "" : "a box state, 0 or 1, or an entry number of its list";
+    });
+    grid(kAdvancedLine, kGridFlights, 1, 20, [&](int c, const std::string& value) { return advanced(c, value); });
     expect(kDateLine, "\"0\" or a date as year/month/day", [](const std::string& l) {
       if (l == "0") return;
       const DateValue d = ReadDateLine(l);
       if (!ui::IsValidDate({d.year, d.month, d.day}))
         throw platform::RuntimeError(platform::errInvalidProperty, "date");
     });
-    grid(kAdvancedPFLine, kGridFlights, kAdvLastCol - 20);
+    grid(kAdvancedPFLine, kGridFlights, 21, kAdvLastCol, [&](int c, const std::string& value) { return advanced(c, value); });
     expect(kEditorsLine, "the artillery and ground editors' choices", [&](const std::string& l) { editors(l); });
   }
 
@@ -168,6 +224,12 @@ private:
   static void boxState(const std::string& text) {
     const int value = wholeNumber(text);
     if (value < 0 || value > 2) throw platform::RuntimeError(platform::errInvalidProperty, "box");
+  }
+
+  // What a cell of a list or box must hold: an entry's text, an entry number, or a box state.
+  static std::string listEntry(bool index, const std::string& list, int count) {
+    if (index) return "an entry number of the flight editor's list of " + list + ", 0 to " + std::to_string(count - 1);
+    return "an entry of the flight editor's list of " + list;
   }
 
   template <class Test>
@@ -181,11 +243,84 @@ private:
     }
   }
 
-  void grid(int n, int rows, int cols) {
+  // A grid line: one character, or rows x (first..last) cells, each of which cell(c, value)
+  // finds fit ("") or says what it must hold.
+  template <class Cell>
+  void grid(int n, int rows, int first, int last, Cell&& cell) {
+    const std::string& line = lines_[n - 1];
+    if (IsPlaceholder(line)) return;
+    const int cols = last - first + 1;
+    GridCells cells;
     expect(n, "one character, or " + std::to_string(rows) + " rows of " + std::to_string(cols) + " cells",
-           [&](const std::string& l) {
-             if (!IsPlaceholder(l)) ReadGridLine(l, rows, cols);
-           });
+           [&](const std::string& l) { cells = ReadGridLine(l, rows, cols); });
+    for (row_ = 1; row_ <= rows; ++row_)
+      for (int c = first; c <= last; ++c) {
+        const std::string why = cell(c, cells[row_ - 1][c - first]);
+        if (!why.empty())
+          throw DamagedSetupLine(n, "cell " + std::to_string(c - first + 1) + " of row " + std::to_string(row_) +
+                                        " must hold " + why);
+      }
+  }
+
+  // A cell of the advanced grid: boxes, skills, and picture names (a skin, pilot or nose art
+  // file of the game's folders, or "Default").
+  std::string advanced(int c, const std::string& value) {
+    const bool perAircraft = c >= advSkill(0) && c <= advMarkings(3);
+    const bool box = c == kAdvAIOnly || (perAircraft && (c - advMarkings(0)) % 4 == 0) ||
+                     (c >= kAdvRandomSkill && c <= kAdvNoParachutes);
+    if (box) return value == "0" || value == "1" ? "" : "a box state, 0 or 1";
+    if (perAircraft && (c - advSkill(0)) % 4 == 0)
+      return program_.form<frmSkin>().cmbSkill(0).FindExact(value) >= 0 ? "" : "a skill: Rookie, Average, Veteran or Ace";
+    return files::isPlainName(value) && readableText(value, false) ? "" : "the file name of a picture, or Default";
+  }
+
+  // Lines 6-93 and 124-139: every cell as the flight editor stores it; the loadout one of the
+  // row's aircraft, the unit one of the regiments catalogue.
+  void flights() {
+    frmFlight& editor = program_.form<frmFlight>();
+    const std::set<std::string> units = unitNames(program_);
+    auto lineOf = [](int r, int c) {
+      return c >= kGridClones ? kFirstCloneLine + (c - kGridClones) * kGridFlights + r - 1
+                              : kFirstCellLine + (r - 1) * (kGridGroundAttack - kGridPlanes + 1) + c - kGridPlanes;
+    };
+    for (int r = 1; r <= kGridFlights; ++r) {
+      for (int c = kGridPlanes; c <= kGridLastCol; ++c) {
+        const int n = lineOf(r, c);
+        const std::string& value = lines_[n - 1];
+        bool fits = !value.empty() && readableText(value, false);
+        std::string what;
+        if (c == kGridLoadout) {
+          what = "an entry of the flight editor's list of loadouts of the aircraft on line " +
+                 std::to_string(lineOf(r, kGridAircraft));
+          fits = fits && loadoutOf(editor, lines_[lineOf(r, kGridAircraft) - 1], value);
+        } else if (c == kGridUnit) {
+          what = "a unit of fd_Regiments.ini";
+          fits = fits && (units.empty() || units.count(value) > 0);
+        } else {
+          const bool index = c >= kGridAirAttack;
+          ui::ComboBox* lists[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, &editor.cmbAirAttack, &editor.cmbGroundAttack, &editor.cmbCloneNo,
+                                   &editor.cmbCloneTakeOff};
+          what = listEntry(index, kFlightLists[c], index ? lists[c]->ListCount() : 0);
+          fits = fits && editor.HoldsStoredValue(false, c, value);
+        }
+        if (!fits) throw DamagedSetupLine(n, "it must hold " + what);
+      }
+    }
+  }
+
+  // Whether the loadout is one of the aircraft's; a catalogue that cannot be read says yes
+  // (its readers report it).
+  static bool loadoutOf(frmFlight& editor, const std::string& aircraft, const std::string& loadout) {
+    bool found = false;
+    std::int16_t red = 0, blue = 0;
+    const bool read = TrappedWith(
+        [&] {
+          editor.ReadAircraftRecord(editor.cmbAircraft.FindExact(aircraft), red, blue,
+                                    [&](const std::string& name) { found = found || name == loadout; });
+        },
+        [](const std::exception&) {});
+    return found || !read;
   }
 
   // The editors line holds as many values as the editors have lists.
@@ -208,6 +343,7 @@ private:
 
   Program& program_;
   const std::vector<std::string>& lines_;
+  int row_ = 0;   // the row of the grid line being checked
 };
 
 // The lines put into the windows, in file order.

@@ -311,6 +311,8 @@ TEST(ShortCatalogueTest, LoadsWithOneAircraftOrNone) {
     testing_support::ProgramFixture one{{.scriptedRandom = true}};
     one.setFolders();
     flight_test::writeData(one, "fd_Aircraft.ini", c.aircraft);
+    // The shipped defaults name aircraft that this catalogue lacks: the start-up would refuse them.
+    std::filesystem::remove(testing_support::ProgramFixture::hostOf(one.dataFolder + "SystemMainDefaults.ini"));
     flight_test::paintSides(one.program());
     app::frmSkin& s = one.program().form<app::frmSkin>();
     EXPECT_TRUE(s.IsLoaded());

@@ -185,6 +185,10 @@ TEST_F(SetupReader, AnotherVersionAsksFirstAndCancelChangesNothing) {
 
 TEST_F(SetupReader, ADamagedOrShortFileChangesNothingAndNamesItsLine) {
   const std::vector<std::string> good = setup_test::linesOf(read(golden()));
+  // A line with the first occurrence of a text replaced.
+  auto with = [](std::string line, const std::string& text, const std::string& by) {
+    return line.replace(line.find(text), text.size(), by);
+  };
   struct Case {
     int line;                 // 1-based; 0: the file is cut after line 100
     std::string text;
@@ -202,6 +206,42 @@ TEST_F(SetupReader, ADamagedOrShortFileChangesNothingAndNamesItsLine) {
       {154, "0x1*1", "line 154: it must hold the artillery and ground editors' choices"},
       {154, "020\\00=00*1", "line 154: it must hold the artillery and ground editors' choices"},
       {154, "021*0\\Default", "line 154: it must hold the artillery and ground editors' choices"},
+      // The flights' cells, each as the flight editor stores it.
+      {6, "abc", "line 6: it must hold an entry of the flight editor's list of aircraft numbers"},
+      {6, "99", "line 6: it must hold an entry of the flight editor's list of aircraft numbers"},
+      {6, "-3", "line 6: it must hold an entry of the flight editor's list of aircraft numbers"},
+      {6, "", "line 6: it must hold an entry of the flight editor's list of aircraft numbers"},
+      {7, "average", "line 7: it must hold an entry of the flight editor's list of skills"},
+      {8, "(F) P-40 X (1941)", "line 8: it must hold an entry of the flight editor's list of aircraft"},
+      {9, "1 x SC 250", "line 9: it must hold an entry of the flight editor's list of loadouts of the aircraft on line 8"},
+      {10, "Japan (Navy)", "line 10: it must hold a unit of fd_Regiments.ini"},
+      {11, "5", "line 11: it must hold an entry of the flight editor's list of squadrons"},
+      {13, "33", "line 13: it must hold an entry of the flight editor's list of fuel values"},
+      {14, "61", "line 14: it must hold an entry of the flight editor's list of start delays"},
+      {15, "2", "line 15: it must hold an entry number of the flight editor's list of air attack methods, 0 to 1"},
+      {93, "05", "line 93: it must hold an entry number of the flight editor's list of ground attack methods, 0 to 4"},
+      {124, "zz", "line 124: it must hold an entry number of the flight editor's list of clone flights, 0 to 340"},
+      {124, "32767", "line 124: it must hold an entry number of the flight editor's list of clone flights, 0 to 340"},
+      {139, "17", "line 139: it must hold an entry number of the flight editor's list of start modes, 0 to 16"},
+      {8, std::string("(F) P-40 E (1941)\x01", 18), "line 8: it must hold an entry of the flight editor's list of aircraft"},
+      // Texts that would reach the briefing and the missions.
+      {115, std::string("Dawn\0over", 9), "line 115: it must hold a title without control characters"},
+      {115, "Dawn\x01", "line 115: it must hold a title without control characters"},
+      {143, std::string("Escort\0", 7), "line 143: it must hold a briefing without control characters"},
+      // The cells of the clone, rocket and advanced grids.
+      {146, "0=151=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1="
+            "5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200="
+            "1=5=1=0",
+       "line 146: cell 2 of row 1 must hold an entry of the flight editor's list of X spacings"},
+      {146, "2=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1="
+            "5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200="
+            "1=5=1=0",
+       "line 146: cell 1 of row 1 must hold a box state, 0 or 1"},
+      {150, "0=0=0=0=0=0=0=0=0=4=0=1230=1230=0=0/0=0=0=0=0=99=0=0=0=4=0=1230=1230=0=0",
+       "line 150: cell 6 of row 2 must hold a box state, 0 or 1, or an entry number of its list"},
+      {151, with(good[150], "Winter.bmp", "..\\Winter.bmp"), "line 151: cell 3 of row 1 must hold the file name of a picture, or Default"},
+      {151, with(good[150], "=Average=", "=Good="), "line 151: cell 2 of row 1 must hold a skill: Rookie, Average, Veteran or Ace"},
+      {153, with(good[152], "0=1=0", "0=7=0"), "line 153: cell 2 of row 4 must hold a box state, 0 or 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -222,6 +262,24 @@ TEST_F(SetupReader, ADamagedOrShortFileChangesNothingAndNamesItsLine) {
     EXPECT_EQ(setUp(), before);
     EXPECT_FALSE(main->mOpeningFile);
   }
+}
+
+// A line end inside a flight's cell: however the line is taken, the file is refused whole and
+// every later File > Save still works.
+TEST_F(SetupReader, ALoneLineFeedInACellIsRefusedAndSavingGoesOn) {
+  std::vector<std::string> lines = setup_test::linesOf(read(golden()));
+  lines[92] = "0\n";
+  const fs::path file = put("linefeed.vxmg", setup_test::bytesOf(lines));
+  const std::string before = setUp();
+  fx.dialogs.chooseFile(file.string()).ok(kOpenError);
+  clickOpen();
+  EXPECT_EQ(fx.dialogs.last().title, "File Open Error");
+  EXPECT_EQ(setUp(), before);
+  const fs::path saved = fx.root.path() / "after.vxmg";
+  fx.dialogs.chooseFile(saved.string());
+  save();
+  EXPECT_EQ(read(saved), before);
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 
 TEST_F(SetupReader, PlaceholdersSelectTheBuiltInValues) {

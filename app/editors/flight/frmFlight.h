@@ -3,6 +3,7 @@
 // loadout, unit, skill, fuel, start mode, clones and waves), with the rules that keep the
 // choices valid while the player picks.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/shell/closebox.h"
@@ -123,6 +124,11 @@ public:
 
   // ---- Procedures
   void LoadAircraftList();
+  // Reads what choosing the aircraft at a position of cmbAircraft reads: its default red and
+  // blue unit (1-based) and, one by one, the names of its loadouts. Errors pass to the caller,
+  // with what was read before them handed out.
+  void ReadAircraftRecord(int position, std::int16_t& defaultRed, std::int16_t& defaultBlue,
+                          const std::function<void(const std::string&)>& loadout);
   void LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue);
   // The side of the flight being edited, as the unit-list loader coloured the unit list.
   Side UnitListSide() const;
@@ -174,6 +180,11 @@ public:
   void ClearDupChecks();
   void chkDup_Click(int index);
   void chkDupAll_Click();
+  // Whether a cell of the main window's flight grid (columns 1-13) or, with cloneGrid, of its
+  // clone grid (columns 1-10) holds what OK stores there from this editor: an entry's text, an
+  // entry's number in decimal, or a box state 0 or 1. The loadout and unit lists follow the
+  // row's aircraft and side, so those two columns answer for the lists as they stand.
+  bool HoldsStoredValue(bool cloneGrid, int column, const std::string& value);
   // Selects the aircraft that a flight row stores. A name stored without the flyable mark is
   // tried again with it; false when neither is an item, and the list keeps its choice.
   bool SelectStoredAircraft(const std::string& stored);

@@ -25,39 +25,42 @@ void frmFlight::LoadAircraftList() {
 
 void frmFlight::cmdPlaneClick_Click() { cmbAircraft_Click(); }
 
+void frmFlight::ReadAircraftRecord(int position, std::int16_t& defaultRed, std::int16_t& defaultBlue,
+                                   const std::function<void(const std::string&)>& loadout) {
+  std::string weapons;
+  std::int16_t firstLoadout = 0;
+  std::int16_t loadouts = 0;
+  {
+    files::TextInput in(program_.gDataFolder + "fd_Aircraft.ini");
+    for (int record = 0; record <= position; ++record) {
+      in.readText();
+      in.readText();
+      weapons = in.readText();
+      defaultRed = in.readInteger();
+      defaultBlue = in.readInteger();
+      firstLoadout = in.readInteger();
+      loadouts = in.readInteger();
+    }
+  }
+  const bool special = weapons == "special";
+  const int fields = special ? 3 : 2;
+  files::TextInput in(program_.gDataFolder + (special ? "fd_SpecialWeapons.ini" : "fd_Weapons.ini"));
+  for (int record = 1; record <= firstLoadout - 1; ++record)
+    for (int field = 0; field < fields; ++field) in.readText();
+  for (int record = 1; record <= loadouts; ++record) {
+    std::string name = in.readText();
+    for (int field = 1; field < fields; ++field) in.readText();
+    loadout(name);
+  }
+}
+
 void frmFlight::cmbAircraft_Click() {
   // Any failure ends the handler where it happened, without a message.
   TrappedWith(
       [&] {
         cmbLoadout.Clear();
-
-        std::string weapons;
-        std::int16_t firstLoadout = 0;
-        std::int16_t loadouts = 0;
-        {
-          files::TextInput in(program_.gDataFolder + "fd_Aircraft.ini");
-          for (int record = 0; record <= cmbAircraft.ListIndex(); ++record) {
-            in.readText();
-            in.readText();
-            weapons = in.readText();
-            mDefaultRedUnit = in.readInteger();
-            mDefaultBlueUnit = in.readInteger();
-            firstLoadout = in.readInteger();
-            loadouts = in.readInteger();
-          }
-        }
-        {
-          const bool special = weapons == "special";
-          const int fields = special ? 3 : 2;
-          files::TextInput in(program_.gDataFolder + (special ? "fd_SpecialWeapons.ini" : "fd_Weapons.ini"));
-          for (int record = 1; record <= firstLoadout - 1; ++record)
-            for (int field = 0; field < fields; ++field) in.readText();
-          for (int record = 1; record <= loadouts; ++record) {
-            std::string name = in.readText();
-            for (int field = 1; field < fields; ++field) in.readText();
-            cmbLoadout.AddItem(name);
-          }
-        }
+        ReadAircraftRecord(cmbAircraft.ListIndex(), mDefaultRedUnit, mDefaultBlueUnit,
+                           [&](const std::string& name) { cmbLoadout.AddItem(name); });
 
         cmbNumber_Click();
         cmbLoadout.setListIndex(0);

@@ -99,6 +99,19 @@ constexpr int kDupBoxes = 18;
 
 } // namespace
 
+bool frmFlight::HoldsStoredValue(bool cloneGrid, int column, const std::string& value) {
+  const Cell cell = cloneGrid ? cloneColumn(*this, column) : flightColumn(*this, column);
+  long number = 0;
+  switch (cell.how) {
+    case Stored::Text: return cell.list->FindExact(value) >= 0;
+    case Stored::Index:
+      return flightnumbers::whole(value, number) && std::to_string(number) == value && number >= 0 &&
+             number < cell.list->ListCount();
+    case Stored::Check: return value == "0" || value == "1";
+  }
+  return false;
+}
+
 // ---- Commit
 
 void frmFlight::OKButton_Click() {

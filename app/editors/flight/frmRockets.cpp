@@ -223,6 +223,15 @@ void frmRockets::SaveRocketGrid() {
   }
 }
 
+bool frmRockets::HoldsGridValue(int row, int col, const std::string& value) const {
+  const std::optional<int> number = cellNumber(value);
+  if (row < 1 || row > kGroups || col < 1 || col > kColumns || !number || std::to_string(*number) != value)
+    return false;
+  const Column control = column(row - 1, col);
+  if (control.box) return *number == 0 || *number == 1;
+  return *number >= -1 && *number < control.list->ListCount();
+}
+
 void frmRockets::LoadRocketGrid() {
   // A cell that the control cannot take (only a damaged set-up file writes one) is passed
   // over: the control keeps its value.

@@ -55,6 +55,9 @@ public:
   // Controls of both groups into rows 1 and 2 of the grid, and back.
   void SaveRocketGrid();
   void LoadRocketGrid();
+  // Whether a cell of the grid (row 1 or 2, column 1 to 15) holds what SaveRocketGrid writes
+  // there: a box state 0 or 1, or an entry number of its list (-1: no entry), in decimal.
+  bool HoldsGridValue(int row, int col, const std::string& value) const;
 
   void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
   bool SwapCloseItemId(int mode) { return closeBox_.SwapCloseItemId(mode); }
