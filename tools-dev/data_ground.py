@@ -17,11 +17,12 @@ RED = ['[nn] No Country (Default)', '[ru] Soviet Union', '[us] United States', '
 BLUE = ['[nn] No Country (Default)', '[de] Germany', '[fi] Finland', '[it] Italy', '[ro] Romania',
         '[hu] Hungary', '[sk] Slovakia', '[ja] Japan']
 
-# Unit name prefixes of fd_Regiments.ini and their countries.
+# Unit name prefixes of fd_Regiments.ini and their countries; the countries without ground
+# objects of their own in this catalogue (France, Poland, the Netherlands) take their allies'.
 PREFIXES = [('[Ru]', 'ru'), ('[US]', 'us'), ('[UN]', 'us'), ('[UM]', 'us'), ('[GB]', 'gb'),
             ('[RN]', 'gb'), ('[RA]', 'gb'), ('[RZ]', 'gb'), ('[De]', 'de'), ('[Fi]', 'fi'),
             ('[It]', 'it'), ('[Ro]', 'ro'), ('[Hu]', 'hu'), ('[Sk]', 'sk'), ('[Ja]', 'ja'),
-            ('[IN]', 'ja')]
+            ('[IN]', 'ja'), ('[Fr]', 'gb'), ('[Pl]', 'gb'), ('[DU]', 'us')]
 
 # Whose objects a country takes when it has none of its own, nearest first.
 ALLIES = {'ru': ['us', 'gb'], 'us': ['gb', 'ru'], 'gb': ['us', 'ru'], 'de': ['it', 'ja'],

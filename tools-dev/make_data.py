@@ -221,11 +221,13 @@ ROCKETS = [
 # Units
 # ---------------------------------------------------------------------------------------------
 
-# (prefix, country entry, game country code, generic code of the country or None, how many
-# units, preferred codes first, groups of regiments.ini to take the rest from in file order)
+# (prefix, country entry, game country code, generic code of the country, how many units,
+# preferred codes first, groups of regiments.ini to take the rest from in file order). The
+# generic unit of a country (its code with the name "<none>" in the game's list) comes first:
+# the game writes it for a flight of no particular unit, so every mission may name one.
 RED_COUNTRIES = [
-    ('[Ru]', 'Soviet Union (VVS)', 'ru', None, 100, ['16GvIAP', '9GvIAP', '88GvIAP', '7GvIAP',
-                                                      '4GvIAPKBF', '9IAP'], ['r01']),
+    ('[Ru]', 'Soviet Union (VVS)', 'ru', 'r01', 100, ['16GvIAP', '9GvIAP', '88GvIAP', '7GvIAP',
+                                                       '4GvIAPKBF', '9IAP'], ['r01']),
     ('[US]', 'USA (USAAF)', 'us', 'usa01', 20, [], ['usa01']),
     ('[UN]', 'USA (US Navy)', 'un', 'UN_NN', 15, [], ['UN_NN']),
     ('[UM]', 'USA (US Marine Corps)', 'um', 'UM_NN', 10, [], ['UM_NN']),
@@ -234,10 +236,17 @@ RED_COUNTRIES = [
     ('[RA]', 'Australia (RAAF)', 'ra', 'RA_NN', 5, [], ['RA_NN']),
     ('[RZ]', 'New Zealand (RNZAF)', 'rz', 'RZ_NN', 3, [], ['RZ_NN']),
 ]
+# Countries of which the unit catalogue holds the generic unit alone, so that a mission of the
+# game that names it is read; the aircraft database and the rule sets know no aircraft of theirs.
+RED_GENERIC_ONLY = [
+    ('[Fr]', 'France', 'fr', 'fr01', 1, [], ['fr01']),
+    ('[Pl]', 'Poland', 'pl', 'pl01', 1, [], ['pl01']),
+    ('[DU]', 'Netherlands', 'du', 'DU_NN', 1, [], ['DU_NN']),
+]
 BLUE_COUNTRIES = [
-    ('[De]', 'Germany (Luftwaffe)', 'de', None, 110, ['III_JG5_2', 'II_JG5_2', 'I_JG5_1',
-                                                       'I_StG2', 'I_SGOne', 'ZG1_I', 'I_KG1',
-                                                       'II_KG1'], ['g01']),
+    ('[De]', 'Germany (Luftwaffe)', 'de', 'g01', 113, ['III_JG5_2', 'II_JG5_2', 'I_JG5_1',
+                                                        'I_StG2', 'I_SGOne', 'ZG1_I', 'I_KG1',
+                                                        'II_KG1'], ['g01']),
     ('[Fi]', 'Finland', 'fi', 'f01', 10, [], ['f01']),
     ('[It]', 'Italy', 'it', 'i01', 12, [], ['i01']),
     ('[Ro]', 'Romania', 'ro', 'ro01', 8, [], ['ro01']),
@@ -246,17 +255,22 @@ BLUE_COUNTRIES = [
     ('[Ja]', 'Japan (Army)', 'ja', 'ja01', 14, [], ['ja01']),
     ('[IN]', 'Japan (Navy)', 'in', 'IN_NN', 11, [], ['IN_NN']),
 ]
-# The names of the generic units; the two that the flight grid's built-in flights use are fixed.
+# The names of the generic units, whose name in the game's list is "<none>"; those that the
+# built-in flights and saved set-ups name stay as they are.
 GENERIC_NAMES = {
+    'r01': '[Ru] Soviet Union (No Unit)', 'g01': '[De] Germany (No Unit)',
     'usa01': '[US] USA (No Unit)', 'UN_NN': '[UN] US Navy (No Unit)',
     'UM_NN': '[UM] US Marines (No Unit)', 'gb01': '[GB] Britain (No Unit)',
     'RN_NN': '[RN] Royal Navy (No Unit)', 'RA_NN': '[RA] Australia (No Unit)',
-    'RZ_NN': '[RZ] New Zealand (No Unit)', 'f01': '[Fi] Finland (No Unit)',
-    'i01': '[It] Italy (No Unit)', 'ro01': '[Ro] Romania (No Unit)',
-    'h01': '[Hu] Hungary (No Unit)', 'sk01': '[Sk] Slovakia (No Unit)',
-    'ja01': '[Ja] Japan (No Unit)', 'IN_NN': '[IN] Japanese Navy (No Unit)',
+    'RZ_NN': '[RZ] New Zealand (No Unit)', 'fr01': '[Fr] France (No Unit)',
+    'pl01': '[Pl] Poland (No Unit)', 'DU_NN': '[DU] Netherlands (No Unit)',
+    'f01': '[Fi] Finland (No Unit)', 'i01': '[It] Italy (No Unit)',
+    'ro01': '[Ro] Romania (No Unit)', 'h01': '[Hu] Hungary (No Unit)',
+    'sk01': '[Sk] Slovakia (No Unit)', 'ja01': '[Ja] Japan (No Unit)',
+    'IN_NN': '[IN] Japanese Navy (No Unit)',
 }
-UNITS_PER_SIDE = 173          # with the closing "0" record: 174 records, a clone limit of 340
+# With the closing "0" record: 177 records, still a clone limit of 340 (178 would give 350).
+UNITS_PER_SIDE = 176
 TEMPLATE_FLIGHT = re.compile(r'[rg]01[01][0-3]')
 
 
@@ -288,6 +302,21 @@ def read_reference(ref):
         elif current is not None:
             current.append(s)
     return groups, names
+
+
+def generic_units(ref, names):
+    """The generic units of the game's list by side: the codes of [Red] and [Blue] whose name
+    is "<none>"."""
+    lines = open(os.path.join(ref, 'regiments.ini'), encoding='latin-1').read().splitlines()
+    generics = {'[Red]': [], '[Blue]': []}
+    army = None
+    for line in lines:
+        s = line.strip()
+        if s.startswith('['):
+            army = s
+        elif army in generics and s and names.get(s) == '<none>':
+            generics[army].append(s)
+    return generics
 
 
 def wing_names_clash(code):
@@ -338,7 +367,15 @@ def unit_position(units, code):
 
 def write_catalogues(ref):
     groups, names = read_reference(ref)
-    red = side_units(RED_COUNTRIES, groups, names)
+    # Every generic unit of the game's list is a unit of its side's catalogue.
+    generics = generic_units(ref, names)
+    red_countries = RED_COUNTRIES + RED_GENERIC_ONLY
+    for army, countries in (('[Red]', red_countries), ('[Blue]', BLUE_COUNTRIES)):
+        listed = [c[3] for c in countries]
+        missing = [g for g in generics[army] if g not in listed]
+        if missing:
+            raise SystemExit('generic units of %s without a country: %s' % (army, missing))
+    red = side_units(red_countries, groups, names)
     blue = side_units(BLUE_COUNTRIES, groups, names)
     regiments = []
     for (rn, rc, rcc), (bn, bc, bcc) in zip(red, blue):
@@ -350,7 +387,7 @@ def write_catalogues(ref):
     regiments.append(','.join(q(x) for x in ('[US] USA (No Unit)', 'usa01',
                                              '[Ja] Japan (No Unit)', 'ja01', 'us', 'ja')))
     write_lines('fd_Regiments.ini', regiments)
-    write_lines('fd_countryred.ini', [p + ' ' + n for p, n, *_ in RED_COUNTRIES])
+    write_lines('fd_countryred.ini', [p + ' ' + n for p, n, *_ in red_countries])
     write_lines('fd_countryblue.ini', [p + ' ' + n for p, n, *_ in BLUE_COUNTRIES])
 
     aircraft, weapons, special, combos = [], [], [], []

@@ -60,7 +60,8 @@ TEST(ShippedWithBlankLastLines, TheEditorsLoadWithoutABox) {
   EXPECT_EQ(f.cmbAircraft.ListCount(), 53);
   EXPECT_EQ(f.cmbAircraft.List(52), "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)");
   f.cmbAircraft.setListIndex(0);
-  EXPECT_EQ(f.cmbCountry.ListCount(), 8);
+  // The red countries of the list, the blank lines none of them.
+  EXPECT_EQ(f.cmbCountry.ListCount(), 11);
 }
 
 TEST_F(ShippedTest, EveryAircraftLoadsForBothSides) {

@@ -279,7 +279,7 @@ TEST_F(Database, OkTakesTheAircraftIntoTheFlightEditor) {
   editor.cmbAircraft.setText("(F) Yak-1 (1941)");
   const std::string yakUnit = editor.cmbRegiment.Text();
   editor.cmbAircraft.setText("(F) La-5F (1943)");
-  const std::string chosenUnit = editor.cmbRegiment.List(3);
+  const std::string chosenUnit = editor.cmbRegiment.List(2);
   ASSERT_NE(editor.cmbRegiment.Text(), chosenUnit);
   write("rnd_set10000.ini", crlf({"(F) Yak-1 (1941),notused," + chosenUnit + ",a",
                                   "(F) Yak-1 (1941),notused," + chosenUnit + ",2",
