@@ -69,11 +69,36 @@ void rewriteUserFile(const std::string& file, const std::function<void(files::Te
   });
 }
 
-// Appends lines to the mission through its copy, so the mission is whole or as it was.
-void appendLines(const std::string& misFile, const std::vector<std::string>& lines) {
+// A section of the born places: the places ("[BornPlace]"), the aircraft and the countries of
+// each ("[BornPlace0]", "[BornPlaceCountries0]") and any other kind a later game version adds.
+bool isBornPlaceSection(const std::string& trimmed) { return startsWith(trimmed, "[BornPlace"); }
+
+// Settles the mission's born places through its copy, so the mission is whole or as it was:
+// dropOwn leaves out the born-place sections of its own (a set without places, which the game
+// would read in place of the one added); places go at the end of its [BornPlace] section; the
+// tail lines at the end of the file.
+void settleBornPlaces(const std::string& misFile, bool dropOwn, const std::vector<std::string>& places,
+                      const std::vector<std::string>& tail) {
   rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
-    while (!copy.atEnd()) out.writeLine(copy.readLine());
-    for (const std::string& line : lines) out.writeLine(line);
+    std::string section;
+    bool placed = false;
+    auto endOfSection = [&] {
+      if (section != "[BornPlace]" || placed) return;
+      for (const std::string& place : places) out.writeLine(place);
+      placed = true;
+    };
+    while (!copy.atEnd()) {
+      const std::string line = copy.readLine();
+      const std::string trimmed = trim(line);
+      if (startsWith(trimmed, "[")) {
+        endOfSection();
+        section = trimmed;
+      }
+      if (dropOwn && isBornPlaceSection(section)) continue;
+      out.writeLine(line);
+    }
+    endOfSection();
+    for (const std::string& line : tail) out.writeLine(line);
   });
 }
 
@@ -82,6 +107,11 @@ struct Carrier {
   std::vector<std::string> fields;
   std::string x, y;
 };
+
+// The born place on a carrier: its army, the radius 3000 and the carrier's place.
+std::string carrierPlace(const Carrier& carrier) {
+  return "  " + carrier.fields[2] + " 3000 " + wholePart(carrier.x) + " " + wholePart(carrier.y);
+}
 
 } // namespace
 
@@ -200,6 +230,8 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
   // Carriers: the [Chiefs] lines that name one, and the first point of each one's road.
   std::vector<Carrier> carriers;
   bool hasStationary = false;
+  // The born places the mission has of its own: the lines of its [BornPlace] section.
+  int ownPlaces = 0;
   {
     const std::vector<std::string> lines = readAllLines(misFile);
     files::TextOutput carrierLines(staging + "mm_DFCarrier.mis");
@@ -208,6 +240,9 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const std::string trimmed = trim(lines[i]);
       if (trimmed == "[NStationary]") hasStationary = true;
+      if (trimmed == "[BornPlace]")
+        for (std::size_t k = i + 1; k < lines.size() && !startsWith(trim(lines[k]), "["); ++k)
+          if (!trim(lines[k]).empty()) ++ownPlaces;
       if (trimmed == "[Chiefs]") {
         while (i + 1 < lines.size() && !startsWith(trim(lines[i + 1]), "[")) {
           ++i;
@@ -271,8 +306,32 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
     });
   }
 
-  // The born places and their aircraft lists.
+  // The born places. A mission that has its own keeps them: its maker placed them with their
+  // aircraft, numbers, loadouts and countries, and the game reads only the first [BornPlace]
+  // of a file. The carriers' born places join them. Any other mission gets the born places that
+  // the flight selector built from its flights, the carriers' among them.
   const std::string temp = staging + "mm_DFTemp.mis";
+  if (ownPlaces > 0) {
+    if (carriers.empty()) return;
+    std::vector<std::string> red, blue, places, tail;
+    enum { Other, Red, Blue } list = Other;
+    for (const std::string& line : readAllLines(temp)) {
+      const std::string trimmed = trim(line);
+      if (startsWith(trimmed, "[")) {
+        list = trimmed == "[RED]" ? Red : trimmed == "[BLUE]" ? Blue : Other;
+      } else if (list != Other) {
+        (list == Red ? red : blue).push_back(line);
+      }
+    }
+    int number = ownPlaces;
+    for (const Carrier& carrier : carriers) {
+      places.push_back(carrierPlace(carrier));
+      tail.push_back("[BornPlace" + std::to_string(number++) + "]");
+      for (const std::string& name : carrier.fields[2] == "1" ? red : blue) tail.push_back(name);
+    }
+    settleBornPlaces(misFile, false, places, tail);
+    return;
+  }
   if (carriers.empty()) {
     std::vector<std::string> part;
     for (const std::string& line : readAllLines(temp)) {
@@ -280,7 +339,7 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
       if (trimmed == "[RED]" || trimmed == "[BLUE]") break;
       part.push_back(line);
     }
-    appendLines(misFile, part);
+    settleBornPlaces(misFile, true, {}, part);
     return;
   }
   files::copyFile(temp, temp + kCopy);
@@ -291,8 +350,7 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
   if (i < lines.size()) rebuilt.push_back(lines[i++]);
   int count = 0;
   for (; i < lines.size() && !startsWith(trim(lines[i]), "["); ++i, ++count) rebuilt.push_back(lines[i]);
-  for (const Carrier& carrier : carriers)
-    rebuilt.push_back("  " + carrier.fields[2] + " 3000 " + wholePart(carrier.x) + " " + wholePart(carrier.y));
+  for (const Carrier& carrier : carriers) rebuilt.push_back(carrierPlace(carrier));
   enum { Kept, Red, Blue } list = Kept;
   for (; i < lines.size(); ++i) {
     const std::string trimmed = trim(lines[i]);
@@ -317,7 +375,7 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
   files::writeReplacing(staging + "mm_DFTemp2.mis", [&](files::TextOutput& out) {
     for (const std::string& line : rebuilt) out.writeLine(line);
   });
-  appendLines(misFile, rebuilt);
+  settleBornPlaces(misFile, true, {}, rebuilt);
 }
 
 bool addVXMMHeader(Program& program, const std::string& propFile) {

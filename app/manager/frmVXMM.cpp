@@ -1,8 +1,10 @@
 // The mission manager window: its controls, the four play modes and the hand-off to delivery.
 #include "app/manager/frmVXMM.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -62,20 +64,37 @@ std::string routePoint(const std::string& line) {
 }
 
 // The mission's lines by section, each section's lines without its header; the lines before the
-// first header belong to [MAIN]. A section named twice keeps its first lines.
+// first header belong to [MAIN], and so do those under the mission's own [MAIN] header. A
+// section named twice keeps its first lines.
 std::map<std::string, std::vector<std::string>> sectionsOf(const std::vector<std::string>& lines) {
   std::map<std::string, std::vector<std::string>> sections;
+  std::set<std::string> opened;
   std::vector<std::string> repeated;
   std::vector<std::string>* body = &sections["[MAIN]"];
   for (const std::string& line : lines) {
     const std::string trimmed = TrimBlanks(line);
     if (startsWith(trimmed, "[")) {
-      body = sections.count(trimmed) > 0 ? &repeated : &sections[trimmed];
+      body = opened.insert(trimmed).second ? &sections[trimmed] : &repeated;
       continue;
     }
     body->push_back(line);
   }
   return sections;
+}
+
+// Why a flight of the mission cannot be flown by a player from the start; "" when it can.
+std::string whyNotFlyable(const std::string& className, const std::string& aircraft, const std::string& start) {
+  std::vector<std::string> reasons;
+  if (aircraft == "VXNOTHING")
+    reasons.push_back("its aircraft " + className + " is unknown to this program");
+  else if (!startsWith(aircraft, "(F)"))
+    reasons.push_back("its aircraft " + aircraft + " is not flyable");
+  else if (startsWith(aircraft, "(F)(Ace)"))
+    reasons.push_back("its aircraft " + aircraft + " is an ace's, not the player's");
+  if (!start.empty() && start != "0") reasons.push_back("it starts late (StartTime " + start + ")");
+  std::string why;
+  for (const std::string& reason : reasons) why += (why.empty() ? "" : " and ") + reason;
+  return why;
 }
 
 // Makes every missing level of folder below the game folder, the last one included.
@@ -351,7 +370,8 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
 bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
   Program& p = program_;
   frmVXMMf& selector = p.form<frmVXMMf>();
-  // The single-play conversion shows its own box when it fails.
+  // The single-play conversion shows its own box when it fails, and so does a mission without
+  // a flight to fly.
   bool converted = true;
   const bool read = Trapped(p, "Error: VXMM->AssignPlayer", [&] {
     const auto sections = sectionsOf(MissionLines(misFile));
@@ -373,10 +393,12 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
     selector.cmbRegiment.Clear();
     selector.cmbOriIndex.Clear();
     for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).Clear();
+    selector.lblCannotFly.setCaption("");
     auto lines = [&](const std::string& section) {
       const auto found = sections.find(section);
       return found == sections.end() ? std::vector<std::string>() : found->second;
     };
+    std::vector<std::string> reasons;   // by record: why it cannot be flown, "" when it can
     for (std::size_t record = 0; record < wings.size(); ++record) {
       const std::string& wing = wings[record];
       if (wing.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "wing name too short: " + wing);
@@ -399,44 +421,56 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
           cls,  AirText(p, cls),                 planes,                      start,         takeOff,
           last};
       for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).AddItem(fields[k]);
-      const std::string& aircraft = fields[frmVXMMf::kAircraftName];
-      if (startsWith(aircraft, "(F)") && !startsWith(aircraft, "(F)(Ace)") && (start.empty() || start == "0")) {
+      reasons.push_back(whyNotFlyable(cls, fields[frmVXMMf::kAircraftName], start));
+      if (reasons.back().empty()) {
         selector.cmbRegiment.AddItem(regiment.name);
         selector.cmbOriIndex.AddItem(std::to_string(record));
       }
+    }
+
+    // A flight must be chosen, and none can be flown: one box names them all.
+    if (choose && selector.cmbRegiment.ListCount() == 0) {
+      std::string flights;
+      for (std::size_t record = 0; record < wings.size(); ++record) flights += "\r\n" + wings[record] + ": " + reasons[record];
+      if (wings.empty()) flights = "\r\nIt has no flights.";
+      ui::MsgBox(p, "This mission has no flight that a player can fly from the start, so it cannot be played as a "
+                    "single-player mission:\r\n" + flights,
+                 ui::Buttons::OK, ui::Icon::Exclamation, "VXMM - No Flyable Flight");
+      converted = false;
+      return;
     }
 
     const bool red = army == "1";
     selector.lblTeam.setCaption(red ? "1 - Red/Allied Team Perspective" : "2 - Blue/Axis Team Perspective");
     selector.lblTeam.setForeColor(red ? kRed : kBlue);
     selector.lblPos.setCaption(std::to_string(wholeNumber(playerNum) + 1));
+    selector.lblDefault.setCaption("");
     if (!player.empty()) {
       if (player.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "player wing too short");
       const std::string squadron = player.substr(player.size() - 2, 1), flight = player.substr(player.size() - 1);
-      const std::string unit = GetReg(p, player.substr(0, player.size() - 2)).name;
-      selector.lblFlt.setCaption(unit);
-      selector.cmbRegiment.setText(unit);
+      selector.lblFlt.setCaption(GetReg(p, player.substr(0, player.size() - 2)).name);
       for (ui::Label* label : {&selector.lbl1sq, &selector.lbl2sq})
         label->setCaption(std::to_string(wholeNumber(squadron) + 1));
       for (ui::Label* label : {&selector.lbl1flt, &selector.lbl2flt})
         label->setCaption(std::to_string(wholeNumber(flight) + 1));
-      for (int record = 0; record < selector.Combo1(frmVXMMf::kRegimentName).ListCount(); ++record) {
-        if (selector.Combo1(frmVXMMf::kRegimentName).List(record) != unit ||
-            selector.Combo1(frmVXMMf::kSquadron).List(record) != squadron ||
-            selector.Combo1(frmVXMMf::kFlight).List(record) != flight)
-          continue;
-        const std::string aircraft = selector.Combo1(frmVXMMf::kAircraftName).List(record);
+      // The player's own wing; the selector offers it when it can be flown from the start.
+      const auto own = std::find(wings.begin(), wings.end(), player);
+      std::string why = "its wing is not in the mission's wing list";
+      if (own != wings.end()) {
+        const std::size_t record = static_cast<std::size_t>(own - wings.begin());
+        const std::string aircraft = selector.Combo1(frmVXMMf::kAircraftName).List(static_cast<int>(record));
         selector.lbl1plane.setCaption(aircraft);
         selector.lblPlane.setCaption(aircraft);
-        selector.lblDefault.setCaption(std::to_string(record));
-        break;
+        why = reasons[record];
+        if (why.empty()) selector.lblDefault.setCaption(std::to_string(record));
       }
+      if (!why.empty()) selector.lblCannotFly.setCaption("This flight cannot be flown: " + why + ".");
     } else {
-      selector.cmbRegiment.setListIndex(0);
       selector.lblPlane.setCaption("Player Not Assigned To A Plane");
       selector.lblFlt.setCaption("Player Not Assigned To A Flight");
-      selector.lblDefault.setCaption("");
     }
+    // The mission's own flight and position when they can be flown, else the first flight.
+    if (selector.cmbRegiment.ListCount() > 0) selector.cmdDefaults.Press();
 
     std::string chosenPlayer, chosenArmy, chosenNum;
     if (choose) {

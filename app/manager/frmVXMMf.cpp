@@ -42,7 +42,7 @@ frmVXMMf::frmVXMMf(Program& p) : ui::Form(p, "frmVXMMf"), program_(p) {
 
 void frmVXMMf::layOut() {
   setCaption("VXMM Flight Selector - Pick a Flight for Player");
-  SetDesignSize(*this, 8280, 4560);
+  SetDesignSize(*this, 8280, 4920);
 
   PlaceLabel(Label1, *this,
              "Select which Flight and Plane Number (Position) in the flight you want to play in from the list of "
@@ -66,7 +66,7 @@ void frmVXMMf::layOut() {
   }
 
   fraOriginal.setCaption("Original Mission Information");
-  fraOriginal.Move(120, 2280, 8040, 1500);
+  fraOriginal.Move(120, 2280, 8040, 1860);
   PlaceLabel(Label6, fraOriginal, "Team/Win Perspective:", 120, 300, 2055);
   PlaceLabel(Label7, fraOriginal, "Player Flight:", 120, 600, 2055);
   PlaceLabel(Label8, fraOriginal, "Player Position:", 120, 900, 2055);
@@ -81,9 +81,12 @@ void frmVXMMf::layOut() {
   lblPos.Move(2280, 900, 2400, kLineHeight);
   lblPlane.setContainer(fraOriginal);
   lblPlane.Move(2280, 1200, 5640, kLineHeight);
+  lblCannotFly.setContainer(fraOriginal);
+  lblCannotFly.Move(120, 1500, 7800, kLineHeight);
+  lblCannotFly.setForeColor(kRed);
 
-  PlaceButton(cmdDefaults, *this, "Set &Default/Original Player Flight", 120, 3960, 3495, 375);
-  PlaceButton(cmdExit, *this, "&OK", 6840, 3960, 1320, 375);
+  PlaceButton(cmdDefaults, *this, "Set &Default/Original Player Flight", 120, 4320, 3495, 375);
+  PlaceButton(cmdExit, *this, "&OK", 6840, 4320, 1320, 375);
   // Hidden: the record lists, the record numbers and the three buttons that code presses.
   for (int k = 0; k < kRecordLists; ++k) Combo1.add(k).setVisible(false);
   cmbOriIndex.setVisible(false);
@@ -139,7 +142,7 @@ void frmVXMMf::cmdDefaults_Click() {
 void frmVXMMf::cmdClear_Click() {
   setMousePointer(ui::vbHourglass);
   for (ui::Label* label : {&lblTeam, &lblPlane, &lblFlt, &lbl2sq, &lbl2flt, &lblPos, &lbl1sq, &lbl1flt, &lbl1team,
-                           &lbl1plane, &lbl1no})
+                           &lbl1plane, &lbl1no, &lblCannotFly})
     label->setCaption("");
   for (ui::ComboBox* list : {&cmbRegiment, &cmbPos, &cmbOriIndex}) list->Clear();
   for (int k = 0; k < kRecordLists; ++k) Combo1(k).Clear();

@@ -61,6 +61,8 @@ public:
   ui::Label lblPos{*this, "lblPos"};
   ui::Label lblPlane{*this, "lblPlane"};
   ui::Label lblDefault{*this, "lblDefault"};
+  // Why the mission's own flight is not among the flights offered, when it is not.
+  ui::Label lblCannotFly{*this, "lblCannotFly"};
 
   ui::CommandButton cmdDefaults{*this, "cmdDefaults"};
   ui::CommandButton cmdExit{*this, "cmdExit"};

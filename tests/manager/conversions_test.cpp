@@ -163,6 +163,25 @@ TEST_F(Conversions, DogfightWithoutCarriersAppendsTheBornPlaces) {
   EXPECT_TRUE(fs::exists(host(staging("mm_DFTemp.mis"))));
 }
 
+TEST_F(Conversions, DogfightBornPlacesAreOneSet) {
+  // A mission with born places of its own keeps them; the flights' born places are not added
+  // beside them, where the game would never read them.
+  write(staging("mm_DFTemp.mis"), kDogfightLists);
+  const std::string own = lines({"[MAIN]", "  MAP Kuban/load.ini", "[BornPlace]", "  2 2000 500 600", "[BornPlace0]",
+                                 "  Bf-109G-2", "[BornPlaceCountries0]", "  de", "[StaticCamera]"});
+  std::string file = mission(own);
+  app::convert2DF(p, file, "NoSuchCarrier", {});
+  EXPECT_EQ(read(file), own);
+
+  // A set without a single born place (a header left by an editor) gives way to the flights'.
+  file = mission(lines({"[MAIN]", "  MAP Kuban/load.ini", "[BornPlace]", "[BornPlace0]", "  Bf-109G-2",
+                        "[StaticCamera]", "  1 2 3 4"}));
+  app::convert2DF(p, file, "NoSuchCarrier", {});
+  EXPECT_EQ(read(file), lines({"[MAIN]", "  MAP Kuban/load.ini", "[StaticCamera]", "  1 2 3 4", "[BornPlace]",
+                               "  1 3000 1000 2000", "  1 3000 3000 4000", "  1 3000 5000 6000", "[BornPlace0]",
+                               "  I-16type24", "[BornPlace1]", "  I-16type24", "[BornPlace2]", "  I-16type24"}));
+}
+
 TEST_F(Conversions, DogfightCarriersBecomeStationaryShipsWithBornPlacesOfTheirOwn) {
   write(staging("mm_DFTemp.mis"), kDogfightLists);
   const std::string file = mission(lines(
@@ -266,8 +285,9 @@ TEST_F(Conversions, TheLargeReferenceMissionInBothLineEndForms) {
   EXPECT_EQ(coop.find("  player "), std::string::npos);
   EXPECT_EQ(count(coop, "\r\n"), lines);
 
-  const std::string& dogfight = forms[0][2];
-  EXPECT_EQ(count(dogfight, "\r\n"), lines + count(kDogfightLists, "\r\n") - 4);
+  // The arena's own born places stay the only ones: its dogfight form is its cooperative one.
+  EXPECT_EQ(forms[0][2], coop);
+  EXPECT_EQ(count(coop, "[BornPlace]"), 1u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,6 +15,8 @@
 #include "app/manager/frmVXMMf.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
+#include "app/writer/flights/syntax.h"
+#include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -44,19 +47,45 @@ std::string withoutPlayer(std::string mission) {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The born places that the manager gives the reference mission: the last waypoints of its red
-// fighters, of its German flights (two land at one place) and of its bombers of a unit the
-// catalogue lacks, which count as blue; then its red carrier. No AI planes: the flyable names.
-const std::string kArena =
-    "[BornPlace]\r\n  1 3000 99269 165947\r\n  2 3000 54941 175145\r\n  2 3000 73062 200460\r\n"
-    "  1 3000 30091 149295\r\n[BornPlace0]\r\n  Yak-1\r\n[BornPlace1]\r\n  Bf-109E-4\r\n  He-111H-2\r\n"
-    "  TB-3_4M-17\r\n[BornPlace2]\r\n  Bf-109E-4\r\n  He-111H-2\r\n  TB-3_4M-17\r\n[BornPlace3]\r\n"
-    "  Yak-1\r\n";
+// The reference mission without its own born places: sections of that kind left out.
+std::string withoutBornPlaces(const std::string& mission) {
+  std::string out;
+  bool dropped = false;
+  for (std::size_t from = 0; from < mission.size();) {
+    const std::size_t end = mission.find("\r\n", from) + 2;
+    const std::string line = mission.substr(from, end - from);
+    if (line[0] == '[') dropped = line.rfind("[BornPlace", 0) == 0;
+    if (!dropped) out += line;
+    from = end;
+  }
+  return out;
+}
 
-::testing::AssertionResult endsWithTheArena(const std::string& dogfight) {
-  if (dogfight.size() >= kArena.size() && dogfight.compare(dogfight.size() - kArena.size(), kArena.size(), kArena) == 0)
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The born places that the manager gives the reference mission when it has none of its own:
+// the last waypoints of its red fighters and bombers, of its German flights (two land at one
+// place); then its red carrier. No AI planes: the flyable names.
+const std::string kArena =
+    "[BornPlace]\r\n  1 3000 99269 165947\r\n  1 3000 73062 200460\r\n  2 3000 54941 175145\r\n"
+    "  1 3000 30091 149295\r\n[BornPlace0]\r\n  Yak-1\r\n  TB-3_4M-17\r\n[BornPlace1]\r\n  Yak-1\r\n"
+    "  TB-3_4M-17\r\n[BornPlace2]\r\n  Bf-109E-4\r\n  He-111H-2\r\n[BornPlace3]\r\n  Yak-1\r\n  TB-3_4M-17\r\n";
+
+// The reference mission with its own born places keeps them as the only ones; its red carrier's
+// born place joins them as the seventh, offering the red flights' aircraft.
+::testing::AssertionResult keepsItsOwnBornPlaces(const std::string& dogfight) {
+  const std::string carrier = "  1 3000 30090 149295 1 1000 200 0 0 0 5000 50 0 0 0 0 0 3.8 0 1 1 0 0\r\n"
+                              "  1 3000 30091 149295\r\n[BornPlace0]\r\n  Bf-109E-4 20\r\n";
+  std::size_t sets = 0;
+  for (std::size_t at = dogfight.find("[BornPlace]"); at != std::string::npos; at = dogfight.find("[BornPlace]", at + 1))
+    ++sets;
+  if (sets == 1 && dogfight.find(carrier) != std::string::npos &&
+      endsWith(dogfight, "[BornPlace6]\r\n  Yak-1\r\n  TB-3_4M-17\r\n"))
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "ends with:\n" << dogfight.substr(dogfight.size() - std::min<std::size_t>(dogfight.size(), 500));
+  return ::testing::AssertionFailure() << sets << " sets; ends with:\n"
+                                       << dogfight.substr(dogfight.size() - std::min<std::size_t>(dogfight.size(), 500));
 }
 
 class Manager : public testing::Test {
@@ -70,6 +99,8 @@ protected:
   // The flight selector's choice: entry of its flight list and position, -1 for what it offers.
   int pickFlight = -1, pickPosition = -1;
   std::vector<std::string> offered;   // its flight list as it was shown
+  // Looks at the selector as it was shown, before the choice above is made.
+  std::function<void(app::frmVXMMf&)> atSelector;
 
   void SetUp() override {
     fx.setFolders();
@@ -85,6 +116,7 @@ protected:
       auto& selector = static_cast<app::frmVXMMf&>(form);
       ++selectorShown;
       offered = selector.cmbRegiment.Items();
+      if (atSelector) atSelector(selector);
       if (pickFlight >= 0) selector.cmbRegiment.setListIndex(pickFlight);
       if (pickPosition >= 0) selector.cmbPos.setListIndex(pickPosition);
       selector.cmdExit.Press();
@@ -260,7 +292,8 @@ TEST_F(Manager, HelpButtons) {
 }
 
 TEST_F(Manager, ACoopMissionPlayedAsTheFlightChosen) {
-  const std::string original = readFile(reference("demo_sample.mis"));
+  // The mission without born places of its own: the arena gets the manager's.
+  const std::string original = withoutBornPlaces(readFile(reference("demo_sample.mis")));
   const std::string mission = gameMission("Net\\coop", "demo.mis", withoutPlayer(original));
   gameMission("Net\\coop", "demo.properties", "Name Demo\r\nShort A sample\r\nDescription Take off.\r\n");
   gameMission("Net\\coop", "demo_fr.properties", "Name D\xE9" "mo\r\nDescription D\xE9" "collage.\r\n");
@@ -271,9 +304,10 @@ TEST_F(Manager, ACoopMissionPlayedAsTheFlightChosen) {
   run(m->cmdM2S, mission);
 
   EXPECT_EQ(selectorShown, 1);
-  // Every flight of the mission starts at once with a flyable aircraft; the game's generic units
-  // g01 and r01 are not in the catalogue.
-  EXPECT_EQ(offered, (std::vector<std::string>{"[De] I. JG 1", "VXNOTHING", "[Ru] 9th IAP VVS", "VXNOTHING"}));
+  // Every flight of the mission starts at once with a flyable aircraft, two of them of the game's
+  // generic units g01 and r01.
+  EXPECT_EQ(offered, (std::vector<std::string>{"[De] I. JG 1", "[De] Germany (No Unit)", "[Ru] 9th IAP VVS",
+                                               "[Ru] Soviet Union (No Unit)"}));
   const auto& dialog = fx.dialogs.shown().front();
   EXPECT_EQ(dialog.kind, ui::ScriptedDialogs::Kind::Open);
   EXPECT_EQ(dialog.text, "Select IL-2/FB/AEP Mission");
@@ -292,7 +326,7 @@ TEST_F(Manager, ACoopMissionPlayedAsTheFlightChosen) {
   EXPECT_TRUE(contains(coop, "  TIMECONSTANT 1\r\n"));
   EXPECT_TRUE(contains(coop, "  army 2\r\n  playerNum 0\r\n")) << coop.substr(0, 200);
   // The dogfight arena ends with the born places of the mission's flights and of its carrier.
-  EXPECT_TRUE(endsWithTheArena(delivered("dogfight", ".mis")));
+  EXPECT_TRUE(endsWith(delivered("dogfight", ".mis"), kArena)) << delivered("dogfight", ".mis").substr(0, 100);
 
   for (const char* menu : {"single", "coop", "dogfight"}) {
     EXPECT_EQ(delivered(menu, ".properties"),
@@ -317,8 +351,9 @@ TEST_F(Manager, ACampaignMissionWithItsOwnPlayer) {
   // The mission has no briefing: an empty one with the header, for all three forms.
   for (const char* menu : {"single", "coop", "dogfight"})
     EXPECT_EQ(delivered(menu, ".properties"), kHeaderName + "\r\n" + kHeaderShort + "\r\nDescription \r\n") << menu;
-  // The dogfight lists were still built from its flights (none were staged before).
-  EXPECT_TRUE(endsWithTheArena(delivered("dogfight", ".mis")));
+  // The dogfight lists were still built from its flights (none were staged before): the carrier
+  // offers its side's aircraft beside the mission's own born places.
+  EXPECT_TRUE(keepsItsOwnBornPlaces(delivered("dogfight", ".mis")));
   EXPECT_EQ(help, (std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"}));
 
   // The multiplayer campaigns instead: the NGen folder, which this game does not have.
@@ -491,7 +526,7 @@ TEST_F(Manager, ACarrierListWithABlankLastLineNamesOnlyItsCarriers) {
   const std::string mission = gameMission("Campaign\\RU", "demo.mis", readFile(reference("demo_sample.mis")));
   run(m->cmdC2S, mission);
   const std::string dogfight = delivered("dogfight", ".mis");
-  EXPECT_TRUE(endsWithTheArena(dogfight));
+  EXPECT_TRUE(keepsItsOwnBornPlaces(dogfight));
   EXPECT_TRUE(contains(dogfight, "  8_Chief_df ships.Ship$USSLexingtonCV2 1 ")) << dogfight.substr(0, 3000);
   EXPECT_FALSE(contains(dogfight, "6_Chief_df"));
 }
@@ -546,6 +581,171 @@ TEST_F(Manager, AFlightWithoutPlanesGivesThePlayerNoPlace) {
   EXPECT_TRUE(p.gCacheName.empty());
   EXPECT_FALSE(fs::exists(playFolder("single")));
   EXPECT_TRUE(help.empty());
+}
+
+} // namespace
+
+namespace {
+
+// A section's lines, its header left out, with CR LF whatever the mission's line ends were.
+std::string sectionOf(const std::string& mission, const std::string& header) {
+  const std::string text = "\r\n" + testing_support::withLineEnds(mission, "\r\n");
+  const std::size_t at = text.find("\r\n" + header + "\r\n");
+  if (at == std::string::npos) return "(no " + header + ")";
+  const std::size_t from = at + header.size() + 4;
+  const std::size_t to = text.find("\r\n[", from - 2);
+  return text.substr(from, to == std::string::npos ? std::string::npos : to + 2 - from);
+}
+
+// What the game would refuse in a delivered form: a line against its syntax, a line end other
+// than CR LF, or a wing of the list without its section or its route.
+::testing::AssertionResult playable(const std::string& mission) {
+  if (const std::string fault = app::MissionSyntaxFault(mission); !fault.empty())
+    return ::testing::AssertionFailure() << fault;
+  if (!testing_support::onlyCrLf(mission)) return ::testing::AssertionFailure() << "a line end other than CR LF";
+  const std::string wings = sectionOf(mission, "[Wing]");
+  for (std::size_t from = 0; from < wings.size();) {
+    const std::size_t end = wings.find("\r\n", from);
+    const std::string wing = wings.substr(from + 2, end - from - 2);
+    from = end + 2;
+    for (const std::string& section : {"[" + wing + "]", "[" + wing + "_Way]"})
+      if (mission.find("\r\n" + section + "\r\n") == std::string::npos)
+        return ::testing::AssertionFailure() << "no section " << section;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(Manager, TheMissionsOwnSideFlightAndPositionInBothLineEndForms) {
+  const std::string shipped = readFile(reference("demo_sample.mis"));
+  const std::string swapped = sectionOf(
+      readFile(fs::path(ALDEV_SOURCE_DIR) / "tests/manager/golden/demo_single.mis"), "[Target]");
+  ASSERT_NE(sectionOf(shipped, "[Target]"), swapped);
+  m->cmbCountry.setText("[DE] Germany");
+  for (const char* lineEnd : {"\r\n", "\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
+    const std::string mission = gameMission("Single\\DE", "demo.mis", testing_support::withLineEnds(shipped, lineEnd));
+
+    // The selector shows the mission's blue player with its flight and position chosen; after
+    // another pick, Default gives them back.
+    std::vector<std::string> seen;
+    ui::Color team = 0;
+    atSelector = [&](app::frmVXMMf& f) {
+      team = f.lblTeam.ForeColor();
+      seen = {f.lblTeam.Caption(), f.lblFlt.Caption(), f.lbl2sq.Caption(), f.lbl2flt.Caption(), f.lblPos.Caption(),
+              f.lblPlane.Caption(), f.cmbRegiment.Text(), f.cmbPos.Text(), f.lblDefault.Caption(),
+              f.lblCannotFly.Caption()};
+      f.cmbRegiment.setListIndex(2);
+      f.cmbPos.setListIndex(3);
+      f.cmdDefaults.Press();
+      seen.push_back(std::to_string(f.cmbRegiment.ListIndex()) + "/" + f.cmbPos.Text());
+    };
+    pickFlight = pickPosition = -1;
+    run(m->cmdFlight, mission);
+    EXPECT_EQ(seen, (std::vector<std::string>{"2 - Blue/Axis Team Perspective", "[De] I. JG 1", "1", "1", "1",
+                                              "(F) Bf-109 E-4 (1940)", "[De] I. JG 1", "1", "0", "", "0/1"}));
+    EXPECT_EQ(team, 16711680);
+    // Every flight starts at once with a flyable aircraft; the game's generic units are known.
+    EXPECT_EQ(offered, (std::vector<std::string>{"[De] I. JG 1", "[De] Germany (No Unit)", "[Ru] 9th IAP VVS",
+                                                 "[Ru] Soviet Union (No Unit)"}));
+    // Its own flight keeps the mission's objectives.
+    std::string single = delivered("single", ".mis");
+    EXPECT_TRUE(contains(single, "\r\n  CloudHeight 2000.0\r\n  player I_JG100\r\n  army 2\r\n  playerNum 0\r\n"));
+    EXPECT_EQ(sectionOf(single, "[Target]"), sectionOf(shipped, "[Target]"));
+    for (const char* menu : {"single", "coop", "dogfight"}) EXPECT_TRUE(playable(delivered(menu, ".mis"))) << menu;
+    EXPECT_EQ(help, (std::vector<std::string>{"YOUR MISSION IS READY, WITH YOUR FLIGHT"}));
+
+    // The other side's flight: the objectives change sides.
+    atSelector = nullptr;
+    pickFlight = 2;
+    pickPosition = 1;
+    help.clear();
+    run(m->cmdFlight, mission);
+    single = delivered("single", ".mis");
+    EXPECT_TRUE(contains(single, "\r\n  player 9IAP12\r\n  army 1\r\n  playerNum 1\r\n"));
+    EXPECT_EQ(sectionOf(single, "[Target]"), swapped);
+    for (const char* menu : {"single", "coop", "dogfight"}) EXPECT_TRUE(playable(delivered(menu, ".mis"))) << menu;
+    EXPECT_EQ(help, (std::vector<std::string>{"YOUR MISSION IS READY, WITH YOUR FLIGHT"}));
+    help.clear();
+  }
+}
+
+TEST_F(Manager, AMissionsOwnFlightThatCannotBeFlownFromTheStart) {
+  const std::string shipped = readFile(reference("demo_sample.mis"));
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"[I_JG100]\r\n  Planes 4\r\n", "[I_JG100]\r\n  Planes 4\r\n  StartTime 10\r\n", "it starts late (StartTime 10)"},
+      {"Class air.BF_109E4", "Class air.Do217_K1", "its aircraft Do217_K1 is unknown to this program"},
+      {"Class air.BF_109E4", "Class air.LI_2", "its aircraft Li-2 (1942) is not flyable"},
+  };
+  m->cmbCountry.setText("[DE] Germany");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::string mission = shipped;
+    mission.replace(mission.find(c.from), std::string(c.from).size(), c.to);
+    const std::string path = gameMission("Single\\DE", "late.mis", testing_support::withLineEnds(mission, "\n"));
+    std::vector<std::string> seen;
+    atSelector = [&](app::frmVXMMf& f) {
+      seen = {f.lblFlt.Caption(), f.lblCannotFly.Caption(), f.lblDefault.Caption(), f.cmbRegiment.Text(),
+              f.cmbPos.Text()};
+    };
+    help.clear();
+    run(m->cmdFlight, path);
+    // The flight is named and why it is not offered; the first flight offered is chosen.
+    EXPECT_EQ(seen, (std::vector<std::string>{"[De] I. JG 1", std::string("This flight cannot be flown: ") + c.why + ".",
+                                              "", "[De] Germany (No Unit)", "1"}));
+    EXPECT_EQ(offered.size(), 3u);
+    EXPECT_EQ(fx.dialogs.shown().size(), 1u);   // the file dialog alone: no error box
+    EXPECT_TRUE(contains(delivered("single", ".mis"), "\r\n  player g0101\r\n  army 2\r\n  playerNum 0\r\n"));
+    EXPECT_EQ(help, (std::vector<std::string>{"YOUR MISSION IS READY, WITH YOUR FLIGHT"}));
+    fx.dialogs.clear();
+  }
+}
+
+TEST_F(Manager, AMissionWithoutAFlightToFlyIsRefusedWithItsFlightsNamed) {
+  // A real mission of transports and bombers that this program cannot give a player.
+  std::string mission = readFile(reference("demo_sample.mis"));
+  const std::pair<const char*, const char*> changes[] = {
+      {"Class air.BF_109E4", "Class air.Do217_K1"},
+      {"Class air.HE_111H2", "Class air.JU_52_3MG4E"},
+      {"[9IAP12]\r\n  Planes 4\r\n  OnlyAI 1\r\n  Skill 2\r\n  Class air.YAK_1",
+       "[9IAP12]\r\n  Planes 4\r\n  OnlyAI 1\r\n  Skill 2\r\n  StartTime 20\r\n  Class air.PE_2SERIES110"},
+      {"Class air.TB_3_4M_17", "Class air.LI_2"},
+  };
+  for (const auto& [from, to] : changes) mission.replace(mission.find(from), std::string(from).size(), to);
+  const std::string box =
+      "This mission has no flight that a player can fly from the start, so it cannot be played as a single-player "
+      "mission:\r\n\r\nI_JG100: its aircraft Do217_K1 is unknown to this program\r\ng0101: its aircraft JU_52_3MG4E "
+      "is unknown to this program\r\n9IAP12: it starts late (StartTime 20)\r\nr0113: its aircraft Li-2 (1942) is not "
+      "flyable";
+  // Without a player line (a flight must be chosen) and with one, in the mode that always chooses.
+  struct Case {
+    ui::CommandButton& button;
+    std::string path;
+  };
+  m->cmbCountry.setText("[DE] Germany");
+  const Case cases[] = {
+      {m->cmdM2S, gameMission("Net\\coop", "transports.mis", withoutPlayer(mission))},
+      {m->cmdFlight, gameMission("Single\\DE", "transports.mis", testing_support::withLineEnds(mission, "\n"))},
+  };
+  for (const Case& c : cases) {
+    fx.dialogs.clear();
+    fx.dialogs.chooseFile(c.path).ok(box);
+    c.button.Press();
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+    EXPECT_EQ(fx.dialogs.last().text, box);
+    EXPECT_EQ(fx.dialogs.last().title, "VXMM - No Flyable Flight");
+    EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Exclamation);
+  }
+  EXPECT_EQ(selectorShown, 0);
+  EXPECT_TRUE(p.gCacheName.empty());
+  EXPECT_FALSE(fs::exists(playFolder("single")));
+  EXPECT_TRUE(help.empty());
+  EXPECT_EQ(m->MousePointer(), 0);
 }
 
 } // namespace
