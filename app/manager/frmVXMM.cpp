@@ -49,10 +49,6 @@ std::string after(const std::string& line, const std::string& key) {
   return at == std::string::npos ? std::string() : TrimBlanks(line.substr(at + key.size()));
 }
 
-bool isWingList(const std::string& section) {
-  return section == "[Wing]" || section == "[wing]" || section == "[WING]";
-}
-
 // A route point as the dogfight lists take it: the x and y of a waypoint line without their
 // decimals ("NORMFLY 65742.46 164118.70 ..." gives "65742 164118"). The point type is the line's
 // first word; later releases number it ("LANDING_102"), so it is not taken by its length.
@@ -310,8 +306,18 @@ void frmVXMM::MyMC2S(int mode) {
   const std::string mission = dialog.FileName;
   if (mission.size() <= 4 || !FileExists(mission)) return;
   bool refused = true;
-  Trapped(p, "Error: VXMM->MyMC2S", [&] { refused = MyDFCode(p, mission); });
-  if (refused) return;
+  std::string fault;
+  const bool checked = Trapped(p, "Error: VXMM->MyMC2S", [&] {
+    refused = MyDFCode(p, mission);
+    if (!refused) fault = MissionFault(mission);
+  });
+  if (!checked || refused) return;
+  // A mission that the game would not load (cut short, broken by a hand edit) is not staged.
+  if (!fault.empty()) {
+    ui::MsgBox(p, "You cannot play this mission: the game would not load '" + mission + "' (" + fault + ").",
+               ui::Buttons::OK, ui::Icon::Exclamation, "VXMM Error");
+    return;
+  }
 
   setMousePointer(ui::vbHourglass);
   const bool done = stageAndDeliver(mode, mission);
@@ -386,7 +392,7 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
 
     std::vector<std::string> wings;
     for (const auto& [name, lines] : sections)
-      if (isWingList(name))
+      if (IsWingList(name))
         for (const std::string& line : lines)
           if (!TrimBlanks(line).empty()) wings.push_back(TrimBlanks(line));
 

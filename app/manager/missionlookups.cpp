@@ -1,8 +1,12 @@
 #include "app/manager/missionlookups.h"
 
+#include <set>
+#include <utility>
+
 #include "app/briefing/briefingtext.h"
 #include "app/shell/module1.h"
 #include "app/writer/flights/missiontext.h"
+#include "app/writer/flights/syntax.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -18,6 +22,37 @@ std::string sectionOf(const std::string& line) {
 } // namespace
 
 std::vector<std::string> MissionLines(const std::string& misFile) { return files::ReadUserLines(misFile).lines; }
+
+bool IsWingList(const std::string& header) { return header == "[Wing]" || header == "[wing]" || header == "[WING]"; }
+
+std::string MissionFault(const std::string& misFile) {
+  const files::UserLines read = files::ReadUserLines(misFile);
+  // The game's syntax, checked on the lines as the game reads them whatever ends them.
+  std::string text;
+  for (std::size_t i = 0; i < read.lines.size(); ++i) {
+    text += read.lines[i];
+    if (i + 1 < read.lines.size() || read.lastLineEnded) text += "\r\n";
+  }
+  if (std::string fault = MissionSyntaxFault(text); !fault.empty()) return fault;
+
+  std::set<std::string> sections;
+  std::vector<std::pair<std::size_t, std::string>> wings;   // line number, wing name
+  std::string section;
+  for (std::size_t i = 0; i < read.lines.size(); ++i) {
+    const std::string trimmed = TrimBlanks(read.lines[i]);
+    if (const std::string opened = sectionOf(read.lines[i]); !opened.empty()) {
+      section = opened;
+      sections.insert(opened);
+    } else if (IsWingList(section)) {
+      wings.emplace_back(i + 1, trimmed);
+    }
+  }
+  for (const auto& [line, wing] : wings)
+    for (const std::string& needed : {"[" + wing + "]", "[" + wing + "_Way]"})
+      if (!sections.count(needed))
+        return "line " + std::to_string(line) + ": the wing " + wing + " has no section " + needed;
+  return "";
+}
 
 void PrepareMissionDialog(ui::CommonDialog& dialog, const std::string& folder) {
   dialog.FileName.clear();

@@ -12,6 +12,15 @@ namespace app {
 // The lines of a mission file, which may end in CR LF, LF or CR: the game reads all three.
 std::vector<std::string> MissionLines(const std::string& misFile);
 
+// Whether a section header opens the wing list: "[Wing]", "[wing]" or "[WING]".
+bool IsWingList(const std::string& header);
+
+// The first fault that keeps the game from loading the mission, as "line N: what": a line
+// against the game's syntax (a file cut short ends in a line without its line end), or a wing
+// of the wing list without its section or its route. Nothing for a sound mission. Reads any
+// line end.
+std::string MissionFault(const std::string& misFile);
+
 // True when the mission's [MAIN] section (the lines before the first section count as [MAIN])
 // holds a player line. Traps its errors ("Error: Module1->PlayerTest") and then gives False.
 bool PlayerTest(Program& program, const std::string& misFile);

@@ -3,6 +3,7 @@
 // game's Play menus; its refusals, the cancel, the missing folders, the help and the Exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -744,6 +745,47 @@ TEST_F(Manager, AMissionWithoutAFlightToFlyIsRefusedWithItsFlightsNamed) {
   EXPECT_EQ(selectorShown, 0);
   EXPECT_TRUE(p.gCacheName.empty());
   EXPECT_FALSE(fs::exists(playFolder("single")));
+  EXPECT_TRUE(help.empty());
+  EXPECT_EQ(m->MousePointer(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Manager, AMissionTheGameWouldNotLoadIsRefusedNamingTheLine) {
+  const std::string shipped = readFile(reference("demo_sample.mis"));
+  // Cut inside a route: the last line has lost its end, the other wings their sections.
+  const std::size_t inRoute = shipped.find("  NORMFLY 98006.52 1674") + 20;
+  const std::string lineOfCut = std::to_string(std::count(shipped.begin(), shipped.begin() + inRoute, '\n') + 1);
+  struct Case {
+    std::string bytes;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {shipped.substr(0, inRoute), "line " + lineOfCut + ": no line end"},
+      {testing_support::withLineEnds(shipped.substr(0, inRoute), "\n"), "line " + lineOfCut + ": no line end"},
+      // Cut at the end of a line: the last wing of the list has no section.
+      {shipped.substr(0, shipped.find("[r0113]\r\n")), "line 59: the wing r0113 has no section [r0113]"},
+      {testing_support::withLineEnds(shipped.substr(0, shipped.find("[r0113_Way]\r\n")), "\n"),
+       "line 59: the wing r0113 has no section [r0113_Way]"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const std::string mission = gameMission("Campaign\\RU", "cut" + std::to_string(n++) + ".mis", c.bytes);
+    fx.dialogs.clear();
+    fx.dialogs.chooseFile(mission).ok("You cannot play this mission: the game would not load '" + mission + "' (" +
+                                      c.fault + ").");
+    m->cmdC2S.Press();
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+    EXPECT_EQ(fx.dialogs.last().title, "VXMM Error");
+    EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Exclamation);
+    EXPECT_FALSE(fs::exists(staged("0_VXMGSingleMission.mis")));
+    EXPECT_FALSE(fs::exists(staged("mm_DFTemp.mis")));
+  }
+  EXPECT_TRUE(p.gCacheName.empty());
   EXPECT_TRUE(help.empty());
   EXPECT_EQ(m->MousePointer(), 0);
 }
