@@ -18,6 +18,7 @@ enum ErrorNumber : int {
   errFileAlreadyOpen = 55,
   errPastEndOfFile = 62,
   errFileExists = 58,
+  errDiskFull = 61,
   errPermissionDenied = 70,
   errPathFileAccess = 75,
   errPathNotFound = 76,

@@ -372,7 +372,7 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
     for (const std::string& name : carrier.fields[2] == "1" ? red : blue) rebuilt.push_back(name);
   }
   files::deleteFile(temp + kCopy);
-  files::writeReplacing(staging + "mm_DFTemp2.mis", [&](files::TextOutput& out) {
+  files::rewriteWhole(staging + "mm_DFTemp2.mis", [&](files::TextOutput& out) {
     for (const std::string& line : rebuilt) out.writeLine(line);
   });
   settleBornPlaces(misFile, true, {}, rebuilt);

@@ -344,7 +344,7 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
       if (FileExists(base + ".properties"))
         files::copyFile(base + ".properties", staged);
       else
-        files::writeReplacing(staged, [](files::TextOutput& out) { out.writeLine("Description "); });
+        files::rewriteWhole(staged, [](files::TextOutput& out) { out.writeLine("Description "); });
     });
     return copied && addVXMMHeader(p, staged);
   };

@@ -188,7 +188,7 @@ void frmVXMMf::BuildDogfightLists(bool fromMission) {
   const std::vector<std::string> red = names(redClasses), blue = names(blueClasses);
 
   // Written whole or not at all: a failed build leaves the lists of the last one.
-  files::writeReplacing(StagingFolder(program_) + "mm_DFTemp.mis", [&](files::TextOutput& out) {
+  files::rewriteWhole(StagingFolder(program_) + "mm_DFTemp.mis", [&](files::TextOutput& out) {
     if (fromMission) {
       out.writeLine("[BornPlace]");
       if (!red.empty())

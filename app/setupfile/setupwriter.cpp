@@ -154,7 +154,7 @@ bool WriteSetupFile(Program& program, const std::string& path) {
       [&] {
         const std::vector<std::string> lines = SetupLines(program);
         if (path.empty()) throw platform::RuntimeError(platform::errBadFileName, "Bad file name or number");
-        files::writeReplacing(path, [&](files::TextOutput& out) {
+        files::rewriteWhole(path, [&](files::TextOutput& out) {
           for (const std::string& line : lines) out.writeLine(line);
         });
       },

@@ -1,10 +1,12 @@
 #pragma once
 // Shared inside platform/files: the run time's error numbers for host failures, and the
 // case folding by which names are compared regardless of case.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/error.h"
 
@@ -18,6 +20,9 @@ std::string fold(std::string_view name);
 std::string describe(int number);
 
 [[noreturn]] void fail(int number, const std::filesystem::path& host);
+// The same for a failed host call, with the system's reason after the path.
+[[noreturn]] void fail(const std::error_code& ec, const std::filesystem::path& host,
+                       int missing = platform::errFileNotFound);
 
 // The number for a failed host call: denied access is 70, a missing folder on the way is 76,
 // a missing file `missing`, anything else 75.
@@ -28,5 +33,54 @@ void dropKeptReads();
 
 // Error 76 when the folder that would hold `host` is not there.
 void requireParentFolder(const std::filesystem::path& host);
+
+// A name beside a file for its new content or its old one: the file's name and the suffix, or,
+// where that would pass the system's limit on a name or a path, the start of the name and a
+// check sum of the whole, so that the name stays one the system takes and belongs to this file.
+std::filesystem::path besideName(const std::filesystem::path& file, std::string_view suffix);
+
+// A file's new content on its way in: written under a name beside the file, made durable and
+// then put in the file's place by one rename. Until then the file is as it was; a new file that
+// is never put in place is removed. Every failure names the file and the system's reason.
+class NewFile {
+public:
+  // Checks the file as writing it would (its folder is there, it is no folder, it may be
+  // written) and starts its new content empty: a file that is there keeps its permissions.
+  explicit NewFile(const std::filesystem::path& target);
+  // A whole file written already (and made durable by this layer) as the new content; it is
+  // not removed when it never takes the target's place.
+  NewFile(const std::filesystem::path& target, const std::filesystem::path& written);
+  ~NewFile();
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  const std::filesystem::path& target() const { return target_; }
+  const std::filesystem::path& path() const { return path_; }
+
+  void write(std::string_view bytes);
+  // Appends the bytes of a file. A copy is the program's own file: a read-only source does not
+  // make it read-only.
+  void append(const std::filesystem::path& source);
+  // Flushed to the disk and closed; nothing more can be written.
+  void finish();
+  bool finished() const { return file_ == nullptr; }
+  // Finished and renamed over the file.
+  void place();
+  bool placed() const { return placed_; }
+
+private:
+  std::filesystem::path target_;
+  std::filesystem::path path_;
+  std::FILE* file_ = nullptr;
+  bool placed_ = false;
+  bool adopted_ = false;
+
+  void checkTarget(bool* present, std::filesystem::perms* permissions);
+};
+
+// Puts new files in their files' places and then deletes the files to remove. Every new file is
+// finished before any is placed; when a rename fails, the files placed already get their old
+// content back, the removed ones come back, and the error passes on.
+void placeTogether(const std::vector<NewFile*>& files, const std::vector<std::filesystem::path>& removals);
 
 } // namespace files::detail

@@ -9,6 +9,7 @@
 
 #include "platform/files/detail.h"
 #include "platform/files/paths.h"
+#include "platform/files/rewrite.h"
 
 namespace files {
 namespace fs = std::filesystem;
@@ -24,6 +25,7 @@ std::string describe(int number) {
     case platform::errFileAlreadyOpen: return "File already open";
     case platform::errFileExists: return "File already exists";
     case platform::errPastEndOfFile: return "Input past end of file";
+    case platform::errDiskFull: return "Disk full";
     case platform::errPermissionDenied: return "Permission denied";
     case platform::errPathFileAccess: return "Path/File access error";
     case platform::errPathNotFound: return "Path not found";
@@ -35,12 +37,19 @@ void fail(int number, const fs::path& host) {
   throw RuntimeError(number, describe(number) + ": " + host.string());
 }
 
+void fail(const std::error_code& ec, const fs::path& host, int missing) {
+  const int number = numberFor(ec, missing);
+  throw RuntimeError(number, describe(number) + ": " + host.string() + " (" + ec.message() + ")");
+}
+
 int numberFor(const std::error_code& ec, int missing) {
   if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
       ec == std::errc::read_only_file_system)
     return platform::errPermissionDenied;
   if (ec == std::errc::no_such_file_or_directory) return missing;
   if (ec == std::errc::not_a_directory) return platform::errPathNotFound;
+  if (ec == std::errc::no_space_on_device || ec == std::errc::file_too_large || ec.value() == EDQUOT)
+    return platform::errDiskFull;
   return platform::errPathFileAccess;
 }
 
@@ -159,14 +168,9 @@ bool isFolder(std::string_view winPath) {
 }
 
 void copyFile(std::string_view from, std::string_view to) {
-  detail::dropKeptReads();
-  const fs::path src = hostPath(from), dst = hostPath(to);
-  std::error_code ec;
-  if (!fs::is_regular_file(src, ec)) detail::fail(platform::errFileNotFound, src);
-  detail::requireParentFolder(dst);
-  if (fs::is_directory(dst, ec)) detail::fail(platform::errPathFileAccess, dst);
-  fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec);
-  if (ec) detail::fail(detail::numberFor(ec, platform::errPathNotFound), dst);
+  FileSet set;
+  set.copy(from, to);
+  set.commit();
 }
 
 bool sameBytes(std::string_view a, std::string_view b) {
@@ -193,16 +197,6 @@ void deleteFile(std::string_view winPath) {
   if (!fs::exists(status) || fs::is_directory(status)) detail::fail(platform::errFileNotFound, host);
   fs::remove(host, ec);
   if (ec) detail::fail(detail::numberFor(ec), host);
-}
-
-void replaceFile(std::string_view from, std::string_view to) {
-  detail::dropKeptReads();
-  const fs::path src = hostPath(from), dst = hostPath(to);
-  std::error_code ec;
-  if (!fs::is_regular_file(src, ec)) detail::fail(platform::errFileNotFound, src);
-  if (fs::is_directory(dst, ec)) detail::fail(platform::errPathFileAccess, dst);
-  fs::rename(src, dst, ec);
-  if (ec) detail::fail(detail::numberFor(ec, platform::errPathNotFound), dst);
 }
 
 void makeFolder(std::string_view winPath) {

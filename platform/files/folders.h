@@ -9,12 +9,11 @@ namespace files {
 
 bool exists(std::string_view winPath);        // a file or a folder; any error gives false
 bool isFolder(std::string_view winPath);
-void copyFile(std::string_view from, std::string_view to);   // replaces the target
+// Replaces the target in one step (see rewrite.h); a missing source is error 53.
+void copyFile(std::string_view from, std::string_view to);
 // Whether two files hold the same bytes; any error gives false.
 bool sameBytes(std::string_view a, std::string_view b);
 void deleteFile(std::string_view winPath);    // a missing file is error 53
-// Moves a file onto another name in the same folder, replacing what is there in one step.
-void replaceFile(std::string_view from, std::string_view to);
 void makeFolder(std::string_view winPath);    // an existing one is error 75
 void removeFolder(std::string_view winPath);  // must be empty
 long long fileLength(std::string_view winPath);

@@ -1,27 +1,55 @@
 #pragma once
-// The one way a file is rewritten in place: it is copied to its name plus a suffix (".copy",
-// or ".cpy" for the rule-set catalogue), written anew from the copy, and the copy is deleted.
-// When anything fails midway the original bytes come back from the copy and the error passes
-// on to the caller, so a file is never left half-written.
+// The one way the program changes a file: its new content is written beside it under another
+// name, flushed to the disk, and renamed over it in one step, so that a failure, a full disk or
+// a program stopped midway leaves the file as it was or whole, never cut. On failure the file is
+// as it was, the new content beside it is gone, and the error names the file and the reason.
+// Files that must agree are written new together and replaced only once every one is whole.
+// TextOutput and copyFile go through the same step.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/files/textfile.h"
+
 namespace files {
 
-class TextInput;
-class TextOutput;
+// Several files changed in one step. Nothing changes on the disk before commit(); a set that is
+// not committed removes every new content it wrote and leaves every file as it was.
+class FileSet {
+public:
+  FileSet();
+  ~FileSet();
+  FileSet(const FileSet&) = delete;
+  FileSet& operator=(const FileSet&) = delete;
 
-void rewriteThroughCopy(std::string_view winPath, std::string_view copySuffix,
-                        const std::function<void(TextInput& copy, TextOutput& out)>& write);
+  // The new content of a file, written through the output (Append starts it with the file's
+  // present bytes). Closing the output only finishes it; commit() puts it in place.
+  TextOutput& write(std::string_view winPath, TextOutput::Mode mode = TextOutput::Mode::Output);
+  // The bytes of `from` as the new content of `to` (`from` must be a file: error 53).
+  void copy(std::string_view from, std::string_view to);
+  // A whole file already written (by this file layer) that takes the place of `to`.
+  void move(std::string_view from, std::string_view to);
+  // A file deleted once every new content is in place; a missing one is passed by.
+  void remove(std::string_view winPath);
 
-// Writes a whole file anew (truncate and write); on failure the previous content is back.
+  // Every new content finished, then every file replaced and the files to remove deleted. When
+  // a file cannot be replaced, those replaced already get their old content back, the deleted
+  // ones come back, and the error passes on.
+  void commit();
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Writes a whole file anew (created when missing) in one step.
 void rewriteWhole(std::string_view winPath, const std::function<void(TextOutput& out)>& write);
 
-// Writes a whole file under its name plus ".new" and then puts it in the file's place in one
-// step, so that the file is either as it was or complete, even when the program is stopped
-// midway. A file that may not be written (read-only) is error 70, as writing it in place is.
-// On failure the ".new" file is gone and the file as it was.
-void writeReplacing(std::string_view winPath, const std::function<void(TextOutput& out)>& write);
+// Writes a file anew from a copy of it: the file is copied to its name plus a suffix (".copy",
+// or ".cpy" for the rule-set catalogue), the new content is written from the copy and replaces
+// the file in one step, and the copy is deleted. A missing file is error 53.
+void rewriteThroughCopy(std::string_view winPath, std::string_view copySuffix,
+                        const std::function<void(TextInput& copy, TextOutput& out)>& write);
 
 } // namespace files

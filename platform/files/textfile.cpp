@@ -290,43 +290,45 @@ void TextInput::close() {
   impl_->text.shrink_to_fit();
 }
 
-// ---- TextOutput
+// ---- TextOutput: the text goes into a new file beside the file (detail::NewFile).
 
 struct TextOutput::Impl {
-  fs::path host;
-  std::FILE* file = nullptr;
+  fs::path host;                              // the file written
+  std::unique_ptr<detail::NewFile> owned;     // its new content, unless a FileSet holds it
+  detail::NewFile* file = nullptr;
+  bool open = false;
   bool inRecord = false;   // a field has been written on the current line
 
   void put(std::string_view utf8) {
-    if (!file) notOpen();
-    const std::string bytes = toAnsi(utf8);
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-      detail::fail(platform::errPathFileAccess, host);
+    if (!open) notOpen();
+    file->write(toAnsi(utf8));
   }
 
   void separate() {
     if (inRecord) put(",");
     inRecord = true;
   }
+
+  void start(detail::NewFile& newFile) {
+    file = &newFile;
+    host = newFile.target();
+    startWriting(host);
+    open = true;
+  }
 };
 
 TextOutput::TextOutput(std::string_view winPath, Mode mode) : impl_(std::make_unique<Impl>()) {
-  impl_->host = hostPath(winPath);
-  checkOpenable(impl_->host);
-  startWriting(impl_->host);
-  impl_->file = std::fopen(impl_->host.c_str(), mode == Mode::Append ? "ab" : "wb");
-  if (!impl_->file) {
-    const int error = errno;
-    endWriting(impl_->host);
-    detail::fail(detail::numberFor(std::error_code(error, std::generic_category()), platform::errPathNotFound),
-                 impl_->host);
-  }
+  impl_->owned = std::make_unique<detail::NewFile>(hostPath(winPath));
+  detail::NewFile& file = *impl_->owned;
+  std::error_code ec;
+  if (mode == Mode::Append && fs::is_regular_file(file.target(), ec)) file.append(file.target());
+  impl_->start(file);
 }
 
+TextOutput::TextOutput(detail::NewFile& file) : impl_(std::make_unique<Impl>()) { impl_->start(file); }
+
 TextOutput::~TextOutput() {
-  if (!impl_->file) return;
-  std::fclose(impl_->file);
-  endWriting(impl_->host);
+  if (impl_->open) endWriting(impl_->host);
 }
 
 void TextOutput::writeLine(std::string_view text) {
@@ -358,13 +360,13 @@ void TextOutput::endRecord() {
 }
 
 void TextOutput::close() {
-  std::FILE* file = impl_->file;
-  if (!file) return;
-  impl_->file = nullptr;
-  const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
-  const bool closed = std::fclose(file) == 0;
+  if (!impl_->open) return;
+  impl_->open = false;
   endWriting(impl_->host);
-  if (!flushed || !closed) detail::fail(platform::errPathFileAccess, impl_->host);
+  if (impl_->owned)
+    impl_->owned->place();
+  else
+    impl_->file->finish();
 }
 
 } // namespace files

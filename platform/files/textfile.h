@@ -3,7 +3,9 @@
 // In the program's own data files a line ends at CR LF or at a lone CR, and a lone LF stays
 // part of the line; a user's file (a mission, a briefing, a set-up file) comes from any editor
 // and its lines end at CR LF, LF or CR alike. Lines are written with CR LF. Files are closed by
-// the destructor on every path.
+// the destructor on every path. A file written is changed only when its output is closed, in
+// one step (see rewrite.h): until then it is as it was, and an output destroyed without close()
+// leaves it so.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +19,11 @@ enum class LineEnds {
   Data,   // CR LF or a lone CR: the shipped data files' strict reading
   Any,    // CR LF, LF or CR: a file of the user's or the game's, whatever wrote it
 };
+
+class FileSet;
+namespace detail {
+class NewFile;
+}
 
 class TextInput {
 public:
@@ -79,6 +86,7 @@ public:
 
 class TextOutput {
 public:
+  // Output: the file's new content; Append: its present content and what follows.
   enum class Mode { Output, Append };
   explicit TextOutput(std::string_view winPath, Mode mode = Mode::Output);  // error 76 for a missing folder
   ~TextOutput();
@@ -94,9 +102,14 @@ public:
   void writeInteger(long value);
   void endRecord();
 
-  void close();                            // flushes; a failed write is error 75
+  // Puts the new content in the file's place (for an output of a FileSet: finishes it, and
+  // the set puts it in place). A full disk is error 61, another failed write error 75.
+  void close();
 
 private:
+  friend class FileSet;
+  explicit TextOutput(detail::NewFile& file);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

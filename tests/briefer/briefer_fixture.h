@@ -53,6 +53,8 @@ protected:
     const std::string target = as.empty() ? name : as;
     fs::copy_file(fs::path(ALDEV_REFERENCE_DIR) / "missions" / name, fx.gameDir / "Missions" / target,
                   fs::copy_options::overwrite_existing);
+    // A mission of the user's, which the user may write (the reference files are read-only).
+    fs::permissions(fx.gameDir / "Missions" / target, fs::perms::owner_write, fs::perm_options::add);
     return fx.gameFolder + "Missions\\" + target;
   }
   // A file of the Missions folder with these bytes.

@@ -1,12 +1,18 @@
 // Rewriting in place: a failure at any point leaves the original file byte for byte.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/error.h"
+#include "platform/files/folders.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -104,7 +110,7 @@ TEST(RewriteWhole, FailureBringsBackThePreviousContentOrNothing) {
   EXPECT_EQ(TempDir::read(file), "5\r\n");
 }
 
-TEST(WriteReplacing, TheFileIsEitherAsItWasOrComplete) {
+TEST(RewriteWhole, TheFileIsEitherAsItWasOrComplete) {
   TempDir dir;
   const auto file = dir.write("set.vxmg", kOriginal);
   const fs::path fresh = file.string() + ".new";
@@ -113,16 +119,16 @@ TEST(WriteReplacing, TheFileIsEitherAsItWasOrComplete) {
     EXPECT_EQ(TempDir::read(file), kOriginal);   // the file is untouched while writing
     throw platform::RuntimeError(platform::errPathFileAccess, "disk");
   };
-  EXPECT_THROW(files::writeReplacing(dir.win() + "set.vxmg", fail), platform::RuntimeError);
+  EXPECT_THROW(files::rewriteWhole(dir.win() + "set.vxmg", fail), platform::RuntimeError);
   EXPECT_EQ(TempDir::read(file), kOriginal);
   EXPECT_FALSE(fs::exists(fresh));
-  EXPECT_THROW(files::writeReplacing(dir.win() + "other.vxmg", fail), platform::RuntimeError);
+  EXPECT_THROW(files::rewriteWhole(dir.win() + "other.vxmg", fail), platform::RuntimeError);
   EXPECT_FALSE(fs::exists(dir.path() / "other.vxmg"));
 
   // A read-only file is refused as writing it in place is.
   fs::permissions(file, fs::perms::owner_read);
   try {
-    files::writeReplacing(dir.win() + "set.vxmg", [](TextOutput& out) { out.writeLine("x"); });
+    files::rewriteWhole(dir.win() + "set.vxmg", [](TextOutput& out) { out.writeLine("x"); });
     ADD_FAILURE() << "a read-only file was replaced";
   } catch (const platform::RuntimeError& error) {
     EXPECT_EQ(error.Number(), platform::errPermissionDenied);
@@ -130,9 +136,213 @@ TEST(WriteReplacing, TheFileIsEitherAsItWasOrComplete) {
   EXPECT_EQ(TempDir::read(file), kOriginal);
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 
-  files::writeReplacing(dir.win() + "set.vxmg", [](TextOutput& out) { out.writeLine("whole"); });
+  files::rewriteWhole(dir.win() + "set.vxmg", [](TextOutput& out) { out.writeLine("whole"); });
   EXPECT_EQ(TempDir::read(file), "whole\r\n");
   EXPECT_FALSE(fs::exists(fresh));
 }
 
 } // namespace
+
+namespace {
+
+// Every name in the folder, sorted.
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+int errorOf(const std::function<void()>& body, std::string* text = nullptr) {
+  try {
+    body();
+  } catch (const platform::RuntimeError& error) {
+    if (text) *text = error.what();
+    return error.Number();
+  }
+  return 0;
+}
+
+} // namespace
+
+TEST(FileSet, TheFilesChangeTogetherOrNotAtAll) {
+  TempDir dir;
+  dir.write("a.ini", "old a\r\n");
+  dir.write("b.ini", kOriginal);
+  dir.write("gone.ini", "old gone\r\n");
+  const std::vector<std::string> before = namesIn(dir.path());
+  {
+    // The writing fails midway: nothing changed, nothing left beside.
+    files::FileSet set;
+    set.write(dir.win() + "a.ini").writeLine("new a");
+    set.write(dir.win() + "c.ini").writeLine("new c");
+    set.remove(dir.win() + "gone.ini");
+    TextOutput& b = set.write(dir.win() + "b.ini");
+    b.writeLine("half of b");
+    EXPECT_EQ(TempDir::read(dir.path() / "a.ini"), "old a\r\n");
+  }
+  EXPECT_EQ(namesIn(dir.path()), before);
+  EXPECT_EQ(TempDir::read(dir.path() / "a.ini"), "old a\r\n");
+  EXPECT_EQ(TempDir::read(dir.path() / "b.ini"), kOriginal);
+
+  files::FileSet set;
+  set.write(dir.win() + "a.ini").writeLine("new a");
+  set.write(dir.win() + "c.ini").writeLine("new c");
+  set.write(dir.win() + "b.ini", TextOutput::Mode::Append).writeLine("more");
+  set.copy(dir.win() + "a.ini", dir.win() + "copy of a.ini");   // the bytes of a as they are now
+  set.remove(dir.win() + "gone.ini");
+  set.remove(dir.win() + "never there.ini");
+  set.commit();
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.ini", "b.ini", "c.ini", "copy of a.ini"}));
+  EXPECT_EQ(TempDir::read(dir.path() / "a.ini"), "new a\r\n");
+  EXPECT_EQ(TempDir::read(dir.path() / "b.ini"), kOriginal + "more\r\n");
+  EXPECT_EQ(TempDir::read(dir.path() / "c.ini"), "new c\r\n");
+  EXPECT_EQ(TempDir::read(dir.path() / "copy of a.ini"), "old a\r\n");
+}
+
+TEST(FileSet, AFileThatCannotBeReplacedBringsBackTheOnesReplacedBefore) {
+  TempDir dir;
+  dir.write("a.ini", "old a\r\n");
+  dir.write("b.ini", "old b\r\n");
+  dir.write("gone.ini", "old gone\r\n");
+  files::FileSet set;
+  set.write(dir.win() + "a.ini").writeLine("new a");
+  set.write(dir.win() + "new.ini").writeLine("new file");
+  set.write(dir.win() + "b.ini").writeLine("new b");
+  set.write(dir.win() + "c.ini").writeLine("new c");
+  set.remove(dir.win() + "gone.ini");
+  // Between the writing and the replacing, a folder takes the last file's name.
+  fs::create_directories(dir.path() / "c.ini" / "inside");
+  std::string text;
+  EXPECT_EQ(errorOf([&] { set.commit(); }, &text), platform::errPathFileAccess);
+  EXPECT_NE(text.find((dir.path() / "c.ini").string()), std::string::npos) << text;
+  EXPECT_EQ(TempDir::read(dir.path() / "a.ini"), "old a\r\n");
+  EXPECT_EQ(TempDir::read(dir.path() / "b.ini"), "old b\r\n");
+  EXPECT_EQ(TempDir::read(dir.path() / "gone.ini"), "old gone\r\n");
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.ini", "b.ini", "c.ini", "gone.ini"}));
+}
+
+TEST(FileSet, AFileIsChangedNeverInPlace) {
+  // The old file's own bytes never change: whoever has it open reads it whole, and the new
+  // content is another file under the name.
+  TempDir dir;
+  const fs::path file = dir.write("data.ini", kOriginal);
+  std::ifstream held(file, std::ios::binary);
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  files::rewriteWhole(dir.win() + "data.ini", [](TextOutput& out) { out.writeLine("new"); });
+  files::copyFile(dir.win() + "data.ini", dir.win() + "data.ini");
+  files::rewriteThroughCopy(dir.win() + "data.ini", ".copy", [](TextInput& in, TextOutput& out) {
+    out.writeLine(in.readLine() + "er");
+  });
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  EXPECT_EQ(TempDir::read(file), "newer\r\n");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(held), {}), kOriginal);
+}
+
+TEST(FileSet, TheFileKeepsItsPermissionsAndLinksAndACopyIsWritable) {
+  TempDir dir;
+  const fs::path own = dir.write("own.ini", "x\r\n");
+  fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write);
+  files::rewriteWhole(dir.win() + "own.ini", [](TextOutput& out) { out.writeLine("y"); });
+  EXPECT_EQ(fs::status(own).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+
+  // A name that points to the file: the file gets the new content, the name stays a link.
+  const fs::path real = dir.write("real/file.ini", "x\r\n");
+  fs::create_symlink(real, dir.path() / "link.ini");
+  files::rewriteWhole(dir.win() + "link.ini", [](TextOutput& out) { out.writeLine("through the link"); });
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "link.ini"));
+  EXPECT_EQ(TempDir::read(real), "through the link\r\n");
+
+  // A copy of a read-only file is the program's to write again.
+  const fs::path shipped = dir.write("shipped.mis", "x\r\n");
+  fs::permissions(shipped, fs::perms::owner_read);
+  files::copyFile(dir.win() + "shipped.mis", dir.win() + "staged.mis");
+  files::rewriteWhole(dir.win() + "staged.mis", [](TextOutput& out) { out.writeLine("changed"); });
+  EXPECT_EQ(TempDir::read(dir.path() / "staged.mis"), "changed\r\n");
+}
+
+TEST(FileSet, WhatAStoppedProgramLeftBesideAFileIsNoHindrance) {
+  TempDir dir;
+  dir.write("data.ini", "old\r\n");
+  dir.write("data.ini.~new", "cut ne");
+  dir.write("data.ini.~old", "old\r\n");
+  dir.write("data.ini.copy", "cut co");
+  files::rewriteThroughCopy(dir.win() + "data.ini", ".copy", [](TextInput& in, TextOutput& out) {
+    out.writeLine(in.readLine() + "!");
+  });
+  EXPECT_EQ(TempDir::read(dir.path() / "data.ini"), "old!\r\n");
+  EXPECT_FALSE(fs::exists(dir.path() / "data.ini.~new"));
+  EXPECT_FALSE(fs::exists(dir.path() / "data.ini.copy"));
+}
+
+// The new content's name stays within the system's limits on a name, so that a file whose own
+// name is as long as the system allows can be written.
+TEST(FileSet, NamesUpToTheSystemsLimitCanBeWritten) {
+  TempDir dir;
+  std::string twoByteName;
+  while (twoByteName.size() + 2 <= 250) twoByteName += "\xC3\xA4";   // ä
+  for (const std::string& name :
+       {std::string("a.ini"), std::string(246, 'n') + ".vxmg", std::string(250, 'n') + ".vxmg",
+        std::string(251, 'n') + ".ini", std::string(255, 'n'), twoByteName + ".vxmg"}) {
+    SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+    ASSERT_LE(name.size(), 255u);
+    files::rewriteWhole(dir.win() + name, [](TextOutput& out) { out.writeLine("first"); });
+    files::FileSet set;
+    set.write(dir.win() + name).writeLine("second");
+    set.write(dir.win() + "other.ini").writeLine("other");
+    set.commit();
+    EXPECT_EQ(TempDir::read(dir.path() / name), "second\r\n");
+    std::vector<std::string> both{name, "other.ini"};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(namesIn(dir.path()), both);
+    fs::remove(dir.path() / name);
+    fs::remove(dir.path() / "other.ini");
+  }
+  // Past the limit the system's reason is given.
+  std::string text;
+  EXPECT_EQ(errorOf([&] { files::rewriteWhole(dir.win() + std::string(256, 'n'), [](TextOutput&) {}); }, &text),
+            platform::errPathFileAccess);
+  EXPECT_NE(text.find("File name too long"), std::string::npos) << text;
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(FileSet, AFullDiskLeavesEveryFileAsItWasAndSaysSo) {
+  TempDir dir;
+  testing_support::SmallDisk disk(dir.path() / "disk", 64 * 1024);
+  const std::string folder = dir.win() + "disk\\";
+  const fs::path host = dir.path() / "disk";
+  std::ofstream(host / "a.ini", std::ios::binary) << "old a\r\n";
+  std::ofstream(host / "b.ini", std::ios::binary) << kOriginal;
+  const std::vector<std::string> before = namesIn(host);
+  const std::string big(40000, 'x');
+  std::ofstream(dir.path() / "big.mis", std::ios::binary) << big;
+  disk.leave(16 * 1024);
+
+  std::string text;
+  // One file.
+  EXPECT_EQ(errorOf([&] { files::rewriteWhole(folder + "b.ini", [&](TextOutput& out) { out.writeLine(big); }); }, &text),
+            platform::errDiskFull);
+  EXPECT_NE(text.find((host / "b.ini").string()), std::string::npos) << text;
+  EXPECT_NE(text.find(disk.mounted() ? "No space left on device" : "File too large"), std::string::npos) << text;
+  // Files that must agree: the first is whole, the second meets the full disk.
+  EXPECT_EQ(errorOf([&] {
+              files::FileSet set;
+              set.write(folder + "a.ini").writeLine("new a");
+              set.write(folder + "b.ini").writeLine(big);
+              set.commit();
+            }),
+            platform::errDiskFull);
+  // A copy, and a rewrite through a copy.
+  EXPECT_EQ(errorOf([&] { files::copyFile(dir.win() + "big.mis", folder + "b.ini"); }), platform::errDiskFull);
+  EXPECT_EQ(errorOf([&] {
+              files::rewriteThroughCopy(folder + "a.ini", ".copy", [&](TextInput&, TextOutput& out) { out.write(big); });
+            }),
+            platform::errDiskFull);
+  disk.clear();
+  EXPECT_EQ(namesIn(host), before);
+  EXPECT_EQ(TempDir::read(host / "a.ini"), "old a\r\n");
+  EXPECT_EQ(TempDir::read(host / "b.ini"), kOriginal);
+}

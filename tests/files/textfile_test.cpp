@@ -232,8 +232,16 @@ TEST(TextOutput, WritesLinesAndRecordsWithCrLfInAnsi) {
   {
     TextOutput out(path, TextOutput::Mode::Append);
     out.writeLine("more");
-  }   // the destructor closes
+  }   // not closed: the file is as it was
+  EXPECT_EQ(TempDir::read(dir.path() / "o.ini"), written);
+  {
+    TextOutput out(path, TextOutput::Mode::Append);
+    out.writeLine("more");
+    out.close();
+  }
   EXPECT_EQ(TempDir::read(dir.path() / "o.ini"), written + "more\r\n");
+  // Nothing beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(TextFiles, AllBytesRoundTrip) {
@@ -251,6 +259,7 @@ TEST(TextFiles, AllBytesRoundTrip) {
   {
     TextOutput out(dir.win() + "back.bin");
     out.write(text);
+    out.close();
   }
   EXPECT_EQ(TempDir::read(dir.path() / "back.bin"), bytes);
 }
@@ -271,7 +280,7 @@ TEST(TextFiles, OpenErrors) {
       {"write, missing folder", [&] { TextOutput out(root + "no\\f.txt"); }, platform::errPathNotFound},
       {"write, a folder", [&] { TextOutput out(root + "sub\\"); }, platform::errPathFileAccess},
       {"write, unmapped drive", [&] { TextOutput out("Q:\\f.txt"); }, platform::errPathNotFound},
-      {"flush fails", [&] { TextOutput out("/dev/full"); out.writeLine("x"); out.close(); },
+      {"write, a device", [&] { TextOutput out("/dev/full"); out.writeLine("x"); out.close(); },
        platform::errPathFileAccess},
       {"read after close", [&] { TextInput in(root + "sub\\f.txt"); in.close(); in.readLine(); },
        platform::errBadFileName},
@@ -299,12 +308,20 @@ TEST(KeptReads, ReadOnceButSeeEveryChangeOfTheFileLayer) {
       std::string seen;
     };
     const std::vector<Change> changes = {
-        {"a write", [&] { TextOutput(a).writeLine("3"); }, "3"},
+        {"a write",
+         [&] {
+           TextOutput out(a);
+           out.writeLine("3");
+           out.close();
+         },
+         "3"},
         {"a copy", [&] { files::copyFile(b, a); }, "x"},
         {"a deletion and a new file",
          [&] {
            files::deleteFile(a);
-           TextOutput(a, TextOutput::Mode::Append).writeLine("4");
+           TextOutput out(a, TextOutput::Mode::Append);
+           out.writeLine("4");
+           out.close();
          },
          "4"},
         {"a new folder", [&] { dir.write("a.txt", "5\r\n"); files::makeFolder(dir.win() + "sub"); }, "5"},
@@ -313,9 +330,10 @@ TEST(KeptReads, ReadOnceButSeeEveryChangeOfTheFileLayer) {
       c.make();
       EXPECT_EQ(first(a), c.seen) << c.name;
     }
-    // Open for writing: what a read finds then is not kept.
+    // Open for writing: the file is as it was until it is closed, and what a read finds then
+    // is not kept.
     TextOutput out(a);
-    EXPECT_EQ(TextInput(a).readAll(), "");
+    EXPECT_EQ(TextInput(a).readAll(), "5\r\n");
     out.writeLine("6");
     out.close();
     EXPECT_EQ(first(a), "6");

@@ -209,6 +209,7 @@ TEST_F(CloneNames, WriteCloneWingAppendsTheNamesToTheList) {
     files::TextOutput out(staging() + "list.mis");
     out.writeLine("[Wing]");
     EXPECT_TRUE(app::WriteCloneWing(program, out));
+    out.close();
   }
   EXPECT_EQ(stagedLines("list.mis"), (Lines{"[Wing]", "  ra01", "  rb00"}));
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -145,45 +146,58 @@ bool HasCloneFlights(Program& program) {
 
 bool MakeCloneWingFiles(Program& program) {
   const std::string staging = StagingFolder(program);
+  // The names found until a failure stay in the work files, which the later steps read.
+  std::optional<files::TextOutput> total, clones, seed;
+  auto closeAll = [&] {
+    for (std::optional<files::TextOutput>* out : {&seed, &clones, &total})
+      if (*out) (*out)->close();
+  };
   return TrappedWith(
       [&] {
-        for (const char* name : {kCloneUsedFile, kTotalUsedFile})
-          if (FileExists(staging + name)) files::deleteFile(staging + name);
-        for (int row = 1; row <= frmTracker::kWingRows; ++row)
-          if (FileExists(SeedCloneFile(program, row))) files::deleteFile(SeedCloneFile(program, row));
-        files::copyFile(staging + kSeedsUsedFile, staging + kTotalUsedFile);
+        try {
+          for (const char* name : {kCloneUsedFile, kTotalUsedFile})
+            if (FileExists(staging + name)) files::deleteFile(staging + name);
+          for (int row = 1; row <= frmTracker::kWingRows; ++row)
+            if (FileExists(SeedCloneFile(program, row))) files::deleteFile(SeedCloneFile(program, row));
+          files::copyFile(staging + kSeedsUsedFile, staging + kTotalUsedFile);
 
-        // Every name taken so far: the seeds of the total list, then each clone's the moment
-        // it is taken.
-        std::set<std::string> taken;
-        {
-          files::TextInput seeds(staging + kTotalUsedFile);
-          while (!seeds.atEnd()) taken.insert(seeds.readLine());
-        }
-        files::TextOutput total(staging + kTotalUsedFile, files::TextOutput::Mode::Append);
-        files::TextOutput clones(staging + kCloneUsedFile);
-        RegimentRecords records(program.gDataFolder + "fd_Regiments.ini");
-        const bool red = Main(program).optRed.Value();
-
-        for (int row = 1; row <= frmTracker::kWingRows; ++row) {
-          const std::string count = Cell(program, row, kTrakAdd);
-          if (!hasClones(count)) continue;
-          const int n = PlanWhole(count, "The clone flights of " + PlanRowWords(row));
-          // The player's side searches its own column, the other side the other one.
-          const int column = (row <= 8) == red ? kRedCode : kBlueCode;
-          std::string current = Cell(program, row, kTrakReg);
-          files::TextOutput seed(SeedCloneFile(program, row));
-          for (int clone = 1; clone <= n; ++clone) {
-            const std::string name = findFreeName(records, column, current, taken);
-            if (name.empty())
-              throw platform::RuntimeError(platform::errInvalidCall, "no wing name is left for the clones of " +
-                                                                         PlanRowWords(row));
-            WriteLine(clones, name);
-            WriteLine(total, name);
-            WriteLine(seed, name);
-            taken.insert(name);
+          // Every name taken so far: the seeds of the total list, then each clone's the moment
+          // it is taken.
+          std::set<std::string> taken;
+          {
+            files::TextInput seeds(staging + kTotalUsedFile);
+            while (!seeds.atEnd()) taken.insert(seeds.readLine());
           }
+          total.emplace(staging + kTotalUsedFile, files::TextOutput::Mode::Append);
+          clones.emplace(staging + kCloneUsedFile);
+          RegimentRecords records(program.gDataFolder + "fd_Regiments.ini");
+          const bool red = Main(program).optRed.Value();
+
+          for (int row = 1; row <= frmTracker::kWingRows; ++row) {
+            const std::string count = Cell(program, row, kTrakAdd);
+            if (!hasClones(count)) continue;
+            const int n = PlanWhole(count, "The clone flights of " + PlanRowWords(row));
+            // The player's side searches its own column, the other side the other one.
+            const int column = (row <= 8) == red ? kRedCode : kBlueCode;
+            std::string current = Cell(program, row, kTrakReg);
+            seed.emplace(SeedCloneFile(program, row));
+            for (int clone = 1; clone <= n; ++clone) {
+              const std::string name = findFreeName(records, column, current, taken);
+              if (name.empty())
+                throw platform::RuntimeError(platform::errInvalidCall, "no wing name is left for the clones of " +
+                                                                           PlanRowWords(row));
+              WriteLine(*clones, name);
+              WriteLine(*total, name);
+              WriteLine(*seed, name);
+              taken.insert(name);
+            }
+            seed->close();
+          }
+        } catch (...) {
+          closeAll();
+          throw;
         }
+        closeAll();
       },
       [&](const std::exception&) { FileErrorBox(program, kFileHandling, "Main->MakeCloneWingFiles"); });
 }

@@ -20,6 +20,7 @@
 #include "app/writer/ground/postprocess.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
+#include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -87,7 +88,9 @@ public:
   // The new file of a name already given out.
   std::string pathOf(const std::string& name) const { return staging_ + name + kNew; }
   void replaceStaged() {
-    for (const std::string& name : names_) files::replaceFile(staging_ + name + kNew, staging_ + name);
+    files::FileSet set;
+    for (const std::string& name : names_) set.move(staging_ + name + kNew, staging_ + name);
+    set.commit();
   }
   // The first new file that breaks the game's syntax, with its fault; nothing when all are sound.
   std::string syntaxFault() const {
