@@ -340,7 +340,7 @@ struct QtHost::Item {
   bool colored = false;
   bool multiLine = false;      // text boxes: a plain text edit
   bool graphical = false;      // option buttons: a push button
-  int selStart = -1, selLength = -1;
+  unsigned caretPlacements = ~0u;   // text boxes: the model's count of carets placed by code
 };
 
 class QtHost::Context : public QObject {
@@ -673,7 +673,12 @@ struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
   }
   void show(const Wiring& wiring, ui::ComboBox& model, QComboBox* combo, Item&) const override {
     bool editable = model.ComboStyle() != ui::ComboBox::DropDownList;
-    if (combo->isEditable() != editable) combo->setEditable(editable);
+    if (combo->isEditable() != editable) {
+      combo->setEditable(editable);
+      // The system's editable lists take the text as typed; Qt's would complete it to an item
+      // and select the rest, also where the user types in the middle.
+      if (editable) combo->setCompleter(nullptr);
+    }
     if (QLineEdit* edit = combo->lineEdit(); edit && !wiring.mapped(edit)) {
       wiring.map(edit, model);
       auto send = wiring.sender(model);
@@ -690,8 +695,19 @@ struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
       combo->clear();
       combo->addItems(items);
     }
-    combo->setCurrentIndex(model.ListIndex());
-    if (editable && combo->currentText() != qstr(model.Text())) combo->setEditText(qstr(model.Text()));
+    if (!editable) {
+      combo->setCurrentIndex(model.ListIndex());
+      return;
+    }
+    // The item that the user's typing names is chosen with it, which writes the same text into
+    // the edit field anew: the user's caret stays where it was.
+    QLineEdit* edit = combo->lineEdit();
+    const QString typed = edit->text();
+    const int caret = edit->cursorPosition();
+    if (combo->currentIndex() != model.ListIndex()) combo->setCurrentIndex(model.ListIndex());
+    if (edit->text() != qstr(model.Text())) combo->setEditText(qstr(model.Text()));
+    if (edit->text() == typed && edit->cursorPosition() != caret && !edit->hasSelectedText())
+      edit->setCursorPosition(caret);
   }
   // The text it shows, and every value of a list of short values (hours, minutes, counts).
   int captionWidth(ui::Control& control, const Item& item) const override {
@@ -755,12 +771,44 @@ struct ListBoxAdapter : AdapterFor<ui::ListBox, QListWidget> {
 };
 
 // A single-line text box is a line edit, a multi-line one a plain text edit.
+//
+// The model learns the user's text and caret together, in one step: a text widget reports a
+// caret move before the text change it belongs to, and a caret checked against the old text
+// would land elsewhere. A caret report is therefore taken only while the widget shows the
+// model's text; otherwise the text change follows and carries the caret. The widget's caret is
+// moved only where code placed one or replaced the text, never to echo the user's own.
 struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
-  // Positions count in the text the widget shows, which the model holds by now or next.
+  // The widget's selection as its start and end, whatever side the user dragged from.
+  static std::pair<int, int> selection(QWidget* widget) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+      if (!line->hasSelectedText()) return {line->cursorPosition(), line->cursorPosition()};
+      return {line->selectionStart(), line->selectionEnd()};
+    }
+    const QTextCursor cursor = static_cast<QPlainTextEdit*>(widget)->textCursor();
+    return {cursor.selectionStart(), cursor.selectionEnd()};
+  }
+  static QString shownText(QWidget* widget) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->text();
+    return static_cast<QPlainTextEdit*>(widget)->toPlainText();
+  }
+
+  // The user changed the text: the text and the caret as the widget shows them now.
   template <class Send>
-  static void sendCaret(const Send& send, ui::TextBox* target, const std::string& shown, int start, int end) {
-    const int from = modelPosition(shown, start);
-    const int length = modelPosition(shown, end) - from;
+  static void sendEdit(const Send& send, ui::TextBox* target, QWidget* widget) {
+    const std::string text = toCrLf(shownText(widget));
+    const auto [start, end] = selection(widget);
+    const int from = modelPosition(text, start);
+    const int length = modelPosition(text, end) - from;
+    send([target, text, from, length] { target->userEdit(text, from, length); });
+  }
+  // The user moved the caret or the selection over the text that the model holds.
+  template <class Send>
+  static void sendCaret(const Send& send, ui::TextBox* target, QWidget* widget) {
+    const std::string& text = target->Text();
+    if (shownText(widget) != toLf(text)) return;   // a text change is on its way
+    const auto [start, end] = selection(widget);
+    const int from = modelPosition(text, start);
+    const int length = modelPosition(text, end) - from;
     send([target, from, length] { target->userSelect(from, length); });
   }
 
@@ -770,62 +818,45 @@ struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
     item.multiLine = model.MultiLine();
     if (!item.multiLine) {
       auto* line = new QLineEdit(wiring.client());
-      QObject::connect(line, &QLineEdit::textEdited, wiring.context(), [send, target](const QString& text) {
-        send([target, text] { target->userEdit(str(text)); });
-      });
+      QObject::connect(line, &QLineEdit::textEdited, wiring.context(),
+                       [send, target, line](const QString&) { sendEdit(send, target, line); });
       // The caret and the selection as the user leaves them: code inserts there.
-      QObject::connect(line, &QLineEdit::selectionChanged, wiring.context(), [send, target, line] {
-        sendCaret(send, target, str(line->text()),
-                  line->hasSelectedText() ? line->selectionStart() : line->cursorPosition(),
-                  line->hasSelectedText() ? line->selectionEnd() : line->cursorPosition());
-      });
-      QObject::connect(line, &QLineEdit::cursorPositionChanged, wiring.context(), [send, target, line](int, int now) {
-        if (!line->hasSelectedText()) sendCaret(send, target, str(line->text()), now, now);
-      });
+      QObject::connect(line, &QLineEdit::selectionChanged, wiring.context(),
+                       [send, target, line] { sendCaret(send, target, line); });
+      QObject::connect(line, &QLineEdit::cursorPositionChanged, wiring.context(),
+                       [send, target, line](int, int) { sendCaret(send, target, line); });
       return line;
     }
     auto* edit = new QPlainTextEdit(wiring.client());
-    QObject::connect(edit, &QPlainTextEdit::textChanged, wiring.context(), [send, target, edit] {
-      std::string text = toCrLf(edit->toPlainText());
-      send([target, text] { target->userEdit(text); });
-    });
-    QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, wiring.context(), [send, target, edit] {
-      const QTextCursor cursor = edit->textCursor();
-      sendCaret(send, target, toCrLf(edit->toPlainText()), cursor.selectionStart(), cursor.selectionEnd());
-    });
+    QObject::connect(edit, &QPlainTextEdit::textChanged, wiring.context(),
+                     [send, target, edit] { sendEdit(send, target, edit); });
+    QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, wiring.context(),
+                     [send, target, edit] { sendCaret(send, target, edit); });
     return edit;
   }
   bool rebuild(ui::Control& control, const Item& item) const override {
     return static_cast<ui::TextBox&>(control).MultiLine() != item.multiLine;
   }
   void show(const Wiring&, ui::TextBox& model, QWidget* widget, Item& item) const override {
-    bool textSet = false;
-    int start = viewPosition(model.Text(), model.SelStart());
-    int end = viewPosition(model.Text(), model.SelStart() + model.SelLength());
-    bool caretSet = model.SelStart() != item.selStart || model.SelLength() != item.selLength;
+    const QString text = toLf(model.Text());
+    const bool textSet = shownText(widget) != text;
+    const bool caretPlaced = model.CaretPlacements() != item.caretPlacements;
+    item.caretPlacements = model.CaretPlacements();
+    const int start = viewPosition(model.Text(), model.SelStart());
+    const int end = viewPosition(model.Text(), model.SelStart() + model.SelLength());
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-      if (line->text() != qstr(model.Text())) {
-        line->setText(qstr(model.Text()));
-        textSet = true;
-      }
-      line->setReadOnly(model.Locked());
-      line->setMaxLength(model.MaxLength() > 0 ? model.MaxLength() : 32767);
-      // A caret that the user placed is in the model already: setting it again would turn a
-      // selection being dragged around.
-      const int shownStart = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-      const int shownEnd = line->hasSelectedText() ? line->selectionEnd() : shownStart;
-      if (textSet || (caretSet && (shownStart != start || shownEnd != end))) line->setSelection(start, end - start);
+      if (textSet) line->setText(text);
+      if (line->isReadOnly() != model.Locked()) line->setReadOnly(model.Locked());
+      // Setting the limit sets the text anew, and the caret with it.
+      const int limit = model.MaxLength() > 0 ? model.MaxLength() : 32767;
+      if (line->maxLength() != limit) line->setMaxLength(limit);
+      if (textSet || caretPlaced) line->setSelection(start, end - start);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-      QString text = toLf(model.Text());
-      if (edit->toPlainText() != text) {
-        edit->setPlainText(text);
-        textSet = true;
-      }
-      edit->setReadOnly(model.Locked());
-      const QTextCursor shown = edit->textCursor();
-      if (textSet || (caretSet && (shown.selectionStart() != start || shown.selectionEnd() != end))) {
+      if (textSet) edit->setPlainText(text);
+      if (edit->isReadOnly() != model.Locked()) edit->setReadOnly(model.Locked());
+      if (textSet || caretPlaced) {
         QTextCursor cursor = edit->textCursor();
-        int length = static_cast<int>(text.size());
+        const int length = static_cast<int>(text.size());
         cursor.setPosition(std::min(start, length));
         cursor.setPosition(std::min(end, length), QTextCursor::KeepAnchor);
         edit->setTextCursor(cursor);
@@ -833,8 +864,6 @@ struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
         if (start == 0) edit->verticalScrollBar()->setValue(0);
       }
     }
-    item.selStart = model.SelStart();
-    item.selLength = model.SelLength();
   }
 };
 

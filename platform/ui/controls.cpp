@@ -255,6 +255,7 @@ void TextBox::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   selStart_ = std::min<int>(selStart_, static_cast<int>(text_.size()));
+  selLength_ = std::min<int>(selLength_, static_cast<int>(text_.size()) - selStart_);
   changed();
   Change();
 }
@@ -269,12 +270,31 @@ void TextBox::setSelStart(int position) {
   if (position < 0) invalidProperty();
   selStart_ = std::min<int>(position, static_cast<int>(text_.size()));
   selLength_ = 0;
+  ++caretPlacements_;
   changed();
 }
 
-void TextBox::userEdit(const std::string& text) {
+void TextBox::setSelLength(int length) {
+  if (length < 0) invalidProperty();
+  selLength_ = std::min<int>(length, static_cast<int>(text_.size()) - selStart_);
+  ++caretPlacements_;
+  changed();
+}
+
+void TextBox::userEdit(const std::string& text, int selStart, int selLength) {
   if (!takesInput() || locked_) return;
-  setText(text);
+  std::string typed = text;
+  if (maxLength_ > 0 && static_cast<int>(typed.size()) > maxLength_) typed.resize(maxLength_);
+  const int size = static_cast<int>(typed.size());
+  // The caret goes with the text in one step: a caret checked against the old text would land
+  // elsewhere.
+  const int start = selStart < 0 ? size : std::min(selStart, size);
+  selStart_ = start;
+  selLength_ = std::clamp(selLength, 0, size - start);
+  if (typed == text_) return;
+  text_ = std::move(typed);
+  changed();
+  Change();
 }
 
 void TextBox::userSelect(int start, int length) {

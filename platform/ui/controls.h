@@ -190,13 +190,19 @@ public:
   void setLocked(bool value);
   int MaxLength() const { return maxLength_; }
   void setMaxLength(int value) { maxLength_ = value; }
-  // The caret, in characters. Setting it to 0 scrolls the window to the top of the text.
+  // The caret and the selection, in bytes of the text. Code placing them moves the window's
+  // caret; setting SelStart to 0 also scrolls the window to the top of the text.
   int SelStart() const { return selStart_; }
   void setSelStart(int position);
   int SelLength() const { return selLength_; }
-  void setSelLength(int length) { selLength_ = length; }
+  void setSelLength(int length);
+  // Counts the times code placed the caret or the selection. The window moves its caret only
+  // for these (and for a text it has to replace), never for what the user did himself.
+  unsigned CaretPlacements() const { return caretPlacements_; }
 
-  void userEdit(const std::string& text);
+  // The user's typing, pasting or deleting: the new text with the caret and the selection where
+  // the user left them (selStart -1: at the end). The Change handler sees that caret.
+  void userEdit(const std::string& text, int selStart = -1, int selLength = 0);
   // The caret and selection where the user left them; the window shows them already.
   void userSelect(int start, int length);
 
@@ -210,6 +216,7 @@ private:
   int maxLength_ = 0;
   int selStart_ = 0;
   int selLength_ = 0;
+  unsigned caretPlacements_ = 0;
 };
 
 class Label : public Control {

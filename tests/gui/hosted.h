@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "gui/qt_host.h"
@@ -208,6 +211,69 @@ inline void key(QWidget* widget, int code, const QString& text = QString()) {
 
 inline void type(QWidget* widget, const QString& text) {
   for (QChar c : text) key(widget, c.toUpper().unicode(), QString(c));
+}
+
+// Keys as a user presses them: one at a time, each to the widget that has the focus, with the
+// event loop running between two keys, so that everything the host does after a key has run
+// before the next one comes.
+inline void settle() { QTest::qWait(1); }
+
+inline void press(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr) << "no widget has the focus";
+  QTest::keyClick(focus, code, modifiers);
+  settle();
+}
+
+inline void typeKeys(const QString& text) {
+  for (QChar c : text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget has the focus";
+    QTest::keyClick(focus, c.toLatin1());
+    settle();
+  }
+}
+
+// Brings the widget's window forward and clicks into the widget, as the user does before
+// typing; the widget has the focus afterwards.
+inline void clickInto(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  QWidget* window = widget->window();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  settle();
+  QWidget* target = widget;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) target = area->viewport();
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+  settle();
+  ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString() << " did not take the focus";
+}
+
+// A user trying a text box that has the focus: a text typed over everything in it (a selection
+// replaced), a letter typed at the start, the end reached (Ctrl+End in a box of several lines,
+// then Return and a second line), the last word selected from the keyboard and typed over, a
+// paste at the start of the line. Returns the text the box must hold afterwards, line ends as
+// CR LF.
+inline std::string typeTheTrial(bool multiLine) {
+  QApplication::clipboard()->setText(QStringLiteral("Hello pilots"));
+  press(Qt::Key_A, Qt::ControlModifier);
+  typeKeys(QStringLiteral("abcdefgh"));
+  press(Qt::Key_Home);
+  typeKeys(QStringLiteral("X"));
+  if (multiLine) {
+    press(Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_Return);
+  } else {
+    press(Qt::Key_End);
+    typeKeys(QStringLiteral(" "));
+  }
+  typeKeys(QStringLiteral("END OF BRIEF"));
+  for (int i = 0; i < 5; ++i) press(Qt::Key_Left, Qt::ShiftModifier);
+  typeKeys(QStringLiteral("PLAN"));
+  press(Qt::Key_Home);
+  press(Qt::Key_V, Qt::ControlModifier);
+  typeKeys(QStringLiteral(" "));
+  return multiLine ? "Xabcdefgh\r\nHello pilots END OF PLAN" : "Hello pilots Xabcdefgh END OF PLAN";
 }
 
 // Runs act once on the first modal window that comes up (a box, a dialog, a modal form).

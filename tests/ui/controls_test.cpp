@@ -326,6 +326,43 @@ TEST(Forms, TheGreyedCloseBoxRefusesTheFrameButNotCode) {
   EXPECT_TRUE(h.app.Unload(h.form));
 }
 
+TEST(Controls, ATextBoxTakesTheUsersTextAndCaretTogether) {
+  Harness h;
+  ui::TextBox& box = h.form.txtText;
+  std::vector<std::string> seen;
+  box.Change = [&] { seen.push_back(box.Text() + "|" + std::to_string(box.SelStart())); };
+  box.setText("abc");
+  box.setSelStart(3);
+  const unsigned placed = box.CaretPlacements();
+  // Typed in the middle: the handler sees the caret after the typed letter, not one clamped
+  // against the old text.
+  box.userEdit("abXc", 3);
+  box.userSelect(1, 2);
+  EXPECT_EQ(box.SelStart(), 1);
+  EXPECT_EQ(box.SelLength(), 2);
+  box.userEdit("aYc", 2);   // a selection typed over
+  box.userEdit("aYcdef");   // no caret given: at the end
+  EXPECT_EQ(box.SelStart(), 6);
+  EXPECT_EQ(box.CaretPlacements(), placed) << "the user's caret is no placement by code";
+  box.setMaxLength(4);
+  box.userEdit("aYcdefgh", 8);
+  EXPECT_EQ(box.Text(), "aYcd");
+  EXPECT_EQ(box.SelStart(), 4);
+  box.setLocked(true);
+  box.userEdit("locked");
+  EXPECT_EQ(seen, (std::vector<std::string>{"abc|0", "abXc|3", "aYc|2", "aYcdef|6", "aYcd|4"}));
+
+  // Code's carets count, also one set where the caret already is; a selection stays in the text.
+  box.setSelStart(1);
+  box.setSelStart(1);
+  box.setSelLength(10);
+  EXPECT_EQ(box.CaretPlacements(), placed + 3);
+  EXPECT_EQ(box.SelLength(), 3);
+  box.setText("ab");   // a shorter text takes the selection with it
+  EXPECT_EQ(box.SelStart(), 1);
+  EXPECT_EQ(box.SelLength(), 1);
+}
+
 TEST(Forms, EnterPressesTheDefaultButtonUnlessTheFocusedControlTakesIt) {
   Harness h;
   h.form.cmdGo.setDefault(true);
