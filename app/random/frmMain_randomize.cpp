@@ -129,17 +129,20 @@ bool frmMain::randomizeOnce() {
   setMousePointer(ui::vbHourglass);
   RunFlags flags(p, *this);
 
-  // 2-4. Artillery, ground objects, side.
+  // 2-4. Artillery, ground objects, side. Each editor commits what was drawn, as reading a
+  // set-up does, so that its Cancel goes back to these values and not to the ones before.
   if (ticked(rules.chkDup(kDupArtillery))) {
     frmArtAI& art = p.form<frmArtAI>();
     art.optCustom.setValue(true);
     art.cmdRandom(0).Press();
     art.cmdRandom(1).Press();
+    art.cmdLoadGrid.Press();
   }
   if (ticked(rules.chkDup(kDupGround))) {
     frmGround& ground = p.form<frmGround>();
     ground.optCustom.setValue(true);
     ground.cmdRandomAll.Press();
+    ground.cmdLoadGrid.Press();
   }
   if (ticked(rules.chkTeam)) {
     if (coin() == 1) optRed.setValue(true);

@@ -10,6 +10,9 @@
 
 #include "app/briefing/frmBrief.h"
 #include "app/editors/flight/frmFlight.h"
+#include "app/editors/ground/frmArtAI.h"
+#include "app/editors/ground/frmGround.h"
+#include "app/setupfile/setupwriter.h"
 #include "app/shell/flightgrid.h"
 #include "app/writer/flights/mission.h"
 #include "tests/random/random_support.h"
@@ -163,6 +166,27 @@ TEST_F(Randomize, GlidersAndAces) {
   EXPECT_EQ(main->cmbPlayFlight.ListIndex(), 4);
   EXPECT_EQ(main->chkAirfield.Value(), 0);     // a glider on the player's side
   EXPECT_EQ(main->chkEnemyField.Value(), 1);
+  EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
+}
+
+// The artillery and ground editors commit what was drawn: opening either afterwards and
+// pressing Cancel keeps the drawn choices, as after reading a set-up.
+TEST_F(Randomize, TheEditorsKeepWhatWasDrawnThroughTheirCancel) {
+  app::frmRandom& w = rules();
+  setUp(2, {&w.chkDup(9), &w.chkDup(10)});
+  const std::string before = app::LastSaveLine(p);
+  randomize(0.7);
+  const std::string drawn = app::LastSaveLine(p);
+  ASSERT_NE(drawn, before);
+  app::frmArtAI& art = p.form<app::frmArtAI>();
+  app::frmGround& ground = p.form<app::frmGround>();
+  EXPECT_TRUE(art.optCustom.Value());
+  EXPECT_TRUE(ground.optCustom.Value());
+  shell_test::userEvent(p, [&] {
+    art.CancelButton.Press();
+    ground.cmdCancel.Press();
+  });
+  EXPECT_EQ(app::LastSaveLine(p), drawn);
   EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
 }
 
