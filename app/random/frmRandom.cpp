@@ -208,6 +208,11 @@ void frmRandom::LoadCurrentSet() {
     p.gRuleSetNo = line(0);
     cmbPickSet.setListIndex(InverseLoadTranslation(p, numbers, std::to_string(p.gRuleSetNo)));
     for (std::size_t i = 0; i < 4; ++i) boxes[i]->setValue(line(i + 1));
+    // A set that the catalogue no longer names (its box has been shown) gives way to the set
+    // that the list shows, so that the label, the number and Randomize Now agree.
+    if (cmbPickSet.ListIndex() < 0) return;
+    const int shown = RuleSetNumberAt(p, cmbPickSet.ListIndex());
+    if (shown != p.gRuleSetNo) WriteCurrentSet(shown);
   });
 }
 
