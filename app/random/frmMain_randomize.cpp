@@ -30,11 +30,20 @@ constexpr int kRuns = 3;
 enum DupBox { kDupRandomClone = 0, kDupSpacing, kDupOverBase, kDupPerWave, kDupWaveMinutes, kDupWaveAdd,
               kDupCloneSkill, kDupRuleSet, kDupSeparation, kDupArtillery, kDupGround };
 
-// The candidates of a side in a set: every record of its team or of either team, and those of
-// them that a player can fly.
+// The aircraft that the flight editor keeps to one a flight: a combination of craft flown as one.
+bool FliesAlone(const std::string& aircraft) {
+  return ContainsAny(aircraft, {"(Special)", "(Carrier)", "(Drone)", "(Remote)"});
+}
+
+// The candidates of a side in a set: every record of its team or of either team, those of
+// them that a player can fly, and of these the ones that fly two to a flight.
 struct Candidates {
   std::vector<RuleSetRecord> all;
   std::vector<RuleSetRecord> flyable;
+  std::vector<RuleSetRecord> flyablePairs;
+  // The flyable groups are groups of two aircraft, so they draw among the flyable aircraft that
+  // fly two to a flight; a set whose side has none of these gives them any flyable aircraft.
+  const std::vector<RuleSetRecord>& forFlyableGroups() const { return flyablePairs.empty() ? flyable : flyablePairs; }
 };
 
 Candidates candidatesOf(const std::vector<RuleSetRecord>& records, const std::string& team) {
@@ -42,7 +51,9 @@ Candidates candidatesOf(const std::vector<RuleSetRecord>& records, const std::st
   for (const RuleSetRecord& record : records) {
     if (!ServesTeam(record, team)) continue;
     c.all.push_back(record);
-    if (IsInString("(F)", record.aircraft)) c.flyable.push_back(record);
+    if (!IsInString("(F)", record.aircraft)) continue;
+    c.flyable.push_back(record);
+    if (!FliesAlone(record.aircraft)) c.flyablePairs.push_back(record);
   }
   return c;
 }
@@ -185,7 +196,7 @@ bool frmMain::randomizeOnce() {
   auto flyableGroup = [&](int row) { return row == base || row == base + 1 || row == base + 4 || row == base + 5; };
   for (int row = 1; row <= kGridFlights; ++row) {
     const Candidates& side = candidates[row <= kSideFlights ? 0 : 1];
-    const std::vector<RuleSetRecord>& from = flyableGroup(row) ? side.flyable : side.all;
+    const std::vector<RuleSetRecord>& from = flyableGroup(row) ? side.forFlyableGroups() : side.all;
     const int k = RandomIndex(p, cmbPlayFlight, 1, static_cast<int>(from.size()));
     if (k < 1 || k > static_cast<int>(from.size()))
       throw platform::RuntimeError(platform::errInvalidCall, "No aircraft to draw");
@@ -244,10 +255,7 @@ bool frmMain::randomizeOnce() {
       editor.cmbDelay.setListIndex(0);
     } else {
       if (ticked(rules.chkNumber)) {
-        const std::string& a = editor.cmbAircraft.Text();
-        const bool pair = IsInString("(Special)", a) || IsInString("(Carrier)", a) || IsInString("(Drone)", a) ||
-                          IsInString("(Remote)", a);
-        if (pair) draw(editor.cmbNumber, 0, 1);
+        if (FliesAlone(editor.cmbAircraft.Text())) draw(editor.cmbNumber, 0, 1);
         else whole(editor.cmbNumber);
       }
       if (ticked(rules.chkDelay)) draw(editor.cmbDelay, 0, 20);

@@ -79,11 +79,12 @@ TEST_F(Randomize, EightFlightsFromTheSetWithNoBoxTicked) {
        {"(F) I-16 Type 24 (1941)", "(F) I-16 Type 24 (1941)", "(F) I-16 Type 24 (1941)", "(F) I-16 Type 24 (1941)",
         "(F) Bf-109 E-4 (1940)", "(F) Bf-109 E-4 (1940)", "(F) Bf-109 E-4 (1940)", "(F) Bf-109 E-4 (1940)"},
        {"2", "2", "", "", "2", "2", "", ""}},
-      // The highest: flights 3 and 4, the last candidates.
+      // The highest: flights 3 and 4, the last candidates; the flyable groups the last that
+      // flies two to a flight (the drone, a combination flown as one, is kept to one).
       {0.999, 4,
-       {drone, drone, drone, drone, "He-111Z towing Me-321 (Special) (1942)", "He-111Z towing Me-321 (Special) (1942)",
-        "(F) Bf-109 G-6 (Ace) (1943)", "(F) Bf-109 G-6 (Ace) (1943)"},
-       {"", "", "", "", "", "", "", ""}},
+       {drone, drone, "(F) La-5FN (Ace) (1943)", "(F) La-5FN (Ace) (1943)", "He-111Z towing Me-321 (Special) (1942)",
+        "He-111Z towing Me-321 (Special) (1942)", "(F) Bf-109 G-6 (Ace) (1943)", "(F) Bf-109 G-6 (Ace) (1943)"},
+       {"", "", "2", "2", "", "", "2", "2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r);
@@ -145,6 +146,31 @@ TEST_F(Randomize, DrawnPositionsAndTheirValues) {
                                       : (row == 3 || row == 4 || row == 7 || row == 8);
       EXPECT_EQ(cell(row, app::kGridDelay), flyable ? "0" : c.delay);
     }
+  }
+  EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
+}
+
+// The flyable groups are groups of two: a combination flown as one (kept to one aircraft by
+// the flight editor) flies in them only when its side has no other flyable aircraft.
+TEST_F(Randomize, TheFlyableGroupsFlyTwoToAFlight) {
+  const std::string carrier = "(F) TB-3 Zveno with I-16 Drones (Carrier) (1941)";
+  const std::string remote = "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)";
+  write("rnd_set10000.ini", crlf({carrier + ",notused,temp,1", "(F) Yak-1 (1941),notused,temp,1",
+                                  remote + ",notused,temp,2"}));
+  app::AddRandomSet(p, "Pairs", "Made for a test.", 10000, true);
+  setUp(6);
+  main->optRed.setValue(true);
+  for (double r : {0.0, 0.5, 0.999}) {
+    SCOPED_TRACE(r);
+    randomize(r);
+    const int base = r == 0.0 ? 1 : r == 0.5 ? 2 : 3;
+    for (int row : {base, base + 1}) {
+      EXPECT_EQ(cell(row, app::kGridAircraft), "(F) Yak-1 (1941)");
+      EXPECT_EQ(cell(row, app::kGridPlanes), "2");
+      EXPECT_EQ(cell(row + 4, app::kGridAircraft), remote);
+      EXPECT_EQ(cell(row + 4, app::kGridPlanes), "1");
+    }
+    EXPECT_EQ(cell(main->cmbPlayFlight.ListIndex(), app::kGridAircraft), "(F) Yak-1 (1941)");
   }
   EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
 }
