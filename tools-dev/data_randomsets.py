@@ -11,6 +11,7 @@ stay out of the restricted sets.
 
 Called from make_data.py: write(make_data_module, game_classes_folder).
 """
+import csv
 import os
 
 RED_ORIGINS = {'ru', 'us', 'gb'}
@@ -20,8 +21,9 @@ BLUE_ORIGINS = {'de', 'ja', 'it', 'fi', 'ro', 'hu'}
 OKINAWA_RED = ['us:F4F', 'us:F6F', 'us:F4U', 'us:SBD', 'us:PBYX']
 
 # (number, title, flyable only, map sets: None for unrestricted, else (year, red countries and
-# families, red unit, blue countries, blue unit), description)
-# A red entry 'us:P_39' admits the family P_39 of that country only.
+# families, red unit's country, blue countries, blue unit's country), description)
+# A red entry 'us:P_39' admits the family P_39 of that country only. A unit's country is the
+# prefix of a country of the regiments catalogue; the set names that country's first unit.
 SETS = [
     (0, '(A)(U) Unlimited', False, None,
      'Every aircraft of the catalogue, AI and flyable, for either team.  Nothing is restricted by '
@@ -30,21 +32,21 @@ SETS = [
      'Every flyable aircraft of the catalogue, for either team.  AI-only types such as transports '
      'and gliders are left out.'),
     (2, '(A)(R) Kuban 1943', False,
-     (1943, ['ru', 'us:P_39', 'us:A_20', 'us:P_40'], 'Soviet Union (VVS)', ['de'], 'Germany (Luftwaffe)'),
+     (1943, ['ru', 'us:P_39', 'us:A_20', 'us:P_40'], '[Ru]', ['de'], '[De]'),
      'The air war over the Kuban bridgehead in 1943.\n'
      'Red: the Soviet air force with its lend-lease types, in service by the end of 1943.\n'
      'Blue: the Luftwaffe, in service by the end of 1943.'),
     (3, '(F)(R) Kuban 1943', True,
-     (1943, ['ru', 'us:P_39', 'us:A_20', 'us:P_40'], 'Soviet Union (VVS)', ['de'], 'Germany (Luftwaffe)'),
+     (1943, ['ru', 'us:P_39', 'us:A_20', 'us:P_40'], '[Ru]', ['de'], '[De]'),
      'The Kuban set with flyable aircraft only, for dogfight arenas where every aircraft must be '
      'flown by a player.'),
     (4, '(A)(R) Okinawa 1945', False,
-     (1945, OKINAWA_RED, 'USA (US Navy)', ['ja'], 'Japan (Navy)'),
+     (1945, OKINAWA_RED, '[UN]', ['ja'], '[IN]'),
      'The battle for Okinawa in 1945.\n'
      'Red: the aircraft of the US Navy and Marine Corps.\n'
      'Blue: Japanese aircraft.'),
     (5, '(F)(R) Okinawa 1945', True,
-     (1945, OKINAWA_RED, 'USA (US Navy)', ['ja'], 'Japan (Navy)'),
+     (1945, OKINAWA_RED, '[UN]', ['ja'], '[IN]'),
      'The Okinawa set with flyable aircraft only.'),
 ]
 
@@ -87,6 +89,28 @@ def catalogue(md):
     return entries
 
 
+def country_units(md):
+    """{country prefix: the first unit of that country} on each side of fd_Regiments.ini, as the
+    flight editor's unit list of the side holds them (up to the end record "0")."""
+    path = os.path.join(md.DATA, 'fd_Regiments.ini')
+    with open(path, 'rb') as f:
+        records = [next(csv.reader([line])) for line in f.read().decode('cp1252').split('\r\n') if line]
+    units = {}
+    for column, countries in ((0, md.RED_COUNTRIES), (2, md.BLUE_COUNTRIES)):
+        names = []
+        for record in records:
+            if record[column] == '0':
+                break
+            names.append(record[column])
+        for prefix, *_ in countries:
+            unit = next(n for n in names if n.startswith(prefix + ' '))
+            # A set's records are plain comma-separated fields.
+            if ',' in unit or unit.startswith('"'):
+                raise SystemExit('a rule set cannot name the unit ' + unit)
+            units[prefix] = unit
+    return units
+
+
 def fits(cls, classes, year, allowed):
     if cls not in classes:
         return False
@@ -100,7 +124,7 @@ def fits(cls, classes, year, allowed):
     return False
 
 
-def records(entries, classes, flyable_only, restriction):
+def records(entries, classes, flyable_only, restriction, units):
     lines = []
     for name, pair in entries:
         if ',' in name or name.startswith('"'):
@@ -112,18 +136,19 @@ def records(entries, classes, flyable_only, restriction):
             continue
         year, red, red_unit, blue, blue_unit = restriction
         if all(fits(c, classes, year, red) for c in pair):
-            lines.append(name + ',notused,' + red_unit + ',1')
+            lines.append(name + ',notused,' + units[red_unit] + ',1')
         elif all(fits(c, classes, year, blue) for c in pair):
-            lines.append(name + ',notused,' + blue_unit + ',2')
+            lines.append(name + ',notused,' + units[blue_unit] + ',2')
     return lines
 
 
 def write(md, game_classes):
     classes = read_classes(os.path.join(game_classes, 'aircraft.tsv'))
     entries = catalogue(md)
+    units = country_units(md)
     titles, numbers, descriptions = [], [], []
     for number, title, flyable_only, restriction, text in SETS:
-        lines = records(entries, classes, flyable_only, restriction)
+        lines = records(entries, classes, flyable_only, restriction, units)
         if restriction is not None:
             for team in ('1', '2'):
                 served = [l for l in lines if l.endswith(',' + team)]
@@ -138,7 +163,9 @@ def write(md, game_classes):
         md.write_lines('RandomSets/%s_sys.ini' % merged, lines)
         md.write_lines('RandomSets/%s.ini' % merged, lines)
     # In the order of the aircraft database's country list, whose first entry names no country.
-    countries = [('All Countries', 'a')] + [(c[1], '1') for c in md.RED_COUNTRIES] + \
-        [(c[1], '2') for c in md.BLUE_COUNTRIES]
+    # The entry of a country is the unit that the wizard writes into a set's records: the
+    # country's first unit, on its side.
+    countries = [('All Countries', 'a')] + [(units[c[0]], '1') for c in md.RED_COUNTRIES] + \
+        [(units[c[0]], '2') for c in md.BLUE_COUNTRIES]
     md.write_lines('RandomSets/countries.ini', [md.q(entry) + ',' + team for entry, team in countries])
     md.write_lines('RandomSets/rnd_genericnote.ini', GENERIC_NOTE)

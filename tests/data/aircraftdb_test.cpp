@@ -3,6 +3,7 @@
 // game's class list, and every picture it names is there; the wizard's step texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -92,8 +93,19 @@ TEST_F(AircraftDatabase, TheCountryListIsTheWizardsAndTheFiguresAgreeWithTheGame
   const auto lists = criteria();
   const std::vector<Record> countries = records("RandomSets\\countries.ini", "TT");
   ASSERT_EQ(countries.size(), lists[2].size());
-  for (std::size_t k = 0; k < countries.size(); ++k) EXPECT_EQ(countries[k][0], lists[2][k]);
+  EXPECT_EQ(countries[0][0], lists[2][0]);
   EXPECT_EQ(countries[0][1], "a");
+  // Record k belongs to position k of the list; its entry is a unit of that country, which the
+  // wizard writes into a set: it carries the country's prefix ("[Ru] " for "Soviet Union (VVS)").
+  std::vector<std::string> named = lines("fd_countryred.ini");
+  for (const std::string& line : lines("fd_countryblue.ini")) named.push_back(line);
+  for (std::size_t k = 1; k < countries.size(); ++k) {
+    const auto country = std::find_if(named.begin(), named.end(), [&](const std::string& line) {
+      return line.size() > 5 && line.substr(5) == lists[2][k];
+    });
+    ASSERT_NE(country, named.end()) << lists[2][k];
+    EXPECT_EQ(countries[k][0].substr(0, 5), country->substr(0, 5)) << countries[k][0];
+  }
 
   const auto game = GameClasses();
   ASSERT_GT(game.size(), 300u);

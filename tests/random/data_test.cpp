@@ -108,4 +108,54 @@ TEST_F(RuleSetTest, ShippedSetsHoldCatalogueAircraftOfTheRightSideAndYear) {
   EXPECT_EQ(unlimited, catalogue.size());
 }
 
+// The unit field of every shipped set, and every country of the wizard's list, names a unit
+// that the flight editor's unit list of that team's side holds, so Randomize Now gives the
+// flights that unit.
+TEST_F(RuleSetTest, ShippedSetsAndTheCountryListNameUnitsOfTheirSide) {
+  std::set<std::string> side[3];   // 1 red, 2 blue
+  {
+    files::TextInput in(fx.dataFolder + "fd_Regiments.ini");
+    bool ended[3] = {false, false, false};
+    while (in.moreRecords()) {
+      std::vector<std::string> record;
+      for (int i = 0; i < 6; ++i) record.push_back(in.readText());
+      for (int team : {1, 2}) {
+        const std::string& name = record[team == 1 ? 0 : 2];
+        ended[team] = ended[team] || name == "0";
+        if (!ended[team]) side[team].insert(name);
+      }
+    }
+  }
+  ASSERT_GT(side[1].size(), 100u);
+  ASSERT_GT(side[2].size(), 100u);
+  auto team = [](const std::string& t) { return t == "1" ? 1 : t == "2" ? 2 : 0; };
+  for (std::size_t position = 0; position < kShippedTitles.size(); ++position) {
+    SCOPED_TRACE(kShippedTitles[position]);
+    std::set<std::string> units;
+    app::ReadRuleSet(p, app::RuleSetNumberAt(p, static_cast<int>(position)), [&](const app::RuleSetRecord& r) {
+      if (r.team == "a") {
+        EXPECT_EQ(r.unit, "temp") << r.aircraft;
+      } else {
+        EXPECT_TRUE(side[team(r.team)].count(r.unit)) << r.aircraft << " " << r.unit;
+        units.insert(r.unit);
+      }
+    });
+    // A set restricted by team names one unit for each team.
+    EXPECT_LE(units.size(), 2u);
+  }
+  files::TextInput in(fx.dataFolder + "RandomSets\\countries.ini");
+  int countries = 0;
+  while (in.moreRecords()) {
+    const std::string entry = in.readText(), countryTeam = in.readText();
+    ++countries;
+    if (countryTeam == "a") {
+      EXPECT_EQ(entry, "All Countries");
+    } else {
+      EXPECT_TRUE(side[team(countryTeam)].count(entry)) << entry;
+      EXPECT_EQ(entry.find(','), std::string::npos) << entry;
+    }
+  }
+  EXPECT_EQ(countries, database().cmbAir(2).ListCount());
+}
+
 } // namespace

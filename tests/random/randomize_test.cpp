@@ -150,6 +150,19 @@ TEST_F(Randomize, DrawnPositionsAndTheirValues) {
   EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
 }
 
+// The set's unit of each team reaches its flights: the unit list of the flight's side holds it.
+TEST_F(Randomize, TheFlightsFlyForTheSetsUnits) {
+  setUp(2);   // (A)(R) Kuban 1943
+  for (bool red : {true, false}) {
+    SCOPED_TRACE(red ? "red player" : "blue player");
+    (red ? main->optRed : main->optBlue).setValue(true);
+    randomize(0.3);
+    for (int row = 1; row <= 8; ++row)
+      EXPECT_EQ(cell(row, app::kGridUnit), (row <= 4) == red ? "[Ru] 16th Guards IAP VVS" : "[De] III. JG 52") << row;
+  }
+  EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
+}
+
 // The flyable groups are groups of two: a combination flown as one (kept to one aircraft by
 // the flight editor) flies in them only when its side has no other flyable aircraft.
 TEST_F(Randomize, TheFlyableGroupsFlyTwoToAFlight) {

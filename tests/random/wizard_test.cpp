@@ -158,7 +158,8 @@ TEST_F(Wizard, TheSixStepPaths) {
       // Gliders of the step's own team's country, or of any country for either team.
       const bool red = c.teams[k] == "1";
       searchCountry(c.teams[k] == "a" ? kAll : red ? kVVS : kLuftwaffe, kTypeGlider);
-      const std::string unit = c.teams[k] == "a" ? "temp" : red ? "Soviet Union (VVS)" : "Germany (Luftwaffe)";
+      // The country's unit, which the flight grid's unit list of its side holds.
+      const std::string unit = c.teams[k] == "a" ? "temp" : red ? "[Ru] 16th Guards IAP VVS" : "[De] III. JG 52";
       for (const std::string& found : db().cmbResults.Items()) expected += found + ",notused," + unit + "," + c.teams[k] + "\r\n";
       if (k + 1 == c.markers.size()) finishWith(std::nullopt, {std::nullopt});
       press();
