@@ -285,6 +285,7 @@ TEST_F(Randomize, ManySetUpsEachCreateAMissionTheGameReads) {
     const std::string bytes = mission_test::readFile(
         ProgramFixture::hostOf(fx.dataFolder + "staging\\" + app::kSingleMissionFile));
     mission_test::expectMissionSyntax(bytes);
+    mission_test::expectMissionCrossReferences(bytes);
     for (std::size_t at = bytes.find("Class "); at != std::string::npos; at = bytes.find("Class ", at + 1)) {
       const std::string name = bytes.substr(at + 6, bytes.find("\r\n", at) - at - 6);
       EXPECT_TRUE(classes.count(name)) << name;

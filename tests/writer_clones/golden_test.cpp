@@ -57,7 +57,7 @@ TEST_F(CloneGolden, TwoRowsOfEachSide) {
   compare("two_rows_each_side", names);
   for (const char* name : {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile}) {
     expectMissionSyntax(staged(name));
-    expectMissionCrossReferences(staged(name), kCarrierChiefs);
+    expectMissionCrossReferences(staged(name));
   }
   // Only the rows with clones have seed files.
   for (int row = 1; row <= 16; ++row)

@@ -33,6 +33,7 @@ TEST_F(Creation, TheThreeMissionsAreInTheMenusAndTheCache) {
       const std::string delivered = mission_test::readFile(game(menus + folder + "/" + name + ".mis"));
       EXPECT_EQ(delivered, stagedMission);
       mission_test::expectMissionSyntax(delivered);
+      mission_test::expectMissionCrossReferences(delivered);
       EXPECT_TRUE(fs::exists(game(menus + folder + "/" + name + ".properties")));
     }
   }
@@ -43,6 +44,7 @@ TEST_F(Creation, TheThreeMissionsAreInTheMenusAndTheCache) {
                             "Missions/Net/coop/1/0_2VXCoopMessage.mis"}) {
     SCOPED_TRACE(reset);
     mission_test::expectMissionSyntax(mission_test::readFile(game(reset)));
+    mission_test::expectMissionCrossReferences(mission_test::readFile(game(reset)));
   }
 }
 

@@ -241,6 +241,7 @@ TEST_F(BornPlaces, RuleSetGoldenWithTheNoParachuteMark) {
   EXPECT_TRUE(fx.dialogs.shown().empty());
   compareGolden("tests/writer_dogfight/golden/rule_set", {kDogfight});
   expectMissionSyntax(staged(kDogfight));
+  expectMissionCrossReferences(staged(kDogfight));
 }
 
 // The flight groups' lists of a blue player whose side has no aircraft with a flyable dogfight
@@ -260,6 +261,7 @@ TEST_F(BornPlaces, FlightGroupsGoldenWithTheEmptyBornPlacesGivenToNoSide) {
   EXPECT_TRUE(fx.dialogs.shown().empty());
   compareGolden("tests/writer_dogfight/golden/flight_groups", {kDogfight});
   expectMissionSyntax(staged(kDogfight));
+  expectMissionCrossReferences(staged(kDogfight));
   EXPECT_EQ(dogfightSection("BornPlace"),
             (Lines{"  0 3000 118000 140000", "  0 3000 130000 152000", "  1 3000 38000 22000", "  1 3000 52000 30000"}));
   EXPECT_EQ(dogfightSection("BornPlace2"), (Lines{"  F6F-5", "  F4U-1A"}));

@@ -1,6 +1,7 @@
 // The always and force files' carriers, bound to the flights that start or land on a carrier,
 // and the landing objective of the player's flight, on the sea map with small force and
 // landing files of the test's own.
+#include "app/writer/flights/plan.h"
 #include "tests/writer_ground/ground_fixture.h"
 
 namespace {
@@ -19,15 +20,6 @@ const char* const kForce =
     "  1_Static ships.Ship$USSEssexCV9 1 1000.00 1000.00 360.00 0.0 0 2 1.0\r\n"
     "  2_Static ships.Ship$USSEssexCV9 1 2000.00 2000.00 360.00 0.0 0 2 1.0\r\n"
     "  4_Static ships.Ship$IJNShokakuCV 2 4000.00 4000.00 360.00 0.0 0 2 1.0\r\n";
-
-Flight hellcats(const char* planes, const char* flight, const char* mode) {
-  return {planes, "Average", "(F) F6F-5 Hellcat (1944)", "Default", "[UN] US Navy (No Unit)", "1", flight, "100", "0",
-          "1", "0", "0", mode};
-}
-Flight zeros(const char* planes, const char* flight, const char* mode) {
-  return {planes, "Average", "(F) A6M2-21 Zero (1941)", "Default", "[IN] 1st Kokutai - VF", "1", flight, "100", "0",
-          "1", "0", "0", mode};
-}
 
 // Eight rows of one side's Hellcats and the other's Zeros, all without planes.
 std::array<Flight, 8> emptyRows(bool red) {
@@ -81,18 +73,19 @@ TEST_F(Carriers, BoundToTheFlightsThatUseThem) {
   const std::string moving4 = "  4_vxmgfc Ships.IJNShokakuCV 2 0 2 1.0";
   const std::string static4 = "  4_vxmgfc ships.Ship$IJNShokakuCV 2 4000.00 4000.00 360.00 0.0 0 2 1.0";
   const Lines routes = {"[1_vxmgfc_Road]", "[4_vxmgfc_Road]"};
+  // A route goes with its chief: the force file's route of a carrier it did not give stays out.
   const std::vector<Case> cases = {
       {"a red player's flight 2 from its carrier", true, {{1, hellcats("2", "1", "0")}, {2, hellcats("4", "2", "9")}},
-       false, {moving1, routes[0], routes[1]}, {static1}},
+       false, {moving1, routes[0]}, {static1}},
       {"start mode 8 uses no carrier", true, {{1, hellcats("2", "1", "0")}, {2, hellcats("4", "2", "8")}}, false, {}, {}},
       {"a flight without planes has none", true, {{1, hellcats("2", "1", "0")}, {2, hellcats("0", "2", "9")}}, false,
        {}, {}},
       {"a blue player's flight 1 is chief 4; the red flight 1 chief 0", false,
-       {{1, zeros("2", "1", "9")}, {5, hellcats("2", "1", "9")}}, false, {moving4, routes[0], routes[1]}, {static4}},
+       {{1, zeros("2", "1", "9")}, {5, hellcats("2", "1", "0")}}, false, {moving4, routes[1]}, {static4}},
       {"landing on a carrier that only stands", true, {{1, hellcats("2", "1", "0")}, {3, hellcats("2", "3", "13")}},
        false, {static2}, {static2}},
-      {"a carrier the force file does not hold brings no routes", true, {{1, hellcats("2", "1", "9")}}, false, {}, {}},
-      {"the map-wide force file", true, {{1, hellcats("2", "1", "0")}, {2, hellcats("4", "2", "9")}}, true, {}, {}},
+      {"the map-wide force file", true, {{1, hellcats("2", "1", "0")}, {2, hellcats("4", "2", "9")}}, true,
+       {"  1_vxmgfc Ships.USSLexingtonCV2 1 0 2 1.0"}, {}},
   };
   writeData("map2\\1_forceRed.ini", kForce);
   writeData("map2\\1_forceBlue.ini", kForce);
@@ -100,7 +93,7 @@ TEST_F(Carriers, BoundToTheFlightsThatUseThem) {
     SCOPED_TRACE(c.what);
     if (c.marker) {
       writeData("map2\\0_forcealways.ini", "");
-      writeData("map2\\0_forceRed.ini", "[Chiefs]\r\n[NStationary]\r\n");
+      writeData("map2\\0_forceRed.ini", "[Chiefs]\r\n  1_Chief Ships.USSLexingtonCV2 1 0 2 1.0\r\n[NStationary]\r\n");
     }
     create(c.red, 1, c.rows);
     EXPECT_EQ(carrierLines(app::kSingleMissionFile), c.single);
@@ -121,7 +114,6 @@ TEST_F(Carriers, LandingObjectiveOfThePlayersFlight) {
   const std::vector<Case> cases = {
       {"from a carrier the force file put in", true, 3, {{3, hellcats("2", "3", "10")}}, true, {"  FL3"}},
       {"from a carrier, landing elsewhere", true, 3, {{3, hellcats("2", "3", "15")}}, true, {"  ML3"}},
-      {"from a carrier the force file does not hold", true, 1, {{1, hellcats("2", "1", "10")}}, true, {"  ML1"}},
       {"a blue player's flight 1", false, 1, {{1, zeros("2", "1", "0")}}, true, {"  ML5"}},
       {"a slot without an objective", true, 2, {{2, hellcats("2", "2", "0")}}, true, {}},
       {"a seaplane (slot 5 has a line)", false, 1,
@@ -158,6 +150,45 @@ TEST_F(Carriers, LandingObjectiveOfThePlayersFlight) {
       EXPECT_EQ(section("Target", app::kDogfightMissionFile), Lines{});
     }
   }
+}
+
+// A flight that starts from a carrier the force file gives no line for: its landing objective
+// is the one of the landing file for flights that do not start on a carrier of the file.
+TEST_F(Carriers, LandingFromACarrierTheForceFileDidNotGive) {
+  settings(2, 0, true, 1, 0, true, true);
+  std::array<Flight, 8> grid = emptyRows(true);
+  grid[0] = hellcats("2", "1", "10");
+  flights(grid);
+  untickGround();
+  tick({&main->chkTargetLanding});
+  writeData("map2\\1_forcelanding.ini", "  FL1\r\n");
+  writeData("map2\\1_movelanding.ini", "  ML1\r\n");
+  const std::string path = staging() + "landing.mis";
+  {
+    files::TextOutput out(path);
+    app::CarrierState noForceLine;
+    app::GroundCreation creation;
+    app::WriteLandingObjective(program, out, app::MapFolder(program), "1", "Red", noForceLine, creation);
+    out.close();
+  }
+  EXPECT_EQ(stagedLines("landing.mis"), Lines{"  ML1"});
+}
+
+// A carrier start depends on the map: a flight whose carrier the map does not give takes off
+// from and lands on the runway, and names no ship that is not there.
+TEST_F(Carriers, ACarrierStartWithoutItsCarrierUsesTheRunway) {
+  writeData("map2\\1_forceRed.ini", kForce);   // carriers for the red flights 2 and 3 and blue flight 1
+  std::vector<std::pair<int, Flight>> rows = {{1, hellcats("2", "1", "9")}, {2, hellcats("2", "2", "9")}};
+  create(true, 1, rows);
+  const Lines take = section("UN_NN00_Way");
+  ASSERT_FALSE(take.empty());
+  EXPECT_EQ(take.front().find("_vxmgfc"), std::string::npos) << take.front();
+  EXPECT_EQ(take.back().find("_vxmgfc"), std::string::npos) << take.back();
+  // The flight whose carrier the map has starts from it.
+  const Lines second = section("UN_NN01_Way");
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(second.front().find(" 1_vxmgfc 0"), std::string::npos) << second.front();
+  for (const char* name : {app::kSingleMissionFile, app::kCoopMissionFile}) expectMissionCrossReferences(staged(name));
 }
 
 } // namespace

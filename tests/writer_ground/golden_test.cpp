@@ -33,6 +33,7 @@ protected:
     for (const char* name : kMissions) {
       SCOPED_TRACE(name);
       expectMissionSyntax(staged(name));
+      expectMissionCrossReferences(staged(name));
       expectKnownClasses(name, classes);
       expectCarriersHeld(name);
     }

@@ -25,6 +25,16 @@ inline std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
+// A flight of the sea map's Hellcats (red) or Zeros (blue): planes, flight number, start mode.
+inline Flight hellcats(const char* planes, const char* flight, const char* mode) {
+  return {planes, "Average", "(F) F6F-5 Hellcat (1944)", "Default", "[UN] US Navy (No Unit)", "1", flight, "100", "0",
+          "1", "0", "0", mode};
+}
+inline Flight zeros(const char* planes, const char* flight, const char* mode) {
+  return {planes, "Average", "(F) A6M2-21 Zero (1941)", "Default", "[IN] 1st Kokutai - VF", "1", flight, "100", "0",
+          "1", "0", "0", mode};
+}
+
 // The sea map's flights of a blue player whose flight starts on a carrier; the other side's
 // two Hellcat flights.
 inline std::array<Flight, 8> carrierFlights() {

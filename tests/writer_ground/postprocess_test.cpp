@@ -335,6 +335,7 @@ protected:
     for (const std::string& name : names) {
       SCOPED_TRACE(name);
       expectMissionSyntax(staged(name));
+      expectMissionCrossReferences(staged(name));
       expectKnownClasses(name, classes);
     }
   }

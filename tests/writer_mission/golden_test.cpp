@@ -87,33 +87,67 @@ TEST_F(Golden, EightRowsOfBothSides) {
   for (const char* name : kFiles) {
     if (std::string(name).find(".mis") == std::string::npos) continue;
     expectMissionSyntax(staged(name));
-    expectMissionCrossReferences(staged(name), kCarrierChiefs);
+    expectMissionCrossReferences(staged(name));
   }
 }
 
-// The cross-check itself, on the smallest files that break each rule.
+// The cross-check itself, on the smallest files that break each rule: the tests' own reading
+// and the one the creation makes before it reports success find the same faults, and the
+// creation's names the name that points at nothing.
 TEST(MissionCrossReferences, FindWhatTheGameWouldMiss) {
-  const std::string good = "[Wing]\r\n  a00\r\n  b00\r\n[a00]\r\n  Planes 1\r\n[a00_Way]\r\n"
-                           "  NORMFLY 1.00 2.00 500.0 300.0 b00 1\r\n[b00]\r\n  Planes 1\r\n[b00_Way]\r\n"
-                           "  TAKEOFF 1.00 2.00 0 0 3_vxmgfc 0\r\n  NORMFLY 1.00 2.00 500.0 300.0 &1\r\n"
-                           "[Chiefs]\r\n  3_vxmgfc Ships.Carrier 2\r\n";
+  const std::string good =
+      "[MAIN]\r\n  player a00\r\n[Wing]\r\n  a00\r\n  b00\r\n[a00]\r\n  Planes 1\r\n[a00_Way]\r\n"
+      "  NORMFLY 1.00 2.00 500.0 300.0 b00 1\r\n  LANDING 1.00 2.00 0 0 5_vxmgfc 0\r\n[b00]\r\n  Planes 1\r\n"
+      "[b00_Way]\r\n  TAKEOFF 1.00 2.00 0 0 3_vxmgfc 0\r\n  NORMFLY 1.00 2.00 500.0 300.0 &1\r\n"
+      "[Chiefs]\r\n  3_vxmgfc Ships.Carrier 2\r\n  0_bm_1 Armor.1-PzIVF2 2\r\n[0_bm_1_Road]\r\n"
+      "  1.00 2.00 120.00 0 2 2.78\r\n[NStationary]\r\n  5_vxmgfc ships.Ship$Carrier 2 1.00 2.00 360.00 0.0 0 2 1.0\r\n"
+      "[Target]\r\n  0 0 0 0 500 1 2 0 0 0_bm_1 1 2\r\n  2 2 0 0 500 1 2 0 0 Bridge187 1 2\r\n"
+      "  0 1 0 0 500 1 2 0 3 b00 1 2\r\n  3 2 1 30 500 1 2 500\r\n";
   expectMissionCrossReferences(good);
-  const std::vector<std::pair<std::string, std::string>> broken = {
-      {"a wing without its section", "[a00]\r\n  Planes 1\r\n"},
-      {"a wing without its route", "[a00_Way]\r\n  NORMFLY 1.00 2.00 500.0 300.0 b00 1\r\n"},
-      {"a target that is no wing", "b00 1"},
-      {"a waypoint index past the route", "b00 1"},
-      {"a carrier the file does not hold", "  3_vxmgfc Ships.Carrier 2\r\n"},
+  EXPECT_EQ(app::MissionReferenceFault(good), "");
+  struct Case {
+    const char* what;
+    std::string find, replace;
+    const char* name;   // the name the creation's box gives
   };
-  const std::string replacements[] = {"", "", "c00 1", "b00 2", ""};
-  for (std::size_t i = 0; i < broken.size(); ++i) {
-    SCOPED_TRACE(broken[i].first);
+  const Case cases[] = {
+      {"a wing without its section", "[a00]\r\n  Planes 1\r\n", "", "a00"},
+      {"a wing without its route", "[a00_Way]\r\n  NORMFLY 1.00 2.00 500.0 300.0 b00 1\r\n  LANDING 1.00 2.00 0 0 5_vxmgfc 0\r\n",
+       "", "a00"},
+      {"a target that is no wing", "b00 1\r\n", "c00 1\r\n", "c00"},
+      {"a waypoint index past the route", "b00 1\r\n", "b00 2\r\n", "b00"},
+      {"a carrier the file does not hold", "  3_vxmgfc Ships.Carrier 2\r\n", "", "3_vxmgfc"},
+      {"a static carrier the file does not hold", "  5_vxmgfc ships.Ship$Carrier 2 1.00 2.00 360.00 0.0 0 2 1.0\r\n",
+       "", "5_vxmgfc"},
+      {"a route whose chief is not in the file", "  0_bm_1 Armor.1-PzIVF2 2\r\n", "", "0_bm_1"},
+      {"an objective that names no wing or object", "0 0 0_bm_1 1 2", "0 0 1_bm_1 1 2", "1_bm_1"},
+      {"an objective that names no wing", "0 3 b00 1 2", "0 3 b01 1 2", "b01"},
+      {"the player on no wing", "player a00", "player z00", "z00"},
+      {"a route of no wing", "[Target]", "[z00_Way]\r\n  NORMFLY 1.00 2.00 500.0 300.0\r\n[Target]", "z00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     std::string bytes = good;
-    const std::size_t at = bytes.find(broken[i].second);
+    const std::size_t at = bytes.find(c.find);
     ASSERT_NE(at, std::string::npos);
-    bytes.replace(at, broken[i].second.size(), replacements[i]);
-    EXPECT_NONFATAL_FAILURE(expectMissionCrossReferences(bytes), "");
+    bytes.replace(at, c.find.size(), c.replace);
+    // The tests' reading fails the file (a broken name may break more than one rule).
+    ::testing::TestPartResultArray failures;
+    {
+      ::testing::ScopedFakeTestPartResultReporter reporter(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+      expectMissionCrossReferences(bytes);
+    }
+    EXPECT_GT(failures.size(), 0);
+    const std::string fault = app::MissionReferenceFault(bytes);
+    EXPECT_EQ(fault.rfind("line ", 0), 0u) << fault;
+    EXPECT_NE(fault.find(std::string("\"") + c.name + "\""), std::string::npos) << fault;
   }
+  EXPECT_EQ(app::NamesReferredTo(good), (std::set<std::string>{"b00", "5_vxmgfc", "3_vxmgfc", "0_bm_1", "Bridge187"}));
+  EXPECT_TRUE(app::RoutesWithoutChief(good).empty());
+  std::string chiefless = good;
+  chiefless.replace(chiefless.find("  0_bm_1 Armor.1-PzIVF2 2\r\n"), 26, "");
+  EXPECT_EQ(app::RoutesWithoutChief(chiefless), std::set<std::string>{"0_bm_1_Road"});
 }
 
 } // namespace

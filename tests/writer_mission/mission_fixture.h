@@ -62,17 +62,14 @@ inline void expectMissionSyntax(const std::string& bytes) {
   for (unsigned char c : bytes) EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n') << int(c);
 }
 
-// What the game looks up between the sections: every [Wing] entry has its section and a
-// route, and every waypoint's target names a wing whose route is long enough for the target's
-// waypoint index, or a carrier that the file holds ([Chiefs]) or that the mission's ground
-// objects, written elsewhere, bring (carriersElsewhere).
-// The carriers' chiefs, which the writer of the ground objects adds to a mission.
-inline const std::set<std::string> kCarrierChiefs = {"0_vxmgfc", "1_vxmgfc", "2_vxmgfc", "3_vxmgfc",
-                                                     "4_vxmgfc", "5_vxmgfc", "6_vxmgfc", "7_vxmgfc"};
-
-inline void expectMissionCrossReferences(const std::string& bytes, const std::set<std::string>& carriersElsewhere = {}) {
+// What the game looks up between the sections, read here on its own: every [Wing] entry has
+// its section and a route; the player flies a listed wing; every waypoint's target names a
+// wing whose route is long enough for the target's waypoint index, or an object of the file
+// ([Chiefs] or [NStationary]: the carriers flights start from); every objective that names an
+// object names a wing, an object of the file or a bridge of the map; every route "[X_Road]"
+// has its chief X in [Chiefs] and every "[X_Way]" its wing X in [Wing].
+inline void expectMissionCrossReferences(const std::string& bytes) {
   std::map<std::string, std::vector<std::vector<std::string>>> sections;   // lines as words
-  std::vector<std::string> order;
   std::string current;
   for (std::size_t start = 0; start < bytes.size();) {
     std::size_t end = bytes.find("\r\n", start);
@@ -89,9 +86,27 @@ inline void expectMissionCrossReferences(const std::string& bytes, const std::se
     for (std::string word; split >> word;) words.push_back(word);
     if (!words.empty()) sections[current].push_back(words);
   }
-  std::set<std::string> wings, carriers(carriersElsewhere);
+  std::set<std::string> wings, chiefs, objects;
   for (const auto& line : sections["Wing"]) wings.insert(line[0]);
-  for (const auto& line : sections["Chiefs"]) carriers.insert(line[0]);
+  for (const auto& line : sections["Chiefs"]) chiefs.insert(line[0]);
+  for (const char* section : {"Chiefs", "NStationary"})
+    for (const auto& line : sections[section]) objects.insert(line[0]);
+  for (const auto& line : sections["MAIN"])
+    if (line[0] == "player") EXPECT_TRUE(line.size() == 2 && wings.count(line[1])) << "the player flies no wing";
+  for (const auto& [name, lines] : sections) {
+    const auto endsIn = [&](const std::string& end) {
+      return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    if (endsIn("_Road")) EXPECT_TRUE(chiefs.count(name.substr(0, name.size() - 5))) << "[" << name << "] has no chief";
+    if (endsIn("_Way")) EXPECT_TRUE(wings.count(name.substr(0, name.size() - 4))) << "[" << name << "] has no wing";
+  }
+  for (const auto& target : sections["Target"]) {
+    if (target.size() < 10) continue;
+    const std::string& name = target[9];
+    const bool bridge = name.rfind("Bridge", 0) == 0 && name.size() > 6 &&
+                        name.find_first_not_of("0123456789", 6) == std::string::npos;
+    EXPECT_TRUE(wings.count(name) || objects.count(name) || bridge) << "an objective names " << name;
+  }
   for (const std::string& wing : wings) {
     SCOPED_TRACE(wing);
     EXPECT_TRUE(sections.count(wing)) << "no section";
@@ -107,7 +122,7 @@ inline void expectMissionCrossReferences(const std::string& bytes, const std::se
       if (wings.count(target[0])) {
         EXPECT_LT(index, static_cast<int>(sections[target[0] + "_Way"].size())) << target[0] << " has no waypoint " << index;
       } else {
-        EXPECT_TRUE(carriers.count(target[0])) << point[0] << " names " << target[0] << ", no wing nor carrier";
+        EXPECT_TRUE(objects.count(target[0])) << point[0] << " names " << target[0] << ", no wing nor object";
       }
     }
   }

@@ -360,7 +360,7 @@ TEST_F(Routes, AGliderTakesOffBehindItsTug) {
 
 TEST_F(Routes, KamikazeRadioSilenceAndPlaceholders) {
   ground = {"  TAKEOFF 100.00 200.00 0 0",       "VXNOTHING",
-            "  NORMFLY 300.00 400.00 500.00 300.00", "  GATTACK 500.00 600.00 500.00 300.00 1_Chief 0",
+            "  NORMFLY 300.00 400.00 500.00 300.00", "  GATTACK 500.00 600.00 500.00 300.00 901_Chief 0",
             "  NORMFLY 700.00 800.00 500.00 300.00", "VXNOTHING"};
   struct Case {
     const char* groundAttack;
@@ -371,11 +371,11 @@ TEST_F(Routes, KamikazeRadioSilenceAndPlaceholders) {
   const std::vector<Case> cases = {
       {"2", "0",
        {"  TAKEOFF 100.00 200.00 0 0", "  NORMFLY 300.00 400.00 500.0 300.0",
-        "  GATTACK 500.00 600.00 500.0 300.0 1_Chief 0", "  NORMFLY 700.00 800.00 500.0 300.0"},
+        "  GATTACK 500.00 600.00 500.0 300.0 901_Chief 0", "  NORMFLY 700.00 800.00 500.0 300.0"},
        "  NORMFLY 700.00 800.00 500.00 300.00"},
       {"4", "1",
        {"  TAKEOFF 100.00 200.00 0 0 &1", "  NORMFLY 300.00 400.00 500.0 300.0 &1",
-        "  GATTACK 500.00 600.00 500.0 300.0 1_Chief 0 &1"},
+        "  GATTACK 500.00 600.00 500.0 300.0 901_Chief 0 &1"},
        "  NORMFLY 700.00 800.00 500.00 300.00"},
       {"3", "0",
        {"  TAKEOFF 100.00 200.00 0 0", "  NORMFLY 300.00 400.00 500.0 300.0", "  GATTACK 500.00 600.00 500.0 300.0"},
@@ -396,6 +396,35 @@ TEST_F(Routes, KamikazeRadioSilenceAndPlaceholders) {
     EXPECT_EQ(main->mPlayerWayLine, c.playerLine);
     EXPECT_EQ(table().TextMatrix(1, app::kTrakW), "6");
   }
+}
+
+// A waypoint that aims at something the mission does not hold (a template's ground attack on a
+// unit that no ground file brings): the creation is refused with one box that names it, and
+// nothing is staged or delivered.
+TEST_F(Routes, ATargetTheMissionDoesNotHoldIsRefused) {
+  ground[2] = "  GATTACK 500.00 600.00 500.00 300.00 1_Chief 0";
+  setUp(true, true, false);
+  setRow(1, {{11, "2"}});
+  writeTemplates();
+  const std::string box = "The mission was NOT created.  The mission file '0_VXMGSingleMission.mis' names what it "
+                          "does not hold (line ";
+  fx.dialogs.ok(box);
+  helpTexts.clear();
+  main->cmdMakeMission.Press();
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  const auto& shown = fx.dialogs.last();
+  EXPECT_EQ(shown.title, "VXMG Error");
+  EXPECT_EQ(shown.icon, ui::Icon::Critical);
+  EXPECT_NE(shown.text.find(": the waypoint of [usa0100_Way] names \"1_Chief\", which is no wing or object of the "
+                            "file)."),
+            std::string::npos)
+      << shown.text;
+  EXPECT_TRUE(helpTexts.empty());
+  for (const char* name : {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile}) {
+    EXPECT_EQ(staged(name), "") << name;
+    EXPECT_FALSE(std::filesystem::exists(stagedPath(std::string(name) + ".new"))) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(fx.gameDir / "Missions"));
 }
 
 TEST_F(Routes, AMasterLeadsItsRemote) {

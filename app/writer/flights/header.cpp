@@ -92,12 +92,17 @@ public:
     for (const std::string& name : names_) set.move(staging_ + name + kNew, staging_ + name);
     set.commit();
   }
-  // The first new file that breaks the game's syntax, with its fault; nothing when all are sound.
-  std::string syntaxFault() const {
+  // The first new file that breaks the game's syntax or names what it does not hold, with its
+  // fault; nothing when all are sound.
+  std::string missionFault() const {
     for (const std::string& name : names_) {
       files::TextInput in(staging_ + name + kNew);
-      const std::string fault = MissionSyntaxFault(in.readAll());
+      const std::string text = in.readAll();
+      const std::string fault = MissionSyntaxFault(text);
       if (!fault.empty()) return "The mission file '" + name + "' would not load in the game (" + fault + ").";
+      const std::string dangling = MissionReferenceFault(text);
+      if (!dangling.empty())
+        return "The mission file '" + name + "' names what it does not hold (" + dangling + ").";
     }
     return "";
   }
@@ -114,7 +119,7 @@ bool WriteHeader(Program& program) {
   NewStagedFiles staged(staging);
   // A data file that failed anywhere in the writing leaves the staged files as they were.
   CreationWatch watch(program);
-  std::string syntaxFault;
+  std::string missionFault;
   // The clone steps report their own failures and the writing goes on; the creation then has
   // not succeeded.
   bool clonesWritten = true;
@@ -189,8 +194,12 @@ bool WriteHeader(Program& program) {
         for (const char* name : {kSingleMissionFile, kCoopMissionFile, kDogfightMissionFile})
           groundProcessed = ProcessGround(program, staged.pathOf(name)) && groundProcessed;
         if (!groundProcessed || watch.failed()) return;
-        syntaxFault = staged.syntaxFault();
-        if (syntaxFault.empty()) staged.replaceStaged();
+        // The chiefs that the scenery filter or the editor's choices left out take their
+        // routes with them.
+        for (const char* name : {kSingleMissionFile, kCoopMissionFile, kDogfightMissionFile})
+          KeepRoutesWithTheirChiefs(staged.pathOf(name));
+        missionFault = staged.missionFault();
+        if (missionFault.empty()) staged.replaceStaged();
       },
       [&](const std::exception& error) {
         if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
@@ -205,8 +214,8 @@ bool WriteHeader(Program& program) {
           FileErrorBox(program, kFileWrite, "Main->WriteHeader");
       });
   if (!written || watch.failed() || !groundProcessed || !rocketsWritten) return false;
-  if (!syntaxFault.empty()) {
-    ui::MsgBox(program, "The mission was NOT created.  " + syntaxFault, ui::Buttons::OK, ui::Icon::Critical,
+  if (!missionFault.empty()) {
+    ui::MsgBox(program, "The mission was NOT created.  " + missionFault, ui::Buttons::OK, ui::Icon::Critical,
                "VXMG Error");
     return false;
   }

@@ -2,11 +2,31 @@
 // The game's mission syntax as far as a line goes: every line ends in CR LF and is a section
 // name "[Name]" or a key line indented by two blanks; no control character or undefined byte,
 // no blank line, no trailing blank. The game stops at a mission that breaks it.
+//
+// And what the game looks up between the sections: the wing list's wings with their sections
+// and routes, the player's wing, the wings and objects that waypoints and objectives name, and
+// the chief or wing of each route. A name that points at nothing stops the game too.
+#include <set>
 #include <string>
 
 namespace app {
 
 // The first fault of the mission text, as "line N: what", or nothing for a sound mission.
 std::string MissionSyntaxFault(const std::string& text);
+
+// The first name of the mission text that points at nothing, as "line N: what", or nothing
+// when every name is found: each [Wing] entry has its section and a route; the player flies a
+// listed wing; a waypoint's target is a listed wing whose route has the waypoint it names, or
+// an object of [Chiefs] or [NStationary]; an objective names a wing, such an object or a bridge
+// of the map ("Bridge" and its number); "[X_Road]" is the route of a chief X of [Chiefs] and
+// "[X_Way]" the route of a listed wing X.
+std::string MissionReferenceFault(const std::string& text);
+
+// The names that the mission's waypoints and objectives look up.
+std::set<std::string> NamesReferredTo(const std::string& text);
+
+// The route sections ("X_Road", without brackets) whose chief X the mission's [Chiefs] does not
+// hold.
+std::set<std::string> RoutesWithoutChief(const std::string& text);
 
 } // namespace app

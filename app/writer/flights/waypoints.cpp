@@ -11,6 +11,7 @@
 #include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
+#include "app/writer/ground/groundsections.h"
 #include "platform/files/paths.h"
 #include "platform/error.h"
 
@@ -173,6 +174,12 @@ struct Route {
     return OffsetWaypoint(line, std::to_string(dx), std::to_string(dy));
   }
 
+  // Whether a take-off or landing that the start mode puts on a carrier is on the flight's
+  // carrier: a carrier start depends on the map, which may have no carrier for the flight.
+  bool onCarrier(bool byStartMode) const {
+    return byStartMode && !keepsTemplateTarget() && MapGivesCarrier(program, gridRow);
+  }
+
   // A take-off or landing line keeps its template target (fields 6 and 7, given the real wing
   // names), or leaves from or ends on the flight's carrier. A clone that starts with its first
   // part (a glider, a drone) names the first part's clone of its own number.
@@ -207,7 +214,7 @@ struct Route {
         std::string m = ReplaceAll(ReplaceAll(line, height.search, height.replacement), " &0", "");
         std::string kept;
         if (IsInString("LANDING", m))
-          kept = splitTarget(m, LandsOnCarrier(gridStart) && !keepsTemplateTarget());
+          kept = splitTarget(m, onCarrier(LandsOnCarrier(gridStart)));
         m = CheckAirTarget(program, m, false, planRow, 0, 0);
         if (groundBlock && i == 0 && flag == "Master") m += masterTarget();
         m = moved(m, 40);
@@ -306,12 +313,7 @@ bool TakesOffFromField(Program& program, int planRow) {
 
 std::string CarrierTarget(Program& program, int gridRow) {
   // Red flights use the chiefs 0-3, blue ones 4-7.
-  int chief;
-  if (Main(program).optRed.Value())
-    chief = gridRow - 1;
-  else
-    chief = gridRow <= 4 ? gridRow + 3 : gridRow - 5;
-  return " " + std::to_string(chief) + "_vxmgfc 0";
+  return " " + std::to_string(ChiefNumber(program, gridRow)) + "_vxmgfc 0";
 }
 
 std::string ReplaceFlightNames(Program& program, const std::string& text, int planRow, int cloneNo) {
@@ -414,7 +416,7 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, Ro
   if (r.groundBlock) {
     std::string kept;
     if (IsInString("TAKEOFF", line)) {
-      const bool fromCarrier = StartsOnCarrier(r.gridStart) && !r.keepsTemplateTarget();
+      const bool fromCarrier = r.onCarrier(StartsOnCarrier(r.gridStart));
       kept = r.splitTarget(line, fromCarrier, cloneNo);
     }
     line = CheckAirTarget(program, line, keepIndex, planRow, cloneNo, 0);

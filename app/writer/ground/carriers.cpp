@@ -6,6 +6,7 @@
 #include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
+#include "app/writer/flights/plan.h"
 #include "app/writer/ground/groundsections.h"
 
 namespace app {
@@ -35,7 +36,31 @@ bool carrierBound(Program& program, int gridRow) {
   return grid.TextMatrix(gridRow, kGridPlanes) != "0" && mode && IsCarrierMode(*mode);
 }
 
+// The force file's names of a flight's moving and standing carrier.
+std::string movingCarrier(int chief) { return std::to_string(chief) + "_Chief"; }
+std::string standingCarrier(int chief) { return std::to_string(chief) + "_Static"; }
+
 } // namespace
+
+bool MapGivesCarrier(Program& program, int gridRow) {
+  frmMain& main = program.form<frmMain>();
+  const std::string force = ForceFilePath(MapFolder(program), std::to_string(MissionTypeNumber(program)),
+                                          main.optRed.Value() ? "Red" : "Blue");
+  const int chief = ChiefNumber(program, gridRow);
+  // The standing carriers are not written for the dogfight-only type.
+  const bool statics = !IsInString("** NONE **", main.cmbMissionType.Text());
+  bool inChiefs = false, afterStationary = false, found = false;
+  eachLine(force, [&](const std::string& line) {
+    if (!line.empty() && line[0] == '[') inChiefs = line == "[Chiefs]";
+    if (line == "[NStationary]") {
+      afterStationary = true;
+      return;
+    }
+    found = found || (inChiefs && IsInString(movingCarrier(chief), line)) ||
+            (statics && afterStationary && IsInString(standingCarrier(chief), line));
+  });
+  return found;
+}
 
 int ChiefNumber(Program& program, int gridRow) {
   if (program.form<frmMain>().optRed.Value()) return gridRow - 1;
@@ -61,7 +86,7 @@ void WriteAlwaysChiefs(Program& program, files::TextOutput& file, const std::str
     if (!chiefsLine(line)) return;
     for (int row = 1; row <= kFlightRows; ++row) {
       const int chief = ChiefNumber(program, row);
-      if (!carrierBound(program, row) || !IsInString(std::to_string(chief) + "_Chief", line)) continue;
+      if (!carrierBound(program, row) || !IsInString(movingCarrier(chief), line)) continue;
       // The replacement takes "_Chief" away, so a line is written once at most.
       WriteLine(file, replaceAll(line, "_Chief", "_vxmgfc"));
       state.chiefWritten[chief] = true;
@@ -110,8 +135,7 @@ void WriteForceStatics(Program& program, files::TextOutput& file, const std::str
     if (!state.section) return;
     for (int row = 1; row <= kFlightRows; ++row) {
       const int chief = ChiefNumber(program, row);
-      if (!carrierBound(program, row) || state.chiefWritten[chief] ||
-          !IsInString(std::to_string(chief) + "_Static", line))
+      if (!carrierBound(program, row) || state.chiefWritten[chief] || !IsInString(standingCarrier(chief), line))
         continue;
       WriteLine(file, replaceAll(line, "_Static", "_vxmgfc"));
       state.forceLineWritten = true;

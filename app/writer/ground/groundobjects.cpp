@@ -21,7 +21,8 @@ constexpr int kStaticAircraft = 4;
 // The walk over one line, with the state that its category passes share.
 class ObjectLine {
 public:
-  ObjectLine(Program& program, std::string line) : program_(program), ground_(program.form<frmGround>()), line_(std::move(line)) {}
+  ObjectLine(Program& program, std::string line, bool removable)
+      : program_(program), ground_(program.form<frmGround>()), line_(std::move(line)), removable_(removable) {}
 
   std::string run(const std::string& section) {
     if (section == "[Chiefs]") {
@@ -100,7 +101,7 @@ private:
     const std::string chosen = ground_.SlotList(k, s).Text();
     if (chosen == "Default") return;
     if (chosen == "Remove") {
-      line_.clear();
+      if (removable_) line_.clear();
       return;
     }
     // A choice the catalogue does not hold cannot be written; the editor itself never makes one.
@@ -115,6 +116,7 @@ private:
   Program& program_;
   frmGround& ground_;
   std::string line_;
+  bool removable_;
   bool found_ = false;
   CountryState country_;
 };
@@ -122,9 +124,9 @@ private:
 } // namespace
 
 std::string ProcessGObjects(Program& program, const std::string& line, const std::string& section,
-                            LineFaults* faults, int lineNo) {
+                            LineFaults* faults, int lineNo, bool removable) {
   try {
-    return ObjectLine(program, line).run(section);
+    return ObjectLine(program, line, removable).run(section);
   } catch (const platform::RuntimeError& error) {
     if (faults)
       faults->objects.push_back({lineNo, TrimBlanks(line), error.what()});

@@ -93,6 +93,10 @@ void WriteForceStatics(Program& program, files::TextOutput& file, const std::str
 
 // The chief number of flight grid row 1-8: 0-3 red flights 1-4, 4-7 blue flights 1-4.
 int ChiefNumber(Program& program, int gridRow);
+// Whether the map gives the flight of a grid row a carrier: the mission type's force file has
+// a moving or a standing carrier for its chief. A carrier start on a map without one starts
+// from the runway.
+bool MapGivesCarrier(Program& program, int gridRow);
 
 // ---- Landing objective
 

@@ -4,12 +4,14 @@
 #include "app/writer/flights/missiontext.h"
 #include "app/writer/ground/postprocess.h"
 
+#include <set>
 #include <string>
 
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
+#include "app/writer/flights/syntax.h"
 #include "app/writer/ground/postprocesskit.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
@@ -45,7 +47,34 @@ bool isGroundSection(const std::string& section) {
   return section == "[NStationary]" || section == "[Chiefs]" || section == "[Buildings]";
 }
 
+// The name of an object line: its first word.
+std::string objectName(const std::string& line) {
+  const std::string trimmed = TrimBlanks(line);
+  return trimmed.substr(0, trimmed.find(' '));
+}
+
 } // namespace
+
+void KeepRoutesWithTheirChiefs(const std::string& path) {
+  std::set<std::string> routes;
+  {
+    files::TextInput in(path);
+    routes = RoutesWithoutChief(in.readAll());
+  }
+  if (routes.empty()) return;
+  files::rewriteThroughCopy(path, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
+    bool leftOut = false;
+    while (!copy.atEnd()) {
+      const std::string line = copy.readLine();
+      const std::string trimmed = TrimBlanks(line);
+      if (!trimmed.empty() && trimmed[0] == '[') {
+        const std::size_t close = trimmed.find(']');
+        leftOut = routes.count(trimmed.substr(1, close == std::string::npos ? std::string::npos : close - 1)) != 0;
+      }
+      if (!leftOut) WriteLine(out, line);
+    }
+  });
+}
 
 bool ProcessGround(Program& program, const std::string& path) {
   frmMain& main = program.form<frmMain>();
@@ -72,6 +101,13 @@ bool ProcessGround(Program& program, const std::string& path) {
         const bool skills = art.optCustom.Value();
         const bool objects = ground.optCustom.Value();
         if (!skills && !objects) return;
+        // The carriers that flights take off from or land on, and the objects that objectives
+        // name, stay in the mission whatever their slots say: "Remove" applies to the others.
+        std::set<std::string> needed;
+        if (objects) {
+          files::TextInput in(path);
+          needed = NamesReferredTo(in.readAll());
+        }
         files::rewriteThroughCopy(path, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
           std::string section;
           for (int lineNo = 1; !copy.atEnd(); ++lineNo) {
@@ -81,7 +117,8 @@ bool ProcessGround(Program& program, const std::string& path) {
             if (isGroundSection(section) && line != section) {
               if (skills && (section == "[NStationary]" || (section == "[Chiefs]" && movingShips)))
                 line = ProcessGSkill(program, line, section, &faults, lineNo);
-              if (objects) line = ProcessGObjects(program, line, section, &faults, lineNo);
+              if (objects)
+                line = ProcessGObjects(program, line, section, &faults, lineNo, needed.count(objectName(line)) == 0);
             }
             if (!TrimBlanks(line).empty()) WriteLine(out, line);
           }

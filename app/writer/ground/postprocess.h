@@ -32,8 +32,15 @@ bool ProcessGround(Program& program, const std::string& path);
 // One object line and its section ("[Chiefs]", "[NStationary]" or "[Buildings]") with the ground
 // objects editor's choices applied; empty when the object is removed or the line failed. A
 // failure goes into `faults` when given, otherwise into the box "Error: Module1->ProcessGObjects".
+// An object that is not removable (one that a flight takes off from or lands on, or that an
+// objective names) stays where its slot says "Remove"; its other choices apply.
 std::string ProcessGObjects(Program& program, const std::string& line, const std::string& section,
-                            LineFaults* faults = nullptr, int lineNo = 0);
+                            LineFaults* faults = nullptr, int lineNo = 0, bool removable = true);
+
+// A route goes with its chief: the route sections of a staged file whose chief is not in its
+// [Chiefs] (left out by the scenery filter or removed in the ground objects editor) are left out
+// too, through "<path>.copy". A file without such a route is not touched. Traps nothing.
+void KeepRoutesWithTheirChiefs(const std::string& path);
 
 // The country state of one ProcessGObjects call: the token the line held and whether one was
 // found. Kept from one country step to the next within the call.
