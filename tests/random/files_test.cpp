@@ -141,8 +141,8 @@ TEST_F(RuleSetTest, WriteSetAppendsOneRecordAnAircraftFromTheCountryList) {
     app::WriteSet(p, 1, 0, aircraft, out);   // record 1: no country, either team
     out.close();
   }
-  EXPECT_EQ(read("rnd_set10000.ini"), crlf({"(F) Yak-1 (1941),notused,[Ru] 16th Guards IAP VVS,1",
-                                            "Li-2 (1942),notused,[Ru] 16th Guards IAP VVS,1",
+  EXPECT_EQ(read("rnd_set10000.ini"), crlf({"(F) Yak-1 (1941),notused,[Ru] Soviet Union (No Unit),1",
+                                            "Li-2 (1942),notused,[Ru] Soviet Union (No Unit),1",
                                             "(F) Yak-1 (1941),notused,temp,a", "Li-2 (1942),notused,temp,a",
                                             "(F) Yak-1 (1941),notused,temp,a", "Li-2 (1942),notused,temp,a"}));
   remove("countries.ini");

@@ -158,7 +158,7 @@ TEST_F(Randomize, TheFlightsFlyForTheSetsUnits) {
     (red ? main->optRed : main->optBlue).setValue(true);
     randomize(0.3);
     for (int row = 1; row <= 8; ++row)
-      EXPECT_EQ(cell(row, app::kGridUnit), (row <= 4) == red ? "[Ru] 16th Guards IAP VVS" : "[De] III. JG 52") << row;
+      EXPECT_EQ(cell(row, app::kGridUnit), (row <= 4) == red ? "[Ru] Soviet Union (No Unit)" : "[De] Germany (No Unit)") << row;
   }
   EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
 }

@@ -159,7 +159,7 @@ TEST_F(Wizard, TheSixStepPaths) {
       const bool red = c.teams[k] == "1";
       searchCountry(c.teams[k] == "a" ? kAll : red ? kVVS : kLuftwaffe, kTypeGlider);
       // The country's unit, which the flight grid's unit list of its side holds.
-      const std::string unit = c.teams[k] == "a" ? "temp" : red ? "[Ru] 16th Guards IAP VVS" : "[De] III. JG 52";
+      const std::string unit = c.teams[k] == "a" ? "temp" : red ? "[Ru] Soviet Union (No Unit)" : "[De] Germany (No Unit)";
       for (const std::string& found : db().cmbResults.Items()) expected += found + ",notused," + unit + "," + c.teams[k] + "\r\n";
       if (k + 1 == c.markers.size()) finishWith(std::nullopt, {std::nullopt});
       press();
