@@ -3,12 +3,16 @@ set-up file that the program reads at start-up while the user has neither a last
 defaults of his own, and a sample in the "save" folder, where File > Open and Save begin. Its version line is the data version of ini/currentversion.ini; the first map and its
 first mission type come from the data just written. The rule set, the briefing and its date,
 the flight separation, the rockets and the clone and advanced grids are left to their built-in
-values by one-character lines, so the defaults never replace the user's current rule set.
+values by one-character lines, so the defaults never replace the user's current rule set; the
+briefing date is the briefing window's own (1 September 1939), so that loading the defaults
+brings it back together with the empty briefing ("0" would keep the date shown).
 """
 
 import os
 
 TITLE = 'VXMG Default Mission'
+# The date the briefing window starts with and Clear Grid goes back to.
+BRIEFING_DATE = '1939/9/1'
 
 
 def _first_line(path):
@@ -41,7 +45,7 @@ def lines(root, data):
             '0', '0', '0', '1', '0', '0', '0', '0']                # 116-123
     out += ['0'] * 16                                              # 124-139: clones, start modes
     out += ['0', '0', '1', '0', '0', '0',                          # 140-145: no briefing text
-            '0', '0', '0', '0', '0', '0', '0', '0',                # 146-153: built-in values
+            '0', '0', '0', '0', '0', '0', BRIEFING_DATE, '0',      # 146-153: built-in values
             '021*1']                                               # 154: both editors default
     assert len(out) == 154
     return out

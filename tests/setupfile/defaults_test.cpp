@@ -261,4 +261,30 @@ TEST(LastState, TheFirstStartMissionFollowsTheKeptState) {
   EXPECT_NE(mission.find("  CloudHeight 700.0\r\n"), std::string::npos);
 }
 
+// The shipped defaults bring the briefing and its date back, as the user's own defaults do;
+// only the built-in settings (no defaults file at all) touch neither.
+TEST_F(DefaultsCommands, TheDefaultsBringTheBriefingAndItsDateBack) {
+  app::frmBrief& brief = p.form<app::frmBrief>();
+  const auto change = [&] {
+    brief.txtBrief.setText("Strike at dawn.");
+    brief.dtpDate.setValue({1943, 7, 5});
+  };
+  change();
+  command(main->mnuToolsDefaultLoad);
+  EXPECT_EQ(brief.txtBrief.Text(), "");
+  EXPECT_EQ(brief.dtpDate.ValueText(), "9/1/1939");
+  EXPECT_EQ(p.form<app::frmGround>().lblYear.Caption(), "1939");
+  change();
+  fx.dialogs.answer(ui::Answer::OK, "This Will Erase");
+  command(main->mnuToolsDefaultRestore);
+  EXPECT_EQ(brief.txtBrief.Text(), "");
+  EXPECT_EQ(brief.dtpDate.ValueText(), "9/1/1939");
+  fs::remove(data("SystemMainDefaults.ini"));
+  change();
+  command(main->mnuToolsDefaultLoad);
+  EXPECT_EQ(brief.txtBrief.Text(), "Strike at dawn.");
+  EXPECT_EQ(brief.dtpDate.ValueText(), "7/5/1943");
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
 } // namespace
