@@ -72,7 +72,11 @@ void frmMain::mnuFileSave_Click() {
     dlgFile.Filter = kSetupFilter;
     dlgFile.DialogTitle = "Save Aldevrone Mission Data";
     dlgFile.Flags = cdlOFNOverwritePrompt;
+    // A name typed without an extension gets ".vxmg", which the open dialog's filter shows; the
+    // shared dialog keeps it for this save only.
+    dlgFile.DefaultExt = "vxmg";
     dlgFile.ShowSave();
+    dlgFile.DefaultExt.clear();
   }
   if (!dlgFile.FileName.empty() || mSilentFileMode) {
     if (!mSilentFileMode)

@@ -88,7 +88,10 @@ bool ScriptedDialogs::fileDialog(Kind kind, CommonDialog& dialog) {
   Step step = next(kind, {kind, dialog.DialogTitle, dialog.DialogTitle, Buttons::OKCancel, Icon::None, ""});
   if (!step.value) return false;
   dialog.FileName = *step.value;
-  dialog.FileTitle = files::nameOf(*step.value);
+  // As the system's save dialog does: a name typed without an extension gets the default one.
+  if (kind == Kind::Save && !dialog.DefaultExt.empty() && files::nameOf(dialog.FileName).find('.') == std::string::npos)
+    dialog.FileName += "." + dialog.DefaultExt;
+  dialog.FileTitle = files::nameOf(dialog.FileName);
   return true;
 }
 

@@ -69,7 +69,8 @@ public:
   ScriptedDialogs& ok(std::string expected = "") { return answer(Answer::OK, std::move(expected)); }
   // The next input box gets this text (nothing: cancelled).
   ScriptedDialogs& typed(std::optional<std::string> text, std::string expectedPrompt = "");
-  // The next open or save dialog returns this path (nothing: cancelled).
+  // The next open or save dialog returns this path (nothing: cancelled); a save dialog adds its
+  // DefaultExt to a name without an extension, as the system's dialog does.
   ScriptedDialogs& chooseFile(std::optional<std::string> path);
   // The next font dialog returns this font (nothing: cancelled).
   ScriptedDialogs& chooseFont(std::optional<std::string> fontName, double size = 8);

@@ -191,4 +191,24 @@ TEST_F(SetupWriter, AFailedOrRefusedSaveLeavesTheFileAsItWas) {
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 
+// A name typed without an extension gets ".vxmg", which the open dialog's filter shows; a name
+// with an extension of its own keeps it, and the shared dialog keeps no default for its next use.
+TEST_F(SetupWriter, ANameTypedWithoutAnExtensionGetsVxmg) {
+  struct Case {
+    const char* typed;
+    const char* written;
+  };
+  for (const Case& c : {Case{"typed/Dawn patrol", "typed/Dawn patrol.vxmg"}, Case{"typed/patrol.vxmg", "typed/patrol.vxmg"},
+                        Case{"typed/notes.txt", "typed/notes.txt"}, Case{"v1.2/patrol", "v1.2/patrol.vxmg"}}) {
+    SCOPED_TRACE(c.typed);
+    saveAs(c.typed);
+    EXPECT_TRUE(fs::exists(fx.root.path() / c.written));
+    EXPECT_EQ(main->dlgFile.FileTitle, fs::path(c.written).filename().string());
+    EXPECT_EQ(main->mLastSetupFolder, (fx.root.path() / c.written).parent_path().string() + "/");
+    EXPECT_TRUE(main->dlgFile.DefaultExt.empty());
+  }
+  EXPECT_FALSE(fs::exists(fx.root.path() / "typed" / "Dawn patrol"));
+  EXPECT_FALSE(fs::exists(fx.root.path() / "v1.2" / "patrol"));
+}
+
 } // namespace
