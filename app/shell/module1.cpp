@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "platform/files/ansi.h"
 #include "platform/files/folders.h"
+#include "platform/files/valuefile.h"
 
 namespace app {
 
@@ -51,12 +54,19 @@ std::string MakeTimeStamp(Program& program) {
 
 std::string OneLineFile(const std::string& path, bool doWrite, const std::string& value) {
   if (doWrite) {
+    // A value beyond Windows-1252 (a folder named in another alphabet) would come back with
+    // "?" in its letters; it is kept in UTF-8 after the byte-order mark instead.
+    if (!files::holdsTextInAnsi(value)) {
+      files::writeMarkedValue(path, value);
+      return value;
+    }
     files::TextOutput out(path);
     out.writeLine(value);
     out.close();
     return value;
   }
   if (!FileExists(path)) return "";
+  if (std::optional<std::string> marked = files::readMarkedValue(path)) return *marked;
   files::TextInput in(path);
   return in.readLine();
 }

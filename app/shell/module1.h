@@ -23,6 +23,8 @@ bool FileExists(const std::string& path);
 std::int16_t RandomIndex(Program& program, const ui::ListControl& list, int lo, int hi);
 std::int16_t CountFiles(const std::string& pattern);
 std::string MakeTimeStamp(Program& program);
+// The value of a one-line value file, or writes it; a value that Windows-1252 cannot hold is
+// kept in UTF-8 after the byte-order mark, so that every value reads back as it was written.
 std::string OneLineFile(const std::string& path, bool doWrite, const std::string& value = "");
 std::string ReadLine(files::TextInput& file);
 void WriteLine(files::TextOutput& file, const std::string& text);

@@ -70,6 +70,15 @@ std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& c) {
 
 bool holdsInAnsi(char32_t c) { return c == U'?' || byteOf(c) != '?'; }
 
+bool holdsTextInAnsi(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    i += nextChar(utf8, i, c);
+    if (!holdsInAnsi(c)) return false;
+  }
+  return true;
+}
+
 std::size_t nextChar(std::string_view utf8, std::size_t i, char32_t& c) {
   if (std::size_t len = decodeUtf8(utf8, i, c)) return len;
   c = codeOf(static_cast<unsigned char>(utf8[i]));

@@ -16,6 +16,8 @@ std::string toAnsi(std::string_view utf8);
 
 // Whether Windows-1252 has a byte for the character.
 bool holdsInAnsi(char32_t c);
+// Whether Windows-1252 has a byte for every character of a text.
+bool holdsTextInAnsi(std::string_view utf8);
 
 // Appends one character, given by its code point, in UTF-8.
 void appendUtf8(std::string& out, char32_t c);

@@ -175,6 +175,29 @@ TEST_F(FirstStart, AnUnreadableFolderFileIsReportedAndTheStartGoesOn) {
   EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
 }
 
+// A game folder with letters beyond Windows-1252 (a user's name in Cyrillic) is stored so that
+// the next start reads the same folder, and the program finds its files there.
+TEST_F(FirstStart, AFolderOfAnyNameReadsBackAtTheNextStart) {
+  const std::string ivan = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";
+  fx.root.write("home/" + ivan + "/IL-2 Sturmovik/il2.exe", "MZ");
+  const std::string folder = fx.root.win() + "home\\" + ivan + "\\IL-2 Sturmovik\\";
+  notices();
+  fx.dialogs.ok("open file dialog").chooseFile(folder + "il2.exe").ok("Again, this must be done");
+  ASSERT_NE(start(fx), nullptr);
+  EXPECT_EQ(p.gGameFolder, folder);
+  EXPECT_EQ(locationFile(), "\xEF\xBB\xBF" + folder + "\r\n");
+
+  ui::HeadlessHost host;
+  app::Program next(app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
+                    fx.programFolder);
+  fx.dialogs.clear();
+  app::Main(next);
+  ASSERT_NE(next.loaded<app::frmMain>(), nullptr);
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  EXPECT_EQ(next.gGameFolder, folder);
+  EXPECT_TRUE(app::FileExists(next.gGameFolder + "IL2.EXE"));
+}
+
 class ChangeGameFolder : public ::testing::Test {
 protected:
   ProgramFixture fx;
@@ -212,6 +235,17 @@ TEST_F(ChangeGameFolder, NoFileOrACancelChangesNothing) {
     EXPECT_TRUE(f->Visible());
   }
   EXPECT_EQ(f->dlgFile.Filter, "IL-2 Sturmovik FB Executable (il2.exe)|il2.exe|All Files (*.*)|*.*");
+}
+
+TEST_F(ChangeGameFolder, AFolderOfAnyNameIsStoredAsTheHostNamedIt) {
+  const std::string ivan = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";
+  fx.root.write("home/" + ivan + "/IL2/il2.exe", "MZ");
+  const std::string folder = fx.root.win() + "home\\" + ivan + "\\IL2\\";
+  fx.dialogs.chooseFile(folder + "il2.exe").ok("IL2 FB Directory Configured.");
+  shell_test::userEvent(p, [&] { f->mnuToolsIL2Dir.userClick(); });
+  EXPECT_TRUE(p.Ended());
+  EXPECT_EQ(locationFile(), "\xEF\xBB\xBF" + folder + "\r\n");
+  EXPECT_EQ(app::OneLineFile(fx.iniFolder + "dir_il2location.ini", false), folder);
 }
 
 } // namespace

@@ -221,4 +221,39 @@ TEST_F(Module1Test, TrapsTakeOnlyTheRunTimesErrors) {
   EXPECT_TRUE(app::Trapped(p, "Error: trapped", [] {}));
 }
 
+// A value that Windows-1252 cannot hold is kept in UTF-8 after the byte-order mark; any other
+// is written as before, so files of older runs and other programs read as they always did.
+TEST_F(Module1Test, OneLineFileKeepsAnyValueAsItWasWritten) {
+  struct Case {
+    std::string value;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"C:\\Games\\IL-2 Sturmovik\\", "C:\\Games\\IL-2 Sturmovik\\\r\n"},
+      {"C:\\Users\\Ren\xC3\xA9\\IL-2\\", "C:\\Users\\Ren\xE9\\IL-2\\\r\n"},
+      {"C:\\Users\\\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\\IL-2 Sturmovik\\",
+       "\xEF\xBB\xBF" "C:\\Users\\\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\\IL-2 Sturmovik\\\r\n"},
+      {"D:\\\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0\\", "\xEF\xBB\xBF" "D:\\\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0\\\r\n"},
+  };
+  const std::string path = fx.root.win() + "dir_il2location.ini";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(app::OneLineFile(path, true, c.value), c.value);
+    EXPECT_EQ(testing_support::TempDir::read(fx.root.path() / "dir_il2location.ini"), c.bytes);
+    EXPECT_EQ(app::OneLineFile(path, false), c.value);
+  }
+  EXPECT_FALSE(std::filesystem::exists(fx.root.path() / "dir_il2location.ini.new"));
+  // A marked file ended by LF alone, or by nothing, reads the same; the mark alone is no value.
+  EXPECT_EQ(app::OneLineFile(file("lf.ini", "\xEF\xBB\xBF\xD0\x98\n"), false), "\xD0\x98");
+  EXPECT_EQ(app::OneLineFile(file("bare.ini", "\xEF\xBB\xBF\xD0\x98"), false), "\xD0\x98");
+  EXPECT_THROW(app::OneLineFile(file("mark.ini", "\xEF\xBB\xBF"), false), platform::RuntimeError);
+  // A folder that is not there: the error of any file written there.
+  try {
+    app::OneLineFile(fx.root.win() + "missing\\x.ini", true, "\xD0\x98");
+    FAIL() << "written into a missing folder";
+  } catch (const platform::RuntimeError& error) {
+    EXPECT_EQ(error.Number(), platform::errPathNotFound);
+  }
+}
+
 } // namespace
