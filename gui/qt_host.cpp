@@ -130,6 +130,9 @@ public:
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    // The arrow keys move between the cells; Tab and Shift+Tab leave the grid for the next and
+    // the previous control, as the system's grids do.
+    setTabKeyNavigation(false);
     // Scrolled by pixels, so that no column slips half under the fixed ones.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -340,6 +343,7 @@ struct QtHost::Item {
   bool colored = false;
   bool multiLine = false;      // text boxes: a plain text edit
   bool graphical = false;      // option buttons: a push button
+  Qt::FocusPolicy focusPolicy = Qt::NoFocus;   // the widget's own, for a control that Tab visits
   unsigned caretPlacements = ~0u;   // text boxes: the model's count of carets placed by code
 };
 
@@ -369,6 +373,7 @@ struct QtHost::FormView {
   std::set<ui::Control*> dirty;
   bool formDirty = true;
   bool menusDirty = true;
+  bool tabOrderDirty = true;
   // The form's geometry as last applied, so that a user's move or resize stays until code
   // changes it.
   int left = INT_MIN, top = INT_MIN, width = -1, height = -1, state = -1;
@@ -1102,6 +1107,8 @@ void QtHost::build(FormView& view, ui::Control& control) {
   QWidget* widget = adapter->build(Wiring(*this, view), control, item);
   widget->setObjectName(qstr(controlName(control)));
   item.widget = widget;
+  item.focusPolicy = widget->focusPolicy();
+  view.tabOrderDirty = true;
   mapWidget(view, widget, &control);
   if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) mapWidget(view, area->viewport(), &control);
 }
@@ -1194,7 +1201,10 @@ void QtHost::syncView(FormView& view) {
       if (!view.item(control)) build(view, *control);
   if (view.menusDirty) buildMenus(view);
   if (view.formDirty) syncForm(view);
-  if (view.dirty.empty()) return;
+  if (view.dirty.empty()) {
+    if (view.tabOrderDirty) chainTabOrder(view);
+    return;
+  }
   std::set<ui::Control*> dirty;
   dirty.swap(view.dirty);
   // Containers first, so that their pages exist when their children are placed.
@@ -1206,11 +1216,26 @@ void QtHost::syncView(FormView& view) {
     for (ui::Menu* top : form.TopMenus()) anyMenu = anyMenu || top->Visible();
     view.menuBar->setVisible(anyMenu);
   }
+  if (view.tabOrderDirty) chainTabOrder(view);
   if (!view.dirty.empty() || view.menusDirty) scheduleSync();
+}
+
+// Tab visits the widgets in the form's tab order.
+void QtHost::chainTabOrder(FormView& view) {
+  view.tabOrderDirty = false;
+  QWidget* previous = nullptr;
+  for (ui::Control* control : view.form->TabOrder()) {
+    Item* item = view.item(control);
+    // Qt leaves widgets that never take the focus out of the chain.
+    if (!item || !item->widget || item->widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, item->widget);
+    previous = item->widget;
+  }
 }
 
 void QtHost::syncForm(FormView& view) {
   view.formDirty = false;
+  view.tabOrderDirty = true;
   ui::Form& form = *view.form;
   FormWindow* window = view.window;
   window->setWindowTitle(qstr(form.Caption()));
@@ -1311,6 +1336,10 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
       rect.setWidth(std::max(rect.width(), std::min(need, pixels(roomToTheRight(view, control)) - rect.left())));
     widget->setGeometry(rect.translated(-offset));
     widget->setEnabled(control.Enabled());
+    // A control that Tab passes over still takes the focus from a click.
+    const Qt::FocusPolicy policy =
+        control.TabStop() || !(item->focusPolicy & Qt::ClickFocus) ? item->focusPolicy : Qt::ClickFocus;
+    if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
     widget->setToolTip(qstr(control.ToolTipText()));
     setPalette(widget, control, item->colored);
     QFont font = widget->font();
@@ -1368,6 +1397,18 @@ void QtHost::show(FormView& view, bool modal) {
         window->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
       }
   }
+  // A window opens on the first control of its tab order that takes the focus, unless code
+  // gave the focus to one; it comes back where the user left it.
+  QWidget* focus = window->focusWidget();
+  if (!view.form->ActiveControl() && (!focus || !focus->isEnabled() || !focus->isVisibleTo(window)))
+    for (ui::Control* control : view.form->TabOrder()) {
+      Item* item = view.item(control);
+      QWidget* widget = item ? item->widget : nullptr;
+      if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(window)) {
+        widget->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+    }
   window->show();
   window->raise();
   window->activateWindow();

@@ -94,6 +94,7 @@ private:
   void syncControl(FormView& view, ui::Control& control);
   void syncMenu(FormView& view, ui::Menu& menu);
   void placeTabChildren(FormView& view, ui::Control& tabControl);
+  void chainTabOrder(FormView& view);
   int roomToTheRight(FormView& view, ui::Control& control);
 
   bool filter(std::uint64_t serial, QObject* watched, QEvent* event);

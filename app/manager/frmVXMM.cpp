@@ -213,6 +213,8 @@ void frmVXMM::layOut() {
              6420);
 
   PlaceButton(cmdExit, *this, "E&xit", 6240, 8325, 1320, 375);
+  // Tab starts at the first option of step 1; the window's help button and its legend come last.
+  setTabOrderLast({&Command5, &Text1, &Text2, &txtHelp});
 }
 
 void frmVXMM::Form_Load() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
@@ -107,6 +108,22 @@ void Control::SetFocus() {
 }
 
 bool Control::HasFocus() const { return form_.ActiveControl() == this; }
+
+int Control::TabIndex() const {
+  const auto& order = form_.TabOrder();
+  return static_cast<int>(std::find(order.begin(), order.end(), this) - order.begin());
+}
+
+void Control::setTabIndex(int index) {
+  if (index < 0) throw platform::RuntimeError(platform::errInvalidProperty, "Invalid property value");
+  form_.moveInTabOrder(*this, index);
+}
+
+void Control::setTabStop(bool value) {
+  if (value == tabStop_) return;
+  tabStop_ = value;
+  changed();
+}
 
 int Control::userKeyPress(int keyAscii) {
   if (!takesInput()) return 0;

@@ -108,6 +108,13 @@ public:
   // Focus: the form's active control. Pressing Enter is delivered to it.
   void SetFocus();
   bool HasFocus() const;
+  // The place in the form's tab order, from 0; the order the controls were made in until code
+  // moves one. Setting it moves the control there and the others after it up by one.
+  int TabIndex() const;
+  void setTabIndex(int index);
+  // Whether Tab stops at the control; a click still gives it the focus.
+  bool TabStop() const { return tabStop_; }
+  void setTabStop(bool value);
 
   Event<> GotFocus;
   Event<> LostFocus;
@@ -140,6 +147,7 @@ private:
   int left_ = 0, top_ = 0, width_ = 1215, height_ = 375;
   bool visible_ = true;
   bool enabled_ = true;
+  bool tabStop_ = true;
   std::string toolTip_;
   std::string tag_;
   Color foreColor_ = kDefaultColor;

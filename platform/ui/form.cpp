@@ -176,11 +176,32 @@ void Form::markUnloaded() {
   modal_ = false;
 }
 
-void Form::addControl(Control& control) { controls_.push_back(&control); }
+void Form::addControl(Control& control) {
+  controls_.push_back(&control);
+  tabOrder_.push_back(&control);
+}
 
 void Form::removeControl(Control& control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
+  tabOrder_.erase(std::remove(tabOrder_.begin(), tabOrder_.end(), &control), tabOrder_.end());
   if (active_ == &control) active_ = nullptr;
+}
+
+void Form::moveInTabOrder(Control& control, int index) {
+  auto it = std::find(tabOrder_.begin(), tabOrder_.end(), &control);
+  if (it == tabOrder_.end()) return;
+  tabOrder_.erase(it);
+  index = std::min<int>(index, static_cast<int>(tabOrder_.size()));
+  tabOrder_.insert(tabOrder_.begin() + index, &control);
+  changed();
+}
+
+void Form::setTabOrder(const std::vector<Control*>& first) {
+  for (std::size_t i = 0; i < first.size(); ++i) moveInTabOrder(*first[i], static_cast<int>(i));
+}
+
+void Form::setTabOrderLast(const std::vector<Control*>& last) {
+  for (Control* control : last) moveInTabOrder(*control, static_cast<int>(tabOrder_.size()));
 }
 
 } // namespace ui

@@ -96,6 +96,13 @@ public:
   void userMouseUp(int button, int x = 0, int y = 0);
 
   const std::vector<Control*>& Controls() const { return controls_; }
+  // The controls in the order Tab visits them (TabIndex); those that cannot take the focus are
+  // passed over when the user tabs.
+  const std::vector<Control*>& TabOrder() const { return tabOrder_; }
+  // Puts these controls first in the tab order, in this order; the others follow as they were.
+  void setTabOrder(const std::vector<Control*>& first);
+  // Puts these controls last in the tab order, in this order.
+  void setTabOrderLast(const std::vector<Control*>& last);
   Control* Find(const std::string& name, int index = -1) const;
   std::vector<Menu*> TopMenus() const;
   Control* ActiveControl() const { return active_; }
@@ -128,6 +135,7 @@ private:
   friend class Control;
   void addControl(Control& control);
   void removeControl(Control& control);
+  void moveInTabOrder(Control& control, int index);
   void setActive(Control* control) { active_ = control; }
   void changed();
 
@@ -147,6 +155,7 @@ private:
   bool loading_ = false;
   SystemMenu sysMenu_;
   std::vector<Control*> controls_;
+  std::vector<Control*> tabOrder_;
   Control* active_ = nullptr;
 };
 

@@ -363,6 +363,28 @@ TEST(Controls, ATextBoxTakesTheUsersTextAndCaretTogether) {
   EXPECT_EQ(box.SelLength(), 1);
 }
 
+TEST(Forms, TheTabOrderIsTheOrderOfMakingUntilCodeMovesAControl) {
+  Harness h;
+  TestForm& f = h.form;
+  EXPECT_EQ(f.cmdGo.TabIndex(), 0);
+  EXPECT_EQ(f.chkBox.TabIndex(), 1);
+  f.txtText.setTabIndex(0);   // the others move up by one
+  EXPECT_EQ(f.txtText.TabIndex(), 0);
+  EXPECT_EQ(f.cmdGo.TabIndex(), 1);
+  f.cmdGo.setTabIndex(1000);   // past the end: the last place
+  EXPECT_EQ(f.TabOrder().back(), &f.cmdGo);
+  f.setTabOrder({&f.cmbList, &f.optB});
+  EXPECT_EQ(f.TabOrder()[0], &f.cmbList);
+  EXPECT_EQ(f.TabOrder()[1], &f.optB);
+  EXPECT_EQ(f.TabOrder()[2], &f.txtText);
+  EXPECT_EQ(f.TabOrder().size(), f.Controls().size());
+  f.setTabOrderLast({&f.cmbList, &f.txtText});
+  EXPECT_EQ(f.TabOrder()[0], &f.optB);
+  EXPECT_EQ(f.TabOrder()[f.TabOrder().size() - 2], &f.cmbList);
+  EXPECT_EQ(f.TabOrder().back(), &f.txtText);
+  EXPECT_THROW(f.chkBox.setTabIndex(-1), RuntimeError);
+}
+
 TEST(Forms, EnterPressesTheDefaultButtonUnlessTheFocusedControlTakesIt) {
   Harness h;
   h.form.cmdGo.setDefault(true);

@@ -118,6 +118,9 @@ frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
   PlaceButton(OKButton, form, "&OK", 6495, 4440, 1335, 375);
   OKButton.setDefault(true);
 
+  // The window opens on OK: Enter presses it, as it does in the window's other places.
+  setTabOrder({&OKButton, &CancelButton, &Command1});
+
   OKButton.Click = [this] { OKButton_Click(); };
   CancelButton.Click = [this] { CancelButton_Click(); };
   Command1.Click = [this] { Command1_Click(); };

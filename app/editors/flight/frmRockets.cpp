@@ -123,6 +123,9 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
   PlaceButton(OKButton, form, "&OK", 5400, 7590, 1215, 375);
   OKButton.setDefault(true);
   CancelButton.setCancel(true);
+  // Tab goes through the two rocket groups first; the window opens on the red group's switch,
+  // so that Enter presses OK.
+  setTabOrderLast({&OKButton, &CancelButton, &cmdDefault, &Command1});
 
   OKButton.Click = [this] { OKButton_Click(); };
   CancelButton.Click = [this] { CancelButton_Click(); };

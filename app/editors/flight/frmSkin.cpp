@@ -188,6 +188,23 @@ void frmSkin::layOut() {
   cmdSkins.setVisible(false);
   PlaceList(cmbInvisibleSkin, form, 5160, 8160, 2400);
   cmbInvisibleSkin.setVisible(false);
+
+  // Tab goes down the left edge, through the four aircraft, the quick configuration and the
+  // random switches to the buttons at the bottom, and ends at the help buttons of the title
+  // line. The window opens on "AI Only", so that Enter presses OK.
+  std::vector<ui::Control*> order = {&chkAI, &chkSilence, &chkNoPara};
+  for (int k = 0; k < 4; ++k)
+    for (ui::Control* control : std::initializer_list<ui::Control*>{&cmbSkill(k), &chkMark(k), &cmbSkin(k),
+                                                                    &cmbPilot(k), &cmbNose(k)})
+      order.push_back(control);
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&cmbQSkill, &cmbQSkin, &cmbQPilot, &cmbQNose,
+                                                                  &chkQMark, &chkNoVoid, &Command5})
+    order.push_back(control);
+  for (int k = 0; k < 4; ++k) order.push_back(&chkRandom(k));
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&Command2, &Command3, &cmdDefaults, &cmdSkinHide,
+                                                                  &Command4, &Command1, &Command6})
+    order.push_back(control);
+  setTabOrder(order);
 }
 
 void frmSkin::Form_Load() {
