@@ -135,9 +135,9 @@ bool mwCopyMissionFiles(Program& program) {
     copyPair(coop, "Z_VXMGCoopReset", folders[kDogfightPlay], "Z_VXMGCoopReset");
     copyPair(coop, "Z_VXMGCreateReset", folders[kDogfightCreate], "Z_VXMGCreateReset");
 
-    program.gCacheName = steps.value("the name of the mission", [&] { return MakeCacheName(program); });
+    const std::string cacheName = steps.value("the name of the mission", [&] { return MakeCacheName(program); });
     const MenuSlot play[] = {kSinglePlay, kCoopPlay, kDogfightPlay};
-    for (int i = 0; i < 3; ++i) copyPair(staging, kStagedPairs[i], folders[play[i]], program.gCacheName);
+    for (int i = 0; i < 3; ++i) copyPair(staging, kStagedPairs[i], folders[play[i]], cacheName);
 
     const std::string root = SingleMenuRoot(program);
     const std::string background = staging + "background\\";
@@ -149,9 +149,13 @@ bool mwCopyMissionFiles(Program& program) {
     }
 
     const int size = steps.value("the size of the played-mission cache", [&] { return GetCacheSize(program); });
-    if (size == 0) return;
     const MenuSlot saved[] = {kSingleSaved, kCoopSaved, kDogfightSaved};
-    for (int i = 0; i < 3; ++i) copyPair(staging, kStagedPairs[i], folders[saved[i]], program.gCacheName);
+    if (size != 0)
+      for (int i = 0; i < 3; ++i) copyPair(staging, kStagedPairs[i], folders[saved[i]], cacheName);
+    // The menus change here, all together: until now the game's folder is as it was.
+    steps.commit();
+    program.gCacheName = cacheName;
+    if (size == 0) return;
 
     const int count = steps.value("the missions of the played-mission cache",
                                   [&] { return static_cast<int>(CountFiles(folders[kSingleSaved] + "\\*.mis")); });
@@ -162,7 +166,10 @@ bool mwCopyMissionFiles(Program& program) {
     if (answer == ui::Answer::Yes) main.mnuToolsCacheControl_Click();
     if (answer == ui::Answer::No) main.mnuToolsCacheDelete_Click();
   });
-  if (delivered) return true;
+  if (delivered) {
+    steps.reportOptional();
+    return true;
+  }
 
   if (steps.failedOnSpelling()) {
     // A folder name in the umlaut spelling that this machine cannot make: the plain spelling

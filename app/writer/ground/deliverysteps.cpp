@@ -3,6 +3,7 @@
 #include "app/shell/module1.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
+#include "platform/files/paths.h"
 #include "platform/ui/dialogs.h"
 
 namespace app::delivery {
@@ -92,7 +93,7 @@ bool Steps::plainSpellingWorks(const std::string& folder) const {
 void Steps::emptyFolder(const std::string& folder) {
   const std::string path = withoutFinalSeparator(folder) + "\\";
   try {
-    for (const std::string& name : files::listNames(path + "*.*")) files::deleteFile(path + name);
+    for (const std::string& name : files::listNames(path + "*.*")) removals_.push_back(path + name);
   } catch (const std::exception& error) {
     fail("emptying the folder \"" + withoutFinalSeparator(folder) + "\"", error);
   }
@@ -102,31 +103,45 @@ void Steps::copy(const std::string& from, const std::string& to) {
   try {
     // Every creation brings the menus the same reset and message files: a target that holds
     // the bytes already is left as it is, which spares the disk rewriting it.
-    if (files::sameBytes(from, to)) return;
-    files::copyFile(from, to);
+    if (files::sameBytes(from, to)) {
+      unchanged_.insert(files::hostPath(to).string());
+      return;
+    }
+    files_->copy(from, to);
   } catch (const std::exception& error) {
     fail("copying \"" + from + "\" to \"" + to + "\"", error);
   }
 }
 
-void Steps::remove(const std::string& file) {
+void Steps::remove(const std::string& file) { removals_.push_back(file); }
+
+void Steps::commit() {
   try {
-    files::deleteFile(file);
+    for (const std::string& file : removals_)
+      if (!unchanged_.count(files::hostPath(file).string())) files_->remove(file);
+    files_->commit();
   } catch (const std::exception& error) {
-    fail("deleting \"" + file + "\"", error);
+    fail("putting the new files in their places", error);
   }
+  files_ = std::make_unique<files::FileSet>();
+  unchanged_.clear();
+  removals_.clear();
 }
 
 void Steps::optional(const std::string& what, const std::function<void()>& body) {
   try {
     body();
   } catch (const std::exception& error) {
+    skipped_.emplace_back(what, causeOf(error));
+  }
+}
+
+void Steps::reportOptional() const {
+  for (const auto& [what, cause] : skipped_)
     ui::MsgBox(program_,
-               "The mission goes into the game's menus, but " + what + " could not be copied.\r\n\r\n" +
-                   causeOf(error) +
+               "The mission is in the game's menus, but " + what + " could not be copied.\r\n\r\n" + cause +
                    "\r\n\r\nYou can switch them off with 'Add/Remove Aldevrone 'USSR' Messages' in the 'Tools' menu.",
                ui::Buttons::OK, ui::Icon::Exclamation, "VXMG Error");
-  }
 }
 
 void Steps::reportFailure(const std::string& headline) const {

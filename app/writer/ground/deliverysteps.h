@@ -1,28 +1,37 @@
 #pragma once
 // The file steps of a delivery into the game's folder, each named, so that a failure reports
-// what was being done and why it failed, and the delivery stops at that step.
+// what was being done and why it failed, and the delivery stops at that step. The files copied
+// and deleted change together at commit(): until then the game's folder is as it was, and when
+// one file cannot be replaced every file stays as it was.
 #include <exception>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/shell/program.h"
+#include "platform/files/rewrite.h"
 
 namespace app::delivery {
 
 class Steps {
 public:
-  explicit Steps(Program& program) : program_(program) {}
+  explicit Steps(Program& program) : program_(program), files_(std::make_unique<files::FileSet>()) {}
 
   // Runs the steps; false when one failed (its cause is kept for the report).
   bool run(const std::function<void()>& body);
 
   // Makes a folder of the game folder with every missing folder on the way.
   void makeFolder(const std::string& folder);
-  // Deletes the plain files of a folder; its sub-folders stay.
+  // Deletes the plain files of a folder, but for those that the steps copy anew; its
+  // sub-folders stay.
   void emptyFolder(const std::string& folder);
   // Copies a file over any file of the target's name; a target with the same bytes stays as it is.
   void copy(const std::string& from, const std::string& to);
   void remove(const std::string& file);
+  // Puts every copy in its place and deletes what goes, all in one step.
+  void commit();
   // A step that gives a value.
   template <class F>
   auto value(const std::string& what, F&& f) {
@@ -32,8 +41,10 @@ public:
       fail("reading " + what, error);
     }
   }
-  // A step whose failure is reported but lets the delivery go on.
+  // A step whose failure lets the delivery go on; it is reported once the delivery is done.
   void optional(const std::string& what, const std::function<void()>& body);
+  // The box of each optional step that failed.
+  void reportOptional() const;
 
   // Whether the failure was a folder name in the umlaut spelling that could not be made where
   // the plain spelling can.
@@ -54,6 +65,10 @@ private:
   std::string doing_;
   std::string cause_;
   bool spelling_ = false;
+  std::unique_ptr<files::FileSet> files_;
+  std::set<std::string> unchanged_;       // host paths of targets that hold the bytes already
+  std::vector<std::string> removals_;
+  std::vector<std::pair<std::string, std::string>> skipped_;   // optional steps: what, cause
 };
 
 // A failure already described by Steps; it ends the steps.

@@ -37,6 +37,7 @@ void copyAll(Program& program, const std::string& from, const std::string& to) {
   bool done = steps.run([&] {
     steps.makeFolder(to);
     for (const std::string& name : files::listNames(from + "*.*")) steps.copy(from + name, to + "\\" + name);
+    steps.commit();
   });
   if (!done) throw std::runtime_error(steps.cause());
 }
