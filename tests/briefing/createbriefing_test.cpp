@@ -184,6 +184,8 @@ TEST_F(CreatedBriefing, MissingMapBriefingAndFailedWrite) {
   // A briefing file that cannot be written: the box, and the creation is not a success.
   std::filesystem::remove(stagedPath(app::kCoopBriefingFile));
   std::filesystem::create_directories(stagedPath(app::kCoopBriefingFile));
+  const std::string singleMission = staged(app::kSingleMissionFile);
+  const std::string singleBriefing = staged(app::kSingleBriefingFile);
   fx.dialogs.ok("Module1->GetVXText");
   fx.dialogs.ok();
   main->cmdMakeMission.Press();
@@ -191,6 +193,9 @@ TEST_F(CreatedBriefing, MissingMapBriefingAndFailedWrite) {
   EXPECT_EQ(box.title, "File Read Error");
   EXPECT_EQ(box.text, "There was an error during File reading. Error Code: Main->CreateBriefing");
   EXPECT_TRUE(helpTexts.empty());   // no success text
+  // The staged missions and their briefings change together: here none did.
+  EXPECT_EQ(staged(app::kSingleMissionFile), singleMission);
+  EXPECT_EQ(staged(app::kSingleBriefingFile), singleBriefing);
   EXPECT_EQ(brief->txtBrief.Text(), "Text");
   EXPECT_FALSE(program.gBriefForMission);
 }

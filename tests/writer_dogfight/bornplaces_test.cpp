@@ -288,15 +288,18 @@ TEST_F(BornPlaces, WithoutTheFlightGroupsListsTheArenaErrorIsShownAndTheCreation
 TEST_F(BornPlaces, AFailedCleanUpKeepsTheMissionFromTheGame) {
   twoFlightsOn(1, true);
   main->chkNoRule.setValue(1);
-  // The work copy cannot be made where a folder holds its name.
-  std::filesystem::create_directories(stagedPath(std::string(kDogfight) + ".copy"));
+  // The work copy cannot be made where a folder holds its name (the clean-up works on the new
+  // staged file, before it takes the staged file's place).
+  std::filesystem::create_directories(stagedPath(std::string(kDogfight) + ".new.copy"));
+  const std::string before = staged(kDogfight);
   fx.dialogs.ok("There was an error during File writing. Error Code: Main->WriteHeader");
   EXPECT_FALSE(create());
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().title, "File Write Error");
   EXPECT_TRUE(program.gCacheName.empty());
-  // The staged file is whole.
-  EXPECT_EQ(dogfightSection("BornPlace3"), (Lines{"  Bf-109G-2"}));
+  // The creation changed no staged file: they go together or not at all.
+  EXPECT_EQ(staged(kDogfight), before);
+  EXPECT_FALSE(std::filesystem::exists(stagedPath(std::string(kDogfight) + ".new")));
 }
 
 } // namespace

@@ -87,8 +87,8 @@ public:
   }
   // The new file of a name already given out.
   std::string pathOf(const std::string& name) const { return staging_ + name + kNew; }
-  void replaceStaged() {
-    files::FileSet set;
+  // The new files take the staged ones' places, with the other files of the set.
+  void replaceStaged(files::FileSet& set) {
     for (const std::string& name : names_) set.move(staging_ + name + kNew, staging_ + name);
     set.commit();
   }
@@ -199,7 +199,6 @@ bool WriteHeader(Program& program) {
         for (const char* name : {kSingleMissionFile, kCoopMissionFile, kDogfightMissionFile})
           KeepRoutesWithTheirChiefs(staged.pathOf(name));
         missionFault = staged.missionFault();
-        if (missionFault.empty()) staged.replaceStaged();
       },
       [&](const std::exception& error) {
         if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
@@ -219,16 +218,21 @@ bool WriteHeader(Program& program) {
                "VXMG Error");
     return false;
   }
+  // The staged missions and their briefing files change together, once all are whole.
+  files::FileSet stagedSet;
   // The briefing files report their own failure; the creation has then not succeeded.
-  const bool briefed = CreateBriefing(program);
+  const bool briefed = CreateBriefing(program, &stagedSet);
   // With the aircraft of the flight grid only, a side without flights has empty born places:
   // they are given to neither side. A failure there keeps the mission from the game's menus.
   if (main.chkNoRule.Value() == 1) {
-    const bool cleaned = TrappedWith([&] { CleanDF(staging + kDogfightMissionFile); },
+    const bool cleaned = TrappedWith([&] { CleanDF(staged.pathOf(kDogfightMissionFile)); },
                                      [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); });
     if (!cleaned) return false;
   }
   if (!clonesWritten || !briefed) return false;
+  if (!TrappedWith([&] { staged.replaceStaged(stagedSet); },
+                   [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); }))
+    return false;
   // Only a creation whose every step succeeded is delivered into the game's menus; the
   // delivery reports its own failure.
   return mwCopyMissionFiles(program);

@@ -62,7 +62,7 @@ std::string missionHeader(Program& p, frmBrief& brief) {
 
 } // namespace
 
-bool CreateBriefing(Program& p) {
+bool CreateBriefing(Program& p, files::FileSet* with) {
   return TrappedWith(
       [&] {
         frmMain& main = p.form<frmMain>();
@@ -126,13 +126,15 @@ bool CreateBriefing(Program& p) {
         const std::string staging = StagingFolder(p);
         const std::array<std::pair<const char*, const std::string*>, 3> files{
             {{kSingleBriefingFile, &single}, {kCoopBriefingFile, &coop}, {kDogfightBriefingFile, &description}}};
+        files::FileSet own;
+        files::FileSet& set = with ? *with : own;
         for (const auto& [name, line] : files) {
-          files::rewriteWhole(staging + name, [&](files::TextOutput& out) {
-            WriteLine(out, nameLine);
-            WriteLine(out, shortLine);
-            WriteLine(out, *line);
-          });
+          files::TextOutput& out = set.write(staging + name);
+          WriteLine(out, nameLine);
+          WriteLine(out, shortLine);
+          WriteLine(out, *line);
         }
+        if (!with) own.commit();
       },
       [&](const std::exception&) { FileErrorBox(p, kFileRead, "Main->CreateBriefing"); });
 }

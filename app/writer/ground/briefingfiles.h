@@ -4,15 +4,20 @@
 // text, from the custom briefing, its automatic header and the map's default briefing.
 #include "app/shell/program.h"
 
+namespace files {
+class FileSet;
+}
+
 namespace app {
 
 inline constexpr const char* kSingleBriefingFile = "0_VXMGSingleMission.properties";
 inline constexpr const char* kCoopBriefingFile = "0_VXMGCoopMission.properties";
 inline constexpr const char* kDogfightBriefingFile = "0_VXMGDogfightMission.properties";
 
-// Rewrites the three staged briefing files. The briefing window's text and header box end as
-// they were. A failure shows the file read box ("Main->CreateBriefing") and returns false;
-// the files already written stay, the one being written keeps its previous content.
-bool CreateBriefing(Program& program);
+// Rewrites the three staged briefing files together: into `with`, where they wait to be put in
+// place with the files they go with, or else at once. The briefing window's text and header
+// box end as they were. A failure shows the file read box ("Main->CreateBriefing") and returns
+// false; the three files are then as they were.
+bool CreateBriefing(Program& program, files::FileSet* with = nullptr);
 
 } // namespace app
