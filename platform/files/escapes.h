@@ -17,7 +17,8 @@ std::string EncodeUnicodeEscapes(std::string_view text);
 // each over the whole text, so a backslash that "\u005C" gives forms an escape with what
 // follows it, which is decoded when its code is higher ("\u005Cu00E9" gives "é", while
 // "\u005Cu0041" gives "\u0041"). The two halves of a character beyond 16 bits, next to each
-// other, give that character; a half on its own stays as its escape.
+// other, give that character; a half on its own stays as its escape. The time grows with the
+// text alone, whatever the number of distinct codes.
 std::string DecodeUnicodeEscapes(std::string_view text);
 
 } // namespace files

@@ -2,9 +2,13 @@
 // file writer adds for the characters that an 8-bit file cannot hold.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/briefing/briefingfile.h"
+#include "platform/files/ansi.h"
 #include "platform/files/escapes.h"
 
 namespace {
@@ -51,6 +55,9 @@ TEST(EscapedText, Decoding) {
       // what follows, decoded when its code comes later.
       {"\\u005Cu00E9", "\u00E9"},
       {"\\u005Cu0041", "\\u0041"},
+      {"\\u005Cu005C", "\\u005C"},                  // nor when it has the same code
+      // A backslash completes the escape of "u", whose "u" completes the escape of "é".
+      {"\\u005C\\u005Cu007500E9", "\u00E9"},
       // "0", "9" and "E" come first, then the backslash, then "u": the escape they form
       // at last is decoded too.
       {"\\u005C\\u0075\\u0030\\u0030\\u0045\\u0039", "\u00E9"},
@@ -62,6 +69,92 @@ TEST(EscapedText, Decoding) {
     EXPECT_EQ(DecodeUnicodeEscapes(c.text), c.escaped);
   }
   EXPECT_EQ(DecodeUnicodeEscapes("\\u0000x"), std::string("\0x", 2));
+}
+
+// The decoding rule as it is written: for each code from 0 up, every escape of that code in the
+// text as it then stands becomes its character, left to right. Only the codes that occur are
+// visited, which changes nothing. Characters are kept as UTF-16 units until the end.
+std::string decodedCodeAfterCode(const std::string& text) {
+  std::vector<char32_t> units(text.begin(), text.end());
+  std::vector<bool> decoded(units.size(), false);
+  for (char32_t& u : units) u = static_cast<unsigned char>(u);
+  auto escapeAt = [&](std::size_t i) -> long {
+    if (i + 6 > units.size() || units[i] != '\\' || units[i + 1] != 'u') return -1;
+    long code = 0;
+    for (std::size_t k = i + 2; k < i + 6; ++k) {
+      const char32_t c = units[k];
+      const int digit = c >= '0' && c <= '9' ? int(c - '0') : c >= 'A' && c <= 'F' ? int(c - 'A' + 10) : -1;
+      if (digit < 0) return -1;
+      code = code * 16 + digit;
+    }
+    return code;
+  };
+  for (long code = -1;;) {
+    long next = 0x10000;
+    for (std::size_t i = 0; i < units.size(); ++i)
+      if (const long c = escapeAt(i); c > code && c < next) next = c;
+    if (next == 0x10000) break;
+    code = next;
+    std::vector<char32_t> out;
+    std::vector<bool> outDecoded;
+    for (std::size_t i = 0; i < units.size();) {
+      if (escapeAt(i) == code) {
+        out.push_back(static_cast<char32_t>(code));
+        outDecoded.push_back(true);
+        i += 6;
+      } else {
+        out.push_back(units[i]);
+        outDecoded.push_back(decoded[i]);
+        ++i;
+      }
+    }
+    units = std::move(out);
+    decoded = std::move(outDecoded);
+  }
+  std::string result;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const char32_t c = units[i];
+    if (!decoded[i]) {
+      result += static_cast<char>(c);
+    } else if (c < 0xD800 || c > 0xDFFF) {
+      files::appendUtf8(result, c);
+    } else if (c < 0xDC00 && i + 1 < units.size() && decoded[i + 1] && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      files::appendUtf8(result, 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+      ++i;
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      result += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) result += kHex[(c >> shift) & 0xF];
+    }
+  }
+  return result;
+}
+
+TEST(EscapedText, TheOnePassDecoderFollowsTheCodeAfterCodeRule) {
+  // Pieces that chain: escapes of the backslash, of "u" and of digits, whole escapes, halves.
+  const std::vector<std::string> pieces = {"\\", "u", "0", "0", "5", "C", "E", "9", "A", "4", "1", "7", "x", " ",
+                                           "\\u", "\\u00", "\\u005C", "\\u0075", "\\u0030", "\\u0045",
+                                           "\\u0039", "\\u0041", "\\u00E9", "\\u0043", "\\uD83D", "\\uDE00",
+                                           "\\u00e9", "\u00E9", "u005C", "u0075", "u00E9", "005C", "75", "00E9"};
+  std::mt19937 random(43);
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1), length(1, 14);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    for (std::size_t k = length(random); k > 0; --k) text += pieces[piece(random)];
+    ASSERT_EQ(DecodeUnicodeEscapes(text), decodedCodeAfterCode(text)) << text;
+  }
+}
+
+// A damaged or hostile briefing of many distinct escapes decodes as fast as any other text.
+TEST(EscapedText, ManyDistinctCodesDecodeInOnePass) {
+  std::string text, expected;
+  for (char32_t c = 0x100; c < 0xD800; ++c) {
+    text += "\\u";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (int shift = 12; shift >= 0; shift -= 4) text += kHex[(c >> shift) & 0xF];
+    files::appendUtf8(expected, c);
+  }
+  EXPECT_EQ(DecodeUnicodeEscapes(text), expected);
 }
 
 TEST(EscapedText, EncodedTextDecodesBack) {
