@@ -73,18 +73,23 @@ void rewriteUserFile(const std::string& file, const std::function<void(files::Te
 // each ("[BornPlace0]", "[BornPlaceCountries0]") and any other kind a later game version adds.
 bool isBornPlaceSection(const std::string& trimmed) { return startsWith(trimmed, "[BornPlace"); }
 
-// Settles the mission's born places through its copy, so the mission is whole or as it was:
-// dropOwn leaves out the born-place sections of its own (a set without places, which the game
-// would read in place of the one added); places go at the end of its [BornPlace] section; the
-// tail lines at the end of the file.
-void settleBornPlaces(const std::string& misFile, bool dropOwn, const std::vector<std::string>& places,
-                      const std::vector<std::string>& tail) {
+// What the dogfight form adds to the cooperative one, in one rewrite through the copy, so the
+// mission is whole or as it was.
+struct ArenaChanges {
+  std::vector<std::string> ships;    // stationary carriers, at the head of [NStationary]
+  bool hasStationary = false;        // else [NStationary] is made before [Buildings]
+  bool dropOwnBornPlaces = false;    // a set of the mission's own without places goes
+  std::vector<std::string> places;   // at the end of the mission's [BornPlace]
+  std::vector<std::string> tail;     // at the end of the file
+};
+
+void writeArena(const std::string& misFile, const ArenaChanges& changes) {
   rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
     std::string section;
     bool placed = false;
     auto endOfSection = [&] {
       if (section != "[BornPlace]" || placed) return;
-      for (const std::string& place : places) out.writeLine(place);
+      for (const std::string& place : changes.places) out.writeLine(place);
       placed = true;
     };
     while (!copy.atEnd()) {
@@ -93,12 +98,18 @@ void settleBornPlaces(const std::string& misFile, bool dropOwn, const std::vecto
       if (startsWith(trimmed, "[")) {
         endOfSection();
         section = trimmed;
+        if (trimmed == "[Buildings]" && !changes.hasStationary && !changes.ships.empty()) {
+          out.writeLine("[NStationary]");
+          for (const std::string& ship : changes.ships) out.writeLine(ship);
+        }
       }
-      if (dropOwn && isBornPlaceSection(section)) continue;
+      if (changes.dropOwnBornPlaces && isBornPlaceSection(section)) continue;
       out.writeLine(line);
+      if (trimmed == "[NStationary]")
+        for (const std::string& ship : changes.ships) out.writeLine(ship);
     }
     endOfSection();
-    for (const std::string& line : tail) out.writeLine(line);
+    for (const std::string& line : changes.tail) out.writeLine(line);
   });
 }
 
@@ -283,28 +294,12 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
   // Only the carriers whose road was found stand in the arena.
   std::erase_if(carriers, [](const Carrier& c) { return c.x.empty(); });
 
-  // The cooperative form, and the carriers as stationary ships.
+  // The cooperative form; the carriers become stationary ships.
   if (!convert2CoopFile(program, misFile, options))
     throw platform::RuntimeError(platform::errPathFileAccess, "the cooperative form failed");
-  if (!carriers.empty()) {
-    const std::vector<std::string> ships = readAllLines(staging + "mm_DFCarrier.mis");
-    rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
-      while (!copy.atEnd()) {
-        const std::string line = copy.readLine();
-        const std::string trimmed = trim(line);
-        if (trimmed == "[NStationary]") {
-          out.writeLine(line);
-          for (const std::string& ship : ships) out.writeLine(ship);
-          continue;
-        }
-        if (trimmed == "[Buildings]" && !hasStationary) {
-          out.writeLine("[NStationary]");
-          for (const std::string& ship : ships) out.writeLine(ship);
-        }
-        out.writeLine(line);
-      }
-    });
-  }
+  ArenaChanges changes;
+  changes.hasStationary = hasStationary;
+  if (!carriers.empty()) changes.ships = readAllLines(staging + "mm_DFCarrier.mis");
 
   // The born places. A mission that has its own keeps them: its maker placed them with their
   // aircraft, numbers, loadouts and countries, and the game reads only the first [BornPlace]
@@ -312,40 +307,40 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
   // the flight selector built from its flights, the carriers' among them.
   const std::string temp = staging + "mm_DFTemp.mis";
   if (ownPlaces > 0) {
-    if (carriers.empty()) return;
-    std::vector<std::string> red, blue, places, tail;
+    std::vector<std::string> red, blue;
     enum { Other, Red, Blue } list = Other;
-    for (const std::string& line : readAllLines(temp)) {
-      const std::string trimmed = trim(line);
-      if (startsWith(trimmed, "[")) {
-        list = trimmed == "[RED]" ? Red : trimmed == "[BLUE]" ? Blue : Other;
-      } else if (list != Other) {
-        (list == Red ? red : blue).push_back(line);
+    if (!carriers.empty())
+      for (const std::string& line : readAllLines(temp)) {
+        const std::string trimmed = trim(line);
+        if (startsWith(trimmed, "["))
+          list = trimmed == "[RED]" ? Red : trimmed == "[BLUE]" ? Blue : Other;
+        else if (list != Other)
+          (list == Red ? red : blue).push_back(line);
       }
-    }
     int number = ownPlaces;
     for (const Carrier& carrier : carriers) {
-      places.push_back(carrierPlace(carrier));
-      tail.push_back("[BornPlace" + std::to_string(number++) + "]");
-      for (const std::string& name : carrier.fields[2] == "1" ? red : blue) tail.push_back(name);
+      changes.places.push_back(carrierPlace(carrier));
+      changes.tail.push_back("[BornPlace" + std::to_string(number++) + "]");
+      for (const std::string& name : carrier.fields[2] == "1" ? red : blue) changes.tail.push_back(name);
     }
-    settleBornPlaces(misFile, false, places, tail);
+    if (!carriers.empty()) writeArena(misFile, changes);
     return;
   }
+  changes.dropOwnBornPlaces = true;
   if (carriers.empty()) {
-    std::vector<std::string> part;
     for (const std::string& line : readAllLines(temp)) {
       const std::string trimmed = trim(line);
       if (trimmed == "[RED]" || trimmed == "[BLUE]") break;
-      part.push_back(line);
+      changes.tail.push_back(line);
     }
-    settleBornPlaces(misFile, true, {}, part);
+    writeArena(misFile, changes);
     return;
   }
   files::copyFile(temp, temp + kCopy);
   files::deleteFile(temp);
   const std::vector<std::string> lines = readAllLines(temp + kCopy);
-  std::vector<std::string> rebuilt, red, blue;
+  std::vector<std::string>& rebuilt = changes.tail;
+  std::vector<std::string> red, blue;
   std::size_t i = 0;
   if (i < lines.size()) rebuilt.push_back(lines[i++]);
   int count = 0;
@@ -375,7 +370,7 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
   files::rewriteWhole(staging + "mm_DFTemp2.mis", [&](files::TextOutput& out) {
     for (const std::string& line : rebuilt) out.writeLine(line);
   });
-  settleBornPlaces(misFile, true, {}, rebuilt);
+  writeArena(misFile, changes);
 }
 
 bool addVXMMHeader(Program& program, const std::string& propFile) {
