@@ -34,6 +34,31 @@ bool keyed(const std::string& line, const std::string& key, std::string& value) 
   return true;
 }
 
+// Lines joined by the line end, with one after the last when asked.
+std::string joinedLines(const std::vector<std::string>& lines, const std::string& lineEnd, bool lastLineEnded) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += lines[i];
+    if (i + 1 < lines.size() || lastLineEnded) text += lineEnd;
+  }
+  return text;
+}
+
+// A box's text with every "<" that would open a team tag escaped: the file then holds no tag
+// that the box's text did not mean.
+std::string withoutTags(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool tag = text[i] == '<' && (text.compare(i + 1, 4, "ARMY") == 0 || text.compare(i + 1, 5, "/ARMY") == 0);
+    if (tag)
+      out += "\\u003C";
+    else
+      out += text[i];
+  }
+  return out;
+}
+
 void note(BriefingText& briefing, int box) {
   if (std::find(briefing.layout.begin(), briefing.layout.end(), box) == briefing.layout.end())
     briefing.layout.push_back(box);
@@ -107,7 +132,11 @@ BriefingText ReadBriefingFile(const std::string& path) {
   BriefingText briefing;
   if (!read.lineEnd.empty()) briefing.lineEnd = read.lineEnd;
   briefing.lastLineEnded = read.lastLineEnded || read.lines.empty();
-  const std::vector<std::string>& lines = read.lines;
+  std::vector<std::string>& lines = read.lines;
+  while (!lines.empty() && TrimBlanks(lines.back()).empty()) {
+    briefing.trailingLines.insert(briefing.trailingLines.begin(), lines.back());
+    lines.pop_back();
+  }
 
   std::size_t next = 0;
   std::string value;
@@ -137,6 +166,11 @@ BriefingText ReadBriefingFile(const std::string& path) {
     briefing.texts[kBothTeams] = boxText(description);
     briefing.layout.push_back(kBothTeams);
   }
+  // The file as read, with its line end: its own bytes, or, where its lines ended in mixed
+  // ways, one kind of line end, its first.
+  lines.insert(lines.end(), briefing.trailingLines.begin(), briefing.trailingLines.end());
+  briefing.fileText = joinedLines(lines, briefing.lineEnd, read.lastLineEnded);
+  briefing.readLines = BriefingLines(briefing);
   return briefing;
 }
 
@@ -177,18 +211,20 @@ std::string BriefingValue(const std::string& text) {
 }
 
 std::array<std::string, 3> BriefingLines(const BriefingText& b) {
+  std::array<std::string, 5> texts;
+  for (int box = kBothTeams; box <= kScript; ++box) texts[box] = withoutTags(b.texts[box]);
   std::string description;
   if (!b.mp) {
-    description = b.texts[kBothTeams];
+    description = texts[kBothTeams];
   } else if (b.layout.empty()) {
-    description = b.texts[kBothTeams];
-    for (int box = kNoTeam; box <= kScript; ++box) description += section(box, b.texts[box]);
+    description = texts[kBothTeams];
+    for (int box = kNoTeam; box <= kScript; ++box) description += section(box, texts[box]);
   } else {
     auto laid = [&](int box) { return std::find(b.layout.begin(), b.layout.end(), box) != b.layout.end(); };
-    if (!laid(kBothTeams)) description = b.texts[kBothTeams];
-    for (int box : b.layout) description += box == kBothTeams ? b.texts[box] : section(box, b.texts[box]);
+    if (!laid(kBothTeams)) description = texts[kBothTeams];
+    for (int box : b.layout) description += box == kBothTeams ? texts[box] : section(box, texts[box]);
     for (int box = kNoTeam; box <= kScript; ++box)
-      if (!laid(box) && !b.texts[box].empty()) description += section(box, b.texts[box]);
+      if (!laid(box) && !texts[box].empty()) description += section(box, texts[box]);
   }
   return {"Name " + BriefingValue(b.name), "Short " + BriefingValue(b.summary),
           "Description " + BriefingValue(description)};
@@ -196,12 +232,13 @@ std::array<std::string, 3> BriefingLines(const BriefingText& b) {
 
 void WriteBriefingFile(const std::string& path, const BriefingText& briefing) {
   const auto lines = BriefingLines(briefing);
-  files::rewriteWhole(path, [&](files::TextOutput& out) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      out.write(lines[i]);
-      if (i + 1 < lines.size() || briefing.lastLineEnded) out.write(briefing.lineEnd);
-    }
-  });
+  std::string text = briefing.fileText;
+  if (text.empty() || lines != briefing.readLines) {
+    std::vector<std::string> all(lines.begin(), lines.end());
+    all.insert(all.end(), briefing.trailingLines.begin(), briefing.trailingLines.end());
+    text = joinedLines(all, briefing.lineEnd, briefing.lastLineEnded);
+  }
+  files::rewriteWhole(path, [&](files::TextOutput& out) { out.write(text); });
 }
 
 }  // namespace app

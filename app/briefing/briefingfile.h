@@ -24,6 +24,13 @@ struct BriefingText {
   std::vector<int> layout;
   std::string lineEnd = "\r\n";
   bool lastLineEnded = true;
+  // Blank lines after the last line of text, which belong to no value.
+  std::vector<std::string> trailingLines;
+
+  // The file as it was read and its lines as this program writes them: a briefing saved
+  // without edits is written back byte for byte. Empty for a new briefing.
+  std::string fileText;
+  std::array<std::string, 3> readLines;
 };
 
 // The suffix of a language entry of the briefer's list ("[de] Deutsch" gives "_de"; the
@@ -46,18 +53,23 @@ std::string BriefingSaveTarget(const std::string& missionPath, const std::string
 // text; several parts of one box are joined. Records the layout.
 void SplitArmyText(const std::string& value, BriefingText& briefing);
 
-// Reads a briefing file. The Description is the line that begins "Description " (or, when no
-// line does, the last line less 12 characters); lines after it that belong to no key continue
-// it. A value with team sections sets mp.
+// Reads a briefing file, whatever its line ends. The Description is the line that begins
+// "Description " (or, when no line does, the last line less 12 characters); lines after it
+// that belong to no key continue it, but for blank lines at the end of the file. A value with
+// team sections sets mp.
 BriefingText ReadBriefingFile(const std::string& path);
 
-// The three lines of a briefing, escaped, line breaks as "\n": what a briefing file holds.
+// The three lines of a briefing, escaped, line breaks as "\n": what a briefing file holds. A
+// text of a box that would read as a team tag ("<ARMY RED>", "</ARMY>") has its "<" escaped, so
+// that it comes back in its own box.
 std::array<std::string, 3> BriefingLines(const BriefingText& briefing);
 // A value as the file holds it: CR LF and any lone CR or LF as "\n", every character that an
 // 8-bit file cannot hold as its escape.
 std::string BriefingValue(const std::string& text);
 
-// Writes the three lines with the briefing's line end; a failure leaves the previous file.
+// Writes the three lines with the briefing's line end and its blank lines at the end, or, when
+// its values are still those the file gave, the file as it was read; a failure leaves the
+// previous file.
 void WriteBriefingFile(const std::string& path, const BriefingText& briefing);
 
 } // namespace app

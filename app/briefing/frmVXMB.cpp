@@ -361,6 +361,8 @@ void frmVXMB::cmdExit_Click() {
       exitSave_ = true;
       cmdSave.Press();
       exitSave_ = false;
+      // A briefing that was not saved is not thrown away: its box has named the file and why.
+      if (saveFailed_) return;
     }
   }
   // The author and the font are kept for the next opening; a failure to keep them does not

@@ -146,6 +146,8 @@ private:
   CloseBox closeBox_{*this};
   int activeField_ = kNoField;
   bool exitSave_ = false;
+  // Whether the last save failed: Exit then keeps the window and its texts.
+  bool saveFailed_ = false;
   bool loading_ = false;
   std::string fontName_;
   std::string lastFolder_;

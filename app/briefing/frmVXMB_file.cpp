@@ -6,6 +6,7 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
 #include "app/writer/flights/missiontext.h"
+#include "platform/files/textfile.h"
 
 namespace app {
 
@@ -21,20 +22,31 @@ std::string folderOf(const std::string& path) {
 
 void frmVXMB::cmdSave_Click() {
   Program& p = program_;
-  Trapped(p, "Error: VXMB->cmdSave", [&] {
-    const std::string suffix = GetLanguageSuffix(cmbLanguage.Text());
-    if (TrimBlanks(txtFile.Text()).empty()) return;
-    const std::string target = BriefingSaveTarget(txtFile.Text(), suffix);
-    if (!exitSave_ && FileExists(target) &&
-        ui::MsgBox(p, "Overwrite?", ui::Buttons::YesNo, ui::Icon::Question, "Save") == ui::Answer::No)
-      return;
-    BriefingText briefing = opened_;
-    briefing.name = txtName.Text();
-    briefing.summary = txtShort.Text();
-    for (int i = 0; i <= 4; ++i) briefing.texts[i] = txtBrief(i).Text();
-    briefing.mp = chkMP.Value() == 1;
-    WriteBriefingFile(target, briefing);
-  });
+  saveFailed_ = false;
+  std::string target;
+  TrappedWith(
+      [&] {
+        const std::string suffix = GetLanguageSuffix(cmbLanguage.Text());
+        if (TrimBlanks(txtFile.Text()).empty()) return;
+        target = BriefingSaveTarget(txtFile.Text(), suffix);
+        if (!exitSave_ && FileExists(target) &&
+            ui::MsgBox(p, "Overwrite?", ui::Buttons::YesNo, ui::Icon::Question, "Save") == ui::Answer::No)
+          return;
+        BriefingText briefing = opened_;
+        briefing.name = txtName.Text();
+        briefing.summary = txtShort.Text();
+        for (int i = 0; i <= 4; ++i) briefing.texts[i] = txtBrief(i).Text();
+        briefing.mp = chkMP.Value() == 1;
+        WriteBriefingFile(target, briefing);
+      },
+      [&](const std::exception& error) {
+        // The box names the file and why it was not written; the texts stay in the window.
+        saveFailed_ = true;
+        std::string text = "Error: VXMB->cmdSave";
+        if (!target.empty())
+          text += "\r\n\r\nThe briefing was not saved to '" + target + "': " + files::FailureReason(error) + ".";
+        ui::MsgBox(p, text);
+      });
 }
 
 void frmVXMB::cmdOpen_Click() {
@@ -44,8 +56,11 @@ void frmVXMB::cmdOpen_Click() {
   Trapped(p, "Error: VXMB->cmdOpen", [&] {
     const bool open = !txtFile.Text().empty();
     if (open && ui::MsgBox(p, "Save Current File Before Opening New One?", ui::Buttons::YesNo, ui::Icon::Question,
-                           "Save") == ui::Answer::Yes)
+                           "Save") == ui::Answer::Yes) {
       cmdSave.Press();
+      // The briefing that was not saved stays open rather than giving way to another.
+      if (saveFailed_) return;
+    }
     const std::string start = open ? lastFolder_ : p.gGameFolder + "Missions\\";
     if (!FileExists(start)) {
       ui::MsgBox(p, "You will not be able to perform this operation because the ''" + start + "'' folder was not found.",

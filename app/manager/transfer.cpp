@@ -128,16 +128,6 @@ void makeLevels(const std::string& folder) {
   }
 }
 
-std::string reason(const std::exception& error) {
-  if (const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error)) {
-    // The file layer names the host path after the description; the box names the Windows one.
-    const std::string what = runtime->what();
-    const std::size_t colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(0, colon);
-  }
-  return error.what();
-}
-
 // What each record does; a source missing in the older installation is passed by.
 std::vector<Step> planSteps(const std::vector<ScriptRecord>& records, const std::string& srcRoot,
                             const std::string& dstRoot) {
@@ -184,7 +174,7 @@ std::set<std::string> filesToKeep(Program& program, const std::vector<Step>& ste
 std::vector<std::string> runSteps(const std::vector<Step>& steps, const std::set<std::string>& keep) {
   std::vector<std::string> failed;
   auto attempt = [&](const std::string& what, const auto& body) {
-    return TrappedWith(body, [&](const std::exception& error) { failed.push_back(what + "  (" + reason(error) + ")"); });
+    return TrappedWith(body, [&](const std::exception& error) { failed.push_back(what + "  (" + files::FailureReason(error) + ")"); });
   };
   auto copy = [&](const std::string& from, const std::string& to) {
     if (keep.count(to)) return;

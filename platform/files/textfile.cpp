@@ -290,6 +290,13 @@ void TextInput::close() {
   impl_->text.shrink_to_fit();
 }
 
+std::string FailureReason(const std::exception& error) {
+  const std::string what = error.what();
+  if (dynamic_cast<const RuntimeError*>(&error) == nullptr) return what;
+  const std::size_t colon = what.find(": ");
+  return colon == std::string::npos ? what : what.substr(0, colon);
+}
+
 // ---- TextOutput: the text goes into a new file beside the file (detail::NewFile).
 
 struct TextOutput::Impl {

@@ -7,6 +7,7 @@
 // one step (see rewrite.h): until then it is as it was, and an output destroyed without close()
 // leaves it so.
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ struct UserLines {
   bool lastLineEnded = false;   // whether the last line had one
 };
 UserLines ReadUserLines(std::string_view winPath);
+
+// Why a file could not be read or written, as the run time describes the error, without the
+// host path that this file layer names after the description: a box names the program's own.
+std::string FailureReason(const std::exception& error);
 
 // While one lives (they nest), each file read through TextInput is read from the disk once and
 // kept: a creation reads the same data files again and again. Any change made through this file

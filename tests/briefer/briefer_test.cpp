@@ -6,6 +6,7 @@
 #include "app/briefing/frmVXMB.h"
 #include "platform/error.h"
 #include "tests/briefer/briefer_fixture.h"
+#include "tests/support/line_ends.h"
 
 namespace {
 
@@ -481,6 +482,103 @@ TEST_F(BrieferTest, FontAndHelp) {
   fs::remove(dataPath("missionDefaults\\VXMBHelp.ini"));
   vxmb->cmdH(0).Press();
   EXPECT_EQ(helpTexts.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+using briefer_test::BrieferTest;
+
+TEST_F(BrieferTest, AFailedSaveAtExitKeepsTheWindowAndNamesTheFile) {
+  const std::string mission = missionFile("kuban.mis", "[MAIN]\r\n  MAP Kuban/load.ini\r\n");
+  missionFile("kuban.properties", "Name Kuban\r\nShort s\r\nDescription d\r\n");
+  open(mission);
+  vxmb->txtName.setText("Changed");
+  vxmb->txtBrief(0).setText("Typed for an hour");
+  // The mission's folder is gone meanwhile (a drive taken away, a folder renamed).
+  const fs::path away = fx.gameDir / "Missions away";
+  fs::rename(fx.gameDir / "Missions", away);
+  const std::string target = fx.gameFolder + "Missions\\kuban.properties";
+  fx.dialogs.answer(ui::Answer::Yes, "You are about to Exit VXMB.")
+      .ok("Error: VXMB->cmdSave\r\n\r\nThe briefing was not saved to '" + target + "': Path not found.");
+  vxmb->cmdExit.Press();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(fx.dialogs.last().text,
+            "Error: VXMB->cmdSave\r\n\r\nThe briefing was not saved to '" + target + "': Path not found.");
+  ASSERT_EQ(program.loaded<app::frmVXMB>(), vxmb);
+  EXPECT_TRUE(vxmb->Visible());
+  EXPECT_FALSE(main->Visible());
+  EXPECT_EQ(vxmb->txtFile.Text(), mission);
+  EXPECT_EQ(vxmb->txtName.Text(), "Changed");
+  EXPECT_EQ(vxmb->txtBrief(0).Text(), "Typed for an hour");
+
+  // Opening another mission after a failed save keeps this one too.
+  fx.dialogs.answer(ui::Answer::Yes, "Save Current File Before Opening New One?").ok("Error: VXMB->cmdSave");
+  vxmb->cmdOpen.Press();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(vxmb->txtBrief(0).Text(), "Typed for an hour");
+
+  // With the folder back, the same Exit saves and closes.
+  fs::rename(away, fx.gameDir / "Missions");
+  fx.dialogs.answer(ui::Answer::Yes, "You are about to Exit VXMB.");
+  vxmb->cmdExit.Press();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(bytes("kuban.properties"), "Name Changed\r\nShort s\r\nDescription Typed for an hour\r\n");
+  EXPECT_EQ(program.loaded<app::frmVXMB>(), nullptr);
+  EXPECT_TRUE(main->Visible());
+}
+
+TEST_F(BrieferTest, TheGamesBriefingInBothLineEndFormsSavedAsItWasRead) {
+  const std::string mission = reference(kNovo);
+  reference(kNovoRu);
+  const std::string lf = bytes(kNovoRu);
+  // Its CR LF copy, with the blank line an editor may leave at the end.
+  const std::string crlf = testing_support::withLineEnds(lf, "\r\n") + "\r\n";
+  language("[ru] Russian");
+  for (const std::string& original : {lf, crlf}) {
+    SCOPED_TRACE(original == lf ? "LF" : "CR LF");
+    missionFile(kNovoRu, original);
+    fx.dialogs.clear();
+    if (vxmb->txtFile.Text() != "") fx.dialogs.answer(ui::Answer::No, "Save Current File Before Opening New One?");
+    open(mission);
+    const std::string red = vxmb->txtBrief(2).Text();
+    EXPECT_EQ(vxmb->txtBrief(0).Text(), "\r\n");
+    // Saved without edits: byte for byte.
+    fx.dialogs.answer(ui::Answer::Yes, "Overwrite?");
+    vxmb->cmdSave.Press();
+    EXPECT_EQ(bytes(kNovoRu), original);
+    // Edited: the edit, and the file's line ends and last lines as they were.
+    vxmb->txtName.setText("Novorossiysk 1943");
+    fx.dialogs.answer(ui::Answer::Yes, "Overwrite?");
+    vxmb->cmdSave.Press();
+    std::string expected = original;
+    expected.replace(expected.find("Name Novorossiysk"), 17, "Name Novorossiysk 1943");
+    EXPECT_EQ(bytes(kNovoRu), expected);
+    fx.dialogs.answer(ui::Answer::No, "Save Current File Before Opening New One?");
+    open(mission);
+    EXPECT_EQ(vxmb->txtBrief(2).Text(), red);
+    EXPECT_EQ(vxmb->txtBrief(0).Text(), "\r\n");
+  }
+}
+
+TEST_F(BrieferTest, TextLikeATeamTagStaysInItsBoxThroughSaves) {
+  const std::string mission = missionFile("tags.mis", "[MAIN]\r\n  MAP Kuban/load.ini\r\n");
+  missionFile("tags.properties", "Name n\r\nShort s\r\nDescription Write \\u003CARMY RED> before red text\r\n");
+  open(mission);
+  EXPECT_EQ(vxmb->chkMP.Value(), 0);
+  EXPECT_EQ(vxmb->txtBrief(0).Text(), "Write <ARMY RED> before red text");
+  for (int save = 0; save < 2; ++save) {
+    vxmb->txtName.setText("n" + std::to_string(save));
+    fx.dialogs.answer(ui::Answer::Yes, "Overwrite?");
+    vxmb->cmdSave.Press();
+    fx.dialogs.answer(ui::Answer::No, "Save Current File Before Opening New One?");
+    open(mission);
+    EXPECT_EQ(vxmb->chkMP.Value(), 0);
+    EXPECT_EQ(vxmb->txtBrief(0).Text(), "Write <ARMY RED> before red text");
+    EXPECT_EQ(vxmb->txtBrief(2).Text(), "");
+  }
+  EXPECT_EQ(bytes("tags.properties"), "Name n1\r\nShort s\r\nDescription Write \\u003CARMY RED> before red text\r\n");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // on real files, and the game's own briefing read and written back unchanged.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -211,6 +212,83 @@ TEST_F(BriefingFile, UnusualFiles) {
   app::WriteBriefingFile(path("lf.properties"), app::ReadBriefingFile(path("lf.properties")));
   EXPECT_EQ(bytes("lf.properties"), "Name n\nShort s\nDescription d");
   EXPECT_THROW(app::ReadBriefingFile(path("missing.properties")), platform::RuntimeError);
+}
+
+TEST_F(BriefingFile, ABriefingSavedWithoutEditsComesBackByteForByte) {
+  // Files as other tools and hands leave them: each is written back as it was read.
+  const char* const files[] = {
+      "Name n\r\nShort s\r\nDescription d\r\n\r\n",   // a blank line at the end
+      "Name n\nShort s\nDescription d\n\n  \n",      // LF, blank lines with and without blanks
+      "Name n\rShort s\rDescription first\rsecond\r",
+      "Name n\r\nShort s\r\n# comment\r\nDescription d\r\n",
+      "Name \\u0041 and \\u00e9\r\nShort caf\xE9\r\nDescription \\u00A0\\n\r\n",
+      "Name n\r\nShort s\r\nDescriptionXtext",
+      "Description <ARM<ARMY RED>x</ARMY>Y BLUE>text\r\n",
+  };
+  int n = 0;
+  for (const char* original : files) {
+    SCOPED_TRACE(testing::PrintToString(std::string(original)));
+    const std::string name = "same" + std::to_string(n++) + ".properties";
+    file(name, original);
+    app::WriteBriefingFile(path(name), app::ReadBriefingFile(path(name)));
+    EXPECT_EQ(bytes(name), original);
+  }
+  // The blank line at the end is no text of the briefing, and an edited briefing keeps it.
+  file("blank.properties", "Name n\r\nShort s\r\nDescription d\r\n\r\n");
+  BriefingText b = app::ReadBriefingFile(path("blank.properties"));
+  EXPECT_EQ(b.texts[app::kBothTeams], "d");
+  b.name = "m";
+  app::WriteBriefingFile(path("blank.properties"), b);
+  EXPECT_EQ(bytes("blank.properties"), "Name m\r\nShort s\r\nDescription d\r\n\r\n");
+  // Mixed line ends come back as one kind, the file's first.
+  file("mixed.properties", "Name n\r\nShort s\nDescription d\r\n");
+  app::WriteBriefingFile(path("mixed.properties"), app::ReadBriefingFile(path("mixed.properties")));
+  EXPECT_EQ(bytes("mixed.properties"), "Name n\r\nShort s\r\nDescription d\r\n");
+}
+
+TEST_F(BriefingFile, TextThatLooksLikeATeamTagStaysInItsBox) {
+  struct Case {
+    const char* what;
+    const char* bytes;
+    bool mp;
+    std::array<const char*, 5> texts;
+  };
+  const Case cases[] = {
+      {"escaped tags in the text for both teams",
+       "Name n\r\nShort s\r\nDescription Tags look so: \\u003CARMY RED>red\\u003C/ARMY>\r\n",
+       false,
+       {"Tags look so: <ARMY RED>red</ARMY>", "", "", "", ""}},
+      {"a broken tag whose two parts join around a section",
+       "Name n\r\nShort s\r\nDescription <ARM<ARMY RED>x</ARMY>Y BLUE>text\r\n",
+       true,
+       {"<ARMY BLUE>text", "", "x", "", ""}},
+      {"a closing tag in a section's text", "Name n\r\nShort s\r\nDescription <ARMY RED>a\\u003C/ARMY>b</ARMY>\r\n",
+       true,
+       {"", "", "a</ARMY>b", "", ""}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = "tag" + std::to_string(n++) + ".properties";
+    file(name, c.bytes);
+    BriefingText b = app::ReadBriefingFile(path(name));
+    // An edit elsewhere makes the briefing be written anew, twice over.
+    for (const char* edit : {"edited", "edited again"}) {
+      EXPECT_EQ(b.mp, c.mp);
+      for (int box = app::kBothTeams; box <= app::kScript; ++box) EXPECT_EQ(b.texts[box], c.texts[box]) << box;
+      b.name = edit;
+      app::WriteBriefingFile(path(name), b);
+      b = app::ReadBriefingFile(path(name));
+    }
+    for (int box = app::kBothTeams; box <= app::kScript; ++box) EXPECT_EQ(b.texts[box], c.texts[box]) << box;
+  }
+  // Typed into a box: a tag of another team stays text of this one.
+  BriefingText typed;
+  typed.mp = true;
+  typed.texts[app::kRedTeam] = "not <ARMY BLUE>blue</ARMY> but red";
+  const BriefingText back = roundTrip(typed);
+  EXPECT_EQ(back.texts[app::kRedTeam], "not <ARMY BLUE>blue</ARMY> but red");
+  EXPECT_EQ(back.texts[app::kBlueTeam], "");
 }
 
 } // namespace
