@@ -60,6 +60,37 @@ void writeConstants(files::TextOutput& out, const ConversionOptions& options) {
 
 std::vector<std::string> readAllLines(const std::string& path) { return files::ReadUserLines(path).lines; }
 
+// A line of a mission as the cooperative form has it: no player, position 0, the time and load
+// constants as the options say.
+void writeCoopLine(const std::string& line, files::TextOutput& out, const ConversionOptions& options) {
+  enum Kind { None, Player, PlayerNum, OnlyAI, Time, Constant };
+  // A later test overrides an earlier one.
+  Kind kind = None;
+  if (IsInString("player ", line)) kind = Player;
+  if (IsInString("playerNum", line)) kind = PlayerNum;
+  if (IsInString("OnlyAI 1", line)) kind = OnlyAI;
+  if (IsInString("TIME", line) || IsInString("Time", line) || IsInString("time", line)) kind = Time;
+  if (IsInString("TIMECONSTANT 1", line) || IsInString("WEAPONSCONSTANT 1", line)) kind = Constant;
+  switch (kind) {
+    case OnlyAI:
+      if (!options.removeAIOnly) out.writeLine(line);
+      break;
+    case Time:
+      out.writeLine(line);
+      writeConstants(out, options);
+      break;
+    case Constant:
+    case Player:
+      break;
+    case PlayerNum:
+      out.writeLine("  playerNum 0");
+      break;
+    case None:
+      out.writeLine(line);
+      break;
+  }
+}
+
 // Rewrites a staged copy of a user's file in place: its lines are read whatever ends them and
 // written with the game's CR LF, so the form delivered has one kind of line end.
 void rewriteUserFile(const std::string& file, const std::function<void(files::TextInput&, files::TextOutput&)>& body) {
@@ -73,9 +104,10 @@ void rewriteUserFile(const std::string& file, const std::function<void(files::Te
 // each ("[BornPlace0]", "[BornPlaceCountries0]") and any other kind a later game version adds.
 bool isBornPlaceSection(const std::string& trimmed) { return startsWith(trimmed, "[BornPlace"); }
 
-// What the dogfight form adds to the cooperative one, in one rewrite through the copy, so the
-// mission is whole or as it was.
+// The dogfight form: the cooperative one with what an arena adds, in one rewrite through the
+// copy, so the mission is whole or as it was.
 struct ArenaChanges {
+  ConversionOptions options;         // of the cooperative form
   std::vector<std::string> ships;    // stationary carriers, at the head of [NStationary]
   bool hasStationary = false;        // else [NStationary] is made before [Buildings]
   bool dropOwnBornPlaces = false;    // a set of the mission's own without places goes
@@ -104,7 +136,7 @@ void writeArena(const std::string& misFile, const ArenaChanges& changes) {
         }
       }
       if (changes.dropOwnBornPlaces && isBornPlaceSection(section)) continue;
-      out.writeLine(line);
+      writeCoopLine(line, out, changes.options);
       if (trimmed == "[NStationary]")
         for (const std::string& ship : changes.ships) out.writeLine(ship);
     }
@@ -193,35 +225,7 @@ bool convert2CoopFile(Program& program, const std::string& misFile, const Conver
       "Now' button.  Make sure you have a mission to edit.",
       [&] {
         rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
-          enum Kind { None, Player, PlayerNum, OnlyAI, Time, Constant };
-          while (!copy.atEnd()) {
-            const std::string line = copy.readLine();
-            // A later test overrides an earlier one.
-            Kind kind = None;
-            if (IsInString("player ", line)) kind = Player;
-            if (IsInString("playerNum", line)) kind = PlayerNum;
-            if (IsInString("OnlyAI 1", line)) kind = OnlyAI;
-            if (IsInString("TIME", line) || IsInString("Time", line) || IsInString("time", line)) kind = Time;
-            if (IsInString("TIMECONSTANT 1", line) || IsInString("WEAPONSCONSTANT 1", line)) kind = Constant;
-            switch (kind) {
-              case OnlyAI:
-                if (!options.removeAIOnly) out.writeLine(line);
-                break;
-              case Time:
-                out.writeLine(line);
-                writeConstants(out, options);
-                break;
-              case Constant:
-              case Player:
-                break;
-              case PlayerNum:
-                out.writeLine("  playerNum 0");
-                break;
-              case None:
-                out.writeLine(line);
-                break;
-            }
-          }
+          while (!copy.atEnd()) writeCoopLine(copy.readLine(), out, options);
         });
       });
 }
@@ -295,9 +299,8 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
   std::erase_if(carriers, [](const Carrier& c) { return c.x.empty(); });
 
   // The cooperative form; the carriers become stationary ships.
-  if (!convert2CoopFile(program, misFile, options))
-    throw platform::RuntimeError(platform::errPathFileAccess, "the cooperative form failed");
   ArenaChanges changes;
+  changes.options = options;
   changes.hasStationary = hasStationary;
   if (!carriers.empty()) changes.ships = readAllLines(staging + "mm_DFCarrier.mis");
 
@@ -323,7 +326,7 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
       changes.tail.push_back("[BornPlace" + std::to_string(number++) + "]");
       for (const std::string& name : carrier.fields[2] == "1" ? red : blue) changes.tail.push_back(name);
     }
-    if (!carriers.empty()) writeArena(misFile, changes);
+    writeArena(misFile, changes);
     return;
   }
   changes.dropOwnBornPlaces = true;
