@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -30,6 +32,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -74,8 +77,31 @@ protected:
   }
 };
 
-// The system's measures where the layouts count on them: the marks of check boxes and option
-// buttons and the gap to their caption, and the drop-down button of a combo box.
+// A label's caption marks an access key with "&" and writes a literal "&" as "&&".
+QString withoutAccessKey(const QString& text) {
+  QString result;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == QChar('&') && i + 1 < text.size()) ++i;
+    result += text[i];
+  }
+  return result;
+}
+
+// The widget property that holds the background colour the program gave a control, which the
+// style draws exactly as given (a style of its own would lighten it into a gradient).
+const char* const kBackColorProperty = "aldevBackColor";
+
+std::optional<QColor> programBackColor(const QWidget* widget) {
+  if (!widget) return std::nullopt;
+  const QVariant value = widget->property(kBackColorProperty);
+  if (!value.isValid()) return std::nullopt;
+  return value.value<QColor>();
+}
+
+// The system's measures and looks where the layouts and the program count on them: the marks of
+// check boxes and option buttons and the gap to their caption, the drop-down button of a combo
+// box, a frame whose top line runs through the middle of its caption, and the colours the
+// program gives buttons and drop-down lists drawn as given.
 class SystemMeasures : public QProxyStyle {
 public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -99,7 +125,100 @@ public:
                        : QRect(r.left() + edge + 1, r.top() + edge, r.width() - 2 * edge - arrow - 1, r.height() - 2 * edge);
       return visualRect(option->direction, r, rect);
     }
+    if (control == CC_GroupBox) {
+      // The system's frame: the caption sits in the top line, 8 pixels in, and the line runs
+      // through the caption's middle, so that what lies below the caption is inside the frame.
+      const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+      const QRect r = option->rect;
+      const int captionHeight = option->fontMetrics.height();
+      const bool caption = box && !box->text.isEmpty();
+      switch (part) {
+        case SC_GroupBoxFrame: return caption ? r.adjusted(0, captionHeight / 2, 0, 0) : r;
+        case SC_GroupBoxLabel: {
+          if (!caption) return QRect();
+          const int width = option->fontMetrics.horizontalAdvance(withoutAccessKey(box->text)) + 4;
+          return visualRect(option->direction, r,
+                            QRect(r.left() + 6, r.top(), std::min(width, std::max(0, r.width() - 8)), captionHeight));
+        }
+        case SC_GroupBoxContents: return r.adjusted(2, caption ? captionHeight : 2, -2, -2);
+        case SC_GroupBoxCheckBox: return QRect();
+        default: break;
+      }
+    }
     return QProxyStyle::subControlRect(control, option, part, widget);
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    if (control == CC_GroupBox) {
+      drawFrame(static_cast<const QStyleOptionGroupBox&>(*option), painter, widget);
+      return;
+    }
+    if (control == CC_ComboBox)
+      if (auto back = programBackColor(widget)) {
+        // The system's drop-down list: its bevel and button in the system's colours, the field
+        // that shows the choice in the program's colour.
+        QStyleOptionComboBox plain = static_cast<const QStyleOptionComboBox&>(*option);
+        plain.palette = QApplication::palette(widget);
+        QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+        painter->fillRect(subControlRect(CC_ComboBox, option, SC_ComboBoxEditField, widget), *back);
+        return;
+      }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    // Buttons only: a drop-down list draws its button part through here too, into a picture
+    // that the base style keeps for every list of that size.
+    if (element == PE_PanelButtonCommand && qobject_cast<const QAbstractButton*>(widget))
+      if (auto back = programBackColor(widget)) {
+        drawColouredButton(*option, painter, *back);
+        return;
+      }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+private:
+
+  // A button of the program's colour: flat in that colour, with a raised edge (sunken while
+  // pressed or chosen).
+  static void drawColouredButton(const QStyleOption& option, QPainter* painter, const QColor& face) {
+    const QRect r = option.rect.adjusted(0, 0, -1, -1);
+    painter->save();
+    painter->fillRect(option.rect, face);
+    const bool sunken = option.state & (State_Sunken | State_On);
+    const QColor light = option.palette.color(QPalette::Light);
+    const QColor shadow = option.palette.color(QPalette::Dark);
+    const QColor outer = option.palette.color(QPalette::Shadow);
+    painter->setPen(sunken ? outer : light);
+    painter->drawLine(r.topLeft(), r.topRight());
+    painter->drawLine(r.topLeft(), r.bottomLeft());
+    painter->setPen(sunken ? light : outer);
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    painter->drawLine(r.topRight(), r.bottomRight());
+    if (!sunken) {
+      painter->setPen(shadow);
+      painter->drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+      painter->drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+    }
+    painter->restore();
+  }
+
+  // An etched line around the frame, broken by the caption.
+  void drawFrame(const QStyleOptionGroupBox& option, QPainter* painter, const QWidget* widget) const {
+    const QRect frame = subControlRect(CC_GroupBox, &option, SC_GroupBoxFrame, widget).adjusted(0, 0, -1, -1);
+    const QRect label = subControlRect(CC_GroupBox, &option, SC_GroupBoxLabel, widget);
+    painter->save();
+    painter->setClipRegion(QRegion(option.rect).subtracted(QRegion(label)));
+    painter->setPen(option.palette.color(QPalette::Dark));
+    painter->drawRect(frame.adjusted(0, 0, -1, -1));
+    painter->setPen(option.palette.color(QPalette::Light));
+    painter->drawRect(frame.adjusted(1, 1, 0, 0));
+    painter->restore();
+    if (!label.isEmpty())
+      drawItemText(painter, label, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic, option.palette,
+                   option.state & State_Enabled, option.text, QPalette::WindowText);
   }
 };
 
@@ -235,15 +354,6 @@ bool isPassive(ui::Kind kind) {
          kind == ui::Kind::Frame;
 }
 
-// A label's caption marks an access key with "&" and writes a literal "&" as "&&".
-QString withoutAccessKey(const QString& text) {
-  QString result;
-  for (int i = 0; i < text.size(); ++i) {
-    if (text[i] == QChar('&') && i + 1 < text.size()) ++i;
-    result += text[i];
-  }
-  return result;
-}
 
 // A command button's caption breaks into lines where it does not fit on one, as the
 // system's buttons do; the access key mark "&" takes no room.
@@ -320,14 +430,24 @@ int modelPosition(const std::string& text, int position) {
 void setPalette(QWidget* widget, const ui::Control& control, bool& colored) {
   auto fore = toColor(control.ForeColor());
   auto back = toColor(control.BackColor());
-  if (!fore && !back && !colored) return;
+  // The square of a check box and the circle of an option button stay white with a black mark
+  // whatever the colours of the control or of the frame around it, as the system draws them.
+  const bool mark = control.kind() == ui::Kind::CheckBox ||
+                    (control.kind() == ui::Kind::OptionButton &&
+                     static_cast<const ui::OptionButton&>(control).Style() != ui::OptionButton::vbButtonGraphical);
+  if (!fore && !back && !colored && !mark) return;
   QPalette palette;   // only the roles set here; the rest is inherited
   if (fore)
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, *fore);
   if (back)
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, *back);
+  if (mark) {
+    const QPalette system = QApplication::palette(widget);
+    for (auto role : {QPalette::Base, QPalette::Text}) palette.setColor(role, system.color(role));
+  }
   widget->setPalette(palette);
   widget->setAutoFillBackground(back.has_value());
+  widget->setProperty(kBackColorProperty, back ? QVariant(*back) : QVariant());
   colored = fore || back;
 }
 
@@ -606,6 +726,7 @@ void connectClicks(const QtHost::Wiring& wiring, QAbstractButton* button, Model&
 struct CommandButtonAdapter : AdapterFor<ui::CommandButton, QPushButton> {
   QPushButton* make(const Wiring& wiring, ui::CommandButton& model, Item&) const override {
     auto* button = new QPushButton(wiring.client());
+    button->setStyle(wiring.measures());
     button->setAutoDefault(false);
     connectClicks(wiring, button, model);
     return button;
@@ -640,6 +761,7 @@ struct OptionButtonAdapter : AdapterFor<ui::OptionButton, QAbstractButton> {
     QAbstractButton* option = nullptr;
     if (item.graphical) {
       auto* button = new QPushButton(wiring.client());
+      button->setStyle(wiring.measures());
       button->setAutoDefault(false);
       option = button;
     } else {
@@ -896,7 +1018,11 @@ struct LabelAdapter : AdapterFor<ui::Label, QLabel> {
 };
 
 struct FrameAdapter : AdapterFor<ui::Frame, QGroupBox> {
-  QGroupBox* make(const Wiring& wiring, ui::Frame&, Item&) const override { return new QGroupBox(wiring.client()); }
+  QGroupBox* make(const Wiring& wiring, ui::Frame&, Item&) const override {
+    auto* box = new QGroupBox(wiring.client());
+    box->setStyle(wiring.measures());
+    return box;
+  }
   void show(const Wiring&, ui::Frame& model, QGroupBox* box, Item&) const override { box->setTitle(qstr(model.Caption())); }
 };
 

@@ -1,0 +1,151 @@
+// How the real Qt host draws what the program's windows ask for, read from the pixels of every
+// window: a drop-down list or a button of the program's colour shows exactly that colour (the
+// side colours red 255 and blue 16711680 among them), the square of a check box and the circle
+// of an option button stay white on any background, the flight grid's side cells are the side's
+// colour, and a frame's top line runs through its caption, above everything inside the frame.
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "app/shell/frmMain.h"
+#include "gui/convert.h"
+#include "tests/gui/hosted.h"
+#include "tests/support/qt_program.h"
+
+namespace {
+
+std::string nameOf(const ui::Control& control) {
+  std::string name = control.Parent().Name() + "." + control.Name();
+  if (control.Index() >= 0) name += "(" + std::to_string(control.Index()) + ")";
+  return name;
+}
+
+std::string hex(QRgb colour) { return QColor(colour).name().toStdString(); }
+
+// What is wrong with how one control is drawn; "" when nothing is.
+std::string checkControl(gui::QtHost& host, ui::Control& control) {
+  QWidget* widget = host.widget(control);
+  if (!widget || !widget->isVisible() || !control.Visible()) return "";
+  const auto back = gui::toColor(control.BackColor());
+  const QImage picture = widget->grab().toImage();
+  auto expectAt = [&](QPoint at, QColor wanted, const char* part) -> std::string {
+    const QRgb seen = picture.pixel(at.x() * picture.width() / std::max(1, widget->width()),
+                                    at.y() * picture.height() / std::max(1, widget->height()));
+    if (seen == wanted.rgb()) return "";
+    return nameOf(control) + ": " + part + " is " + hex(seen) + ", not " + hex(wanted.rgb());
+  };
+  switch (control.kind()) {
+    case ui::Kind::ComboBox: {
+      auto* combo = qobject_cast<QComboBox*>(widget);
+      if (!back || !combo || combo->isEditable()) return "";
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+      return expectAt(field.topLeft() + QPoint(1, 1), *back, "the list's field");
+    }
+    case ui::Kind::CommandButton:
+    case ui::Kind::OptionButton:
+    case ui::Kind::CheckBox: {
+      auto* button = qobject_cast<QAbstractButton*>(widget);
+      if (!button) return "";
+      const bool mark = !qobject_cast<const QPushButton*>(button);
+      if (!mark) return back ? expectAt(QPoint(4, button->height() / 2), *back, "the button's face") : "";
+      // The square or the circle: white where no mark is drawn.
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const bool check = control.kind() == ui::Kind::CheckBox;
+      const QRect indicator =
+          button->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+      if (!button->isEnabled()) return "";
+      if (check) return expectAt(indicator.topLeft() + QPoint(3, 3), Qt::white, "the check box's square");
+      if (!button->isChecked()) return expectAt(indicator.center(), Qt::white, "the option button's circle");
+      return "";
+    }
+    default: return "";
+  }
+}
+
+// The frame's top line runs through the middle of its caption, and every control placed below
+// the caption lies below the line and clear of the caption. (A control placed in the caption's
+// band, such as a help button on the frame's edge, sits on the line by design.)
+std::string checkFrame(gui::QtHost& host, ui::Frame& frame) {
+  auto* box = qobject_cast<QGroupBox*>(host.widget(frame));
+  if (!box || !box->isVisible() || box->title().isEmpty()) return "";
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+  // The line, in the column of pixels just right of the caption.
+  const QImage picture = box->grab().toImage();
+  const QColor line = box->palette().color(QPalette::Dark);
+  const int x = std::min(caption.right() + 3, box->width() - 3) * picture.width() / box->width();
+  int lineY = -1;
+  for (int y = 0; y < picture.height() && lineY < 0; ++y)
+    if (picture.pixel(x, y) == line.rgb()) lineY = y * box->height() / picture.height();
+  if (lineY < caption.top() || lineY > caption.bottom())
+    return nameOf(frame) + ": the top line (at " + std::to_string(lineY) + ") does not run through the caption";
+  for (ui::Control* child : frame.Children()) {
+    QWidget* inside = host.widget(*child);
+    if (!inside || !inside->isVisible() || inside->geometry().top() < caption.height()) continue;
+    if (inside->geometry().top() <= lineY + 1) return nameOf(*child) + " lies on the top line of " + nameOf(frame);
+    if (inside->geometry().intersects(caption)) return nameOf(*child) + " lies under the caption of " + nameOf(frame);
+  }
+  return "";
+}
+
+std::string lines(const std::vector<std::string>& texts) {
+  std::string all;
+  for (const std::string& text : texts) all += "  " + text + "\n";
+  return all;
+}
+
+TEST(Appearance, ColoursMarksAndFramesAreDrawnAsTheProgramAsks) {
+  testing_support::QtProgram qt("test_gui");
+  app::Program& p = qt.program();
+  ASSERT_TRUE(qt.start());
+  app::frmMain& main = p.form<app::frmMain>();
+  std::vector<std::string> faults;
+  int coloured = 0;
+  for (ui::Form* form : p.loadedForms()) {
+    if (form->Name() == "frmTracker") continue;   // never shown
+    const bool wasVisible = form->Visible();
+    if (!wasVisible) form->Show();
+    qt.host.syncNow();
+    guitest::settle();
+    for (ui::Control* control : form->Controls()) {
+      if (control->BackColor() != ui::kDefaultColor) ++coloured;
+      if (std::string fault = checkControl(qt.host, *control); !fault.empty()) faults.push_back(fault);
+      if (auto* frame = dynamic_cast<ui::Frame*>(control))
+        if (std::string fault = checkFrame(qt.host, *frame); !fault.empty()) faults.push_back(fault);
+    }
+    if (!wasVisible) form->Hide();
+  }
+  EXPECT_GT(coloured, 50) << "the windows were looked at";
+  EXPECT_TRUE(faults.empty()) << lines(faults);
+
+  // The player's lists in the side's colour, the flight grid's side cells too.
+  EXPECT_EQ(main.cmbPlayFlight.BackColor(), ui::kRed);
+  auto* grid = qobject_cast<QTableWidget*>(qt.host.widget(main.flxVXMB));
+  ASSERT_NE(grid, nullptr);
+  const QImage picture = grid->grab().toImage();
+  for (int row : {1, 5}) {
+    const QRect cell = grid->visualItemRect(grid->item(row, 0)).translated(grid->viewport()->pos());
+    EXPECT_EQ(QColor(picture.pixel(cell.topLeft() + QPoint(2, 2))), row == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255))
+        << "row " << row;
+  }
+}
+
+} // namespace
