@@ -400,6 +400,7 @@ TEST_F(Manager, MissionsItRefuses) {
   };
   const Case cases[] = {
       {"no wing list", gameMission("Net\\coop", "arena.mis", arena)},
+      {"no wing list, CR LF", gameMission("Net\\coop", "arena_crlf.mis", testing_support::withLineEnds(arena, "\r\n"))},
       {"a dogfight mission of the game", gameMission("Net\\dogfight", "demo.mis", original)},
       {"this program's own play folder", gameMission("Net\\coop\\" + kPlay, "demo.mis", original)},
   };
