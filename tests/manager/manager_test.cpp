@@ -704,6 +704,15 @@ TEST_F(Manager, AMissionsOwnFlightThatCannotBeFlownFromTheStart) {
     EXPECT_TRUE(contains(delivered("single", ".mis"), "\r\n  player g0101\r\n  army 2\r\n  playerNum 0\r\n"));
     EXPECT_EQ(help, (std::vector<std::string>{"YOUR MISSION IS READY, WITH YOUR FLIGHT"}));
     fx.dialogs.clear();
+
+    // Played with its own player, the mission goes as it is, without a box.
+    const std::string campaign = gameMission("Campaign\\DE", "late.mis", mission);
+    help.clear();
+    run(m->cmdC2S, campaign);
+    EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+    EXPECT_EQ(delivered("single", ".mis"), mission);
+    EXPECT_EQ(help, (std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"}));
+    fx.dialogs.clear();
   }
 }
 
