@@ -86,7 +86,9 @@ void frmMain::mnuAdvancedTugDelay_Click() {
     const int delay = std::stoi(answer);
 
     const Range range = specialRange(dataFile("fd_Aircraft.ini"));
-    files::rewriteThroughCopy(dataFile("fd_ComboAircraft.ini"), ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
+    // The catalogue and tugDelay.ini change together, so that the two always agree.
+    files::FileSet both;
+    files::rewriteThroughCopy(both, dataFile("fd_ComboAircraft.ini"), ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
       for (int line = 1; line < range.first; ++line) out.writeLine(copy.readLine());
       for (int record = range.first; record <= range.last; ++record) {
         const std::string firstClass = copy.readText();
@@ -108,11 +110,9 @@ void frmMain::mnuAdvancedTugDelay_Click() {
         out.endRecord();
       }
       while (!copy.atEnd()) out.writeLine(copy.readLine());
-      out.close();
-      // Written once the catalogue stands; when it cannot be, the catalogue goes back too, so
-      // the two always agree.
-      files::rewriteWhole(delayFile, [&](files::TextOutput& file) { file.writeLine(std::to_string(delay)); });
     });
+    both.write(delayFile).writeLine(std::to_string(delay));
+    both.commit();
   });
 }
 

@@ -325,17 +325,23 @@ void rewriteWhole(std::string_view winPath, const std::function<void(TextOutput&
 
 void rewriteThroughCopy(std::string_view winPath, std::string_view copySuffix,
                         const std::function<void(TextInput& copy, TextOutput& out)>& write) {
+  FileSet set;
+  rewriteThroughCopy(set, winPath, copySuffix, write);
+  set.commit();
+}
+
+void rewriteThroughCopy(FileSet& set, std::string_view winPath, std::string_view copySuffix,
+                        const std::function<void(TextInput& copy, TextOutput& out)>& write) {
   const std::string original(winPath);
   const std::string copy = original + std::string(copySuffix);
   workCopy(original, copy);
   try {
-    FileSet set;
     TextOutput& out = set.write(original);
     {
       TextInput in(copy);
       write(in, out);
     }
-    set.commit();
+    out.close();
   } catch (...) {
     // The file itself was never touched; the copy is not needed.
     try {

@@ -51,5 +51,9 @@ void rewriteWhole(std::string_view winPath, const std::function<void(TextOutput&
 // the file in one step, and the copy is deleted. A missing file is error 53.
 void rewriteThroughCopy(std::string_view winPath, std::string_view copySuffix,
                         const std::function<void(TextInput& copy, TextOutput& out)>& write);
+// The same as one change of a set: the new content waits in the set with the files it must
+// agree with; the copy is deleted once the new content is written.
+void rewriteThroughCopy(FileSet& set, std::string_view winPath, std::string_view copySuffix,
+                        const std::function<void(TextInput& copy, TextOutput& out)>& write);
 
 } // namespace files

@@ -155,6 +155,25 @@ TEST_F(TugDelay, TheRangeOfTheSpecialRun) {
   }
 }
 
+// A file that cannot be replaced (read-only) keeps the other as it was too.
+TEST_F(TugDelay, AFileThatCannotBeReplacedLeavesBothAsTheyWere) {
+  for (const char* locked : {"missionDefaults\\tugDelay.ini", "fd_ComboAircraft.ini"}) {
+    SCOPED_TRACE(locked);
+    writeData("missionDefaults/tugDelay.ini", "5\r\n");
+    writeData("fd_ComboAircraft.ini", shippedCombo);
+    const fs::path host = ProgramFixture::hostOf(data(locked));
+    fs::permissions(host, fs::perms::owner_read);
+    fx.dialogs.clear();
+    fx.dialogs.typed("9").ok();
+    click("mnuAdvancedTugDelay");
+    fs::permissions(host, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fx.dialogs.last().text, "Main->mnuAdvancedTugDelay_Click");
+    EXPECT_EQ(delayFile(), "5\r\n");
+    EXPECT_EQ(combo(), shippedCombo);
+    EXPECT_FALSE(copyLeft());
+  }
+}
+
 // Any failure ends the command with its box; the catalogue and tugDelay.ini stay as they were,
 // so the two agree.
 TEST_F(TugDelay, AFailureLeavesBothFilesAsTheyWere) {
