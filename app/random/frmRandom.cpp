@@ -354,10 +354,8 @@ void frmRandom::cmdDelRule_Click() {
         if (!FileExists(setFile))
           ui::MsgBox(p, "The Rule Set file '" + setFile + "' was not found.  Its entry is removed from the list.",
                      ui::Buttons::OK, ui::Icon::Exclamation, "VXMG Message");
-        RemoveLineAt(own, numbers);
-        RemoveLineAt(own, titles);
-        RemoveVXBlock(std::to_string(setNo), RandomSetsFile(p, "rnd_descriptions_cus.ini"));
-        if (FileExists(setFile)) files::deleteFile(setFile);
+        // The two halves, the description and the set file change together or not at all.
+        RemoveCustomSet(p, own, setNo);
       },
       [&](const std::exception&) { FileErrorBox(p, kFileHandling, "Random->cmdDelRule"); });
   if (!done) return;

@@ -1,8 +1,6 @@
 #include "app/random/randomsets.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <array>
 #include <optional>
 
 #include "app/random/frmRandom.h"
@@ -19,49 +17,11 @@ namespace app {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The bytes of a few files as they were, put back when a change of several files fails midway,
-// so that the catalogue's halves and merged files never disagree or lose a set.
-class FileSnapshots {
-public:
-  void keep(const std::string& winPath) {
-    Kept kept{files::hostPath(winPath), std::nullopt};
-    std::ifstream in(kept.host, std::ios::binary);
-    if (in) kept.bytes.emplace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    kept_.push_back(std::move(kept));
-  }
-  void restore() noexcept {
-    for (const Kept& kept : kept_) {
-      std::error_code ec;
-      if (!kept.bytes) {
-        fs::remove(kept.host, ec);
-        continue;
-      }
-      std::ofstream back(kept.host, std::ios::binary | std::ios::trunc);
-      back.write(kept.bytes->data(), static_cast<std::streamsize>(kept.bytes->size()));
-    }
-  }
-
-private:
-  struct Kept {
-    fs::path host;
-    std::optional<std::string> bytes;
-  };
-  std::vector<Kept> kept_;
-};
-
 std::vector<std::string> readLines(const std::string& path) {
   files::TextInput in(path);
   std::vector<std::string> lines;
   while (!in.atEnd()) lines.push_back(in.readLine());
   return lines;
-}
-
-void appendLines(const std::string& path, const std::vector<std::string>& lines) {
-  files::TextOutput out(path, files::TextOutput::Mode::Append);
-  for (const std::string& line : lines) WriteLine(out, line);
-  out.close();
 }
 
 // Characters of a UTF-8 text, each a whole sequence.
@@ -90,6 +50,47 @@ constexpr CataloguePair kCatalogue[] = {
     {"trans_Set.ini", "trans_Set_sys.ini", "trans_Set_cus.ini"},
     {"rnd_descriptions.ini", "rnd_descriptions_sys.ini", "rnd_descriptions_cus.ini"},
 };
+enum CatalogueFile { kTitles = 0, kNumbers = 1, kDescriptions = 2 };
+
+// The lines of the three user halves, in the order of kCatalogue; none for a half not there.
+using UserHalves = std::array<std::optional<std::vector<std::string>>, 3>;
+
+UserHalves readUserHalves(const Program& program) {
+  UserHalves halves;
+  for (std::size_t i = 0; i < halves.size(); ++i) {
+    const std::string custom = RandomSetsFile(program, kCatalogue[i].custom);
+    if (FileExists(custom)) halves[i] = readLines(custom);
+  }
+  return halves;
+}
+
+// Adds to the set the merged files, each rebuilt from its shipped half and the user half as
+// given. Every half is read before anything is written.
+void rebuildMerged(const Program& program, const UserHalves& halves, files::FileSet& set) {
+  std::array<std::vector<std::string>, 3> merged;
+  for (std::size_t i = 0; i < merged.size(); ++i) {
+    merged[i] = readLines(RandomSetsFile(program, kCatalogue[i].shipped));
+    if (halves[i]) merged[i].insert(merged[i].end(), halves[i]->begin(), halves[i]->end());
+  }
+  for (std::size_t i = 0; i < merged.size(); ++i) {
+    files::TextOutput& out = set.write(RandomSetsFile(program, kCatalogue[i].merged));
+    for (const std::string& line : merged[i]) WriteLine(out, line);
+  }
+}
+
+// The lines of a block file without the block "VXMG" + setNo: from its marker line up to the
+// next line that begins with "VXMG", or to the end.
+std::vector<std::string> withoutBlock(const std::vector<std::string>& lines, const std::string& setNo) {
+  const std::string marker = "VXMG" + setNo;
+  std::vector<std::string> kept;
+  bool dropping = false;
+  for (const std::string& line : lines) {
+    if (line == marker) dropping = true;
+    else if (line.rfind("VXMG", 0) == 0) dropping = false;
+    if (!dropping) kept.push_back(line);
+  }
+  return kept;
+}
 
 } // namespace
 
@@ -124,43 +125,51 @@ int RuleSetNumberAt(Program& program, int position) {
 // ---- Catalogue
 
 void AddRandomSet(Program& program, const std::string& title, const std::string& description, int setNo, bool add) {
-  FileSnapshots before;
-  for (const CataloguePair& pair : kCatalogue) {
-    before.keep(RandomSetsFile(program, pair.merged));
-    if (add) before.keep(RandomSetsFile(program, pair.custom));
-  }
-  try {
-    if (add) {
-      appendLines(RandomSetsFile(program, "rnd_titles_cus.ini"), {"[Custom] " + title});
-      appendLines(RandomSetsFile(program, "trans_Set_cus.ini"), {std::to_string(setNo)});
-      // The description as typed may run over several lines; each becomes a line of the block.
-      std::vector<std::string> block{"VXMG" + std::to_string(setNo), "Title:  '" + title + "'", std::string(96, '-')};
-      std::string rest = description;
-      for (std::size_t at; (at = rest.find("\r\n")) != std::string::npos; rest.erase(0, at + 2))
-        block.push_back(rest.substr(0, at));
-      block.push_back(rest);
-      appendLines(RandomSetsFile(program, "rnd_descriptions_cus.ini"), block);
+  UserHalves halves = readUserHalves(program);
+  // The user halves and the merged files change together, once all are written.
+  files::FileSet set;
+  if (add) {
+    // The description as typed may run over several lines; each becomes a line of the block.
+    std::vector<std::string> block{"VXMG" + std::to_string(setNo), "Title:  '" + title + "'", std::string(96, '-')};
+    std::string rest = description;
+    for (std::size_t at; (at = rest.find("\r\n")) != std::string::npos; rest.erase(0, at + 2))
+      block.push_back(rest.substr(0, at));
+    block.push_back(rest);
+    const std::array<std::vector<std::string>, 3> added{
+        std::vector<std::string>{"[Custom] " + title}, std::vector<std::string>{std::to_string(setNo)}, block};
+    for (std::size_t i = 0; i < added.size(); ++i) {
+      files::TextOutput& out = set.write(RandomSetsFile(program, kCatalogue[i].custom), files::TextOutput::Mode::Append);
+      for (const std::string& line : added[i]) WriteLine(out, line);
+      if (!halves[i]) halves[i].emplace();
+      halves[i]->insert(halves[i]->end(), added[i].begin(), added[i].end());
     }
-    for (const CataloguePair& pair : kCatalogue) {
-      // Both halves are read before the merged file is touched.
-      std::vector<std::string> lines = readLines(RandomSetsFile(program, pair.shipped));
-      const std::string custom = RandomSetsFile(program, pair.custom);
-      if (FileExists(custom)) {
-        const std::vector<std::string> more = readLines(custom);
-        lines.insert(lines.end(), more.begin(), more.end());
-      }
-      files::rewriteWhole(RandomSetsFile(program, pair.merged), [&](files::TextOutput& out) {
-        for (const std::string& line : lines) WriteLine(out, line);
-      });
-    }
-  } catch (...) {
-    before.restore();
-    throw;
   }
+  rebuildMerged(program, halves, set);
+  set.commit();
   LoadRandomSetTitles(program);
   frmRandom& window = program.form<frmRandom>();
   const int at = window.cmbPickSet.FindExact(program.form<frmMain>().lblRndSet.Caption());
   if (at >= 0) window.cmbPickSet.setListIndex(at);
+}
+
+void RemoveCustomSet(Program& program, int position, int setNo) {
+  UserHalves halves = readUserHalves(program);
+  for (CatalogueFile half : {kTitles, kNumbers})
+    if (!halves[half] || position < 0 || position >= static_cast<int>(halves[half]->size()))
+      throw platform::RuntimeError(platform::errInvalidCall, "No line " + std::to_string(position) + " in " +
+                                                                 RandomSetsFile(program, kCatalogue[half].custom));
+  files::FileSet set;
+  for (CatalogueFile half : {kTitles, kNumbers}) halves[half]->erase(halves[half]->begin() + position);
+  if (halves[kDescriptions]) *halves[kDescriptions] = withoutBlock(*halves[kDescriptions], std::to_string(setNo));
+  for (std::size_t i = 0; i < halves.size(); ++i) {
+    if (!halves[i]) continue;
+    files::TextOutput& out = set.write(RandomSetsFile(program, kCatalogue[i].custom));
+    for (const std::string& line : *halves[i]) WriteLine(out, line);
+  }
+  rebuildMerged(program, halves, set);
+  const std::string setFile = RuleSetFile(program, setNo);
+  if (FileExists(setFile)) set.remove(setFile);
+  set.commit();
 }
 
 void LoadRandomSetTitles(Program& program) {
@@ -179,29 +188,11 @@ void RemoveLineFromFile(const std::string& text, const std::string& path) {
   });
 }
 
-void RemoveLineAt(int position, const std::string& path) {
-  files::rewriteThroughCopy(path, ".cpy", [&](files::TextInput& copy, files::TextOutput& out) {
-    int at = 0;
-    bool removed = false;
-    for (; !copy.atEnd(); ++at) {
-      const std::string line = copy.readLine();
-      if (at == position) removed = true;
-      else WriteLine(out, line);
-    }
-    if (!removed) throw platform::RuntimeError(platform::errInvalidCall, "No line " + std::to_string(position));
-  });
-}
-
 void RemoveVXBlock(const std::string& setNo, const std::string& path) {
-  const std::string marker = "VXMG" + setNo;
   files::rewriteThroughCopy(path, ".cpy", [&](files::TextInput& copy, files::TextOutput& out) {
-    bool dropping = false;
-    while (!copy.atEnd()) {
-      const std::string line = copy.readLine();
-      if (line == marker) dropping = true;
-      else if (line.rfind("VXMG", 0) == 0) dropping = false;
-      if (!dropping) WriteLine(out, line);
-    }
+    std::vector<std::string> lines;
+    while (!copy.atEnd()) lines.push_back(copy.readLine());
+    for (const std::string& line : withoutBlock(lines, setNo)) WriteLine(out, line);
   });
 }
 

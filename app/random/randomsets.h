@@ -41,14 +41,16 @@ int RuleSetNumberAt(Program& program, int position);
 // ---- Catalogue
 // With add True appends the custom set to the three user halves; always rebuilds the merged
 // files from their halves and reloads the rule-set window's list, choosing again the set that
-// the main window names. On a failure every file is put back as it was and the error passes on.
+// the main window names. The files change together: on a failure every file is as it was and
+// the error passes on.
 void AddRandomSet(Program& program, const std::string& title, const std::string& description, int setNo, bool add);
+// Removes the custom set at the 0-based place of the user halves of titles and numbers, its
+// description block and its set file, and rebuilds the merged files, all in one step: on a
+// failure (a place that either half lacks included) every file is as it was.
+void RemoveCustomSet(Program& program, int position, int setNo);
 void LoadRandomSetTitles(Program& program);
 // Rewrites the file without every line that equals text (whole line, case-sensitive).
 void RemoveLineFromFile(const std::string& text, const std::string& path);
-// Rewrites the file without its line at the 0-based position; a position past the end is a
-// run-time error and leaves the file as it was.
-void RemoveLineAt(int position, const std::string& path);
 // Rewrites a block file without the block "VXMG" + setNo.
 void RemoveVXBlock(const std::string& setNo, const std::string& path);
 // The text without as many leading characters as prefix has and as many trailing characters

@@ -87,19 +87,51 @@ TEST_F(RuleSetTest, RemoveVXBlockDropsOneBlockWithItsLines) {
   }
 }
 
-TEST_F(RuleSetTest, LinesAreRemovedByValueOrByPlace) {
+TEST_F(RuleSetTest, LinesAreRemovedByValue) {
   write("lines.ini", crlf({"[Custom] A", "[Custom] B", "[Custom] A ", "[Custom] A"}));
   app::RemoveLineFromFile("[Custom] A", sets("lines.ini"));
   // A line that differs by a trailing blank stays.
   EXPECT_EQ(read("lines.ini"), crlf({"[Custom] B", "[Custom] A "}));
   EXPECT_FALSE(has("lines.ini.cpy"));
+}
 
-  write("lines.ini", crlf({"10000", "10001", "10000"}));
-  app::RemoveLineAt(2, sets("lines.ini"));
-  EXPECT_EQ(read("lines.ini"), crlf({"10000", "10001"}));
-  EXPECT_THROW(app::RemoveLineAt(2, sets("lines.ini")), platform::RuntimeError);
-  EXPECT_EQ(read("lines.ini"), crlf({"10000", "10001"}));
-  EXPECT_FALSE(has("lines.ini.cpy"));
+// A custom set goes from the user halves by its place, with its description block and its set
+// file, and the merged files follow, all at once; when anything fails nothing changes.
+TEST_F(RuleSetTest, RemovingACustomSetChangesEveryFileAtOnceOrNone) {
+  addCustomSet(10000, "A", "(F) Yak-1 (1941),notused,temp,a\r\n");
+  addCustomSet(10001, "B", "(F) Yak-1 (1941),notused,temp,a\r\n");
+  addCustomSet(10002, "A", "(F) Yak-1 (1941),notused,temp,a\r\n");   // a title twice
+  const std::vector<std::string> names = {"rnd_titles.ini",     "trans_Set.ini",     "rnd_descriptions.ini",
+                                          "rnd_titles_cus.ini", "trans_Set_cus.ini", "rnd_descriptions_cus.ini",
+                                          "rnd_set10000.ini",   "rnd_set10001.ini",  "rnd_set10002.ini"};
+  auto files = [&] {
+    std::vector<std::string> bytes;
+    for (const std::string& name : names) bytes.push_back(has(name) ? read(name) : "(none)");
+    return bytes;
+  };
+
+  app::RemoveCustomSet(p, 2, 10002);
+  EXPECT_EQ(read("rnd_titles_cus.ini"), crlf({"[Custom] A", "[Custom] B"}));
+  EXPECT_EQ(read("trans_Set_cus.ini"), crlf({"10000", "10001"}));
+  EXPECT_EQ(read("rnd_descriptions_cus.ini"),
+            crlf({"VXMG10000", "Title:  'A'", kHyphens, "Made for a test.", "VXMG10001", "Title:  'B'", kHyphens,
+                  "Made for a test."}));
+  EXPECT_FALSE(has("rnd_set10002.ini"));
+  for (const char* name : {"rnd_titles", "trans_Set", "rnd_descriptions"})
+    EXPECT_EQ(read(std::string(name) + ".ini"), read(std::string(name) + "_sys.ini") + read(std::string(name) + "_cus.ini"))
+        << name;
+
+  const std::vector<std::string> before = files();
+  // A place that the halves do not hold.
+  EXPECT_THROW(app::RemoveCustomSet(p, 2, 10001), platform::RuntimeError);
+  EXPECT_EQ(files(), before);
+  // A half that cannot be replaced, after the other has its new content.
+  const auto titles = ProgramFixture::hostOf(sets("rnd_titles_cus.ini"));
+  std::filesystem::permissions(titles, std::filesystem::perms::owner_read);
+  EXPECT_THROW(app::RemoveCustomSet(p, 0, 10000), platform::RuntimeError);
+  std::filesystem::permissions(titles, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(files(), before);
+  for (const std::string& name : names) EXPECT_FALSE(has(name + ".~new")) << name;
 }
 
 TEST(StripAffixes, TakesAwayAsManyCharactersAsTheAffixesHave) {

@@ -163,6 +163,35 @@ TEST_F(RuleSetWindow, DeletingACustomSetWhileAShippedSetIsCurrent) {
   EXPECT_TRUE(w.Visible());
 }
 
+// The two halves of the catalogue, the description and the set file change together: when one
+// cannot be written, every file and the list stay as they were, and the next rebuild still
+// maps each title to its own set.
+TEST_F(RuleSetWindow, ADeletionThatFailsMidwayChangesNoFile) {
+  addCustomSet(10000, "First", "(F) Yak-1 (1941),notused,temp,a\r\n");
+  addCustomSet(10001, "Second", "(F) A6M2 (1940),notused,temp,a\r\n");
+  const std::vector<std::string> names = {"rnd_titles.ini",     "trans_Set.ini",     "rnd_descriptions.ini",
+                                          "rnd_titles_cus.ini", "trans_Set_cus.ini", "rnd_descriptions_cus.ini",
+                                          "rnd_set10000.ini",   "rnd_set10001.ini"};
+  std::vector<std::string> before;
+  for (const std::string& name : names) before.push_back(read(name));
+  app::frmRandom& w = open();
+  const std::vector<std::string> list = w.cmbPickSet.Items();
+  pick(6);
+  // The titles' half cannot be replaced; the numbers' half comes first and could be.
+  const auto titles = ProgramFixture::hostOf(sets("rnd_titles_cus.ini"));
+  std::filesystem::permissions(titles, std::filesystem::perms::owner_read);
+  fx.dialogs.answer(ui::Answer::Yes, "PERMANENTLY DELETE");
+  fx.dialogs.ok("There was an error during File Handling. Error Code: Random->cmdDelRule");
+  press(w.cmdDelRule);
+  std::filesystem::permissions(titles, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(read(names[i]), before[i]) << names[i];
+  EXPECT_EQ(w.cmbPickSet.Items(), list);
+  app::AddRandomSet(p, "0", "0", 0, false);
+  EXPECT_EQ(app::RuleSetNumberAt(p, 6), 10000);
+  EXPECT_EQ(app::RuleSetNumberAt(p, 7), 10001);
+}
+
 TEST_F(RuleSetWindow, DeletingACustomSetWhoseFileIsGoneSaysSoAndRemovesTheEntry) {
   addCustomSet(10000, "Gone", "(F) Yak-1 (1941),notused,temp,a\r\n");
   remove("rnd_set10000.ini");
