@@ -162,6 +162,9 @@ bool WriteSetupFile(Program& program, const std::string& path) {
         if (const auto* refused = dynamic_cast<const Lines::Refused*>(&error))
           detail = "\r\n\r\nThe value \"" + refused->value() + "\" of line " + std::to_string(refused->number) +
                    " cannot be kept in this file: it " + refused->reason() + ".";
+        else
+          // The file and why the system refused it (read-only, a name too long, a full disk).
+          detail = "\r\n\r\n" + FailureCause(error);
       });
   if (!written) {
     program.form<frmMain>().setMousePointer(ui::vbDefault);

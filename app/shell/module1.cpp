@@ -174,6 +174,12 @@ std::string RegistryFolder(Program& program, const std::string& key) {
   return result;
 }
 
+std::string FailureCause(const std::exception& error) {
+  if (const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error))
+    return "Error " + std::to_string(runtime->Number()) + ": " + runtime->what();
+  return error.what();
+}
+
 void FileErrorBox(Program& program, int kind, const std::string& where) {
   static const char* const words[] = {"writing", "reading", "Handling"};
   static const char* const titles[] = {"File Write Error", "File Read Error", "File Handling Error"};

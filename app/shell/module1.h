@@ -38,6 +38,10 @@ void MakeEmptyFile(Program& program, const std::string& path);
 // registry's buffer of 256 characters, or the folder does not exist. Traps its errors.
 std::string RegistryFolder(Program& program, const std::string& key);
 
+// The cause of a failure as the user reads it: "Error 61: Disk full: " and the file, with the
+// system's reason where the file layer gives one.
+std::string FailureCause(const std::exception& error);
+
 enum FileErrorKind { kFileWrite = 0, kFileRead = 1, kFileHandling = 2 };
 void FileErrorBox(Program& program, int kind, const std::string& where);
 void FileNotFoundShutdown(Program& program, const std::string& fileName);

@@ -158,7 +158,8 @@ TEST_F(SetupWriter, AFailedOrRefusedSaveLeavesTheFileAsItWas) {
   };
   const fs::path file = fx.root.path() / "kept.vxmg";
   const std::vector<Case> cases{
-      {"read-only file", [&] { fs::permissions(file, fs::perms::owner_read); }, ""},
+      {"read-only file", [&] { fs::permissions(file, fs::perms::owner_read); },
+       "Error 70: Permission denied: " + file.string()},
       {"a cell with \"=\"", [&] { main->flx3.setTextMatrix(2, 7, "Ace=1.bmp"); },
        "The value \"Ace=1.bmp\" of line 151 cannot be kept in this file: it holds \"=\"."},
       {"a title on two lines", [&] { main->lblMissionName.setCaption("Dawn\r\nPatrol"); },
@@ -184,11 +185,40 @@ TEST_F(SetupWriter, AFailedOrRefusedSaveLeavesTheFileAsItWas) {
     main->flx3.setTextMatrix(2, 7, "");
     main->lblMissionName.setCaption("Dawn");
   }
-  // A folder that is not there: the box, and no file.
+  // A folder that is not there: the box, with the cause, and no file.
   fx.dialogs.chooseFile((fx.root.path() / "missing" / "x.vxmg").string()).ok(kWriteError);
   save();
   EXPECT_FALSE(fs::exists(fx.root.path() / "missing"));
   EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(fx.dialogs.last().text, std::string(kWriteError) + "\r\n\r\nError 76: Path not found: " +
+                                        (fx.root.path() / "missing" / "x.vxmg").string());
+}
+
+// A name as long as the system allows (255 bytes) is saved, and saved over again; a longer one
+// gives the box with the system's reason.
+TEST_F(SetupWriter, NamesUpToTheSystemsLimitAreSaved) {
+  for (std::size_t length : {250u, 251u, 253u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 5, 'm') + ".vxmg";
+    fx.dialogs.clear();
+    const fs::path file = saveAs("long/" + name);
+    main->lblMissionName.setCaption("Second");
+    fx.dialogs.chooseFile(file.string());
+    save();
+    for (const auto& shown : fx.dialogs.shown()) EXPECT_EQ(shown.kind, Kind::Save) << shown.text;   // no box
+    EXPECT_EQ(linesOf(read(file))[114], "Second");
+    main->lblMissionName.setCaption("First");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+    fs::remove(file);
+  }
+  const fs::path tooLong = fx.root.path() / "long" / (std::string(251, 'm') + ".vxmg");
+  fx.dialogs.clear();
+  fx.dialogs.chooseFile(tooLong.string()).ok(kWriteError);
+  save();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(fx.dialogs.last().title, "File Write Error");
+  EXPECT_NE(fx.dialogs.last().text.find("(File name too long)"), std::string::npos) << fx.dialogs.last().text;
+  EXPECT_TRUE(fs::is_empty(fx.root.path() / "long"));
 }
 
 // A name typed without an extension gets ".vxmg", which the open dialog's filter shows; a name

@@ -40,11 +40,7 @@ void Steps::fail(const std::string& doing, const std::exception& error) {
   throw StepFailed();
 }
 
-std::string Steps::causeOf(const std::exception& error) {
-  if (const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error))
-    return "Error " + std::to_string(runtime->Number()) + ": " + runtime->what();
-  return error.what();
-}
+std::string Steps::causeOf(const std::exception& error) { return FailureCause(error); }
 
 void Steps::makeFolder(const std::string& folder) {
   const std::string game = program_.gGameFolder;
