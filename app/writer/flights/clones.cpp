@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "app/writer/flights/plansteps.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
+#include "platform/files/rewrite.h"
 
 namespace app {
 
@@ -146,30 +146,34 @@ bool HasCloneFlights(Program& program) {
 
 bool MakeCloneWingFiles(Program& program) {
   const std::string staging = StagingFolder(program);
-  // The names found until a failure stay in the work files, which the later steps read.
-  std::optional<files::TextOutput> total, clones, seed;
-  auto closeAll = [&] {
-    for (std::optional<files::TextOutput>* out : {&seed, &clones, &total})
-      if (*out) (*out)->close();
+  // The work files change together, the earlier creation's going as the new ones come. The
+  // names found until a failure stay in them: the later steps read what is there.
+  files::FileSet work;
+  bool placed = false;
+  auto place = [&] {
+    if (placed) return;
+    placed = true;
+    work.commit();
   };
   return TrappedWith(
       [&] {
         try {
           for (const char* name : {kCloneUsedFile, kTotalUsedFile})
-            if (FileExists(staging + name)) files::deleteFile(staging + name);
+            if (FileExists(staging + name)) work.remove(staging + name);
           for (int row = 1; row <= frmTracker::kWingRows; ++row)
-            if (FileExists(SeedCloneFile(program, row))) files::deleteFile(SeedCloneFile(program, row));
-          files::copyFile(staging + kSeedsUsedFile, staging + kTotalUsedFile);
+            if (FileExists(SeedCloneFile(program, row))) work.remove(SeedCloneFile(program, row));
 
-          // Every name taken so far: the seeds of the total list, then each clone's the moment
-          // it is taken.
-          std::set<std::string> taken;
+          // Every name taken so far: the seeds, which the total list begins with, then each
+          // clone's the moment it is taken.
+          std::vector<std::string> seeds;
           {
-            files::TextInput seeds(staging + kTotalUsedFile);
-            while (!seeds.atEnd()) taken.insert(seeds.readLine());
+            files::TextInput in(staging + kSeedsUsedFile);
+            while (!in.atEnd()) seeds.push_back(in.readLine());
           }
-          total.emplace(staging + kTotalUsedFile, files::TextOutput::Mode::Append);
-          clones.emplace(staging + kCloneUsedFile);
+          std::set<std::string> taken(seeds.begin(), seeds.end());
+          files::TextOutput& total = work.write(staging + kTotalUsedFile);
+          for (const std::string& name : seeds) WriteLine(total, name);
+          files::TextOutput& clones = work.write(staging + kCloneUsedFile);
           RegimentRecords records(program.gDataFolder + "fd_Regiments.ini");
           const bool red = Main(program).optRed.Value();
 
@@ -180,24 +184,23 @@ bool MakeCloneWingFiles(Program& program) {
             // The player's side searches its own column, the other side the other one.
             const int column = (row <= 8) == red ? kRedCode : kBlueCode;
             std::string current = Cell(program, row, kTrakReg);
-            seed.emplace(SeedCloneFile(program, row));
+            files::TextOutput& seed = work.write(SeedCloneFile(program, row));
             for (int clone = 1; clone <= n; ++clone) {
               const std::string name = findFreeName(records, column, current, taken);
               if (name.empty())
                 throw platform::RuntimeError(platform::errInvalidCall, "no wing name is left for the clones of " +
                                                                            PlanRowWords(row));
-              WriteLine(*clones, name);
-              WriteLine(*total, name);
-              WriteLine(*seed, name);
+              WriteLine(clones, name);
+              WriteLine(total, name);
+              WriteLine(seed, name);
               taken.insert(name);
             }
-            seed->close();
           }
         } catch (...) {
-          closeAll();
+          place();
           throw;
         }
-        closeAll();
+        place();
       },
       [&](const std::exception&) { FileErrorBox(program, kFileHandling, "Main->MakeCloneWingFiles"); });
 }
