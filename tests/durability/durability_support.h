@@ -1,0 +1,99 @@
+#pragma once
+// A started program that saves a set-up, a briefing, a rule set and a creation, the way a user
+// does one after the other, and the folder trees it writes, read whole.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "app/briefing/briefingfile.h"
+#include "app/random/randomsets.h"
+#include "app/setupfile/setupwriter.h"
+#include "platform/files/textfile.h"
+#include "tests/writer_mission/mission_fixture.h"
+
+namespace durability_test {
+
+namespace fs = std::filesystem;
+
+// Every file below a folder (relative name, "/" between names) with its bytes.
+using Tree = std::map<std::string, std::string>;
+
+inline Tree readTree(const fs::path& root) {
+  Tree tree;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    tree[fs::relative(entry.path(), root).generic_string()] = mission_test::readFile(entry.path());
+  }
+  return tree;
+}
+
+// Puts the tree back as it was: files it lacks go, files it holds get their bytes.
+inline void restoreTree(const fs::path& root, const Tree& tree) {
+  const Tree now = readTree(root);
+  for (const auto& [name, bytes] : now)
+    if (!tree.count(name)) fs::remove(root / name);
+  for (const auto& [name, bytes] : tree) {
+    const auto found = now.find(name);
+    if (found != now.end() && found->second == bytes) continue;
+    fs::create_directories((root / name).parent_path());
+    std::ofstream(root / name, std::ios::binary | std::ios::trunc) << bytes;
+  }
+}
+
+class UserSaves : public mission_test::MissionTest {
+protected:
+  std::string setupFile;      // the user's set-up file
+  std::string briefingFile;   // the user's briefing of a mission of the game's
+  int nextSet = 10000;        // the number of the next custom rule set
+
+  void SetUp() override {
+    MissionTest::SetUp();
+    setupFile = fx.root.path().string() + "\\mine.vxmg";
+    briefingFile = fx.gameFolder + "Missions\\mine.properties";
+    fs::create_directories(fx.gameDir / "Missions");
+    settings(1, 0, true, 1, 0, true, false);
+    std::array<mission_test::Flight, 8> rows = mission_test::twoFlights();
+    rows[0][11] = "2";   // two clone flights: the clone work files are written too
+    rows[0][12] = "7";
+    flights(rows);
+  }
+
+  // "Create Mission Now"; whether the success text came.
+  bool create() {
+    helpTexts.clear();
+    main->cmdMakeMission.Press();
+    return helpTexts.size() == 1 && helpTexts[0].rfind("The mission was successfully created.", 0) == 0;
+  }
+
+  // A briefing long enough that writing it takes many blocks.
+  app::BriefingText briefing(const std::string& words) const {
+    app::BriefingText text;
+    text.name = "Mine " + words;
+    text.summary = "A mission of my own";
+    for (int i = 0; i < 2000; ++i) text.texts[app::kBothTeams] += words + " " + std::to_string(i) + "\r\n";
+    return text;
+  }
+
+public:
+  // The saves of the test: the words that make them new.
+  bool saveAll() { return saveEverything("after"); }
+
+protected:
+  // The four saves, one after the other; whether each succeeded.
+  bool saveEverything(const std::string& words) {
+    main->lblMissionName.setCaption("Saved " + words);
+    if (!app::WriteSetupFile(program, setupFile)) return false;
+    app::WriteBriefingFile(briefingFile, briefing(words));
+    // A rule set as the wizard saves it: its file, then its entry in the catalogue.
+    const int setNo = nextSet++;
+    files::TextOutput set(app::RuleSetFile(program, setNo));
+    set.writeLine("(F) Yak-1 (1941),notused,temp,a");
+    set.close();
+    app::AddRandomSet(program, "Set " + words, "Saved with " + words, setNo, true);
+    return create();
+  }
+};
+
+} // namespace durability_test
