@@ -20,7 +20,7 @@ std::string fold(std::string_view name);
 std::string describe(int number);
 
 [[noreturn]] void fail(int number, const std::filesystem::path& host);
-// The same for a failed host call, with the system's reason after the path.
+// The same for a failed host call, with the system's reason after the description.
 [[noreturn]] void fail(const std::error_code& ec, const std::filesystem::path& host,
                        int missing = platform::errFileNotFound);
 

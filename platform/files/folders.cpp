@@ -39,7 +39,8 @@ void fail(int number, const fs::path& host) {
 
 void fail(const std::error_code& ec, const fs::path& host, int missing) {
   const int number = numberFor(ec, missing);
-  throw RuntimeError(number, describe(number) + ": " + host.string() + " (" + ec.message() + ")");
+  // The reason before the path, so that whoever shows the description alone shows it too.
+  throw RuntimeError(number, describe(number) + " (" + ec.message() + "): " + host.string());
 }
 
 int numberFor(const std::error_code& ec, int missing) {

@@ -326,7 +326,9 @@ TEST(FileSet, AFullDiskLeavesEveryFileAsItWasAndSaysSo) {
   EXPECT_EQ(errorOf([&] { files::rewriteWhole(folder + "b.ini", [&](TextOutput& out) { out.writeLine(big); }); }, &text),
             platform::errDiskFull);
   EXPECT_NE(text.find((host / "b.ini").string()), std::string::npos) << text;
-  EXPECT_NE(text.find(disk.mounted() ? "No space left on device" : "File too large"), std::string::npos) << text;
+  // A box that shows the description alone shows the reason with it.
+  EXPECT_EQ(files::FailureReason(platform::RuntimeError(platform::errDiskFull, text)),
+            disk.mounted() ? "Disk full (No space left on device)" : "Disk full (File too large)");
   // Files that must agree: the first is whole, the second meets the full disk.
   EXPECT_EQ(errorOf([&] {
               files::FileSet set;
