@@ -26,12 +26,6 @@
 
 namespace {
 
-std::string nameOf(const ui::Control& control) {
-  std::string name = control.Parent().Name() + "." + control.Name();
-  if (control.Index() >= 0) name += "(" + std::to_string(control.Index()) + ")";
-  return name;
-}
-
 std::string hex(QRgb colour) { return QColor(colour).name().toStdString(); }
 
 // What is wrong with how one control is drawn; "" when nothing is.
@@ -44,7 +38,7 @@ std::string checkControl(gui::QtHost& host, ui::Control& control) {
     const QRgb seen = picture.pixel(at.x() * picture.width() / std::max(1, widget->width()),
                                     at.y() * picture.height() / std::max(1, widget->height()));
     if (seen == wanted.rgb()) return "";
-    return nameOf(control) + ": " + part + " is " + hex(seen) + ", not " + hex(wanted.rgb());
+    return guitest::nameOf(&control, true) + ": " + part + " is " + hex(seen) + ", not " + hex(wanted.rgb());
   };
   switch (control.kind()) {
     case ui::Kind::ComboBox: {
@@ -96,20 +90,14 @@ std::string checkFrame(gui::QtHost& host, ui::Frame& frame) {
   for (int y = 0; y < picture.height() && lineY < 0; ++y)
     if (picture.pixel(x, y) == line.rgb()) lineY = y * box->height() / picture.height();
   if (lineY < caption.top() || lineY > caption.bottom())
-    return nameOf(frame) + ": the top line (at " + std::to_string(lineY) + ") does not run through the caption";
+    return guitest::nameOf(&frame, true) + ": the top line (at " + std::to_string(lineY) + ") does not run through the caption";
   for (ui::Control* child : frame.Children()) {
     QWidget* inside = host.widget(*child);
     if (!inside || !inside->isVisible() || inside->geometry().top() < caption.height()) continue;
-    if (inside->geometry().top() <= lineY + 1) return nameOf(*child) + " lies on the top line of " + nameOf(frame);
-    if (inside->geometry().intersects(caption)) return nameOf(*child) + " lies under the caption of " + nameOf(frame);
+    if (inside->geometry().top() <= lineY + 1) return guitest::nameOf(child, true) + " lies on the top line of " + guitest::nameOf(&frame, true);
+    if (inside->geometry().intersects(caption)) return guitest::nameOf(child, true) + " lies under the caption of " + guitest::nameOf(&frame, true);
   }
   return "";
-}
-
-std::string lines(const std::vector<std::string>& texts) {
-  std::string all;
-  for (const std::string& text : texts) all += "  " + text + "\n";
-  return all;
 }
 
 TEST(Appearance, ColoursMarksAndFramesAreDrawnAsTheProgramAsks) {
@@ -134,7 +122,7 @@ TEST(Appearance, ColoursMarksAndFramesAreDrawnAsTheProgramAsks) {
     if (!wasVisible) form->Hide();
   }
   EXPECT_GT(coloured, 50) << "the windows were looked at";
-  EXPECT_TRUE(faults.empty()) << lines(faults);
+  EXPECT_TRUE(faults.empty()) << guitest::asLines(faults);
 
   // The player's lists in the side's colour, the flight grid's side cells too.
   EXPECT_EQ(main.cmbPlayFlight.BackColor(), ui::kRed);

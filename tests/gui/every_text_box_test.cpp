@@ -23,12 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string nameOf(const ui::Control& control) {
-  std::string name = control.Parent().Name() + "." + control.Name();
-  if (control.Index() >= 0) name += "(" + std::to_string(control.Index()) + ")";
-  return name;
-}
-
 // Types into every text box of the form that the user can reach. The boxes that are not to be
 // seen go to unseen, the ones typed into to tried.
 void typeIntoEveryBox(gui::QtHost& host, ui::Form& form, std::vector<std::string>& tried,
@@ -40,7 +34,7 @@ void typeIntoEveryBox(gui::QtHost& host, ui::Form& form, std::vector<std::string
   for (ui::Control* control : form.Controls()) {
     auto* box = dynamic_cast<ui::TextBox*>(control);
     if (!box) continue;
-    const std::string name = nameOf(*box);
+    const std::string name = guitest::nameOf(box, true);
     SCOPED_TRACE(name);
     QWidget* widget = host.widget(*box);
     ASSERT_NE(widget, nullptr);

@@ -155,12 +155,6 @@ struct Checker {
   }
 };
 
-std::string lines(const std::vector<std::string>& texts) {
-  std::string all;
-  for (const std::string& text : texts) all += "  " + text + "\n";
-  return all;
-}
-
 TEST(EveryWindow, EachCaptionFitsItsControlInTheProgramsWindows) {
   testing_support::QtProgram qt("test_gui");
   app::Program& p = qt.program();
@@ -179,7 +173,7 @@ TEST(EveryWindow, EachCaptionFitsItsControlInTheProgramsWindows) {
       checker(*form, form->Name());
       if (!wasVisible) form->Hide();
     }
-  EXPECT_TRUE(checker.misfits.empty()) << "captions that do not fit:\n" << lines(checker.misfits);
+  EXPECT_TRUE(checker.misfits.empty()) << "captions that do not fit:\n" << guitest::asLines(checker.misfits);
 }
 
 TEST(EveryWindow, EachCaptionFitsItsControlInTheConverters) {
@@ -203,7 +197,7 @@ TEST(EveryWindow, EachCaptionFitsItsControlInTheConverters) {
     checker(*form, "parasplit_frmPsp");
     misfits.insert(misfits.end(), checker.misfits.begin(), checker.misfits.end());
   }
-  EXPECT_TRUE(misfits.empty()) << "captions that do not fit:\n" << lines(misfits);
+  EXPECT_TRUE(misfits.empty()) << "captions that do not fit:\n" << guitest::asLines(misfits);
 }
 
 } // namespace

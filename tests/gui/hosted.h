@@ -190,6 +190,22 @@ struct Program {
   }
 };
 
+// A control as the code names it: "cmdGo", or "optSide(1)" for a member of a control array;
+// "(none)" for no control. inWindow puts the window's name before it: "frmAll.cmdGo".
+inline std::string nameOf(const ui::Control* control, bool inWindow = false) {
+  if (!control) return "(none)";
+  std::string name = inWindow ? control->Parent().Name() + "." + control->Name() : control->Name();
+  if (control->Index() >= 0) name += "(" + std::to_string(control->Index()) + ")";
+  return name;
+}
+
+// The texts as indented lines, for a failure's message.
+inline std::string asLines(const std::vector<std::string>& texts) {
+  std::string all;
+  for (const std::string& text : texts) all += "  " + text + "\n";
+  return all;
+}
+
 // A user's hands.
 inline void click(QWidget* widget, QPoint pos = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton) {
   ASSERT_NE(widget, nullptr);

@@ -18,18 +18,13 @@ namespace {
 
 using guitest::press;
 
-std::string nameOf(const ui::Control* control) {
-  if (!control) return "(none)";
-  return control->Index() >= 0 ? control->Name() + "(" + std::to_string(control->Index()) + ")" : control->Name();
-}
-
 // The controls that Tab stops at: the form's tab order, less what the user cannot reach now.
 std::vector<std::string> reachable(gui::QtHost& host, ui::Form& form) {
   std::vector<std::string> names;
   for (ui::Control* control : form.TabOrder()) {
     QWidget* widget = host.widget(*control);
     if (widget && widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
-      names.push_back(nameOf(control));
+      names.push_back(guitest::nameOf(control));
   }
   return names;
 }
@@ -38,11 +33,11 @@ std::vector<std::string> reachable(gui::QtHost& host, ui::Form& form) {
 std::vector<std::string> tabRound(ui::Form& form, Qt::KeyboardModifiers modifiers, std::size_t most) {
   std::vector<std::string> visited;
   const ui::Control* start = form.ActiveControl();
-  visited.push_back(nameOf(start));
+  visited.push_back(guitest::nameOf(start));
   for (std::size_t i = 0; i < most; ++i) {
     press(Qt::Key_Tab, modifiers);
     if (form.ActiveControl() == start) break;
-    visited.push_back(nameOf(form.ActiveControl()));
+    visited.push_back(guitest::nameOf(form.ActiveControl()));
   }
   return visited;
 }
@@ -96,7 +91,7 @@ std::string firstFocus(gui::QtHost& host, ui::Form& form) {
   window->activateWindow();
   QApplication::setActiveWindow(window);
   guitest::settle();
-  return nameOf(form.ActiveControl());
+  return guitest::nameOf(form.ActiveControl());
 }
 
 // Where each window opens. In a window with a default button, Enter presses that button unless
@@ -119,7 +114,7 @@ TEST(Keyboard, EachWindowOpensOnItsFirstControlAndEnterPressesItsDefaultButton) 
     for (ui::Control* control : form->Controls())
       if (auto* button = dynamic_cast<ui::CommandButton*>(control); button && button->Default())
         EXPECT_TRUE(form->ActiveControl() == button || !dynamic_cast<ui::CommandButton*>(form->ActiveControl()))
-            << form->Name() << " opens on " << nameOf(form->ActiveControl());
+            << form->Name() << " opens on " << guitest::nameOf(form->ActiveControl());
     if (!wasVisible) form->Hide();
   }
   EXPECT_EQ(opened, expected);
