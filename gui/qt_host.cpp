@@ -497,7 +497,9 @@ struct QtHost::FormView {
   // The form's geometry as last applied, so that a user's move or resize stays until code
   // changes it.
   int left = INT_MIN, top = INT_MIN, width = -1, height = -1, state = -1;
+  bool fixedSize = false;
   bool shownOnce = false;
+  std::optional<QPoint> place;   // where the window is, or was when it was hidden
 
   Item* item(const ui::Control* control) {
     auto it = items.find(control);
@@ -1365,28 +1367,48 @@ void QtHost::syncForm(FormView& view) {
   ui::Form& form = *view.form;
   FormWindow* window = view.window;
   window->setWindowTitle(qstr(form.Caption()));
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint;
-  // A greyed close box: the frame shows no working close button.
-  if (form.CloseBoxEnabled()) flags |= Qt::WindowCloseButtonHint;
+  // The frame's buttons as the border style allows them. A greyed close box: the frame shows
+  // no working close button.
+  const int border = form.BorderStyle();
+  Qt::WindowFlags flags = Qt::Window;
+  if (border == ui::Form::vbBSNone) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (form.MinButton() && border != ui::Form::vbFixedDialog) flags |= Qt::WindowMinimizeButtonHint;
+    if (form.MaxButton() && !form.FixedSize()) flags |= Qt::WindowMaximizeButtonHint;
+    if (form.CloseBoxEnabled()) flags |= Qt::WindowCloseButtonHint;
+  }
   if (window->windowFlags() != flags) {
     bool visible = window->isVisible();
     window->setWindowFlags(flags);
     if (visible) window->show();
   }
-  if (form.Width() != view.width || form.Height() != view.height) {
+  if (form.Width() != view.width || form.Height() != view.height || form.FixedSize() != view.fixedSize) {
     view.width = form.Width();
     view.height = form.Height();
+    view.fixedSize = form.FixedSize();
     // Width and Height are the window's outer size, as the layouts count it: the system's
     // frame and caption bar around what the window shows, which here is the window system's.
-    // The menu bar is inside.
-    window->resize(std::max(1, pixels(form.Width() - kFrameWidth)), std::max(1, pixels(form.Height() - kFrameHeight)));
+    // The menu bar is inside. A fixed border keeps the size: the window cannot be resized.
+    const QSize inner(std::max(1, pixels(form.Width() - kFrameWidth)), std::max(1, pixels(form.Height() - kFrameHeight)));
+    if (view.fixedSize) {
+      window->setFixedSize(inner);
+    } else {
+      window->setMinimumSize(0, 0);
+      window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      window->resize(inner);
+    }
   }
   if (form.Left() != view.left || form.Top() != view.top) {
     view.left = form.Left();
     view.top = form.Top();
-    // A form never placed by code is placed by the window system.
-    if (form.Left() != 0 || form.Top() != 0) window->move(pixels(form.Left()), pixels(form.Top()));
+    // Before its first showing a window goes where its start-up position says; Left and Top
+    // count for one placed by hand, and once it has been shown.
+    if (view.shownOnce || form.StartUpPosition() == ui::Form::vbStartUpManual) {
+      window->move(pixels(form.Left()), pixels(form.Top()));
+      view.place = window->pos();
+    }
   }
   window->setEnabled(form.Enabled());
   if (form.WindowState() != view.state) {
@@ -1515,13 +1537,10 @@ void QtHost::show(FormView& view, bool modal) {
   }
   if (!view.shownOnce) {
     view.shownOnce = true;
-    // The frame is not known before the first showing; the layouts' own allowance stands in.
-    if (view.form->StartUpPosition() == ui::Form::vbStartUpScreen)
-      if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        QSize outer(pixels(view.form->Width()), pixels(view.form->Height()));
-        window->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
-      }
+    place(view);
+  } else if (view.place) {
+    // Where it was when it went: the window system would put a window shown again anywhere.
+    window->move(*view.place);
   }
   // A window opens on the first control of its tab order that takes the focus, unless code
   // gave the focus to one; it comes back where the user left it.
@@ -1539,6 +1558,34 @@ void QtHost::show(FormView& view, bool modal) {
   window->raise();
   window->activateWindow();
   updateCursor();
+}
+
+// A window's first place, as its start-up position says. The frame is not known before the
+// first showing; the layouts' own allowance stands in. The system's default place for a new
+// window is the middle of the screen here, the same at every start (the window system would
+// put the main window under the splash window, somewhere else each time).
+void QtHost::place(FormView& view) {
+  FormWindow* window = view.window;
+  const ui::Form& form = *view.form;
+  const QSize outer(pixels(form.Width()), pixels(form.Height()));
+  QRect around;
+  switch (form.StartUpPosition()) {
+    case ui::Form::vbStartUpManual:
+      window->move(pixels(form.Left()), pixels(form.Top()));
+      break;
+    case ui::Form::vbStartUpOwner: {
+      FormView* ownerView = form.Owner() ? viewOf(*form.Owner()) : nullptr;
+      if (ownerView && ownerView->window->isVisible()) around = ownerView->window->frameGeometry();
+      [[fallthrough]];
+    }
+    default:
+      if (around.isNull())
+        if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+          around = screen->availableGeometry();
+      if (!around.isNull()) window->move(around.center() - QPoint(outer.width() / 2, outer.height() / 2));
+      break;
+  }
+  view.place = window->pos();
 }
 
 void QtHost::formShown(ui::Form& form) {
@@ -1573,6 +1620,7 @@ void QtHost::quitModal(const ui::Form& form) {
 
 void QtHost::formHidden(ui::Form& form) {
   if (FormView* view = viewOf(form)) {
+    if (view->window->isVisible()) view->place = view->window->pos();
     view->window->hide();
     view->window->setWindowModality(Qt::NonModal);
   }

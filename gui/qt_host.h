@@ -103,6 +103,7 @@ private:
   void focusMoved(QWidget* now);
 
   void show(FormView& view, bool modal);
+  void place(FormView& view);
   void updateCursor();
   void quitModal(const ui::Form& form);
 

@@ -30,9 +30,11 @@ constexpr int kFrameWidth = 90;
 constexpr int kFrameHeight = 510;
 constexpr int kMenuBarHeight = 300;
 
-// Gives the window the outer size around a design area of width by height twips.
+// Gives the window the outer size around a design area of width by height twips, in the fixed
+// dialog frame that the layouts count with: the user cannot resize it.
 inline void SetDesignSize(ui::Form& form, int width, int height, bool menuBar = false) {
   form.Move(0, 0, width + kFrameWidth, height + kFrameHeight + (menuBar ? kMenuBarHeight : 0));
+  form.setBorderStyle(ui::Form::vbFixedDialog);
 }
 
 // ---- Placing controls

@@ -47,6 +47,22 @@ void Form::setWindowState(int state) {
   changed();
 }
 
+void Form::setBorderStyle(int style) {
+  if (style < vbBSNone || style > vbFixedDialog) throw platform::RuntimeError(platform::errInvalidProperty, "Invalid property value");
+  borderStyle_ = style;
+  changed();
+}
+
+void Form::setMinButton(bool value) {
+  minButton_ = value;
+  changed();
+}
+
+void Form::setMaxButton(bool value) {
+  maxButton_ = value;
+  changed();
+}
+
 void Form::setMousePointer(int pointer) {
   mousePointer_ = pointer;
   app_.host().mousePointerChanged();

@@ -61,10 +61,23 @@ public:
   void setMousePointer(int pointer);
   bool Enabled() const { return enabled_; }
   void setEnabled(bool enabled);
-  // Where the window first appears: where Left and Top say, or centred on the screen.
-  enum StartUpPositions { vbStartUpManual = 0, vbStartUpScreen = 2 };
+  // Where the window first appears: where Left and Top say, centred over the window that
+  // showed it, centred on the screen, or where the system puts a new window. Afterwards it comes
+  // back where it was.
+  enum StartUpPositions { vbStartUpManual = 0, vbStartUpOwner = 1, vbStartUpScreen = 2, vbStartUpWindowsDefault = 3 };
   int StartUpPosition() const { return startUpPosition_; }
   void setStartUpPosition(int position) { startUpPosition_ = position; }
+  // The window's frame. A fixed one keeps the window's size: the user cannot resize or maximize
+  // it. A fixed dialog has no minimize and no maximize button; the others have them as
+  // MinButton and MaxButton say (a fixed single border never offers maximize).
+  enum BorderStyles { vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbFixedDialog = 3 };
+  int BorderStyle() const { return borderStyle_; }
+  void setBorderStyle(int style);
+  bool MinButton() const { return minButton_; }
+  void setMinButton(bool value);
+  bool MaxButton() const { return maxButton_; }
+  void setMaxButton(bool value);
+  bool FixedSize() const { return borderStyle_ != vbSizable; }
   // The form sees keys before its controls.
   bool KeyPreview() const { return keyPreview_; }
   void setKeyPreview(bool value) { keyPreview_ = value; }
@@ -149,7 +162,10 @@ private:
   int windowState_ = vbNormal;
   int mousePointer_ = 0;
   bool enabled_ = true;
-  int startUpPosition_ = vbStartUpManual;
+  int startUpPosition_ = vbStartUpWindowsDefault;
+  int borderStyle_ = vbSizable;
+  bool minButton_ = true;
+  bool maxButton_ = true;
   bool keyPreview_ = false;
   bool loaded_ = false;
   bool loading_ = false;

@@ -24,6 +24,9 @@ void UnicodeTextBox::setFontSize(double size) {
 Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
   setCaption(kTitle);
   app::SetDesignSize(*this, 5625, 4575);
+  setBorderStyle(vbFixedSingle);
+  setMaxButton(false);
+  setMinButton(false);
   setStartUpPosition(vbStartUpScreen);
   ui::Container& form = *this;
 

@@ -12,6 +12,8 @@ constexpr const char* kTitle = "Velkarin's Quick Briefing Converter";
 frmPsp::frmPsp(ui::Application& app) : ui::Form(app, "frmPsp") {
   setCaption(kTitle);
   app::SetDesignSize(*this, 6615, 5400);
+  setBorderStyle(vbFixedSingle);
+  setMaxButton(false);
   setStartUpPosition(vbStartUpScreen);
   ui::Container& form = *this;
 
