@@ -123,15 +123,13 @@ TEST(EveryTextBox, TheConvertersBoxesKeepWhatIsTyped) {
   std::vector<std::string> tried, unseen;
   {
     Scripted program;
-    ui::Form* form = nullptr;
-    ui::guardEvent(program.app, [&] { form = &glyphcode::Start(program.app); });
+    ui::Form* form = guitest::started(program, glyphcode::Start);
     ASSERT_NE(form, nullptr);
     typeIntoEveryBox(program.host, *form, tried, unseen);
   }
   {
     Scripted program;
-    ui::Form* form = nullptr;
-    ui::guardEvent(program.app, [&] { form = &parasplit::Start(program.app); });
+    ui::Form* form = guitest::started(program, parasplit::Start);
     ASSERT_NE(form, nullptr);
     typeIntoEveryBox(program.host, *form, tried, unseen);
   }

@@ -181,8 +181,7 @@ TEST(EveryWindow, EachCaptionFitsItsControlInTheConverters) {
   std::vector<std::string> misfits;
   {
     Scripted program;
-    ui::Form* form = nullptr;
-    ui::guardEvent(program.app, [&] { form = &glyphcode::Start(program.app); });
+    ui::Form* form = guitest::started(program, glyphcode::Start);
     ASSERT_NE(form, nullptr);
     Checker checker{program.host, {}, {}};
     checker(*form, "glyphcode_Form1");
@@ -190,8 +189,7 @@ TEST(EveryWindow, EachCaptionFitsItsControlInTheConverters) {
   }
   {
     Scripted program;
-    ui::Form* form = nullptr;
-    ui::guardEvent(program.app, [&] { form = &parasplit::Start(program.app); });
+    ui::Form* form = guitest::started(program, parasplit::Start);
     ASSERT_NE(form, nullptr);
     Checker checker{program.host, {}, {}};
     checker(*form, "parasplit_frmPsp");

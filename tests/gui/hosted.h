@@ -206,6 +206,16 @@ inline std::string asLines(const std::vector<std::string>& texts) {
   return all;
 }
 
+// Runs a program's start as its main function does (glyphcode::Start, parasplit::Start) in the
+// host; the window it showed, null when it showed none.
+template <class DialogsT, class StartT>
+ui::Form* started(Program<DialogsT>& program, StartT start) {
+  ui::Form* form = nullptr;
+  ui::guardEvent(program.app, [&] { form = &start(program.app); });
+  program.host.syncNow();
+  return form;
+}
+
 // A user's hands.
 inline void click(QWidget* widget, QPoint pos = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton) {
   ASSERT_NE(widget, nullptr);

@@ -101,27 +101,22 @@ TEST(WindowFrame, EveryWindowOfTheProgramsKeepsItsSize) {
   for (const Start& start : {Start([](ui::Application& a) -> ui::Form& { return glyphcode::Start(a); }),
                              Start([](ui::Application& a) -> ui::Form& { return parasplit::Start(a); })}) {
     Hosted program;
-    ui::Form* form = nullptr;
-    ui::guardEvent(program.app, [&] { form = &start(program.app); });
+    ui::Form* form = guitest::started(program, start);
     ASSERT_NE(form, nullptr);
-    program.host.syncNow();
     if (std::string fault = fixedFrameFault(program.host, *form); !fault.empty()) faults.push_back(fault);
   }
   EXPECT_TRUE(faults.empty()) << guitest::asLines(faults);
 }
 
 TEST(WindowFrame, TheConvertersFramesAreTheirOwn) {
+  // Neither offers maximize; Parasplit can be minimized, Glyphcode cannot.
   Hosted glyph;
-  ui::Form* unicode = nullptr;
-  ui::guardEvent(glyph.app, [&] { unicode = &glyphcode::Start(glyph.app); });
+  ui::Form* unicode = guitest::started(glyph, glyphcode::Start);
   ASSERT_NE(unicode, nullptr);
-  glyph.host.syncNow();
   EXPECT_FALSE(glyph.host.window(*unicode)->windowFlags() & Qt::WindowMinimizeButtonHint);
   Hosted psp;
-  ui::Form* briefing = nullptr;
-  ui::guardEvent(psp.app, [&] { briefing = &parasplit::Start(psp.app); });
+  ui::Form* briefing = guitest::started(psp, parasplit::Start);
   ASSERT_NE(briefing, nullptr);
-  psp.host.syncNow();
   EXPECT_TRUE(psp.host.window(*briefing)->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
