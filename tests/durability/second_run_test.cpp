@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <vector>
 
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/mission.h"
 #include "app/writer/ground/briefingfiles.h"
+#include "app/writer/ground/delivery.h"
 #include "tests/durability/durability_support.h"
 
 namespace durability_test {
@@ -35,8 +38,31 @@ std::string readAll(int fd) {
   return bytes;
 }
 
+// The reset missions and their briefings of the three play menus, each with the staged file
+// that the delivery copies into it.
+std::vector<std::pair<fs::path, fs::path>> menuResets(const app::Program& program, const fs::path& staging) {
+  const std::array<std::string, 10> menus = app::GameMenuFolders(program);
+  const std::pair<app::MenuSlot, const char*> resets[] = {
+      {app::kSinglePlay, "single/Z_VXMGSingleReset"}, {app::kCoopPlay, "coop/Z_VXMGCoopReset"},
+      {app::kDogfightPlay, "coop/Z_VXMGCoopReset"}};
+  std::vector<std::pair<fs::path, fs::path>> files;
+  for (const auto& [slot, staged] : resets)
+    for (const char* ext : {".mis", ".properties"}) {
+      const std::string name = fs::path(staged).filename().string() + ext;
+      files.emplace_back(ProgramFixture::hostOf(menus[slot] + "\\" + name), staging / (std::string(staged) + ext));
+    }
+  return files;
+}
+
 TEST_F(SecondRun, OpensNoExistingFileToWriteIt) {
   ASSERT_TRUE(saveEverything("first"));
+  // The menus hold the reset missions of an earlier version of the program: the second run
+  // copies its own over them.
+  const std::vector<std::pair<fs::path, fs::path>> resets = menuResets(program, stagedPath(""));
+  for (const auto& [menu, staged] : resets) {
+    ASSERT_EQ(mission_test::readFile(menu), mission_test::readFile(staged)) << menu;
+    std::ofstream(menu, std::ios::binary | std::ios::trunc) << "[MAIN]\r\n  MAP Older/load.ini\r\n";
+  }
   // Every file of the program's folder, the game's folder and the user's, held open.
   rlimit limit{};
   ::getrlimit(RLIMIT_NOFILE, &limit);
@@ -76,6 +102,7 @@ TEST_F(SecondRun, OpensNoExistingFileToWriteIt) {
   for (const fs::path& file :
        {ProgramFixture::hostOf(setupFile), ProgramFixture::hostOf(briefingFile), stagedPath(app::kSingleMissionFile),
         stagedPath(app::kSingleBriefingFile), stagedPath(app::kSeedsUsedFile), stagedPath(app::kTotalUsedFile),
+        stagedPath(app::kCoopBriefingFile), stagedPath(app::kDogfightBriefingFile),
         ProgramFixture::hostOf(app::RandomSetsFile(program, "rnd_titles_cus.ini"))}) {
     SCOPED_TRACE(file);
     const auto old = std::find_if(held.begin(), held.end(), [&](const Held& h) { return h.path == file; });
@@ -83,6 +110,16 @@ TEST_F(SecondRun, OpensNoExistingFileToWriteIt) {
     struct stat now {};
     ASSERT_EQ(::stat(file.c_str(), &now), 0);
     EXPECT_NE(now.st_ino, old->before.st_ino);
+  }
+  // The menus' reset missions and briefings are the staged ones again, each a new file.
+  for (const auto& [menu, staged] : resets) {
+    SCOPED_TRACE(menu);
+    const auto old = std::find_if(held.begin(), held.end(), [&](const Held& h) { return h.path == menu; });
+    ASSERT_NE(old, held.end());
+    struct stat now {};
+    ASSERT_EQ(::stat(menu.c_str(), &now), 0);
+    EXPECT_NE(now.st_ino, old->before.st_ino);
+    EXPECT_EQ(mission_test::readFile(menu), mission_test::readFile(staged));
   }
 }
 
