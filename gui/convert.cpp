@@ -61,4 +61,20 @@ QFont dialogFont() {
   return font;
 }
 
+QString fontFamily(const std::string& name) {
+  const QString family = qstr(name);
+  static const QStringList fixedPitchNames = {QStringLiteral("Courier New"), QStringLiteral("Courier"),
+                                              QStringLiteral("Lucida Console"), QStringLiteral("Consolas")};
+  if (!fixedPitchNames.contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family)) return family;
+  // Qt's substitution for a missing family may give a proportional font (and did, at a first
+  // start); the choice here does not depend on what the font cache knows yet.
+  static const QString fixed = [] {
+    // Liberation Mono has Courier New's widths.
+    for (const QString& candidate : {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")})
+      if (QFontDatabase::hasFamily(candidate) && QFontDatabase::isFixedPitch(candidate)) return candidate;
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+  }();
+  return fixed;
+}
+
 } // namespace gui

@@ -34,4 +34,10 @@ QString hostFile(const std::string& winPath);
 // the twips layouts were designed for, or a free font with the same widths.
 QFont dialogFont();
 
+// The family a control's font name stands for here: the named family when the system has it;
+// for a missing family of fixed-pitch letters ("Courier New"), one of fixed pitch that the
+// system has, so that columns of text still line up. Other missing families are left to Qt's
+// own substitution.
+QString fontFamily(const std::string& name);
+
 } // namespace gui

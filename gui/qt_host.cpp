@@ -1492,7 +1492,7 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
     setPalette(widget, control, item->colored);
     QFont font = widget->font();
     font.setBold(control.FontBold());
-    if (!control.FontName().empty()) font.setFamily(qstr(control.FontName()));
+    if (!control.FontName().empty()) font.setFamily(fontFamily(control.FontName()));
     // Points on the 96-dot screen that the layouts count with.
     if (control.FontSize() > 0) font.setPixelSize(static_cast<int>(std::lround(control.FontSize() * 96 / 72)));
     if (font != widget->font()) widget->setFont(font);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QStyle>
@@ -19,6 +21,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "app/briefing/frmVXMB.h"
+#include "app/random/frmDB1.h"
 #include "app/shell/frmMain.h"
 #include "gui/convert.h"
 #include "tests/gui/hosted.h"
@@ -137,3 +141,28 @@ TEST(Appearance, ColoursMarksAndFramesAreDrawnAsTheProgramAsks) {
 }
 
 } // namespace
+
+// The aircraft data sheet and the briefer's language list line their columns up in a font of
+// one width for every letter, whether or not the system has the font they name.
+TEST(Appearance, TheBoxesThatLineUpColumnsHaveAFixedPitchFont) {
+  testing_support::QtProgram qt("test_gui");
+  app::Program& p = qt.program();
+  ASSERT_TRUE(qt.start());
+  app::frmMain& main = p.form<app::frmMain>();
+  guitest::click(qt.host.widget(main.cmdVXMB));
+  app::frmVXMB* briefer = p.loaded<app::frmVXMB>();
+  ASSERT_NE(briefer, nullptr);
+  app::frmDB1& sheet = p.form<app::frmDB1>();
+  sheet.Show();
+  qt.host.syncNow();
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&sheet.txtResults, &briefer->cmbLanguage}) {
+    QWidget* widget = qt.host.widget(*control);
+    ASSERT_NE(widget, nullptr);
+    const QFontInfo font(widget->font());
+    EXPECT_TRUE(font.fixedPitch()) << guitest::nameOf(control, true) << " is drawn in " << font.family().toStdString();
+    // The columns of "=====" lines and names stay lined up: every letter is as wide as any other.
+    const QFontMetrics metrics(widget->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiiii")), metrics.horizontalAdvance(QStringLiteral("WWWWW")))
+        << guitest::nameOf(control, true);
+  }
+}
