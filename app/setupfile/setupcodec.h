@@ -1,6 +1,6 @@
 #pragma once
-// The forms of the set-up file's values. A set-up file is 154 lines, one value a line, and the
-// place of a line is its meaning; these routines turn one control's value (or a grid range, or
+// The forms of the set-up file's values. A set-up file is one value a line, and the place of a
+// line is its meaning (setuplayout.h); these routines turn one control's value (or a grid range, or
 // the two ground editors' choices) into its line and back. The writer and the reader both go
 // through them, so that the two always agree.
 //
@@ -16,10 +16,6 @@
 #include "platform/error.h"
 
 namespace app {
-
-inline constexpr int kSetupLines = 154;
-inline constexpr const char* kSetupComment1 = "// Aldevrone Mission Generator File";
-inline constexpr const char* kSetupComment2 = "// DO NOT CHANGE THE CONTENTS OF THIS FILE";
 
 // A value that its line cannot keep. what() names the value and the reason.
 class UnwritableValue : public platform::RuntimeError {

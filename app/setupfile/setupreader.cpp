@@ -1,6 +1,7 @@
 #include "app/setupfile/setupreader.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "app/briefing/frmBrief.h"
@@ -11,6 +12,7 @@
 #include "app/editors/ground/frmGround.h"
 #include "app/random/frmRandom.h"
 #include "app/setupfile/setupcodec.h"
+#include "app/setupfile/setuplayout.h"
 #include "app/shell/datafiles.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
@@ -28,28 +30,6 @@ namespace {
 constexpr const char* kOpenErrorText =
     "There was an error Opening the Aldevrone Mission Generator File.  This may have happened due to a newer version "
     "of VXMG.  You may be able to ignore this error.";
-
-// Lines of the file by number.
-enum : int {
-  kVersionLine = 3,
-  kRedLine = 4,
-  kBlueLine = 5,
-  kFirstCellLine = 6,
-  kPlayFlightLine = 94,
-  kHourLine = 101,
-  kTitleLine = 115,
-  kFirstCloneLine = 124,
-  kBriefingLine = 143,
-  kCloneGridLine = 146,
-  kRuleSetLine = 147,
-  kSeparationLine = 148,
-  kGroundWinLine = 149,
-  kRocketLine = 150,
-  kAdvancedLine = 151,
-  kDateLine = 152,
-  kAdvancedPFLine = 153,
-  kEditorsLine = 154,
-};
 
 // The ten artillery lists of a side, in the file's order.
 std::vector<ui::ControlArray<ui::ComboBox>*> artilleryLists(frmArtAI& art) {
@@ -89,6 +69,7 @@ private:
 void applyEditorsLine(Program& program, const std::string& line, Entries& entries) {
   if (line.size() < 2) return;
   const EditorsPieces pieces = ReadEditorsLine(line);
+  const int n = SetupLineOf(SetupItem::Editors);
   if (pieces.version >= 1) {
     frmArtAI& art = program.form<frmArtAI>();
     if (pieces.artillery == "1") {
@@ -99,7 +80,7 @@ void applyEditorsLine(Program& program, const std::string& line, Entries& entrie
       const auto lists = artilleryLists(art);
       for (int side = 0; side < frmArtAI::kSides; ++side)
         for (std::size_t k = 0; k < lists.size(); ++k)
-          entries.select((*lists[k])(side), values.at(side + 2 * k), kEditorsLine);
+          entries.select((*lists[k])(side), values.at(side + 2 * k), n);
     }
   }
   if (pieces.version >= 2) {
@@ -113,9 +94,9 @@ void applyEditorsLine(Program& program, const std::string& line, Entries& entrie
       for (int k = 0; k < frmGround::kCategories; ++k) {
         const std::vector<std::string> values = SplitAt(groups.at(k), '=');
         std::size_t i = 0;
-        for (ui::ComboBox* slot : ground.SlotLists(k).members()) entries.select(*slot, values.at(i++), kEditorsLine);
+        for (ui::ComboBox* slot : ground.SlotLists(k).members()) entries.select(*slot, values.at(i++), n);
         if (k == 4)
-          for (ui::ComboBox* country : ground.cmbCountry.members()) entries.select(*country, values.at(i++), kEditorsLine);
+          for (ui::ComboBox* country : ground.cmbCountry.members()) entries.select(*country, values.at(i++), n);
       }
     }
   }
@@ -175,52 +156,89 @@ public:
   void run() {
     if (lines_.size() < static_cast<std::size_t>(kSetupLines))
       throw DamagedSetupLine(static_cast<int>(lines_.size()) + 1, "the file ends before it");
-    for (int n : {int(kRedLine), int(kBlueLine)}) expect(n, "True or False", [](const std::string& l) { ReadOptionState(l); });
-    flights();
-    for (int n : {96, 107, 109})
-      expect(n, "a list entry followed by \".0\"", [](const std::string& l) { ReadNumberEntry(l); });
-    for (int n : {int(kHourLine), kHourLine + 1})
-      expect(n, "two characters, with \"*\" after them when the box is ticked",
-             [](const std::string& l) { ReadPackedLine(l, 2); });
-    for (int n : {103, 104, 105, 106, 110, 111})
-      expect(n, "a box state, with \"*\" after it when the second box is ticked",
-             [](const std::string& l) { boxState(ReadPackedLine(l, 1).first); });
-    for (int n : {112, 113, 114, 116, 117, 118, 119, 120, 123, 140, 141, 142, 144, 145})
-      expect(n, "a box state: 0, 1 or 2", [](const std::string& l) { boxState(l); });
-    expect(kTitleLine, "a title without control characters", [](const std::string& l) {
-      if (!readableText(l, false)) throw platform::RuntimeError(platform::errInvalidProperty, "title");
-    });
-    for (int n : {121, 122}) expect(n, "a whole number", [](const std::string& l) { wholeNumber(l); });
-    expect(kBriefingLine, "a briefing without control characters", [](const std::string& l) {
-      if (!readableText(l, true)) throw platform::RuntimeError(platform::errInvalidProperty, "briefing");
-    });
-    frmFlight& editor = program_.form<frmFlight>();
-    grid(kCloneGridLine, kGridFlights, 1, kCloneLastCol, [&](int c, const std::string& value) -> std::string {
-      if (editor.HoldsStoredValue(true, c, value)) return "";
-      if (c == kCloneRandom || c == kCloneWaveAdd) return "a box state, 0 or 1";
-      return listEntry(c == kCloneWaveSkill, kCloneLists[c], editor.cmbCloneSkill.ListCount());
-    });
-    const int groundWins = program_.form<frmMain>().cmbGroundWin.ListCount();
-    expect(kGroundWinLine, "an entry number of the winning condition's list", [&](const std::string& l) {
-      const int index = wholeNumber(l);
-      if (index < -1 || index >= groundWins) throw platform::RuntimeError(platform::errInvalidProperty, "range");
-    });
-    const frmRockets& rockets = program_.form<frmRockets>();
-    grid(kRocketLine, 2, 1, rockets.flxr.Cols() - 1, [&](int c, const std::string& value) -> std::string {
-      return rockets.HoldsGridValue(row_, c, value) ? "" : "a box state, 0 or 1, or an entry number of its list";
-    });
-    grid(kAdvancedLine, kGridFlights, 1, 20, [&](int c, const std::string& value) { return advanced(c, value); });
-    expect(kDateLine, "\"0\" or a date as year/month/day", [](const std::string& l) {
-      if (l == "0") return;
-      const DateValue d = ReadDateLine(l);
-      if (!ui::IsValidDate({d.year, d.month, d.day}))
-        throw platform::RuntimeError(platform::errInvalidProperty, "date");
-    });
-    grid(kAdvancedPFLine, kGridFlights, 21, kAdvLastCol, [&](int c, const std::string& value) { return advanced(c, value); });
-    expect(kEditorsLine, "the artillery and ground editors' choices", [&](const std::string& l) { editors(l); });
+    int n = 1;
+    for (const SetupEntry& entry : kSetupLayout) {
+      check(entry, n);
+      n += SetupLineCount(entry);
+    }
   }
 
 private:
+  // The entry's lines from line n on.
+  void check(const SetupEntry& entry, int n) {
+    switch (entry.item) {
+      case SetupItem::Comment:
+      case SetupItem::Version:
+      case SetupItem::Entry:      // an entry of no list is left out when applied, and named
+      case SetupItem::RuleSet:    // a set of no list is named when applied
+      case SetupItem::Separation:
+        return;
+      case SetupItem::Option:
+        return expect(n, "True or False", [](const std::string& l) { ReadOptionState(l); });
+      case SetupItem::NumberEntry:
+        return expect(n, "a list entry followed by \".0\"", [](const std::string& l) { ReadNumberEntry(l); });
+      case SetupItem::PackedEntry:
+        return expect(n, "two characters, with \"*\" after them when the box is ticked",
+                      [](const std::string& l) { ReadPackedLine(l, 2); });
+      case SetupItem::PackedBoxes:
+        return expect(n, "a box state, with \"*\" after it when the second box is ticked",
+                      [](const std::string& l) { boxState(ReadPackedLine(l, 1).first); });
+      case SetupItem::Box: return expect(n, "a box state: 0, 1 or 2", [](const std::string& l) { boxState(l); });
+      case SetupItem::Title:
+        return expect(n, "a title without control characters", [](const std::string& l) {
+          if (!readableText(l, false)) throw platform::RuntimeError(platform::errInvalidProperty, "title");
+        });
+      case SetupItem::Reserved: return expect(n, "a whole number", [](const std::string& l) { wholeNumber(l); });
+      case SetupItem::FlightCells:
+        for (int r = 1; r <= kGridFlights; ++r)
+          for (int c = kGridPlanes; c <= kGridGroundAttack; ++c) flightCell(r, c);
+        return;
+      case SetupItem::CloneCells:
+        for (int c : kCloneColumns)
+          for (int r = 1; r <= kGridFlights; ++r) flightCell(r, c);
+        return;
+      case SetupItem::Briefing:
+        return expect(n, "a briefing without control characters", [](const std::string& l) {
+          if (!readableText(l, true)) throw platform::RuntimeError(platform::errInvalidProperty, "briefing");
+        });
+      case SetupItem::CloneGrid: {
+        frmFlight& editor = program_.form<frmFlight>();
+        return grid(n, kGridFlights, 1, kCloneLastCol, [&](int c, const std::string& value) -> std::string {
+          if (editor.HoldsStoredValue(true, c, value)) return "";
+          if (c == kCloneRandom || c == kCloneWaveAdd) return "a box state, 0 or 1";
+          return listEntry(c == kCloneWaveSkill, kCloneLists[c], editor.cmbCloneSkill.ListCount());
+        });
+      }
+      case SetupItem::GroundWinner: {
+        const int groundWins = program_.form<frmMain>().cmbGroundWin.ListCount();
+        return expect(n, "an entry number of the winning condition's list", [&](const std::string& l) {
+          const int index = wholeNumber(l);
+          if (index < -1 || index >= groundWins) throw platform::RuntimeError(platform::errInvalidProperty, "range");
+        });
+      }
+      case SetupItem::RocketGrid: {
+        const frmRockets& rockets = program_.form<frmRockets>();
+        return grid(n, 2, 1, rockets.flxr.Cols() - 1, [&](int c, const std::string& value) -> std::string {
+          return rockets.HoldsGridValue(row_, c, value) ? "" : "a box state, 0 or 1, or an entry number of its list";
+        });
+      }
+      case SetupItem::AdvancedGrid:
+        return grid(n, kGridFlights, 1, kAdvSplitCol, [&](int c, const std::string& value) { return advanced(c, value); });
+      case SetupItem::Date:
+        return expect(n, "\"0\" or a date as year/month/day", [](const std::string& l) {
+          if (l == "0") return;
+          const DateValue d = ReadDateLine(l);
+          if (!ui::IsValidDate({d.year, d.month, d.day}))
+            throw platform::RuntimeError(platform::errInvalidProperty, "date");
+        });
+      case SetupItem::AdvancedPFGrid:
+        return grid(n, kGridFlights, kAdvSplitCol + 1, kAdvLastCol,
+                    [&](int c, const std::string& value) { return advanced(c, value); });
+      case SetupItem::Editors:
+        return expect(n, "the artillery and ground editors' choices", [&](const std::string& l) { editors(l); });
+    }
+  }
+
   static void boxState(const std::string& text) {
     const int value = wholeNumber(text);
     if (value < 0 || value > 2) throw platform::RuntimeError(platform::errInvalidProperty, "box");
@@ -274,39 +292,31 @@ private:
     return files::isPlainName(value) && readableText(value, false) ? "" : "the file name of a picture, or Default";
   }
 
-  // Lines 6-93 and 124-139: every cell as the flight editor stores it; the loadout one of the
-  // row's aircraft, the unit one of the regiments catalogue.
-  void flights() {
+  // A cell of the flight grid as the flight editor stores it; the loadout one of the row's
+  // aircraft, the unit one of the regiments catalogue.
+  void flightCell(int r, int c) {
     frmFlight& editor = program_.form<frmFlight>();
-    const std::set<std::string> units = unitNames(program_);
-    auto lineOf = [](int r, int c) {
-      return c >= kGridClones ? kFirstCloneLine + (c - kGridClones) * kGridFlights + r - 1
-                              : kFirstCellLine + (r - 1) * (kGridGroundAttack - kGridPlanes + 1) + c - kGridPlanes;
-    };
-    for (int r = 1; r <= kGridFlights; ++r) {
-      for (int c = kGridPlanes; c <= kGridLastCol; ++c) {
-        const int n = lineOf(r, c);
-        const std::string& value = lines_[n - 1];
-        bool fits = !value.empty() && readableText(value, false);
-        std::string what;
-        if (c == kGridLoadout) {
-          what = "an entry of the flight editor's list of loadouts of the aircraft on line " +
-                 std::to_string(lineOf(r, kGridAircraft));
-          fits = fits && loadoutOf(editor, lines_[lineOf(r, kGridAircraft) - 1], value);
-        } else if (c == kGridUnit) {
-          what = "a unit of fd_Regiments.ini";
-          fits = fits && (units.empty() || units.count(value) > 0);
-        } else {
-          const bool index = c >= kGridAirAttack;
-          ui::ComboBox* lists[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                   nullptr, &editor.cmbAirAttack, &editor.cmbGroundAttack, &editor.cmbCloneNo,
-                                   &editor.cmbCloneTakeOff};
-          what = listEntry(index, kFlightLists[c], index ? lists[c]->ListCount() : 0);
-          fits = fits && editor.HoldsStoredValue(false, c, value);
-        }
-        if (!fits) throw DamagedSetupLine(n, "it must hold " + what);
-      }
+    if (!units_) units_ = unitNames(program_);
+    const int n = FlightCellLine(r, c);
+    const std::string& value = lines_[n - 1];
+    bool fits = !value.empty() && readableText(value, false);
+    std::string what;
+    if (c == kGridLoadout) {
+      what = "an entry of the flight editor's list of loadouts of the aircraft on line " +
+             std::to_string(FlightCellLine(r, kGridAircraft));
+      fits = fits && loadoutOf(editor, lines_[FlightCellLine(r, kGridAircraft) - 1], value);
+    } else if (c == kGridUnit) {
+      what = "a unit of fd_Regiments.ini";
+      fits = fits && (units_->empty() || units_->count(value) > 0);
+    } else {
+      const bool index = c >= kGridAirAttack;
+      ui::ComboBox* lists[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, &editor.cmbAirAttack, &editor.cmbGroundAttack, &editor.cmbCloneNo,
+                               &editor.cmbCloneTakeOff};
+      what = listEntry(index, kFlightLists[c], index ? lists[c]->ListCount() : 0);
+      fits = fits && editor.HoldsStoredValue(false, c, value);
     }
+    if (!fits) throw DamagedSetupLine(n, "it must hold " + what);
   }
 
   // Whether the loadout is one of the aircraft's; a catalogue that cannot be read says yes
@@ -344,6 +354,7 @@ private:
   Program& program_;
   const std::vector<std::string>& lines_;
   int row_ = 0;   // the row of the grid line being checked
+  std::optional<std::set<std::string>> units_;   // the regiments catalogue's units, read once
 };
 
 // The lines put into the windows, in file order.
@@ -354,73 +365,18 @@ public:
 
   void run() {
     resetEditors();
-    m_.optRed.setValue(ReadOptionState(line(kRedLine)));
-    m_.optBlue.setValue(ReadOptionState(line(kBlueLine)));
-    flightCells();
-    int n = kPlayFlightLine;
-    select(m_.cmbPlayFlight, n);
-    select(m_.cmbPlayPosition, n + 1);
-    entries_.select(m_.cmbHeight, ReadNumberEntry(line(n + 2)), n + 2);
-    select(m_.cmbAdvantage, n + 3);
-    select(m_.cmbMap, n + 4);
-    select(m_.cmbMissionType, n + 5);
-    select(m_.cmbWeather, n + 6);
-    packedList(m_.cmbHour, m_.chkNoLoad, kHourLine);
-    packedList(m_.cmbMinute, m_.chkFreezeTime, kHourLine + 1);
-    packedBoxes(m_.chkAirfield, m_.chkNPF, 103);
-    packedBoxes(m_.chkTargets, m_.chkNPE, 104);
-    packedBoxes(m_.chkAAA, m_.chkNoRule, 105);
-    packedBoxes(m_.chkBases, m_.chkTargetLanding, 106);
-    entries_.select(m_.cmbClouds, ReadNumberEntry(line(107)), 107);
-    select(m_.cmbAltitudeFactor, 108);
-    entries_.select(m_.cmbSpeed, ReadNumberEntry(line(109)), 109);
-    packedBoxes(m_.chkCameras, m_.chkMatch, 110);
-    packedBoxes(m_.chkBaseVehicles, m_.chkMatch2, 111);
-    box(m_.chkMobilAAA, 112);
-    box(m_.chkAllGround, 113);
-    box(m_.chkEnemyField, 114);
-    m_.lblMissionName.setCaption(firstCharacters(line(kTitleLine), 60));
-    n = kTitleLine + 1;
-    for (ui::CheckBox* b : {&m_.chkScene, &m_.chkExtra, &m_.chkExtraVehicles, &m_.chkGroundTargets, &m_.chkFront})
-      box(*b, n++);
-    wholeNumber(line(121));   // reserved
-    wholeNumber(line(122));
-    box(m_.chkAll, 123);
-    cloneAndStartCells();
-    box(m_.chkDense, 140);
-    box(m_.chkDenseMove, 141);
-    box(m_.chkBrief, 142);
-    briefing();
-    box(m_.chkTargets2, 144);
-    box(m_.chkTargets3, 145);
-    if (IsPlaceholder(line(kCloneGridLine)))
-      m_.SetFlx2Defaults();
-    else
-      setCells(m_.flx2, ReadGridLine(line(kCloneGridLine), kGridFlights, kCloneLastCol), 1);
-    ruleSet();
-    const std::string separation = line(kSeparationLine);
-    entries_.select(p_.form<frmFlight>().cmbMuxFltSep, separation == "0" ? "50" : separation, kSeparationLine);
-    m_.cmbGroundWin.setListIndex(wholeNumber(line(kGroundWinLine)));
-    rockets();
-    if (IsPlaceholder(line(kAdvancedLine)))
-      m_.SetFlx3Defaults("");
-    else
-      setCells(m_.flx3, ReadGridLine(line(kAdvancedLine), kGridFlights, 20), 1);
-    if (line(kDateLine) != "0") {
-      // The whole date at once, so that no step passes through a day the month lacks.
-      const DateValue d = ReadDateLine(line(kDateLine));
-      p_.form<frmBrief>().dtpDate.setValue({d.year, d.month, d.day});
+    int n = 1;
+    for (const SetupEntry& entry : kSetupLayout) {
+      apply(entry, n);
+      n += SetupLineCount(entry);
     }
-    if (IsPlaceholder(line(kAdvancedPFLine)))
-      m_.SetFlx3Defaults("PF");
-    else
-      setCells(m_.flx3, ReadGridLine(line(kAdvancedPFLine), kGridFlights, kAdvLastCol - 20), 21);
     // The rules of the settings read after the flights write into their cells (the take-off
     // boxes the fuel, the map and mission type the clones and start modes), so the flights
-    // hold what the file holds only once the file's cells are put back last.
-    flightCells();
-    cloneAndStartCells();
-    openEditorsLine(p_, line(kEditorsLine), entries_);
+    // hold what the file holds only once the file's cells are put back last; the editors,
+    // which read the flights, follow them.
+    flightCells(SetupLineOf(SetupItem::FlightCells));
+    cloneAndStartCells(SetupLineOf(SetupItem::CloneCells));
+    openEditorsLine(p_, line(SetupLineOf(SetupItem::Editors)), entries_);
     p_.form<frmArtAI>().cmdLoadGrid.Press();
     p_.form<frmGround>().cmdLoadGrid.Press();
     p_.form<frmGround>().lblYear.setCaption(std::to_string(p_.form<frmBrief>().dtpDate.Year()));
@@ -428,16 +384,68 @@ public:
 
 private:
   const std::string& line(int n) const { return lines_[n - 1]; }
-  // Lines 6-93: columns 1-11 of the eight flights, row by row.
-  void flightCells() {
-    int n = kFirstCellLine;
+
+  // The entry's lines from line n on, as the user would set them.
+  void apply(const SetupEntry& entry, int n) {
+    switch (entry.item) {
+      case SetupItem::Comment:
+      case SetupItem::Version:   // asked about before the check
+      case SetupItem::Editors:   // applied after the flights, above
+        return;
+      case SetupItem::Option: return (m_.*entry.option).setValue(ReadOptionState(line(n)));
+      case SetupItem::Entry: return select(m_.*entry.list, n);
+      case SetupItem::NumberEntry: return entries_.select(m_.*entry.list, ReadNumberEntry(line(n)), n);
+      case SetupItem::PackedEntry: return packedList(m_.*entry.list, m_.*entry.second, n);
+      case SetupItem::PackedBoxes: return packedBoxes(m_.*entry.box, m_.*entry.second, n);
+      case SetupItem::Box: return box(m_.*entry.box, n);
+      case SetupItem::Title: return m_.lblMissionName.setCaption(firstCharacters(line(n), 60));
+      case SetupItem::Reserved: wholeNumber(line(n)); return;
+      case SetupItem::FlightCells: return flightCells(n);
+      case SetupItem::CloneCells: return cloneAndStartCells(n);
+      case SetupItem::Briefing: return briefing(n);
+      case SetupItem::CloneGrid:
+        if (IsPlaceholder(line(n)))
+          m_.SetFlx2Defaults();
+        else
+          setCells(m_.flx2, ReadGridLine(line(n), kGridFlights, kCloneLastCol), 1);
+        return;
+      case SetupItem::RuleSet: return ruleSet(n);
+      case SetupItem::Separation: {
+        const std::string separation = line(n);
+        return entries_.select(p_.form<frmFlight>().cmbMuxFltSep, separation == "0" ? "50" : separation, n);
+      }
+      case SetupItem::GroundWinner: return m_.cmbGroundWin.setListIndex(wholeNumber(line(n)));
+      case SetupItem::RocketGrid: return rockets(n);
+      case SetupItem::AdvancedGrid:
+        if (IsPlaceholder(line(n)))
+          m_.SetFlx3Defaults("");
+        else
+          setCells(m_.flx3, ReadGridLine(line(n), kGridFlights, kAdvSplitCol), 1);
+        return;
+      case SetupItem::Date:
+        if (line(n) != "0") {
+          // The whole date at once, so that no step passes through a day the month lacks.
+          const DateValue d = ReadDateLine(line(n));
+          p_.form<frmBrief>().dtpDate.setValue({d.year, d.month, d.day});
+        }
+        return;
+      case SetupItem::AdvancedPFGrid:
+        if (IsPlaceholder(line(n)))
+          m_.SetFlx3Defaults("PF");
+        else
+          setCells(m_.flx3, ReadGridLine(line(n), kGridFlights, kAdvLastCol - kAdvSplitCol), kAdvSplitCol + 1);
+        return;
+    }
+  }
+
+  // Columns 1-11 of the eight flights, row by row, from line n on.
+  void flightCells(int n) {
     for (int r = 1; r <= kGridFlights; ++r)
       for (int c = kGridPlanes; c <= kGridGroundAttack; ++c) m_.flxVXMB.setTextMatrix(r, c, line(n++));
   }
-  // Lines 124-139: the clone flights of the eight flights, then their start modes.
-  void cloneAndStartCells() {
-    int n = kFirstCloneLine;
-    for (int c : {kGridClones, kGridStart})
+  // The clone flights of the eight flights, then their start modes, from line n on.
+  void cloneAndStartCells(int n) {
+    for (int c : kCloneColumns)
       for (int r = 1; r <= kGridFlights; ++r) m_.flxVXMB.setTextMatrix(r, c, line(n++));
   }
   void select(ui::ComboBox& list, int n) { entries_.select(list, line(n), n); }
@@ -469,16 +477,16 @@ private:
     m_.cmbAA.setListIndex(0);
   }
 
-  void briefing() {
+  void briefing(int n) {
     frmBrief& brief = p_.form<frmBrief>();
-    const std::string text = ReadBriefingLine(line(kBriefingLine));
+    const std::string text = ReadBriefingLine(line(n));
     brief.txtBrief.setText(text);
     const bool typedHeader = IsInString("Unit:", text) || IsInString("Position", text);
     brief.chkAutoHeader.setValue(typedHeader ? 0 : 1);
   }
 
-  void ruleSet() {
-    const std::string& title = line(kRuleSetLine);
+  void ruleSet(int n) {
+    const std::string& title = line(n);
     if (IsPlaceholder(title)) return;
     frmRandom& random = p_.form<frmRandom>();
     if (random.cmbPickSet.FindExact(title) < 0) {
@@ -494,10 +502,10 @@ private:
     random.btnOK.Press();
   }
 
-  void rockets() {
-    if (IsPlaceholder(line(kRocketLine))) return;
+  void rockets(int n) {
+    if (IsPlaceholder(line(n))) return;
     frmRockets& rockets = p_.form<frmRockets>();
-    setCells(rockets.flxr, ReadGridLine(line(kRocketLine), 2, rockets.flxr.Cols() - 1), 1);
+    setCells(rockets.flxr, ReadGridLine(line(n), 2, rockets.flxr.Cols() - 1), 1);
     rockets.LoadRocketGrid();
   }
 
@@ -543,7 +551,8 @@ bool ReadSetupFile(Program& program, const std::string& path) {
   if (!TrappedWith([&] { lines = ReadSetupLines(path); },
                    [&](const std::exception&) { detail = "\r\n\r\n" + path + " could not be read."; }))
     return failed();
-  if (lines.size() >= static_cast<std::size_t>(kVersionLine) && lines[kVersionLine - 1] != main.lblVersion.Caption()) {
+  const std::size_t version = SetupLineOf(SetupItem::Version);
+  if (lines.size() >= version && lines[version - 1] != main.lblVersion.Caption()) {
     const ui::Answer answer =
         ui::MsgBox(program,
                    "The Version of the file you are trying to load is different\r\nthan the current version you are "

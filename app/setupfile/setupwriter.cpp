@@ -8,6 +8,7 @@
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/setupfile/setupcodec.h"
+#include "app/setupfile/setuplayout.h"
 #include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/module1.h"
@@ -87,64 +88,61 @@ std::string LastSaveLine(Program& program) {
   return EditorsLine(choice);
 }
 
-std::vector<std::string> SetupLines(Program& program) {
+namespace {
+
+// The line or lines of one entry of the layout.
+void addEntry(Program& program, const SetupEntry& entry, Lines& lines) {
   frmMain& m = program.form<frmMain>();
   frmBrief& brief = program.form<frmBrief>();
+  switch (entry.item) {
+    case SetupItem::Comment: lines.add(entry.text); break;
+    case SetupItem::Version: lines.add(m.lblVersion.Caption()); break;
+    case SetupItem::Option: lines.add(OptionState((m.*entry.option).Value())); break;
+    case SetupItem::Entry: lines.add((m.*entry.list).Text()); break;
+    case SetupItem::NumberEntry: lines.add([&] { return NumberEntry((m.*entry.list).Text()); }); break;
+    case SetupItem::PackedEntry:
+      lines.add([&] { return PackedLine((m.*entry.list).Text(), (m.*entry.second).Value() == 1); });
+      break;
+    case SetupItem::PackedBoxes: lines.add(packedBoxes(m.*entry.box, m.*entry.second)); break;
+    case SetupItem::Box: lines.add(BoxState((m.*entry.box).Value())); break;
+    case SetupItem::Title: lines.add(m.lblMissionName.Caption()); break;
+    case SetupItem::Reserved: lines.add("0"); break;
+    case SetupItem::FlightCells:
+      for (int r = 1; r <= kGridFlights; ++r)
+        for (int c = kGridPlanes; c <= kGridGroundAttack; ++c) lines.add(m.flxVXMB.TextMatrix(r, c));
+      break;
+    case SetupItem::CloneCells:
+      for (int c : kCloneColumns)
+        for (int r = 1; r <= kGridFlights; ++r) lines.add(m.flxVXMB.TextMatrix(r, c));
+      break;
+    case SetupItem::Briefing: lines.add([&] { return BriefingLine(brief.txtBrief.Text()); }); break;
+    case SetupItem::CloneGrid:
+      lines.add([&] { return GridLine(gridRange(m.flx2, kGridFlights, 1, m.flx2.Cols() - 1)); });
+      break;
+    case SetupItem::RuleSet: lines.add(m.lblRndSet.Caption()); break;
+    case SetupItem::Separation: lines.add(program.form<frmFlight>().cmbMuxFltSep.Text()); break;
+    case SetupItem::GroundWinner: lines.add(std::to_string(m.cmbGroundWin.ListIndex())); break;
+    case SetupItem::RocketGrid: {
+      const ui::Grid& rockets = program.form<frmRockets>().flxr;
+      lines.add([&] { return GridLine(gridRange(rockets, 2, 1, rockets.Cols() - 1)); });
+      break;
+    }
+    case SetupItem::AdvancedGrid:
+      lines.add([&] { return GridLine(gridRange(m.flx3, kGridFlights, 1, kAdvSplitCol)); });
+      break;
+    case SetupItem::Date: lines.add(DateLine({brief.dtpDate.Year(), brief.dtpDate.Month(), brief.dtpDate.Day()})); break;
+    case SetupItem::AdvancedPFGrid:
+      lines.add([&] { return GridLine(gridRange(m.flx3, kGridFlights, kAdvSplitCol + 1, kAdvLastCol)); });
+      break;
+    case SetupItem::Editors: lines.add([&] { return LastSaveLine(program); }); break;
+  }
+}
+
+} // namespace
+
+std::vector<std::string> SetupLines(Program& program) {
   Lines lines;
-  lines.add(kSetupComment1);
-  lines.add(kSetupComment2);
-  lines.add(m.lblVersion.Caption());
-  lines.add(OptionState(m.optRed.Value()));
-  lines.add(OptionState(m.optBlue.Value()));
-  // Lines 6-93: the flights, row by row, columns 1-11.
-  for (int r = 1; r <= kGridFlights; ++r)
-    for (int c = kGridPlanes; c <= kGridGroundAttack; ++c) lines.add(m.flxVXMB.TextMatrix(r, c));
-  lines.add(m.cmbPlayFlight.Text());
-  lines.add(m.cmbPlayPosition.Text());
-  lines.add([&] { return NumberEntry(m.cmbHeight.Text()); });
-  lines.add(m.cmbAdvantage.Text());
-  lines.add(m.cmbMap.Text());
-  lines.add(m.cmbMissionType.Text());
-  lines.add(m.cmbWeather.Text());
-  lines.add([&] { return PackedLine(m.cmbHour.Text(), m.chkNoLoad.Value() == 1); });
-  lines.add([&] { return PackedLine(m.cmbMinute.Text(), m.chkFreezeTime.Value() == 1); });
-  lines.add(packedBoxes(m.chkAirfield, m.chkNPF));
-  lines.add(packedBoxes(m.chkTargets, m.chkNPE));
-  lines.add(packedBoxes(m.chkAAA, m.chkNoRule));
-  lines.add(packedBoxes(m.chkBases, m.chkTargetLanding));
-  lines.add([&] { return NumberEntry(m.cmbClouds.Text()); });
-  lines.add(m.cmbAltitudeFactor.Text());
-  lines.add([&] { return NumberEntry(m.cmbSpeed.Text()); });
-  lines.add(packedBoxes(m.chkCameras, m.chkMatch));
-  lines.add(packedBoxes(m.chkBaseVehicles, m.chkMatch2));
-  lines.add(BoxState(m.chkMobilAAA.Value()));
-  lines.add(BoxState(m.chkAllGround.Value()));
-  lines.add(BoxState(m.chkEnemyField.Value()));
-  lines.add(m.lblMissionName.Caption());
-  for (const ui::CheckBox* box : {&m.chkScene, &m.chkExtra, &m.chkExtraVehicles, &m.chkGroundTargets, &m.chkFront})
-    lines.add(BoxState(box->Value()));
-  lines.add("0");   // lines 121 and 122: reserved
-  lines.add("0");
-  lines.add(BoxState(m.chkAll.Value()));
-  // Lines 124-139: the clone flights of rows 1-8, then their start modes.
-  for (int c : {kGridClones, kGridStart})
-    for (int r = 1; r <= kGridFlights; ++r) lines.add(m.flxVXMB.TextMatrix(r, c));
-  lines.add(BoxState(m.chkDense.Value()));
-  lines.add(BoxState(m.chkDenseMove.Value()));
-  lines.add(BoxState(m.chkBrief.Value()));
-  lines.add([&] { return BriefingLine(brief.txtBrief.Text()); });
-  lines.add(BoxState(m.chkTargets2.Value()));
-  lines.add(BoxState(m.chkTargets3.Value()));
-  lines.add([&] { return GridLine(gridRange(m.flx2, kGridFlights, 1, m.flx2.Cols() - 1)); });
-  lines.add(m.lblRndSet.Caption());
-  lines.add(program.form<frmFlight>().cmbMuxFltSep.Text());
-  lines.add(std::to_string(m.cmbGroundWin.ListIndex()));
-  const ui::Grid& rockets = program.form<frmRockets>().flxr;
-  lines.add([&] { return GridLine(gridRange(rockets, 2, 1, rockets.Cols() - 1)); });
-  lines.add([&] { return GridLine(gridRange(m.flx3, kGridFlights, 1, 20)); });
-  lines.add(DateLine({brief.dtpDate.Year(), brief.dtpDate.Month(), brief.dtpDate.Day()}));
-  lines.add([&] { return GridLine(gridRange(m.flx3, kGridFlights, 21, kAdvLastCol)); });
-  lines.add([&] { return LastSaveLine(program); });
+  for (const SetupEntry& entry : kSetupLayout) addEntry(program, entry, lines);
   return lines.take();
 }
 
