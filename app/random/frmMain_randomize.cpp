@@ -75,6 +75,247 @@ private:
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// One run of Randomize Now: the draws, step by step, in the windows the rule-set window's boxes
+// allow.
+class RandomRun {
+public:
+  explicit RandomRun(Program& program)
+      : p_(program), main_(program.form<frmMain>()), rules_(program.form<frmRandom>()),
+        editor_(program.form<frmFlight>()) {}
+
+  // The rule set's records, drawing the set first when its box is ticked. A set that cannot
+  // give both sides a flyable group ends the run before anything else changes (false, after
+  // its box), and a set drawn here goes back to the one before.
+  bool readRuleSet(std::vector<RuleSetRecord>& records) {
+    const int setBefore = rules_.cmbPickSet.ListIndex();
+    const bool setDrawn = ticked(rules_.chkDup(kDupRuleSet));
+    if (setDrawn) {
+      whole(rules_.cmbPickSet);
+      rules_.btnOK.Press();
+    }
+    const std::string problem = ruleSetProblem(records);
+    if (problem.empty()) return true;
+    if (setDrawn && setBefore >= 0) {
+      rules_.cmbPickSet.setListIndex(setBefore);
+      rules_.btnOK.Press();
+    }
+    ui::MsgBox(p_, problem + "  Randomize Now needs at least one flyable aircraft for each team; please choose "
+                             "another Rule Set.",
+               ui::Buttons::OK, ui::Icon::Exclamation, "VXMG Error");
+    return false;
+  }
+
+  // Artillery, ground objects, side. Each editor commits what was drawn, as reading a set-up
+  // does, so that its Cancel goes back to these values and not to the ones before.
+  void drawEditorsAndSide() {
+    if (ticked(rules_.chkDup(kDupArtillery))) {
+      frmArtAI& art = p_.form<frmArtAI>();
+      art.optCustom.setValue(true);
+      art.cmdRandom(0).Press();
+      art.cmdRandom(1).Press();
+      art.cmdLoadGrid.Press();
+    }
+    if (ticked(rules_.chkDup(kDupGround))) {
+      frmGround& ground = p_.form<frmGround>();
+      ground.optCustom.setValue(true);
+      ground.cmdRandomAll.Press();
+      ground.cmdLoadGrid.Press();
+    }
+    if (ticked(rules_.chkTeam)) {
+      if (coin() == 1) main_.optRed.setValue(true);
+      else main_.optBlue.setValue(true);
+    }
+  }
+
+  // The mission's settings: take-offs, height, weather, time, situation, map and mission type,
+  // clouds and speed.
+  void drawSettings() {
+    p_.gInteractive = false;
+    main_.cmbPlayFlight.setListIndex(0);
+    if (ticked(rules_.chkFriendTO)) main_.chkAirfield.setValue(coin() - 1);
+    if (ticked(rules_.chkEnemyTO)) main_.chkEnemyField.setValue(coin() - 1);
+    main_.chkTargets.setValue(1);
+    if (ticked(rules_.chkHeight)) draw(main_.cmbHeight, 2, 51);
+    if (ticked(rules_.chkWeather)) whole(main_.cmbWeather);
+    if (ticked(rules_.chkTime)) {
+      whole(main_.cmbHour);
+      whole(main_.cmbMinute);
+    }
+    if (ticked(rules_.chkSituation)) whole(main_.cmbAdvantage);
+    if (ticked(rules_.chkEnemy) && main_.cmbAdvantage.ListIndex() != 0) whole(main_.cmbAltitudeFactor);
+    if (ticked(rules_.chkMap) || ticked(rules_.chkMissionType)) drawMapAndMissionType();
+    if (ticked(rules_.chkClouds)) whole(main_.cmbClouds);
+    if (ticked(rules_.chkSpeed)) draw(main_.cmbSpeed, 8, 16);
+  }
+
+  // The aircraft and unit of the eight flights from the set's records; the flyable group (two
+  // flights of each side) drawn from the first of them, which the result names.
+  int drawAircraft(const std::vector<RuleSetRecord>& records) {
+    const std::string own = main_.optRed.Value() ? "1" : "2";
+    const std::string other = own == "1" ? "2" : "1";
+    const Candidates candidates[2] = {candidatesOf(records, own), candidatesOf(records, other)};
+    const int base = RandomIndex(p_, main_.cmbPlayFlight, 1, 3);
+    for (int row = 1; row <= kGridFlights; ++row) {
+      const Candidates& side = candidates[row <= kSideFlights ? 0 : 1];
+      const std::vector<RuleSetRecord>& from = flyableGroup(base, row) ? side.forFlyableGroups() : side.all;
+      const int k = RandomIndex(p_, main_.cmbPlayFlight, 1, static_cast<int>(from.size()));
+      if (k < 1 || k > static_cast<int>(from.size()))
+        throw platform::RuntimeError(platform::errInvalidCall, "No aircraft to draw");
+      const RuleSetRecord& record = from[static_cast<std::size_t>(k - 1)];
+      main_.flxVXMB.setTextMatrix(row, kGridAircraft, record.aircraft);
+      main_.flxVXMB.setTextMatrix(row, kGridUnit, record.unit);
+    }
+    return base;
+  }
+
+  // Each flight through the flight editor, its values drawn there and stored by its OK.
+  void drawFlights(int base) {
+    ui::Grid& grid = main_.flxVXMB;
+    p_.gFlightsByCode = true;
+    for (int row = 1; row <= kGridFlights; ++row) {
+      grid.setTextMatrix(row, kGridSquadron, "1");
+      grid.setTextMatrix(row, kGridFlight, "1");
+    }
+    for (int row = 1; row <= kGridFlights; ++row) {
+      if (IsInString("(Special)", grid.TextMatrix(row, kGridAircraft)) && grid.TextMatrix(row, kGridPlanes) > "1")
+        grid.setTextMatrix(row, kGridPlanes, "1");
+      const std::string clonesBefore = grid.TextMatrix(row, kGridClones);
+      grid.setRow(row);
+      main_.flxVXMB_Click();
+      drawFlight(flyableGroup(base, row), clonesBefore);
+      editor_.OKButton.Press();
+    }
+    p_.gFlightsByCode = false;
+    editor_.OKButton.Press();
+  }
+
+  // The player's flight among the flyable group and a place in it, gliders without take-off,
+  // the flight separation.
+  void drawPlayer(int base) {
+    main_.cmbPlayFlight.setListIndex(RandomIndex(p_, main_.cmbPlayFlight, base, base + 1));
+    if (!IsInString("(Ace)", main_.flxVXMB.TextMatrix(main_.cmbPlayFlight.ListIndex(), kGridAircraft)))
+      main_.cmbPlayPosition.setListIndex(RandomIndex(p_, main_.cmbPlayPosition, 0, 1));
+    for (int row = 1; row <= kGridFlights; ++row)
+      if (IsInString("(Glider)", main_.flxVXMB.TextMatrix(row, kGridAircraft)))
+        (row > kSideFlights ? main_.chkEnemyField : main_.chkAirfield).setValue(0);
+    if (ticked(rules_.chkDup(kDupSeparation))) draw(editor_.cmbMuxFltSep, 4, 20);
+  }
+
+  // The title from the side and the time of the run, and a fresh briefing header.
+  void titleAndBriefing() {
+    const platform::DateTime now = p_.clock().now();
+    const int hour12 = now.hour % 12 == 0 ? 12 : now.hour % 12;
+    main_.lblMissionName.setCaption(std::string(main_.optRed.Value() ? "Red" : "Blue") + " Random Data: " +
+                                    std::to_string(now.month) + "/" + std::to_string(now.day) + "/" +
+                                    std::to_string(now.year) + ", " + std::to_string(hour12) + ":" +
+                                    twoDigits(now.minute) + ":" + twoDigits(now.second) +
+                                    (now.hour < 12 ? " AM" : " PM"));
+    main_.chkBrief.setValue(1);
+    frmBrief& brief = p_.form<frmBrief>();
+    brief.txtBrief.setText("");
+    brief.cmdStat.Press();
+  }
+
+private:
+  static bool ticked(const ui::CheckBox& box) { return box.Value() == 1; }
+  void draw(ui::ListControl& list, int lo, int hi) { list.setListIndex(RandomIndex(p_, list, lo, hi)); }
+  void whole(ui::ListControl& list) { draw(list, 0, 0); }
+  int coin() { return static_cast<int>(RandomIndex(p_, main_.cmbPlayFlight, 1, 2)); }
+  // The flyable group: two flights of each side from base on.
+  static bool flyableGroup(int base, int row) {
+    return row == base || row == base + 1 || row == base + 4 || row == base + 5;
+  }
+
+  // Why the current set cannot be drawn from ("" when it can); its records read into records.
+  std::string ruleSetProblem(std::vector<RuleSetRecord>& records) {
+    const bool read = TrappedWith(
+        [&] {
+          const int setNo = wholeNumber(OneLineFile(RandomSetsFile(p_, "rnd_currentset.ini"), false));
+          ReadRuleSet(p_, setNo, [&](const RuleSetRecord& record) { records.push_back(record); });
+        },
+        [](const std::exception&) {});
+    if (!read) return "The file of the Rule Set '" + rules_.cmbPickSet.Text() + "' cannot be read.";
+    for (const char* team : {"1", "2"})
+      if (candidatesOf(records, team).flyable.empty())
+        return "The Rule Set '" + rules_.cmbPickSet.Text() + "' has no flyable aircraft for the " +
+               (team[0] == '1' ? "Red/Allied" : "Blue/Axis") + " team.";
+    return "";
+  }
+
+  // Map and mission type drawn again until the pair is a mission type; still none, the first
+  // mission type of the map that is one.
+  void drawMapAndMissionType() {
+    auto none = [&] { return IsInString("** NONE **", main_.cmbMissionType.Text()); };
+    for (int tries = 0; tries < kRedraws; ++tries) {
+      if (ticked(rules_.chkMap)) whole(main_.cmbMap);
+      if (ticked(rules_.chkMissionType)) whole(main_.cmbMissionType);
+      if (!none()) break;
+    }
+    for (int i = 0; none() && i < main_.cmbMissionType.ListCount(); ++i)
+      if (!IsInString("** NONE **", main_.cmbMissionType.List(i))) main_.cmbMissionType.setListIndex(i);
+  }
+
+  // The flight editor's values of the flight open in it, as the boxes allow; a flight of the
+  // flyable group flies two planes without delay.
+  void drawFlight(bool flyable, const std::string& clonesBefore) {
+    if (ticked(rules_.chkWeapon)) drawLoadout();
+    if (ticked(rules_.chkSkill)) whole(editor_.cmbSkill);
+    if (ticked(rules_.chkFuel)) draw(editor_.cmbFuel, 13, 28);
+    if (ticked(rules_.chkAirAttack)) whole(editor_.cmbAirAttack);
+    if (ticked(rules_.chkGroundAttack)) whole(editor_.cmbGroundAttack);
+    if (ticked(rules_.chkClone)) draw(editor_.cmbCloneNo, 0, 50);
+    if (ticked(rules_.chkTakeoff)) whole(editor_.cmbCloneTakeOff);
+    drawCloneValues(clonesBefore);
+    if (flyable) {
+      editor_.cmbNumber.setListIndex(2);
+      editor_.cmbDelay.setListIndex(0);
+    } else {
+      if (ticked(rules_.chkNumber)) {
+        if (FliesAlone(editor_.cmbAircraft.Text())) draw(editor_.cmbNumber, 0, 1);
+        else whole(editor_.cmbNumber);
+      }
+      if (ticked(rules_.chkDelay)) draw(editor_.cmbDelay, 0, 20);
+    }
+  }
+
+  // A loadout with ammunition: drawn again while empty; still empty, the first that is not.
+  void drawLoadout() {
+    auto empty = [&](const std::string& text) {
+      return text == "Empty (No Ammo)" || IsInString("+Empty", text) || IsInString("Empty+", text);
+    };
+    for (int tries = 0; tries < kRedraws && (tries == 0 || empty(editor_.cmbLoadout.Text())); ++tries)
+      whole(editor_.cmbLoadout);
+    for (int i = 0; empty(editor_.cmbLoadout.Text()) && i < editor_.cmbLoadout.ListCount(); ++i)
+      if (!empty(editor_.cmbLoadout.List(i))) editor_.cmbLoadout.setListIndex(i);
+  }
+
+  // The clone and wave values of the flight open in the editor.
+  void drawCloneValues(const std::string& clonesBefore) {
+    if (ticked(rules_.chkDup(kDupRandomClone))) editor_.chkCloneRandom.setValue(coin() - 1);
+    if (ticked(rules_.chkDup(kDupSpacing))) {
+      draw(editor_.cmbX, 3028, 3228);
+      draw(editor_.cmbY, 3028, 3228);
+      draw(editor_.cmbZ0, 3004, 3104);
+      draw(editor_.cmbZ, 3002, 3102);
+    }
+    if (ticked(rules_.chkDup(kDupOverBase))) draw(editor_.cmbRunwayHeight, 9, 99);
+    if (ticked(rules_.chkDup(kDupPerWave))) {
+      draw(editor_.cmbWaveSize, 0, 14);
+      // No more flights a wave than the flight had clones, plus its first flight.
+      const int most = (clonesBefore.empty() ? 0 : wholeNumber(clonesBefore)) + 1;
+      if (wholeNumber(editor_.cmbWaveSize.Text()) > most) editor_.cmbWaveSize.setText(std::to_string(most));
+    }
+    if (ticked(rules_.chkDup(kDupWaveMinutes))) draw(editor_.cmbWaveDelay, 4, 19);
+    if (ticked(rules_.chkDup(kDupWaveAdd))) editor_.chkWaveDelay2.setValue(coin() - 1);
+    if (ticked(rules_.chkDup(kDupCloneSkill))) whole(editor_.cmbCloneSkill);
+  }
+
+  Program& p_;
+  frmMain& main_;
+  frmRandom& rules_;
+  frmFlight& editor_;
+};
+
 } // namespace
 
 void frmMain::cmdRndGen_Click() { RandomizeNow(); }
@@ -94,197 +335,17 @@ bool frmMain::RandomizeNow() {
 }
 
 bool frmMain::randomizeOnce() {
-  Program& p = program_;
-  frmRandom& rules = p.form<frmRandom>();
-  frmFlight& editor = p.form<frmFlight>();
-  auto ticked = [](const ui::CheckBox& box) { return box.Value() == 1; };
-  auto draw = [&](ui::ListControl& list, int lo, int hi) { list.setListIndex(RandomIndex(p, list, lo, hi)); };
-  auto whole = [&](ui::ListControl& list) { draw(list, 0, 0); };
-  auto coin = [&] { return static_cast<int>(RandomIndex(p, cmbPlayFlight, 1, 2)); };
-
-  // 1. The rule set; a set that cannot give both sides a flyable group ends the run before
-  // anything else changes, and a set drawn here goes back to the one before.
-  const int setBefore = rules.cmbPickSet.ListIndex();
-  const bool setDrawn = ticked(rules.chkDup(kDupRuleSet));
-  if (setDrawn) {
-    whole(rules.cmbPickSet);
-    rules.btnOK.Press();
-  }
+  RandomRun run(program_);
   std::vector<RuleSetRecord> records;
-  std::string problem;
-  const bool read = TrappedWith(
-      [&] {
-        const int setNo = wholeNumber(OneLineFile(RandomSetsFile(p, "rnd_currentset.ini"), false));
-        ReadRuleSet(p, setNo, [&](const RuleSetRecord& record) { records.push_back(record); });
-      },
-      [](const std::exception&) {});
-  if (!read) {
-    problem = "The file of the Rule Set '" + rules.cmbPickSet.Text() + "' cannot be read.";
-  } else {
-    for (const char* team : {"1", "2"})
-      if (problem.empty() && candidatesOf(records, team).flyable.empty())
-        problem = "The Rule Set '" + rules.cmbPickSet.Text() + "' has no flyable aircraft for the " +
-                  (team[0] == '1' ? "Red/Allied" : "Blue/Axis") + " team.";
-  }
-  if (!problem.empty()) {
-    if (setDrawn && setBefore >= 0) {
-      rules.cmbPickSet.setListIndex(setBefore);
-      rules.btnOK.Press();
-    }
-    ui::MsgBox(p, problem + "  Randomize Now needs at least one flyable aircraft for each team; please choose "
-                            "another Rule Set.",
-               ui::Buttons::OK, ui::Icon::Exclamation, "VXMG Error");
-    return false;
-  }
-
+  if (!run.readRuleSet(records)) return false;
   setMousePointer(ui::vbHourglass);
-  RunFlags flags(p, *this);
-
-  // 2-4. Artillery, ground objects, side. Each editor commits what was drawn, as reading a
-  // set-up does, so that its Cancel goes back to these values and not to the ones before.
-  if (ticked(rules.chkDup(kDupArtillery))) {
-    frmArtAI& art = p.form<frmArtAI>();
-    art.optCustom.setValue(true);
-    art.cmdRandom(0).Press();
-    art.cmdRandom(1).Press();
-    art.cmdLoadGrid.Press();
-  }
-  if (ticked(rules.chkDup(kDupGround))) {
-    frmGround& ground = p.form<frmGround>();
-    ground.optCustom.setValue(true);
-    ground.cmdRandomAll.Press();
-    ground.cmdLoadGrid.Press();
-  }
-  if (ticked(rules.chkTeam)) {
-    if (coin() == 1) optRed.setValue(true);
-    else optBlue.setValue(true);
-  }
-
-  // 5-11. The mission's settings.
-  p.gInteractive = false;
-  cmbPlayFlight.setListIndex(0);
-  if (ticked(rules.chkFriendTO)) chkAirfield.setValue(coin() - 1);
-  if (ticked(rules.chkEnemyTO)) chkEnemyField.setValue(coin() - 1);
-  chkTargets.setValue(1);
-  if (ticked(rules.chkHeight)) draw(cmbHeight, 2, 51);
-  if (ticked(rules.chkWeather)) whole(cmbWeather);
-  if (ticked(rules.chkTime)) {
-    whole(cmbHour);
-    whole(cmbMinute);
-  }
-  if (ticked(rules.chkSituation)) whole(cmbAdvantage);
-  if (ticked(rules.chkEnemy) && cmbAdvantage.ListIndex() != 0) whole(cmbAltitudeFactor);
-  if (ticked(rules.chkMap) || ticked(rules.chkMissionType)) {
-    auto none = [&] { return IsInString("** NONE **", cmbMissionType.Text()); };
-    for (int tries = 0; tries < kRedraws; ++tries) {
-      if (ticked(rules.chkMap)) whole(cmbMap);
-      if (ticked(rules.chkMissionType)) whole(cmbMissionType);
-      if (!none()) break;
-    }
-    // Still none: the first mission type of the map that is one.
-    for (int i = 0; none() && i < cmbMissionType.ListCount(); ++i)
-      if (!IsInString("** NONE **", cmbMissionType.List(i))) cmbMissionType.setListIndex(i);
-  }
-  if (ticked(rules.chkClouds)) whole(cmbClouds);
-  if (ticked(rules.chkSpeed)) draw(cmbSpeed, 8, 16);
-
-  // 12-16. The aircraft of the eight flights from the set.
-  const std::string own = optRed.Value() ? "1" : "2";
-  const std::string other = own == "1" ? "2" : "1";
-  const Candidates candidates[2] = {candidatesOf(records, own), candidatesOf(records, other)};
-  const int base = RandomIndex(p, cmbPlayFlight, 1, 3);
-  auto flyableGroup = [&](int row) { return row == base || row == base + 1 || row == base + 4 || row == base + 5; };
-  for (int row = 1; row <= kGridFlights; ++row) {
-    const Candidates& side = candidates[row <= kSideFlights ? 0 : 1];
-    const std::vector<RuleSetRecord>& from = flyableGroup(row) ? side.forFlyableGroups() : side.all;
-    const int k = RandomIndex(p, cmbPlayFlight, 1, static_cast<int>(from.size()));
-    if (k < 1 || k > static_cast<int>(from.size()))
-      throw platform::RuntimeError(platform::errInvalidCall, "No aircraft to draw");
-    const RuleSetRecord& record = from[static_cast<std::size_t>(k - 1)];
-    flxVXMB.setTextMatrix(row, kGridAircraft, record.aircraft);
-    flxVXMB.setTextMatrix(row, kGridUnit, record.unit);
-  }
-
-  // 17-19. Each flight through the flight editor.
-  p.gFlightsByCode = true;
-  for (int row = 1; row <= kGridFlights; ++row) {
-    flxVXMB.setTextMatrix(row, kGridSquadron, "1");
-    flxVXMB.setTextMatrix(row, kGridFlight, "1");
-  }
-  for (int row = 1; row <= kGridFlights; ++row) {
-    if (IsInString("(Special)", flxVXMB.TextMatrix(row, kGridAircraft)) && flxVXMB.TextMatrix(row, kGridPlanes) > "1")
-      flxVXMB.setTextMatrix(row, kGridPlanes, "1");
-    const std::string clonesBefore = flxVXMB.TextMatrix(row, kGridClones);
-    flxVXMB.setRow(row);
-    flxVXMB_Click();
-
-    if (ticked(rules.chkWeapon)) {
-      auto empty = [&](const std::string& text) {
-        return text == "Empty (No Ammo)" || IsInString("+Empty", text) || IsInString("Empty+", text);
-      };
-      for (int tries = 0; tries < kRedraws && (tries == 0 || empty(editor.cmbLoadout.Text())); ++tries)
-        whole(editor.cmbLoadout);
-      for (int i = 0; empty(editor.cmbLoadout.Text()) && i < editor.cmbLoadout.ListCount(); ++i)
-        if (!empty(editor.cmbLoadout.List(i))) editor.cmbLoadout.setListIndex(i);
-    }
-    if (ticked(rules.chkSkill)) whole(editor.cmbSkill);
-    if (ticked(rules.chkFuel)) draw(editor.cmbFuel, 13, 28);
-    if (ticked(rules.chkAirAttack)) whole(editor.cmbAirAttack);
-    if (ticked(rules.chkGroundAttack)) whole(editor.cmbGroundAttack);
-    if (ticked(rules.chkClone)) draw(editor.cmbCloneNo, 0, 50);
-    if (ticked(rules.chkTakeoff)) whole(editor.cmbCloneTakeOff);
-    if (ticked(rules.chkDup(kDupRandomClone))) editor.chkCloneRandom.setValue(coin() - 1);
-    if (ticked(rules.chkDup(kDupSpacing))) {
-      draw(editor.cmbX, 3028, 3228);
-      draw(editor.cmbY, 3028, 3228);
-      draw(editor.cmbZ0, 3004, 3104);
-      draw(editor.cmbZ, 3002, 3102);
-    }
-    if (ticked(rules.chkDup(kDupOverBase))) draw(editor.cmbRunwayHeight, 9, 99);
-    if (ticked(rules.chkDup(kDupPerWave))) {
-      draw(editor.cmbWaveSize, 0, 14);
-      // No more flights a wave than the flight had clones, plus its first flight.
-      const int most = (clonesBefore.empty() ? 0 : wholeNumber(clonesBefore)) + 1;
-      if (wholeNumber(editor.cmbWaveSize.Text()) > most) editor.cmbWaveSize.setText(std::to_string(most));
-    }
-    if (ticked(rules.chkDup(kDupWaveMinutes))) draw(editor.cmbWaveDelay, 4, 19);
-    if (ticked(rules.chkDup(kDupWaveAdd))) editor.chkWaveDelay2.setValue(coin() - 1);
-    if (ticked(rules.chkDup(kDupCloneSkill))) whole(editor.cmbCloneSkill);
-    if (flyableGroup(row)) {
-      editor.cmbNumber.setListIndex(2);
-      editor.cmbDelay.setListIndex(0);
-    } else {
-      if (ticked(rules.chkNumber)) {
-        if (FliesAlone(editor.cmbAircraft.Text())) draw(editor.cmbNumber, 0, 1);
-        else whole(editor.cmbNumber);
-      }
-      if (ticked(rules.chkDelay)) draw(editor.cmbDelay, 0, 20);
-    }
-    editor.OKButton.Press();
-  }
-  p.gFlightsByCode = false;
-  editor.OKButton.Press();
-
-  // 20-22. The player's flight, gliders, the flight separation.
-  cmbPlayFlight.setListIndex(RandomIndex(p, cmbPlayFlight, base, base + 1));
-  if (!IsInString("(Ace)", flxVXMB.TextMatrix(cmbPlayFlight.ListIndex(), kGridAircraft)))
-    cmbPlayPosition.setListIndex(RandomIndex(p, cmbPlayPosition, 0, 1));
-  for (int row = 1; row <= kGridFlights; ++row)
-    if (IsInString("(Glider)", flxVXMB.TextMatrix(row, kGridAircraft)))
-      (row > kSideFlights ? chkEnemyField : chkAirfield).setValue(0);
-  if (ticked(rules.chkDup(kDupSeparation))) draw(editor.cmbMuxFltSep, 4, 20);
-
-  // 23-24. Title and briefing header.
-  const platform::DateTime now = p.clock().now();
-  const int hour12 = now.hour % 12 == 0 ? 12 : now.hour % 12;
-  lblMissionName.setCaption(std::string(optRed.Value() ? "Red" : "Blue") + " Random Data: " +
-                            std::to_string(now.month) + "/" + std::to_string(now.day) + "/" +
-                            std::to_string(now.year) + ", " + std::to_string(hour12) + ":" + twoDigits(now.minute) +
-                            ":" + twoDigits(now.second) + (now.hour < 12 ? " AM" : " PM"));
-  chkBrief.setValue(1);
-  frmBrief& brief = p.form<frmBrief>();
-  brief.txtBrief.setText("");
-  brief.cmdStat.Press();
+  RunFlags flags(program_, *this);
+  run.drawEditorsAndSide();
+  run.drawSettings();
+  const int base = run.drawAircraft(records);
+  run.drawFlights(base);
+  run.drawPlayer(base);
+  run.titleAndBriefing();
   return true;
 }
 
