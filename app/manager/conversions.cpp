@@ -156,6 +156,162 @@ std::string carrierPlace(const Carrier& carrier) {
   return "  " + carrier.fields[2] + " 3000 " + wholePart(carrier.x) + " " + wholePart(carrier.y);
 }
 
+// The names of the carrier list ("=" between them). Every name of the list counts, the last one
+// too; empty or blank entries (a blank line of the list) name nothing: a blank would match
+// every line.
+std::vector<std::string> carrierNamesOf(const std::string& list) {
+  std::vector<std::string> names;
+  for (std::size_t from = 0; from <= list.size();) {
+    const std::size_t to = std::min(list.find('=', from), list.size());
+    if (std::string name = trim(list.substr(from, to - from)); !name.empty()) names.push_back(std::move(name));
+    from = to + 1;
+  }
+  return names;
+}
+
+// What the dogfight form needs of the mission: its carriers, whether it has stationary
+// objects, and how many born places it has of its own.
+struct ArenaSource {
+  std::vector<Carrier> carriers;   // those whose road was found
+  bool hasStationary = false;
+  int ownPlaces = 0;               // the lines of its [BornPlace] section
+};
+
+// A carrier of a [Chiefs] line: its fields, the sleep, skill and slow-fire values of a line
+// that lacks them the game's defaults.
+Carrier carrierOf(const std::string& line) {
+  Carrier carrier;
+  carrier.fields = words(line);
+  if (carrier.fields.size() < 3) throw platform::RuntimeError(platform::errSubscript, "a carrier without its army");
+  static const char* const defaults[] = {"0", "2", "1.0"};
+  for (std::size_t k = carrier.fields.size(); k < 6; ++k) carrier.fields.push_back(defaults[k - 3]);
+  return carrier;
+}
+
+// The carrier as a stationary ship of the arena, at the first point of its road.
+std::string stationaryShip(const Carrier& carrier) {
+  std::string shipClass = carrier.fields[1];
+  if (const std::size_t at = shipClass.find("Ships."); at != std::string::npos) shipClass.replace(at, 6, "ships.Ship$");
+  return "  " + carrier.fields[0] + "_df " + shipClass + " " + carrier.fields[2] + " " + carrier.x + " " + carrier.y +
+         " 360.0 0.0 " + carrier.fields[3] + " " + carrier.fields[4] + " " + carrier.fields[5];
+}
+
+// Reads the mission: the [Chiefs] lines that name a carrier, and the first point of each one's
+// road; the carriers as stationary ships into shipsFile.
+ArenaSource readArenaSource(const std::string& misFile, const std::vector<std::string>& names,
+                            const std::string& shipsFile) {
+  ArenaSource source;
+  std::vector<Carrier>& carriers = source.carriers;
+  const std::vector<std::string> lines = readAllLines(misFile);
+  files::TextOutput ships(shipsFile);
+  std::vector<std::string> collected;
+  bool tableBuilt = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string trimmed = trim(lines[i]);
+    if (trimmed == "[NStationary]") source.hasStationary = true;
+    if (trimmed == "[BornPlace]")
+      for (std::size_t k = i + 1; k < lines.size() && !startsWith(trim(lines[k]), "["); ++k)
+        if (!trim(lines[k]).empty()) ++source.ownPlaces;
+    if (trimmed == "[Chiefs]") {
+      while (i + 1 < lines.size() && !startsWith(trim(lines[i + 1]), "[")) {
+        ++i;
+        for (const std::string& name : names)
+          if (IsInString(name, lines[i])) collected.push_back(trim(lines[i]));
+      }
+      continue;
+    }
+    if (!startsWith(trimmed, "[")) continue;
+    if (!tableBuilt && !collected.empty()) {
+      tableBuilt = true;
+      for (const std::string& line : collected) carriers.push_back(carrierOf(line));
+    }
+    for (Carrier& carrier : carriers) {
+      if (trimmed != "[" + carrier.fields[0] + "_Road]" || i + 1 >= lines.size()) continue;
+      const std::vector<std::string> point = words(lines[i + 1]);
+      if (point.size() < 2) throw platform::RuntimeError(platform::errSubscript, "a carrier's road without a point");
+      carrier.x = point[0];
+      carrier.y = point[1];
+      ships.writeLine(stationaryShip(carrier));
+    }
+  }
+  ships.close();
+  // Only the carriers whose road was found stand in the arena.
+  std::erase_if(carriers, [](const Carrier& c) { return c.x.empty(); });
+  return source;
+}
+
+// The mission's own born places kept, the carriers' joining them: a place on each carrier at
+// the end of its [BornPlace], and its aircraft (the selector's list of its side) at the end of
+// the file.
+void joinCarrierPlaces(const ArenaSource& source, const std::string& placesFile, ArenaChanges& changes) {
+  std::vector<std::string> red, blue;
+  enum { Other, Red, Blue } list = Other;
+  if (!source.carriers.empty())
+    for (const std::string& line : readAllLines(placesFile)) {
+      const std::string trimmed = trim(line);
+      if (startsWith(trimmed, "["))
+        list = trimmed == "[RED]" ? Red : trimmed == "[BLUE]" ? Blue : Other;
+      else if (list != Other)
+        (list == Red ? red : blue).push_back(line);
+    }
+  int number = source.ownPlaces;
+  for (const Carrier& carrier : source.carriers) {
+    changes.places.push_back(carrierPlace(carrier));
+    changes.tail.push_back("[BornPlace" + std::to_string(number++) + "]");
+    for (const std::string& name : carrier.fields[2] == "1" ? red : blue) changes.tail.push_back(name);
+  }
+}
+
+// The selector's born places without carriers: its file up to the sides' aircraft lists.
+void selectorPlaces(const std::string& placesFile, ArenaChanges& changes) {
+  for (const std::string& line : readAllLines(placesFile)) {
+    const std::string trimmed = trim(line);
+    if (trimmed == "[RED]" || trimmed == "[BLUE]") break;
+    changes.tail.push_back(line);
+  }
+}
+
+// The selector's born places with a place on each carrier after its own, and the carrier's
+// aircraft (the list of its side) in a section after the selector's; the result kept in the
+// staging folder as mm_DFTemp2.mis too.
+void selectorPlacesWithCarriers(const std::vector<Carrier>& carriers, const std::string& staging,
+                                const std::string& temp, ArenaChanges& changes) {
+  files::copyFile(temp, temp + kCopy);
+  files::deleteFile(temp);
+  const std::vector<std::string> lines = readAllLines(temp + kCopy);
+  std::vector<std::string>& rebuilt = changes.tail;
+  std::vector<std::string> red, blue;
+  std::size_t i = 0;
+  if (i < lines.size()) rebuilt.push_back(lines[i++]);
+  int count = 0;
+  for (; i < lines.size() && !startsWith(trim(lines[i]), "["); ++i, ++count) rebuilt.push_back(lines[i]);
+  for (const Carrier& carrier : carriers) rebuilt.push_back(carrierPlace(carrier));
+  enum { Kept, Red, Blue } list = Kept;
+  for (; i < lines.size(); ++i) {
+    const std::string trimmed = trim(lines[i]);
+    if (trimmed == "[RED]" || trimmed == "[BLUE]") {
+      list = trimmed == "[RED]" ? Red : Blue;
+      continue;
+    }
+    if (startsWith(trimmed, "[")) list = Kept;
+    if (list == Red)
+      red.push_back(lines[i]);
+    else if (list == Blue)
+      blue.push_back(lines[i]);
+    else
+      rebuilt.push_back(lines[i]);
+  }
+  int number = count;
+  for (const Carrier& carrier : carriers) {
+    rebuilt.push_back("[BornPlace" + std::to_string(number++) + "]");
+    for (const std::string& name : carrier.fields[2] == "1" ? red : blue) rebuilt.push_back(name);
+  }
+  files::deleteFile(temp + kCopy);
+  files::rewriteWhole(staging + "mm_DFTemp2.mis", [&](files::TextOutput& out) {
+    for (const std::string& line : rebuilt) out.writeLine(line);
+  });
+}
+
 } // namespace
 
 ConversionOptions ManagerConversionOptions(Program& program) {
@@ -233,146 +389,28 @@ bool convert2CoopFile(Program& program, const std::string& misFile, const Conver
 void convert2DF(Program& program, const std::string& misFile, const std::string& carrierNames,
                 const ConversionOptions& options) {
   const std::string staging = StagingFolder(program);
-  std::vector<std::string> names;
-  for (std::size_t from = 0; from <= carrierNames.size();) {
-    const std::size_t to = std::min(carrierNames.find('=', from), carrierNames.size());
-    // Every name of the list counts, the last one too; empty or blank entries (a blank line of
-    // the list) name nothing: a blank would match every line.
-    if (std::string name = trim(carrierNames.substr(from, to - from)); !name.empty()) names.push_back(std::move(name));
-    from = to + 1;
-  }
-
-  // Carriers: the [Chiefs] lines that name one, and the first point of each one's road.
-  std::vector<Carrier> carriers;
-  bool hasStationary = false;
-  // The born places the mission has of its own: the lines of its [BornPlace] section.
-  int ownPlaces = 0;
-  {
-    const std::vector<std::string> lines = readAllLines(misFile);
-    files::TextOutput carrierLines(staging + "mm_DFCarrier.mis");
-    std::vector<std::string> collected;
-    bool tableBuilt = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const std::string trimmed = trim(lines[i]);
-      if (trimmed == "[NStationary]") hasStationary = true;
-      if (trimmed == "[BornPlace]")
-        for (std::size_t k = i + 1; k < lines.size() && !startsWith(trim(lines[k]), "["); ++k)
-          if (!trim(lines[k]).empty()) ++ownPlaces;
-      if (trimmed == "[Chiefs]") {
-        while (i + 1 < lines.size() && !startsWith(trim(lines[i + 1]), "[")) {
-          ++i;
-          for (const std::string& name : names)
-            if (IsInString(name, lines[i])) collected.push_back(trim(lines[i]));
-        }
-        continue;
-      }
-      if (!startsWith(trimmed, "[")) continue;
-      if (!tableBuilt && !collected.empty()) {
-        tableBuilt = true;
-        for (const std::string& line : collected) {
-          Carrier carrier;
-          carrier.fields = words(line);
-          if (carrier.fields.size() < 3) throw platform::RuntimeError(platform::errSubscript, "a carrier without its army");
-          // The sleep, skill and slow-fire values of a line that lacks them: the game's defaults.
-          static const char* const defaults[] = {"0", "2", "1.0"};
-          for (std::size_t k = carrier.fields.size(); k < 6; ++k) carrier.fields.push_back(defaults[k - 3]);
-          carriers.push_back(std::move(carrier));
-        }
-      }
-      for (Carrier& carrier : carriers) {
-        if (trimmed != "[" + carrier.fields[0] + "_Road]" || i + 1 >= lines.size()) continue;
-        const std::vector<std::string> point = words(lines[i + 1]);
-        if (point.size() < 2) throw platform::RuntimeError(platform::errSubscript, "a carrier's road without a point");
-        carrier.x = point[0];
-        carrier.y = point[1];
-        std::string shipClass = carrier.fields[1];
-        if (const std::size_t at = shipClass.find("Ships."); at != std::string::npos)
-          shipClass.replace(at, 6, "ships.Ship$");
-        carrierLines.writeLine("  " + carrier.fields[0] + "_df " + shipClass + " " + carrier.fields[2] + " " + carrier.x +
-                               " " + carrier.y + " 360.0 0.0 " + carrier.fields[3] + " " + carrier.fields[4] + " " +
-                               carrier.fields[5]);
-      }
-    }
-    carrierLines.close();
-  }
-  // Only the carriers whose road was found stand in the arena.
-  std::erase_if(carriers, [](const Carrier& c) { return c.x.empty(); });
+  const ArenaSource source = readArenaSource(misFile, carrierNamesOf(carrierNames), staging + "mm_DFCarrier.mis");
 
   // The cooperative form; the carriers become stationary ships.
   ArenaChanges changes;
   changes.options = options;
-  changes.hasStationary = hasStationary;
-  if (!carriers.empty()) changes.ships = readAllLines(staging + "mm_DFCarrier.mis");
+  changes.hasStationary = source.hasStationary;
+  if (!source.carriers.empty()) changes.ships = readAllLines(staging + "mm_DFCarrier.mis");
 
   // The born places. A mission that has its own keeps them: its maker placed them with their
   // aircraft, numbers, loadouts and countries, and the game reads only the first [BornPlace]
   // of a file. The carriers' born places join them. Any other mission gets the born places that
   // the flight selector built from its flights, the carriers' among them.
   const std::string temp = staging + "mm_DFTemp.mis";
-  if (ownPlaces > 0) {
-    std::vector<std::string> red, blue;
-    enum { Other, Red, Blue } list = Other;
-    if (!carriers.empty())
-      for (const std::string& line : readAllLines(temp)) {
-        const std::string trimmed = trim(line);
-        if (startsWith(trimmed, "["))
-          list = trimmed == "[RED]" ? Red : trimmed == "[BLUE]" ? Blue : Other;
-        else if (list != Other)
-          (list == Red ? red : blue).push_back(line);
-      }
-    int number = ownPlaces;
-    for (const Carrier& carrier : carriers) {
-      changes.places.push_back(carrierPlace(carrier));
-      changes.tail.push_back("[BornPlace" + std::to_string(number++) + "]");
-      for (const std::string& name : carrier.fields[2] == "1" ? red : blue) changes.tail.push_back(name);
-    }
-    writeArena(misFile, changes);
-    return;
-  }
-  changes.dropOwnBornPlaces = true;
-  if (carriers.empty()) {
-    for (const std::string& line : readAllLines(temp)) {
-      const std::string trimmed = trim(line);
-      if (trimmed == "[RED]" || trimmed == "[BLUE]") break;
-      changes.tail.push_back(line);
-    }
-    writeArena(misFile, changes);
-    return;
-  }
-  files::copyFile(temp, temp + kCopy);
-  files::deleteFile(temp);
-  const std::vector<std::string> lines = readAllLines(temp + kCopy);
-  std::vector<std::string>& rebuilt = changes.tail;
-  std::vector<std::string> red, blue;
-  std::size_t i = 0;
-  if (i < lines.size()) rebuilt.push_back(lines[i++]);
-  int count = 0;
-  for (; i < lines.size() && !startsWith(trim(lines[i]), "["); ++i, ++count) rebuilt.push_back(lines[i]);
-  for (const Carrier& carrier : carriers) rebuilt.push_back(carrierPlace(carrier));
-  enum { Kept, Red, Blue } list = Kept;
-  for (; i < lines.size(); ++i) {
-    const std::string trimmed = trim(lines[i]);
-    if (trimmed == "[RED]" || trimmed == "[BLUE]") {
-      list = trimmed == "[RED]" ? Red : Blue;
-      continue;
-    }
-    if (startsWith(trimmed, "[")) list = Kept;
-    if (list == Red)
-      red.push_back(lines[i]);
-    else if (list == Blue)
-      blue.push_back(lines[i]);
+  if (source.ownPlaces > 0) {
+    joinCarrierPlaces(source, temp, changes);
+  } else {
+    changes.dropOwnBornPlaces = true;
+    if (source.carriers.empty())
+      selectorPlaces(temp, changes);
     else
-      rebuilt.push_back(lines[i]);
+      selectorPlacesWithCarriers(source.carriers, staging, temp, changes);
   }
-  int number = count;
-  for (const Carrier& carrier : carriers) {
-    rebuilt.push_back("[BornPlace" + std::to_string(number++) + "]");
-    for (const std::string& name : carrier.fields[2] == "1" ? red : blue) rebuilt.push_back(name);
-  }
-  files::deleteFile(temp + kCopy);
-  files::rewriteWhole(staging + "mm_DFTemp2.mis", [&](files::TextOutput& out) {
-    for (const std::string& line : rebuilt) out.writeLine(line);
-  });
   writeArena(misFile, changes);
 }
 

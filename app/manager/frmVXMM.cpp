@@ -59,11 +59,13 @@ std::string routePoint(const std::string& line) {
   return x.substr(0, x.find('.')) + " " + y.substr(0, y.find('.'));
 }
 
+using Sections = std::map<std::string, std::vector<std::string>>;
+
 // The mission's lines by section, each section's lines without its header; the lines before the
 // first header belong to [MAIN], and so do those under the mission's own [MAIN] header. A
 // section named twice keeps its first lines.
-std::map<std::string, std::vector<std::string>> sectionsOf(const std::vector<std::string>& lines) {
-  std::map<std::string, std::vector<std::string>> sections;
+Sections sectionsOf(const std::vector<std::string>& lines) {
+  Sections sections;
   std::set<std::string> opened;
   std::vector<std::string> repeated;
   std::vector<std::string>* body = &sections["[MAIN]"];
@@ -91,6 +93,135 @@ std::string whyNotFlyable(const std::string& className, const std::string& aircr
   std::string why;
   for (const std::string& reason : reasons) why += (why.empty() ? "" : " and ") + reason;
   return why;
+}
+
+// The lines of a section; none when the mission lacks it.
+std::vector<std::string> sectionLines(const Sections& sections, const std::string& section) {
+  const auto found = sections.find(section);
+  return found == sections.end() ? std::vector<std::string>() : found->second;
+}
+
+// A player's wing, army and place in the flight.
+struct PlayerChoice {
+  std::string wing;
+  std::string army = "1";
+  std::string place = "0";
+};
+
+// The player as the mission's head names it.
+PlayerChoice missionPlayer(const Sections& sections) {
+  PlayerChoice player;
+  for (const std::string& line : sectionLines(sections, "[MAIN]")) {
+    if (line.find("player ") != std::string::npos) player.wing = after(line, "player ");
+    if (line.find("army ") != std::string::npos) player.army = after(line, "army ");
+    if (line.find("playerNum ") != std::string::npos) player.place = after(line, "playerNum ");
+  }
+  return player;
+}
+
+// The wings of the mission's wing lists, in order.
+std::vector<std::string> missionWings(const Sections& sections) {
+  std::vector<std::string> wings;
+  for (const auto& [name, lines] : sections)
+    if (IsWingList(name))
+      for (const std::string& line : lines)
+        if (!TrimBlanks(line).empty()) wings.push_back(TrimBlanks(line));
+  return wings;
+}
+
+// The flight selector's lists: a record of every wing, and the flights a player can fly. Gives
+// for each record why it cannot be flown, "" when it can.
+std::vector<std::string> listWings(Program& program, frmVXMMf& selector, const Sections& sections,
+                                   const std::vector<std::string>& wings) {
+  selector.cmbRegiment.Clear();
+  selector.cmbOriIndex.Clear();
+  for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).Clear();
+  selector.lblCannotFly.setCaption("");
+  std::vector<std::string> reasons;
+  for (std::size_t record = 0; record < wings.size(); ++record) {
+    const std::string& wing = wings[record];
+    if (wing.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "wing name too short: " + wing);
+    const std::string code = wing.substr(0, wing.size() - 2);
+    const Regiment regiment = GetReg(program, code);
+    std::string planes, cls, start;
+    for (const std::string& line : sectionLines(sections, "[" + wing + "]")) {
+      if (line.find("Planes ") != std::string::npos) planes = after(line, "Planes ");
+      if (line.find("Class air.") != std::string::npos) cls = after(line, "Class air.");
+      if (line.find("StartTime ") != std::string::npos) start = after(line, "StartTime ");
+    }
+    std::string takeOff, last;
+    for (const std::string& line : sectionLines(sections, "[" + wing + "_Way]")) {
+      if (TrimBlanks(line).empty()) continue;
+      if (takeOff.empty() && line.find("TAKEOFF ") != std::string::npos) takeOff = routePoint(line);
+      last = routePoint(line);
+    }
+    const std::string fields[frmVXMMf::kRecordLists] = {
+        code, wing.substr(wing.size() - 2, 1), wing.substr(wing.size() - 1), regiment.army, regiment.name,
+        cls,  AirText(program, cls),           planes,                      start,         takeOff,
+        last};
+    for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).AddItem(fields[k]);
+    reasons.push_back(whyNotFlyable(cls, fields[frmVXMMf::kAircraftName], start));
+    if (reasons.back().empty()) {
+      selector.cmbRegiment.AddItem(regiment.name);
+      selector.cmbOriIndex.AddItem(std::to_string(record));
+    }
+  }
+  return reasons;
+}
+
+// The box of a mission whose flights none can fly: one line for each, and why.
+void noFlyableFlightBox(Program& program, const std::vector<std::string>& wings, const std::vector<std::string>& reasons) {
+  std::string flights;
+  for (std::size_t record = 0; record < wings.size(); ++record) flights += "\r\n" + wings[record] + ": " + reasons[record];
+  if (wings.empty()) flights = "\r\nIt has no flights.";
+  ui::MsgBox(program, "This mission has no flight that a player can fly from the start, so it cannot be played as a "
+                      "single-player mission:\r\n" + flights,
+             ui::Buttons::OK, ui::Icon::Exclamation, "VXMM - No Flyable Flight");
+}
+
+// The selector's labels: the side of the mission, and the mission's own player's flight,
+// place and aircraft, with why it cannot be flown when it cannot.
+void showMissionPlayer(Program& program, frmVXMMf& selector, const PlayerChoice& player,
+                       const std::vector<std::string>& wings, const std::vector<std::string>& reasons) {
+  const bool red = player.army == "1";
+  selector.lblTeam.setCaption(red ? "1 - Red/Allied Team Perspective" : "2 - Blue/Axis Team Perspective");
+  selector.lblTeam.setForeColor(red ? kRed : kBlue);
+  selector.lblPos.setCaption(std::to_string(wholeNumber(player.place) + 1));
+  selector.lblDefault.setCaption("");
+  if (player.wing.empty()) {
+    selector.lblPlane.setCaption("Player Not Assigned To A Plane");
+    selector.lblFlt.setCaption("Player Not Assigned To A Flight");
+    return;
+  }
+  const std::string& wing = player.wing;
+  if (wing.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "player wing too short");
+  const std::string squadron = wing.substr(wing.size() - 2, 1), flight = wing.substr(wing.size() - 1);
+  selector.lblFlt.setCaption(GetReg(program, wing.substr(0, wing.size() - 2)).name);
+  for (ui::Label* label : {&selector.lbl1sq, &selector.lbl2sq}) label->setCaption(std::to_string(wholeNumber(squadron) + 1));
+  for (ui::Label* label : {&selector.lbl1flt, &selector.lbl2flt}) label->setCaption(std::to_string(wholeNumber(flight) + 1));
+  // The player's own wing; the selector offers it when it can be flown from the start.
+  const auto own = std::find(wings.begin(), wings.end(), wing);
+  std::string why = "its wing is not in the mission's wing list";
+  if (own != wings.end()) {
+    const std::size_t record = static_cast<std::size_t>(own - wings.begin());
+    const std::string aircraft = selector.Combo1(frmVXMMf::kAircraftName).List(static_cast<int>(record));
+    selector.lbl1plane.setCaption(aircraft);
+    selector.lblPlane.setCaption(aircraft);
+    why = reasons[record];
+    if (why.empty()) selector.lblDefault.setCaption(std::to_string(record));
+  }
+  if (!why.empty()) selector.lblCannotFly.setCaption("This flight cannot be flown: " + why + ".");
+}
+
+// The player the user chooses in the flight selector, shown modal.
+PlayerChoice chooseFlight(frmVXMMf& selector) {
+  selector.Show(ui::Form::vbModal);
+  const int record = wholeNumber(selector.cmbOriIndex.Text());
+  PlayerChoice chosen;
+  for (int k : {frmVXMMf::kRegimentCode, frmVXMMf::kSquadron, frmVXMMf::kFlight}) chosen.wing += selector.Combo1(k).List(record);
+  chosen.army = selector.Combo1(frmVXMMf::kArmy).List(record);
+  chosen.place = std::to_string(selector.cmbPos.ListIndex());
+  return chosen;
 }
 
 // Makes every missing level of folder below the game folder, the last one included.
@@ -382,117 +513,25 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
   // a flight to fly.
   bool converted = true;
   const bool read = Trapped(p, "Error: VXMM->AssignPlayer", [&] {
-    const auto sections = sectionsOf(MissionLines(misFile));
-    std::string player, army = "1", playerNum = "0";
-    if (const auto main = sections.find("[MAIN]"); main != sections.end())
-      for (const std::string& line : main->second) {
-        if (line.find("player ") != std::string::npos) player = after(line, "player ");
-        if (line.find("army ") != std::string::npos) army = after(line, "army ");
-        if (line.find("playerNum ") != std::string::npos) playerNum = after(line, "playerNum ");
-      }
-    const std::string oldArmy = army;
-
-    std::vector<std::string> wings;
-    for (const auto& [name, lines] : sections)
-      if (IsWingList(name))
-        for (const std::string& line : lines)
-          if (!TrimBlanks(line).empty()) wings.push_back(TrimBlanks(line));
-
-    selector.cmbRegiment.Clear();
-    selector.cmbOriIndex.Clear();
-    for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).Clear();
-    selector.lblCannotFly.setCaption("");
-    auto lines = [&](const std::string& section) {
-      const auto found = sections.find(section);
-      return found == sections.end() ? std::vector<std::string>() : found->second;
-    };
-    std::vector<std::string> reasons;   // by record: why it cannot be flown, "" when it can
-    for (std::size_t record = 0; record < wings.size(); ++record) {
-      const std::string& wing = wings[record];
-      if (wing.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "wing name too short: " + wing);
-      const std::string code = wing.substr(0, wing.size() - 2);
-      const Regiment regiment = GetReg(p, code);
-      std::string planes, cls, start;
-      for (const std::string& line : lines("[" + wing + "]")) {
-        if (line.find("Planes ") != std::string::npos) planes = after(line, "Planes ");
-        if (line.find("Class air.") != std::string::npos) cls = after(line, "Class air.");
-        if (line.find("StartTime ") != std::string::npos) start = after(line, "StartTime ");
-      }
-      std::string takeOff, last;
-      for (const std::string& line : lines("[" + wing + "_Way]")) {
-        if (TrimBlanks(line).empty()) continue;
-        if (takeOff.empty() && line.find("TAKEOFF ") != std::string::npos) takeOff = routePoint(line);
-        last = routePoint(line);
-      }
-      const std::string fields[frmVXMMf::kRecordLists] = {
-          code, wing.substr(wing.size() - 2, 1), wing.substr(wing.size() - 1), regiment.army, regiment.name,
-          cls,  AirText(p, cls),                 planes,                      start,         takeOff,
-          last};
-      for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).AddItem(fields[k]);
-      reasons.push_back(whyNotFlyable(cls, fields[frmVXMMf::kAircraftName], start));
-      if (reasons.back().empty()) {
-        selector.cmbRegiment.AddItem(regiment.name);
-        selector.cmbOriIndex.AddItem(std::to_string(record));
-      }
-    }
-
+    const Sections sections = sectionsOf(MissionLines(misFile));
+    const PlayerChoice own = missionPlayer(sections);
+    const std::vector<std::string> wings = missionWings(sections);
+    const std::vector<std::string> reasons = listWings(p, selector, sections, wings);
     // A flight must be chosen, and none can be flown: one box names them all.
     if (choose && selector.cmbRegiment.ListCount() == 0) {
-      std::string flights;
-      for (std::size_t record = 0; record < wings.size(); ++record) flights += "\r\n" + wings[record] + ": " + reasons[record];
-      if (wings.empty()) flights = "\r\nIt has no flights.";
-      ui::MsgBox(p, "This mission has no flight that a player can fly from the start, so it cannot be played as a "
-                    "single-player mission:\r\n" + flights,
-                 ui::Buttons::OK, ui::Icon::Exclamation, "VXMM - No Flyable Flight");
+      noFlyableFlightBox(p, wings, reasons);
       converted = false;
       return;
     }
-
-    const bool red = army == "1";
-    selector.lblTeam.setCaption(red ? "1 - Red/Allied Team Perspective" : "2 - Blue/Axis Team Perspective");
-    selector.lblTeam.setForeColor(red ? kRed : kBlue);
-    selector.lblPos.setCaption(std::to_string(wholeNumber(playerNum) + 1));
-    selector.lblDefault.setCaption("");
-    if (!player.empty()) {
-      if (player.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "player wing too short");
-      const std::string squadron = player.substr(player.size() - 2, 1), flight = player.substr(player.size() - 1);
-      selector.lblFlt.setCaption(GetReg(p, player.substr(0, player.size() - 2)).name);
-      for (ui::Label* label : {&selector.lbl1sq, &selector.lbl2sq})
-        label->setCaption(std::to_string(wholeNumber(squadron) + 1));
-      for (ui::Label* label : {&selector.lbl1flt, &selector.lbl2flt})
-        label->setCaption(std::to_string(wholeNumber(flight) + 1));
-      // The player's own wing; the selector offers it when it can be flown from the start.
-      const auto own = std::find(wings.begin(), wings.end(), player);
-      std::string why = "its wing is not in the mission's wing list";
-      if (own != wings.end()) {
-        const std::size_t record = static_cast<std::size_t>(own - wings.begin());
-        const std::string aircraft = selector.Combo1(frmVXMMf::kAircraftName).List(static_cast<int>(record));
-        selector.lbl1plane.setCaption(aircraft);
-        selector.lblPlane.setCaption(aircraft);
-        why = reasons[record];
-        if (why.empty()) selector.lblDefault.setCaption(std::to_string(record));
-      }
-      if (!why.empty()) selector.lblCannotFly.setCaption("This flight cannot be flown: " + why + ".");
-    } else {
-      selector.lblPlane.setCaption("Player Not Assigned To A Plane");
-      selector.lblFlt.setCaption("Player Not Assigned To A Flight");
-    }
+    showMissionPlayer(p, selector, own, wings, reasons);
     // The mission's own flight and position when they can be flown, else the first flight.
     if (selector.cmbRegiment.ListCount() > 0) selector.cmdDefaults.Press();
-
-    std::string chosenPlayer, chosenArmy, chosenNum;
-    if (choose) {
-      selector.Show(ui::Form::vbModal);
-      const int record = wholeNumber(selector.cmbOriIndex.Text());
-      for (int k : {frmVXMMf::kRegimentCode, frmVXMMf::kSquadron, frmVXMMf::kFlight})
-        chosenPlayer += selector.Combo1(k).List(record);
-      chosenArmy = selector.Combo1(frmVXMMf::kArmy).List(record);
-      chosenNum = std::to_string(selector.cmbPos.ListIndex());
-    }
+    PlayerChoice chosen;
+    if (choose) chosen = chooseFlight(selector);
     selector.cmdDF.Press();
     selector.cmdClear.Press();
     if (choose)
-      converted = convert2SPFile(p, misFile, chosenPlayer, chosenArmy, oldArmy, chosenNum, ManagerConversionOptions(p));
+      converted = convert2SPFile(p, misFile, chosen.wing, chosen.army, own.army, chosen.place, ManagerConversionOptions(p));
   });
   return read && converted;
 }
