@@ -113,6 +113,110 @@ private:
   std::vector<std::string> names_;
 };
 
+namespace {
+
+constexpr const char* kMissionFiles[] = {kSingleMissionFile, kCoopMissionFile, kDogfightMissionFile};
+
+// [MAIN] of the three missions: map, time and its constants, clouds and the army; the player
+// and its place in the single mission, no place in the others.
+void writeMainSection(Program& program, const std::string& map, const std::string& minute, files::TextOutput& single,
+                      files::TextOutput& coop, files::TextOutput& dogfight) {
+  frmMain& main = Main(program);
+  auto all = [&](const std::string& line) {
+    for (files::TextOutput* file : {&single, &coop, &dogfight}) WriteLine(*file, line);
+  };
+  all("[MAIN]");
+  all("  MAP " + map);
+  all("  TIME " + std::to_string(main.cmbHour.ListIndex()) + minute);
+  if (main.chkFreezeTime.Value() == 1) all("  TIMECONSTANT 1");
+  if (main.chkNoLoad.Value() == 1) all("  WEAPONSCONSTANT 1");
+  all("  CloudType " + std::to_string(main.cmbWeather.ListIndex()));
+  all("  CloudHeight " + main.cmbClouds.Text() + ".0");
+  // The player flies the wing that carries the position; in a carrier pair whose first
+  // part is the carrier ("C"), the flyable drones four rows below.
+  const int player = playerRow(program);
+  if (player != 0) {
+    const int wingRow = Cell(program, player, kTrakFlag) == "C" ? player + 4 : player;
+    WriteLine(single, "  player " + program.form<frmTracker>().WingNameOfRow(wingRow));
+  }
+  all("  army " + std::string(main.optRed.Value() ? "1" : "2"));
+  const bool flies = main.cmbPlayFlight.ListIndex() != 0 && player != 0;
+  WriteLine(single, "  playerNum " + (flies ? Cell(program, player, kTrakP) : std::string("0")));
+  WriteLine(coop, "  playerNum 0");
+  WriteLine(dogfight, "  playerNum 0");
+}
+
+// The [Wing] list and the wings of the single and coop missions, the clone flights among them.
+// The clone steps report their own failures and the writing goes on; false when one failed.
+bool writeWings(Program& program, const std::string& staging, files::TextOutput& single, files::TextOutput& coop) {
+  WriteLine(single, "[Wing]");
+  WriteLine(coop, "[Wing]");
+  {
+    // The clone steps read this list back as it is written.
+    files::TextOutput seeds(staging + kSeedsUsedFile);
+    writeWingList(program, single, coop, seeds);
+    seeds.close();
+  }
+  bool clonesWritten = true;
+  const bool clones = HasCloneFlights(program);
+  if (clones) {
+    clonesWritten = MakeCloneWingFiles(program) && clonesWritten;
+    clonesWritten = WriteCloneWing(program, single) && clonesWritten;
+    clonesWritten = WriteCloneWing(program, coop) && clonesWritten;
+  }
+  mwWriteWings(program, single);
+  mwWriteWings(program, coop);
+  if (clones) {
+    clonesWritten = mwWriteCloneFlights(program, single) && clonesWritten;
+    clonesWritten = mwWriteCloneFlights(program, coop) && clonesWritten;
+  }
+  return clonesWritten;
+}
+
+// The editors' choices, file after file; each reports its own failure and the next file is
+// still processed. False when one failed.
+bool processGround(Program& program, const NewStagedFiles& staged) {
+  bool processed = true;
+  for (const char* name : kMissionFiles) processed = ProcessGround(program, staged.pathOf(name)) && processed;
+  return processed;
+}
+
+// The box of a creation whose writing failed.
+void writingFailedBox(Program& program, const std::exception& error) {
+  if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
+    DamagedDataBox(program, *damage);
+    return;
+  }
+  // A missing input (a waypoint template, a catalogue) is named in the box.
+  const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error);
+  if (runtime && runtime->Number() == platform::errFileNotFound)
+    FileErrorBox(program, kFileRead, std::string("Main->WriteHeader (") + error.what() + ")");
+  else
+    FileErrorBox(program, kFileWrite, "Main->WriteHeader");
+}
+
+// The staged missions with their briefing files, in place of the staged ones together, and
+// delivered into the game's menus. Each step reports its own failure; false then.
+bool replaceAndDeliver(Program& program, NewStagedFiles& staged, bool clonesWritten) {
+  files::FileSet stagedSet;
+  const bool briefed = CreateBriefing(program, &stagedSet);
+  // With the aircraft of the flight grid only, a side without flights has empty born places:
+  // they are given to neither side. A failure there keeps the mission from the game's menus.
+  if (Main(program).chkNoRule.Value() == 1) {
+    const bool cleaned = TrappedWith([&] { CleanDF(staged.pathOf(kDogfightMissionFile)); },
+                                     [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); });
+    if (!cleaned) return false;
+  }
+  if (!clonesWritten || !briefed) return false;
+  if (!TrappedWith([&] { staged.replaceStaged(stagedSet); },
+                   [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); }))
+    return false;
+  // Only a creation whose every step succeeded is delivered into the game's menus.
+  return mwCopyMissionFiles(program);
+}
+
+} // namespace
+
 bool WriteHeader(Program& program) {
   frmMain& main = Main(program);
   const std::string staging = StagingFolder(program);
@@ -120,66 +224,20 @@ bool WriteHeader(Program& program) {
   // A data file that failed anywhere in the writing leaves the staged files as they were.
   CreationWatch watch(program);
   std::string missionFault;
-  // The clone steps report their own failures and the writing goes on; the creation then has
-  // not succeeded.
+  // The clone steps, the rocket step (once for the three files) and the editors' choices report
+  // their own failures; the creation then has not succeeded.
   bool clonesWritten = true;
-  auto clonesStep = [&](bool done) { clonesWritten = clonesWritten && done; };
   bool groundProcessed = true;
-  // The rocket step reports its own failure, once for the three files; the creation then has
-  // not succeeded.
   bool rocketsWritten = true;
   const bool written = TrappedWith(
       [&] {
         const std::string map = headerValue(program, "trans_Map.ini", main.cmbMap.ListIndex());
         const std::string minute = headerValue(program, "trans_Minute.ini", main.cmbMinute.ListIndex());
-
         files::TextOutput single(staged.path(kSingleMissionFile));
         files::TextOutput coop(staged.path(kCoopMissionFile));
         files::TextOutput dogfight(staged.path(kDogfightMissionFile));
-        auto all = [&](const std::string& line) {
-          for (files::TextOutput* file : {&single, &coop, &dogfight}) WriteLine(*file, line);
-        };
-
-        all("[MAIN]");
-        all("  MAP " + map);
-        all("  TIME " + std::to_string(main.cmbHour.ListIndex()) + minute);
-        if (main.chkFreezeTime.Value() == 1) all("  TIMECONSTANT 1");
-        if (main.chkNoLoad.Value() == 1) all("  WEAPONSCONSTANT 1");
-        all("  CloudType " + std::to_string(main.cmbWeather.ListIndex()));
-        all("  CloudHeight " + main.cmbClouds.Text() + ".0");
-        // The player flies the wing that carries the position; in a carrier pair whose first
-        // part is the carrier ("C"), the flyable drones four rows below.
-        const int player = playerRow(program);
-        if (player != 0) {
-          const int wingRow = Cell(program, player, kTrakFlag) == "C" ? player + 4 : player;
-          WriteLine(single, "  player " + program.form<frmTracker>().WingNameOfRow(wingRow));
-        }
-        all("  army " + std::string(main.optRed.Value() ? "1" : "2"));
-        const bool flies = main.cmbPlayFlight.ListIndex() != 0 && player != 0;
-        WriteLine(single, "  playerNum " + (flies ? Cell(program, player, kTrakP) : std::string("0")));
-        WriteLine(coop, "  playerNum 0");
-        WriteLine(dogfight, "  playerNum 0");
-
-        WriteLine(single, "[Wing]");
-        WriteLine(coop, "[Wing]");
-        {
-          // The clone steps read this list back as it is written.
-          files::TextOutput seeds(staging + kSeedsUsedFile);
-          writeWingList(program, single, coop, seeds);
-          seeds.close();
-        }
-        if (HasCloneFlights(program)) {
-          clonesStep(MakeCloneWingFiles(program));
-          clonesStep(WriteCloneWing(program, single));
-          clonesStep(WriteCloneWing(program, coop));
-        }
-
-        mwWriteWings(program, single);
-        mwWriteWings(program, coop);
-        if (HasCloneFlights(program)) {
-          clonesStep(mwWriteCloneFlights(program, single));
-          clonesStep(mwWriteCloneFlights(program, coop));
-        }
+        writeMainSection(program, map, minute, single, coop, dogfight);
+        clonesWritten = writeWings(program, staging, single, coop);
         GroundCreation ground;
         mwWriteGroundObjects(program, single, true, ground);
         mwWriteGroundObjects(program, coop, true, ground);
@@ -189,53 +247,22 @@ bool WriteHeader(Program& program) {
         single.close();
         rocketsWritten = ground.rocketFault.empty();
         if (!clonesWritten || !rocketsWritten || watch.failed()) return;
-        // The editors' choices, file after file; each reports its own failure and the next
-        // file is still processed, but the new files then do not replace the staged ones.
-        for (const char* name : {kSingleMissionFile, kCoopMissionFile, kDogfightMissionFile})
-          groundProcessed = ProcessGround(program, staged.pathOf(name)) && groundProcessed;
+        // The new files then do not replace the staged ones.
+        groundProcessed = processGround(program, staged);
         if (!groundProcessed || watch.failed()) return;
         // The chiefs that the scenery filter or the editor's choices left out take their
         // routes with them.
-        for (const char* name : {kSingleMissionFile, kCoopMissionFile, kDogfightMissionFile})
-          KeepRoutesWithTheirChiefs(staged.pathOf(name));
+        for (const char* name : kMissionFiles) KeepRoutesWithTheirChiefs(staged.pathOf(name));
         missionFault = staged.missionFault();
       },
-      [&](const std::exception& error) {
-        if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
-          DamagedDataBox(program, *damage);
-          return;
-        }
-        // A missing input (a waypoint template, a catalogue) is named in the box.
-        const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error);
-        if (runtime && runtime->Number() == platform::errFileNotFound)
-          FileErrorBox(program, kFileRead, std::string("Main->WriteHeader (") + error.what() + ")");
-        else
-          FileErrorBox(program, kFileWrite, "Main->WriteHeader");
-      });
+      [&](const std::exception& error) { writingFailedBox(program, error); });
   if (!written || watch.failed() || !groundProcessed || !rocketsWritten) return false;
   if (!missionFault.empty()) {
     ui::MsgBox(program, "The mission was NOT created.  " + missionFault, ui::Buttons::OK, ui::Icon::Critical,
                "VXMG Error");
     return false;
   }
-  // The staged missions and their briefing files change together, once all are whole.
-  files::FileSet stagedSet;
-  // The briefing files report their own failure; the creation has then not succeeded.
-  const bool briefed = CreateBriefing(program, &stagedSet);
-  // With the aircraft of the flight grid only, a side without flights has empty born places:
-  // they are given to neither side. A failure there keeps the mission from the game's menus.
-  if (main.chkNoRule.Value() == 1) {
-    const bool cleaned = TrappedWith([&] { CleanDF(staged.pathOf(kDogfightMissionFile)); },
-                                     [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); });
-    if (!cleaned) return false;
-  }
-  if (!clonesWritten || !briefed) return false;
-  if (!TrappedWith([&] { staged.replaceStaged(stagedSet); },
-                   [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); }))
-    return false;
-  // Only a creation whose every step succeeded is delivered into the game's menus; the
-  // delivery reports its own failure.
-  return mwCopyMissionFiles(program);
+  return replaceAndDeliver(program, staged, clonesWritten);
 }
 
 } // namespace app

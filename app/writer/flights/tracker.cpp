@@ -1,6 +1,7 @@
 // The build of the flight plan table: the flight grid's eight flights, looked up and encoded,
 // then finished by the plan steps.
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,88 +50,63 @@ struct DataFileFailed : platform::RuntimeError {
   DataFileFailed() : platform::RuntimeError(platform::errPathFileAccess, "a data file failed") {}
 };
 
-void buildTable(Program& program) {
-  CreationWatch watch(program);
-  auto stopOnFailure = [&] {
-    if (watch.failed()) throw DataFileFailed();
-  };
+// Calls fill(table row, grid row) for the flights of both sides, flight by flight.
+template <class Fill>
+void eachFlight(Fill&& fill) {
+  for (int k = 1; k <= 4; ++k)
+    for (int gridRow : {k, 4 + k}) fill(tableRowOf(gridRow), gridRow);
+}
+
+// The player's place: on the flight's own row, or among an ace's wingmen one place lower.
+void placePlayer(Program& program) {
   frmMain& main = Main(program);
-  ui::Grid& grid = main.flxVXMB;
-  frmTracker& tracker = program.form<frmTracker>();
-
-  tracker.flxTrak.Clear();
-  tracker.ApplyFormat();
-
-  // The player's place: on the flight's own row, or among an ace's wingmen one place lower.
   const int playerFlight = main.cmbPlayFlight.ListIndex();
   const int position = main.cmbPlayPosition.ListIndex();
   if (playerFlight < 0 || playerFlight > 4)
     throw PlanError(platform::errInvalidProperty, "No player flight is chosen.");
-  if (playerFlight > 0) {
-    if (IsInString("(Ace)", grid.TextMatrix(playerFlight, kGridAircraft)))
-      SetCell(program, 4 + playerFlight, kTrakP, std::to_string(position - 1));
-    else
-      SetCell(program, playerFlight, kTrakP, std::to_string(position));
-  }
+  if (playerFlight == 0) return;
+  if (IsInString("(Ace)", main.flxVXMB.TextMatrix(playerFlight, kGridAircraft)))
+    SetCell(program, 4 + playerFlight, kTrakP, std::to_string(position - 1));
+  else
+    SetCell(program, playerFlight, kTrakP, std::to_string(position));
+}
 
-  const bool red = main.optRed.Value();
-  for (int row = 1; row <= frmTracker::kWingRows; ++row)
-    SetCell(program, row, kTrakA, (row <= 8) == red ? "1" : "2");
+// The aircraft, loadout, flag and combination of each flight, and of its second part on the row
+// four below when it has one. Stops once a lookup's data file failed.
+void fillAircraft(Program& program, const std::function<void()>& stopOnFailure) {
+  eachFlight([&](int row, int gridRow) {
+    int lookupRow = gridRow;
+    const AirAndLoadRecord rec = mwGetAirAndLoad(program, lookupRow);
+    stopOnFailure();
+    auto writePart = [&](int at, const std::string& air, const std::string& wep, const std::string& flag,
+                         const std::string& mxt, std::int16_t mxn, std::int16_t dly) {
+      SetCell(program, at, kTrakAir, air);
+      SetCell(program, at, kTrakWep, wep);
+      SetCell(program, at, kTrakFlag, flag);
+      SetCell(program, at, kTrakMxT, mxt);
+      SetCell(program, at, kTrakMxN, std::to_string(mxn));
+      SetCell(program, at, kTrakDly, std::to_string(dly));
+    };
+    writePart(row, rec.Air, rec.Wep, rec.Flag, rec.MxT, rec.MxN, rec.Dly);
+    if (rec.Air2 != "0" && rec.Wep2 != "0") writePart(row + 4, rec.Air2, rec.Wep2, rec.Flag2, rec.MxT2, rec.MxN2, rec.Dly2);
+  });
+}
 
-  for (int k = 1; k <= 4; ++k)
-    for (int gridRow : {k, 4 + k}) SetCell(program, tableRowOf(gridRow), kTrakN, grid.TextMatrix(gridRow, kGridPlanes));
-  for (int k = 1; k <= 4; ++k)
-    for (int gridRow : {k, 4 + k})
-      SetCell(program, tableRowOf(gridRow), kTrakS, std::to_string(SkillIndex(grid.TextMatrix(gridRow, kGridSkill))));
-
-  for (int k = 1; k <= 4; ++k) {
-    for (int gridRow : {k, 4 + k}) {
-      int lookupRow = gridRow;
-      const AirAndLoadRecord rec = mwGetAirAndLoad(program, lookupRow);
-      stopOnFailure();
-      const int row = tableRowOf(gridRow);
-      auto writePart = [&](int at, const std::string& air, const std::string& wep, const std::string& flag,
-                           const std::string& mxt, std::int16_t mxn, std::int16_t dly) {
-        SetCell(program, at, kTrakAir, air);
-        SetCell(program, at, kTrakWep, wep);
-        SetCell(program, at, kTrakFlag, flag);
-        SetCell(program, at, kTrakMxT, mxt);
-        SetCell(program, at, kTrakMxN, std::to_string(mxn));
-        SetCell(program, at, kTrakDly, std::to_string(dly));
-      };
-      writePart(row, rec.Air, rec.Wep, rec.Flag, rec.MxT, rec.MxN, rec.Dly);
-      if (rec.Air2 != "0" && rec.Wep2 != "0")
-        writePart(row + 4, rec.Air2, rec.Wep2, rec.Flag2, rec.MxT2, rec.MxN2, rec.Dly2);
-    }
-  }
-
-  for (int k = 1; k <= 4; ++k) {
-    for (int gridRow : {k, 4 + k}) {
-      int lookupRow = gridRow;
-      SetCell(program, tableRowOf(gridRow), kTrakReg, mwGetRegiment(program, lookupRow));
-      stopOnFailure();
-    }
-  }
-
-  // Squadron and flight "1" to "4" become the digits "0" to "3" of the wing name.
+// Squadron and flight "1" to "4" become the digits "0" to "3" of the wing name.
+void fillWingDigits(Program& program) {
+  const ui::Grid& grid = Main(program).flxVXMB;
   for (int col : {kGridSquadron, kGridFlight}) {
     const char* what = col == kGridSquadron ? "The squadron of " : "The flight number of ";
-    for (int k = 1; k <= 4; ++k) {
-      for (int gridRow : {k, 4 + k}) {
-        const int row = tableRowOf(gridRow);
-        const long digit = PlanWhole(grid.TextMatrix(gridRow, col), what + PlanRowWords(row)) - 1L;
-        SetCell(program, row, col == kGridSquadron ? kTrakSquadron : kTrakFlight,
-                std::to_string(PlanInRange(digit, what + PlanRowWords(row) + " less one")));
-      }
-    }
+    eachFlight([&](int row, int gridRow) {
+      const long digit = PlanWhole(grid.TextMatrix(gridRow, col), what + PlanRowWords(row)) - 1L;
+      SetCell(program, row, col == kGridSquadron ? kTrakSquadron : kTrakFlight,
+              std::to_string(PlanInRange(digit, what + PlanRowWords(row) + " less one")));
+    });
   }
+}
 
-  for (int k = 1; k <= 4; ++k)
-    for (int gridRow : {k, 4 + k}) SetCell(program, tableRowOf(gridRow), kTrakGas, grid.TextMatrix(gridRow, kGridFuel));
-
-  mwSetTrackerHeights(program);
-
-  // Template names: side prefix, "0" for a flight or "1" for its second part, flight digit.
+// Template names: side prefix, "0" for a flight or "1" for its second part, flight digit.
+void nameTemplates(Program& program, bool red) {
   const std::string ownPrefix = red ? "r01" : "g01";
   const std::string otherPrefix = red ? "g01" : "r01";
   for (int k = 1; k <= 4; ++k) {
@@ -140,12 +116,11 @@ void buildTable(Program& program) {
     SetCell(program, 8 + k, kTrakOrinam, otherPrefix + "0" + digit);
     SetCell(program, 12 + k, kTrakOrinam, otherPrefix + "1" + digit);
   }
+}
 
-  for (auto [col, gridCol] : {std::pair{kTrakAirAttack, kGridAirAttack}, std::pair{kTrakGrdAttack, kGridGroundAttack},
-                              std::pair{kTrakAdd, kGridClones}})
-    for (int k = 1; k <= 4; ++k)
-      for (int gridRow : {k, 4 + k}) SetCell(program, tableRowOf(gridRow), col, grid.TextMatrix(gridRow, gridCol));
-
+// The start modes, and the bases of each flight of both sides.
+void fillStartsAndBases(Program& program) {
+  const ui::Grid& grid = Main(program).flxVXMB;
   const std::string type = std::to_string(MissionTypeNumber(program));
   const std::string folder = MapFolder(program);
   const std::int16_t own = PlayerSide(program);
@@ -163,6 +138,44 @@ void buildTable(Program& program) {
     mwAssignBases(program, k, own, own, flightNo, Cell(program, k, kTrakFlag));
     mwAssignBases(program, 8 + k, own, other, flightNo, Cell(program, 8 + k, kTrakFlag));
   }
+}
+
+void buildTable(Program& program) {
+  CreationWatch watch(program);
+  const std::function<void()> stopOnFailure = [&] {
+    if (watch.failed()) throw DataFileFailed();
+  };
+  frmMain& main = Main(program);
+  ui::Grid& grid = main.flxVXMB;
+  frmTracker& tracker = program.form<frmTracker>();
+  // A cell of the flight grid into its column of the table.
+  auto copyColumn = [&](int col, int gridCol) {
+    eachFlight([&](int row, int gridRow) { SetCell(program, row, col, grid.TextMatrix(gridRow, gridCol)); });
+  };
+
+  tracker.flxTrak.Clear();
+  tracker.ApplyFormat();
+  placePlayer(program);
+  const bool red = main.optRed.Value();
+  for (int row = 1; row <= frmTracker::kWingRows; ++row) SetCell(program, row, kTrakA, (row <= 8) == red ? "1" : "2");
+  copyColumn(kTrakN, kGridPlanes);
+  eachFlight([&](int row, int gridRow) {
+    SetCell(program, row, kTrakS, std::to_string(SkillIndex(grid.TextMatrix(gridRow, kGridSkill))));
+  });
+  fillAircraft(program, stopOnFailure);
+  eachFlight([&](int row, int gridRow) {
+    int lookupRow = gridRow;
+    SetCell(program, row, kTrakReg, mwGetRegiment(program, lookupRow));
+    stopOnFailure();
+  });
+  fillWingDigits(program);
+  copyColumn(kTrakGas, kGridFuel);
+  mwSetTrackerHeights(program);
+  nameTemplates(program, red);
+  copyColumn(kTrakAirAttack, kGridAirAttack);
+  copyColumn(kTrakGrdAttack, kGridGroundAttack);
+  copyColumn(kTrakAdd, kGridClones);
+  fillStartsAndBases(program);
 
   mwSplitMasterSlave(program);
   mwSetWingOrder(program);
