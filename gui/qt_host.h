@@ -66,12 +66,13 @@ public:
   // window visible); returns at once when no window is shown.
   void runMainLoop();
 
-  // Defined with the host: one adapter for each kind of control builds its widget, connects
-  // its signals and shows the model on it; the wiring is what an adapter gets of the host.
+  // In gui/adapter.h: one adapter for each kind of control builds its widget, connects its
+  // signals and shows the model on it; the wiring is what an adapter gets of the host.
   struct Adapter;
   class Wiring;
 
 private:
+  // In gui/form_view.h: what the host keeps of a form's window and of each control's widget.
   struct Item;
   struct FormView;
   class Context;

@@ -1,0 +1,97 @@
+#include "gui/adapter.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStringList>
+#include <QStyleOptionComboBox>
+
+#include "gui/convert.h"
+#include "platform/ui/controls.h"
+
+namespace gui {
+
+namespace {
+
+// Lists this short, of values this short, show each value whole.
+constexpr std::size_t kShortListLength = 200;
+constexpr std::size_t kShortValue = 5;
+
+struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
+  QComboBox* make(const Wiring& wiring, ui::ComboBox& model, Item&) const override {
+    auto* combo = new QComboBox(wiring.client());
+    combo->setStyle(wiring.measures());
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    auto send = wiring.sender(model);
+    ui::ComboBox* target = &model;
+    QObject::connect(combo, &QComboBox::activated, wiring.context(),
+                     [send, target](int index) { send([target, index] { target->userSelect(index); }); });
+    return combo;   // the edit field is connected when the combo becomes editable
+  }
+  void show(const Wiring& wiring, ui::ComboBox& model, QComboBox* combo, Item&) const override {
+    bool editable = model.ComboStyle() != ui::ComboBox::DropDownList;
+    if (combo->isEditable() != editable) {
+      combo->setEditable(editable);
+      // The system's editable lists take the text as typed; Qt's would complete it to an item
+      // and select the rest, also where the user types in the middle.
+      if (editable) combo->setCompleter(nullptr);
+    }
+    if (QLineEdit* edit = combo->lineEdit(); edit && !wiring.mapped(edit)) {
+      wiring.map(edit, model);
+      auto send = wiring.sender(model);
+      ui::ComboBox* target = &model;
+      QObject::connect(edit, &QLineEdit::textEdited, wiring.context(), [send, target](const QString& text) {
+        send([target, text] { target->userEdit(str(text)); });
+      });
+    }
+    QStringList items;
+    for (const std::string& text : model.Items()) items << qstr(text);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+    if (shown != items) {
+      combo->clear();
+      combo->addItems(items);
+    }
+    if (!editable) {
+      combo->setCurrentIndex(model.ListIndex());
+      return;
+    }
+    // The item that the user's typing names is chosen with it, which writes the same text into
+    // the edit field anew: the user's caret stays where it was.
+    QLineEdit* edit = combo->lineEdit();
+    const QString typed = edit->text();
+    const int caret = edit->cursorPosition();
+    if (combo->currentIndex() != model.ListIndex()) combo->setCurrentIndex(model.ListIndex());
+    if (edit->text() != qstr(model.Text())) combo->setEditText(qstr(model.Text()));
+    if (edit->text() == typed && edit->cursorPosition() != caret && !edit->hasSelectedText())
+      edit->setCursorPosition(caret);
+  }
+  // The text it shows, and every value of a list of short values (hours, minutes, counts).
+  int captionWidth(ui::Control& control, const Item& item) const override {
+    auto& model = static_cast<ui::ComboBox&>(control);
+    const QFontMetrics metrics = item.widget->fontMetrics();
+    int widest = metrics.horizontalAdvance(qstr(model.Text()));
+    const auto& values = model.Items();
+    if (values.size() <= kShortListLength &&
+        std::all_of(values.begin(), values.end(), [](const std::string& value) { return value.size() <= kShortValue; }))
+      for (const std::string& value : values) widest = std::max(widest, metrics.horizontalAdvance(qstr(value)));
+    if (widest == 0) return 0;
+    QStyleOptionComboBox option;
+    option.initFrom(item.widget);
+    option.editable = model.ComboStyle() != ui::ComboBox::DropDownList;
+    const QRect field = item.widget->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, item.widget);
+    return widest + 2 + item.widget->width() - field.width();
+  }
+};
+
+} // namespace
+
+const QtHost::Adapter& comboBoxAdapter() {
+  static const ComboBoxAdapter adapter;
+  return adapter;
+}
+
+} // namespace gui

@@ -1,0 +1,28 @@
+#pragma once
+// The style that gives the controls the system's measures.
+#include <QColor>
+#include <QProxyStyle>
+#include <QStyleOptionGroupBox>
+
+namespace gui {
+
+// The system's measures and looks where the layouts and the program count on them: the marks of
+// check boxes and option buttons and the gap to their caption, the drop-down button of a combo
+// box, a frame whose top line runs through the middle of its caption, and the colours the
+// program gives buttons and drop-down lists drawn as given.
+class SystemMeasures : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+
+private:
+  static void drawColouredButton(const QStyleOption& option, QPainter* painter, const QColor& face);
+  void drawFrame(const QStyleOptionGroupBox& option, QPainter* painter, const QWidget* widget) const;
+};
+
+} // namespace gui

@@ -1,0 +1,57 @@
+#include "gui/adapter.h"
+
+#include <QTabWidget>
+
+#include "gui/convert.h"
+#include "gui/tab_widget.h"
+#include "platform/ui/controls.h"
+
+namespace gui {
+
+namespace {
+
+struct TabControlAdapter : AdapterFor<ui::TabControl, QTabWidget> {
+  QTabWidget* make(const Wiring& wiring, ui::TabControl& model, Item&) const override {
+    auto* tabs = new TabWidget;
+    tabs->setParent(wiring.client());
+    tabs->laidOut = wiring.tabPlacer(model);
+    auto send = wiring.sender(model);
+    ui::TabControl* target = &model;
+    QObject::connect(tabs, &QTabWidget::currentChanged, wiring.context(), [send, target](int tab) {
+      if (tab < 0) return;
+      send([target, tab] { target->userSelectTab(tab); });
+    });
+    return tabs;
+  }
+  void show(const Wiring& wiring, ui::TabControl& model, QTabWidget* tabs, Item&) const override {
+    while (tabs->count() < model.Tabs()) tabs->addTab(new QWidget, QString());
+    while (tabs->count() > model.Tabs()) {
+      // The controls of a page that goes move to the pages that stay.
+      QWidget* page = tabs->widget(tabs->count() - 1);
+      for (ui::Control* child : static_cast<ui::Container&>(model).Children()) {
+        Item* childItem = wiring.view().item(child);
+        if (childItem && childItem->widget && childItem->widget->parentWidget() == page) {
+          childItem->widget->setParent(wiring.client());
+          wiring.view().dirty.insert(child);
+        }
+      }
+      tabs->removeTab(tabs->count() - 1);
+      page->deleteLater();
+    }
+    for (int i = 0; i < model.Tabs(); ++i) {
+      tabs->setTabText(i, qstr(model.TabCaption(i)));
+      tabs->setTabEnabled(i, model.TabEnabled(i));
+    }
+    tabs->setCurrentIndex(model.Tab());
+  }
+  void placed(const Wiring& wiring, ui::Control& control) const override { wiring.placeTabChildren(control); }
+};
+
+} // namespace
+
+const QtHost::Adapter& tabControlAdapter() {
+  static const TabControlAdapter adapter;
+  return adapter;
+}
+
+} // namespace gui
