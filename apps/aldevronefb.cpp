@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "app/shell/startup.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_host.h"

@@ -9,9 +9,10 @@
 #include <array>
 #include <string>
 
+#include "app/common/staging.h"
 #include "app/shell/frmMain.h"
 #include "app/writer/flights/clones.h"
-#include "app/writer/flights/mission.h"
+#include "app/writer/flights/create.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/writer/flights/missiontext.h"
+#include "app/common/text.h"
 #include "platform/files/ansi.h"
 #include "platform/files/escapes.h"
 #include "platform/files/folders.h"

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/shell/module1.h"
-#include "app/writer/flights/missiontext.h"
+#include "app/common/filehelpers.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "platform/error.h"
 
 namespace app {

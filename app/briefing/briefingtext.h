@@ -5,7 +5,7 @@
 // files::DecodeUnicodeEscapes. None of them keeps state between calls.
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "platform/files/escapes.h"
 
 namespace app {

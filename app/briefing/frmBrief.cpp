@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "app/briefing/briefingtext.h"
+#include "app/common/filehelpers.h"
+#include "app/common/flightgrid.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/helptopics.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
-#include "app/writer/flights/missiontext.h"
 
 namespace app {
 

@@ -2,11 +2,13 @@
 // help and Exit.
 #include "app/briefing/frmVXMB.h"
 
+#include "app/common/boxes.h"
+#include "app/common/filehelpers.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
+#include "app/common/windowkit.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
-#include "app/shell/windowkit.h"
-#include "app/writer/flights/missiontext.h"
 
 namespace app {
 

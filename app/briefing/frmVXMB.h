@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/briefing/briefingfile.h"
-#include "app/shell/closebox.h"
-#include "app/shell/program.h"
+#include "app/common/closebox.h"
+#include "app/common/program.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

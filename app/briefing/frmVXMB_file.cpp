@@ -2,10 +2,11 @@
 // language, through the one briefing file reader and writer.
 #include "app/briefing/frmVXMB.h"
 
+#include "app/common/filehelpers.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/manager/missionlookups.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/writer/flights/missiontext.h"
 #include "platform/files/textfile.h"
 
 namespace app {

@@ -4,9 +4,10 @@
 #include "app/briefing/frmVXMB.h"
 
 #include "app/briefing/briefingtext.h"
+#include "app/common/filehelpers.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/manager/missionlookups.h"
-#include "app/shell/module1.h"
-#include "app/writer/flights/missiontext.h"
 #include "platform/error.h"
 
 namespace app {

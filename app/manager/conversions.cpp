@@ -6,9 +6,10 @@
 #include <functional>
 #include <sstream>
 
+#include "app/common/staging.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/manager/frmVXMM.h"
-#include "app/shell/module1.h"
-#include "app/writer/flights/mission.h"
 #include "app/writer/flights/targetside.h"
 #include "platform/files/folders.h"
 #include "platform/files/rewrite.h"

@@ -6,8 +6,8 @@
 // Loaded hidden at start-up, shown modally in place of the main window; only Exit closes it.
 #include <string>
 
-#include "app/shell/closebox.h"
-#include "app/shell/program.h"
+#include "app/common/closebox.h"
+#include "app/common/program.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/common/staging.h"
+#include "app/common/wholenumber.h"
+#include "app/common/windowkit.h"
 #include "app/manager/frmVXMM.h"
 #include "app/manager/missionlookups.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/windowkit.h"
-#include "app/shell/wholenumber.h"
 #include "app/writer/flights/frmTracker.h"
-#include "app/writer/flights/mission.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 

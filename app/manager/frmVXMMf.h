@@ -7,8 +7,8 @@
 // button closes it.
 #include <string>
 
-#include "app/shell/closebox.h"
-#include "app/shell/program.h"
+#include "app/common/closebox.h"
+#include "app/common/program.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

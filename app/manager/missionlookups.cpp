@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/briefing/briefingtext.h"
-#include "app/shell/module1.h"
-#include "app/writer/flights/missiontext.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/writer/flights/syntax.h"
 #include "platform/files/textfile.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "platform/ui/controls.h"
 
 namespace app {

@@ -7,9 +7,12 @@
 #include <system_error>
 #include <vector>
 
-#include "app/shell/datafiles.h"
+#include "app/common/boxes.h"
+#include "app/common/datafiles.h"
+#include "app/common/filehelpers.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
 #include "platform/files/rewrite.h"

@@ -3,7 +3,7 @@
 // older installation (registry, else a file dialog) and running the transfer script.
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "platform/ui/form.h"
 
 namespace app {

@@ -4,15 +4,17 @@
 
 #include <vector>
 
+#include "app/common/filehelpers.h"
+#include "app/common/rowsides.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
+#include "app/common/windowkit.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/random/randomsets.h"
-#include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/helptopics.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
-#include "app/shell/wholenumber.h"
-#include "app/shell/windowkit.h"
 #include "platform/files/paths.h"
 
 namespace app {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/closebox.h"
-#include "app/shell/program.h"
+#include "app/common/closebox.h"
+#include "app/common/program.h"
 #include "platform/files/textfile.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
 #include "app/random/frmDB1.h"
 #include "app/random/randomsets.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
 #include "platform/error.h"
 #include "platform/files/paths.h"

@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "app/briefing/frmBrief.h"
+#include "app/common/filehelpers.h"
+#include "app/common/flightgrid.h"
+#include "app/common/randompick.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/random/frmRandom.h"
 #include "app/random/randomsets.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
 #include "platform/error.h"
 
 namespace app {

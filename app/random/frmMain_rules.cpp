@@ -1,13 +1,14 @@
 // The main window's rules: the rule-set window opened from the menu and the button, the four
 // boxes stored with the current set, and the current set's aircraft of a side for the flight
 // editor and random clone flights.
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/random/frmDB1.h"
 #include "app/random/frmRandom.h"
 #include "app/random/randomsets.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
 
 namespace app {
 

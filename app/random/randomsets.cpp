@@ -3,10 +3,10 @@
 #include <array>
 #include <optional>
 
+#include "app/common/filehelpers.h"
+#include "app/common/wholenumber.h"
 #include "app/random/frmRandom.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"

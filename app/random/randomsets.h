@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 
 namespace files {
 class TextOutput;

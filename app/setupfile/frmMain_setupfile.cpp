@@ -1,11 +1,13 @@
 // The main window's set-up file commands: File > Save and File > Open with their dialogs, the
 // start-up defaults, the Tools menu's defaults commands, and the saves without a dialog into
 // the last-state and defaults files of the data folder.
+#include "app/common/boxes.h"
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
 #include "app/setupfile/setupreader.h"
 #include "app/setupfile/setupwriter.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "platform/files/folders.h"
 
 namespace app {

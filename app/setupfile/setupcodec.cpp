@@ -1,6 +1,6 @@
 #include "app/setupfile/setupcodec.h"
 
-#include "app/shell/wholenumber.h"
+#include "app/common/wholenumber.h"
 #include "platform/files/ansi.h"
 #include "platform/files/escapes.h"
 

@@ -4,7 +4,7 @@
 // so a line's place and form are stated here alone.
 #include <array>
 
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "app/shell/frmMain.h"
 
 namespace app {

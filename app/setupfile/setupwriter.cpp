@@ -3,15 +3,16 @@
 #include <concepts>
 
 #include "app/briefing/frmBrief.h"
+#include "app/common/boxes.h"
+#include "app/common/flightgrid.h"
+#include "app/common/traps.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/setupfile/setupcodec.h"
 #include "app/setupfile/setuplayout.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 

@@ -1,7 +1,7 @@
 // The main window's design: captions, places, lists and colours as the window is created.
 #include "app/shell/frmMain.h"
 
-#include "app/shell/maker.h"
+#include "app/common/maker.h"
 
 namespace app {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/shell/closebox.h"
-#include "app/shell/program.h"
-#include "app/shell/windowkit.h"
+#include "app/common/closebox.h"
+#include "app/common/program.h"
+#include "app/common/windowkit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -4,12 +4,12 @@
 #include <array>
 #include <string>
 
+#include "app/common/flightgrid.h"
+#include "app/common/text.h"
 #include "app/editors/flight/frmFlight.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/helptopics.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
 
 namespace app {

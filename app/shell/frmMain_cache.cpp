@@ -1,7 +1,8 @@
 // The main window's commands of delivery: the invisible delivery button, the played-mission
 // cache and message commands of the Tools menu, and QMT.
+#include "app/common/boxes.h"
+#include "app/common/traps.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/writer/ground/delivery.h"
 
 namespace app {

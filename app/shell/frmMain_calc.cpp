@@ -3,13 +3,13 @@
 #include <string>
 
 #include "app/briefing/frmBrief.h"
+#include "app/common/flightgrid.h"
+#include "app/common/listnumbers.h"
+#include "app/common/text.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
-#include "app/shell/listnumbers.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 // Leaving the program.
 #include "app/shell/frmMain.h"
 
-#include "app/shell/module1.h"
+#include "app/common/filehelpers.h"
 
 namespace app {
 

@@ -1,7 +1,9 @@
 // The first start and the game's folder.
 #include "app/shell/frmMain.h"
 
-#include "app/shell/module1.h"
+#include "app/common/boxes.h"
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/common/flightgrid.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
 
 namespace app {
 

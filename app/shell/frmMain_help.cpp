@@ -2,11 +2,13 @@
 // the About text, the version box and the readme.
 #include "app/shell/frmMain.h"
 
+#include "app/common/boxes.h"
+#include "app/common/filehelpers.h"
+#include "app/common/maker.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/shell/helptopics.h"
-#include "app/shell/maker.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
-#include "app/shell/wholenumber.h"
 #include "platform/error.h"
 #include "platform/files/paths.h"
 

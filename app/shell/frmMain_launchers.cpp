@@ -6,11 +6,12 @@
 
 #include "app/briefing/frmBrief.h"
 #include "app/briefing/frmVXMB.h"
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/manager/frmVXMM.h"
-#include "app/shell/module1.h"
 #include "platform/error.h"
 #include "platform/files/paths.h"
 

@@ -5,9 +5,11 @@
 #include <array>
 #include <initializer_list>
 
-#include "app/shell/flightgrid.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
+#include "app/common/filehelpers.h"
+#include "app/common/flightgrid.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/writer/flights/clones.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"

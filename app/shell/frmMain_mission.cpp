@@ -1,6 +1,6 @@
 // "Create Mission Now".
 #include "app/shell/frmMain.h"
-#include "app/writer/flights/mission.h"
+#include "app/writer/flights/create.h"
 
 namespace app {
 

@@ -3,10 +3,10 @@
 // choice is reset with a message that explains it.
 #include <string>
 
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
+#include "app/common/listnumbers.h"
+#include "app/common/text.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/listnumbers.h"
-#include "app/shell/module1.h"
 
 namespace app {
 

@@ -3,13 +3,13 @@
 // the chains end because setting a control to the value it has runs nothing.
 #include "app/shell/frmMain.h"
 
+#include "app/common/flightgrid.h"
+#include "app/common/text.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/editors/ground/frmArtAI.h"
-#include "app/shell/flightgrid.h"
-#include "app/random/frmRandom.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/shell/module1.h"
+#include "app/random/frmRandom.h"
 
 namespace app {
 

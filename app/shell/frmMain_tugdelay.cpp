@@ -2,8 +2,9 @@
 // ground enters the mission after its tug, written into the combination catalogue.
 #include "app/shell/frmMain.h"
 
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "platform/error.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"

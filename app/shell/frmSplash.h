@@ -1,6 +1,6 @@
 #pragma once
 // The splash window, on screen while the main window loads.
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

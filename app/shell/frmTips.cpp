@@ -1,6 +1,6 @@
 #include "app/shell/frmTips.h"
 
-#include "app/shell/windowkit.h"
+#include "app/common/windowkit.h"
 
 namespace app {
 

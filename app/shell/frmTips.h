@@ -1,6 +1,6 @@
 #pragma once
 // The help window: numbered help texts and longer messages of every part of the program.
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/shell/program.h"
+#include "app/common/program.h"
 
 namespace app {
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
 #include "app/shell/frmTips.h"
-#include "app/shell/module1.h"
 
 namespace app {
 

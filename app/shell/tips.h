@@ -2,7 +2,7 @@
 // Help texts in the help window: a numbered block of a help file, or any text.
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 
 namespace app {
 

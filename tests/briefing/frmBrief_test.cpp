@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/briefing/frmBrief.h"
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "tests/briefing/brief_fixture.h"
 #include "tests/writer_mission/mission_fixture.h"
 

@@ -10,7 +10,6 @@
 #include <map>
 #include <set>
 
-#include "app/shell/module1.h"
 #include "tests/data/data_folder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <regex>
 
-#include "app/shell/module1.h"
+#include "app/common/filehelpers.h"
 #include "platform/files/folders.h"
 #include "platform/files/textfile.h"
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <set>
 
-#include "app/shell/module1.h"
+#include "app/common/filehelpers.h"
 #include "tests/data/data_folder.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include <regex>
 #include <set>
 
-#include "app/shell/module1.h"
+#include "app/common/filehelpers.h"
+#include "app/common/text.h"
 #include "tests/data/data_folder.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <vector>
 
+#include "app/common/staging.h"
 #include "app/writer/flights/clones.h"
-#include "app/writer/flights/mission.h"
 #include "app/writer/ground/briefingfiles.h"
 #include "app/writer/ground/delivery.h"
 #include "tests/durability/durability_support.h"

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/windowkit.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/windowkit.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 

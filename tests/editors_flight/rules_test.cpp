@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "tests/editors_flight/flight_fixture.h"
 
 namespace flight_test {

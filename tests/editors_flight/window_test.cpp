@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/shell/frmTips.h"
-#include "app/shell/module1.h"
 #include "tests/editors_flight/flight_fixture.h"
 
 namespace flight_test {

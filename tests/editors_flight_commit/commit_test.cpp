@@ -2,7 +2,7 @@
 // counts, and the editor hidden; code applying rows keeps the counts and the editor as they are.
 #include <string>
 
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "tests/editors_flight_commit/commit_fixture.h"
 
 namespace commit_test {

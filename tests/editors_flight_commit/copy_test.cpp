@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "tests/editors_flight_commit/commit_fixture.h"
 
 namespace commit_test {

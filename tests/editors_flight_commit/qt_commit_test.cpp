@@ -1,6 +1,6 @@
 // The flight editor's OK, Cancel and advanced features button in the real Qt host (offscreen):
 // the player's mouse on the real buttons of the modal windows.
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "tests/editors_flight_commit/commit_fixture.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"

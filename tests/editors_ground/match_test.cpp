@@ -1,7 +1,7 @@
 // Matching the parked aircraft with the mission's planes: each side's country from its flights'
 // units, the aircraft suggestion for them, then the flights' own aircraft in the slots of their
 // type, the lowest flight and the player's own flight winning; the box of a failed lookup.
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "tests/editors_ground/ground_support.h"
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/briefing/frmBrief.h"
+#include "app/common/flightgrid.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"

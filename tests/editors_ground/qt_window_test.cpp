@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/windowkit.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/shell/windowkit.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/common/filehelpers.h"
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/shell/frmTips.h"
-#include "app/shell/module1.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Skin and pilot previews, the nose-art rule with its warnings, and the markings boxes.
 #include <filesystem>
 
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "tests/editors_skin/skin_fixture.h"
 
 namespace skin_test {

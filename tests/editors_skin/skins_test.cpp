@@ -1,7 +1,7 @@
 // Skin folders, picture names, void skins and the nose-art rule, on real files.
 #include <gtest/gtest.h>
 
-#include "app/shell/skins.h"
+#include "app/common/skins.h"
 #include "platform/error.h"
 #include "tests/editors_skin/skin_files.h"
 #include "tests/support/program_fixture.h"

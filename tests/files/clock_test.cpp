@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/shell/module1.h"
+#include "app/common/traps.h"
 #include "platform/clock/clock.h"
 #include "tests/support/program_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "app/shell/startup.h"
 #include "gui/qt_host.h"
 #include "platform/files/paths.h"

@@ -4,6 +4,7 @@
 // button.
 #include <gtest/gtest.h>
 
+#include "app/common/filehelpers.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/frmTips.h"
 #include "app/shell/helptopics.h"

@@ -2,6 +2,7 @@
 // affixes, the wizard's record fields, and the current-set and options files.
 #include <gtest/gtest.h>
 
+#include "app/common/filehelpers.h"
 #include "platform/files/textfile.h"
 #include "tests/random/random_support.h"
 

@@ -9,7 +9,6 @@
 
 #include "app/editors/flight/frmFlight.h"
 #include "app/random/frmDB1.h"
-#include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/caption_fit.h"

@@ -10,7 +10,6 @@
 #include "app/random/frmRandom.h"
 #include "app/random/randomsets.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "platform/error.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/program_fixture.h"

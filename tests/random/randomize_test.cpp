@@ -9,12 +9,13 @@
 #include <set>
 
 #include "app/briefing/frmBrief.h"
+#include "app/common/flightgrid.h"
+#include "app/common/staging.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/setupfile/setupwriter.h"
-#include "app/shell/flightgrid.h"
-#include "app/writer/flights/mission.h"
+#include "app/writer/flights/create.h"
 #include "tests/random/random_support.h"
 #include "tests/writer_mission/mission_fixture.h"
 

@@ -2,9 +2,9 @@
 // way to a new set and the general description.
 #include <gtest/gtest.h>
 
+#include "app/common/filehelpers.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/frmTips.h"
-#include "app/shell/module1.h"
 #include "tests/random/random_support.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
+#include "app/common/flightgrid.h"
 #include "app/random/frmRandom.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/startup.h"
 #include "tests/setupfile/setup_support.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/common/flightgrid.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/random/frmRandom.h"
 #include "app/setupfile/setupreader.h"
 #include "app/setupfile/setupwriter.h"
-#include "app/shell/flightgrid.h"
 #include "tests/setupfile/setup_support.h"
 #include "tests/support/line_ends.h"
 

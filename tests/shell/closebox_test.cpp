@@ -1,7 +1,7 @@
 // The greyed close box of the windows that are left only through their own buttons.
 #include <gtest/gtest.h>
 
-#include "app/shell/closebox.h"
+#include "app/common/closebox.h"
 #include "platform/ui/controls.h"
 #include "tests/support/program_fixture.h"
 

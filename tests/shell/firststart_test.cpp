@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/shell/module1.h"
+#include "app/common/filehelpers.h"
 #include "platform/files/paths.h"
 #include "tests/shell/shell_support.h"
 

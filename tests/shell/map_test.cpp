@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "tests/shell/shell_support.h"
 
 namespace {

@@ -5,7 +5,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/shell/module1.h"
+#include "app/common/boxes.h"
+#include "app/common/filehelpers.h"
+#include "app/common/randompick.h"
+#include "app/common/text.h"
+#include "app/common/timestamps.h"
+#include "app/common/traps.h"
 #include "platform/clock/clock.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"

@@ -5,9 +5,9 @@
 #include <map>
 #include <optional>
 
+#include "app/common/flightgrid.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
-#include "app/shell/flightgrid.h"
 #include "tests/shell/shell_support.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The player's side: the side colours, every row applied again through the flight editor,
 // the silent colouring of the start, the flags of code-driven changes on every way out, and
 // Play For Enemy Team.
-#include "app/shell/flightgrid.h"
-#include "app/shell/module1.h"
+#include "app/common/filehelpers.h"
+#include "app/common/flightgrid.h"
 #include "app/shell/frmTips.h"
 #include "platform/error.h"
 #include "tests/shell_grids/grids_support.h"

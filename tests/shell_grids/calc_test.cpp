@@ -1,5 +1,5 @@
 // The aircraft calculator's report, and Clear Grid on its own and as a step of Clear Settings.
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "app/shell/frmTips.h"
 #include "tests/shell_grids/grids_support.h"
 

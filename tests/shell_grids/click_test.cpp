@@ -1,7 +1,7 @@
 // A flight row into the flight editor: a click or Enter on the flight grid loads the row of the
 // three grids into the flight editor and the advanced features window and shows the editor;
 // code that applies rows (gInteractive False) gets them loaded and nothing shown.
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "tests/shell_grids/grids_support.h"
 
 namespace grids_test {

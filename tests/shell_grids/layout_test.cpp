@@ -1,8 +1,9 @@
 // The flight grids as the start-up leaves them: frames, headers, alignments, the built-in
 // flights cell by cell with the side colours, the defaults of the three grids, the plane counts
 // and the view boxes.
+#include "app/common/flightgrid.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/shell/flightgrid.h"
+#include "app/shell/flightrows.h"
 #include "tests/shell_grids/grids_support.h"
 
 namespace grids_test {

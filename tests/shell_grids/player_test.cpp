@@ -1,5 +1,5 @@
 // The player flight and position rules, with their messages word for word.
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "tests/shell_grids/grids_support.h"
 
 namespace grids_test {

@@ -3,7 +3,8 @@
 // and a switch of teams. Screenshots go to the build folder.
 #include <QTableWidget>
 
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
+#include "app/shell/flightrows.h"
 #include "tests/gui/hosted.h"
 #include "tests/shell_grids/grids_support.h"
 #include "tests/support/qt_program.h"

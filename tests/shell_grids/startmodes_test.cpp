@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 
 namespace grids_test {
 namespace {

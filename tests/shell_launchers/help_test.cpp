@@ -2,8 +2,8 @@
 // the mission-type instructions, the About text, the version box, the readme and the web page.
 #include <filesystem>
 
-#include "app/shell/maker.h"
-#include "app/shell/module1.h"
+#include "app/common/filehelpers.h"
+#include "app/common/maker.h"
 #include "tests/shell_launchers/launchers_support.h"
 
 namespace {

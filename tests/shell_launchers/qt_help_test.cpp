@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "app/common/filehelpers.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
-#include "app/shell/module1.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "platform/clock/clock.h"
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"

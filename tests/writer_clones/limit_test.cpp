@@ -2,8 +2,8 @@
 // and the reset of the flight grid's clone columns when the map or the mission type changes.
 #include <functional>
 
+#include "app/common/flightgrid.h"
 #include "app/editors/flight/frmFlight.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/startup.h"
 #include "tests/writer_clones/clones_fixture.h"
 

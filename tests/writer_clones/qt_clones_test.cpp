@@ -1,8 +1,8 @@
 // Clone flights in the real Qt host (offscreen): the player gives a flight clones in the flight
 // editor's window, presses its OK, then "Create Mission Now"; the mission holds the clones.
 
+#include "app/common/flightgrid.h"
 #include "app/editors/flight/frmFlight.h"
-#include "app/shell/flightgrid.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 #include "tests/writer_clones/clones_fixture.h"

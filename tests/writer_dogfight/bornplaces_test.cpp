@@ -7,8 +7,8 @@
 // The golden files in golden/<set-up>/ were written by this test and checked line by line
 // against the spawn files, the rule set and the dogfight names. To write them anew after a
 // deliberate change: ALDEV_WRITE_GOLDEN=1 build/tests/test_writer_dogfight, then review the diff.
+#include "app/common/flightgrid.h"
 #include "app/random/frmRandom.h"
-#include "app/shell/flightgrid.h"
 #include "app/writer/ground/bornplaces.h"
 #include "tests/support/tempdir.h"
 #include "tests/writer_ground/ground_fixture.h"

@@ -1,8 +1,8 @@
 // "Create Mission Now" before and after the writing: the checks that refuse a creation, the
 // warnings with OK and Cancel, the result in the help window, and failures that deliver
 // nothing and show no success.
-#include "app/shell/flightgrid.h"
-#include "app/shell/module1.h"
+#include "app/common/filehelpers.h"
+#include "app/common/flightgrid.h"
 #include "platform/files/folders.h"
 #include "tests/writer_mission/mission_fixture.h"
 

@@ -1,7 +1,7 @@
 // A creation that meets a damaged data file: one box that names the file, the record and the
 // field; the staged missions stay as they were; no success text; the program goes on.
-#include "app/shell/datafiles.h"
-#include "app/shell/module1.h"
+#include "app/common/boxes.h"
+#include "app/common/datafiles.h"
 #include "app/writer/flights/syntax.h"
 #include "tests/writer_mission/mission_fixture.h"
 

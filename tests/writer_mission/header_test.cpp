@@ -1,5 +1,5 @@
 // [MAIN] of the three files and the player's wing.
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "app/common/staging.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
+#include "app/writer/flights/create.h"
 #include "app/writer/flights/frmTracker.h"
-#include "app/writer/flights/mission.h"
 #include "app/writer/flights/syntax.h"
 #include "tests/support/golden.h"
 #include "tests/support/program_fixture.h"

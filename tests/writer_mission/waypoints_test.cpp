@@ -1,7 +1,7 @@
 // Waypoint sections: the line rules one by one (names, indexes, targets, offsets, heights) and
 // whole routes written from templates of a test's own on the second map.
+#include "app/common/flightgrid.h"
 #include "app/editors/flight/frmFlight.h"
-#include "app/shell/flightgrid.h"
 #include "app/writer/flights/waypoints.h"
 #include "platform/error.h"
 #include "tests/writer_mission/mission_fixture.h"

@@ -1,6 +1,6 @@
 // Wing sections: the keys of each wing, per-plane settings, random choices and the start delay.
+#include "app/common/flightgrid.h"
 #include "app/editors/flight/frmSkin.h"
-#include "app/shell/flightgrid.h"
 #include "app/writer/flights/wings.h"
 #include "platform/error.h"
 #include "tests/writer_mission/mission_fixture.h"

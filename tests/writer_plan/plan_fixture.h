@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/writer/flights/frmTracker.h"
 #include "app/writer/flights/plan.h"
 #include "tests/support/program_fixture.h"

@@ -4,8 +4,8 @@
 // its four value labels and shows it, and OK and Cancel only hide it.
 #include <cstdint>
 
-#include "app/shell/closebox.h"
-#include "app/shell/program.h"
+#include "app/common/closebox.h"
+#include "app/common/program.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -4,11 +4,10 @@
 
 #include <string>
 
-#include "app/shell/frmMain.h"
+#include "app/common/filehelpers.h"
+#include "app/common/windowkit.h"
 #include "app/shell/helptopics.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
-#include "app/shell/windowkit.h"
 
 namespace app {
 

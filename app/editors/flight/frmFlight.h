@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "app/shell/closebox.h"
-#include "app/shell/flightrows.h"
-#include "app/shell/program.h"
-#include "app/shell/windowkit.h"
+#include "app/common/closebox.h"
+#include "app/common/program.h"
+#include "app/common/rowsides.h"
+#include "app/common/windowkit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -2,12 +2,12 @@
 // side, and the two scroll lists that help to find an entry in them.
 #include <string>
 
+#include "app/common/flightgrid.h"
+#include "app/common/listnumbers.h"
+#include "app/common/traps.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/listnumbers.h"
-#include "app/shell/module1.h"
 #include "platform/files/textfile.h"
 
 namespace app {

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/common/flightgrid.h"
+#include "app/common/listnumbers.h"
+#include "app/common/rowsides.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/listnumbers.h"
-#include "app/shell/module1.h"
 #include "platform/error.h"
 
 namespace app {

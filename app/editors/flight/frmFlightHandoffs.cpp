@@ -1,10 +1,10 @@
 // The windows that the flight editor opens over itself, each prepared with the flight's values:
 // the advanced features window, the clone spacing diagram and the aircraft database.
+#include "app/common/traps.h"
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
 #include "app/random/frmDB1.h"
-#include "app/shell/module1.h"
 
 namespace app {
 

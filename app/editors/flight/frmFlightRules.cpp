@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/common/filehelpers.h"
+#include "app/common/flightgrid.h"
+#include "app/common/listnumbers.h"
+#include "app/common/text.h"
 #include "app/editors/flight/frmFlight.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/listnumbers.h"
-#include "app/shell/module1.h"
 #include "platform/files/textfile.h"
 
 namespace app {

@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
+#include "app/common/windowkit.h"
 #include "app/shell/helptopics.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
-#include "app/shell/windowkit.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"
 

@@ -6,8 +6,8 @@
 // group's controls (check boxes as 0 or 1, lists as their selected index).
 #include <array>
 
-#include "app/shell/closebox.h"
-#include "app/shell/program.h"
+#include "app/common/closebox.h"
+#include "app/common/program.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "app/common/filehelpers.h"
+#include "app/common/flightgrid.h"
+#include "app/common/randompick.h"
+#include "app/common/skins.h"
+#include "app/common/traps.h"
+#include "app/common/windowkit.h"
 #include "app/editors/flight/frmFlight.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/helptopics.h"
-#include "app/shell/module1.h"
-#include "app/shell/skins.h"
 #include "app/shell/tips.h"
-#include "app/shell/windowkit.h"
 
 namespace app {
 

@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
+#include "app/common/randompick.h"
+#include "app/common/wholenumber.h"
+#include "app/common/windowkit.h"
 #include "app/shell/helptopics.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
-#include "app/shell/wholenumber.h"
-#include "app/shell/windowkit.h"
 #include "platform/error.h"
 
 namespace app {

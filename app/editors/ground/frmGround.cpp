@@ -2,10 +2,11 @@
 // buttons, OK, Cancel, the hidden Load Grid button, the help buttons and the debug panel.
 #include "app/editors/ground/frmGround.h"
 
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
+#include "app/common/windowkit.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
-#include "app/shell/windowkit.h"
 
 namespace app {
 

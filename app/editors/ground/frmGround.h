@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/closebox.h"
-#include "app/shell/program.h"
+#include "app/common/closebox.h"
+#include "app/common/program.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

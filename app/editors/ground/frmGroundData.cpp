@@ -7,9 +7,9 @@
 // category keeps its "Default" and "Remove" entries.
 #include <optional>
 
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
 
 namespace app {
 

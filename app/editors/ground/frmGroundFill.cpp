@@ -5,11 +5,12 @@
 #include <algorithm>
 
 #include "app/briefing/frmBrief.h"
+#include "app/common/flightgrid.h"
+#include "app/common/randompick.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/shell/flightgrid.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/tools/glyphcode/form1.h"
 
-#include "app/shell/windowkit.h"
+#include "app/common/windowkit.h"
 #include "app/tools/glyphcode/convert.h"
 
 namespace glyphcode {

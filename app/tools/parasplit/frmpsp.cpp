@@ -1,6 +1,6 @@
 #include "app/tools/parasplit/frmpsp.h"
 
-#include "app/shell/windowkit.h"
+#include "app/common/windowkit.h"
 #include "app/tools/parasplit/convert.h"
 
 namespace parasplit {

@@ -2,7 +2,7 @@
 // map's flight-assign file, and the list of bases each side uses.
 #include <array>
 
-#include "app/shell/module1.h"
+#include "app/common/filehelpers.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
 #include "platform/files/textfile.h"

@@ -6,10 +6,12 @@
 #include <set>
 #include <vector>
 
+#include "app/common/boxes.h"
+#include "app/common/filehelpers.h"
+#include "app/common/staging.h"
+#include "app/common/traps.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/writer/flights/frmTracker.h"
-#include "app/writer/flights/mission.h"
 #include "app/writer/flights/plansteps.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"

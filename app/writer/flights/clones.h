@@ -6,7 +6,7 @@
 // of the flight grid's clone columns when the map or the mission type changes.
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "app/writer/flights/plan.h"
 #include "platform/files/textfile.h"
 

@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/common/boxes.h"
+#include "app/common/combinations.h"
+#include "app/common/filehelpers.h"
+#include "app/common/randompick.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/random/frmDB1.h"
-#include "app/shell/module1.h"
 #include "app/writer/flights/clones.h"
-#include "app/writer/flights/mission.h"
-#include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plansteps.h"
 #include "app/writer/flights/waypoints.h"
 #include "app/writer/flights/wings.h"

@@ -1,11 +1,14 @@
 // "Create Mission Now": the checks before a creation, the creation and its result.
-#include "app/shell/datafiles.h"
+#include "app/common/combinations.h"
+#include "app/common/datafiles.h"
+#include "app/common/maker.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/helptopics.h"
-#include "app/shell/maker.h"
-#include "app/shell/module1.h"
 #include "app/shell/tips.h"
-#include "app/writer/flights/mission.h"
+#include "app/writer/flights/create.h"
+#include "app/writer/flights/header.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
 
@@ -100,14 +103,6 @@ private:
 };
 
 } // namespace
-
-bool IsCombinationAircraft(const std::string& aircraft) {
-  for (const char* mark : {"(Ace)", "(Special)", "(Carrier)", "(Drone)", "(Remote)"})
-    if (IsInString(mark, aircraft)) return true;
-  return false;
-}
-
-std::string StagingFolder(Program& program) { return program.gDataFolder + "staging\\"; }
 
 bool IsGridEmpty(Program& program) {
   bool empty = false;

@@ -6,7 +6,7 @@
 // It is rebuilt by every "Create Mission Now" and never shown.
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -5,11 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/datafiles.h"
+#include "app/common/boxes.h"
+#include "app/common/datafiles.h"
+#include "app/common/filehelpers.h"
+#include "app/common/staging.h"
+#include "app/common/traps.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/writer/flights/clones.h"
-#include "app/writer/flights/mission.h"
+#include "app/writer/flights/header.h"
 #include "app/writer/flights/plansteps.h"
 #include "app/writer/flights/syntax.h"
 #include "app/writer/flights/wings.h"

@@ -1,9 +1,10 @@
 // The flight lookups: what the flight grid shows (names as the flight editor lists them) turned
 // into what the mission file needs (class names, loadout codes, regiment codes, skill digits).
-#include "app/shell/datafiles.h"
-#include "app/shell/flightrows.h"
+#include "app/common/datafiles.h"
+#include "app/common/rowsides.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
 #include "platform/files/textfile.h"

@@ -2,24 +2,11 @@
 
 namespace app {
 
-std::string ReplaceAll(std::string text, const std::string& find, const std::string& with) {
-  if (find.empty()) return text;
-  for (std::size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + with.size()))
-    text.replace(at, find.size(), with);
-  return text;
-}
-
 std::string ReplaceFirst(std::string text, const std::string& find, const std::string& with) {
   if (find.empty()) return text;
   const std::size_t at = text.find(find);
   if (at != std::string::npos) text.replace(at, find.size(), with);
   return text;
-}
-
-std::string TrimBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string TrimRight(std::string text) {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "platform/error.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #pragma once
 // What the plan steps share among themselves: quick access to the flight grid and the plan
 // table.
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/writer/flights/frmTracker.h"
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/shell/datafiles.h"
+#include "app/common/datafiles.h"
 
 namespace app {
 

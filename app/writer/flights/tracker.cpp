@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/shell/datafiles.h"
-#include "app/shell/module1.h"
+#include "app/common/datafiles.h"
+#include "app/common/filehelpers.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
 #include "platform/ui/dialogs.h"

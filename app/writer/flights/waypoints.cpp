@@ -5,15 +5,18 @@
 #include <cctype>
 #include <vector>
 
+#include "app/common/boxes.h"
+#include "app/common/filehelpers.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/editors/flight/frmFlight.h"
-#include "app/shell/module1.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
 #include "app/writer/ground/groundsections.h"
-#include "platform/files/paths.h"
 #include "platform/error.h"
+#include "platform/files/paths.h"
 
 namespace app {
 

@@ -1,10 +1,13 @@
 // Wing sections: what the game needs to know of each wing before its route.
 #include "app/writer/flights/wings.h"
 
+#include "app/common/filehelpers.h"
+#include "app/common/randompick.h"
+#include "app/common/skins.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
-#include "app/shell/module1.h"
-#include "app/shell/skins.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
 #include "app/writer/flights/waypoints.h"

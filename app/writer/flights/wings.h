@@ -4,7 +4,7 @@
 // and start delay, each followed by the wing's waypoint section.
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "platform/files/textfile.h"
 
 namespace app {

@@ -3,14 +3,15 @@
 #include <set>
 #include <vector>
 
+#include "app/common/datafiles.h"
+#include "app/common/filehelpers.h"
+#include "app/common/staging.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
 #include "app/manager/frmVXMMf.h"
 #include "app/random/frmRandom.h"
 #include "app/random/randomsets.h"
-#include "app/shell/datafiles.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/writer/flights/mission.h"
-#include "app/writer/flights/missiontext.h"
 #include "app/writer/ground/bornplaces.h"
 
 namespace app {

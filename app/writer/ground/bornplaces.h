@@ -5,7 +5,7 @@
 // place whose list stayed empty away from both sides.
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "platform/files/textfile.h"
 
 namespace app {

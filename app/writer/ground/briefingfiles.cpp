@@ -5,12 +5,14 @@
 
 #include "app/briefing/briefingfile.h"
 #include "app/briefing/frmBrief.h"
-#include "app/shell/flightgrid.h"
+#include "app/common/boxes.h"
+#include "app/common/filehelpers.h"
+#include "app/common/flightgrid.h"
+#include "app/common/staging.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
-#include "app/writer/flights/mission.h"
-#include "app/writer/flights/missiontext.h"
 #include "platform/files/rewrite.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 // The briefing files of a created mission, one each beside the staged single, coop and
 // dogfight mission files: the menu name, the summary shown before the mission and the briefing
 // text, from the custom briefing, its automatic header and the map's default briefing.
-#include "app/shell/program.h"
+#include "app/common/program.h"
 
 namespace files {
 class FileSet;

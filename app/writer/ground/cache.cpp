@@ -4,8 +4,9 @@
 #include <system_error>
 #include <vector>
 
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/writer/ground/delivery.h"
 #include "app/writer/ground/deliverysteps.h"
 #include "platform/files/folders.h"

@@ -3,9 +3,10 @@
 // as a moving chief when the force file has one for it, otherwise as a static ship.
 #include <functional>
 
-#include "app/shell/flightgrid.h"
+#include "app/common/filehelpers.h"
+#include "app/common/flightgrid.h"
+#include "app/common/text.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/groundsections.h"
 

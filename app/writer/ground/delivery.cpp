@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/common/filehelpers.h"
+#include "app/common/staging.h"
+#include "app/common/timestamps.h"
+#include "app/common/wholenumber.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
-#include "app/writer/flights/mission.h"
 #include "app/writer/ground/deliverysteps.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"

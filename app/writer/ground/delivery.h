@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 
 namespace app {
 

@@ -1,6 +1,7 @@
 #include "app/writer/ground/deliverysteps.h"
 
-#include "app/shell/module1.h"
+#include "app/common/boxes.h"
+#include "app/common/filehelpers.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"

@@ -2,11 +2,12 @@
 // found through the mission type's group index, with the objective placeholders of a group's
 // first line filled, placeholder lines and the scenery of absent flights left out, and night
 // lights written only by night (fires and smoke also in bad weather).
+#include "app/common/filehelpers.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
 #include "app/writer/flights/frmTracker.h"
-#include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/groundsections.h"
 #include "platform/files/paths.h"

@@ -3,8 +3,8 @@
 // or replaces its class by the slot's choice; a static aircraft then takes its side's country.
 #include <string>
 
+#include "app/common/text.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/writer/flights/missiontext.h"
 #include "app/writer/ground/postprocess.h"
 #include "app/writer/ground/postprocesskit.h"
 #include "platform/error.h"

@@ -6,8 +6,9 @@
 // and objective boxes.
 #include <vector>
 
+#include "app/common/filehelpers.h"
+#include "app/common/text.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/writer/flights/frmTracker.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/bornplaces.h"

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/common/text.h"
 #include "app/editors/ground/frmArtAI.h"
-#include "app/writer/flights/missiontext.h"
 #include "app/writer/ground/postprocess.h"
 #include "app/writer/ground/postprocesskit.h"
 #include "platform/error.h"

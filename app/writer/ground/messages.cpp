@@ -2,9 +2,9 @@
 // that carry the program's messages, switched off and on from the Tools menu.
 #include <stdexcept>
 
+#include "app/common/filehelpers.h"
+#include "app/common/staging.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/writer/flights/mission.h"
 #include "app/writer/ground/delivery.h"
 #include "app/writer/ground/deliverysteps.h"
 #include "platform/files/folders.h"

@@ -1,9 +1,11 @@
 // The objectives of a created mission's [Target] section: the default objectives of the mission
 // type, copied as objective groups of the map with the objective text each asks for, and the
 // ground-attack objectives written from one flight's point of view.
+#include "app/common/filehelpers.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
 #include "app/writer/flights/frmTracker.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/targetside.h"

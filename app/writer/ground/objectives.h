@@ -3,7 +3,7 @@
 // mission type and the ground-attack objectives of one flight's point of view.
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "app/writer/ground/groundsections.h"
 #include "platform/files/textfile.h"
 

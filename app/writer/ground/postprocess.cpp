@@ -1,16 +1,17 @@
 // The ground post-processing of one staged mission file: the editors' matching and suggestions
 // as the main window's boxes ask, then one walk over the file that rewrites the object lines of
 // the three ground sections through a work copy.
-#include "app/writer/flights/missiontext.h"
+#include "app/common/text.h"
 #include "app/writer/ground/postprocess.h"
 
 #include <set>
 #include <string>
 
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/writer/flights/syntax.h"
 #include "app/writer/ground/postprocesskit.h"
 #include "platform/files/rewrite.h"

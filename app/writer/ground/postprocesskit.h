@@ -3,7 +3,7 @@
 // mission line is read.
 #include <string>
 
-#include "app/shell/module1.h"
+#include "app/common/text.h"
 
 namespace app::groundkit {
 

@@ -1,9 +1,10 @@
 // The hand-off to QMT, the outside mission-tuning tool: starting it on the delivered single
 // mission, carrying the tuned mission over to coop play and the cache, its location, and the
 // copy of the generator's data files into its folder.
+#include "app/common/filehelpers.h"
+#include "app/common/traps.h"
 #include "app/manager/conversions.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
 #include "app/writer/ground/delivery.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"

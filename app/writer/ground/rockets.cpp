@@ -4,12 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "app/common/filehelpers.h"
+#include "app/common/randompick.h"
+#include "app/common/text.h"
+#include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
 #include "app/writer/flights/clones.h"
-#include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/rockets.h"
 #include "platform/files/paths.h"

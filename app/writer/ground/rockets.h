@@ -3,7 +3,7 @@
 // the rockets editor's settings.
 #include <string>
 
-#include "app/shell/program.h"
+#include "app/common/program.h"
 #include "platform/files/textfile.h"
 
 namespace app {

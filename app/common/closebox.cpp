@@ -1,4 +1,4 @@
-#include "app/shell/closebox.h"
+#include "app/common/closebox.h"
 
 namespace app {
 

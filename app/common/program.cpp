@@ -1,4 +1,4 @@
-#include "app/shell/program.h"
+#include "app/common/program.h"
 
 namespace app {
 

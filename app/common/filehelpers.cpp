@@ -1,55 +1,19 @@
-#include "app/shell/module1.h"
+#include "app/common/filehelpers.h"
 
-#include <cmath>
-#include <cstdio>
 #include <optional>
 
+#include "app/common/boxes.h"
+#include "app/common/traps.h"
 #include "platform/files/ansi.h"
 #include "platform/files/folders.h"
 #include "platform/files/valuefile.h"
 
 namespace app {
 
-bool IsInString(const std::string& find, const std::string& text) {
-  if (find.empty()) return false;
-  return text.find(find) != std::string::npos;
-}
-
-bool ContainsAny(const std::string& text, std::initializer_list<const char*> words) {
-  for (const char* word : words)
-    if (IsInString(word, text)) return true;
-  return false;
-}
-
 bool FileExists(const std::string& path) { return files::exists(path); }
-
-std::int16_t RandomIndex(Program& program, const ui::ListControl& list, int lo, int hi) {
-  platform::DateTime now = program.clock().now();
-  program.random().stir(now.secondsOfDay() + static_cast<double>(now.dayNumber()));
-  double r = program.random().next();
-  double result;
-  if (lo == 0 && hi == 0) {
-    result = std::floor(list.ListCount() * r + 1) - 1;
-  } else if (lo != 0 && hi != 0) {
-    result = std::floor((hi - lo + 1) * r + lo);
-  } else if (lo != 0) {
-    result = std::floor(list.ListCount() * r + lo + 1) - 1;
-  } else {
-    result = std::floor((hi + 1) * r + 1) - 1;
-  }
-  return static_cast<std::int16_t>(result);
-}
 
 std::int16_t CountFiles(const std::string& pattern) {
   return static_cast<std::int16_t>(files::listNames(pattern).size());
-}
-
-std::string MakeTimeStamp(Program& program) {
-  platform::DateTime now = program.clock().now();
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour,
-                now.minute, now.second);
-  return stamp;
 }
 
 std::string OneLineFile(const std::string& path, bool doWrite, const std::string& value) {
@@ -172,41 +136,6 @@ std::string RegistryFolder(Program& program, const std::string& key) {
       },
       [&](const std::exception&) { result = "VXNOTHING"; });
   return result;
-}
-
-std::string FailureCause(const std::exception& error) {
-  if (const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error))
-    return "Error " + std::to_string(runtime->Number()) + ": " + runtime->what();
-  return error.what();
-}
-
-void FileErrorBox(Program& program, int kind, const std::string& where) {
-  static const char* const words[] = {"writing", "reading", "Handling"};
-  static const char* const titles[] = {"File Write Error", "File Read Error", "File Handling Error"};
-  if (kind < 0 || kind > 2) kind = kFileHandling;
-  ui::MsgBox(program, std::string("There was an error during File ") + words[kind] + ". Error Code: " + where,
-             ui::Buttons::OK, ui::Icon::Critical, titles[kind]);
-}
-
-void FileNotFoundShutdown(Program& program, const std::string& fileName) {
-  ui::MsgBox(program,
-             "The File '" + fileName + "' was not found, or file data is corrupt.\r\nThis application may terminate.",
-             ui::Buttons::OK, ui::Icon::Critical, "File Not Found Error");
-  ++program.dataFailures;
-  // A creation under way still reads these windows; they close when it ends.
-  if (program.creating > 0) {
-    program.pendingShutdown = fileName;
-    return;
-  }
-  CloseForMissingFile(program);
-}
-
-void CloseForMissingFile(Program& program) {
-  for (const char* name : {"frmFlight", "frmMain"})
-    if (ui::Form* form = program.findLoaded(name)) form->Hide();
-  for (const char* name : {"frmFlight", "frmRandom", "frmRockets", "frmTracker", "frmDB1", "frmSkin", "frmClone",
-                           "frmBrief", "frmTips", "frmVXMM", "frmVXMMf", "frmVXMB", "frmArtAI", "frmGround"})
-    program.UnloadByName(name);
 }
 
 } // namespace app

@@ -1,8 +1,8 @@
 // Checked records of the data files and the failures of data files.
-#include "app/shell/datafiles.h"
+#include "app/common/datafiles.h"
 
-#include "app/shell/module1.h"
-#include "app/shell/wholenumber.h"
+#include "app/common/boxes.h"
+#include "app/common/wholenumber.h"
 #include "platform/files/folders.h"
 #include "platform/ui/dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/flightgrid.h"
+#include "app/common/flightgrid.h"
 
 namespace app {
 

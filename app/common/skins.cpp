@@ -1,6 +1,7 @@
-#include "app/shell/skins.h"
+#include "app/common/skins.h"
 
-#include "app/shell/module1.h"
+#include "app/common/filehelpers.h"
+#include "app/common/randompick.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
 #include "platform/files/textfile.h"

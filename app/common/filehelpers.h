@@ -1,0 +1,30 @@
+#pragma once
+// File tests, line reading and writing, text tables, numbered text blocks, one-line value files
+// and the registry's folders, used by every part of the program.
+#include <cstdint>
+#include <string>
+
+#include "app/common/program.h"
+#include "platform/files/textfile.h"
+#include "platform/ui/controls.h"
+
+namespace app {
+
+bool FileExists(const std::string& path);
+std::int16_t CountFiles(const std::string& pattern);
+// The value of a one-line value file, or writes it; a value that Windows-1252 cannot hold is
+// kept in UTF-8 after the byte-order mark, so that every value reads back as it was written.
+std::string OneLineFile(const std::string& path, bool doWrite, const std::string& value = "");
+std::string ReadLine(files::TextInput& file);
+void WriteLine(files::TextOutput& file, const std::string& text);
+void LoadListFromFile(Program& program, ui::ListControl& list, const std::string& fileName);
+std::string LoadTranslation(Program& program, const std::string& file, int index);
+std::int16_t InverseLoadTranslation(Program& program, const std::string& file, const std::string& value);
+std::string GetVXText(Program& program, const std::string& file, int n);
+void MakeEmptyFile(Program& program, const std::string& path);
+// The folder that the value "directory" of a key of the local machine names, as the registry
+// gives it; "VXNOTHING" when the key or the value is missing, the value does not fit the
+// registry's buffer of 256 characters, or the folder does not exist. Traps its errors.
+std::string RegistryFolder(Program& program, const std::string& key);
+
+} // namespace app

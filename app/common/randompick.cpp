@@ -1,0 +1,24 @@
+#include "app/common/randompick.h"
+
+#include <cmath>
+
+namespace app {
+
+std::int16_t RandomIndex(Program& program, const ui::ListControl& list, int lo, int hi) {
+  platform::DateTime now = program.clock().now();
+  program.random().stir(now.secondsOfDay() + static_cast<double>(now.dayNumber()));
+  double r = program.random().next();
+  double result;
+  if (lo == 0 && hi == 0) {
+    result = std::floor(list.ListCount() * r + 1) - 1;
+  } else if (lo != 0 && hi != 0) {
+    result = std::floor((hi - lo + 1) * r + lo);
+  } else if (lo != 0) {
+    result = std::floor(list.ListCount() * r + lo + 1) - 1;
+  } else {
+    result = std::floor((hi + 1) * r + 1) - 1;
+  }
+  return static_cast<std::int16_t>(result);
+}
+
+} // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+// Random picks from a list.
+#include <cstdint>
+
+#include "app/common/program.h"
+#include "platform/ui/controls.h"
+
+namespace app {
+
+std::int16_t RandomIndex(Program& program, const ui::ListControl& list, int lo, int hi);
+
+} // namespace app

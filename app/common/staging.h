@@ -1,0 +1,17 @@
+#pragma once
+// The staging folder, where a creation writes its files, and the names of the staged files.
+#include <string>
+
+#include "app/common/program.h"
+
+namespace app {
+
+inline constexpr const char* kSingleMissionFile = "0_VXMGSingleMission.mis";
+inline constexpr const char* kCoopMissionFile = "0_VXMGCoopMission.mis";
+inline constexpr const char* kDogfightMissionFile = "0_VXMGDogfightMission.mis";
+inline constexpr const char* kSeedsUsedFile = "0_SeedsUsedList.ini";
+
+// The data folder's staging folder, where a creation writes its files.
+std::string StagingFolder(Program& program);
+
+} // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// Text operations shared by every part of the program, done as the mission and briefing files'
+// lines need them: blanks are the only white space, replacements cover every occurrence.
+#include <initializer_list>
+#include <string>
+
+namespace app {
+
+bool IsInString(const std::string& find, const std::string& text);
+// Whether the text holds any of the words.
+bool ContainsAny(const std::string& text, std::initializer_list<const char*> words);
+// Every occurrence of find replaced by with; an empty find replaces nothing.
+std::string ReplaceAll(std::string text, const std::string& find, const std::string& with);
+// Without leading and trailing blanks (blanks only, as the mission files use them).
+std::string TrimBlanks(const std::string& text);
+
+} // namespace app
