@@ -95,6 +95,8 @@ private:
   std::string databaseFile(const std::string& name) const;
   // The idle wizard's first press: a new set file and the questions. Whether a run started.
   bool startNewSet();
+  // The questions that decide the set's steps; the first step.
+  int askFirstStep(const std::string& instructions);
   void finishSet();
   void stepSize(bool steps);
   void rightClickCancel(int button);

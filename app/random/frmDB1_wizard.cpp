@@ -58,6 +58,86 @@ bool allDigits(const std::string& text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// Every step's text of the instructions file; a damaged file stops here, before anything is
+// written.
+std::array<std::string, kSteps> stepTexts(Program& p, const std::string& instructions) {
+  std::array<std::string, kSteps> steps;
+  for (int step = 0; step < kSteps; ++step) {
+    steps[static_cast<std::size_t>(step)] = GetVXText(p, instructions, step);
+    if (steps[static_cast<std::size_t>(step)].compare(0, 4, marker(step)) != 0)
+      throw platform::RuntimeError(platform::errInvalidCall, "No text of step " + std::to_string(step));
+  }
+  return steps;
+}
+
+// The set numbers in use: a set file of the number, or the number in the rule-set catalogue.
+class SetNumbers {
+public:
+  explicit SetNumbers(Program& p) : p_(p) {
+    const std::string catalogue = RandomSetsFile(p, "trans_Set.ini");
+    if (!FileExists(catalogue)) return;
+    files::TextInput in(catalogue);
+    while (in.moreRecords()) listed_.push_back(in.readLine());
+  }
+  bool inUse(int n) const {
+    return FileExists(RuleSetFile(p_, n)) || std::find(listed_.begin(), listed_.end(), std::to_string(n)) != listed_.end();
+  }
+  // The first number from 10000 up that no set uses.
+  int firstFree() const {
+    int proposed = kFirstCustomSet;
+    while (inUse(proposed))
+      if (++proposed > kLastSetNumber) throw platform::RuntimeError(platform::errOverflow, "Overflow");
+    return proposed;
+  }
+
+private:
+  Program& p_;
+  std::vector<std::string> listed_;
+};
+
+// The set file the user names in the save dialog, the free number proposed; nothing when the
+// dialog is cancelled.
+std::optional<std::string> chooseSetFile(Program& p, int proposed) {
+  ui::CommonDialog& dialog = p.form<frmMain>().dlgFile;
+  dialog.FileName = RuleSetFile(p, proposed);
+  dialog.Filter = "Configuration File (*.ini)|*.ini|All Files (*.*)|*.*";
+  dialog.DialogTitle = "Create New Rule Set (DO NOT CHANGE FILE NAME FORMAT)";
+  dialog.InitDir = p.gDataFolder + "RandomSets";
+  dialog.Flags = cdlOFNOverwritePrompt;
+  const bool cancelError = dialog.CancelError;
+  dialog.CancelError = true;
+  const bool chosen = TrappedWith([&] { dialog.ShowSave(); }, [](const std::exception&) {});
+  dialog.CancelError = cancelError;
+  if (!chosen || dialog.FileName.empty()) return std::nullopt;
+  return dialog.FileName;
+}
+
+// Why the chosen file can be no new set ("" when it can), its number into setNo.
+std::string setFileRefusal(Program& p, const std::string& path, const SetNumbers& numbers, int& setNo) {
+  const std::string name = files::nameOf(path);
+  const std::string digits = StripAffixes(name, "rnd_set", ".ini");
+  // Only "rnd_set", the number in plain digits and ".ini" name a set that the catalogue finds.
+  if (name.compare(0, 7, "rnd_set") != 0 || name.size() < 11 || name.compare(name.size() - 4, 4, ".ini") != 0 ||
+      !allDigits(digits) || (digits.size() > 1 && digits[0] == '0'))
+    return "You cannot deviate from the Rule Set file naming convention. You will need to start the Rule Set "
+           "making process over.";
+  if (digits.size() > 5 || std::stol(digits) > kLastSetNumber)
+    throw platform::RuntimeError(platform::errOverflow, "Overflow");
+  setNo = std::stoi(digits);
+  if (setNo < kFirstCustomSet)
+    return "You cannot overwrite an original VXMG Rule Set, which are those numbered under 10000. You will need "
+           "to start the Rule Set making process over.";
+  // The catalogue looks for a set's file in the RandomSets folder only.
+  std::error_code same;
+  if (!std::filesystem::equivalent(files::hostPath(files::folderOf(path)), files::hostPath(RandomSetsFolder(p)), same))
+    return "Rule Sets are kept in the data folder's RandomSets folder. You will need to start the Rule Set "
+           "making process over.";
+  if (numbers.inUse(setNo))
+    return "Rule Set number " + digits + " is in use already. You will need to start the Rule Set making "
+           "process over.";
+  return "";
+}
+
 } // namespace
 
 void frmDB1::stepSize(bool steps) {
@@ -93,101 +173,53 @@ void frmDB1::cmdNewRule_Click() {
 bool frmDB1::startNewSet() {
   Program& p = program_;
   const std::string instructions = RandomSetsFile(p, "instructions.ini");
-  // Every step's text is there before anything is written: a damaged file stops here.
-  std::array<std::string, kSteps> steps;
-  for (int step = 0; step < kSteps; ++step) {
-    steps[static_cast<std::size_t>(step)] = GetVXText(p, instructions, step);
-    if (steps[static_cast<std::size_t>(step)].compare(0, 4, marker(step)) != 0)
-      throw platform::RuntimeError(platform::errInvalidCall, "No text of step " + std::to_string(step));
-  }
+  const std::array<std::string, kSteps> steps = stepTexts(p, instructions);
   ShowTipText(p, GetVXText(p, instructions, kIntroduction), "");
 
-  // The first number from 10000 up that no set uses.
-  const std::string catalogue = RandomSetsFile(p, "trans_Set.ini");
-  std::vector<std::string> listed;
-  if (FileExists(catalogue)) {
-    files::TextInput in(catalogue);
-    while (in.moreRecords()) listed.push_back(in.readLine());
-  }
-  auto inUse = [&](int n) {
-    return FileExists(RuleSetFile(p, n)) || std::find(listed.begin(), listed.end(), std::to_string(n)) != listed.end();
-  };
-  int proposed = kFirstCustomSet;
-  while (inUse(proposed)) {
-    if (++proposed > kLastSetNumber) throw platform::RuntimeError(platform::errOverflow, "Overflow");
-  }
-
-  ui::CommonDialog& dialog = p.form<frmMain>().dlgFile;
-  dialog.FileName = RuleSetFile(p, proposed);
-  dialog.Filter = "Configuration File (*.ini)|*.ini|All Files (*.*)|*.*";
-  dialog.DialogTitle = "Create New Rule Set (DO NOT CHANGE FILE NAME FORMAT)";
-  dialog.InitDir = p.gDataFolder + "RandomSets";
-  dialog.Flags = cdlOFNOverwritePrompt;
-  const bool cancelError = dialog.CancelError;
-  dialog.CancelError = true;
-  const bool chosen = TrappedWith([&] { dialog.ShowSave(); }, [](const std::exception&) {});
-  dialog.CancelError = cancelError;
+  const SetNumbers numbers(p);
+  const std::optional<std::string> path = chooseSetFile(p, numbers.firstFree());
   auto stayIdle = [&] {
     cmdCancel.setEnabled(true);
     cmdOK.setEnabled(true);
     return false;
   };
-  if (!chosen || dialog.FileName.empty()) return stayIdle();
-
-  const std::string path = dialog.FileName;
-  const std::string name = files::nameOf(path);
-  auto refuse = [&](const std::string& text) {
-    ui::MsgBox(p, text, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
+  if (!path) return stayIdle();
+  int setNo = 0;
+  if (const std::string refusal = setFileRefusal(p, *path, numbers, setNo); !refusal.empty()) {
+    ui::MsgBox(p, refusal, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
     return stayIdle();
-  };
-  const std::string digits = StripAffixes(name, "rnd_set", ".ini");
-  // Only "rnd_set", the number in plain digits and ".ini" name a set that the catalogue finds.
-  if (name.compare(0, 7, "rnd_set") != 0 || name.size() < 11 || name.compare(name.size() - 4, 4, ".ini") != 0 ||
-      !allDigits(digits) || (digits.size() > 1 && digits[0] == '0'))
-    return refuse("You cannot deviate from the Rule Set file naming convention. You will need to start the Rule Set "
-                  "making process over.");
-  if (digits.size() > 5 || std::stol(digits) > kLastSetNumber)
-    throw platform::RuntimeError(platform::errOverflow, "Overflow");
-  const int setNo = std::stoi(digits);
-  if (setNo < kFirstCustomSet)
-    return refuse("You cannot overwrite an original VXMG Rule Set, which are those numbered under 10000. You will need "
-                  "to start the Rule Set making process over.");
-  // The catalogue looks for a set's file in the RandomSets folder only.
-  std::error_code same;
-  if (!std::filesystem::equivalent(files::hostPath(files::folderOf(path)), files::hostPath(RandomSetsFolder(p)), same))
-    return refuse("Rule Sets are kept in the data folder's RandomSets folder. You will need to start the Rule Set "
-                  "making process over.");
-  if (inUse(setNo))
-    return refuse("Rule Set number " + digits + " is in use already. You will need to start the Rule Set making "
-                  "process over.");
+  }
 
   setFile_ = std::make_unique<files::TextOutput>(RuleSetFile(p, setNo));
   mSetPath = RuleSetFile(p, setNo);
   mSetNo = static_cast<std::int16_t>(setNo);
   cmdCancel.setEnabled(false);
   cmdOK.setEnabled(false);
+  cmdNewRule.setCaption(steps[static_cast<std::size_t>(askFirstStep(instructions))]);
+  stepSize(true);
+  return true;
+}
 
+// The questions that decide the set's steps: a team restriction, and then one or two criteria
+// for each team or for the aircraft. Gives the first step.
+int frmDB1::askFirstStep(const std::string& instructions) {
   auto ask = [&](int prompt, const char* title) {
-    return ui::MsgBox(p, GetVXText(p, instructions, prompt), ui::Buttons::YesNo, ui::Icon::Question, title) ==
-                   ui::Answer::Yes
+    return ui::MsgBox(program_, GetVXText(program_, instructions, prompt), ui::Buttons::YesNo, ui::Icon::Question,
+                      title) == ui::Answer::Yes
                ? Reply::Yes
                : Reply::No;
   };
-  int first = 0;
   mRestrictAnswer = ask(kRestrictQuestion, "Select Team Restriction or No Restriction");
   if (mRestrictAnswer == Reply::Yes) {
     mAircraftAnswer = Reply::None;
     mRedAnswer = ask(kRedQuestion, "Select One or Two Red/Allied Criteria");
-    first = mRedAnswer == Reply::Yes ? 0 : 4;
+    const int first = mRedAnswer == Reply::Yes ? 0 : 4;
     mBlueAnswer = ask(kBlueQuestion, "Select One or Two Blue/Axis Criteria");
-  } else {
-    mAircraftAnswer = ask(kAircraftQuestion, "Select One or Two Aircraft Criteria");
-    mRedAnswer = mBlueAnswer = Reply::None;
-    first = mAircraftAnswer == Reply::Yes ? 6 : 8;
+    return first;
   }
-  cmdNewRule.setCaption(steps[static_cast<std::size_t>(first)]);
-  stepSize(true);
-  return true;
+  mAircraftAnswer = ask(kAircraftQuestion, "Select One or Two Aircraft Criteria");
+  mRedAnswer = mBlueAnswer = Reply::None;
+  return mAircraftAnswer == Reply::Yes ? 6 : 8;
 }
 
 void frmDB1::finishSet() {
