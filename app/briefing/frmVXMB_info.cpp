@@ -7,6 +7,7 @@
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/manager/missionlookups.h"
 #include "platform/error.h"
 
@@ -21,16 +22,6 @@ constexpr const char* kCrLf = "\r\n";
 bool shownDecoded(const std::string& entry) {
   return entry.find("\\u") != std::string::npos && entry.rfind('[', 0) != 0 &&
          !(!entry.empty() && entry.back() == ']');
-}
-
-// A small whole number of a mission value, in the range first..last; else the mission holds
-// a value that the tables have no word for.
-int tableNumber(const std::string& value, int first, int last) {
-  if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos)
-    throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
-  const int number = std::stoi(value);
-  if (number < first || number > last) throw platform::RuntimeError(platform::errSubscript, "Subscript out of range");
-  return number;
 }
 
 // The digit of a wing name's character as a number; other characters count 0.
@@ -150,7 +141,7 @@ void frmVXMB::GetMissionInfo(const std::string& misFile) {
         if (IsInString("MAP ", line))
           got.map = MyTranslation1(GetMapText(p, value("MAP "), dataFile("trans_Map.ini"), dataFile("Map.ini")), 30, 32);
         if (IsInString("TIME ", line)) got.time = DecimalTimeText(value("TIME "));
-        if (IsInString("CloudType ", line)) got.weather = Word(41 + tableNumber(value("CloudType "), 0, 6));
+        if (IsInString("CloudType ", line)) got.weather = Word(41 + TableIndex(value("CloudType "), 0, 6));
         if (IsInString("CloudHeight ", line)) got.cloudHeight = MetersText(value("CloudHeight "));
         if (IsInString("player ", line)) playerWing = value("player ");
         if (IsInString("army ", line)) {
@@ -158,7 +149,7 @@ void frmVXMB::GetMissionInfo(const std::string& misFile) {
           sideRead = true;
         }
         if (IsInString("playerNum ", line)) {
-          got.position = Word(48 + tableNumber(value("playerNum "), 0, 3));
+          got.position = Word(48 + TableIndex(value("playerNum "), 0, 3));
           positionRead = true;
         }
       } else if (!playerWing.empty() && section == "[" + playerWing + "]") {

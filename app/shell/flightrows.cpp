@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/common/flightgrid.h"
-#include "app/common/listnumbers.h"
+#include "app/common/wholenumber.h"
 #include "app/common/windowkit.h"
 #include "app/shell/frmMain.h"
 
@@ -23,10 +23,8 @@ void UpdateFlightCountGrid(Program& program) {
     if (flights.TextMatrix(r, kGridPlanes).empty()) flights.setTextMatrix(r, kGridPlanes, "0");
     // Only a damaged set-up file holds a cell that is no number; it counts 0. Wide, then kept
     // within the 16 bits that the count is stored in.
-    long planes = 0;
-    long clones = 0;
-    if (!flightnumbers::whole(flights.TextMatrix(r, kGridPlanes), planes)) planes = 0;
-    if (!flightnumbers::whole(flights.TextMatrix(r, kGridClones), clones)) clones = 0;
+    const long planes = PlainWhole(flights.TextMatrix(r, kGridPlanes)).value_or(0);
+    const long clones = PlainWhole(flights.TextMatrix(r, kGridClones)).value_or(0);
     const long long count = std::clamp<long long>(static_cast<long long>(planes) * (static_cast<long long>(clones) + 1),
                                                   INT16_MIN, INT16_MAX);
     counts.setTextMatrix(r, kCountCol, std::to_string(count));

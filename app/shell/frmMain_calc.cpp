@@ -4,7 +4,7 @@
 
 #include "app/briefing/frmBrief.h"
 #include "app/common/flightgrid.h"
-#include "app/common/listnumbers.h"
+#include "app/common/wholenumber.h"
 #include "app/common/text.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/shell/flightrows.h"
@@ -36,7 +36,7 @@ void frmMain::cmdCalc_Click() {
   for (int row = 1; row <= kGridFlights; ++row) {
     const bool own = row <= kSideFlights;
     const int r = own ? row : row - kSideFlights;
-    auto number = [&](ui::Grid& grid, int c) { return static_cast<long long>(flightnumbers::leading(grid.TextMatrix(row, c))); };
+    auto number = [&](ui::Grid& grid, int c) { return static_cast<long long>(LeadingWhole(grid.TextMatrix(row, c))); };
     const std::string aircraft = flxVXMB.TextMatrix(row, kGridAircraft);
     const long long delay = number(flxVXMB, kGridDelay);
     const long long clones = number(flxVXMB, kGridClones);

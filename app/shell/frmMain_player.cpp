@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/common/flightgrid.h"
-#include "app/common/listnumbers.h"
+#include "app/common/wholenumber.h"
 #include "app/common/text.h"
 #include "app/shell/frmMain.h"
 
@@ -73,7 +73,7 @@ void frmMain::cmbPlayPosition_Click() {
   const bool chosen = f >= 1;
   const std::string planeCell = chosen ? flxVXMB.TextMatrix(f, kGridPlanes) : std::string();
   // A damaged plane cell counts as its leading number rather than stopping the rule.
-  const long planes = flightnumbers::leading(planeCell);
+  const long planes = LeadingWhole(planeCell);
   auto pos = [this] { return cmbPlayPosition.ListIndex(); };
 
   if (chosen && planeCell > "1" && isAceFlight(flxVXMB.TextMatrix(f, kGridAircraft)) && (pos() + 1 > planes || pos() == 0)) {

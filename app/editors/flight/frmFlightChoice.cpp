@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/common/flightgrid.h"
-#include "app/common/listnumbers.h"
+#include "app/common/wholenumber.h"
 #include "app/common/traps.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
@@ -138,9 +138,9 @@ void frmFlight::cmbAirScroll_Click() {
         for (int n = 0; n <= entry; ++n) line = in.readLine();
       },
       [](const std::exception&) {});
-  long index = 0;
-  if (!read || !flightnumbers::whole(line, index) || index < 0 || index >= cmbAircraft.ListCount()) return;
-  cmbAircraft.setListIndex(static_cast<int>(index));
+  const std::optional<long> index = read ? PlainWhole(line) : std::nullopt;
+  if (!index || *index < 0 || *index >= cmbAircraft.ListCount()) return;
+  cmbAircraft.setListIndex(static_cast<int>(*index));
 }
 
 void frmFlight::cmbCountry_Click() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/common/flightgrid.h"
-#include "app/common/listnumbers.h"
+#include "app/common/wholenumber.h"
 #include "app/common/rowsides.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -78,13 +78,12 @@ void loadValue(const Cell& cell, const std::string& value) {
     cell.list->setText(value);
     return;
   }
-  long number = 0;
-  if (!flightnumbers::whole(value, number))
-    throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
+  const std::optional<long> number = PlainWhole(value);
+  if (!number) throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");
   if (cell.how == Stored::Index)
-    cell.list->setListIndex(static_cast<int>(number));
+    cell.list->setListIndex(static_cast<int>(*number));
   else
-    cell.box->setValue(static_cast<int>(number));
+    cell.box->setValue(static_cast<int>(*number));
 }
 
 void writeCell(ui::Grid& grid, int row, int column, const Cell& cell) {
@@ -103,12 +102,12 @@ constexpr int kDupBoxes = 18;
 
 bool frmFlight::HoldsStoredValue(bool cloneGrid, int column, const std::string& value) {
   const Cell cell = cloneGrid ? cloneColumn(*this, column) : flightColumn(*this, column);
-  long number = 0;
   switch (cell.how) {
     case Stored::Text: return cell.list->FindExact(value) >= 0;
-    case Stored::Index:
-      return flightnumbers::whole(value, number) && std::to_string(number) == value && number >= 0 &&
-             number < cell.list->ListCount();
+    case Stored::Index: {
+      const std::optional<long> number = PlainWhole(value);
+      return number && std::to_string(*number) == value && *number >= 0 && *number < cell.list->ListCount();
+    }
     case Stored::Check: return value == "0" || value == "1";
   }
   return false;

@@ -6,7 +6,7 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
-#include "app/common/listnumbers.h"
+#include "app/common/wholenumber.h"
 #include "app/common/text.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/frmMain.h"
@@ -16,8 +16,8 @@ namespace app {
 
 void frmFlight::showGroupTotal() {
   // Wide: the largest clone limit times four aircraft does not fit sixteen bits.
-  const long long clones = flightnumbers::leading(cmbCloneNo.Text());
-  const long long planes = flightnumbers::leading(cmbNumber.Text());
+  const long long clones = LeadingWhole(cmbCloneNo.Text());
+  const long long planes = LeadingWhole(cmbNumber.Text());
   lblFltTotal.setCaption(std::to_string((clones + 1) * planes));
 }
 
@@ -56,8 +56,7 @@ void frmFlight::cmbCloneTakeOff_Click() {
   frmMain& main = program_.form<frmMain>();
   const std::string number =
       LoadTranslation(program_, mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex());
-  long missionType = 0;
-  if (!flightnumbers::whole(number, missionType)) missionType = 0;
+  const long missionType = PlainWhole(number).value_or(0);
   std::string path = mapFolder + std::to_string(missionType) + "_movelanding.ini";
   if (!FileExists(path)) path = mapFolder + "0_movelanding.ini";
   if (!FileExists(path)) return;

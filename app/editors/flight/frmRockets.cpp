@@ -1,12 +1,12 @@
 #include "app/editors/flight/frmRockets.h"
 
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/common/windowkit.h"
 #include "app/shell/helptopics.h"
 #include "app/shell/tips.h"
@@ -24,25 +24,6 @@ constexpr int kPanelHeight = 3615;
 constexpr int kFieldLeft = 3000;   // lists and boxes to the right of their labels
 constexpr int kLabelWidth = 2820;
 constexpr int kWideList = 3375;    // room for the longest rocket type and target
-
-// A grid cell as a whole number, as a 16-bit value; nothing when the cell does not hold one
-// (a damaged set-up file can put anything there).
-std::optional<int> cellNumber(const std::string& text) {
-  std::size_t i = 0, end = text.size();
-  while (i < end && text[i] == ' ') ++i;
-  while (end > i && text[end - 1] == ' ') --end;
-  bool negative = false;
-  if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  if (i == end || end - i > 6) return std::nullopt;
-  long value = 0;
-  for (; i < end; ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
-    value = value * 10 + (text[i] - '0');
-  }
-  if (negative) value = -value;
-  if (value < INT16_MIN || value > INT16_MAX) return std::nullopt;
-  return static_cast<int>(value);
-}
 
 } // namespace
 
@@ -228,7 +209,7 @@ void frmRockets::SaveRocketGrid() {
 }
 
 bool frmRockets::HoldsGridValue(int row, int col, const std::string& value) const {
-  const std::optional<int> number = cellNumber(value);
+  const std::optional<int> number = Whole16(value);
   if (row < 1 || row > kGroups || col < 1 || col > kColumns || !number || std::to_string(*number) != value)
     return false;
   const Column control = column(row - 1, col);
@@ -242,7 +223,7 @@ void frmRockets::LoadRocketGrid() {
   for (int g = 0; g < kGroups; ++g) {
     for (int c = 1; c <= kColumns; ++c) {
       Column control = column(g, c);
-      std::optional<int> value = cellNumber(flxr.TextMatrix(g + 1, c));
+      std::optional<int> value = Whole16(flxr.TextMatrix(g + 1, c));
       if (!value) continue;
       if (control.box) {
         if (*value == 0 || *value == 1) control.box->setValue(*value);

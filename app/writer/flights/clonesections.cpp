@@ -10,6 +10,7 @@
 #include "app/common/randompick.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/random/frmDB1.h"
@@ -36,7 +37,7 @@ long long fit32(long long value) {
 }
 
 long long whole32(const std::string& text) {
-  const std::optional<long long> value = WholeOf(text);
+  const std::optional<long long> value = RoundedWhole(text);
   if (!value) throw platform::RuntimeError(platform::errTypeMismatch, "'" + text + "' is not a whole number");
   return fit32(*value);
 }
@@ -89,7 +90,7 @@ void catalogueRecord(Program& program, const std::string& aircraft, std::string&
 // The code of a loadout, searched from the aircraft's first loadout record on.
 std::string loadoutCode(Program& program, const std::string& firstLoadout, const std::string& loadout) {
   files::TextInput in(program.gDataFolder + "fd_Weapons.ini");
-  const long long first = WholeOf(firstLoadout).value_or(0);
+  const long long first = RoundedWhole(firstLoadout).value_or(0);
   std::string name, code;
   for (long long record = 1; record <= first && in.moreRecords(); ++record) {
     name = in.readText();

@@ -4,7 +4,6 @@
 // that finish it: bases and flight types, second parts, write order, empty rows, wing names,
 // heights and start delays. Each step works on the table as the build leaves it for it.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "app/common/program.h"
@@ -87,11 +86,9 @@ int MissionTypeNumber(Program& program);
 std::string MapFolder(Program& program);
 
 // A text read as a whole number within the 16-bit range, as the build reads grid cells and
-// list texts: blanks around it are allowed, a fraction is rounded half to even. Anything else
-// raises a PlanError whose text names `what` and the text.
+// list texts (RoundedWhole): blanks around it are allowed, a fraction is rounded half to even.
+// Anything else raises a PlanError whose text names `what` and the text.
 std::int16_t PlanWhole(const std::string& text, const std::string& what);
-// The same reading kept wide, for values beyond the 16-bit range; nothing when no number.
-std::optional<long long> WholeOf(const std::string& text);
 // A sum or difference kept as a 16-bit value; outside the range a PlanError naming `what`.
 std::int16_t PlanInRange(long value, const std::string& what);
 

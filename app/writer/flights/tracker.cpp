@@ -9,6 +9,7 @@
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
 #include "platform/ui/dialogs.h"
@@ -18,29 +19,6 @@ namespace app {
 using namespace plan;
 
 namespace {
-
-// A whole number as the run time converts a text: blanks around it, a sign, digits and a
-// fraction rounded half to even. Nothing when the text is no number; kept wide.
-std::optional<long long> wholeOf(const std::string& text) {
-  std::size_t i = 0, end = text.size();
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (i < end && blank(text[i])) ++i;
-  while (end > i && blank(text[end - 1])) --end;
-  bool negative = false;
-  if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long whole = 0;
-  int digits = 0;
-  for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
-    if (whole < 1'000'000'000'000LL) whole = whole * 10 + (text[i] - '0');
-  double fraction = 0;
-  if (i < end && text[i] == '.') {
-    double scale = 0.1;
-    for (++i; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++digits, scale /= 10) fraction += (text[i] - '0') * scale;
-  }
-  if (digits == 0 || i != end) return std::nullopt;
-  if (fraction > 0.5 || (fraction == 0.5 && whole % 2 == 1)) ++whole;
-  return negative ? -whole : whole;
-}
 
 constexpr long long kLow16 = -32768, kHigh16 = 32767;
 
@@ -190,10 +168,8 @@ void buildTable(Program& program) {
 
 } // namespace
 
-std::optional<long long> WholeOf(const std::string& text) { return wholeOf(text); }
-
 std::int16_t PlanWhole(const std::string& text, const std::string& what) {
-  const std::optional<long long> value = wholeOf(text);
+  const std::optional<long long> value = RoundedWhole(text);
   if (!value) throw PlanError(platform::errTypeMismatch, what + " ('" + text + "') is not a whole number.");
   if (*value < kLow16 || *value > kHigh16)
     throw PlanError(platform::errOverflow, what + " (" + text + ") is outside the range of -32768 to 32767.");

@@ -2,13 +2,13 @@
 #include "app/writer/flights/waypoints.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/missiontext.h"
@@ -23,18 +23,6 @@ namespace app {
 using namespace plan;
 
 namespace {
-
-// A signed whole number of any size the coordinates need; anything else is error 13.
-long long wholeNumber(const std::string& text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  if (i == text.size() || text.size() - i > 15)
-    throw platform::RuntimeError(platform::errTypeMismatch, "'" + text + "' is not a whole number");
-  for (std::size_t k = i; k < text.size(); ++k)
-    if (!std::isdigit(static_cast<unsigned char>(text[k])))
-      throw platform::RuntimeError(platform::errTypeMismatch, "'" + text + "' is not a whole number");
-  return std::stoll(text);
-}
 
 bool oneOf(const std::string& text, std::initializer_list<const char*> values) {
   for (const char* v : values)
@@ -108,7 +96,7 @@ std::string replaceNames(const std::string& text, const std::vector<FlightName>&
 std::string raiseIndex(const std::string& line) {
   const std::size_t blank = line.rfind(' ');
   const std::string index = blank == std::string::npos ? line : line.substr(blank + 1);
-  const long long value = wholeNumber(index);
+  const long long value = SignedWhole(index);
   if (index.empty() || index[0] == '-' || index[0] == '+')
     throw platform::RuntimeError(platform::errTypeMismatch, "'" + index + "' is no waypoint index");
   return line.substr(0, line.size() - index.size()) + std::to_string(value + 1);
@@ -129,7 +117,7 @@ std::string moveCoordinate(const std::string& value, long long by) {
   const std::size_t dot = value.find('.');
   if (dot == std::string::npos)
     throw platform::RuntimeError(platform::errTypeMismatch, "'" + value + "' is no coordinate");
-  return std::to_string(wholeNumber(value.substr(0, dot)) + by) + value.substr(dot);
+  return std::to_string(SignedWhole(value.substr(0, dot)) + by) + value.substr(dot);
 }
 
 // A take-off or landing line cut to its first five fields ("  TYPE x y height speed").
@@ -377,8 +365,8 @@ std::string OffsetWaypoint(const std::string& line, const std::string& dx, const
     throw platform::RuntimeError(platform::errInvalidCall, "a waypoint line has fewer than three blanks");
   const std::string x = TrimBlanks(text.substr(first + 1, second - first - 1));
   const std::string y = TrimBlanks(text.substr(second + 1, third - second - 1));
-  return "  " + text.substr(0, first) + " " + moveCoordinate(x, wholeNumber(dx)) + " " +
-         moveCoordinate(y, wholeNumber(dy)) + text.substr(third);
+  return "  " + text.substr(0, first) + " " + moveCoordinate(x, SignedWhole(dx)) + " " +
+         moveCoordinate(y, SignedWhole(dy)) + text.substr(third);
 }
 
 void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, RouteContext& route,
