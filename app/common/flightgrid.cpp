@@ -1,11 +1,13 @@
 #include "app/common/flightgrid.h"
 
+#include "app/common/wholenumber.h"
+
 namespace app {
 
 std::optional<int> StartModeOf(const std::string& cell) {
-  for (int mode = 0; mode <= kLastStartMode; ++mode)
-    if (cell == std::to_string(mode)) return mode;
-  return std::nullopt;
+  const std::optional<long> mode = WrittenWhole(cell);
+  if (!mode || *mode < 0 || *mode > kLastStartMode) return std::nullopt;
+  return static_cast<int>(*mode);
 }
 
 namespace {

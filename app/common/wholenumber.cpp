@@ -73,6 +73,12 @@ std::optional<int> Whole16(const std::string& text) {
   return static_cast<int>(read.value);
 }
 
+std::optional<long> WrittenWhole(const std::string& text) {
+  const std::optional<long> value = PlainWhole(text);
+  if (!value || std::to_string(*value) != text) return std::nullopt;
+  return value;
+}
+
 int TableIndex(const std::string& text, int first, int last) {
   const WholeRead read = ReadWhole(text, {.maxDigits = 2, .lo = first, .hi = last});
   if (read.fault == WholeFault::NoNumber) throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch");

@@ -56,6 +56,10 @@ long LeadingWhole(const std::string& text);
 // 16-bit range; nothing otherwise.
 std::optional<int> Whole16(const std::string& text);
 
+// A whole number exactly as the program writes one: a minus when negative, digits without a
+// leading zero, nothing around them ("7", never "07", "+7" or " 7"); nothing otherwise.
+std::optional<long> WrittenWhole(const std::string& text);
+
 // A small table index: one or two digits and nothing else, from first to last; error 13 when
 // it is no such number, 9 outside the range.
 int TableIndex(const std::string& text, int first, int last);

@@ -33,11 +33,8 @@ std::string trimBlanks(const std::string& text) {
 
 // "0" to "30" exactly: decimal, no sign, no leading zero, no point.
 bool isDelay(const std::string& text) {
-  if (text.empty() || text.size() > 2) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  if (text.size() == 2 && text[0] == '0') return false;
-  return std::stoi(text) <= kLongestDelay;
+  const std::optional<long> delay = WrittenWhole(text);
+  return delay && *delay >= 0 && *delay <= kLongestDelay;
 }
 
 // First and last record numbers in fd_ComboAircraft.ini of the run of "special" aircraft.
@@ -84,7 +81,7 @@ void frmMain::mnuAdvancedTugDelay_Click() {
       answer = trimBlanks(ui::InputBox(p, prompt, "Change Tug Delay When Taking Off", "5"));
       if (answer.empty()) return;
     } while (!isDelay(answer));
-    const int delay = std::stoi(answer);
+    const int delay = static_cast<int>(*WrittenWhole(answer));
 
     const Range range = specialRange(dataFile("fd_Aircraft.ini"));
     // The catalogue and tugDelay.ini change together, so that the two always agree.

@@ -34,39 +34,40 @@ struct Case {
   const char* leading;   // LeadingWhole
   const char* cell16;    // Whole16
   const char* index;     // TableIndex, 0 to 6
+  const char* written;   // WrittenWhole
 };
 
 TEST(WholeNumbers, EachReaderKeepsItsRule) {
   const Case cases[] = {
-      {"5", "5", "5", "5", "5", "5", "5", "5"},
-      {" 5\t", "5", "5", "error 13", "5", "5", "none", "error 13"},
-      {"  5  ", "5", "5", "error 13", "5", "5", "5", "error 13"},
-      {"-7", "-7", "-7", "-7", "-7", "-7", "-7", "error 13"},
-      {"+7", "error 13", "7", "7", "7", "7", "7", "error 13"},
-      {"", "error 13", "none", "error 13", "none", "0", "none", "error 13"},
-      {"   ", "error 13", "none", "error 13", "none", "0", "none", "error 13"},
-      {"-", "error 13", "none", "error 13", "none", "0", "none", "error 13"},
-      {"- 5", "error 13", "none", "error 13", "none", "0", "none", "error 13"},
-      {"2.5", "error 13", "2", "error 13", "none", "2", "none", "error 13"},
-      {"3.5", "error 13", "4", "error 13", "none", "3", "none", "error 13"},
-      {"-3.51", "error 13", "-4", "error 13", "none", "-3", "none", "error 13"},
-      {"12abc", "error 13", "none", "error 13", "none", "12", "none", "error 13"},
-      {"7", "7", "7", "7", "7", "7", "7", "error 9"},
-      {"06", "6", "6", "6", "6", "6", "6", "6"},
-      {"32767", "32767", "32767", "32767", "32767", "32767", "32767", "error 13"},
-      {"-32768", "-32768", "-32768", "-32768", "-32768", "-32768", "-32768", "error 13"},
-      {"32768", "error 6", "32768", "32768", "32768", "32768", "none", "error 13"},
-      {"123456", "error 13", "123456", "123456", "123456", "123456", "none", "error 13"},
-      {"0000001", "error 13", "1", "1", "1", "1", "none", "error 13"},
+      {"5", "5", "5", "5", "5", "5", "5", "5", "5"},
+      {" 5\t", "5", "5", "error 13", "5", "5", "none", "error 13", "none"},
+      {"  5  ", "5", "5", "error 13", "5", "5", "5", "error 13", "none"},
+      {"-7", "-7", "-7", "-7", "-7", "-7", "-7", "error 13", "-7"},
+      {"+7", "error 13", "7", "7", "7", "7", "7", "error 13", "none"},
+      {"", "error 13", "none", "error 13", "none", "0", "none", "error 13", "none"},
+      {"   ", "error 13", "none", "error 13", "none", "0", "none", "error 13", "none"},
+      {"-", "error 13", "none", "error 13", "none", "0", "none", "error 13", "none"},
+      {"- 5", "error 13", "none", "error 13", "none", "0", "none", "error 13", "none"},
+      {"2.5", "error 13", "2", "error 13", "none", "2", "none", "error 13", "none"},
+      {"3.5", "error 13", "4", "error 13", "none", "3", "none", "error 13", "none"},
+      {"-3.51", "error 13", "-4", "error 13", "none", "-3", "none", "error 13", "none"},
+      {"12abc", "error 13", "none", "error 13", "none", "12", "none", "error 13", "none"},
+      {"7", "7", "7", "7", "7", "7", "7", "error 9", "7"},
+      {"06", "6", "6", "6", "6", "6", "6", "6", "none"},
+      {"32767", "32767", "32767", "32767", "32767", "32767", "32767", "error 13", "32767"},
+      {"-32768", "-32768", "-32768", "-32768", "-32768", "-32768", "-32768", "error 13", "-32768"},
+      {"32768", "error 6", "32768", "32768", "32768", "32768", "none", "error 13", "32768"},
+      {"123456", "error 13", "123456", "123456", "123456", "123456", "none", "error 13", "123456"},
+      {"0000001", "error 13", "1", "1", "1", "1", "none", "error 13", "none"},
       {"123456789012345", "error 13", "123456789012345", "123456789012345", "123456789012345", "123456789012345",
-       "none", "error 13"},
+       "none", "error 13", "123456789012345"},
       {"1234567890123456", "error 13", "1234567890123456", "error 13", "1234567890123456", "1234567890123456", "none",
-       "error 13"},
+       "error 13", "1234567890123456"},
       {"-9223372036854775808", "error 13", "-9223372036854775808", "error 13", "-9223372036854775808",
-       "-9223372036854775808", "none", "error 13"},
-      {"99999999999999999999", "error 13", "9223372036854775807", "error 13", "none", "0", "none", "error 13"},
+       "-9223372036854775808", "none", "error 13", "-9223372036854775808"},
+      {"99999999999999999999", "error 13", "9223372036854775807", "error 13", "none", "0", "none", "error 13", "none"},
       // Two signs make no number.
-      {"+-5", "error 13", "none", "error 13", "none", "0", "none", "error 13"},
+      {"+-5", "error 13", "none", "error 13", "none", "0", "none", "error 13", "none"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("text \"" + c.text + "\"");
@@ -77,6 +78,7 @@ TEST(WholeNumbers, EachReaderKeepsItsRule) {
     EXPECT_EQ(outcome([&] { return app::LeadingWhole(c.text); }), c.leading);
     EXPECT_EQ(outcome([&] { return app::Whole16(c.text); }), c.cell16);
     EXPECT_EQ(outcome([&] { return app::TableIndex(c.text, 0, 6); }), c.index);
+    EXPECT_EQ(outcome([&] { return app::WrittenWhole(c.text); }), c.written);
   }
 }
 

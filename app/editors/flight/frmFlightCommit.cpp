@@ -105,8 +105,8 @@ bool frmFlight::HoldsStoredValue(bool cloneGrid, int column, const std::string& 
   switch (cell.how) {
     case Stored::Text: return cell.list->FindExact(value) >= 0;
     case Stored::Index: {
-      const std::optional<long> number = PlainWhole(value);
-      return number && std::to_string(*number) == value && *number >= 0 && *number < cell.list->ListCount();
+      const std::optional<long> number = WrittenWhole(value);
+      return number && *number >= 0 && *number < cell.list->ListCount();
     }
     case Stored::Check: return value == "0" || value == "1";
   }

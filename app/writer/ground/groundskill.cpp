@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common/text.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/writer/ground/postprocess.h"
 #include "app/writer/ground/postprocesskit.h"
@@ -22,12 +23,11 @@ const char* sideWord(int side) { return side == 0 ? "red" : "blue"; }
 // A list holding a number as its text: digits only and within 16 bits, as the lists' values are.
 int listNumber(const ui::ComboBox& list, const std::string& what, int side) {
   const std::string text = list.Text();
-  bool digits = !text.empty() && text.size() <= 5;
-  for (char c : text) digits = digits && c >= '0' && c <= '9';
-  if (!digits || std::stol(text) > 32767)
+  const WholeRead read = ReadWhole(text, {.maxDigits = 5, .hi = 32767});
+  if (read.fault != WholeFault::None)
     throw platform::RuntimeError(platform::errTypeMismatch,
                                  std::string("the ") + sideWord(side) + " " + what + " \"" + text + "\" is not a number");
-  return static_cast<int>(std::stol(text));
+  return static_cast<int>(read.value);
 }
 
 // Hours and minutes as minutes; a 16-bit value, as the game reads it.
