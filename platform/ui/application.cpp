@@ -1,12 +1,22 @@
 #include "platform/ui/application.h"
 
+#include <cstdio>
+
 #include "platform/error.h"
 
 namespace ui {
 
 namespace {
+// Events the host runs (and modal windows) under way.
 int eventDepth = 0;
-}
+// Handlers of windows under way, whether an event runs them or code outside any event does.
+int handlerDepth = 0;
+
+bool nothingRuns() { return eventDepth == 0 && handlerDepth == 0; }
+} // namespace
+
+RunningHandler::RunningHandler() { ++handlerDepth; }
+RunningHandler::~RunningHandler() { --handlerDepth; }
 
 // ---- HeadlessHost
 void HeadlessHost::whenModal(const std::string& formName, ModalHandler handler) {
@@ -31,6 +41,15 @@ void HeadlessHost::runModal(Form& form) {
   handler(form);
   if (form.IsLoaded() && form.Visible())
     throw ScriptError{"the script for " + form.Name() + " left the modal window open"};
+}
+
+void HeadlessHost::unloadedOutsideEvent(Form& form) {
+  // The real host runs every press, click and key inside an event; a test that runs a handler
+  // outside one frees windows under their own code, where the program never does.
+  ScriptError error{"window " + form.Name() + " was unloaded by a handler that ran outside an event: "
+                    "press, click and type as the host does (ui::guardEvent)"};
+  std::fprintf(stderr, "%s\n", error.what.c_str());
+  throw error;
 }
 
 // ---- Application
@@ -63,6 +82,7 @@ std::vector<Form*> Application::loadedForms() const {
 
 bool Application::Unload(Form& form, int unloadMode) {
   if (!form.IsLoaded()) return true;
+  if (eventDepth == 0 && handlerDepth > 0) host_.unloadedOutsideEvent(form);
   if (!form.runUnloadHandlers(unloadMode)) return false;
   form.markUnloaded();
   host_.formUnloaded(form);
@@ -76,7 +96,7 @@ bool Application::Unload(Form& form, int unloadMode) {
       break;
     }
   }
-  if (eventDepth == 0) collectUnloaded();
+  if (nothingRuns()) collectUnloaded();
   return true;
 }
 
@@ -131,7 +151,7 @@ void guardEvent(Application& app, const std::function<void()>& event) {
       }
     }
   }
-  if (eventDepth == 0) {
+  if (nothingRuns()) {
     try {
       app.endIfNothingShown();
     } catch (const platform::EndProgram&) {

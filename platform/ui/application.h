@@ -29,10 +29,13 @@ public:
   virtual void refresh(Form& form) { (void)form; }
   virtual void mousePointerChanged() {}
   virtual void endProgram() = 0;
+  // A window is unloaded while a handler runs that no event of the host started.
+  virtual void unloadedOutsideEvent(Form& form) { (void)form; }
 };
 
 // Tests' host: nothing is drawn. A modal form runs the handler that the test installed for it
-// (which drives the form and hides it); a modal form without one is a ScriptError.
+// (which drives the form and hides it); a modal form without one is a ScriptError, and so is a
+// window unloaded by a handler that a test ran outside an event.
 class HeadlessHost : public Host {
 public:
   using ModalHandler = std::function<void(Form&)>;
@@ -51,6 +54,7 @@ public:
   void formChanged(Form&) override {}
   void controlChanged(Control&) override {}
   void endProgram() override { ended_ = true; }
+  void unloadedOutsideEvent(Form& form) override;
 
 private:
   std::map<std::string, ModalHandler> standing_;

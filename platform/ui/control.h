@@ -12,6 +12,16 @@ class Form;
 class Container;
 class Application;
 
+// While one lives, a window's own code runs: a window unloaded meanwhile is kept until it is
+// over (see Application::Unload). Every handler run holds one.
+class RunningHandler {
+public:
+  RunningHandler();
+  ~RunningHandler();
+  RunningHandler(const RunningHandler&) = delete;
+  RunningHandler& operator=(const RunningHandler&) = delete;
+};
+
 // A handler slot. Calling it runs the handler, if any; the handler may re-enter its own
 // control or replace itself while running.
 template <class... Args>
@@ -25,6 +35,7 @@ public:
   explicit operator bool() const { return static_cast<bool>(handler_); }
   void operator()(Args... args) const {
     if (handler_) {
+      RunningHandler marked;
       Handler running = handler_;
       running(args...);
     }

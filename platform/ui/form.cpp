@@ -77,6 +77,7 @@ void Form::Load() {
   if (loaded_ || loading_) return;
   loading_ = true;
   loaded_ = true;
+  RunningHandler marked;
   try {
     Form_Load();
   } catch (...) {
@@ -138,12 +139,14 @@ void Form::RedrawFrame() { changed(); }
 
 void Form::userMouseUp(int button, int x, int y) {
   if (!enabled_) return;
+  RunningHandler marked;
   Form_MouseUp(button, 0, x, y);
 }
 
 void Form::userKey(int keyAscii) {
   if (!enabled_) return;
   if (keyPreview_ || !active_) {
+    RunningHandler marked;
     Form_KeyPress(keyAscii);
     if (keyAscii == 0) return;
   }
@@ -180,6 +183,7 @@ std::vector<Menu*> Form::TopMenus() const {
 
 bool Form::runUnloadHandlers(int unloadMode) {
   int cancel = 0;
+  RunningHandler marked;
   Form_QueryUnload(cancel, unloadMode);
   if (cancel) return false;
   Form_Unload(cancel);

@@ -43,7 +43,7 @@ protected:
   }
 
   void openBriefer() {
-    main->cmdVXMB.Press();
+    fx.click(main->cmdVXMB);
     vxmb = program.loaded<app::frmVXMB>();
     ASSERT_NE(vxmb, nullptr);
   }
@@ -69,7 +69,7 @@ protected:
   void open(const std::string& path, bool briefingExpected = true) {
     fx.dialogs.chooseFile(path);
     if (!briefingExpected) fx.dialogs.ok("Briefing/Properties file was not found.");
-    vxmb->cmdOpen.Press();
+    fx.click(vxmb->cmdOpen);
     ASSERT_EQ(fx.dialogs.pending(), 0u);
   }
 

@@ -45,7 +45,7 @@ TEST_F(BrieferTest, OpensInPlaceOfTheMainWindowAndExitGivesItBack) {
 
   // No mission open: Exit asks nothing, keeps the author and the font.
   vxmb->txtAuthor.setText("   ");
-  vxmb->cmdExit.Press();
+  fx.click(vxmb->cmdExit);
   EXPECT_TRUE(fx.dialogs.shown().empty());
   EXPECT_EQ(program.loaded<app::frmVXMB>(), nullptr);
   EXPECT_TRUE(main->Visible());
@@ -54,7 +54,7 @@ TEST_F(BrieferTest, OpensInPlaceOfTheMainWindowAndExitGivesItBack) {
 
   // The Tools menu item opens it again, from its files.
   std::ofstream(dataPath("missionDefaults\\VXMBAuthor.ini"), std::ios::binary | std::ios::trunc) << "Kestrel\r\n";
-  main->mnuToolsVXMB.userClick();
+  fx.click(main->mnuToolsVXMB);
   vxmb = program.loaded<app::frmVXMB>();
   ASSERT_NE(vxmb, nullptr);
   EXPECT_TRUE(vxmb->Visible());
@@ -64,7 +64,7 @@ TEST_F(BrieferTest, OpensInPlaceOfTheMainWindowAndExitGivesItBack) {
 }
 
 TEST_F(BrieferTest, MissingDataFiles) {
-  vxmb->cmdExit.Press();
+  fx.click(vxmb->cmdExit);
   // Without the base word table the window still opens, after the word table's box.
   fs::remove(dataPath("mb_translate.ini"));
   fx.dialogs.ok("Error: VXMB->DefLanguage");
@@ -72,17 +72,18 @@ TEST_F(BrieferTest, MissingDataFiles) {
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_TRUE(vxmb->Visible());
   EXPECT_EQ(vxmb->cmbType.Text(), "(No Mission Type)");
-  vxmb->cmdExit.Press();
+  fx.click(vxmb->cmdExit);
 
   // Without the language list: the missing-data-file box, once, and the program ends.
   fs::remove(dataPath("mb_language.ini"));
   fx.dialogs.ok("mb_language.ini' was not found");
-  main->cmdVXMB.Press();
+  fx.click(main->cmdVXMB);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_EQ(fx.dialogs.shown().size(), 2u);
   EXPECT_EQ(program.loaded<app::frmVXMB>(), nullptr);
-  EXPECT_THROW(program.endIfNothingShown(), platform::EndProgram);
+  // With no window left, the program ends when the press is over.
   EXPECT_TRUE(program.Ended());
+  EXPECT_TRUE(fx.host.ended());
 }
 
 TEST_F(BrieferTest, ExitAsksToSaveAnOpenBriefing) {
@@ -94,14 +95,14 @@ TEST_F(BrieferTest, ExitAsksToSaveAnOpenBriefing) {
   vxmb->txtName.setText("Changed");
 
   fx.dialogs.answer(ui::Answer::Cancel, "You are about to Exit VXMB.  Do you wish to save the current briefing file?");
-  vxmb->cmdExit.Press();
+  fx.click(vxmb->cmdExit);
   EXPECT_EQ(fx.dialogs.last().title, "Exiting VXMB");
   EXPECT_EQ(fx.dialogs.last().buttons, ui::Buttons::YesNoCancel);
   EXPECT_TRUE(vxmb->Visible());
   EXPECT_EQ(vxmb->txtFile.Text(), mission);
 
   fx.dialogs.answer(ui::Answer::No, "You are about to Exit VXMB.");
-  vxmb->cmdExit.Press();
+  fx.click(vxmb->cmdExit);
   EXPECT_EQ(program.loaded<app::frmVXMB>(), nullptr);
   EXPECT_TRUE(main->Visible());
   EXPECT_EQ(bytes(kNovoRu), original);
@@ -112,7 +113,7 @@ TEST_F(BrieferTest, ExitAsksToSaveAnOpenBriefing) {
   open(mission);
   vxmb->txtName.setText("Changed");
   fx.dialogs.answer(ui::Answer::Yes, "You are about to Exit VXMB.");
-  vxmb->cmdExit.Press();
+  fx.click(vxmb->cmdExit);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   // The game's file ends its lines with LF alone, and so does its briefing saved again.
   EXPECT_EQ(bytes(kNovoRu).rfind("Name Changed\nShort ", 0), 0u);
@@ -195,19 +196,19 @@ TEST_F(BrieferTest, OpenAndSaveInThreeLanguages) {
   EXPECT_EQ(vxmb->txtBrief(2).SelStart(), 0);
   // Saved over its own file, byte for byte as the game wrote it.
   fx.dialogs.answer(ui::Answer::Yes, "Overwrite?");
-  vxmb->cmdSave.Press();
+  fx.click(vxmb->cmdSave);
   EXPECT_EQ(fx.dialogs.last().title, "Save");
   EXPECT_EQ(bytes(kNovoRu), original);
   fx.dialogs.answer(ui::Answer::No, "Overwrite?");
   vxmb->txtName.setText("Not written");
-  vxmb->cmdSave.Press();
+  fx.click(vxmb->cmdSave);
   EXPECT_EQ(bytes(kNovoRu), original);
 
   // German writes the texts as they stand to a file of its own, without a question.
   vxmb->txtName.setText("Noworossijsk");
   vxmb->txtBrief(0).setText("Stra\xC3\x9F" "e\r\nzwei");
   language("[de] Deutsch");
-  vxmb->cmdSave.Press();
+  fx.click(vxmb->cmdSave);
   const std::string german = bytes("T_1943_Novorossiysk_de.properties");
   EXPECT_EQ(german.rfind("Name Noworossijsk\nShort \\u041D\\u043E", 0), 0u);
   // The text for both teams stands where the file had it: after the team sections.
@@ -217,7 +218,7 @@ TEST_F(BrieferTest, OpenAndSaveInThreeLanguages) {
   // English writes the default file; the next opening in English reads it.
   language("[en] English", false);
   vxmb->chkMP.setValue(0);
-  vxmb->cmdSave.Press();
+  fx.click(vxmb->cmdSave);
   EXPECT_EQ(bytes("T_1943_Novorossiysk.properties").rfind("Name Noworossijsk\n", 0), 0u);
   EXPECT_EQ(bytes("T_1943_Novorossiysk.properties").find("<ARMY"), std::string::npos);
   fx.dialogs.answer(ui::Answer::No, "Save Current File");
@@ -228,14 +229,14 @@ TEST_F(BrieferTest, OpenAndSaveInThreeLanguages) {
   language("[pl] Polski");
   vxmb->txtName.setText("Polish");
   fx.dialogs.answer(ui::Answer::Yes, "Overwrite?");
-  vxmb->cmdSave.Press();
+  fx.click(vxmb->cmdSave);
   EXPECT_EQ(bytes("T_1943_Novorossiysk.properties").rfind("Name Polish\n", 0), 0u);
   EXPECT_FALSE(fs::exists(fx.gameDir / "Missions" / "T_1943_Novorossiysk_pl.properties"));
 
   // Cancelling the dialog keeps the open briefing.
   fx.dialogs.answer(ui::Answer::No, "Save Current File");
   fx.dialogs.chooseFile(std::nullopt);
-  vxmb->cmdOpen.Press();
+  fx.click(vxmb->cmdOpen);
   EXPECT_EQ(vxmb->txtFile.Text(), mission);
   EXPECT_EQ(vxmb->txtName.Text(), "Polish");
 }
@@ -244,7 +245,7 @@ TEST_F(BrieferTest, OpenWithoutAMissionsFolder) {
   fs::remove_all(fx.gameDir / "Missions");
   fx.dialogs.ok("You will not be able to perform this operation because the ''" + fx.gameFolder +
                 "Missions\\'' folder was not found.");
-  vxmb->cmdOpen.Press();
+  fx.click(vxmb->cmdOpen);
   EXPECT_EQ(fx.dialogs.last().title, "VXMB - Missions Folder Not Found");
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_EQ(vxmb->txtFile.Text(), "");
@@ -332,8 +333,8 @@ TEST_F(BrieferTest, HeaderAndSummary) {
   const std::string demo = reference("demo_sample.mis");
   // Nothing is inserted without a mission.
   vxmb->txtBrief(0).SetFocus();
-  vxmb->cmdHead.Press();
-  vxmb->cmdSummary.Press();
+  fx.click(vxmb->cmdHead);
+  fx.click(vxmb->cmdSummary);
   EXPECT_EQ(vxmb->txtBrief(0).Text(), "");
   EXPECT_EQ(vxmb->txtShort.Text(), "");
 
@@ -343,7 +344,7 @@ TEST_F(BrieferTest, HeaderAndSummary) {
   vxmb->txtBrief(0).setText("Bridge");
   vxmb->txtBrief(0).SetFocus();
   vxmb->txtBrief(0).setSelStart(2);
-  vxmb->cmdHead.Press();
+  fx.click(vxmb->cmdHead);
   const std::string header =
       lines({"Blue/Axis Army", "Title: \"Baltic Morning\"", "", "Date: Saturday, 15 June 1940", "Time: 1247h",
              "Weather: Poor", "Cloud Height: 2000 m", "Map: ?", "", "Aircraft Type: Bf-109 E-4 (1940)", "Load: Default",
@@ -354,7 +355,7 @@ TEST_F(BrieferTest, HeaderAndSummary) {
 
   vxmb->cmbType.setListIndex(2);
   vxmb->txtShort.setText("");
-  vxmb->cmdSummary.Press();
+  fx.click(vxmb->cmdSummary);
   EXPECT_EQ(vxmb->txtShort.Text(), lines({"\"Baltic Morning\"", "Aircraft: Bf-109 E-4 (1940)", "", "Date: 15 June 1940",
                                           "Mission Type: Patrol", "", "Author: VXMG/VXMB/VXMM User"}));
 
@@ -365,12 +366,12 @@ TEST_F(BrieferTest, HeaderAndSummary) {
   vxmb->dtpDate.setValueText("7/12/1943");
   vxmb->txtAuthor.setText("Kestrel");
   vxmb->txtBrief(3).SetFocus();   // a team box, greyed: still the active field
-  vxmb->cmdHead.Press();
+  fx.click(vxmb->cmdHead);
   EXPECT_EQ(vxmb->txtBrief(3).Text(),
             lines({"", "Datum: Montag, 12 Juli 1943", "Uhrzeit: 1035h", "Wetter: Dunstig",
                    "Wolkenh\xC3\xB6he: 1200 m", "Karte: Kuban 1943", "", "BESCHREIBUNG:", "", "", "ZIELE:", "", "",
                    "FEINDLICHE AKTIVIT\xC3\x84T:", "", "", "HINWEISE:", "Einsatzbesprechung von Kestrel."}));
-  vxmb->cmdSummary.Press();
+  fx.click(vxmb->cmdSummary);
   EXPECT_EQ(vxmb->txtShort.Text(),
             lines({"", "Datum: 12 Juli 1943", "Einsatzart: ", "", "Verfasser: Kestrel"}));
 
@@ -378,7 +379,7 @@ TEST_F(BrieferTest, HeaderAndSummary) {
   for (ui::TextBox* box : {&vxmb->txtBrief(4), &vxmb->txtShort, &vxmb->txtTitle}) {
     const std::string before = box->Text();
     box->SetFocus();
-    vxmb->cmdHead.Press();
+    fx.click(vxmb->cmdHead);
     EXPECT_EQ(box->Text(), before) << box->Name();
   }
 }
@@ -388,26 +389,26 @@ TEST_F(BrieferTest, EditingTools) {
   text.setText("abcdef");
   text.SetFocus();
   text.setSelStart(3);
-  vxmb->cmdLine1.Press();
+  fx.click(vxmb->cmdLine1);
   EXPECT_EQ(text.Text(), "abc" + std::string(64, '-') + "def");
   text.setSelStart(0);
-  vxmb->cmdLine2.Press();
+  fx.click(vxmb->cmdLine2);
   EXPECT_EQ(text.Text().substr(0, 36), std::string(35, '=') + "a");
 
   // The window's other controls leave no field active; the tools keep the active one.
   vxmb->cmdFonts.SetFocus();
   EXPECT_EQ(vxmb->ActiveField(), app::frmVXMB::kNoField);
   const std::string kept = text.Text();
-  vxmb->cmdLine1.Press();
-  vxmb->cmdClear.Press();
+  fx.click(vxmb->cmdLine1);
+  fx.click(vxmb->cmdClear);
   EXPECT_EQ(text.Text(), kept);
   vxmb->txtShort.setText("summary");
   vxmb->txtShort.SetFocus();
   vxmb->cmdLine1.SetFocus();
   EXPECT_EQ(vxmb->ActiveField(), app::frmVXMB::kShort);
-  vxmb->cmdLine1.Press();   // lines go into briefing boxes only
+  fx.click(vxmb->cmdLine1);   // lines go into briefing boxes only
   EXPECT_EQ(vxmb->txtShort.Text(), "summary");
-  vxmb->cmdClear.Press();
+  fx.click(vxmb->cmdClear);
   EXPECT_EQ(vxmb->txtShort.Text(), "");
 
   // Clear All keeps the author, the date and the language.
@@ -415,51 +416,51 @@ TEST_F(BrieferTest, EditingTools) {
   vxmb->txtTitle.setText("t");
   vxmb->cmbType.setListIndex(3);
   vxmb->dtpDate.setValueText("6/15/1940");
-  vxmb->cmdClearAll.Press();
+  fx.click(vxmb->cmdClearAll);
   for (ui::TextBox* box : {&vxmb->txtName, &vxmb->txtTitle, &text}) EXPECT_EQ(box->Text(), "") << box->Name();
   EXPECT_EQ(vxmb->cmbType.ListIndex(), 0);
   EXPECT_EQ(vxmb->txtAuthor.Text(), "VXMG/VXMB/VXMM User");
   EXPECT_EQ(vxmb->dtpDate.ValueText(), "6/15/1940");
 
   // Expand only while the script box is usable; the box can't be unticked meanwhile.
-  vxmb->cmdExpand.Press();
+  fx.click(vxmb->cmdExpand);
   EXPECT_EQ(vxmb->txtBrief(4).Width(), 3735);
   vxmb->chkMP.setValue(1);
-  vxmb->cmdExpand.Press();
+  fx.click(vxmb->cmdExpand);
   EXPECT_FALSE(vxmb->chkMP.Visible());
   EXPECT_EQ(vxmb->txtBrief(4).Width(), 5295);
   EXPECT_EQ(vxmb->txtBrief(4).Height(), 2535);
   EXPECT_FALSE(vxmb->cmdExpand.Visible());
   EXPECT_TRUE(vxmb->cmdShrink.Visible());
-  vxmb->cmdShrink.Press();
+  fx.click(vxmb->cmdShrink);
   EXPECT_TRUE(vxmb->chkMP.Visible());
   EXPECT_EQ(vxmb->txtBrief(4).Width(), 3735);
   EXPECT_EQ(vxmb->txtBrief(4).Height(), 615);
 
   // The arena script sample: only with a mission open; asks before it overwrites.
-  vxmb->cmdFBD.Press();
+  fx.click(vxmb->cmdFBD);
   EXPECT_EQ(vxmb->txtBrief(4).Text(), "");
   vxmb->txtFile.setText(missionFile("x.mis", "[MAIN]\r\n"));
-  vxmb->cmdFBD.Press();
+  fx.click(vxmb->cmdFBD);
   EXPECT_EQ(vxmb->txtBrief(4).Text().rfind("// Sample arena script\r\n// Lines between", 0), 0u);
   vxmb->txtBrief(4).setText("mine");
   fx.dialogs.answer(ui::Answer::No, "This will overwrite your current code.  Do you wish to continue?");
-  vxmb->cmdFBD.Press();
+  fx.click(vxmb->cmdFBD);
   EXPECT_EQ(fx.dialogs.last().title, "Overwrite FBDaemon Code?");
   EXPECT_EQ(vxmb->txtBrief(4).Text(), "mine");
   fs::remove(dataPath("mb_FBDSample.ini"));
   fx.dialogs.answer(ui::Answer::Yes, "overwrite your current code").ok("FBDaemon Sample Script file not found.");
-  vxmb->cmdFBD.Press();
+  fx.click(vxmb->cmdFBD);
   EXPECT_EQ(fx.dialogs.last().title, "File Not Found");
   EXPECT_EQ(vxmb->txtBrief(4).Text(), "mine");
-  vxmb->cmdWeb.Press();
+  fx.click(vxmb->cmdWeb);
   ASSERT_EQ(fx.launcher.started().size(), 1u);
   EXPECT_EQ(fx.launcher.started()[0].program, app::frmVXMB::kFBDaemonWebAddress);
 }
 
 TEST_F(BrieferTest, FontAndHelp) {
   fx.dialogs.chooseFont("Courier New");
-  vxmb->cmdFonts.Press();
+  fx.click(vxmb->cmdFonts);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&vxmb->txtName, &vxmb->txtShort, &vxmb->txtAuthor,
                                                             &vxmb->txtTitle, &vxmb->txtBrief(4), &vxmb->cmbType}) {
     EXPECT_EQ(c->FontName(), "Courier New") << c->Name();
@@ -467,20 +468,20 @@ TEST_F(BrieferTest, FontAndHelp) {
     EXPECT_EQ(c->FontSize(), 8) << c->Name();
   }
   fx.dialogs.chooseFont(std::nullopt);
-  vxmb->cmdFonts.Press();
+  fx.click(vxmb->cmdFonts);
   EXPECT_EQ(vxmb->txtBrief(0).FontName(), "Courier New");
-  vxmb->cmdExit.Press();
+  fx.click(vxmb->cmdExit);
   openBriefer();
   EXPECT_EQ(vxmb->FontName(), "Courier New");
   EXPECT_EQ(vxmb->txtBrief(0).FontName(), "Courier New");
 
-  vxmb->cmhHelp.Press();
-  vxmb->cmdH(6).Press();
+  fx.click(vxmb->cmhHelp);
+  fx.click(vxmb->cmdH(6));
   ASSERT_EQ(helpTexts.size(), 2u);
   EXPECT_EQ(helpTexts[0].rfind("MISSION BRIEFER\r\n", 0), 0u);
   EXPECT_EQ(helpTexts[1].rfind("BRIEFING LANGUAGE\r\n", 0), 0u);
   fs::remove(dataPath("missionDefaults\\VXMBHelp.ini"));
-  vxmb->cmdH(0).Press();
+  fx.click(vxmb->cmdH(0));
   EXPECT_EQ(helpTexts.size(), 2u);
 }
 
@@ -502,7 +503,7 @@ TEST_F(BrieferTest, AFailedSaveAtExitKeepsTheWindowAndNamesTheFile) {
   const std::string target = fx.gameFolder + "Missions\\kuban.properties";
   fx.dialogs.answer(ui::Answer::Yes, "You are about to Exit VXMB.")
       .ok("Error: VXMB->cmdSave\r\n\r\nThe briefing was not saved to '" + target + "': Path not found.");
-  vxmb->cmdExit.Press();
+  fx.click(vxmb->cmdExit);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_EQ(fx.dialogs.last().text,
             "Error: VXMB->cmdSave\r\n\r\nThe briefing was not saved to '" + target + "': Path not found.");
@@ -515,14 +516,14 @@ TEST_F(BrieferTest, AFailedSaveAtExitKeepsTheWindowAndNamesTheFile) {
 
   // Opening another mission after a failed save keeps this one too.
   fx.dialogs.answer(ui::Answer::Yes, "Save Current File Before Opening New One?").ok("Error: VXMB->cmdSave");
-  vxmb->cmdOpen.Press();
+  fx.click(vxmb->cmdOpen);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_EQ(vxmb->txtBrief(0).Text(), "Typed for an hour");
 
   // With the folder back, the same Exit saves and closes.
   fs::rename(away, fx.gameDir / "Missions");
   fx.dialogs.answer(ui::Answer::Yes, "You are about to Exit VXMB.");
-  vxmb->cmdExit.Press();
+  fx.click(vxmb->cmdExit);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_EQ(bytes("kuban.properties"), "Name Changed\r\nShort s\r\nDescription Typed for an hour\r\n");
   EXPECT_EQ(program.loaded<app::frmVXMB>(), nullptr);
@@ -546,12 +547,12 @@ TEST_F(BrieferTest, TheGamesBriefingInBothLineEndFormsSavedAsItWasRead) {
     EXPECT_EQ(vxmb->txtBrief(0).Text(), "\r\n");
     // Saved without edits: byte for byte.
     fx.dialogs.answer(ui::Answer::Yes, "Overwrite?");
-    vxmb->cmdSave.Press();
+    fx.click(vxmb->cmdSave);
     EXPECT_EQ(bytes(kNovoRu), original);
     // Edited: the edit, and the file's line ends and last lines as they were.
     vxmb->txtName.setText("Novorossiysk 1943");
     fx.dialogs.answer(ui::Answer::Yes, "Overwrite?");
-    vxmb->cmdSave.Press();
+    fx.click(vxmb->cmdSave);
     std::string expected = original;
     expected.replace(expected.find("Name Novorossiysk"), 17, "Name Novorossiysk 1943");
     EXPECT_EQ(bytes(kNovoRu), expected);
@@ -571,7 +572,7 @@ TEST_F(BrieferTest, TextLikeATeamTagStaysInItsBoxThroughSaves) {
   for (int save = 0; save < 2; ++save) {
     vxmb->txtName.setText("n" + std::to_string(save));
     fx.dialogs.answer(ui::Answer::Yes, "Overwrite?");
-    vxmb->cmdSave.Press();
+    fx.click(vxmb->cmdSave);
     fx.dialogs.answer(ui::Answer::No, "Save Current File Before Opening New One?");
     open(mission);
     EXPECT_EQ(vxmb->chkMP.Value(), 0);

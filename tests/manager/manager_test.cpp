@@ -225,7 +225,7 @@ TEST_F(Manager, DamagedOrMissingDataFiles) {
       shown = true;
       static_cast<app::frmVXMM&>(form).cmdExit.Press();
     });
-    main->cmdVXMM.Press();
+    fx.click(main->cmdVXMM);
     EXPECT_EQ(fx.dialogs.pending(), 0u);
     m = p.loaded<app::frmVXMM>();
     return shown;

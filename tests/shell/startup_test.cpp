@@ -76,7 +76,7 @@ TEST_F(StartUp, TheSplashShowsTheProgramAndItsVersion) {
             "and\r\nPacific Fighters (PF)\r\nVersion: 5.0.32");
   // Any key closes it.
   splash.Show();
-  splash.userKey('x');
+  fx.userEvent([&] { splash.userKey('x'); });
   EXPECT_EQ(p.loaded<app::frmSplash>(), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/common/program.h"
 #include "platform/clock/clock.h"
@@ -53,6 +54,19 @@ public:
   void setFolders();
   // Host path of a Windows-style path of the program.
   static std::filesystem::path hostOf(const std::string& winPath);
+
+  // A user's action, run as the host runs every event: a window unloaded meanwhile lives until
+  // the event is over, an error that no procedure trapped shows its box, and a program left
+  // with no window ends.
+  template <class Action>
+  void userEvent(Action&& action) {
+    ui::guardEvent(program(), std::forward<Action>(action));
+  }
+  // Clicks a button, box, option or menu item as the user does.
+  template <class Clickable>
+  void click(Clickable& control) {
+    userEvent([&control] { control.userClick(); });
+  }
 
 private:
   std::unique_ptr<app::Program> program_;

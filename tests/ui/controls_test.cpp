@@ -460,4 +460,78 @@ TEST(Forms, AModalWindowThatUnloadsItselfOutsideAnEventIsKeptUntilShowReturns) {
   EXPECT_EQ(h.app.loaded<ModalForm>(), nullptr);
 }
 
+// A window that counts how many of its kind are destroyed, and can unload itself while loading.
+class CountedForm : public ui::Form {
+public:
+  CountedForm(ui::Application& app, bool unloadWhileLoading)
+      : ui::Form(app, "frmCounted"), unloadWhileLoading_(unloadWhileLoading) {
+    cmdExit.Click = [this] {
+      App().Unload(*this);
+      afterUnload = destroyed;   // its own members are still there
+    };
+  }
+  ~CountedForm() override { ++destroyed; }
+
+  ui::CommandButton cmdExit{*this, "cmdExit"};
+  int afterUnload = -1;
+  static inline int destroyed = 0;
+
+protected:
+  void Form_Load() override {
+    if (unloadWhileLoading_) App().Unload(*this);
+  }
+
+private:
+  bool unloadWhileLoading_;
+};
+
+TEST(Forms, AWindowUnloadedByItsOwnCodeLivesUntilTheEventIsOver) {
+  Harness h;
+  CountedForm::destroyed = 0;
+  CountedForm& counted = h.app.form<CountedForm>(h.app, false);
+  counted.Show();
+  ui::guardEvent(h.app, [&] {
+    counted.cmdExit.userClick();
+    EXPECT_EQ(counted.afterUnload, 0);
+    EXPECT_EQ(CountedForm::destroyed, 0);
+  });
+  EXPECT_EQ(CountedForm::destroyed, 1);
+  EXPECT_EQ(h.app.loaded<CountedForm>(), nullptr);
+
+  // A window that unloads itself in its Load (a data file missing) is not destroyed in it.
+  ui::guardEvent(h.app, [&] {
+    h.app.form<CountedForm>(h.app, true);
+    EXPECT_EQ(CountedForm::destroyed, 1);
+  });
+  EXPECT_EQ(CountedForm::destroyed, 2);
+  EXPECT_EQ(h.app.loaded<CountedForm>(), nullptr);
+}
+
+TEST(Forms, AHandlerRunOutsideAnEventThatUnloadsAWindowFailsTheTest) {
+  // The host runs every press inside an event; a test that presses outside one is told so
+  // before any window goes.
+  Harness h;
+  CountedForm::destroyed = 0;
+  CountedForm& counted = h.app.form<CountedForm>(h.app, false);
+  EXPECT_THROW(counted.cmdExit.Press(), ui::ScriptError);
+  EXPECT_EQ(h.app.loaded<CountedForm>(), &counted);
+}
+
+TEST(Forms, AHostThatLetsAHandlerRunOutsideAnEventStillFreesNoWindowUnderIt) {
+  struct QuietHost : ui::HeadlessHost {
+    void unloadedOutsideEvent(ui::Form&) override {}
+  };
+  QuietHost host;
+  ui::ScriptedDialogs dialogs;
+  ui::Application app{host, dialogs};
+  CountedForm::destroyed = 0;
+  CountedForm& counted = app.form<CountedForm>(app, false);
+  counted.cmdExit.Press();
+  EXPECT_EQ(counted.afterUnload, 0);
+  EXPECT_EQ(app.loaded<CountedForm>(), nullptr);
+  // What nothing runs any more goes with the next unload that runs outside every handler.
+  app.Unload(app.form<TestForm>(app));
+  EXPECT_EQ(CountedForm::destroyed, 1);
+}
+
 } // namespace
