@@ -12,6 +12,7 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/reference.h"
 
 namespace briefer_test {
 
@@ -51,7 +52,7 @@ protected:
   // A game mission copied into the Missions folder; its path as the program names it.
   std::string reference(const std::string& name, const std::string& as = "") {
     const std::string target = as.empty() ? name : as;
-    fs::copy_file(fs::path(ALDEV_REFERENCE_DIR) / "missions" / name, fx.gameDir / "Missions" / target,
+    fs::copy_file(testing_support::referenceDir() / "missions" / name, fx.gameDir / "Missions" / target,
                   fs::copy_options::overwrite_existing);
     // A mission of the user's, which the user may write (the reference files are read-only).
     fs::permissions(fx.gameDir / "Missions" / target, fs::perms::owner_write, fs::perm_options::add);

@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "tests/briefer/briefer_fixture.h"
 #include "tests/support/line_ends.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ TEST_F(BrieferTest, MissingDataFiles) {
 }
 
 TEST_F(BrieferTest, ExitAsksToSaveAnOpenBriefing) {
+  ALDEV_NEEDS_REFERENCE();
   const std::string mission = reference(kNovo);
   reference(kNovoRu);
   language("[ru] Russian");
@@ -171,6 +173,7 @@ TEST_F(BrieferTest, LanguageSwitch) {
 }
 
 TEST_F(BrieferTest, OpenAndSaveInThreeLanguages) {
+  ALDEV_NEEDS_REFERENCE();
   const std::string mission = reference(kNovo);
   reference(kNovoRu);
   const std::string original = bytes(kNovoRu);
@@ -253,6 +256,7 @@ TEST_F(BrieferTest, OpenWithoutAMissionsFolder) {
 
 // The mission information of the game's own missions in English and German.
 TEST_F(BrieferTest, MissionInformation) {
+  ALDEV_NEEDS_REFERENCE();
   const struct {
     const char* mission;
     const char* language;
@@ -330,6 +334,7 @@ TEST_F(BrieferTest, WingNamesUnitsAndMissionsThisProgramDoesNotKnow) {
 }
 
 TEST_F(BrieferTest, HeaderAndSummary) {
+  ALDEV_NEEDS_REFERENCE();
   const std::string demo = reference("demo_sample.mis");
   // Nothing is inserted without a mission.
   vxmb->txtBrief(0).SetFocus();
@@ -531,6 +536,7 @@ TEST_F(BrieferTest, AFailedSaveAtExitKeepsTheWindowAndNamesTheFile) {
 }
 
 TEST_F(BrieferTest, TheGamesBriefingInBothLineEndFormsSavedAsItWasRead) {
+  ALDEV_NEEDS_REFERENCE();
   const std::string mission = reference(kNovo);
   reference(kNovoRu);
   const std::string lf = bytes(kNovoRu);

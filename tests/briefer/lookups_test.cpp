@@ -9,6 +9,7 @@
 
 #include "app/manager/missionlookups.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
   std::string reference(const std::string& name) {
     const fs::path file = fx.gameDir / "Missions" / name;
     fs::create_directories(file.parent_path());
-    fs::copy_file(fs::path(ALDEV_REFERENCE_DIR) / "missions" / name, file, fs::copy_options::overwrite_existing);
+    fs::copy_file(testing_support::referenceDir() / "missions" / name, file, fs::copy_options::overwrite_existing);
     return fx.gameFolder + "Missions\\" + name;
   }
 };
@@ -116,6 +117,7 @@ TEST_F(Lookups, Units) {
 }
 
 TEST_F(Lookups, PlayerLines) {
+  ALDEV_NEEDS_REFERENCE();
   EXPECT_TRUE(app::PlayerTest(program, reference("demo_sample.mis")));
   EXPECT_FALSE(app::PlayerTest(program, reference("T_1943_Novorossiysk.mis")));
   const struct {
@@ -135,6 +137,7 @@ TEST_F(Lookups, PlayerLines) {
 }
 
 TEST_F(Lookups, MissionsTheManagerRefuses) {
+  ALDEV_NEEDS_REFERENCE();
   const std::string wings = "[MAIN]\r\n  MAP x\r\n";
   const struct {
     std::string path;

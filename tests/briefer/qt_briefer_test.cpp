@@ -13,19 +13,21 @@
 #include "tests/gui/hosted.h"
 #include "tests/support/caption_fit.h"
 #include "tests/support/qt_program.h"
+#include "tests/support/reference.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(BrieferQt, TheUsersBriefing) {
+  ALDEV_NEEDS_REFERENCE();
   testing_support::QtProgram qt("test_briefer");
   gui::QtHost& host = qt.host;
   app::Program& p = qt.program();
   ASSERT_TRUE(qt.start());
   app::frmMain& main = p.form<app::frmMain>();
   fs::create_directories(qt.fx.gameDir / "Missions");
-  fs::copy_file(fs::path(ALDEV_REFERENCE_DIR) / "missions" / "demo_sample.mis", qt.fx.gameDir / "Missions" / "demo.mis");
+  fs::copy_file(testing_support::referenceDir() / "missions" / "demo_sample.mis", qt.fx.gameDir / "Missions" / "demo.mis");
   const std::string mission = qt.fx.gameFolder + "Missions\\demo.mis";
 
   guitest::click(host.widget(main.cmdVXMB));

@@ -10,6 +10,7 @@
 #include "app/briefing/briefingfile.h"
 #include "platform/error.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -96,9 +97,9 @@ TEST_F(BriefingFile, TeamSections) {
 }
 
 TEST_F(BriefingFile, TheGamesBriefingComesBackUnchanged) {
+  ALDEV_NEEDS_REFERENCE();
   const std::filesystem::path reference =
-      std::filesystem::path(ALDEV_REFERENCE_DIR) / "missions" / "T_1943_Novorossiysk_ru.properties";
-  if (!std::filesystem::exists(reference)) GTEST_SKIP() << "no reference briefing at " << reference;
+      testing_support::referenceDir() / "missions" / "T_1943_Novorossiysk_ru.properties";
   const std::string original = readBytes(reference);
   ASSERT_FALSE(original.empty());
   const std::string copy = file("T_1943_Novorossiysk_ru.properties", original);

@@ -12,6 +12,8 @@
 
 #include "tests/data/data_folder.h"
 
+#include "tests/support/reference.h"
+
 namespace {
 
 using data_test::DataFolder;
@@ -27,7 +29,7 @@ struct GameClass {
 
 // The game's aircraft classes with their country and years.
 std::map<std::string, GameClass> GameClasses() {
-  std::ifstream in(std::filesystem::path(ALDEV_REFERENCE_DIR) / "game-classes" / "aircraft.tsv");
+  std::ifstream in(testing_support::referenceDir() / "game-classes" / "aircraft.tsv");
   std::map<std::string, GameClass> classes;
   std::string line;
   std::getline(in, line);
@@ -89,6 +91,7 @@ TEST_F(AircraftDatabase, ItsFilesLineUpWithTheCatalogueAndTheCriterionLists) {
 }
 
 TEST_F(AircraftDatabase, TheCountryListIsTheWizardsAndTheFiguresAgreeWithTheGame) {
+  ALDEV_NEEDS_REFERENCE();
   const auto lists = criteria();
   const std::vector<Record> countries = records("RandomSets\\countries.ini", "TT");
   ASSERT_EQ(countries.size(), lists[2].size());

@@ -13,6 +13,8 @@
 #include "app/common/text.h"
 #include "tests/data/data_folder.h"
 
+#include "tests/support/reference.h"
+
 namespace {
 
 using data_test::DataFolder;
@@ -193,7 +195,7 @@ TEST_F(Catalogues, TugDelayRewritesExactlyTheTugAndGliderRecords) {
 
 // The game's aircraft classes (class, then whether a player can fly it) from its class list.
 std::map<std::string, bool> GameAircraftClasses() {
-  const std::filesystem::path list = std::filesystem::path(ALDEV_REFERENCE_DIR) / "game-classes" / "aircraft.tsv";
+  const std::filesystem::path list = testing_support::referenceDir() / "game-classes" / "aircraft.tsv";
   std::map<std::string, bool> classes;
   std::ifstream in(list);
   std::string line;
@@ -206,8 +208,9 @@ std::map<std::string, bool> GameAircraftClasses() {
 }
 
 TEST_F(Catalogues, EveryClassIsOneOfTheGamesAndFlyableOnesCarryTheMark) {
+  ALDEV_NEEDS_REFERENCE();
   const auto game = GameAircraftClasses();
-  ASSERT_GT(game.size(), 300u) << "the game's class list under " << ALDEV_REFERENCE_DIR;
+  ASSERT_GT(game.size(), 300u) << "the game's class list under " << testing_support::referenceDir();
   // A row flies the first class of its combination, a drone row the second.
   for (const Record& a : aircraft) {
     SCOPED_TRACE(a[0]);
@@ -345,7 +348,8 @@ TEST_F(Catalogues, WingNamesNeverContainATemplateFlightName) {
 }
 
 TEST_F(Catalogues, RegimentCodesAreThoseOfTheGame) {
-  const std::filesystem::path reference = std::filesystem::path(ALDEV_REFERENCE_DIR) / "regiments" / "regiments.ini";
+  ALDEV_NEEDS_REFERENCE();
+  const std::filesystem::path reference = testing_support::referenceDir() / "regiments" / "regiments.ini";
   ASSERT_TRUE(std::filesystem::exists(reference)) << "no reference regiments at " << reference;
   std::map<std::string, std::set<std::string>> armies;
   std::ifstream in(reference);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tests/support/game_classes.h"
+#include "tests/support/reference.h"
 #include "tests/data/data_folder.h"
 
 namespace {
@@ -43,7 +44,7 @@ class GroundData : public DataFolder {
 protected:
   // The game's class lists and the reference missions, when the shared reference is there.
   bool readReference() {
-    if (!classes.read(ALDEV_REFERENCE_DIR)) return false;
+    if (!classes.read(testing_support::referenceDir())) return false;
     EXPECT_TRUE(classes.known.count("Trains.USSR_MBV2/AA"));
     EXPECT_TRUE(classes.known.count("House$FurniturePole"));
     return true;
@@ -57,7 +58,8 @@ protected:
 };
 
 TEST_F(GroundData, EveryClassIsOneTheGameKnows) {
-  if (!readReference()) GTEST_SKIP() << "no game class lists at " << ALDEV_REFERENCE_DIR;
+  ALDEV_NEEDS_REFERENCE();
+  ASSERT_TRUE(readReference()) << "no game class lists at " << testing_support::referenceDir();
   std::size_t classes = 0;
   for (const Catalogue& c : kCatalogues) {
     const std::vector<Record> rows = catalogue(c);

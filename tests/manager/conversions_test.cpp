@@ -10,6 +10,7 @@
 #include "tests/support/golden.h"
 #include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -212,8 +213,9 @@ TEST_F(Conversions, DogfightCarriersBecomeStationaryShipsWithBornPlacesOfTheirOw
 // the conversions do not touch stays byte for byte: sections of later game versions pass
 // through.
 TEST_F(Conversions, ReferenceMissionsInTheThreePlayForms) {
+  ALDEV_NEEDS_REFERENCE();
   const fs::path golden = fs::path(ALDEV_SOURCE_DIR) / "tests/manager/golden";
-  const std::string shipped = readHost(fs::path(ALDEV_REFERENCE_DIR) / "missions" / "demo_sample.mis");
+  const std::string shipped = readHost(testing_support::referenceDir() / "missions" / "demo_sample.mis");
   ASSERT_FALSE(shipped.empty());
 
   for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
@@ -240,7 +242,8 @@ TEST_F(Conversions, ReferenceMissionsInTheThreePlayForms) {
 // The large arena of the reference missions comes with LF line ends: each conversion does its
 // whole work on it as on its CR LF copy, line by line.
 TEST_F(Conversions, TheLargeReferenceMissionInBothLineEndForms) {
-  const std::string shipped = readHost(fs::path(ALDEV_REFERENCE_DIR) / "missions" / "T_1943_Novorossiysk.mis");
+  ALDEV_NEEDS_REFERENCE();
+  const std::string shipped = readHost(testing_support::referenceDir() / "missions" / "T_1943_Novorossiysk.mis");
   ASSERT_FALSE(shipped.empty());
   ASSERT_EQ(shipped.find('\r'), std::string::npos) << "the reference arena was expected with LF line ends";
   const std::string crlf = testing_support::withLineEnds(shipped, "\r\n");

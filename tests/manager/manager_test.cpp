@@ -19,6 +19,7 @@
 #include "app/writer/flights/syntax.h"
 #include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ protected:
   }
 
   fs::path reference(const std::string& name) const {
-    return fs::path(ALDEV_REFERENCE_DIR) / "missions" / name;
+    return testing_support::referenceDir() / "missions" / name;
   }
   // A mission file of the game below its Missions folder; its path as the program names it.
   std::string gameMission(const std::string& folder, const std::string& name, const std::string& bytes) {
@@ -293,6 +294,7 @@ TEST_F(Manager, HelpButtons) {
 }
 
 TEST_F(Manager, ACoopMissionPlayedAsTheFlightChosen) {
+  ALDEV_NEEDS_REFERENCE();
   // The mission without born places of its own: the arena gets the manager's.
   const std::string original = withoutBornPlaces(readFile(reference("demo_sample.mis")));
   const std::string mission = gameMission("Net\\coop", "demo.mis", withoutPlayer(original));
@@ -341,6 +343,7 @@ TEST_F(Manager, ACoopMissionPlayedAsTheFlightChosen) {
 }
 
 TEST_F(Manager, ACampaignMissionWithItsOwnPlayer) {
+  ALDEV_NEEDS_REFERENCE();
   const std::string original = readFile(reference("demo_sample.mis"));
   const std::string mission = gameMission("Campaign\\RU", "demo.mis", original);
   run(m->cmdC2S, mission);
@@ -368,6 +371,7 @@ TEST_F(Manager, ACampaignMissionWithItsOwnPlayer) {
 }
 
 TEST_F(Manager, AnyFlightOfASingleAndOfACampaignMission) {
+  ALDEV_NEEDS_REFERENCE();
   const std::string original = readFile(reference("demo_sample.mis"));
   m->cmbCountry.setText("[DE] Germany");
   const std::string single = gameMission("Single\\DE", "demo.mis", original);
@@ -457,6 +461,7 @@ TEST_F(Manager, CancelAndMissingFolders) {
 }
 
 TEST_F(Manager, AFailedStepDeliversNothing) {
+  ALDEV_NEEDS_REFERENCE();
   // A flyable flight of a unit that the catalogue lacks has no side to fly for: the single-play
   // conversion fails, and neither the mission nor the success text follows.
   std::string mission = withoutPlayer(readFile(reference("demo_sample.mis")));
@@ -499,6 +504,7 @@ TEST_F(Manager, TheStockMissionTransferButton) {
 }
 
 TEST_F(Manager, AMissionWithoutBriefingNeverGetsTheLastOne) {
+  ALDEV_NEEDS_REFERENCE();
   const std::string original = readFile(reference("demo_sample.mis"));
   const std::string first = gameMission("Campaign\\RU", "first.mis", original);
   gameMission("Campaign\\RU", "first.properties", "Name First\r\nShort Earlier\r\nDescription Old text.\r\n");
@@ -519,6 +525,7 @@ TEST_F(Manager, AMissionWithoutBriefingNeverGetsTheLastOne) {
 namespace {
 
 TEST_F(Manager, ACarrierListWithABlankLastLineNamesOnlyItsCarriers) {
+  ALDEV_NEEDS_REFERENCE();
   // A hand-edited carrier list that ends with a line of blanks: that line names no carrier, so
   // the mission's trains, tanks and other ships stay as they are in the arena.
   const fs::path carriers = ProgramFixture::hostOf(fx.dataFolder + "mm_carriers.ini");
@@ -569,6 +576,7 @@ TEST_F(Manager, ACountryEntryWithoutItsFolderCodeIsNamedAndLeftOut) {
 namespace {
 
 TEST_F(Manager, AFlightWithoutPlanesGivesThePlayerNoPlace) {
+  ALDEV_NEEDS_REFERENCE();
   // A hand-edited flight of no planes offers no position: the player would get none in the
   // mission ("playerNum -1"), so the single-play conversion refuses it and nothing is delivered.
   std::string mission = withoutPlayer(readFile(reference("demo_sample.mis")));
@@ -618,6 +626,7 @@ std::string sectionOf(const std::string& mission, const std::string& header) {
 }
 
 TEST_F(Manager, TheMissionsOwnSideFlightAndPositionInBothLineEndForms) {
+  ALDEV_NEEDS_REFERENCE();
   const std::string shipped = readFile(reference("demo_sample.mis"));
   const std::string swapped = sectionOf(
       readFile(fs::path(ALDEV_SOURCE_DIR) / "tests/manager/golden/demo_single.mis"), "[Target]");
@@ -672,6 +681,7 @@ TEST_F(Manager, TheMissionsOwnSideFlightAndPositionInBothLineEndForms) {
 }
 
 TEST_F(Manager, AMissionsOwnFlightThatCannotBeFlownFromTheStart) {
+  ALDEV_NEEDS_REFERENCE();
   const std::string shipped = readFile(reference("demo_sample.mis"));
   struct Case {
     const char* from;
@@ -717,6 +727,7 @@ TEST_F(Manager, AMissionsOwnFlightThatCannotBeFlownFromTheStart) {
 }
 
 TEST_F(Manager, AMissionWithoutAFlightToFlyIsRefusedWithItsFlightsNamed) {
+  ALDEV_NEEDS_REFERENCE();
   // A real mission of transports and bombers that this program cannot give a player.
   std::string mission = readFile(reference("demo_sample.mis"));
   const std::pair<const char*, const char*> changes[] = {
@@ -764,6 +775,7 @@ TEST_F(Manager, AMissionWithoutAFlightToFlyIsRefusedWithItsFlightsNamed) {
 namespace {
 
 TEST_F(Manager, AMissionTheGameWouldNotLoadIsRefusedNamingTheLine) {
+  ALDEV_NEEDS_REFERENCE();
   const std::string shipped = readFile(reference("demo_sample.mis"));
   // Cut inside a route: the last line has lost its end, the other wings their sections.
   const std::size_t inRoute = shipped.find("  NORMFLY 98006.52 1674") + 20;

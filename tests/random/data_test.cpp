@@ -12,6 +12,8 @@
 #include "platform/files/textfile.h"
 #include "tests/random/random_support.h"
 
+#include "tests/support/reference.h"
+
 namespace {
 
 using namespace random_test;
@@ -23,9 +25,7 @@ struct GameClass {
 
 std::map<std::string, GameClass> gameClasses() {
   std::map<std::string, GameClass> classes;
-  // The shared reference folder beside the sources, or where the environment names it.
-  const char* named = std::getenv("ALDEV_REFERENCE_DIR");
-  std::ifstream in(std::string(named ? named : ALDEV_REFERENCE_DIR) + "/game-classes/aircraft.tsv");
+  std::ifstream in(testing_support::referencePath("game-classes/aircraft.tsv"));
   std::string line;
   std::getline(in, line);
   while (std::getline(in, line)) {
@@ -39,6 +39,7 @@ std::map<std::string, GameClass> gameClasses() {
 }
 
 TEST_F(RuleSetTest, ShippedSetsHoldCatalogueAircraftOfTheRightSideAndYear) {
+  ALDEV_NEEDS_REFERENCE();
   const std::map<std::string, GameClass> classes = gameClasses();
   ASSERT_GT(classes.size(), 300u);
   // The catalogue's names with their classes; a combination's classes from its pair record.

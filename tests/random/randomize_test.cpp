@@ -19,6 +19,8 @@
 #include "tests/random/random_support.h"
 #include "tests/writer_mission/mission_fixture.h"
 
+#include "tests/support/reference.h"
+
 namespace {
 
 using namespace random_test;
@@ -252,10 +254,11 @@ TEST_F(Randomize, ASetWithoutFlyableAircraftForASideChangesNothing) {
 }
 
 TEST_F(Randomize, ManySetUpsEachCreateAMissionTheGameReads) {
+  ALDEV_NEEDS_REFERENCE();
   // The game's aircraft classes.
   std::set<std::string> classes;
   {
-    std::ifstream in(std::filesystem::path(ALDEV_REFERENCE_DIR) / "game-classes" / "aircraft.tsv");
+    std::ifstream in(testing_support::referenceDir() / "game-classes" / "aircraft.tsv");
     std::string line;
     while (std::getline(in, line)) classes.insert(line.substr(0, line.find('\t')));
   }

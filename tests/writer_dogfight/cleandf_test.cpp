@@ -7,6 +7,7 @@
 #include "app/writer/ground/bornplaces.h"
 #include "platform/error.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -84,8 +85,9 @@ TEST(CleanDF, AFileOfAnotherShapeComesBackAsItWas) {
 }
 
 TEST(CleanDF, AMissionOfALaterReleaseComesBackByteForByte) {
+  ALDEV_NEEDS_REFERENCE();
   // Its born places carry country sections besides their aircraft lists.
-  const std::string mission = TempDir::read(std::filesystem::path(ALDEV_REFERENCE_DIR) / "missions" / "demo_sample.mis");
+  const std::string mission = TempDir::read(testing_support::referenceDir() / "missions" / "demo_sample.mis");
   ASSERT_NE(mission.find("[BornPlaceCountries0]"), std::string::npos);
   EXPECT_EQ(cleanedText(mission), mission);
 }

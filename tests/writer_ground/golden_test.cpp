@@ -12,6 +12,7 @@
 //   ALDEV_WRITE_GOLDEN=1 build/tests/test_writer_ground --gtest_filter='GroundGolden*'
 #include "app/editors/flight/frmRockets.h"
 #include "tests/support/game_classes.h"
+#include "tests/support/reference.h"
 #include "tests/writer_ground/ground_fixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
     EXPECT_TRUE(fx.dialogs.shown().empty());
     compareGolden("tests/writer_ground/golden/" + setUp, {std::begin(kMissions), std::end(kMissions)});
     testing_support::GameClasses classes;
-    ASSERT_TRUE(classes.read(ALDEV_REFERENCE_DIR)) << ALDEV_REFERENCE_DIR;
+    ASSERT_TRUE(classes.read(testing_support::referenceDir())) << testing_support::referenceDir();
     for (const char* name : kMissions) {
       SCOPED_TRACE(name);
       expectMissionSyntax(staged(name));
@@ -58,6 +59,7 @@ protected:
 };
 
 TEST_F(GroundGolden, EveryBoxOff) {
+  ALDEV_NEEDS_REFERENCE();
   settings(1, 0, true, 1, 0, true, false);
   flights(twoFlights());
   untickGround();
@@ -72,6 +74,7 @@ TEST_F(GroundGolden, EveryBoxOff) {
 }
 
 TEST_F(GroundGolden, RedExtrasBasesAndAllGround) {
+  ALDEV_NEEDS_REFERENCE();
   redExtrasAndAllGround();
   ASSERT_EQ(main->chkGroundTargets.Value(), 1);
   createAndCompare("red_extras_bases");
@@ -81,6 +84,7 @@ TEST_F(GroundGolden, RedExtrasBasesAndAllGround) {
 }
 
 TEST_F(GroundGolden, BlueCarrierOnTheSeaMap) {
+  ALDEV_NEEDS_REFERENCE();
   settings(2, 3, false, 1, 0, true, true);   // Okinawa, Attack Enemy Ships
   flights(carrierFlights());
   untickGround();
@@ -93,6 +97,7 @@ TEST_F(GroundGolden, BlueCarrierOnTheSeaMap) {
 }
 
 TEST_F(GroundGolden, ObjectivesAndRockets) {
+  ALDEV_NEEDS_REFERENCE();
   settings(1, 4, true, 1, 0, true, false);   // Attack Enemy Ground Units
   flights(twoFlights());
   untickGround();

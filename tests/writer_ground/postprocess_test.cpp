@@ -6,6 +6,8 @@
 #include "app/writer/ground/postprocess.h"
 #include "tests/writer_ground/ground_fixture.h"
 
+#include "tests/support/reference.h"
+
 namespace {
 
 using namespace ground_test;
@@ -331,7 +333,7 @@ protected:
     const std::vector<std::string> names = {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile};
     compareGolden("tests/writer_ground/golden/" + setUp, names);
     testing_support::GameClasses classes;
-    ASSERT_TRUE(classes.read(ALDEV_REFERENCE_DIR)) << ALDEV_REFERENCE_DIR;
+    ASSERT_TRUE(classes.read(testing_support::referenceDir())) << testing_support::referenceDir();
     for (const std::string& name : names) {
       SCOPED_TRACE(name);
       expectMissionSyntax(staged(name));
@@ -349,6 +351,7 @@ protected:
 };
 
 TEST_F(PostProcessCreation, GroundChoicesAndGunnerSettings) {
+  ALDEV_NEEDS_REFERENCE();
   redExtrasAndAllGround();
   artillerySettings();
   groundChoices({{0, 3, "US Supply Company"},        // red truck columns
@@ -375,6 +378,7 @@ TEST_F(PostProcessCreation, GroundChoicesAndGunnerSettings) {
 }
 
 TEST_F(PostProcessCreation, MatchingBoxesAndShipSkillsOnTheSeaMap) {
+  ALDEV_NEEDS_REFERENCE();
   settings(2, 3, false, 1, 0, true, true);   // Okinawa, Attack Enemy Ships
   flights(carrierFlights());
   untickGround();
