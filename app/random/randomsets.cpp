@@ -179,15 +179,6 @@ void LoadRandomSetTitles(Program& program) {
   while (!in.atEnd()) list.AddItem(in.readLine());
 }
 
-void RemoveLineFromFile(const std::string& text, const std::string& path) {
-  files::rewriteThroughCopy(path, ".cpy", [&](files::TextInput& copy, files::TextOutput& out) {
-    while (!copy.atEnd()) {
-      const std::string line = copy.readLine();
-      if (line != text) WriteLine(out, line);
-    }
-  });
-}
-
 void RemoveVXBlock(const std::string& setNo, const std::string& path) {
   files::rewriteThroughCopy(path, ".cpy", [&](files::TextInput& copy, files::TextOutput& out) {
     std::vector<std::string> lines;

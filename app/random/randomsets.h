@@ -49,8 +49,6 @@ void AddRandomSet(Program& program, const std::string& title, const std::string&
 // failure (a place that either half lacks included) every file is as it was.
 void RemoveCustomSet(Program& program, int position, int setNo);
 void LoadRandomSetTitles(Program& program);
-// Rewrites the file without every line that equals text (whole line, case-sensitive).
-void RemoveLineFromFile(const std::string& text, const std::string& path);
 // Rewrites a block file without the block "VXMG" + setNo.
 void RemoveVXBlock(const std::string& setNo, const std::string& path);
 // The text without as many leading characters as prefix has and as many trailing characters

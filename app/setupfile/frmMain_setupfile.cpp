@@ -54,35 +54,28 @@ void frmMain::bindSetupFileHandlers() {
 
 void frmMain::mnuFileSave_Click() {
   dlgFile.FileName.clear();
-  if (mSilentFileMode) {
-    // With both files there, the user's defaults are the ones written.
-    if (FileExists(dataFile(kLastState))) dlgFile.FileName = dataFile(kLastState);
-    if (FileExists(dataFile(kMyDefaults))) dlgFile.FileName = dataFile(kMyDefaults);
-  } else {
-    if (lblRndSet.Caption().substr(0, 8) == "[Custom]" && !mCustomSetWarned) {
-      const ui::Answer answer = ui::MsgBox(
-          program_,
-          "This mission has a Custom Rule Set. If you send this ''vxmg'' file to other VXMG users, they will not be "
-          "able to use Random features as you intended because Custom Sets are different from user to user. If you "
-          "do not share your ''vxmg'' files with anyone then this is not a problem.  Do you wish to continue?\r\n\r\n"
-          "Note:  If you select ''Yes'', you will not be reminded of this again during this VXMG session.",
-          ui::Buttons::YesNo, ui::Icon::None, "Custom Rule Set Found");
-      if (answer != ui::Answer::Yes) return;
-      mCustomSetWarned = true;
-    }
-    dlgFile.InitDir = mLastSetupFolder.empty() ? dataFile("save") : mLastSetupFolder;
-    dlgFile.Filter = kSetupFilter;
-    dlgFile.DialogTitle = "Save Aldevrone Mission Data";
-    dlgFile.Flags = cdlOFNOverwritePrompt;
-    // A name typed without an extension gets ".vxmg", which the open dialog's filter shows; the
-    // shared dialog keeps it for this save only.
-    dlgFile.DefaultExt = "vxmg";
-    dlgFile.ShowSave();
-    dlgFile.DefaultExt.clear();
+  if (lblRndSet.Caption().substr(0, 8) == "[Custom]" && !mCustomSetWarned) {
+    const ui::Answer answer = ui::MsgBox(
+        program_,
+        "This mission has a Custom Rule Set. If you send this ''vxmg'' file to other VXMG users, they will not be "
+        "able to use Random features as you intended because Custom Sets are different from user to user. If you "
+        "do not share your ''vxmg'' files with anyone then this is not a problem.  Do you wish to continue?\r\n\r\n"
+        "Note:  If you select ''Yes'', you will not be reminded of this again during this VXMG session.",
+        ui::Buttons::YesNo, ui::Icon::None, "Custom Rule Set Found");
+    if (answer != ui::Answer::Yes) return;
+    mCustomSetWarned = true;
   }
-  if (!dlgFile.FileName.empty() || mSilentFileMode) {
-    if (!mSilentFileMode)
-      mLastSetupFolder = dlgFile.FileName.substr(0, dlgFile.FileName.size() - dlgFile.FileTitle.size());
+  dlgFile.InitDir = mLastSetupFolder.empty() ? dataFile("save") : mLastSetupFolder;
+  dlgFile.Filter = kSetupFilter;
+  dlgFile.DialogTitle = "Save Aldevrone Mission Data";
+  dlgFile.Flags = cdlOFNOverwritePrompt;
+  // A name typed without an extension gets ".vxmg", which the open dialog's filter shows; the
+  // shared dialog keeps it for this save only.
+  dlgFile.DefaultExt = "vxmg";
+  dlgFile.ShowSave();
+  dlgFile.DefaultExt.clear();
+  if (!dlgFile.FileName.empty()) {
+    mLastSetupFolder = dlgFile.FileName.substr(0, dlgFile.FileName.size() - dlgFile.FileTitle.size());
     setMousePointer(ui::vbHourglass);
     if (!WriteSetupFile(program_, dlgFile.FileName)) return;
     setMousePointer(ui::vbDefault);

@@ -521,6 +521,9 @@ private:
 DamagedSetupLine::DamagedSetupLine(int line, const std::string& reason)
     : platform::RuntimeError(platform::errTypeMismatch, "line " + std::to_string(line) + ": " + reason), line_(line) {}
 
+namespace {
+
+// The first lines of a set-up file that it holds (what follows is not read).
 std::vector<std::string> ReadSetupLines(const std::string& path) {
   // A set-up file may have passed through any editor: LF, CR LF and CR all end a line.
   files::TextInput in(path, files::LineEnds::Any);
@@ -529,13 +532,11 @@ std::vector<std::string> ReadSetupLines(const std::string& path) {
   return lines;
 }
 
+// Checks every line's form (options, boxes, numbers, packed lines, grids, the date, the
+// editors line against the editors' lists) before anything is applied.
 void CheckSetupLines(Program& program, const std::vector<std::string>& lines) { Checker(program, lines).run(); }
 
-void LastOpenLine(Program& program, const std::string& line) {
-  std::vector<std::string> skipped;
-  Entries entries(skipped);
-  openEditorsLine(program, line, entries);
-}
+} // namespace
 
 bool ReadSetupFile(Program& program, const std::string& path) {
   frmMain& main = program.form<frmMain>();

@@ -3,7 +3,6 @@
 // line, as the user would set them (each choice runs its control's handler). The whole file is
 // read and checked first, so a damaged or short file changes nothing.
 #include <string>
-#include <vector>
 
 #include "app/common/program.h"
 #include "platform/error.h"
@@ -19,17 +18,6 @@ public:
 private:
   int line_;
 };
-
-// The first 154 lines of a set-up file (what follows is not read); a shorter file is
-// DamagedSetupLine naming the first missing line.
-std::vector<std::string> ReadSetupLines(const std::string& path);
-
-// Checks every line's form (options, boxes, numbers, packed lines, grids, the date, the
-// editors line against the editors' lists) before anything is applied.
-void CheckSetupLines(Program& program, const std::vector<std::string>& lines);
-
-// Applies the editors line to the artillery and ground editors. Traps its own errors.
-void LastOpenLine(Program& program, const std::string& line);
 
 // Reads the set-up file into the windows: the version question, the check, then every line.
 // Shows the reader's boxes; returns whether the set-up was read (false: refused or damaged,

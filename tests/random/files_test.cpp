@@ -88,14 +88,6 @@ TEST_F(RuleSetTest, RemoveVXBlockDropsOneBlockWithItsLines) {
   }
 }
 
-TEST_F(RuleSetTest, LinesAreRemovedByValue) {
-  write("lines.ini", crlf({"[Custom] A", "[Custom] B", "[Custom] A ", "[Custom] A"}));
-  app::RemoveLineFromFile("[Custom] A", sets("lines.ini"));
-  // A line that differs by a trailing blank stays.
-  EXPECT_EQ(read("lines.ini"), crlf({"[Custom] B", "[Custom] A "}));
-  EXPECT_FALSE(has("lines.ini.cpy"));
-}
-
 // A custom set goes from the user halves by its place, with its description block and its set
 // file, and the merged files follow, all at once; when anything fails nothing changes.
 TEST_F(RuleSetTest, RemovingACustomSetChangesEveryFileAtOnceOrNone) {

@@ -404,13 +404,26 @@ TEST_F(SetupReader, AnOldEditorsLineRestoresTheArtilleryOnly) {
     p.form<app::frmGround>().optCustom.setValue(true);
     p.form<app::frmArtAI>().optCustom.setValue(true);
   });
-  app::LastOpenLine(p, "011");
-  EXPECT_TRUE(p.form<app::frmArtAI>().optDefault.Value());
-  EXPECT_TRUE(p.form<app::frmGround>().optCustom.Value());
-  // A line the editors can't take shows the reader's own box.
-  fx.dialogs.ok("Error: Module1->LastOpenLine");
-  app::LastOpenLine(p, "xx1");
-  EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
+  // The golden file's artillery choice in a line of the version before the ground editor.
+  std::vector<std::string> lines = setup_test::linesOf(read(golden()));
+  const std::string editors = lines[153];
+  lines[153] = "01" + editors.substr(2, editors.find('*') - 2);
+  open(put("old.vxmg", setup_test::bytesOf(lines)));
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  app::frmArtAI& art = p.form<app::frmArtAI>();
+  EXPECT_TRUE(art.optCustom.Value());
+  EXPECT_EQ(art.cmbSkill(0).Text(), "Rookie");
+  // The file holds no ground choice: the ground editor is left at its default, as a file read
+  // starts from the editors' defaults.
+  EXPECT_TRUE(p.form<app::frmGround>().optDefault.Value());
+  // A line the editors can't take is refused before anything changes.
+  lines[153] = "xx1";
+  const std::string before = setUp();
+  fx.dialogs.clear();
+  fx.dialogs.chooseFile(put("bad.vxmg", setup_test::bytesOf(lines)).string()).ok(kOpenError);
+  clickOpen();
+  EXPECT_EQ(fx.dialogs.last().title, "File Open Error");
+  EXPECT_EQ(setUp(), before);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 

@@ -99,43 +99,6 @@ TEST_F(SetupWriter, ACustomRuleSetIsQuestionedOnceARun) {
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 
-TEST_F(SetupWriter, WithoutADialogTheUsersDefaultsComeBeforeTheLastState) {
-  struct Case {
-    bool lastData, myDefaults;
-    const char* written;   // nullptr: no file, the write box
-  };
-  for (const Case c : {Case{true, true, "MyMainDefaults.ini"}, Case{true, false, "LoadLastData.ini"},
-                       Case{false, true, "MyMainDefaults.ini"}, Case{false, false, nullptr}}) {
-    SCOPED_TRACE(std::to_string(c.lastData) + std::to_string(c.myDefaults));
-    for (const char* name : {"LoadLastData.ini", "MyMainDefaults.ini"}) fs::remove(data(name));
-    if (c.lastData) shell_test::writeData(fx, "LoadLastData.ini", "NOTHING\r\n");
-    if (c.myDefaults) shell_test::writeData(fx, "MyMainDefaults.ini", "NOTHING\r\n");
-    // A custom rule set asks nothing without a dialog.
-    main->lblRndSet.setCaption("[Custom] My own set");
-    fx.dialogs.clear();
-    if (!c.written) fx.dialogs.ok(kWriteError);
-    main->mSilentFileMode = true;
-    save();
-    main->mSilentFileMode = false;
-    EXPECT_EQ(fx.dialogs.pending(), 0u);
-    EXPECT_TRUE(main->mLastSetupFolder.empty());
-    if (!c.written) {
-      EXPECT_EQ(fx.dialogs.shown().size(), 1u);
-      EXPECT_EQ(fx.dialogs.last().title, "File Write Error");
-      EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
-      EXPECT_FALSE(fs::exists(data("LoadLastData.ini")));
-      EXPECT_FALSE(fs::exists(data("MyMainDefaults.ini")));
-      continue;
-    }
-    EXPECT_TRUE(fx.dialogs.shown().empty());
-    for (const char* name : {"LoadLastData.ini", "MyMainDefaults.ini"}) {
-      if (!fs::exists(data(name))) continue;
-      EXPECT_EQ(read(data(name)) == "NOTHING\r\n", std::string(name) != c.written) << name;
-    }
-    EXPECT_EQ(linesOf(read(data(c.written))).size(), 154u);
-  }
-}
-
 TEST_F(SetupWriter, TheExitKeepsTheLastStateAndLeavesTheUsersDefaults) {
   shell_test::writeData(fx, "LoadLastData.ini", "NOTHING\r\n");
   shell_test::writeData(fx, "MyMainDefaults.ini", "my defaults\r\n");
