@@ -10,6 +10,7 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/random/frmDB1.h"
 #include "app/random/randomsets.h"
 #include "app/shell/frmMain.h"
@@ -52,10 +53,6 @@ std::optional<int> stepOf(const std::string& caption) {
   for (int step = 0; step < kSteps; ++step)
     if (caption.compare(0, 4, marker(step)) == 0) return step;
   return std::nullopt;
-}
-
-bool allDigits(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // Every step's text of the instructions file; a damaged file stops here, before anything is
@@ -116,14 +113,14 @@ std::optional<std::string> chooseSetFile(Program& p, int proposed) {
 std::string setFileRefusal(Program& p, const std::string& path, const SetNumbers& numbers, int& setNo) {
   const std::string name = files::nameOf(path);
   const std::string digits = StripAffixes(name, "rnd_set", ".ini");
+  const WholeRead number = ReadWhole(digits, {.hi = kLastSetNumber});
   // Only "rnd_set", the number in plain digits and ".ini" name a set that the catalogue finds.
   if (name.compare(0, 7, "rnd_set") != 0 || name.size() < 11 || name.compare(name.size() - 4, 4, ".ini") != 0 ||
-      !allDigits(digits) || (digits.size() > 1 && digits[0] == '0'))
+      number.fault == WholeFault::NoNumber || (digits.size() > 1 && digits[0] == '0'))
     return "You cannot deviate from the Rule Set file naming convention. You will need to start the Rule Set "
            "making process over.";
-  if (digits.size() > 5 || std::stol(digits) > kLastSetNumber)
-    throw platform::RuntimeError(platform::errOverflow, "Overflow");
-  setNo = std::stoi(digits);
+  if (number.fault == WholeFault::OutOfRange) throw platform::RuntimeError(platform::errOverflow, "Overflow");
+  setNo = static_cast<int>(number.value);
   if (setNo < kFirstCustomSet)
     return "You cannot overwrite an original VXMG Rule Set, which are those numbered under 10000. You will need "
            "to start the Rule Set making process over.";
