@@ -124,75 +124,121 @@ TRAINS = [
     ('German Cargo Train with AA', 'Trains.Germany_CargoTrain/AA', 'aa', 'de', 1936),
 ]
 
-# Parked aircraft. The names of the flight editor's aircraft come first and exactly as that
-# catalogue writes them, so that matching finds a flight's aircraft here.
-AIRCRAFT = {
-    '(F) I-16 Type 24 (1941)': ('I_16TYPE24', 'ff', 'ru'),
-    '(F) LaGG-3 Series 66 (1942)': ('LAGG_3SERIES66', 'ff', 'ru'),
-    '(F) Yak-1 (1941)': ('YAK_1', 'ff', 'ru'),
-    '(F) Yak-9T (1943)': ('YAK_9T', 'ff', 'ru'),
-    '(F) La-5F (1943)': ('LA_5F', 'ff', 'ru'),
-    '(F) La-5FN (1943)': ('LA_5FN', 'ff', 'ru'),
-    '(F) P-39Q-1 Airacobra (1943)': ('P_39Q1', 'ff', 'ru'),
-    '(F) Il-2M Late (1943)': ('IL_2MLate', 'ga', 'ru'),
-    '(F) Pe-2 Series 110 (1942)': ('PE_2SERIES110', 'bb', 'ru'),
-    '(F) A-20G Boston (1943)': ('A_20G', 'bb', 'ru'),
-    '(F) TB-3-4M-17 (1937)': ('TB_3_4M_17', 'bb', 'ru'),
-    'Li-2 (1942)': ('LI_2', 'tt', 'ru'),
-    '(F) Bf-109 E-4 (1940)': ('BF_109E4', 'ff', 'de'),
-    '(F) Bf-109 G-2 (1942)': ('BF_109G2', 'ff', 'de'),
-    '(F) Bf-109 G-6 (1943)': ('BF_109G6', 'ff', 'de'),
-    '(F) Fw-190 A-5 (1943)': ('FW_190A5', 'ff', 'de'),
-    '(F) Fw-190 A-8 (1944)': ('FW_190A8', 'ff', 'de'),
-    '(F) Ju-87 D-5 (1943)': ('JU_87D5', 'ga', 'de'),
-    '(F) Hs-129 B-2 (1942)': ('HS_129B2', 'ga', 'de'),
-    '(F) Bf-110 G-2 (1943)': ('BF_110G2', 'ff', 'de'),
-    '(F) Ju-88 A-4 (1942)': ('JU_88A4', 'bb', 'de'),
-    '(F) He-111 H-2 (1940)': ('HE_111H2', 'bb', 'de'),
-    '(F) He-111 H-6 (1942)': ('HE_111H6', 'bb', 'de'),
-    'He-111Z Zwilling (1942)': ('HE_111Z', 'tt', 'de'),
-    '(F) P-40 E (1941)': ('P_40E', 'ff', 'us'),
-    '(F) F4F-4 Wildcat (1942)': ('F4F4', 'ff', 'us'),
-    '(F) F6F-5 Hellcat (1944)': ('F6F5', 'ff', 'us'),
-    '(F) F4U-1A Corsair (1943)': ('F4U1A', 'ff', 'us'),
-    '(F) SBD-3 Dauntless (1942)': ('SBD3', 'ga', 'us'),
-    '(F) A6M2 (1940)': ('A6M2', 'ff', 'ja'),
-    '(F) A6M2-21 Zero (1941)': ('A6M2_21', 'ff', 'ja'),
-    '(F) A6M5 Zero (1943)': ('A6M5', 'ff', 'ja'),
-    'B5N2 Kate (1941)': ('B5N2', 'bb', 'ja'),
-    '(F) D3A1 Val (1941)': ('D3A1', 'ga', 'ja'),
-    '(F) G4M1-11 Betty (1941)': ('G4M1_11', 'bb', 'ja'),
-    'Ar-196 A-3 (Seaplane) (1940)': ('AR_196A3', 'ss', 'de'),
-    'PBN-1 Nomad (Seaplane) (1943)': ('PBN1', 'ss', 'us'),
-    '(F) A6M2-N Rufe (Seaplane) (1942)': ('A6M2N', 'ss', 'ja'),
-    'G-11 (Glider) (1942)': ('G_11', 'gg', 'ru'),
-    'Me-321 Gigant (Glider) (1941)': ('ME_321', 'gg', 'de'),
-    # The docking parts park as the plain aircraft they were built from.
-    '(F) TB-3-4M-34R SPB Zveno (1941)': ('TB_3_4M_34R', 'bb', 'ru'),
-    '(F) I-16 Type 24 SPB Drone (1941)': ('I_16TYPE24', 'ff', 'ru'),
-    '(F) Fw-190 A-8 Mistel Upper Part (1944)': ('FW_190A8', 'ff', 'de'),
-    'Ju-88 Mistel Lower Part (1944)': ('JU_88A4', 'bb', 'de'),
-    '(F) La-5FN (Ace) (1943)': ('LA_5FN', 'ff', 'ru'),
-    '(F) Bf-109 G-6 (Ace) (1943)': ('BF_109G6', 'ff', 'de'),
-    '(F) F6F-5 Hellcat (Ace) (1944)': ('F6F5', 'ff', 'us'),
-    '(F) A6M5 Zero (Ace) (1943)': ('A6M5', 'ff', 'ja'),
-    # Combinations park as their leading aircraft.
-    'Li-2 towing G-11 (Special) (1942)': ('LI_2', 'tt', 'ru'),
-    'He-111Z towing Me-321 (Special) (1942)': ('HE_111Z', 'tt', 'de'),
-    '(F) TB-3 Zveno with I-16 Drones (Carrier) (1941)': ('TB_3_4M_34R', 'bb', 'ru'),
-    '(F) I-16 Drone of a TB-3 Zveno (Drone) (1941)': ('I_16TYPE24', 'ff', 'ru'),
-    '(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)': ('FW_190A8', 'ff', 'de'),
+# Parked aircraft: every aircraft of the flight editor's catalogue, named exactly as that
+# catalogue writes it, so that matching finds a flight's aircraft here. An aircraft parks as the
+# game's static twin of its class; a class without one (an ace's own aircraft, a docking part)
+# as the twin of the nearest class of its family, a combination as its leading aircraft. Filled
+# by parked_aircraft from the catalogue: (name, class, type code, country, first year).
+AIRCRAFT = []
+
+# The type of parked aircraft by class (ff fighter, ga ground attack, bb bomber, gg glider,
+# ss seaplane, tt transport, rr reconnaissance); a class not listed takes the type of the first
+# entry of FAMILY_TYPES that its class or family begins with, else fighter.
+TYPES = {
+    'A6M2': 'ff',
+    'A6M2N': 'ss',
+    'A6M2_21': 'ff',
+    'A6M5': 'ff',
+    'AR_196A3': 'ss',
+    'A_20G': 'bb',
+    'B5N2': 'bb',
+    'BF_109E4': 'ff',
+    'BF_109G2': 'ff',
+    'BF_109G6': 'ff',
+    'BF_110G2': 'ff',
+    'C_47': 'tt',
+    'D3A1': 'ga',
+    'F4F4': 'ff',
+    'F4U1A': 'ff',
+    'F6F5': 'ff',
+    'FW_189A2': 'rr',
+    'FW_190A5': 'ff',
+    'FW_190A8': 'ff',
+    'G4M1_11': 'bb',
+    'G_11': 'gg',
+    'HE_111H2': 'bb',
+    'HE_111H6': 'bb',
+    'HE_111Z': 'tt',
+    'HS_129B2': 'ga',
+    'IL_2MLate': 'ga',
+    'I_16TYPE24': 'ff',
+    'JU_52_3MG4E': 'tt',
+    'JU_87D5': 'ga',
+    'JU_88A4': 'bb',
+    'KI_46_RECCE': 'rr',
+    'L2D': 'tt',
+    'LAGG_3SERIES66': 'ff',
+    'LA_5F': 'ff',
+    'LA_5FN': 'ff',
+    'LI_2': 'tt',
+    'MBR_2AM34': 'ss',
+    'ME_321': 'gg',
+    'PBN1': 'ss',
+    'PE_2SERIES110': 'bb',
+    'P_39Q1': 'ff',
+    'P_40E': 'ff',
+    'R_5': 'rr',
+    'SBD3': 'ga',
+    'TB_3_4M_17': 'bb',
+    'TB_3_4M_34R': 'bb',
+    'YAK_1': 'ff',
+    'YAK_9T': 'ff',
 }
-# Parked aircraft that fly in no flight of this program.
-AIRCRAFT_MORE = [
-    ('MBR-2 (Seaplane) (1936)', 'MBR_2AM34', 'ss', 'ru', 1936),
-    ('R-5 Reconnaissance (1936)', 'R_5', 'rr', 'ru', 1936),
-    ('C-47 Skytrain (1941)', 'C_47', 'tt', 'us', 1941),
-    ('Ju-52/3m (1936)', 'JU_52_3MG4E', 'tt', 'de', 1936),
-    ('Fw-189 A-2 Reconnaissance (1940)', 'FW_189A2', 'rr', 'de', 1940),
-    ('L2D Transport (1940)', 'L2D', 'tt', 'ja', 1940),
-    ('Ki-46 Reconnaissance (1941)', 'KI_46_RECCE', 'rr', 'ja', 1941),
+FAMILY_TYPES = [
+    ('tt', ['C_47', 'LI_2', 'JU_52', 'L2D', 'ME_323', 'HE_111Z']),
+    ('bb', ['B_17', 'B_24', 'B_25', 'B_29', 'BLENHEIM', 'CantZ1007', 'Do217', 'FW_200', 'G4M', 'HE_111',
+            'IL_4', 'JU_88', 'KI_21', 'PE_2', 'PE_8', 'SB_2', 'SM79', 'TB_3', 'TU_2', 'B5N', 'B6N', 'TBF', 'TBM',
+            'AR_234', 'MOSQUITO']),
+    ('ga', ['IL_2', 'IL_10', 'HS_129', 'JU_87', 'SU_2', 'SBD', 'D3A', 'A_20', 'R_10', 'ME_210', 'Swordfish']),
+    ('rr', ['FW_189', 'KI_46', 'R_5', 'FI_156', 'U_2VS']),
 ]
+# Countries of the catalogue that the ground editor's lists do not hold park for either side.
+PARK_COUNTRIES = {'ru', 'us', 'gb', 'de', 'fi', 'it', 'ro', 'hu', 'sk', 'ja'}
+
+
+def parked_type(md, cls):
+    p = md.PLANES[cls]
+    if p.glider:
+        return 'gg'
+    if p.seaplane:
+        return 'ss'
+    if cls in TYPES:
+        return TYPES[cls]
+    for kind, families in FAMILY_TYPES:
+        if any(cls.startswith(f) or p.family.startswith(f) for f in families):
+            return kind
+    return 'ff'
+
+
+def twin_of(md, cls):
+    p = md.PLANES[cls]
+    if p.twin:
+        return p.twin
+    kin = [q for q in md.PLANES.values() if q.twin and q.family == p.family and not q.docking]
+    kin = kin or [q for q in md.PLANES.values() if q.twin and not q.docking]
+
+    def shared(q):
+        n = 0
+        while n < min(len(cls), len(q.cls)) and cls[n] == q.cls[n]:
+            n += 1
+        return n
+    best = max(kin, key=shared)
+    if shared(best) < 4:
+        raise SystemExit('%s: no static twin of its kind' % cls)
+    return best.twin
+
+
+def parked_aircraft(md):
+    def year(name):
+        return int(name.rstrip(')').rsplit('(', 1)[1])
+    rows = []
+    leads = [(name, cls) for _, members in md.GROUPS for name, cls, *_ in members]
+    leads += [(c[0], c[5][4] if '(Drone)' in c[0] else c[5][0]) for _, members in md.COMBO_GROUPS for c in members]
+    for name, cls in leads:
+        k = md.PLANES[cls].country
+        rows.append((name, twin_of(md, cls), parked_type(md, cls), k if k in PARK_COUNTRIES else '', year(name)))
+    AIRCRAFT[:] = rows
+
 
 ARTILLERY = [
     ('BT-7', 'BT7', 'tl', 'ru', 1936), ('T-60', 'T60', 'tl', 'ru', 1941), ('T-70M', 'T70M', 'tl', 'ru', 1942),
@@ -283,11 +329,7 @@ def records():
     def stationary(rows, prefix):
         return [(n, prefix + c, t, side_of(k), k, y) for n, c, t, k, y in rows]
 
-    def year_of(name):
-        return int(name.rstrip(')').rsplit('(', 1)[1])
-
-    planes = [(n, 'vehicles.planes.Plane$' + c, t, side_of(k), k, year_of(n)) for n, (c, t, k) in AIRCRAFT.items()]
-    planes += stationary(AIRCRAFT_MORE, 'vehicles.planes.Plane$')
+    planes = stationary(AIRCRAFT, 'vehicles.planes.Plane$')
     return [
         moving(MOVING_VEHICLES),
         moving(MOVING_ARMOR, 'Armor.1-'),

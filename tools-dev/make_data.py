@@ -6,9 +6,10 @@ and the help texts.
     python3 tools-dev/make_data.py [--reference DIR]
 
 The files are written as the program reads them: Windows-1252, CR LF line ends. Only the files
-named here are written; other files of data/ are left alone. The unit catalogue takes its
-regiment codes and names from the game's regiments.ini and regShort_en.properties (the shared
-reference folder by default).
+named here are written; other files of data/ are left alone. The aircraft, loadout and unit
+catalogues hold the game's whole fleet and every unit, read from the reference folder (the shared
+one by default): game-classes/aircraft.tsv and loadouts.tsv, regiments/regiments.ini and
+regShort_en.properties (see data_fleet.py).
 """
 import argparse
 import math
@@ -31,6 +32,7 @@ import data_setup  # noqa: E402  (the shipped defaults set-up file)
 import data_bornplaces  # noqa: E402  (the maps' dogfight spawn files)
 import data_transfer  # noqa: E402  (the manager's transfer script)
 import data_manager  # noqa: E402  (the mission manager's country list, carriers and help)
+import data_fleet  # noqa: E402  (the game's aircraft, loadouts and units)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, 'data')
@@ -75,12 +77,12 @@ def L(*extra):
     return [DEFAULT] + list(extra) + [EMPTY]
 
 
-# Plain aircraft: display name, class, dogfight (air.ini) name, nose art, default red unit code,
-# default blue unit code, loadouts. The class is what the mission file names ("Class air.X"),
-# the dogfight name what the dogfight born places list; the skin folder is named like the latter.
-# A class that begins another class (A6M2, A6M2_21) is listed first, so a search for the shorter
-# class finds its own record. "(F)" marks a class that the game lets a player fly.
-GROUPS = [
+# Aircraft whose names, dogfight (air.ini) names, nose art, default red and blue unit codes and
+# loadout texts were given before the catalogue took in the game's whole fleet; they keep them.
+# Every other class of the game's list gets them from data_fleet. The class is what the mission
+# file names ("Class air.X"), the dogfight name what the dogfight born places list; the skin
+# folder is named like the latter. "(F)" marks a class that the game lets a player fly.
+KNOWN_GROUPS = [
     ('Soviet Fighters', [
         ('(F) I-16 Type 24 (1941)', 'I_16TYPE24', 'I-16type24', 0, '4GvIAPKBF', 'f01', L()),
         ('(F) LaGG-3 Series 66 (1942)', 'LAGG_3SERIES66', 'LaGG-3series66', 0, '9IAP', 'f01', L()),
@@ -178,8 +180,6 @@ GROUPS = [
 # limit, its delay, second class, its role, its plane limit, its delay; the delay of a towed
 # glider is the tug delay), dogfight name or None, loadouts (valid for both classes).
 TUG_DELAY = 5
-# Classes made to dock with a partner: no dogfight born place offers them alone.
-DOCKING_PARTS = {'TB_3_4M_34R_SPB', 'I_16TYPE24DRONE', 'FW_190A8MSTL', 'JU_88MSTL'}
 COMBO_GROUPS = [
     ('Aces', [
         ('(F) La-5FN (Ace) (1943)', 'normal', 0, '88GvIAP', 'f01',
@@ -221,39 +221,32 @@ ROCKETS = [
 # Units
 # ---------------------------------------------------------------------------------------------
 
-# (prefix, country entry, game country code, generic code of the country, how many units,
-# preferred codes first, groups of regiments.ini to take the rest from in file order). The
-# generic unit of a country (its code with the name "<none>" in the game's list) comes first:
-# the game writes it for a flight of no particular unit, so every mission may name one.
+# (prefix, country entry, game country code, generic code of the country) by side, in the order
+# of the country lists. Every unit of the game's regiments.ini is a unit of its side's catalogue,
+# under the country whose generic unit (the code named "<none>" in the game's list) it follows
+# there; the generic unit comes first: the game writes it for a flight of no particular unit.
 RED_COUNTRIES = [
-    ('[Ru]', 'Soviet Union (VVS)', 'ru', 'r01', 100, ['16GvIAP', '9GvIAP', '88GvIAP', '7GvIAP',
-                                                       '4GvIAPKBF', '9IAP'], ['r01']),
-    ('[US]', 'USA (USAAF)', 'us', 'usa01', 20, [], ['usa01']),
-    ('[UN]', 'USA (US Navy)', 'un', 'UN_NN', 15, [], ['UN_NN']),
-    ('[UM]', 'USA (US Marine Corps)', 'um', 'UM_NN', 10, [], ['UM_NN']),
-    ('[GB]', 'Great Britain (RAF)', 'gb', 'gb01', 15, [], ['gb01']),
-    ('[RN]', 'Great Britain (Fleet Air Arm)', 'rn', 'RN_NN', 5, [], ['RN_NN']),
-    ('[RA]', 'Australia (RAAF)', 'ra', 'RA_NN', 5, [], ['RA_NN']),
-    ('[RZ]', 'New Zealand (RNZAF)', 'rz', 'RZ_NN', 3, [], ['RZ_NN']),
-]
-# Countries of which the unit catalogue holds the generic unit alone, so that a mission of the
-# game that names it is read; the aircraft database and the rule sets know no aircraft of theirs.
-RED_GENERIC_ONLY = [
-    ('[Fr]', 'France', 'fr', 'fr01', 1, [], ['fr01']),
-    ('[Pl]', 'Poland', 'pl', 'pl01', 1, [], ['pl01']),
-    ('[DU]', 'Netherlands', 'du', 'DU_NN', 1, [], ['DU_NN']),
+    ('[Ru]', 'Soviet Union (VVS)', 'ru', 'r01'),
+    ('[US]', 'USA (USAAF)', 'us', 'usa01'),
+    ('[UN]', 'USA (US Navy)', 'un', 'UN_NN'),
+    ('[UM]', 'USA (US Marine Corps)', 'um', 'UM_NN'),
+    ('[GB]', 'Great Britain (RAF)', 'gb', 'gb01'),
+    ('[RN]', 'Great Britain (Fleet Air Arm)', 'rn', 'RN_NN'),
+    ('[RA]', 'Australia (RAAF)', 'ra', 'RA_NN'),
+    ('[RZ]', 'New Zealand (RNZAF)', 'rz', 'RZ_NN'),
+    ('[Fr]', 'France', 'fr', 'fr01'),
+    ('[Pl]', 'Poland', 'pl', 'pl01'),
+    ('[DU]', 'Netherlands', 'du', 'DU_NN'),
 ]
 BLUE_COUNTRIES = [
-    ('[De]', 'Germany (Luftwaffe)', 'de', 'g01', 113, ['III_JG5_2', 'II_JG5_2', 'I_JG5_1',
-                                                        'I_StG2', 'I_SGOne', 'ZG1_I', 'I_KG1',
-                                                        'II_KG1'], ['g01']),
-    ('[Fi]', 'Finland', 'fi', 'f01', 10, [], ['f01']),
-    ('[It]', 'Italy', 'it', 'i01', 12, [], ['i01']),
-    ('[Ro]', 'Romania', 'ro', 'ro01', 8, [], ['ro01']),
-    ('[Hu]', 'Hungary', 'hu', 'h01', 6, [], ['h01']),
-    ('[Sk]', 'Slovakia', 'sk', 'sk01', 2, [], ['sk01']),
-    ('[Ja]', 'Japan (Army)', 'ja', 'ja01', 14, [], ['ja01']),
-    ('[IN]', 'Japan (Navy)', 'in', 'IN_NN', 11, [], ['IN_NN']),
+    ('[De]', 'Germany (Luftwaffe)', 'de', 'g01'),
+    ('[Fi]', 'Finland', 'fi', 'f01'),
+    ('[It]', 'Italy', 'it', 'i01'),
+    ('[Ro]', 'Romania', 'ro', 'ro01'),
+    ('[Hu]', 'Hungary', 'hu', 'h01'),
+    ('[Sk]', 'Slovakia', 'sk', 'sk01'),
+    ('[Ja]', 'Japan (Army)', 'ja', 'ja01'),
+    ('[IN]', 'Japan (Navy)', 'in', 'IN_NN'),
 ]
 # The names of the generic units, whose name in the game's list is "<none>"; those that the
 # built-in flights and saved set-ups name stay as they are.
@@ -269,93 +262,41 @@ GENERIC_NAMES = {
     'sk01': '[Sk] Slovakia (No Unit)', 'ja01': '[Ja] Japan (No Unit)',
     'IN_NN': '[IN] Japanese Navy (No Unit)',
 }
-# With the closing "0" record: 177 records, still a clone limit of 340 (178 would give 350).
-UNITS_PER_SIDE = 176
 TEMPLATE_FLIGHT = re.compile(r'[rg]01[01][0-3]')
 
-
-def read_reference(ref):
-    """Country groups of regiments.ini ({generic code: [codes]}) and the English short names."""
-    lines = open(os.path.join(ref, 'regiments.ini'), encoding='latin-1').read().splitlines()
-    names = {}
-    for line in open(os.path.join(ref, 'regShort_en.properties'),
-                     encoding='latin-1').read().splitlines():
-        m = re.match(r'^(\S+)\s+(.*?)\s*$', line)
-        if m:
-            text = re.sub(r'\\u([0-9A-Fa-f]{4})', lambda u: chr(int(u.group(1), 16)), m.group(2))
-            names.setdefault(m.group(1), text)
-    markers = {'r01', 'fr01', 'NN', 'pl01', 'DU_NN', 'gb01', 'RZ_NN', 'RA_NN', 'RN_NN', 'usa01',
-               'UM_NN', 'UN_NN', 'g01', 'f01', 'i01', 'ro01', 'h01', 'sk01', 'ja01', 'IN_NN'}
-    groups = {}
-    current = None
-    army = None
-    for line in lines:
-        s = line.strip()
-        if s.startswith('['):
-            army = s
-            current = None
-            continue
-        if army not in ('[Red]', '[Blue]') or not s:
-            continue
-        if s in markers:
-            current = groups.setdefault(s, [])
-        elif current is not None:
-            current.append(s)
-    return groups, names
-
-
-def generic_units(ref, names):
-    """The generic units of the game's list by side: the codes of [Red] and [Blue] whose name
-    is "<none>"."""
-    lines = open(os.path.join(ref, 'regiments.ini'), encoding='latin-1').read().splitlines()
-    generics = {'[Red]': [], '[Blue]': []}
-    army = None
-    for line in lines:
-        s = line.strip()
-        if s.startswith('['):
-            army = s
-        elif army in generics and s and names.get(s) == '<none>':
-            generics[army].append(s)
-    return generics
+# Filled by build_fleet from the reference folder: the aircraft groups in catalogue order
+# (title, [(display name, class, dogfight name or None, nose art, default red unit code,
+# default blue unit code, loadouts [(text, code)])]), the game's classes by name, and each
+# side's units [(display name, code, country prefix)].
+GROUPS = []
+PLANES = {}
+RED_UNITS = []
+BLUE_UNITS = []
 
 
 def wing_names_clash(code):
     return any(TEMPLATE_FLIGHT.search(code + str(s) + str(f)) for s in range(4) for f in range(4))
 
 
-def side_units(countries, groups, names):
-    units = []          # (display name, code, game country)
-    seen = set()
-    for prefix, _, country, generic, count, preferred, sources in countries:
-        chosen = []
-        if generic:
-            chosen.append((GENERIC_NAMES[generic], generic))
-        pool = preferred + [c for src in sources for c in groups[src] if c not in preferred]
-        for code in pool:
-            if len(chosen) == count:
-                break
-            name = names.get(code)
-            if not name or name == '<none>' or '"' in name or wing_names_clash(code):
-                continue
-            # The set-up file joins the cells of the flight grid with "=" and "/".
-            display = prefix + ' ' + ' '.join(name.replace('/', ' ').split())
-            if '=' in display:
-                continue
-            try:
-                display.encode('cp1252')
-            except UnicodeEncodeError:
-                continue
-            if display in seen:
-                continue
-            chosen.append((display, code))
-        if len(chosen) != count:
-            raise SystemExit('not enough units for ' + prefix)
-        for display, code in chosen:
-            seen.add(display)
-            units.append((display, code, country))
-    if len(units) != UNITS_PER_SIDE:
-        raise SystemExit('a side needs %d units, not %d' % (UNITS_PER_SIDE, len(units)))
-    return units
+def side_units(army, countries, sides, names):
+    groups = dict(sides[army])
+    listed = [c[3] for c in countries]
+    missing = [g for g in groups if g not in listed]
+    if missing:
+        raise SystemExit('generic units of %s without a country: %s' % (army, missing))
+    units = []
+    for prefix, _, _, generic in countries:
+        chosen = [(GENERIC_NAMES[generic], generic)]
+        for code in groups[generic]:
+            if wing_names_clash(code):
+                raise SystemExit('the wings of %s would carry a template flight name' % code)
+            chosen.append((data_fleet.unit_display(prefix, names[code]), code))
+        units.extend((n, c, prefix) for n, c in chosen)
+    # A name the game gives two units of a side is told apart by the code.
+    seen = {}
+    for n, _, _ in units:
+        seen[n] = seen.get(n, 0) + 1
+    return [(n if seen[n] == 1 else '%s (%s)' % (n, c), c, p) for n, c, p in units]
 
 
 def unit_position(units, code):
@@ -365,36 +306,90 @@ def unit_position(units, code):
     raise SystemExit('unit code not listed: ' + code)
 
 
-def write_catalogues(ref):
-    groups, names = read_reference(ref)
-    # Every generic unit of the game's list is a unit of its side's catalogue.
-    generics = generic_units(ref, names)
-    red_countries = RED_COUNTRIES + RED_GENERIC_ONLY
-    for army, countries in (('[Red]', red_countries), ('[Blue]', BLUE_COUNTRIES)):
-        listed = [c[3] for c in countries]
-        missing = [g for g in generics[army] if g not in listed]
-        if missing:
-            raise SystemExit('generic units of %s without a country: %s' % (army, missing))
-    red = side_units(red_countries, groups, names)
-    blue = side_units(BLUE_COUNTRIES, groups, names)
+def first_real_unit(units, prefix):
+    generic = {c[3] for c in RED_COUNTRIES + BLUE_COUNTRIES}
+    return next(c for _, c, p in units if p == prefix and c not in generic)
+
+
+def default_units(cls, red, blue):
+    """The default red and blue unit codes of a class: a real unit of its own air force on its
+    side, the first real unit of the other side's first country on the other."""
+    prefix = PLANES[cls].unit_country()
+    red_prefixes = {c[0] for c in RED_COUNTRIES}
+    if prefix in red_prefixes:
+        return first_real_unit(red, prefix), first_real_unit(blue, BLUE_COUNTRIES[0][0])
+    return first_real_unit(red, RED_COUNTRIES[0][0]), first_real_unit(blue, prefix)
+
+
+def is_real(code):
+    return code not in {c[3] for c in RED_COUNTRIES + BLUE_COUNTRIES}
+
+
+def build_fleet(reference):
+    """Reads the game's fleet and units and fills GROUPS, PLANES, RED_UNITS and BLUE_UNITS."""
+    sides, names = data_fleet.read_units(reference)
+    RED_UNITS[:] = side_units('[Red]', RED_COUNTRIES, sides, names)
+    BLUE_UNITS[:] = side_units('[Blue]', BLUE_COUNTRIES, sides, names)
+    planes = data_fleet.read_planes(reference)
+    PLANES.clear()
+    PLANES.update({p.cls: p for p in planes})
+    known = {}
+    for _, members in KNOWN_GROUPS:
+        for name, cls, dfn, nose, redu, blueu, loads in members:
+            known[cls] = dict(name=name, dfn=dfn, nose=nose, red=redu, blue=blueu,
+                              texts={code: text for text, code in loads})
+    unknown = [c for c in known if c not in PLANES]
+    if unknown:
+        raise SystemExit('classes the game does not know: %s' % unknown)
+    data_fleet.name_planes(planes, known)
+    seen = data_fleet.seen_dogfight_names(reference, planes)
+    groups = {title: [] for _, title in data_fleet.COUNTRY_GROUPS}
+    kinds = {'Seaplanes': [], 'Gliders': [], 'Zveno and Mistel Parts': []}
+    for p in sorted(planes, key=lambda q: q.cls.upper()):
+        k = known.get(p.cls, {})
+        red, blue = default_units(p.cls, RED_UNITS, BLUE_UNITS)
+        if k and is_real(k['red']):
+            red = k['red']
+        if k and is_real(k['blue']):
+            blue = k['blue']
+        entry = (p.name, p.cls, k.get('dfn') or seen.get(p.cls), k.get('nose', 1 if p.country == 'us' else 0),
+                 red, blue, data_fleet.loadout_names(p, k.get('texts', {})))
+        if p.seaplane:
+            kinds['Seaplanes'].append(entry)
+        elif p.glider:
+            kinds['Gliders'].append(entry)
+        elif p.docking:
+            kinds['Zveno and Mistel Parts'].append(entry)
+        else:
+            groups[dict(data_fleet.COUNTRY_GROUPS)[p.country]].append(entry)
+    GROUPS[:] = [(t, m) for t, m in list(groups.items()) + list(kinds.items()) if m]
+
+
+def write_catalogues():
+    red, blue = RED_UNITS, BLUE_UNITS
+    # Fields 5 and 6: the game's country codes of the two units. The shorter side's column
+    # holds "0" from its end record on.
+    country = {c[0]: c[2] for c in RED_COUNTRIES + BLUE_COUNTRIES}
+    country['0'] = '0'
     regiments = []
-    for (rn, rc, rcc), (bn, bc, bcc) in zip(red, blue):
-        regiments.append(','.join(q(x) for x in (rn, rc, bn, bc, rcc, bcc)))
-    regiments.append(','.join(q('0') for _ in range(6)))
+    for i in range(max(len(red), len(blue)) + 1):
+        rn, rc, rcc = red[i] if i < len(red) else ('0', '0', '0')
+        bn, bc, bcc = blue[i] if i < len(blue) else ('0', '0', '0')
+        regiments.append(','.join(q(x) for x in (rn, rc, bn, bc, country[rcc], country[bcc])))
     # Read only by the unit lookup of the mission writer, which ends on the file's last record
     # when a flight's unit is not listed for its side (the built-in flights carry the player's
     # country on both sides): such a flight gets the generic unit of the built-in aircraft.
     regiments.append(','.join(q(x) for x in ('[US] USA (No Unit)', 'usa01',
                                              '[Ja] Japan (No Unit)', 'ja01', 'us', 'ja')))
     write_lines('fd_Regiments.ini', regiments)
-    write_lines('fd_countryred.ini', [p + ' ' + n for p, n, *_ in red_countries])
+    write_lines('fd_countryred.ini', [p + ' ' + n for p, n, *_ in RED_COUNTRIES])
     write_lines('fd_countryblue.ini', [p + ' ' + n for p, n, *_ in BLUE_COUNTRIES])
 
     aircraft, weapons, special, combos = [], [], [], []
     skins, noseart, dfnames, dffly, jump, jumpval = [], [], [], [], [], []
     # Every class of a combination is also a plain aircraft of the catalogue: the mission writer
     # finds a class's skin folder through the first catalogue line that holds the class.
-    skin_of_class = {cls: dfn for _, planes in GROUPS for _, cls, dfn, *_ in planes}
+    skin_of_class = {cls: dfn or cls for _, planes in GROUPS for _, cls, dfn, *_ in planes}
     for title, planes in GROUPS:
         jump.append(title)
         jumpval.append(str(len(aircraft)))
@@ -403,9 +398,9 @@ def write_catalogues(ref):
                 q(name), cls, unit_position(red, redu), unit_position(blue, blueu),
                 len(weapons) + 1, len(loads)))
             weapons.extend('%s,%s' % (q(n), q(c)) for n, c in loads)
-            skins.append(dfn)
+            skins.append(skin_of_class[cls])
             noseart.append(str(nose))
-            alone = '(Glider)' in name or cls in DOCKING_PARTS
+            alone = '(Glider)' in name or cls in data_fleet.DOCKING_PARTS or not dfn
             dfnames.append('VXNOTHING' if alone else dfn)
             dffly.append(dfn if name.startswith('(F)') and not alone else 'VXNOTHING')
     for title, planes in COMBO_GROUPS:
@@ -413,14 +408,20 @@ def write_catalogues(ref):
         jumpval.append(str(len(aircraft)))
         for name, kind, nose, redu, blueu, combo, dfn, loads in planes:
             target = special if kind == 'special' else weapons
+            fr, fb = default_units(combo[0], red, blue)
             aircraft.append('%s,%d,%s,%d,%d,%d,%d' % (
-                q(name), len(combos) + 1, kind, unit_position(red, redu),
-                unit_position(blue, blueu), len(target) + 1, len(loads)))
+                q(name), len(combos) + 1, kind, unit_position(red, redu if is_real(redu) else fr),
+                unit_position(blue, blueu if is_real(blueu) else fb), len(target) + 1, len(loads)))
             if kind == 'special':
                 special.extend(','.join(q(x) for x in load) for load in loads)
             else:
                 weapons.extend('%s,%s' % (q(n), q(c)) for n, c in loads)
             c1, t1, n1, d1, c2, t2, n2, d2 = combo
+            for cls in (c1, c2):
+                registered = {code for code, _ in PLANES[cls].loadouts}
+                for load in loads:
+                    if any(code not in registered for code in load[1:]):
+                        raise SystemExit('%s: loadout %s is not registered for %s' % (name, load[1], cls))
             combos.append('%s,%s,%d,%d,%s,%s,%d,%d' % (q(c1), q(t1), n1, d1, q(c2), q(t2), n2, d2))
             skins.append(skin_of_class[c1])
             noseart.append(str(nose))
@@ -429,6 +430,17 @@ def write_catalogues(ref):
     for line in aircraft + weapons + special + regiments:
         if '=' in line or '/' in line:
             raise SystemExit('a name for the flight grid holds "=" or "/": ' + line)
+    # The skin loader takes the first catalogue line that holds a class, the dogfight lookup the
+    # first that holds it between commas: both must be the class's own.
+    classes = [line.split(',')[-6] for line in aircraft]
+    for i, line in enumerate(aircraft):
+        cls = classes[i]
+        if cls.isdigit():
+            continue
+        for find in (cls, ',' + cls + ','):
+            first = next(k for k, other in enumerate(aircraft) if find in other)
+            if first != i:
+                raise SystemExit('a search for %s finds %s first' % (find, aircraft[first]))
     write_lines('fd_Aircraft.ini', aircraft)
     write_lines('fd_Weapons.ini', weapons)
     write_lines('fd_SpecialWeapons.ini', special)
@@ -813,21 +825,22 @@ def write_help():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--reference', default=os.path.join(
-        ROOT, '..', 'shared', 'reference', 'regiments'))
+    parser.add_argument('--reference', default=os.path.join(ROOT, '..', 'shared', 'reference'))
     args = parser.parse_args()
-    write_catalogues(args.reference)
+    build_fleet(args.reference)
+    write_catalogues()
     write_maps()
     data_briefing.write(write_lines, blocks, data_texts.HELP)
     data_briefer.write(write_lines, blocks)
     write_help()
     data_delivery.write_delivery(write_lines, DATA)
-    data_randomsets.write(sys.modules[__name__], os.path.join(args.reference, '..', 'game-classes'))
+    data_randomsets.write(sys.modules[__name__], os.path.join(args.reference, 'game-classes'))
+    data_ground.parked_aircraft(sys.modules[__name__])
     data_ground.write_all(write_lines, q, blocks)
     data_groundwar.write(sys.modules[__name__])
     data_aircraftdb.write(sys.modules[__name__])
     data_setup.write(write_lines, ROOT, DATA)
-    data_bornplaces.write(sys.modules[__name__], os.path.join(args.reference, '..', 'game-classes'))
+    data_bornplaces.write(sys.modules[__name__], os.path.join(args.reference, 'game-classes'))
     data_transfer.write(write_lines, q)
     data_manager.write(write_lines, blocks)
 

@@ -1,6 +1,7 @@
 // The aircraft database of the data folder: its files line up with the aircraft catalogue, its
-// flag lines with the criterion lists, its country list with the wizard's, its figures with the
-// game's class list, and every picture it names is there; the wizard's step texts.
+// flag lines with the criterion lists, its country list with the wizard's, its sheets state what
+// the game's class list says and nothing it does not, and every picture it names is there; the
+// wizard's step texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,8 +36,11 @@ std::map<std::string, GameClass> GameClasses() {
   std::getline(in, line);
   while (std::getline(in, line)) {
     const std::vector<std::string> cells = data_test::SplitTabs(line);
-    if (cells.size() < 5 || cells[1].empty() || cells[4].empty()) continue;
-    classes[cells[0].substr(4)] = {cells[2].substr(0, 2), std::stod(cells[1]), std::stod(cells[4])};
+    if (cells.size() < 5) continue;
+    // An ace's own aircraft has no years in the list.
+    const bool dated = !cells[1].empty() && !cells[4].empty();
+    classes[cells[0].substr(4)] = {cells[2].substr(0, 2), dated ? std::stod(cells[1]) : 0.0,
+                                   dated ? std::stod(cells[4]) : 0.0};
   }
   return classes;
 }
@@ -68,7 +72,7 @@ TEST_F(AircraftDatabase, ItsFilesLineUpWithTheCatalogueAndTheCriterionLists) {
   std::size_t length = 0;
   std::vector<std::size_t> starts;
   for (const auto& list : criteria()) {
-    ASSERT_GE(list.size(), 2u);
+    ASSERT_GE(list.size(), 1u);
     starts.push_back(length);
     length += list.size();
   }
@@ -76,17 +80,25 @@ TEST_F(AircraftDatabase, ItsFilesLineUpWithTheCatalogueAndTheCriterionLists) {
     SCOPED_TRACE(aircraft[k][0]);
     ASSERT_EQ(flags[k].size(), length);
     EXPECT_EQ(flags[k].find_first_not_of("01"), std::string::npos);
-    // Every aircraft meets the first item of every list, and at least one other of each.
+    // Every aircraft meets the first item of every list; of the player, country and year lists,
+    // whose facts the game's class list gives, at least one other.
     for (std::size_t i = 0; i < starts.size(); ++i) {
       const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : length;
       EXPECT_EQ(flags[k][starts[i]], '1') << "list " << i;
+      if (i != 0 && i != 2 && i != 3) continue;
       EXPECT_NE(flags[k].find('1', starts[i] + 1), std::string::npos) << "list " << i;
       EXPECT_LT(flags[k].find('1', starts[i] + 1), end) << "list " << i;
     }
     // The player list follows the flyable mark.
     EXPECT_EQ(flags[k][1] == '1', aircraft[k][0].compare(0, 3, "(F)") == 0);
-    // Fields 3 to 21 are numbers.
-    for (std::size_t f = 2; f < 21; ++f) EXPECT_TRUE(IsWholeNumber(sheets[k][f])) << "field " << f + 1;
+    // The years and the counts are numbers; the speeds, ceiling and range, which the class list
+    // does not give, are not stated.
+    for (std::size_t f = 2; f < 21; ++f) {
+      if (f >= 4 && f < 8) EXPECT_EQ(sheets[k][f], "n/a") << "field " << f + 1;
+      else EXPECT_TRUE(IsWholeNumber(sheets[k][f])) << "field " << f + 1;
+    }
+    // Guns by calibre are not given either.
+    for (std::size_t f = 8; f < 16; ++f) EXPECT_EQ(sheets[k][f], "0") << "field " << f + 1;
   }
 }
 
@@ -111,8 +123,13 @@ TEST_F(AircraftDatabase, TheCountryListIsTheWizardsAndTheFiguresAgreeWithTheGame
 
   const auto game = GameClasses();
   ASSERT_GT(game.size(), 300u);
+  // The class list's countries: the sheet's name and the side whose country list holds it.
   const std::map<std::string, std::pair<std::string, std::string>> origins = {
-      {"ru", {"Soviet Union", "1"}}, {"us", {"USA", "1"}}, {"de", {"Germany", "2"}}, {"ja", {"Japan", "2"}}};
+      {"ru", {"Soviet Union", "1"}}, {"us", {"USA", "1"}},        {"gb", {"Great Britain", "1"}},
+      {"fr", {"France", "1"}},       {"pl", {"Poland", "1"}},     {"du", {"Netherlands", "1"}},
+      {"de", {"Germany", "2"}},      {"fi", {"Finland", "2"}},    {"it", {"Italy", "2"}},
+      {"ro", {"Romania", "2"}},      {"sk", {"Slovakia", "2"}},   {"hu", {"Hungary", "2"}},
+      {"ja", {"Japan", "2"}},        {"nn", {"Denmark", "2"}}};
   std::size_t countryStart = lists[0].size() + lists[1].size();
   for (std::size_t k = 0; k < aircraft.size(); ++k) {
     SCOPED_TRACE(aircraft[k][0]);
@@ -122,30 +139,29 @@ TEST_F(AircraftDatabase, TheCountryListIsTheWizardsAndTheFiguresAgreeWithTheGame
     ASSERT_TRUE(origins.count(g.origin)) << g.origin;
     const Record& s = sheets[k];
     EXPECT_EQ(s[1], origins.at(g.origin).first);
+    // The years of service as the class list gives them (an ace's own aircraft, which has none
+    // there, those of its type).
     const int first = ToInt(s[2]), last = ToInt(s[3]);
-    EXPECT_GE(first, static_cast<int>(std::floor(g.inService)));
-    EXPECT_LE(last, static_cast<int>(std::ceil(g.retired)));
+    if (g.inService > 0) {
+      EXPECT_EQ(first, static_cast<int>(std::floor(g.inService)));
+      EXPECT_EQ(last, static_cast<int>(std::floor(g.retired)));
+    }
     EXPECT_LE(first, last);
     EXPECT_GE(first, 1930);
-    EXPECT_LE(last, 1945);
-    // The air forces that flew it are of its own side.
+    // The air force of its country, on its own side.
     int forces = 0;
     for (std::size_t c = 1; c < countries.size(); ++c) {
       if (flags[k][countryStart + c] != '1') continue;
       ++forces;
       EXPECT_EQ(countries[c][1], origins.at(g.origin).second) << countries[c][0];
     }
-    EXPECT_GE(forces, 1);
+    EXPECT_EQ(forces, 1);
     // The year list holds the years of its service.
     const std::size_t yearStart = countryStart + lists[2].size();
     for (std::size_t y = 1; y < lists[3].size(); ++y) {
       const int year = ToInt(lists[3][y]);
       EXPECT_EQ(flags[k][yearStart + y] == '1', year >= first && year <= last) << year;
     }
-    // Speeds, ceiling and range are figures of a 1930s or 1940s aircraft.
-    EXPECT_LE(ToInt(s[4]), ToInt(s[5]));
-    EXPECT_LT(ToInt(s[5]), 800);
-    EXPECT_LT(ToInt(s[6]), 13000);
   }
 }
 

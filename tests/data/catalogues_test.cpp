@@ -11,6 +11,7 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
+#include "app/writer/flights/clones.h"
 #include "tests/data/data_folder.h"
 
 #include "tests/support/reference.h"
@@ -289,17 +290,33 @@ TEST_F(Catalogues, TypeScrollJumpsToTheFirstAircraftOfEachGroup) {
   }
 }
 
-TEST_F(Catalogues, UnitListsEndAtTheirZeroRecordAndGiveACloneLimitOf340) {
-  // Records are counted up to and including the first one whose red or blue unit is "0".
+TEST_F(Catalogues, UnitListsEndAtTheirZeroRecordsAndGiveTheCloneLimit) {
+  // Records are counted up to and including the first one whose red or blue unit is "0": the
+  // end of the shorter list. The longer list goes on beside "0" fields and ends at a record of
+  // nothing but "0".
   int n = 0;
   for (const Record& r : regiments) {
     ++n;
     if (r[0] == "0" || r[2] == "0") break;
   }
   const Record& end = regiments.at(n - 1);
-  EXPECT_EQ(end, Record(6, "0"));   // both lists and both code columns end here
+  const int shorter = end[0] == "0" ? 0 : 2;
+  EXPECT_EQ(end[shorter], "0");
+  EXPECT_EQ(end[shorter + 1], "0");
+  int longEnd = n - 1;
+  while (longEnd < static_cast<int>(regiments.size()) && regiments[longEnd][2 - shorter] != "0") {
+    EXPECT_EQ(regiments[longEnd][shorter], "0");
+    ++longEnd;
+  }
+  ASSERT_LT(longEnd, static_cast<int>(regiments.size()));
+  EXPECT_EQ(regiments[longEnd], Record(6, "0"));
+  // The program's limit from that count: 10 x round(0.8 x round(n / 4 - 1)), in 16 bits.
   const double limit = 10.0 * std::nearbyint(0.8 * std::nearbyint(n / 4.0 - 1.0));
-  EXPECT_EQ(limit, 340.0) << n << " records";
+  p.gDataFolder = fx.dataFolder;
+  app::getCloneVar(p);
+  EXPECT_EQ(p.gCloneVar[0], limit) << n << " records";
+  EXPECT_GT(limit, 340.0);
+  EXPECT_TRUE(fx.dialogs.shown().empty());
   for (int nameField : {0, 2}) {
     const auto names = units(nameField);
     const auto side = codes(nameField);
