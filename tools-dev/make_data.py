@@ -311,14 +311,21 @@ def first_real_unit(units, prefix):
     return next(c for _, c, p in units if p == prefix and c not in generic)
 
 
+# The air force a unit country's aircraft meets most: the default unit of its other side.
+OPPONENTS = {'[Ru]': '[De]', '[US]': '[Ja]', '[UN]': '[IN]', '[UM]': '[IN]', '[GB]': '[De]', '[RN]': '[De]',
+             '[RA]': '[Ja]', '[RZ]': '[Ja]', '[Fr]': '[De]', '[Pl]': '[De]', '[DU]': '[Ja]', '[De]': '[Ru]',
+             '[Fi]': '[Ru]', '[It]': '[GB]', '[Ro]': '[Ru]', '[Hu]': '[Ru]', '[Sk]': '[Ru]', '[Ja]': '[US]',
+             '[IN]': '[UN]'}
+
+
 def default_units(cls, red, blue):
     """The default red and blue unit codes of a class: a real unit of its own air force on its
-    side, the first real unit of the other side's first country on the other."""
+    side, a real unit of the air force it meets most on the other."""
     prefix = PLANES[cls].unit_country()
     red_prefixes = {c[0] for c in RED_COUNTRIES}
     if prefix in red_prefixes:
-        return first_real_unit(red, prefix), first_real_unit(blue, BLUE_COUNTRIES[0][0])
-    return first_real_unit(red, RED_COUNTRIES[0][0]), first_real_unit(blue, prefix)
+        return first_real_unit(red, prefix), first_real_unit(blue, OPPONENTS[prefix])
+    return first_real_unit(red, OPPONENTS[prefix]), first_real_unit(blue, prefix)
 
 
 def is_real(code):
@@ -343,26 +350,54 @@ def build_fleet(reference):
         raise SystemExit('classes the game does not know: %s' % unknown)
     data_fleet.name_planes(planes, known)
     seen = data_fleet.seen_dogfight_names(reference, planes)
-    groups = {title: [] for _, title in data_fleet.COUNTRY_GROUPS}
-    kinds = {'Seaplanes': [], 'Gliders': [], 'Zveno and Mistel Parts': []}
+    # The aircraft known before keep their groups and places; the game's other aircraft follow
+    # in groups of their country (seaplanes, gliders and docking parts join those groups), by
+    # class. A class that a known aircraft's line contains goes just before that line.
+    known_groups = [(title, [cls for _, cls, *_ in members]) for title, members in KNOWN_GROUPS]
+    kind_group = {'seaplane': 'Seaplanes', 'glider': 'Gliders', 'docking': 'Zveno and Mistel Parts'}
+    groups = {title: list(classes) for title, classes in known_groups}
+    others = {title: [] for _, title in data_fleet.COUNTRY_GROUPS}
     for p in sorted(planes, key=lambda q: q.cls.upper()):
-        k = known.get(p.cls, {})
-        red, blue = default_units(p.cls, RED_UNITS, BLUE_UNITS)
+        if p.cls in known:
+            continue
+        kind = 'seaplane' if p.seaplane else 'glider' if p.glider else 'docking' if p.docking else None
+        if kind:
+            groups[kind_group[kind]].append(p.cls)
+        else:
+            others[dict(data_fleet.COUNTRY_GROUPS)[p.country]].append(p.cls)
+    titled = {t.split()[0] for t in groups}
+    order = [(t, c) for t, c in groups.items()] + [
+        ('Other ' + t if t.split()[0] in titled else t, c) for t, c in others.items() if c]
+
+    def entry(cls):
+        p = PLANES[cls]
+        k = known.get(cls, {})
+        red, blue = default_units(cls, RED_UNITS, BLUE_UNITS)
         if k and is_real(k['red']):
             red = k['red']
         if k and is_real(k['blue']):
             blue = k['blue']
-        entry = (p.name, p.cls, k.get('dfn') or seen.get(p.cls), k.get('nose', 1 if p.country == 'us' else 0),
-                 red, blue, data_fleet.loadout_names(p, k.get('texts', {})))
-        if p.seaplane:
-            kinds['Seaplanes'].append(entry)
-        elif p.glider:
-            kinds['Gliders'].append(entry)
-        elif p.docking:
-            kinds['Zveno and Mistel Parts'].append(entry)
-        else:
-            groups[dict(data_fleet.COUNTRY_GROUPS)[p.country]].append(entry)
-    GROUPS[:] = [(t, m) for t, m in list(groups.items()) + list(kinds.items()) if m]
+        return (p.name, cls, k.get('dfn') or seen.get(cls), k.get('nose', 1 if p.country == 'us' else 0),
+                red, blue, data_fleet.loadout_names(p, k.get('texts', {})))
+
+    def line(cls):
+        return '"%s",%s,' % (PLANES[cls].name, cls)
+    moved = True
+    while moved:
+        moved = False
+        flat = [cls for _, classes in order for cls in classes]
+        for cls in flat:
+            first = next(c for c in flat if cls in line(c))
+            if first != cls:
+                for _, classes in order:
+                    if cls in classes:
+                        classes.remove(cls)
+                for _, classes in order:
+                    if first in classes:
+                        classes.insert(classes.index(first), cls)
+                moved = True
+                break
+    GROUPS[:] = [(t, [entry(c) for c in classes]) for t, classes in order if classes]
 
 
 def write_catalogues():

@@ -57,8 +57,17 @@ TEST(ShippedWithBlankLastLines, TheEditorsLoadWithoutABox) {
   paintSides(p);
   app::frmFlight& f = loadEditors(p);
   EXPECT_TRUE(fx.dialogs.shown().empty());
-  EXPECT_EQ(f.cmbAircraft.ListCount(), 53);
-  EXPECT_EQ(f.cmbAircraft.List(52), "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)");
+  // Every record, the last one too, and no more.
+  const std::vector<std::string> names = [&] {
+    std::vector<std::string> all;
+    std::ifstream in(testing_support::ProgramFixture::hostOf(fx.dataFolder + "fd_Aircraft.ini"), std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+      if (line.size() > 1 && line[0] == '"') all.push_back(line.substr(1, line.find('"', 1) - 1));
+    return all;
+  }();
+  ASSERT_GT(names.size(), 300u);
+  EXPECT_EQ(f.cmbAircraft.Items(), names);
+  EXPECT_EQ(f.cmbAircraft.List(f.cmbAircraft.ListCount() - 1), "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)");
   f.cmbAircraft.setListIndex(0);
   // The red countries of the list, the blank lines none of them.
   EXPECT_EQ(f.cmbCountry.ListCount(), 11);

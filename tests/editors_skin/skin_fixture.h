@@ -7,6 +7,7 @@
 //   PaintSchemes\Skins\LaGG-3series66\  Void, void         (only void skins)
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,15 @@
 
 namespace skin_test {
 
-// Positions in the shipped aircraft list.
-constexpr int kLaGG = 1;    // skin folder "LaGG-3series66", no nose art
-constexpr int kP40 = 24;    // skin folder "P-40E", nose art
-constexpr int kA6M2 = 29;   // skin folder "A6M2" (not in the game folder), no nose art
+// The position of an aircraft in the shipped aircraft list.
+inline int ShippedPosition(const testing_support::ProgramFixture& fx, const std::string& name) {
+  std::ifstream in(testing_support::ProgramFixture::hostOf(fx.dataFolder + "fd_Aircraft.ini"), std::ios::binary);
+  int position = 0;
+  for (std::string line; std::getline(in, line); ++position)
+    if (line.rfind("\"" + name + "\",", 0) == 0) return position;
+  ADD_FAILURE() << name << " is not in the shipped aircraft list";
+  return -1;
+}
 
 using Items = std::vector<std::string>;
 inline const Items kPilots{"Default", "Ace", "Kid"};
@@ -55,6 +61,9 @@ class SkinTest : public ::testing::Test {
 protected:
   explicit SkinTest(bool pictures = true) {
     fx.setFolders();
+    kLaGG = ShippedPosition(fx, "(F) LaGG-3 Series 66 (1942)");
+    kP40 = ShippedPosition(fx, "(F) P-40 E (1941)");
+    kA6M2 = ShippedPosition(fx, "(F) A6M2 (1940)");
     if (pictures) {
       for (const char* name : {"Pilots/Ace", "Pilots/Kid", "Noseart/Betty", "Noseart/Lucky", "Skins/P-40E/Desert",
                                "Skins/P-40E/Olive", "Skins/LaGG-3series66/Void", "Skins/LaGG-3series66/void"})
@@ -97,6 +106,10 @@ protected:
 
   testing_support::ProgramFixture fx{{.scriptedRandom = true}};
   app::Program& p = fx.program();
+  // Aircraft of the shipped list; the second, LaGG-3, is the one the window's Load leaves chosen.
+  int kLaGG = -1;   // skin folder "LaGG-3series66", no nose art
+  int kP40 = -1;    // skin folder "P-40E", nose art
+  int kA6M2 = -1;   // skin folder "A6M2" (not in the game folder), no nose art
 };
 
 } // namespace skin_test

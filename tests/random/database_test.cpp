@@ -15,7 +15,8 @@ namespace {
 using namespace random_test;
 
 // Items of the ten shipped criterion lists.
-constexpr int kListSizes[app::frmDB1::kCriteria] = {3, 12, 17, 8, 3, 5, 5, 5, 6, 8};
+// The lists whose facts the game's class list does not give hold their first item alone.
+constexpr int kListSizes[app::frmDB1::kCriteria] = {3, 6, 20, 18, 1, 1, 1, 1, 1, 5};
 constexpr const char* kNoData =
     "No Data Available.  There are no objects that match your criteria.  Please change your search criteria and try "
     "again.";
@@ -38,8 +39,8 @@ protected:
   }
   // A flag line of the shipped lists' layout with "1" at the first item of every list and at
   // the positions given (0-based, over the whole line).
-  static std::string flags(const std::vector<std::size_t>& ones = {}, std::size_t length = 72) {
-    std::string line(72, '0');
+  static std::string flags(const std::vector<std::size_t>& ones = {}, std::size_t length = 57) {
+    std::string line(57, '0');
     std::size_t offset = 0;
     for (int size : kListSizes) {
       line[offset] = '1';
@@ -72,17 +73,18 @@ TEST_F(Database, StartsWithItsCriteriaAndAFirstSearch) {
   }
   // The country list lines up with the wizard's country file.
   EXPECT_EQ(w.cmbAir(2).List(0), "All Countries");
-  EXPECT_EQ(w.cmbAir(2).List(10), "Finland");
-  EXPECT_EQ(w.cmbAir(3).List(7), "1945");
-  // Every aircraft of the catalogue, the first one chosen with its sheet and picture.
-  EXPECT_EQ(w.lblResults.Caption(), "53");
+  EXPECT_EQ(w.cmbAir(2).List(13), "Finland");
+  EXPECT_EQ(w.cmbAir(3).List(16), "1945");
+  // Every aircraft of the catalogue, the first one chosen with its sheet and picture: what the
+  // game's lists say of it, the figures they do not give not stated.
+  EXPECT_EQ(w.lblResults.Caption(), std::to_string(w.cmbResults.ListCount()));
+  EXPECT_GT(w.cmbResults.ListCount(), 300);
   EXPECT_EQ(w.cmbResults.Items(), p.form<app::frmFlight>().cmbAircraft.Items());
   EXPECT_EQ(w.cmbResults.Text(), "(F) I-16 Type 24 (1941)");
-  EXPECT_EQ(w.txtResults.Text(), "   Type: Fighter\r\nCountry: Soviet Union\r\n" + kRule +
-                                     "\r\n          Years: 1939-1943\r\nSea Level Speed: 440 Km/h\r\n"
-                                     "  Maximum Speed: 489 Km/h\r\nService Ceiling: 9700 m\r\n          Range: 700 Km\r\n" +
-                                     kRule + "\r\n* 4x 7-8mm Machine Gun(s)\r\n* 6x Rocket(s)\r\n* 200Kg of Bombs\r\n"
-                                             "* 2x Drop Tank(s)\r\n");
+  EXPECT_EQ(w.txtResults.Text(), "   Type: Flyable Aircraft\r\nCountry: Soviet Union\r\n" + kRule +
+                                     "\r\n          Years: 1939-1945\r\nSea Level Speed: n/a Km/h\r\n"
+                                     "  Maximum Speed: n/a Km/h\r\nService Ceiling: n/a m\r\n          Range: n/a Km\r\n" +
+                                     kRule + "\r\n* 6x Rocket(s)\r\n* 2x Drop Tank(s)\r\n");
   EXPECT_EQ(w.imgResults.Picture(), picture("fighter_red_summer.jpg"));
   EXPECT_TRUE(w.cmdOK.Enabled());
   EXPECT_EQ(w.lblDBInvisible.Caption(), "do not erase");
@@ -97,15 +99,21 @@ TEST_F(Database, SearchesTheShippedDatabase) {
     std::vector<std::string> found;
   };
   const Case cases[] = {
-      {"flown in Finland", {{2, 10}}, {"(F) Bf-109 G-2 (1942)", "(F) Bf-109 G-6 (1943)", "(F) Ju-88 A-4 (1942)"}},
-      {"torpedo bombers of 1942",
-       {{1, 6}, {3, 4}},
-       {"(F) He-111 H-6 (1942)", "B5N2 Kate (1941)", "(F) G4M1-11 Betty (1941)"}},
-      {"no engine", {{6, 1}}, {"G-11 (Glider) (1942)", "Me-321 Gigant (Glider) (1941)"}},
-      {"AI-only floatplanes", {{0, 2}, {8, 3}}, {"Ar-196 A-3 (Seaplane) (1940)"}},
-      {"Soviet troop carriers",
-       {{2, 1}, {9, 7}},
-       {"(F) TB-3-4M-17 (1937)", "Li-2 (1942)", "G-11 (Glider) (1942)", "Li-2 towing G-11 (Special) (1942)"}},
+      {"built in Finland",
+       {{2, 13}},
+       {"(F) D.XXI-Sarja3-Early (1939)", "(F) D.XXI-Sarja3-Late (1941)", "D.XXI-Sarja3-Sarvanto (1939)",
+        "D.XXI-Sarja4 (1941)", "(F) F2A-B239 (1939)", "(F) Gladiator 1 J8A (1939)"}},
+      {"torpedo carriers of 1942",
+       {{9, 3}, {3, 13}},
+       {"(F) Ju-88 A-4 (1942)", "(F) He-111 H-6 (1942)", "B5N2 Kate (1941)", "(F) G4M1-11 Betty (1941)",
+        "Il-4 DB3T (1936)", "Il-4 IL4 (1936)", "(F) A-20 C (1941)", "TBF1 (1942)", "Swordfish 1 (1936)",
+        "(F) Ju-88 A17 (1942)", "(F) Ju-88 A4torp (1941)", "CantZ 1007 bis (1940)", "(F) SM79i (1937)"}},
+      {"gliders", {{1, 2}}, {"G-11 (Glider) (1942)", "Me-321 Gigant (Glider) (1941)"}},
+      {"AI-only seaplanes",
+       {{0, 2}, {1, 1}},
+       {"Ar-196 A-3 (Seaplane) (1940)", "PBN-1 Nomad (Seaplane) (1943)", "H8K1 (Seaplane) (1941)",
+        "MBR-2 AM34 (Seaplane) (1937)"}},
+      {"Polish", {{2, 10}}, {"(F) P-11 C (1934)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -120,15 +128,16 @@ TEST_F(Database, SearchesTheShippedDatabase) {
 }
 
 TEST_F(Database, FlagLinesThatAreShortOrPastTheCatalogueDoNotMatch) {
-  // Position 4 is "Fighter": item 1 of the type list, whose items start at position 3. The
-  // last list's items start at position 64.
-  std::vector<std::string> lines(53, flags());
-  lines[0] = flags({4});                    // a fighter
-  lines[1] = flags({4}, 64);                // cut off before the last list
+  // Position 4 is "Seaplane": item 1 of the type list, whose items start at position 3. The
+  // last list's items start at position 52.
+  const int aircraft = p.form<app::frmFlight>().cmbAircraft.ListCount();
+  std::vector<std::string> lines(static_cast<std::size_t>(aircraft), flags());
+  lines[0] = flags({4});                    // a seaplane
+  lines[1] = flags({4}, 52);                // cut off before the last list
   lines[2] = flags({4});
-  lines[2][3] = '0';                        // a fighter that fails the type list's first item
+  lines[2][3] = '0';                        // a seaplane that fails the type list's first item
   lines[3] = "1";                           // just the first position
-  lines.push_back(flags({4}));              // a 54th line: no aircraft of the catalogue
+  lines.push_back(flags({4}));              // a line past the catalogue: no aircraft of it
   writeDatabase("airDB.ini", crlf(lines));
   criteria({{1, 1}});
   search();
@@ -137,14 +146,14 @@ TEST_F(Database, FlagLinesThatAreShortOrPastTheCatalogueDoNotMatch) {
   // With the default criteria every whole line of the catalogue but the three broken ones.
   criteria({});
   search();
-  EXPECT_EQ(db().lblResults.Caption(), "50");
+  EXPECT_EQ(db().lblResults.Caption(), std::to_string(aircraft - 3));
   EXPECT_EQ(db().cmbResults.List(0), "(F) I-16 Type 24 (1941)");
-  EXPECT_EQ(db().cmbResults.List(1), "(F) La-5F (1943)");
+  EXPECT_EQ(db().cmbResults.List(1), p.form<app::frmFlight>().cmbAircraft.List(4));
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
 TEST_F(Database, AnEmptyResultShowsThePlaceholderAndCancelSearchesAgain) {
-  criteria({{2, 15}});   // Japan (Army): no aircraft of the data set
+  criteria({{3, 1}});   // 1930: no aircraft of the game served then
   search();
   EXPECT_EQ(db().cmbResults.Items(), std::vector<std::string>{"No Object Available"});
   EXPECT_EQ(db().cmbResults.ListIndex(), 0);
@@ -167,8 +176,8 @@ TEST_F(Database, AnEmptyResultShowsThePlaceholderAndCancelSearchesAgain) {
   db().lblDBInvisible.setCaption("FlightEditor");
   db().cmdCancel.Press();
   EXPECT_FALSE(db().Visible());
-  EXPECT_EQ(db().cmbAir(2).ListIndex(), 0);
-  EXPECT_EQ(db().lblResults.Caption(), "53");
+  EXPECT_EQ(db().cmbAir(3).ListIndex(), 0);
+  EXPECT_EQ(db().lblResults.Caption(), std::to_string(p.form<app::frmFlight>().cmbAircraft.ListCount()));
   EXPECT_TRUE(db().cmdOK.Enabled());
 }
 
@@ -184,16 +193,18 @@ TEST_F(Database, TheDataSheetAndItsPicture) {
   };
   // Every armament line whose value is not "0", in field order.
   show("(F) Il-2M Late (1943)");
-  EXPECT_EQ(w.txtResults.Text(), "   Type: Attack Aircraft\r\nCountry: Soviet Union\r\n" + kRule +
-                                     "\r\n          Years: 1943-1945\r\nSea Level Speed: 370 Km/h\r\n"
-                                     "  Maximum Speed: 405 Km/h\r\nService Ceiling: 6000 m\r\n          Range: 720 Km\r\n" +
-                                     kRule +
-                                     "\r\n* 2x 7-8mm Machine Gun(s)\r\n* 1x 12-13mm Machine Gun(s)\r\n"
-                                     "* 2x 20-23mm Cannon(s)\r\n* 4x Rocket(s)\r\n* 600Kg of Bombs\r\n");
+  EXPECT_EQ(w.txtResults.Text(), "   Type: Flyable Aircraft\r\nCountry: Soviet Union\r\n" + kRule +
+                                     "\r\n          Years: 1942-1945\r\nSea Level Speed: n/a Km/h\r\n"
+                                     "  Maximum Speed: n/a Km/h\r\nService Ceiling: n/a m\r\n          Range: n/a Km\r\n" +
+                                     kRule + "\r\n* 4x Rocket(s)\r\n");
   // A name listed in the catalogue only with the flyable mark finds its record.
   show("Ju-87 D-5 (1943)");
-  EXPECT_EQ(w.txtResults.Text().rfind("   Type: Dive Bomber\r\nCountry: Germany\r\n", 0), 0u);
+  EXPECT_EQ(w.txtResults.Text().rfind("   Type: Flyable Aircraft\r\nCountry: Germany\r\n", 0), 0u);
   EXPECT_EQ(w.imgResults.Picture(), picture("fighter_blue_summer.jpg"));
+  // An aircraft without a picture of its own shows the blank one.
+  show("(F) Spitfire 9 C (1943)");
+  EXPECT_EQ(w.txtResults.Text().rfind("   Type: Flyable Aircraft\r\nCountry: Great Britain\r\n", 0), 0u);
+  EXPECT_EQ(w.imgResults.Picture(), picture("nothingsummer.jpg"));
   // A name the catalogue does not hold changes nothing.
   w.txtResults.setText("kept");
   w.cmbResults.AddItem("Spitfire");
@@ -204,7 +215,7 @@ TEST_F(Database, TheDataSheetAndItsPicture) {
   std::filesystem::remove(ProgramFixture::hostOf(picture("twin_red_summer.jpg")));
   show("Li-2 (1942)");
   EXPECT_EQ(w.imgResults.Picture(), picture("nothingsummer.jpg"));
-  EXPECT_EQ(w.txtResults.Text().rfind("   Type: Transport\r\nCountry: Soviet Union\r\n", 0), 0u);
+  EXPECT_EQ(w.txtResults.Text().rfind("   Type: AI Aircraft\r\nCountry: Soviet Union\r\n", 0), 0u);
   main->cmbMap.Click = ui::Event<>::Handler{};
   main->cmbMap.AddItem("Test (Winter)");
   main->cmbMap.setListIndex(main->cmbMap.ListCount() - 1);
@@ -308,7 +319,7 @@ TEST_F(Database, OkTakesTheAircraftIntoTheFlightEditor) {
 TEST_F(Database, TheFlightEditorsDatabaseButton) {
   app::frmFlight& editor = editorOnRow(5);   // a blue flight
   editor.cmbAircraft.setText("(F) Bf-109 G-2 (1942)");
-  db().cmbAir(2).setListIndex(9);            // the Luftwaffe
+  db().cmbAir(2).setListIndex(12);           // the Luftwaffe
   std::vector<std::string> offered;
   std::string chosen;
   fx.host.onceModal("frmDB1", [&](ui::Form& form) {
@@ -319,7 +330,7 @@ TEST_F(Database, TheFlightEditorsDatabaseButton) {
   });
   shell_test::userEvent(p, [&] { editor.cmdDB.userClick(); });
   // A search with the criteria as they stand, the flight's aircraft chosen, the side's colours.
-  EXPECT_EQ(offered.size(), 19u);
+  EXPECT_EQ(offered.size(), 82u);
   EXPECT_EQ(chosen, "(F) Bf-109 G-2 (1942)");
   EXPECT_EQ(db().lblDBInvisible.Caption(), "FlightEditor");
   EXPECT_EQ(db().cmbResults.BackColor(), ui::kBlue);

@@ -53,11 +53,11 @@ TEST(DatabaseQt, SearchFromTheFlightEditorAndTheWizardsStep) {
       // The user chooses the gliders and clicks the search button.
       auto* type = qobject_cast<QComboBox*>(host.widget(db.cmbAir(1)));
       ASSERT_NE(type, nullptr);
-      type->setCurrentIndex(9);
-      emit type->activated(9);
+      type->setCurrentIndex(2);
+      emit type->activated(2);
       guitest::click(host.widget(db.cmbSearch));
       host.syncNow();
-      EXPECT_EQ(db.lblResults.Caption(), "4");
+      EXPECT_EQ(db.lblResults.Caption(), "2");
       EXPECT_EQ(db.cmbResults.Text(), "G-11 (Glider) (1942)");
       EXPECT_FALSE(qobject_cast<QPushButton*>(host.widget(db.cmbSearch))->isChecked());
       // A right click on the picture cancels.

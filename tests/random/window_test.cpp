@@ -256,7 +256,7 @@ TEST_F(RuleSetWindow, NewRuleSetTakesThePlayerToTheFlightEditorWithTheRulesOn) {
   EXPECT_EQ(flightRow, 1);
   EXPECT_TRUE(databaseShown);
   // The database offers the current set's aircraft of the row's side.
-  EXPECT_EQ(database().cmbResults.ListCount(), 53);
+  EXPECT_EQ(database().cmbResults.ListCount(), p.form<app::frmFlight>().cmbAircraft.ListCount());
 }
 
 TEST_F(RuleSetWindow, GeneralDescriptionShowsItsHelpText) {

@@ -66,8 +66,10 @@ protected:
   std::string introduction;
 };
 
-constexpr int kVVS = 1, kFinland = 10, kLuftwaffe = 9, kAll = 0;
-constexpr int kTypeGlider = 9;
+constexpr int kVVS = 1, kFinland = 13, kLuftwaffe = 12, kAll = 0;
+// The Marine Corps flies the Navy's aircraft: no aircraft of the database is its own.
+constexpr int kMarines = 4;
+constexpr int kTypeGlider = 2;
 
 TEST_F(Wizard, ProposesTheFirstFreeNumberAndRefusesOtherNames) {
   write("rnd_set10000.ini", "");
@@ -207,9 +209,10 @@ TEST_F(Wizard, TheFinish) {
   ASSERT_EQ(fx.launcher.started().size(), 1u);
   EXPECT_EQ(fx.launcher.started()[0].program, setFile(10000));
   EXPECT_TRUE(fx.launcher.started()[0].document);
-  EXPECT_EQ(read("rnd_set10000.ini"), crlf({"(F) Bf-109 G-2 (1942),notused,temp,a",
-                                            "(F) Bf-109 G-6 (1943),notused,temp,a",
-                                            "(F) Ju-88 A-4 (1942),notused,temp,a"}));
+  EXPECT_EQ(read("rnd_set10000.ini"), crlf({"(F) D.XXI-Sarja3-Early (1939),notused,temp,a",
+                                            "(F) D.XXI-Sarja3-Late (1941),notused,temp,a",
+                                            "D.XXI-Sarja3-Sarvanto (1939),notused,temp,a", "D.XXI-Sarja4 (1941),notused,temp,a",
+                                            "(F) F2A-B239 (1939),notused,temp,a", "(F) Gladiator 1 J8A (1939),notused,temp,a"}));
   EXPECT_EQ(read("rnd_titles_cus.ini"), "[Custom] Finnish Skies\r\n");
   EXPECT_EQ(read("rnd_descriptions_cus.ini"),
             crlf({"VXMG10000", "Title:  'Finnish Skies'", std::string(96, '-'), "vxmg is fine"}));
@@ -227,14 +230,15 @@ TEST_F(Wizard, CountriesTeamsAndEmptySearches) {
   press();
   ASSERT_EQ(marker(), "[05]");
   // A search that found nothing adds nothing, not its placeholder.
-  searchCountry(15);
+  searchCountry(kMarines);
   ASSERT_EQ(db().cmbResults.Items(), std::vector<std::string>{"No Object Available"});
   finishWith("Mixed", {"Made by a test."});
   press();
   expectIdle();
-  EXPECT_EQ(read("rnd_set10000.ini"), crlf({"(F) Bf-109 G-2 (1942),notused,temp,a",
-                                            "(F) Bf-109 G-6 (1943),notused,temp,a",
-                                            "(F) Ju-88 A-4 (1942),notused,temp,a"}));
+  EXPECT_EQ(read("rnd_set10000.ini"), crlf({"(F) D.XXI-Sarja3-Early (1939),notused,temp,a",
+                                            "(F) D.XXI-Sarja3-Late (1941),notused,temp,a",
+                                            "D.XXI-Sarja3-Sarvanto (1939),notused,temp,a", "D.XXI-Sarja4 (1941),notused,temp,a",
+                                            "(F) F2A-B239 (1939),notused,temp,a", "(F) Gladiator 1 J8A (1939),notused,temp,a"}));
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 

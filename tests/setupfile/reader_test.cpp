@@ -220,8 +220,9 @@ TEST_F(SetupReader, ADamagedOrShortFileChangesNothingAndNamesItsLine) {
       {14, "61", "line 14: it must hold an entry of the flight editor's list of start delays"},
       {15, "2", "line 15: it must hold an entry number of the flight editor's list of air attack methods, 0 to 1"},
       {93, "05", "line 93: it must hold an entry number of the flight editor's list of ground attack methods, 0 to 4"},
-      {124, "zz", "line 124: it must hold an entry number of the flight editor's list of clone flights, 0 to 340"},
-      {124, "32767", "line 124: it must hold an entry number of the flight editor's list of clone flights, 0 to 340"},
+      // The list runs to the clone limit of the shipped units.
+      {124, "zz", "line 124: it must hold an entry number of the flight editor's list of clone flights, 0 to 2320"},
+      {124, "32767", "line 124: it must hold an entry number of the flight editor's list of clone flights, 0 to 2320"},
       {139, "17", "line 139: it must hold an entry number of the flight editor's list of start modes, 0 to 16"},
       {8, std::string("(F) P-40 E (1941)\x01", 18), "line 8: it must hold an entry of the flight editor's list of aircraft"},
       // Texts that would reach the briefing and the missions.

@@ -31,10 +31,11 @@ protected:
   }
 };
 
-TEST_F(CloneLimit, TheShippedRegimentsGive340) {
+// Every unit of the game: the blue list, the shorter, ends at record 1,164.
+TEST_F(CloneLimit, TheShippedRegimentsGive2320) {
   program.gCloneVar[0] = 0;
   app::getCloneVar(program);
-  EXPECT_EQ(program.gCloneVar[0], 340);
+  EXPECT_EQ(program.gCloneVar[0], 2320);
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 

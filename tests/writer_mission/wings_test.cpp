@@ -197,8 +197,8 @@ TEST_F(Wings, AGlidersStartDelay) {
 TEST_F(Wings, AirIndex) {
   EXPECT_EQ(app::AirIndex(program, "YAK_1", true), 3);
   // The first line that holds the name: LA_5F comes before LA_5FN.
-  EXPECT_EQ(app::AirIndex(program, "LA_5F", true), 5);
-  EXPECT_EQ(app::AirIndex(program, "BF_109G2", true), 14);
+  EXPECT_EQ(app::AirIndex(program, "LA_5F", true), 7);
+  EXPECT_EQ(app::AirIndex(program, "BF_109G2", true), 17);
   EXPECT_GT(app::AirIndex(program, "Yak", false), 0);
   for (const char* missing : {"NO_SUCH_CLASS", ""})
     EXPECT_THROW(app::AirIndex(program, missing, true), platform::RuntimeError) << missing;
