@@ -191,11 +191,18 @@ std::vector<std::pair<std::string, std::string>> WingLoadouts(const std::string&
   static const std::regex token(R"(\[([A-Za-z0-9_]+)\]|Class air\.([A-Za-z0-9_]+)|weapons ([^\s\\"]+))");
   std::vector<std::pair<std::string, std::string>> pairs;
   std::string cls;
+  std::ptrdiff_t at = 0;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
-    if (m[1].matched) cls.clear();
-    else if (m[2].matched) cls = m[2];
-    else if (!cls.empty()) pairs.emplace_back(cls, m[3]);
+    if (m[1].matched) {
+      cls.clear();
+    } else if (m[2].matched) {
+      cls = m[2];
+      at = m.position(0);
+    } else if (!cls.empty() && m.position(0) - at < 200) {
+      // A wing's loadout follows its class within a few lines.
+      pairs.emplace_back(cls, m[3]);
+    }
   }
   return pairs;
 }

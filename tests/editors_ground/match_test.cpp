@@ -71,8 +71,8 @@ TEST_F(Matching, CountriesFromTheFlightsAndTheirAircraftInTheSlotsOfTheirType) {
   const std::vector<Case> cases = {
       {"only AI: the first rows that take part give the countries",
        {kNone, kNone, kYak, kNone, kNone, kBf109, kNone, kNone}, 0, 1, 1,
-       {{0, "(F) Yak-1 (1941)"}, {1, "(F) SBD-3 Dauntless (1942)"}, {7, "(F) Bf-109 G-2 (1942)"},
-        {8, "(F) D3A1 Val (1941)"}}},
+       {{0, "(F) Yak-1 (1941)"}, {1, "(F) Il-2 1940 Late (1941)"}, {7, "(F) Bf-109 G-2 (1942)"},
+        {8, "(F) Ju-87 B2 (1939)"}}},
       {"among the flights of a side the lowest row wins; no flight of the other side",
        {kLa5, kIl2, kYak, kNone, kNone, kNone, kNone, kNone}, 0, 1, 0,
        {{0, "(F) La-5F (1943)"}, {1, "(F) Il-2M Late (1943)"}, {7, "Default"}, {13, "Default"}}},
@@ -81,7 +81,7 @@ TEST_F(Matching, CountriesFromTheFlightsAndTheirAircraftInTheSlotsOfTheirType) {
        {{0, "(F) Yak-1 (1941)"}, {7, "(F) Bf-109 G-2 (1942)"}, {8, "(F) Ju-87 D-5 (1943)"}}},
       {"the player flies flight 1 of the United States",
        {kP40, kNone, kNone, kNone, kJu87, kNone, kNone, kNone}, 1, 2, 1,
-       {{0, "(F) P-40 E (1941)"}, {2, "(F) TB-3-4M-34R SPB Zveno (1941)"}, {7, "(F) Bf-109 E-4 (1940)"},
+       {{0, "(F) P-40 E (1941)"}, {2, "B-17 D (1941)"}, {7, "(F) Bf-109 E7 (1941)"},
         {8, "(F) Ju-87 D-5 (1943)"}}},
       {"nobody flies: no countries and every slot Default",
        {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}, 0, 0, 0,
@@ -115,7 +115,7 @@ TEST_F(Matching, SelectedCountriesStayAndThePlayersFlightIsNotPutFirst) {
   EXPECT_EQ(f->cmbCountry(1).Text(), "[fi] Finland");
   EXPECT_EQ(f->chkMatch.Value(), 1);
   // Row 1 is handled last among rows 4 to 1, and the player's row 2 not again.
-  expectSlots({{0, "(F) P-40 E (1941)"}, {5, "C-47 Skytrain (1941)"}, {7, "(F) Bf-109 E-4 (1940)"}});
+  expectSlots({{0, "(F) P-40 E (1941)"}, {5, "C-47 (1939)"}, {7, "(F) D.XXI-Sarja3-Late (1941)"}});
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -126,7 +126,7 @@ TEST_F(Matching, FlyingForBlueSwapsTheHalves) {
   EXPECT_EQ(f->cmbCountry(0).Text(), "[ru] Soviet Union");
   EXPECT_EQ(f->cmbCountry(1).Text(), "[de] Germany");
   expectSlots({{7, "(F) Bf-109 G-2 (1942)"}, {8, "(F) Ju-87 D-5 (1943)"}, {0, "(F) Yak-1 (1941)"},
-               {1, "(F) SBD-3 Dauntless (1942)"}});
+               {1, "(F) Il-2 1940 Late (1941)"}});
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -152,7 +152,7 @@ TEST_F(Matching, TheFirstLookupThatFailsEndsItWithItsBox) {
       // The suggestion ran; row 4 stops the matching before rows 3 to 1.
       {{kYak, kNone, kNone, unknownPlane, kBf109, kNone, kNone, kNone},
        "Flight row 4: the aircraft \"Unknown Plane\" is not in database\\g_sairplane.ini.", 1, 1,
-       {{0, "(F) I-16 Type 24 (1941)"}, {1, "(F) SBD-3 Dauntless (1942)"}, {7, "(F) Bf-109 E-4 (1940)"}}},
+       {{0, "(F) I-16 Type 24 (1941)"}, {1, "(F) Il-2 1940 Late (1941)"}, {7, "(F) Bf-109 E7 (1941)"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);

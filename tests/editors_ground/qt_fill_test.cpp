@@ -69,9 +69,9 @@ TEST(GroundQtFill, EveryFillCommandFromItsButton) {
   EXPECT_EQ(f.cmbCountry(1).Text(), "[ja] Japan");
   EXPECT_EQ(f.cmbT4(0).Text(), "(F) P-40 E (1941)");
   EXPECT_EQ(f.cmbT4(7).Text(), "(F) A6M2 (1940)");
-  EXPECT_EQ(f.cmbT4(1).Text(), "(F) SBD-3 Dauntless (1942)");
+  EXPECT_EQ(f.cmbT4(1).Text(), "(F) SBD5 (1943)");
   click(f.cmdSet);
-  EXPECT_EQ(f.cmbT4(0).Text(), "(F) F4U-1A Corsair (1943)");
+  EXPECT_EQ(f.cmbT4(0).Text(), "(F) P-39Q-1 Airacobra (1943)");
   host.syncNow();
   ASSERT_TRUE(gui::saveScreenshot(f, testing_support::screenshotPath("frmGround_suggested.png")));
 
@@ -87,7 +87,7 @@ TEST(GroundQtFill, EveryFillCommandFromItsButton) {
   EXPECT_EQ(f.cmbT4(0).Text(), "Remove");
   EXPECT_EQ(f.cmbT8(0).Text(), "Air Raid Siren");
   click(f.cmdSuggAll);
-  EXPECT_EQ(f.cmbT4(0).Text(), "(F) F4U-1A Corsair (1943)");
+  EXPECT_EQ(f.cmbT4(0).Text(), "(F) P-39Q-1 Airacobra (1943)");
   tabs->setCurrentIndex(8);
   host.syncNow();
   f.cmbT13(0).setListIndex(2);

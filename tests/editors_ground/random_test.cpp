@@ -24,7 +24,8 @@ TEST(GroundRandom, EveryDrawOfRandomAllFitsItsSlot) {
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
   std::map<std::pair<int, int>, std::set<int>> seen;   // the records each slot received
   std::set<int> redCountries, blueCountries;
-  constexpr int kPresses = 150;
+  // Enough presses that each of the shipped red fighters, a few hundred, comes up.
+  constexpr int kPresses = 2500;
   for (int press = 0; press < kPresses; ++press) {
     // One draw a slot and one a country: nothing is drawn again.
     for (int d = 0; d < frmGround::kSlots + 2; ++d) g.fx.scripted.push(uniform(engine));

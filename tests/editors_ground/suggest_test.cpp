@@ -174,13 +174,15 @@ TEST(GroundSuggest, StaticAircraftAndTheGroundTabsFromTheShippedSets) {
   chooseEverywhere(f, 1);
   f.lblYear.setCaption("1944");
   f.cmdSuggAll.setValue(true);
-  const std::vector<std::string> red = {"(F) Yak-9T (1943)", "(F) Il-2M Late (1943)", "(F) A-20G Boston (1943)",
-                                        "G-11 (Glider) (1942)", "MBR-2 (Seaplane) (1936)", "Li-2 (1942)",
-                                        "R-5 Reconnaissance (1936)"};
-  const std::vector<std::string> blue = {"(F) Fw-190 A-8 (1944)",        "(F) Ju-87 D-5 (1943)",
+  // The newest of each kind that the game's list dates to the period.
+  const std::vector<std::string> red = {"(F) I-250 (1946)",    "(F) Il-10 (1945)",
+                                        "(F) Pe-2 Series359 (1944)", "G-11 (Glider) (1942)",
+                                        "MBR-2 AM34 (Seaplane) (1937)", "Li-2 (1942)",
+                                        "U-2 VS (1942)"};
+  const std::vector<std::string> blue = {"(F) Do-335 V13 (1946)",        "(F) Ju-87 D-5 (1943)",
                                          "Ju-88 Mistel Lower Part (1944)", "Me-321 Gigant (Glider) (1941)",
                                          "Ar-196 A-3 (Seaplane) (1940)",  "He-111Z Zwilling (1942)",
-                                         "Fw-189 A-2 Reconnaissance (1940)"};
+                                         "Fw-189 A2 (1941)"};
   for (int k = 0; k < 7; ++k) {
     EXPECT_EQ(f.cmbT4(k).Text(), red[k]);
     EXPECT_EQ(f.cmbT4(7 + k).Text(), blue[k]);

@@ -690,8 +690,10 @@ TEST_F(Manager, AMissionsOwnFlightThatCannotBeFlownFromTheStart) {
   };
   const Case cases[] = {
       {"[I_JG100]\r\n  Planes 4\r\n", "[I_JG100]\r\n  Planes 4\r\n  StartTime 10\r\n", "it starts late (StartTime 10)"},
-      {"Class air.BF_109E4", "Class air.Do217_K1", "its aircraft Do217_K1 is unknown to this program"},
+      // A test build of the game's makers, which is no aircraft of this program.
+      {"Class air.BF_109E4", "Class air.MIG_15", "its aircraft MIG_15 is unknown to this program"},
       {"Class air.BF_109E4", "Class air.LI_2", "its aircraft Li-2 (1942) is not flyable"},
+      {"Class air.BF_109E4", "Class air.Do217_K1", "its aircraft Do217-K1 (1943) is not flyable"},
   };
   m->cmbCountry.setText("[DE] Germany");
   for (const Case& c : cases) {
@@ -740,9 +742,8 @@ TEST_F(Manager, AMissionWithoutAFlightToFlyIsRefusedWithItsFlightsNamed) {
   for (const auto& [from, to] : changes) mission.replace(mission.find(from), std::string(from).size(), to);
   const std::string box =
       "This mission has no flight that a player can fly from the start, so it cannot be played as a single-player "
-      "mission:\r\n\r\nI_JG100: its aircraft Do217_K1 is unknown to this program\r\ng0101: its aircraft JU_52_3MG4E "
-      "is unknown to this program\r\n9IAP12: it starts late (StartTime 20)\r\nr0113: its aircraft Li-2 (1942) is not "
-      "flyable";
+      "mission:\r\n\r\nI_JG100: its aircraft Do217-K1 (1943) is not flyable\r\ng0101: its aircraft Ju-52 3MG4E (1939) "
+      "is not flyable\r\n9IAP12: it starts late (StartTime 20)\r\nr0113: its aircraft Li-2 (1942) is not flyable";
   // Without a player line (a flight must be chosen) and with one, in the mode that always chooses.
   struct Case {
     ui::CommandButton& button;

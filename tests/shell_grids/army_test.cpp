@@ -50,9 +50,13 @@ TEST_F(GridsTest, ChoosingASideColoursItAndAppliesEveryRowThroughTheFlightEditor
   // each flight of a side a number of its own. Each side's flights take the other side's
   // default unit, since their own unit is none of the side they now fly for.
   const std::vector<std::string> expected = {
-      builtIn(kP40, kJa, 1),   builtIn(kP40, kJa, 2, "0"), builtIn(kP40, kJa, 3),   builtIn(kP40, kJa, 4),
-      builtIn(kA6M2, kUS, 1),  builtIn(kA6M2, kUS, 2),     builtIn(kA6M2, kUS, 3),  builtIn(kA6M2, kUS, 4)};
-  for (int r = 1; r <= 8; ++r) EXPECT_EQ(s.flightRow(r), r == 6 ? "1|Average|(F) A6M2 (1940)|Default|[US] USA (No Unit)|1|2|75|0|0|0|2|0" : expected[r - 1]) << r;
+      builtIn(kP40, kP40BlueUnit, 1),  builtIn(kP40, kP40BlueUnit, 2, "0"), builtIn(kP40, kP40BlueUnit, 3),
+      builtIn(kP40, kP40BlueUnit, 4),  builtIn(kA6M2, kA6M2RedUnit, 1),     builtIn(kA6M2, kA6M2RedUnit, 2),
+      builtIn(kA6M2, kA6M2RedUnit, 3), builtIn(kA6M2, kA6M2RedUnit, 4)};
+  for (int r = 1; r <= 8; ++r)
+    EXPECT_EQ(s.flightRow(r), r == 6 ? "1|Average|(F) A6M2 (1940)|Default|" + kA6M2RedUnit + "|1|2|75|0|0|0|2|0"
+                                     : expected[r - 1])
+        << r;
   // The last OK refreshed the counts and hid the editor.
   EXPECT_EQ(f.flx4.TextMatrix(2, 0), "0");
   EXPECT_EQ(f.flx4.TextMatrix(6, 0), "3");
@@ -65,7 +69,7 @@ TEST_F(GridsTest, ChoosingASideColoursItAndAppliesEveryRowThroughTheFlightEditor
 
   shell_test::userEvent(p, [&] { f.optRed.userClick(); });
   expectSideColours(f, ui::kRed, ui::kBlue);
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(f.flxVXMB.TextMatrix(r, app::kGridUnit), kUS) << r;
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(f.flxVXMB.TextMatrix(r, app::kGridUnit), kP40RedUnit) << r;
 }
 
 TEST_F(GridsTest, InSilentModeOnlyTheColoursChange) {

@@ -89,6 +89,11 @@ inline const std::string kP40 = "(F) P-40 E (1941)";
 inline const std::string kA6M2 = "(F) A6M2 (1940)";
 inline const std::string kUS = "[US] USA (No Unit)";
 inline const std::string kJa = "[Ja] Japan (No Unit)";
+// The default units of the two aircraft on the other side: units of the air force each meets.
+inline const std::string kP40BlueUnit = "[Ja] 1st Dokuritsu Hiko Chutai";
+inline const std::string kA6M2RedUnit = "[UN] VF-1 USS Yorktown CV-10";
+// The P-40's default unit on its own side.
+inline const std::string kP40RedUnit = "[US] 21st PS, 35th PG, FEAF";
 inline const std::string kCloneDefaults = "0|150|150|30|20|200|1|5|1|0";
 inline const std::string kAdvancedDefaults =
     "0|Average|Default|Default|1|Average|Default|Default|1|Average|Default|Default|1|Average|Default|Default|1|"

@@ -1,6 +1,7 @@
 // Clone sections: the clones' places, start times in their waves, wave skills, fly-over starts,
 // the aircraft of an ace's and of a random clone, and the failures that end the clone writing,
 // each through whole creations on the shipped data (first map, first mission type).
+#include <fstream>
 #include <functional>
 
 #include "app/editors/flight/frmFlight.h"
@@ -28,11 +29,11 @@ Flight enemy() {
 double pick(int i, int n) { return (i + 0.5) / n; }
 
 // Lines of fd_Aircraft.ini, 0-based, as the flight editor's aircraft list holds them.
-constexpr int kAircraft = 53;
+// Positions in the shipped aircraft list.
 constexpr int kI16 = 0;
 constexpr int kYak = 2;
-constexpr int kNomad = 36;
-constexpr int kLaAce = 44;
+const std::string kNomadName = "PBN-1 Nomad (Seaplane) (1943)";
+const std::string kLaAceName = "(F) La-5FN (Ace) (1943)";
 
 class CloneSections : public CloneTest {
 protected:
@@ -315,7 +316,33 @@ TEST_F(CloneSections, AMastersClonesGuideTheirRemotesClones) {
 class RandomClones : public CloneSections {
 protected:
   app::frmFlight& editor() { return program.form<app::frmFlight>(); }
-  void aircraft(int index) { fx.scripted.push(pick(index, kAircraft)); }
+  // An aircraft's record of the shipped catalogue: its position, first loadout record and the
+  // number of its loadouts.
+  struct Listed {
+    int position = -1, first = 0, loadouts = 0;
+  };
+  Listed listed(const std::string& name) {
+    std::ifstream in(testing_support::ProgramFixture::hostOf(data("fd_Aircraft.ini")), std::ios::binary);
+    int position = 0;
+    for (std::string line; std::getline(in, line); ++position) {
+      if (line.rfind("\"" + name + "\",", 0) != 0) continue;
+      const std::size_t last = line.rfind(','), before = line.rfind(',', last - 1);
+      return {position, std::stoi(line.substr(before + 1, last - before - 1)), std::stoi(line.substr(last + 1))};
+    }
+    ADD_FAILURE() << name << " is not in the shipped catalogue";
+    return {};
+  }
+  int kNomad = -1, kLaAce = -1;
+  int yakLoadouts = 0, i16Loadouts = 0, nomadLoadouts = 0;
+  void SetUp() override {
+    CloneSections::SetUp();
+    kNomad = listed(kNomadName).position;
+    kLaAce = listed(kLaAceName).position;
+    yakLoadouts = listed("(F) Yak-1 (1941)").loadouts;
+    i16Loadouts = listed("(F) I-16 Type 24 (1941)").loadouts;
+    nomadLoadouts = listed(kNomadName).loadouts;
+  }
+  void aircraft(int index) { fx.scripted.push(pick(index, editor().cmbAircraft.ListCount())); }
   void loadout(int index, int count, int times = 1) {
     for (int t = 0; t < times; ++t) fx.scripted.push(pick(index, count));
   }
@@ -330,31 +357,31 @@ TEST_F(RandomClones, CloneRandomPlaneDrawsAgainBoundedly) {
     const char* listed;
   };
   const std::vector<Case> cases = {
-      {"a seaplane", [&] { aircraft(kNomad), loadout(0, 2); }, "PBN1", "Seaplane", "PBN-1 Nomad (Seaplane) (1943)"},
+      {"a seaplane", [&] { aircraft(kNomad), loadout(0, nomadLoadouts); }, "PBN1", "Seaplane", "PBN-1 Nomad (Seaplane) (1943)"},
       {"an ace is drawn again",
        [&] {
          aircraft(kLaAce);
          aircraft(kYak);
-         loadout(0, 2);
+         loadout(0, yakLoadouts);
        },
        "YAK_1", "Normal", "(F) Yak-1 (1941)"},
       {"an empty loadout is drawn again",
        [&] {
          aircraft(kYak);
-         loadout(1, 2, 3);
-         loadout(0, 2);
+         loadout(yakLoadouts - 1, yakLoadouts, 3);   // "none", the last of its loadouts
+         loadout(0, yakLoadouts);
        },
        "YAK_1", "Normal", "(F) Yak-1 (1941)"},
       {"no aircraft that fits in all the draws: the first that fits",
        [&] {
          for (int i = 0; i < app::kCloneRedraws; ++i) aircraft(kLaAce);
-         loadout(0, 2);
+         loadout(0, i16Loadouts);
        },
        "I_16TYPE24", "Normal", "(F) I-16 Type 24 (1941)"},
       {"no loadout that fits in all the draws: the first that fits",
        [&] {
          aircraft(kYak);
-         loadout(1, 2, app::kCloneRedraws);
+         loadout(yakLoadouts - 1, yakLoadouts, app::kCloneRedraws);
        },
        "YAK_1", "Normal", "(F) Yak-1 (1941)"},
   };
@@ -374,15 +401,21 @@ TEST_F(RandomClones, CloneRandomPlaneDrawsAgainBoundedly) {
 }
 
 TEST_F(RandomClones, AnAircraftWithOnlyEmptyLoadoutsGivesTheBoxAndNothing) {
-  // The Yak-1's two loadouts, records 5 and 6, both empty.
+  // The Yak-1's loadouts, every one of them empty.
+  const Listed yak = listed("(F) Yak-1 (1941)");
   std::string weapons = readFile(testing_support::ProgramFixture::hostOf(data("fd_Weapons.ini")));
   std::size_t at = 0;
-  for (int i = 0; i < 4; ++i) at = weapons.find("\r\n", at) + 2;
-  weapons.replace(at, weapons.find("\r\n", weapons.find("\r\n", at) + 2) - at,
-                  "\"Empty (No Ammo)\",\"none\"\r\n\"Guns+Empty\",\"guns\"");
+  for (int i = 1; i < yak.first; ++i) at = weapons.find("\r\n", at) + 2;
+  std::size_t end = at;
+  std::string empty;
+  for (int i = 0; i < yak.loadouts; ++i) {
+    end = weapons.find("\r\n", end) + 2;
+    empty += i == 0 ? "\"Empty (No Ammo)\",\"none\"\r\n" : "\"Guns+Empty " + std::to_string(i) + "\",\"guns\"\r\n";
+  }
+  weapons.replace(at, end - at, empty);
   writeData("fd_Weapons.ini", weapons);
   aircraft(kYak);
-  loadout(0, 2, app::kCloneRedraws);
+  loadout(0, yak.loadouts, app::kCloneRedraws);
   fx.dialogs.ok("Error: Main->cloneRandomPlane");
   const app::AirAndLoadRecord record = app::cloneRandomPlane(program, 2);
   EXPECT_EQ(record.Air + record.Wep + record.Flag, "");
@@ -419,7 +452,7 @@ TEST_F(RandomClones, TheClonesAircraftItsKeyAndSkins) {
     advanced(1, {{3, "Winter"}});
     for (int file = 0; file < 2; ++file) {
       aircraft(c.drawn);
-      loadout(0, 2);
+      loadout(0, c.drawn == kNomad ? nomadLoadouts : c.drawn == kYak ? yakLoadouts : i16Loadouts);
     }
     helpTexts.clear();
     createExpectingSuccess();
