@@ -101,17 +101,41 @@ bool MyDFCode(Program& program, const std::string& misFile) {
   return refused;
 }
 
+AircraftCatalogues ReadAircraftCatalogues(Program& program) {
+  AircraftCatalogues read;
+  try {
+    files::TextInput aircraft(program.gDataFolder + "fd_Aircraft.ini");
+    while (!aircraft.atEnd()) {
+      std::string name = aircraft.readText();
+      std::string field2 = aircraft.readText();
+      for (int f = 3; f <= 7; ++f) aircraft.readText();
+      read.aircraft.emplace_back(std::move(name), std::move(field2));
+    }
+  } catch (...) {
+    read.aircraftFailure = std::current_exception();
+  }
+  try {
+    files::TextInput combos(program.gDataFolder + "fd_ComboAircraft.ini");
+    while (!combos.atEnd()) read.combinations.push_back(combos.readLine());
+  } catch (...) {
+    read.combinationFailure = std::current_exception();
+  }
+  return read;
+}
+
 std::string AirText(Program& program, const std::string& className) {
-  const std::string catalogue = program.gDataFolder + "fd_Aircraft.ini";
+  return AirText(ReadAircraftCatalogues(program), className);
+}
+
+std::string AirText(const AircraftCatalogues& catalogues, const std::string& className) {
   // The display name of the first record whose class is the text given, if any.
   auto nameOf = [&](const std::string& wanted, std::string& name) {
-    files::TextInput aircraft(catalogue);
-    while (!aircraft.atEnd()) {
-      name = aircraft.readText();
-      const std::string field2 = aircraft.readText();
-      for (int f = 3; f <= 7; ++f) aircraft.readText();
-      if (field2 == wanted) return true;
-    }
+    for (const auto& [display, field2] : catalogues.aircraft)
+      if (field2 == wanted) {
+        name = display;
+        return true;
+      }
+    if (catalogues.aircraftFailure) std::rethrow_exception(catalogues.aircraftFailure);
     return false;
   };
   std::string name;
@@ -120,39 +144,58 @@ std::string AirText(Program& program, const std::string& className) {
   // A class that only a combined aircraft carries: that aircraft's record names it by the
   // number of its line in the combination catalogue.
   long line = 0;
-  {
-    files::TextInput combos(program.gDataFolder + "fd_ComboAircraft.ini");
-    bool found = false;
-    while (!found && !combos.atEnd()) {
-      ++line;
-      found = IsInString(className, combos.readLine());
+  bool found = false;
+  for (const std::string& text : catalogues.combinations) {
+    ++line;
+    if (IsInString(className, text)) {
+      found = true;
+      break;
     }
-    if (!found) return kNothing;
   }
+  if (!found && catalogues.combinationFailure) std::rethrow_exception(catalogues.combinationFailure);
+  if (!found) return kNothing;
   return nameOf(std::to_string(line), name) ? name : kNothing;
 }
 
-Regiment GetReg(Program& program, const std::string& code) {
-  Regiment found{kNothing, kNothing};
-  Trapped(program, "Error: Module1->GetReg", [&] {
+UnitCatalogue ReadUnitCatalogue(Program& program) {
+  UnitCatalogue read;
+  try {
     files::TextInput units(program.gDataFolder + "fd_Regiments.ini");
     while (!units.atEnd()) {
-      const std::string redName = units.readText();
-      const std::string redCode = units.readText();
-      const std::string blueName = units.readText();
-      const std::string blueCode = units.readText();
+      UnitCatalogue::Record record;
+      record.redName = units.readText();
+      record.redCode = units.readText();
+      record.blueName = units.readText();
+      record.blueCode = units.readText();
       units.readText();
       units.readText();
+      read.records.push_back(std::move(record));
+    }
+  } catch (...) {
+    read.failure = std::current_exception();
+  }
+  return read;
+}
+
+Regiment GetReg(Program& program, const std::string& code) {
+  return GetReg(program, ReadUnitCatalogue(program), code);
+}
+
+Regiment GetReg(Program& program, const UnitCatalogue& units, const std::string& code) {
+  Regiment found{kNothing, kNothing};
+  Trapped(program, "Error: Module1->GetReg", [&] {
+    for (const UnitCatalogue::Record& record : units.records) {
       // When both codes of one record match, the blue one wins.
-      if (blueCode == code) {
-        found = {blueName, "2"};
+      if (record.blueCode == code) {
+        found = {record.blueName, "2"};
         return;
       }
-      if (redCode == code) {
-        found = {redName, "1"};
+      if (record.redCode == code) {
+        found = {record.redName, "1"};
         return;
       }
     }
+    if (units.failure) std::rethrow_exception(units.failure);
   });
   return found;
 }

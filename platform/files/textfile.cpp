@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -90,7 +91,8 @@ std::int16_t toInteger(const std::string& text) {
 struct Kept {
   std::mutex lock;
   int spans = 0;
-  std::map<std::string, std::string, std::less<>> texts;   // UTF-8
+  // UTF-8, shared with the readers that take it: a reading copies nothing.
+  std::map<std::string, std::shared_ptr<const std::string>, std::less<>> texts;
   std::vector<fs::path> writing;
 };
 
@@ -99,15 +101,15 @@ Kept& kept() {
   return k;
 }
 
-std::optional<std::string> keptText(std::string_view winPath) {
+std::shared_ptr<const std::string> keptText(std::string_view winPath) {
   Kept& k = kept();
   std::lock_guard guard(k.lock);
   const auto found = k.texts.find(winPath);
-  if (found == k.texts.end()) return std::nullopt;
+  if (found == k.texts.end()) return nullptr;
   return found->second;
 }
 
-void keepText(std::string_view winPath, const fs::path& host, const std::string& text) {
+void keepText(std::string_view winPath, const fs::path& host, const std::shared_ptr<const std::string>& text) {
   Kept& k = kept();
   std::lock_guard guard(k.lock);
   if (k.spans == 0 || std::find(k.writing.begin(), k.writing.end(), host) != k.writing.end()) return;
@@ -150,7 +152,8 @@ KeptReads::~KeptReads() {
 // ---- TextInput: the whole file is read and closed at once; reading works on the text.
 
 struct TextInput::Impl {
-  std::string text;   // UTF-8
+  std::shared_ptr<const std::string> held = std::make_shared<const std::string>();   // UTF-8
+  const std::string& text() const { return *held; }
   std::size_t pos = 0;
   bool open = true;
   bool fieldEndedLine = false;   // the field read last ended its line or the file
@@ -158,8 +161,8 @@ struct TextInput::Impl {
   std::string firstLineEnd;
   bool lastLineEnded = false;
 
-  bool atEnd() const { return pos >= text.size(); }
-  char at() const { return text[pos]; }
+  bool atEnd() const { return pos >= text().size(); }
+  char at() const { return text()[pos]; }
 
   // After a field: its comma, or its line end (CR LF or a lone CR), is consumed.
   void skipSeparator() {
@@ -173,15 +176,15 @@ struct TextInput::Impl {
   }
 
   std::size_t fieldEnd(std::size_t from) const {
-    const auto end = text.find_first_of(",\r", from);
-    return end == std::string::npos ? text.size() : end;
+    const auto end = text().find_first_of(",\r", from);
+    return end == std::string::npos ? text().size() : end;
   }
 };
 
 TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_unique<Impl>()) {
   impl_->ends = ends;
-  if (std::optional<std::string> text = keptText(winPath)) {
-    impl_->text = std::move(*text);
+  if (std::shared_ptr<const std::string> text = keptText(winPath)) {
+    impl_->held = std::move(text);
     return;
   }
   const fs::path host = hostPath(winPath);
@@ -196,8 +199,8 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
   char block[16384];
   while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) detail::fail(platform::errPathFileAccess, host);
-  impl_->text = fromAnsi(bytes);
-  keepText(winPath, host, impl_->text);
+  impl_->held = std::make_shared<const std::string>(fromAnsi(bytes));
+  keepText(winPath, host, impl_->held);
 }
 
 TextInput::~TextInput() = default;
@@ -205,7 +208,7 @@ TextInput::~TextInput() = default;
 bool TextInput::atEnd() const { return !impl_->open || impl_->atEnd(); }
 
 bool TextInput::moreRecords() const {
-  return !atEnd() && impl_->text.find_first_not_of(" \t\r\n", impl_->pos) != std::string::npos;
+  return !atEnd() && impl_->text().find_first_not_of(" \t\r\n", impl_->pos) != std::string::npos;
 }
 
 std::string TextInput::readLine() {
@@ -213,17 +216,17 @@ std::string TextInput::readLine() {
   if (!f.open) notOpen();
   if (f.atEnd())
     throw RuntimeError(platform::errPastEndOfFile, detail::describe(platform::errPastEndOfFile));
-  const auto end = f.text.find_first_of(f.ends == LineEnds::Any ? "\r\n" : "\r", f.pos);
+  const auto end = f.text().find_first_of(f.ends == LineEnds::Any ? "\r\n" : "\r", f.pos);
   std::string line;
   if (end == std::string::npos) {
-    line = f.text.substr(f.pos);
-    f.pos = f.text.size();
+    line = f.text().substr(f.pos);
+    f.pos = f.text().size();
     f.lastLineEnded = false;
     return line;
   }
-  line = f.text.substr(f.pos, end - f.pos);
-  const std::size_t length = f.text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-  if (f.firstLineEnd.empty()) f.firstLineEnd = f.text.substr(end, length);
+  line = f.text().substr(f.pos, end - f.pos);
+  const std::size_t length = f.text().compare(end, 2, "\r\n") == 0 ? 2 : 1;
+  if (f.firstLineEnd.empty()) f.firstLineEnd = f.text().substr(end, length);
   f.pos = end + length;
   f.lastLineEnded = true;
   return line;
@@ -247,8 +250,8 @@ UserLines ReadUserLines(std::string_view winPath) {
 std::string TextInput::readAll() {
   Impl& f = *impl_;
   if (!f.open) notOpen();
-  std::string rest = f.atEnd() ? std::string() : f.text.substr(f.pos);
-  f.pos = f.text.size();
+  std::string rest = f.atEnd() ? std::string() : f.text().substr(f.pos);
+  f.pos = f.text().size();
   return rest;
 }
 
@@ -260,18 +263,18 @@ std::string TextInput::readText() {
     throw RuntimeError(platform::errPastEndOfFile, detail::describe(platform::errPastEndOfFile));
   std::string value;
   if (f.at() == '"') {
-    const auto close = f.text.find('"', f.pos + 1);
+    const auto close = f.text().find('"', f.pos + 1);
     if (close == std::string::npos) {
-      value = f.text.substr(f.pos + 1);
-      f.pos = f.text.size();
+      value = f.text().substr(f.pos + 1);
+      f.pos = f.text().size();
       f.fieldEndedLine = true;
       return value;
     }
-    value = f.text.substr(f.pos + 1, close - f.pos - 1);
+    value = f.text().substr(f.pos + 1, close - f.pos - 1);
     f.pos = f.fieldEnd(close + 1);   // what follows the closing quote is skipped
   } else {
     const auto end = f.fieldEnd(f.pos);
-    value = f.text.substr(f.pos, end - f.pos);
+    value = f.text().substr(f.pos, end - f.pos);
     value.erase(value.find_last_not_of(' ') + 1);
     f.pos = end;
   }
@@ -286,8 +289,7 @@ std::int16_t TextInput::readInteger() { return toInteger(readText()); }
 
 void TextInput::close() {
   impl_->open = false;
-  impl_->text.clear();
-  impl_->text.shrink_to_fit();
+  impl_->held = std::make_shared<const std::string>();
 }
 
 std::string FailureReason(const std::exception& error) {

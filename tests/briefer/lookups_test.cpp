@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/manager/missionlookups.h"
+#include "platform/error.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/reference.h"
 
@@ -114,6 +115,32 @@ TEST_F(Lookups, Units) {
   fs::remove(testing_support::ProgramFixture::hostOf(fx.dataFolder + "fd_Regiments.ini"));
   fx.dialogs.ok("Error: Module1->GetReg");
   EXPECT_EQ(app::GetReg(program, "AAA").name, "VXNOTHING");
+}
+
+// Read once for many look-ups, the catalogues give what reading them for each gives: a record
+// before a damaged one is found, a code past it brings the error.
+TEST_F(Lookups, CataloguesReadOnceForManyLookUps) {
+  dataFile("fd_Regiments.ini",
+           "\"Red one\",\"AAA\",\"Blue one\",\"BBB\",\"ru\",\"de\"\r\n"
+           "\"Red two\",\"CCC\",\"Blue two\"\r\n");
+  const app::UnitCatalogue units = app::ReadUnitCatalogue(program);
+  EXPECT_EQ(units.records.size(), 1u);
+  for (const char* code : {"AAA", "BBB"}) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(app::GetReg(program, units, code).name, app::GetReg(program, code).name);
+  }
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  fx.dialogs.ok("Error: Module1->GetReg").ok("Error: Module1->GetReg");
+  EXPECT_EQ(app::GetReg(program, units, "DDD").name, "VXNOTHING");
+  EXPECT_EQ(app::GetReg(program, "DDD").name, "VXNOTHING");
+  EXPECT_EQ(fx.dialogs.shown().size(), 2u);
+  EXPECT_EQ(fx.dialogs.shown()[0].text, fx.dialogs.shown()[1].text);
+
+  dataFile("fd_Aircraft.ini", "\"(F) Plain (1940)\",PLAIN,normal,1,1,1,2\r\n\"Cut\",CUT\r\n");
+  const app::AircraftCatalogues aircraft = app::ReadAircraftCatalogues(program);
+  EXPECT_EQ(app::AirText(aircraft, "PLAIN"), "(F) Plain (1940)");
+  EXPECT_THROW(app::AirText(aircraft, "NOWHERE"), platform::RuntimeError);
+  EXPECT_THROW(app::AirText(program, "NOWHERE"), platform::RuntimeError);
 }
 
 TEST_F(Lookups, PlayerLines) {
