@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/common/catalogues.h"
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -100,23 +101,9 @@ std::string MetersText(const std::string& number) {
 }
 
 std::string GetWeapon(Program& program, const std::string& aircraftClass, const std::string& loadoutCode) {
-  long first = 0, count = 0;
-  {
-    files::TextInput aircraft(program.gDataFolder + "fd_Aircraft.ini");
-    bool found = false;
-    while (!aircraft.atEnd()) {
-      aircraft.readText();
-      const std::string className = aircraft.readText();
-      for (int f = 3; f <= 5; ++f) aircraft.readText();
-      first = aircraft.readInteger();
-      count = aircraft.readInteger();
-      if (className == aircraftClass) {
-        found = true;
-        break;
-      }
-    }
-    if (!found) return kNothing;
-  }
+  const std::optional<AircraftRecord> aircraft = AircraftOfClass(program, aircraftClass);
+  if (!aircraft) return kNothing;
+  const long first = aircraft->firstLoadoutNumber(), count = aircraft->loadoutCount();
   files::TextInput weapons(program.gDataFolder + "fd_Weapons.ini");
   for (long n = 1; n < first && !weapons.atEnd(); ++n) {
     weapons.readText();

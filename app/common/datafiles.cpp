@@ -25,7 +25,11 @@ DamagedData::DamagedData(std::string file, int record, std::string field, const 
       record_(record),
       field_(std::move(field)) {}
 
-RecordReader::RecordReader(std::string path) : path_(std::move(path)), in_(path_) {}
+RecordReader::RecordReader(std::string path)
+    : path_(std::move(path)), own_(std::make_unique<files::TextInput>(path_)), in_(*own_) {}
+
+RecordReader::RecordReader(std::string path, files::TextInput& in, int recordsBefore)
+    : path_(std::move(path)), in_(in), record_(recordsBefore) {}
 
 Record RecordReader::next(int fields) {
   ++record_;

@@ -4,6 +4,7 @@
 // usable; only a missing file takes the shutdown of the windows that need it; a creation that
 // met either does not succeed.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ using Record = std::vector<std::string>;
 class RecordReader {
 public:
   explicit RecordReader(std::string path);   // error 53 when missing
+  // Reads on in a stream of the file (a copy being rewritten) of which `recordsBefore` records
+  // were read already.
+  RecordReader(std::string path, files::TextInput& in, int recordsBefore);
   bool more() const { return in_.moreRecords(); }
   Record next(int fields);
   int record() const { return record_; }
@@ -46,7 +50,8 @@ public:
 
 private:
   std::string path_;
-  files::TextInput in_;
+  std::unique_ptr<files::TextInput> own_;
+  files::TextInput& in_;
   int record_ = 0;
 };
 

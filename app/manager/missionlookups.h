@@ -70,7 +70,7 @@ Regiment GetReg(Program& program, const std::string& code);
 Regiment GetReg(Program& program, const UnitCatalogue& units, const std::string& code);
 
 // The dogfight name of an aircraft class: from fd_DogfightNames.ini when aiAllowed, else from
-// fd_DogfightNamesFly.ini; both are line-parallel to fd_Aircraft.ini. Traps nothing.
+// fd_DogfightNamesFly.ini; both are line-parallel to the aircraft catalogue. Traps nothing.
 std::string GetDFPlaneName(Program& program, const std::string& className, bool aiAllowed);
 
 // Readies the shared file dialog for opening a mission of the game, starting in folder; a cancel

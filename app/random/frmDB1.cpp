@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/common/catalogues.h"
 #include "app/common/filehelpers.h"
 #include "app/common/rowsides.h"
 #include "app/common/text.h"
@@ -42,16 +43,12 @@ constexpr const char* kArmament[] = {
     "x Paratrooper(s)"};
 constexpr int kSheetFields = 21;
 constexpr int kPictureFields = 6;
-constexpr int kCatalogueFields = 7;
 
-// Field 1 of every record of the aircraft catalogue, in file order.
-std::vector<std::string> catalogueNames(const std::string& path) {
+// The names of the aircraft catalogue, in file order.
+std::vector<std::string> catalogueNames(const Program& program) {
   std::vector<std::string> names;
-  files::TextInput in(path);
-  while (in.moreRecords()) {
-    names.push_back(in.readText());
-    for (int field = 2; field <= kCatalogueFields; ++field) in.readText();
-  }
+  AircraftReader in(program);
+  while (in.more()) names.push_back(in.next().name);
   return names;
 }
 
@@ -176,8 +173,8 @@ void frmDB1::SearchAircraftDB() {
   TrappedWith(
       [&] {
         files::TextInput flags(reading);
-        reading = program_.gDataFolder + "fd_Aircraft.ini";
-        const std::vector<std::string> names = catalogueNames(reading);
+        reading = CatalogueFile<AircraftRecord>(program_);
+        const std::vector<std::string> names = catalogueNames(program_);
         reading = databaseFile("airDB.ini");
         std::size_t k = 0;
         do {
@@ -222,7 +219,7 @@ void frmDB1::ShowObjectDetails() {
   const std::string chosen = cmbResults.Text();
   TrappedWith(
       [&] {
-        const std::vector<std::string> names = catalogueNames(program_.gDataFolder + "fd_Aircraft.ini");
+        const std::vector<std::string> names = catalogueNames(program_);
         std::size_t record = 0;
         while (record < names.size() && names[record] != "(F) " + chosen && names[record] != "(F)" + chosen &&
                names[record] != chosen)

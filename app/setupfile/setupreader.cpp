@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/briefing/frmBrief.h"
+#include "app/common/catalogues.h"
 #include "app/common/datafiles.h"
 #include "app/common/flightgrid.h"
 #include "app/common/text.h"
@@ -130,11 +131,11 @@ std::set<std::string> unitNames(Program& program) {
   std::set<std::string> names;
   TrappedWith(
       [&] {
-        RecordReader in(program.gDataFolder + "fd_Regiments.ini");
+        RegimentReader in(program);
         while (in.more()) {
-          const Record record = in.next(6);
-          for (const std::string& name : {record[0], record[2]})
-            if (name != "0") names.insert(name);
+          const RegimentRecord record = in.next();
+          for (const std::string& name : {record.redName, record.blueName})
+            if (name != kEndOfUnits) names.insert(name);
         }
       },
       [&](const std::exception&) { names.clear(); });
@@ -307,7 +308,7 @@ private:
              std::to_string(FlightCellLine(r, kGridAircraft));
       fits = fits && loadoutOf(editor, lines_[FlightCellLine(r, kGridAircraft) - 1], value);
     } else if (c == kGridUnit) {
-      what = "a unit of fd_Regiments.ini";
+      what = std::string("a unit of ") + RegimentRecord::kFile;
       fits = fits && (units_->empty() || units_->count(value) > 0);
     } else {
       const bool index = c >= kGridAirAttack;

@@ -2,6 +2,7 @@
 // ground enters the mission after its tug, written into the combination catalogue.
 #include "app/shell/frmMain.h"
 
+#include "app/common/catalogues.h"
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -37,21 +38,20 @@ bool isDelay(const std::string& text) {
   return delay && *delay >= 0 && *delay <= kLongestDelay;
 }
 
-// First and last record numbers in fd_ComboAircraft.ini of the run of "special" aircraft.
+// First and last record numbers in the combination catalogue of the run of "special" aircraft.
 struct Range {
   int first = 0;
   int last = 0;
 };
 
-Range specialRange(const std::string& catalogue) {
-  files::TextInput in(catalogue);
+Range specialRange(const Program& program) {
+  AircraftReader in(program);
   Range range;
   bool found = false;
-  while (in.moreRecords()) {
-    std::string field[7];
-    for (std::string& f : field) f = in.readText();
-    if (field[2] == "special") {
-      range.last = wholeNumber(field[1]);
+  while (in.more()) {
+    const AircraftRecord aircraft = in.next();
+    if (aircraft.specialWeapons()) {
+      range.last = aircraft.combinationRecord();
       if (!found) range.first = range.last;
       found = true;
     } else if (found) {
@@ -68,50 +68,44 @@ Range specialRange(const std::string& catalogue) {
 
 void frmMain::mnuAdvancedTugDelay_Click() {
   Program& p = program_;
-  Trapped(p, "Main->mnuAdvancedTugDelay_Click", [&] {
-    const std::string delayFile = dataFile("missionDefaults\\tugDelay.ini");
-    const std::string prompt =
-        "You can change how many minutes it takes a Glider from a Tug&Glider flight to spawn into the mission IF the "
-        "team starts mission on the GROUND.  If you want the Glider to appear together with the Tug, then enter 0 "
-        "(zero).\r\n\r\nYou can enter a number from 0 to 30.  5 minutes is the default and recommended value for most "
-        "situations.\r\n\r\nCURRENT DELAY: " +
-        std::to_string(currentDelay(delayFile)) + " minutes.\r\n\r\n(Note:  Affects all missions you make from now on.)";
-    std::string answer;
-    do {
-      answer = trimBlanks(ui::InputBox(p, prompt, "Change Tug Delay When Taking Off", "5"));
-      if (answer.empty()) return;
-    } while (!isDelay(answer));
-    const int delay = static_cast<int>(*WrittenWhole(answer));
+  // Any failure, a damaged catalogue too, gets the command's own box: nothing was changed.
+  auto failed = [&](const std::exception&) { ui::MsgBox(p, "Main->mnuAdvancedTugDelay_Click", ui::Buttons::OK); };
+  TrappedWith(
+      [&] {
+        const std::string delayFile = dataFile("missionDefaults\\tugDelay.ini");
+        const std::string prompt =
+            "You can change how many minutes it takes a Glider from a Tug&Glider flight to spawn into the mission IF "
+            "the team starts mission on the GROUND.  If you want the Glider to appear together with the Tug, then "
+            "enter 0 (zero).\r\n\r\nYou can enter a number from 0 to 30.  5 minutes is the default and recommended "
+            "value for most situations.\r\n\r\nCURRENT DELAY: " +
+            std::to_string(currentDelay(delayFile)) +
+            " minutes.\r\n\r\n(Note:  Affects all missions you make from now on.)";
+        std::string answer;
+        do {
+          answer = trimBlanks(ui::InputBox(p, prompt, "Change Tug Delay When Taking Off", "5"));
+          if (answer.empty()) return;
+        } while (!isDelay(answer));
+        const int delay = static_cast<int>(*WrittenWhole(answer));
 
-    const Range range = specialRange(dataFile("fd_Aircraft.ini"));
-    // The catalogue and tugDelay.ini change together, so that the two always agree.
-    files::FileSet both;
-    files::rewriteThroughCopy(both, dataFile("fd_ComboAircraft.ini"), ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
-      for (int line = 1; line < range.first; ++line) out.writeLine(copy.readLine());
-      for (int record = range.first; record <= range.last; ++record) {
-        const std::string firstClass = copy.readText();
-        const std::string firstMxT = copy.readText();
-        const int firstMxN = wholeNumber(copy.readText());
-        const int firstDelay = wholeNumber(copy.readText());
-        const std::string secondClass = copy.readText();
-        const std::string secondMxT = copy.readText();
-        const int secondMxN = wholeNumber(copy.readText());
-        copy.readText();   // the former delay
-        out.writeText(firstClass);
-        out.writeText(firstMxT);
-        out.writeInteger(firstMxN);
-        out.writeInteger(firstDelay);
-        out.writeText(secondClass);
-        out.writeText(secondMxT);
-        out.writeInteger(secondMxN);
-        out.writeInteger(delay);
-        out.endRecord();
-      }
-      while (!copy.atEnd()) out.writeLine(copy.readLine());
-    });
-    both.write(delayFile).writeLine(std::to_string(delay));
-    both.commit();
-  });
+        const Range range = specialRange(p);
+        // The catalogue and tugDelay.ini change together, so that the two always agree.
+        files::FileSet both;
+        auto rewrite = [&](files::TextInput& copy, files::TextOutput& out) {
+          for (int line = 1; line < range.first; ++line) out.writeLine(copy.readLine());
+          CombinationReader combos(p, copy, range.first - 1);
+          for (int record = range.first; record <= range.last; ++record) {
+            if (!combos.more()) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
+            CombinationRecord combo = combos.next();
+            combo.secondDelay = std::to_string(delay);
+            WriteCombination(out, combo);
+          }
+          while (!copy.atEnd()) out.writeLine(copy.readLine());
+        };
+        files::rewriteThroughCopy(both, CatalogueFile<CombinationRecord>(p), ".copy", rewrite);
+        both.write(delayFile).writeLine(std::to_string(delay));
+        both.commit();
+      },
+      failed);
 }
 
 } // namespace app

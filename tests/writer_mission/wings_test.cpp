@@ -204,4 +204,16 @@ TEST_F(Wings, AirIndex) {
     EXPECT_THROW(app::AirIndex(program, missing, true), platform::RuntimeError) << missing;
 }
 
+// The class field itself is compared: a class that an earlier one begins with, quoted or not,
+// finds its own record, not the first line that holds its letters.
+TEST_F(Wings, AirIndexComparesTheClassField) {
+  writeData("fd_Aircraft.ini",
+            "\"(F) P-40 E M-105 (1942)\",P_40EM105,normal,1,1,1,1\r\n"
+            "\"(F) P-40 E (1941)\",\"P_40E\",\"normal\",1,1,1,1\r\n"
+            "\"(F) With P_40E in its name\",OTHER,normal,1,1,1,1\r\n");
+  EXPECT_EQ(app::AirIndex(program, "P_40E", true), 2);
+  EXPECT_EQ(app::AirIndex(program, "OTHER", true), 3);
+  EXPECT_THROW(app::AirIndex(program, "P_40", true), platform::RuntimeError);
+}
+
 } // namespace

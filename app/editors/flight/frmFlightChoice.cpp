@@ -2,6 +2,7 @@
 // side, and the two scroll lists that help to find an entry in them.
 #include <string>
 
+#include "app/common/catalogues.h"
 #include "app/common/flightgrid.h"
 #include "app/common/wholenumber.h"
 #include "app/common/traps.h"
@@ -13,36 +14,36 @@
 namespace app {
 
 void frmFlight::LoadAircraftList() {
-  const std::string path = program_.gDataFolder + "fd_Aircraft.ini";
   TrappedWith(
       [&] {
         // A damaged record ends the list; the aircraft before it stay.
-        RecordReader in(path);
-        while (in.more()) cmbAircraft.AddItem(in.next(7)[0]);
+        AircraftReader in(program_);
+        while (in.more()) cmbAircraft.AddItem(in.next().name);
       },
-      [&](const std::exception& error) { ReportDataFailure(program_, path, error); });
+      [&](const std::exception& error) {
+        ReportDataFailure(program_, CatalogueFile<AircraftRecord>(program_), error);
+      });
 }
 
 void frmFlight::cmdPlaneClick_Click() { cmbAircraft_Click(); }
 
 void frmFlight::ReadAircraftRecord(int position, std::int16_t& defaultRed, std::int16_t& defaultBlue,
                                    const std::function<void(const std::string&)>& loadout) {
-  std::string weapons;
-  std::int16_t firstLoadout = 0;
-  std::int16_t loadouts = 0;
+  AircraftRecord aircraft;
   {
-    files::TextInput in(program_.gDataFolder + "fd_Aircraft.ini");
+    AircraftReader in(program_);
     for (int record = 0; record <= position; ++record) {
-      in.readText();
-      in.readText();
-      weapons = in.readText();
-      defaultRed = in.readInteger();
-      defaultBlue = in.readInteger();
-      firstLoadout = in.readInteger();
-      loadouts = in.readInteger();
+      if (!in.more()) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
+      aircraft = in.next();
     }
   }
-  const bool special = weapons == "special";
+  // No aircraft chosen: no loadouts, and no default unit.
+  const bool chosen = aircraft.place.record > 0;
+  defaultRed = chosen ? aircraft.redUnitNumber() : 0;
+  defaultBlue = chosen ? aircraft.blueUnitNumber() : 0;
+  const std::int16_t firstLoadout = chosen ? aircraft.firstLoadoutNumber() : 0;
+  const std::int16_t loadouts = chosen ? aircraft.loadoutCount() : 0;
+  const bool special = aircraft.specialWeapons();
   const int fields = special ? 3 : 2;
   files::TextInput in(program_.gDataFolder + (special ? "fd_SpecialWeapons.ini" : "fd_Weapons.ini"));
   for (int record = 1; record <= firstLoadout - 1; ++record)
@@ -78,9 +79,7 @@ void frmFlight::cmbAircraft_Click() {
 }
 
 void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue) {
-  const std::string regiments = program_.gDataFolder + "fd_Regiments.ini";
-  const std::string countryRed = program_.gDataFolder + "fd_country" + "red.ini";
-  const std::string countryBlue = program_.gDataFolder + "fd_country" + "blue.ini";
+  const std::string regiments = CatalogueFile<RegimentRecord>(program_);
   // The file whose failure ends the routine; the box names it.
   std::string failing = regiments;
   ui::Grid& flxVXMB = program_.form<frmMain>().flxVXMB;
@@ -91,14 +90,14 @@ void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue)
         cmbRegiment.Clear();
         cmbCountry.Clear();
 
-        RecordReader in(regiments);
+        RegimentReader in(program_);
         const Side side = RowSide(flxVXMB, flxVXMB.Row());
         if (side != Side::None) {
           for (ui::ComboBox* list : {&cmbCountry, &cmbRegiment, &cmbSquadron, &cmbFlight}) {
             list->setBackColor(SideColor(side));
             list->setForeColor(ui::kWhite);
           }
-          failing = side == Side::Red ? countryRed : countryBlue;
+          failing = CountryListFile(program_, side == Side::Red);
           {
             files::TextInput countries(failing);
             do {
@@ -107,14 +106,15 @@ void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue)
           }
           failing = regiments;
 
-          // Red names are field 1 of the records, blue names field 3; each column ends at "0".
-          const int column = side == Side::Red ? 1 : 3;
+          // Each side's list ends at its end record.
           std::string name;
           do {
-            if (!in.more()) throw DamagedData(regiments, 0, "", "the unit list has no end record \"0\".");
-            name = in.next(6)[column - 1];
+            if (!in.more())
+              throw DamagedData(regiments, 0, "",
+                                "the unit list has no end record \"" + std::string(kEndOfUnits) + "\".");
+            name = in.next().name(side == Side::Red);
             cmbRegiment.AddItem(name);
-          } while (name != "0");
+          } while (name != kEndOfUnits);
           cmbRegiment.RemoveItem(cmbRegiment.ListCount() - 1);
 
           cmbRegiment.setListIndex((side == Side::Red ? defaultRed : defaultBlue) - 1);

@@ -1,12 +1,12 @@
 // Clone wing names, the clone limit and the reset of the clone columns.
 #include "app/writer/flights/clones.h"
 
-#include <array>
 #include <cstdint>
 #include <set>
 #include <vector>
 
 #include "app/common/boxes.h"
+#include "app/common/catalogues.h"
 #include "app/common/filehelpers.h"
 #include "app/common/staging.h"
 #include "app/common/traps.h"
@@ -37,48 +37,42 @@ long long roundHalfEven(long long num, long long den) {
   return q;
 }
 
-// The records of fd_Regiments.ini as far as a search needs them: read from the top once, on
-// demand, so that a damaged record past the side's list troubles no search that stops before
+// The records of the regiment catalogue as far as a search needs them: read from the top once,
+// on demand, so that a damaged record past the side's list troubles no search that stops before
 // it. A name search reads the list afresh for every clone; the records do not change meanwhile.
 class RegimentRecords {
 public:
-  explicit RegimentRecords(const std::string& path) : in_(path) {}
+  explicit RegimentRecords(const Program& program) : in_(program) {}
 
   // Whether record i (0-based) exists; reads up to it.
   bool has(std::size_t i) {
-    while (records_.size() <= i && in_.moreRecords()) {
-      std::array<std::string, 6> record;
-      for (std::string& field : record) field = in_.readText();
-      records_.push_back(std::move(record));
-    }
+    while (records_.size() <= i && in_.more()) records_.push_back(in_.next());
     return i < records_.size();
   }
-  // The regiment code of record i in the side's column (field 2 red, field 4 blue).
-  const std::string& code(std::size_t i, int column) {
+  // The regiment code of record i in the side's column.
+  const std::string& code(std::size_t i, bool red) {
     if (!has(i))
-      throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file (fd_Regiments.ini)");
-    return records_[i][column];
+      throw platform::RuntimeError(platform::errPastEndOfFile,
+                                   std::string("Input past end of file (") + RegimentRecord::kFile + ")");
+    return records_[i].code(red);
   }
 
 private:
-  files::TextInput in_;
-  std::vector<std::array<std::string, 6>> records_;
+  RegimentReader in_;
+  std::vector<RegimentRecord> records_;
 };
 
-constexpr int kRedCode = 1;
-constexpr int kBlueCode = 3;
-
 // A code column that ends its side's list.
-bool endsList(const std::string& code) { return code == "0"; }
+bool endsList(const std::string& code) { return code == kEndOfUnits; }
 
 // The free wing name for the next clone, searched from the current regiment: its sixteen names
 // first, then the first name of each following regiment of the side, from the top again after
 // the side's last one. Every regiment is visited once at most; "" when no name is left. The
 // regiment where the name was found becomes the current one.
-std::string findFreeName(RegimentRecords& records, int column, std::string& current,
+std::string findFreeName(RegimentRecords& records, bool red, std::string& current,
                          const std::set<std::string>& taken) {
   std::size_t i = 0;
-  while (records.code(i, column) != current) ++i;   // a code the side does not hold reads past the end
+  while (records.code(i, red) != current) ++i;   // a code the side does not hold reads past the end
   for (int squadron = 0; squadron <= 3; ++squadron)
     for (int flight = 0; flight <= 3; ++flight) {
       const std::string name = WingName(current, squadron, flight);
@@ -87,11 +81,11 @@ std::string findFreeName(RegimentRecords& records, int column, std::string& curr
   std::set<std::size_t> visited{i};
   for (;;) {
     ++i;
-    if (!records.has(i) || endsList(records.code(i, column))) i = 0;
+    if (!records.has(i) || endsList(records.code(i, red))) i = 0;
     if (!visited.insert(i).second) return "";
-    const std::string name = WingName(records.code(i, column), 0, 0);
+    const std::string name = WingName(records.code(i, red), 0, 0);
     if (!taken.count(name)) {
-      current = records.code(i, column);
+      current = records.code(i, red);
       return name;
     }
   }
@@ -106,28 +100,31 @@ std::string SeedCloneFile(Program& program, int planRow) {
 }
 
 void getCloneVar(Program& program) {
-  const std::string path = program.gDataFolder + "fd_Regiments.ini";
+  const std::string path = CatalogueFile<RegimentRecord>(program);
   program.gCloneVar[0] = kDefaultCloneLimit;
   if (!FileExists(path)) return;
-  Trapped(program, "Error:  Module1->getCloneVar\r\n\r\nClone settings not found or corrupt.  Using defaults.", [&] {
-    // The records up to the end record of either side's list, the end record counted.
-    files::TextInput in(path);
-    std::string red = "VXNOTHING";
-    std::string blue = "VXNOTHING";
-    long long n = 0;
-    while (red != "0" && in.moreRecords() && blue != "0") {
-      std::array<std::string, 6> record;
-      for (std::string& field : record) field = in.readText();
-      red = record[0];
-      blue = record[2];
-      ++n;
-    }
-    // 10 x round(0.8 x round(n / 4 - 1)), worked out wide; the limit itself is 16-bit.
-    const long long limit = 10 * roundHalfEven(8 * roundHalfEven(n - 4, 4), 10);
-    if (limit < INT16_MIN || limit > INT16_MAX)
-      throw platform::RuntimeError(platform::errOverflow, "the clone limit " + std::to_string(limit));
-    program.gCloneVar[0] = static_cast<std::int16_t>(limit);
-  });
+  // A damaged catalogue gets this box too: it says what the program does about it.
+  auto failed = [&](const std::exception&) {
+    ui::MsgBox(program, "Error:  Module1->getCloneVar\r\n\r\nClone settings not found or corrupt.  Using defaults.",
+               ui::Buttons::OK);
+  };
+  TrappedWith(
+      [&] {
+        // The records up to the end record of either side's list, the end record counted.
+        RegimentReader in(program);
+        long long n = 0;
+        while (in.more()) {
+          const RegimentRecord record = in.next();
+          ++n;
+          if (record.redName == kEndOfUnits || record.blueName == kEndOfUnits) break;
+        }
+        // 10 x round(0.8 x round(n / 4 - 1)), worked out wide; the limit itself is 16-bit.
+        const long long limit = 10 * roundHalfEven(8 * roundHalfEven(n - 4, 4), 10);
+        if (limit < INT16_MIN || limit > INT16_MAX)
+          throw platform::RuntimeError(platform::errOverflow, "the clone limit " + std::to_string(limit));
+        program.gCloneVar[0] = static_cast<std::int16_t>(limit);
+      },
+      failed);
   // A failed reading leaves the default limit.
 }
 
@@ -176,7 +173,7 @@ bool MakeCloneWingFiles(Program& program) {
           files::TextOutput& total = work.write(staging + kTotalUsedFile);
           for (const std::string& name : seeds) WriteLine(total, name);
           files::TextOutput& clones = work.write(staging + kCloneUsedFile);
-          RegimentRecords records(program.gDataFolder + "fd_Regiments.ini");
+          RegimentRecords records(program);
           const bool red = Main(program).optRed.Value();
 
           for (int row = 1; row <= frmTracker::kWingRows; ++row) {
@@ -184,11 +181,11 @@ bool MakeCloneWingFiles(Program& program) {
             if (!hasClones(count)) continue;
             const int n = PlanWhole(count, "The clone flights of " + PlanRowWords(row));
             // The player's side searches its own column, the other side the other one.
-            const int column = (row <= 8) == red ? kRedCode : kBlueCode;
+            const bool redColumn = (row <= 8) == red;
             std::string current = Cell(program, row, kTrakReg);
             files::TextOutput& seed = work.write(SeedCloneFile(program, row));
             for (int clone = 1; clone <= n; ++clone) {
-              const std::string name = findFreeName(records, column, current, taken);
+              const std::string name = findFreeName(records, redColumn, current, taken);
               if (name.empty())
                 throw platform::RuntimeError(platform::errInvalidCall, "no wing name is left for the clones of " +
                                                                            PlanRowWords(row));

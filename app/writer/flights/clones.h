@@ -20,8 +20,8 @@ std::string SeedCloneFile(Program& program, int planRow);
 
 // ---- The clone limit and the clone columns
 
-// Sets the clone limit gCloneVar[0] from the number n of records of fd_Regiments.ini up to its
-// end record: 10 x round(0.8 x round(n / 4 - 1)), halves to even. 340 when the file is
+// Sets the clone limit gCloneVar[0] from the number n of records of the regiment catalogue up
+// to its end record: 10 x round(0.8 x round(n / 4 - 1)), halves to even. 340 when the file is
 // missing; an unreadable file, or a limit beyond the 16-bit range, shows
 // "Error:  Module1->getCloneVar" and gives 340 too.
 void getCloneVar(Program& program);

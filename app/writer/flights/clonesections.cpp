@@ -1,10 +1,10 @@
 // Clone flight sections: each clone a copy of its seed's wing beside it in the air, with its
 // own name, place, start time in its wave and, where asked, its own skill or aircraft.
-#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "app/common/boxes.h"
+#include "app/common/catalogues.h"
 #include "app/common/combinations.h"
 #include "app/common/filehelpers.h"
 #include "app/common/randompick.h"
@@ -74,19 +74,6 @@ bool loadedLoadout(const std::string& loadout) {
   return loadout != "Empty (No Ammo)" && !IsInString("Empty+", loadout) && !IsInString("+Empty", loadout);
 }
 
-// The class and the number of the first loadout record of an aircraft of the catalogue; the
-// last record read when the catalogue does not hold it.
-void catalogueRecord(Program& program, const std::string& aircraft, std::string& className, std::string& firstLoadout) {
-  files::TextInput in(program.gDataFolder + "fd_Aircraft.ini");
-  std::array<std::string, 7> record;
-  while (in.moreRecords()) {
-    for (std::string& field : record) field = in.readText();
-    className = record[1];
-    firstLoadout = record[5];
-    if (record[0] == aircraft) return;
-  }
-}
-
 // The code of a loadout, searched from the aircraft's first loadout record on.
 std::string loadoutCode(Program& program, const std::string& firstLoadout, const std::string& loadout) {
   files::TextInput in(program.gDataFolder + "fd_Weapons.ini");
@@ -106,11 +93,10 @@ std::string loadoutCode(Program& program, const std::string& firstLoadout, const
 // The aircraft an ace's clones fly: its wingmen's, from the ace's combination record. An ace the
 // file does not hold, or one without a wingmen's class, flies its own.
 std::string wingmenClass(Program& program, const std::string& ace) {
-  files::TextInput in(program.gDataFolder + "fd_ComboAircraft.ini");
-  std::array<std::string, 8> record;
-  while (in.moreRecords()) {
-    for (std::string& field : record) field = in.readText();
-    if (record[0] == ace) return record[4].empty() ? ace : record[4];
+  CombinationReader in(program);
+  while (in.more()) {
+    const CombinationRecord record = in.next();
+    if (record.firstClass == ace) return record.secondClass.empty() ? ace : record.secondClass;
   }
   return ace;
 }
@@ -327,11 +313,12 @@ AirAndLoadRecord cloneRandomPlane(Program& program, int side) {
   }
   passOver([&] { flight.cmbLoadout.setListIndex(loadout); });
 
-  std::string className, firstLoadout;
-  passOver([&] { catalogueRecord(program, aircraft, className, firstLoadout); });
+  // The aircraft's record; the catalogue's last one when it does not hold the aircraft.
+  AircraftRecord catalogued;
+  passOver([&] { catalogued = AircraftNamed(program, aircraft); });
   std::string code;
-  passOver([&] { code = loadoutCode(program, firstLoadout, flight.cmbLoadout.Text()); });
-  record.Air = className;
+  passOver([&] { code = loadoutCode(program, catalogued.firstLoadout, flight.cmbLoadout.Text()); });
+  record.Air = catalogued.className;
   record.Wep = code;
   record.Flag = kind;
   return record;

@@ -1,5 +1,6 @@
 // The flight lookups: what the flight grid shows (names as the flight editor lists them) turned
 // into what the mission file needs (class names, loadout codes, regiment codes, skill digits).
+#include "app/common/catalogues.h"
 #include "app/common/datafiles.h"
 #include "app/common/rowsides.h"
 #include "app/common/text.h"
@@ -50,29 +51,19 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
   AirAndLoadRecord rec;
   const bool done = Trapped(program, "Error:  Main->mwGetAirAndLoad", [&] {
     ui::Grid& grid = Main(program).flxVXMB;
-    Record f(7);
-    int firstLoadout = 0;
-    int comboRecord = 0;
-    bool combination = false;
-    {
-      RecordReader in(program.gDataFolder + "fd_Aircraft.ini");
-      grid.setRow(r);
-      const std::string wanted = grid.TextMatrix(grid.Row(), kGridAircraft);
-      while (in.more()) {
-        f = in.next(7);
-        if (f[0] == wanted) break;
-      }
-      // The units and loadouts of the record must be numbers, or the wing gets no weapons.
-      in.whole(f, 3, "red unit");
-      in.whole(f, 4, "blue unit");
-      firstLoadout = in.whole(f, 5, "first loadout");
-      in.whole(f, 6, "loadouts");
-      combination = IsInString("(Ace)", f[0]) || IsInString("(Special)", f[0]) || IsInString("(Carrier)", f[0]) ||
-                    IsInString("(Drone)", f[0]) || IsInString("(Remote)", f[0]);
-      // A combination's second field is its record in the combination catalogue.
-      if (combination) comboRecord = in.whole(f, 1, "combination record");
-    }
-    const std::string& name = f[0];
+    grid.setRow(r);
+    const AircraftRecord f = AircraftNamed(program, grid.TextMatrix(grid.Row(), kGridAircraft));
+    // The units and loadouts of the record must be numbers, or the wing gets no weapons.
+    f.redUnitNumber();
+    f.blueUnitNumber();
+    const int firstLoadout = f.firstLoadoutNumber();
+    f.loadoutCount();
+    const bool combination = IsInString("(Ace)", f.name) || IsInString("(Special)", f.name) ||
+                             IsInString("(Carrier)", f.name) || IsInString("(Drone)", f.name) ||
+                             IsInString("(Remote)", f.name);
+    // A combination's second field is its record in the combination catalogue.
+    const int comboRecord = combination ? f.combinationRecord() : 0;
+    const std::string& name = f.name;
     const std::string wantedLoad = grid.TextMatrix(grid.Row(), kGridLoadout);
 
     if (combination) {
@@ -84,23 +75,19 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
       if (IsInString("(Drone)", name)) kind = 'D';
       if (IsInString("(Remote)", name)) kind = 'R';
 
-      {
-        RecordReader in(program.gDataFolder + "fd_ComboAircraft.ini");
-        for (int i = 1; i <= comboRecord; ++i) {
-          if (!in.more()) in.damaged("", "the combination record " + std::to_string(comboRecord) + " is not there.");
-          const Record c = in.next(8);
-          rec.Air = c[0];
-          rec.MxT = c[1];
-          rec.MxN = in.whole(c, 2, "planes of the first part");
-          rec.Dly = in.whole(c, 3, "delay of the first part");
-          rec.Air2 = c[4];
-          rec.MxT2 = c[5];
-          rec.MxN2 = in.whole(c, 6, "planes of the second part");
-          rec.Dly2 = in.whole(c, 7, "delay of the second part");
-        }
+      if (comboRecord >= 1) {
+        const CombinationRecord c = CombinationAt(program, comboRecord);
+        rec.Air = c.firstClass;
+        rec.MxT = c.firstRole;
+        rec.MxN = c.firstPlanesNumber();
+        rec.Dly = c.firstDelayNumber();
+        rec.Air2 = c.secondClass;
+        rec.MxT2 = c.secondRole;
+        rec.MxN2 = c.secondPlanesNumber();
+        rec.Dly2 = c.secondDelayNumber();
       }
 
-      const bool special = f[2] == "special";
+      const bool special = f.specialWeapons();
       const Loadout load =
           findLoadout(program.gDataFolder + (special ? "fd_SpecialWeapons.ini" : "fd_Weapons.ini"), special,
                       firstLoadout, wantedLoad);
@@ -117,7 +104,7 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
       return;
     }
 
-    rec.Air = f[1];
+    rec.Air = f.className;
     if (IsInString("(Glider)", name))
       rec.Flag = "Gld";
     else if (IsInString("(Seaplane)", name))
@@ -138,18 +125,18 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
 std::string mwGetRegiment(Program& program, int& r) {
   std::string code;
   const bool done = Trapped(program, "Error:  Main->mwGetRegiment", [&] {
-    RecordReader in(program.gDataFolder + "fd_Regiments.ini");
+    RegimentReader in(program);
     ui::Grid& grid = Main(program).flxVXMB;
     grid.setRow(r);
     grid.setCol(0);
     const bool red = RowSide(grid, grid.Row()) == Side::Red;
     const std::string wanted = grid.TextMatrix(grid.Row(), kGridUnit);
-    Record f(6);
+    RegimentRecord f;
     while (in.more()) {
-      f = in.next(6);
-      if ((red ? f[0] : f[2]) == wanted) break;
+      f = in.next();
+      if (f.name(red) == wanted) break;
     }
-    code = red ? f[1] : f[3];
+    code = f.code(red);
   });
   if (!done) ++program.dataFailures;
   return done ? code : std::string();

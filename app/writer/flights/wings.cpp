@@ -1,6 +1,7 @@
 // Wing sections: what the game needs to know of each wing before its route.
 #include "app/writer/flights/wings.h"
 
+#include "app/common/catalogues.h"
 #include "app/common/filehelpers.h"
 #include "app/common/randompick.h"
 #include "app/common/skins.h"
@@ -11,6 +12,7 @@
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/plansteps.h"
 #include "app/writer/flights/waypoints.h"
+#include "platform/error.h"
 
 namespace app {
 
@@ -88,7 +90,12 @@ std::string SkillCode(const std::string& skill) {
 }
 
 int AirIndex(Program& program, const std::string& name, bool useCatalogue) {
-  files::TextInput in(program.gDataFolder + (useCatalogue ? "fd_Aircraft.ini" : "fd_DogfightNames.ini"));
+  if (useCatalogue) {
+    const std::optional<AircraftRecord> aircraft = AircraftOfClass(program, name);
+    if (!aircraft) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
+    return aircraft->place.record;
+  }
+  files::TextInput in(program.gDataFolder + "fd_DogfightNames.ini");
   std::string line;
   int count = 0;
   while (!IsInString(name, line)) {

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "app/common/catalogues.h"
 #include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
 #include "app/common/staging.h"
@@ -62,10 +63,10 @@ struct RuleSetName {
 std::vector<RuleSetName> ruleSetNames(Program& program, int setNo, const std::string& namesFile) {
   std::map<std::string, int> recordOf;   // display name -> catalogue record, the first one
   {
-    RecordReader catalogue(program.gDataFolder + "fd_Aircraft.ini");
+    AircraftReader catalogue(program);
     while (catalogue.more()) {
-      const Record record = catalogue.next(7);
-      recordOf.emplace(record[0], catalogue.record());
+      const AircraftRecord record = catalogue.next();
+      recordOf.emplace(record.name, record.place.record);
     }
   }
   std::vector<std::string> names;

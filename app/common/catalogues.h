@@ -1,0 +1,144 @@
+#pragma once
+// The catalogues of the data folder that more than one window or writer reads: the aircraft, the
+// combinations of two aircraft, the regiments and the side's country lists. Each is read through
+// one typed reader here, which names its file once and checks every record as the record reader
+// does; a damaged record is named with the file and its number.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/common/datafiles.h"
+#include "app/common/program.h"
+
+namespace app {
+
+// Where a record was read: its catalogue and its number, counted from 1 (0: none was read).
+// Whole-number fields are kept as read and checked where they are used, so a damaged number
+// troubles only the readers that need it, and its box names the file, the record and the field.
+struct RecordPlace {
+  std::string file;
+  int record = 0;
+  std::int16_t whole(const std::string& text, const std::string& field) const;
+};
+
+// A typed record's text fields in the order of the file's fields.
+template <class Typed>
+using FieldOrder = std::vector<std::string Typed::*>;
+
+// A catalogue of typed records (each with its file kFile, its fields Fields() and its place)
+// read a record at a time, from the top.
+template <class Typed>
+class CatalogueReader {
+public:
+  // Error 53 when the file is missing.
+  explicit CatalogueReader(const Program& program) : in_(program.gDataFolder + Typed::kFile) {}
+  // Reads on in a copy of the catalogue (one being rewritten) of which `recordsBefore` records
+  // were read already.
+  CatalogueReader(const Program& program, files::TextInput& copy, int recordsBefore)
+      : in_(program.gDataFolder + Typed::kFile, copy, recordsBefore) {}
+  bool more() const { return in_.more(); }
+  Typed next() {
+    const FieldOrder<Typed>& fields = Typed::Fields();
+    Record read = in_.next(static_cast<int>(fields.size()));
+    Typed record;
+    record.place = {in_.path(), in_.record()};
+    for (std::size_t i = 0; i < fields.size(); ++i) record.*fields[i] = std::move(read[i]);
+    return record;
+  }
+  const std::string& path() const { return in_.path(); }
+
+private:
+  RecordReader in_;
+};
+
+template <class Typed>
+std::string CatalogueFile(const Program& program) {
+  return program.gDataFolder + Typed::kFile;
+}
+
+// ---- The aircraft catalogue: one record an aircraft of the flight editor's list.
+struct AircraftRecord {
+  static constexpr const char* kFile = "fd_Aircraft.ini";
+  static const FieldOrder<AircraftRecord>& Fields();
+
+  RecordPlace place;
+  std::string name;           // as the lists show it, with its marks ("(F) ", "(Ace)")
+  std::string className;      // the game's class; a combination's record in the combination catalogue
+  std::string weapons;        // "special": the loadouts are in the special weapons catalogue
+  std::string redUnit;        // the default unit of each side's list, counted from 1
+  std::string blueUnit;
+  std::string firstLoadout;   // the first loadout record, counted from 1
+  std::string loadouts;       // how many loadout records follow from it
+
+  bool specialWeapons() const { return weapons == "special"; }
+  std::int16_t redUnitNumber() const { return place.whole(redUnit, "red unit"); }
+  std::int16_t blueUnitNumber() const { return place.whole(blueUnit, "blue unit"); }
+  std::int16_t firstLoadoutNumber() const { return place.whole(firstLoadout, "first loadout"); }
+  std::int16_t loadoutCount() const { return place.whole(loadouts, "loadouts"); }
+  std::int16_t combinationRecord() const { return place.whole(className, "combination record"); }
+};
+using AircraftReader = CatalogueReader<AircraftRecord>;
+
+// The first record of that display name; the catalogue's last one when none has it (an empty
+// record when the catalogue holds none), so a lookup goes on with what it read last.
+AircraftRecord AircraftNamed(const Program& program, const std::string& name);
+// The first record of that class, if any.
+std::optional<AircraftRecord> AircraftOfClass(const Program& program, const std::string& className);
+
+// ---- The combination catalogue: the two aircraft of a combined aircraft ("(Ace)", "(Special)",
+// ...), each with its role, its planes and its delay.
+struct CombinationRecord {
+  static constexpr const char* kFile = "fd_ComboAircraft.ini";
+  static const FieldOrder<CombinationRecord>& Fields();
+
+  RecordPlace place;
+  std::string firstClass;
+  std::string firstRole;      // "Ace", "Tug", ...
+  std::string firstPlanes;
+  std::string firstDelay;
+  std::string secondClass;
+  std::string secondRole;     // "Wingmen", "Glider", ...
+  std::string secondPlanes;
+  std::string secondDelay;    // minutes after the first part
+
+  std::int16_t firstPlanesNumber() const { return place.whole(firstPlanes, "planes of the first part"); }
+  std::int16_t firstDelayNumber() const { return place.whole(firstDelay, "delay of the first part"); }
+  std::int16_t secondPlanesNumber() const { return place.whole(secondPlanes, "planes of the second part"); }
+  std::int16_t secondDelayNumber() const { return place.whole(secondDelay, "delay of the second part"); }
+};
+using CombinationReader = CatalogueReader<CombinationRecord>;
+
+// The combination record of that number; a catalogue that ends before it is damaged.
+CombinationRecord CombinationAt(const Program& program, int number);
+// Writes a record as the catalogue holds it: texts quoted, numbers as numbers.
+void WriteCombination(files::TextOutput& out, const CombinationRecord& record);
+
+// ---- The regiment catalogue: a red and a blue unit a record. Each side's list ends at the
+// record whose unit is "0"; the records after it are reached only by the unit lookups.
+struct RegimentRecord {
+  static constexpr const char* kFile = "fd_Regiments.ini";
+  static const FieldOrder<RegimentRecord>& Fields();
+
+  RecordPlace place;
+  std::string redName;        // "[Ru] 16th Guards IAP VVS"
+  std::string redCode;        // "16GvIAP"
+  std::string blueName;
+  std::string blueCode;
+  std::string redCountry;     // "ru"
+  std::string blueCountry;
+
+  const std::string& name(bool red) const { return red ? redName : blueName; }
+  const std::string& code(bool red) const { return red ? redCode : blueCode; }
+};
+using RegimentReader = CatalogueReader<RegimentRecord>;
+
+// The unit that ends a side's list.
+inline constexpr const char* kEndOfUnits = "0";
+
+// ---- The country lists of the flight editor: one a side, a country a line.
+std::string CountryListFile(const Program& program, bool red);
+
+} // namespace app
