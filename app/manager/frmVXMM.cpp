@@ -31,9 +31,6 @@ namespace app {
 
 namespace {
 
-constexpr ui::Color kRed = 255;
-constexpr ui::Color kBlue = 16711680;
-
 // The staged files, under the names "Create Mission Now" writes, so that delivery takes them.
 constexpr const char* kSingleBriefing = "0_VXMGSingleMission.properties";
 constexpr const char* kCoopBriefing = "0_VXMGCoopMission.properties";
@@ -189,7 +186,7 @@ void showMissionPlayer(Program& program, frmVXMMf& selector, const PlayerChoice&
                        const std::vector<std::string>& wings, const std::vector<std::string>& reasons) {
   const bool red = player.army == "1";
   selector.lblTeam.setCaption(red ? "1 - Red/Allied Team Perspective" : "2 - Blue/Axis Team Perspective");
-  selector.lblTeam.setForeColor(red ? kRed : kBlue);
+  selector.lblTeam.setForeColor(red ? ui::kRed : ui::kBlue);
   selector.lblPos.setCaption(std::to_string(wholeNumber(player.place) + 1));
   selector.lblDefault.setCaption("");
   if (player.wing.empty()) {

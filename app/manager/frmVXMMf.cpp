@@ -19,8 +19,6 @@ namespace app {
 namespace {
 
 constexpr const char* kNothing = "VXNOTHING";
-constexpr ui::Color kRed = 255;
-constexpr ui::Color kBlue = 16711680;
 
 // Adds text to list unless it is there already: the order is that of the first meeting.
 void addOnce(std::vector<std::string>& list, const std::string& text) {
@@ -83,7 +81,7 @@ void frmVXMMf::layOut() {
   lblPlane.Move(2280, 1200, 5640, kLineHeight);
   lblCannotFly.setContainer(fraOriginal);
   lblCannotFly.Move(120, 1500, 7800, kLineHeight);
-  lblCannotFly.setForeColor(kRed);
+  lblCannotFly.setForeColor(ui::kRed);
 
   PlaceButton(cmdDefaults, *this, "Set &Default/Original Player Flight", 120, 4320, 3495, 375);
   PlaceButton(cmdExit, *this, "&OK", 6840, 4320, 1320, 375);
@@ -109,7 +107,7 @@ void frmVXMMf::cmbRegiment_Click() {
   lbl1flt.setCaption(std::to_string(wholeNumber(Combo1(kFlight).Text()) + 1));
   const bool red = Combo1(kArmy).Text() == "1";
   lbl1team.setCaption(Combo1(kArmy).Text());
-  lbl1team.setForeColor(red ? kRed : kBlue);
+  lbl1team.setForeColor(red ? ui::kRed : ui::kBlue);
   lbl1plane.setCaption(Combo1(kAircraftName).Text());
   lbl1no.setCaption(Combo1(kPlanes).Text());
   cmbPos.Clear();
