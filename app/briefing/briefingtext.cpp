@@ -103,17 +103,14 @@ std::string MetersText(const std::string& number) {
 std::string GetWeapon(Program& program, const std::string& aircraftClass, const std::string& loadoutCode) {
   const std::optional<AircraftRecord> aircraft = AircraftOfClass(program, aircraftClass);
   if (!aircraft) return kNothing;
-  const long first = aircraft->firstLoadoutNumber(), count = aircraft->loadoutCount();
-  files::TextInput weapons(program.gDataFolder + "fd_Weapons.ini");
-  for (long n = 1; n < first && !weapons.atEnd(); ++n) {
-    weapons.readText();
-    weapons.readText();
-  }
-  for (long n = 0; n < count && !weapons.atEnd(); ++n) {
-    const std::string name = weapons.readText();
-    if (weapons.readText() == loadoutCode) return name;
-  }
-  return kNothing;
+  std::string name = kNothing;
+  bool found = false;
+  ReadLoadouts(program, *aircraft, [&](const LoadoutRecord& loadout) {
+    found = loadout.code == loadoutCode;
+    if (found) name = loadout.name;
+    return !found;
+  });
+  return name;
 }
 
 } // namespace app

@@ -77,6 +77,63 @@ void WriteCombination(files::TextOutput& out, const CombinationRecord& record) {
   out.endRecord();
 }
 
+// ---- Loadouts
+
+const FieldOrder<LoadoutRecord>& LoadoutRecord::Fields() {
+  static const FieldOrder<LoadoutRecord> fields = {&LoadoutRecord::name, &LoadoutRecord::code};
+  return fields;
+}
+
+const FieldOrder<SpecialLoadoutRecord>& SpecialLoadoutRecord::Fields() {
+  static const FieldOrder<SpecialLoadoutRecord> fields = {&SpecialLoadoutRecord::name, &SpecialLoadoutRecord::code,
+                                                          &SpecialLoadoutRecord::secondCode};
+  return fields;
+}
+
+namespace {
+
+template <class Typed>
+void readLoadouts(const Program& program, int first, int count, const std::function<bool(const LoadoutRecord&)>& each) {
+  CatalogueReader<Typed> in(program);
+  auto next = [&] {
+    if (!in.more()) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
+    return in.next();
+  };
+  for (int record = 1; record <= first - 1; ++record) next();
+  for (int record = 1; record <= count; ++record)
+    if (!each(next())) return;
+}
+
+template <class Typed>
+LoadoutRecord findLoadout(const Program& program, int first, const std::string& wanted) {
+  CatalogueReader<Typed> in(program);
+  LoadoutRecord last;
+  last.place.file = in.path();
+  for (int i = 1; i <= first; ++i) {
+    if (!in.more())
+      throw DamagedData(in.path(), i - 1, "", "the loadout record " + std::to_string(first) + " is not there.");
+    last = in.next();
+  }
+  while (last.name != wanted && in.more()) last = in.next();
+  return last;
+}
+
+} // namespace
+
+void ReadLoadouts(const Program& program, const AircraftRecord& aircraft,
+                  const std::function<bool(const LoadoutRecord&)>& each) {
+  const int first = aircraft.firstLoadoutNumber(), count = aircraft.loadoutCount();
+  if (aircraft.specialWeapons())
+    readLoadouts<SpecialLoadoutRecord>(program, first, count, each);
+  else
+    readLoadouts<LoadoutRecord>(program, first, count, each);
+}
+
+LoadoutRecord FindLoadout(const Program& program, bool special, int first, const std::string& wanted) {
+  return special ? findLoadout<SpecialLoadoutRecord>(program, first, wanted)
+                 : findLoadout<LoadoutRecord>(program, first, wanted);
+}
+
 // ---- Regiments
 
 const FieldOrder<RegimentRecord>& RegimentRecord::Fields() {

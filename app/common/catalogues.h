@@ -5,6 +5,7 @@
 // does; a damaged record is named with the file and its number.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <optional>
 #include <string>
@@ -115,6 +116,31 @@ using CombinationReader = CatalogueReader<CombinationRecord>;
 CombinationRecord CombinationAt(const Program& program, int number);
 // Writes a record as the catalogue holds it: texts quoted, numbers as numbers.
 void WriteCombination(files::TextOutput& out, const CombinationRecord& record);
+
+// ---- The loadout catalogues: the loadouts of the plain aircraft, a code each, and those of the
+// special ones, a code for each of the two parts. An aircraft's loadouts are a run of records.
+struct LoadoutRecord {
+  static constexpr const char* kFile = "fd_Weapons.ini";
+  static const FieldOrder<LoadoutRecord>& Fields();
+
+  RecordPlace place;
+  std::string name;           // as the flight editor lists it
+  std::string code;           // as the mission names it
+  std::string secondCode;     // the second part's, in the special catalogue only
+};
+struct SpecialLoadoutRecord : LoadoutRecord {
+  static constexpr const char* kFile = "fd_SpecialWeapons.ini";
+  static const FieldOrder<SpecialLoadoutRecord>& Fields();
+};
+
+// The loadouts of an aircraft, in file order, each handed out as it is read until `each` says
+// no more; a catalogue that ends before them is past its end (error 62).
+void ReadLoadouts(const Program& program, const AircraftRecord& aircraft,
+                  const std::function<bool(const LoadoutRecord&)>& each);
+// Reads the loadout catalogue from its top: `first` records, then on until the record named
+// `wanted` when the last one read is not it. The last record read is the answer; a catalogue
+// that ends before `first` is damaged.
+LoadoutRecord FindLoadout(const Program& program, bool special, int first, const std::string& wanted);
 
 // ---- The regiment catalogue: a red and a blue unit a record. Each side's list ends at the
 // record whose unit is "0"; the records after it are reached only by the unit lookups.

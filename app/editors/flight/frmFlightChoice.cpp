@@ -38,21 +38,14 @@ void frmFlight::ReadAircraftRecord(int position, std::int16_t& defaultRed, std::
     }
   }
   // No aircraft chosen: no loadouts, and no default unit.
-  const bool chosen = aircraft.place.record > 0;
-  defaultRed = chosen ? aircraft.redUnitNumber() : 0;
-  defaultBlue = chosen ? aircraft.blueUnitNumber() : 0;
-  const std::int16_t firstLoadout = chosen ? aircraft.firstLoadoutNumber() : 0;
-  const std::int16_t loadouts = chosen ? aircraft.loadoutCount() : 0;
-  const bool special = aircraft.specialWeapons();
-  const int fields = special ? 3 : 2;
-  files::TextInput in(program_.gDataFolder + (special ? "fd_SpecialWeapons.ini" : "fd_Weapons.ini"));
-  for (int record = 1; record <= firstLoadout - 1; ++record)
-    for (int field = 0; field < fields; ++field) in.readText();
-  for (int record = 1; record <= loadouts; ++record) {
-    std::string name = in.readText();
-    for (int field = 1; field < fields; ++field) in.readText();
-    loadout(name);
-  }
+  defaultRed = defaultBlue = 0;
+  if (aircraft.place.record == 0) return;
+  defaultRed = aircraft.redUnitNumber();
+  defaultBlue = aircraft.blueUnitNumber();
+  ReadLoadouts(program_, aircraft, [&](const LoadoutRecord& record) {
+    loadout(record.name);
+    return true;
+  });
 }
 
 void frmFlight::cmbAircraft_Click() {

@@ -74,22 +74,6 @@ bool loadedLoadout(const std::string& loadout) {
   return loadout != "Empty (No Ammo)" && !IsInString("Empty+", loadout) && !IsInString("+Empty", loadout);
 }
 
-// The code of a loadout, searched from the aircraft's first loadout record on.
-std::string loadoutCode(Program& program, const std::string& firstLoadout, const std::string& loadout) {
-  files::TextInput in(program.gDataFolder + "fd_Weapons.ini");
-  const long long first = RoundedWhole(firstLoadout).value_or(0);
-  std::string name, code;
-  for (long long record = 1; record <= first && in.moreRecords(); ++record) {
-    name = in.readText();
-    code = in.readText();
-  }
-  while (name != loadout && in.moreRecords()) {
-    name = in.readText();
-    code = in.readText();
-  }
-  return code;
-}
-
 // The aircraft an ace's clones fly: its wingmen's, from the ace's combination record. An ace the
 // file does not hold, or one without a wingmen's class, flies its own.
 std::string wingmenClass(Program& program, const std::string& ace) {
@@ -317,7 +301,9 @@ AirAndLoadRecord cloneRandomPlane(Program& program, int side) {
   AircraftRecord catalogued;
   passOver([&] { catalogued = AircraftNamed(program, aircraft); });
   std::string code;
-  passOver([&] { code = loadoutCode(program, catalogued.firstLoadout, flight.cmbLoadout.Text()); });
+  passOver([&] {
+    code = FindLoadout(program, false, RoundedWhole(catalogued.firstLoadout).value_or(0), flight.cmbLoadout.Text()).code;
+  });
   record.Air = catalogued.className;
   record.Wep = code;
   record.Flag = kind;

@@ -14,39 +14,6 @@ namespace app {
 
 using namespace plan;
 
-namespace {
-
-// One loadout record: its name as listed and the codes of the first and second part.
-struct Loadout {
-  std::string name, code, code2;
-};
-
-// Reads the loadout catalogue from its top: `start` records, then on until the record named
-// `wanted` when the last one read is not it. The last record read is the answer.
-Loadout findLoadout(const std::string& path, bool special, int start, const std::string& wanted) {
-  RecordReader in(path);
-  Loadout last;
-  auto next = [&] {
-    const Record r = in.next(special ? 3 : 2);
-    last.name = r[0];
-    last.code = r[1];
-    if (special) last.code2 = r[2];
-  };
-  for (int i = 1; i <= start; ++i) {
-    if (!in.more()) in.damaged("", "the loadout record " + std::to_string(start) + " is not there.");
-    next();
-  }
-  if (last.name != wanted) {
-    while (in.more()) {
-      next();
-      if (last.name == wanted) break;
-    }
-  }
-  return last;
-}
-
-} // namespace
-
 AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
   AirAndLoadRecord rec;
   const bool done = Trapped(program, "Error:  Main->mwGetAirAndLoad", [&] {
@@ -88,11 +55,9 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
       }
 
       const bool special = f.specialWeapons();
-      const Loadout load =
-          findLoadout(program.gDataFolder + (special ? "fd_SpecialWeapons.ini" : "fd_Weapons.ini"), special,
-                      firstLoadout, wantedLoad);
+      const LoadoutRecord load = FindLoadout(program, special, firstLoadout, wantedLoad);
       rec.Wep = load.code;
-      rec.Wep2 = special ? load.code2 : rec.Wep;
+      rec.Wep2 = special ? load.secondCode : rec.Wep;
 
       switch (kind) {
         case 'A': rec.Flag = "Ace", rec.Flag2 = "AS"; break;
@@ -109,7 +74,7 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
       rec.Flag = "Gld";
     else if (IsInString("(Seaplane)", name))
       rec.Flag = "Sea";
-    rec.Wep = findLoadout(program.gDataFolder + "fd_Weapons.ini", false, firstLoadout, wantedLoad).code;
+    rec.Wep = FindLoadout(program, false, firstLoadout, wantedLoad).code;
     rec.MxT = "";
     rec.MxN = 4;
     rec.Dly = 0;
