@@ -14,6 +14,24 @@ std::int16_t RecordPlace::whole(const std::string& text, const std::string& fiel
   }
 }
 
+namespace {
+
+// Reads the records from the top up to the one of that number, and returns it (a record of no
+// fields when the number is below 1); a catalogue that ends before it is damaged.
+template <class Typed>
+Typed readUpTo(CatalogueReader<Typed>& in, int number, const std::string& what) {
+  Typed record;
+  record.place.file = in.path();
+  for (int i = 1; i <= number; ++i) {
+    if (!in.more())
+      throw DamagedData(in.path(), i - 1, "", "the " + what + " record " + std::to_string(number) + " is not there.");
+    record = in.next();
+  }
+  return record;
+}
+
+} // namespace
+
 // ---- Aircraft
 
 const FieldOrder<AircraftRecord>& AircraftRecord::Fields() {
@@ -55,14 +73,7 @@ const FieldOrder<CombinationRecord>& CombinationRecord::Fields() {
 
 CombinationRecord CombinationAt(const Program& program, int number) {
   CombinationReader in(program);
-  CombinationRecord record;
-  record.place.file = in.path();
-  for (int i = 1; i <= number; ++i) {
-    if (!in.more())
-      throw DamagedData(in.path(), i - 1, "", "the combination record " + std::to_string(number) + " is not there.");
-    record = in.next();
-  }
-  return record;
+  return readUpTo(in, number, "combination");
 }
 
 void WriteCombination(files::TextOutput& out, const CombinationRecord& record) {
@@ -107,13 +118,7 @@ void readLoadouts(const Program& program, int first, int count, const std::funct
 template <class Typed>
 LoadoutRecord findLoadout(const Program& program, int first, const std::string& wanted) {
   CatalogueReader<Typed> in(program);
-  LoadoutRecord last;
-  last.place.file = in.path();
-  for (int i = 1; i <= first; ++i) {
-    if (!in.more())
-      throw DamagedData(in.path(), i - 1, "", "the loadout record " + std::to_string(first) + " is not there.");
-    last = in.next();
-  }
+  LoadoutRecord last = readUpTo(in, first, "loadout");
   while (last.name != wanted && in.more()) last = in.next();
   return last;
 }
