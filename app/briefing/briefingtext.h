@@ -6,14 +6,13 @@
 #include <string>
 
 #include "app/common/program.h"
+#include "app/common/text.h"
 #include "platform/files/escapes.h"
 
 namespace app {
 
 using files::DecodeUnicodeEscapes;
 using files::EncodeUnicodeEscapes;
-
-inline constexpr const char* kNothing = "VXNOTHING";
 
 // "Monday, 12 June 1944": weekday "1" to "7" (Sunday first) and month "1" to "12" come back
 // as their names through the arguments; other texts stay as they came.

@@ -4,6 +4,7 @@
 #include "app/briefing/frmVXMB.h"
 
 #include "app/briefing/briefingtext.h"
+#include "app/common/combinations.h"
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -165,7 +166,8 @@ void frmVXMB::GetMissionInfo(const std::string& misFile) {
     if (!sideRead) got.side = "1";
 
     got.aircraft = AirText(p, aircraftClass);
-    if (IsInString("(F)", got.aircraft)) got.aircraft = TrimBlanks(got.aircraft.substr(3));
+    if (IsInString(kFlyableMark, got.aircraft))
+      got.aircraft = TrimBlanks(got.aircraft.substr(std::string(kFlyableMark).size()));
     if (got.aircraft == kNothing) got.aircraft = got.loadout = "?";
     // A loadout or map that the catalogues do not know is shown as unknown, like the aircraft.
     if (got.loadout == kNothing) got.loadout = "?";

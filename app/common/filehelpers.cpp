@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/common/boxes.h"
+#include "app/common/text.h"
 #include "app/common/traps.h"
 #include "platform/files/ansi.h"
 #include "platform/files/folders.h"
@@ -119,7 +120,7 @@ void MakeEmptyFile(Program& program, const std::string& path) {
 }
 
 std::string RegistryFolder(Program& program, const std::string& key) {
-  std::string result = "VXNOTHING";
+  std::string result = kNothing;
   TrappedWith(
       [&] {
         auto value = program.registry().readString(platform::Hive::LocalMachine, key, "directory");
@@ -134,7 +135,7 @@ std::string RegistryFolder(Program& program, const std::string& key) {
         if (!FileExists(*value)) return;
         result = *value;
       },
-      [&](const std::exception&) { result = "VXNOTHING"; });
+      [&](const std::exception&) { result = kNothing; });
   return result;
 }
 

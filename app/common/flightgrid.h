@@ -11,6 +11,8 @@ namespace app {
 // Rows 1-4 of each flight grid are one side's flights, 5-8 the other side's.
 constexpr int kGridFlights = 8;
 constexpr int kSideFlights = 4;
+// Every flight grid has a heading row and a row for each flight.
+constexpr int kGridRows = kGridFlights + 1;
 
 // Column 0 of flxVXMB, flx2 and flx3: the flight's number in its side, on the side's colour.
 constexpr int kSideCol = 0;
@@ -32,6 +34,7 @@ enum GridCol : int {
   kGridStart = 13,       // start mode 0-16, index
   kGridLastCol = kGridStart,
 };
+constexpr int kGridCols = kGridLastCol + 1;
 
 // Columns of the clone grid frmMain.flx2.
 enum CloneCol : int {
@@ -47,6 +50,7 @@ enum CloneCol : int {
   kCloneWaveSkill = 10,    // "0" unchanged, "1" increment, "2" random
   kCloneLastCol = kCloneWaveSkill,
 };
+constexpr int kCloneCols = kCloneLastCol + 1;
 
 // Columns of the advanced grid frmMain.flx3; k = 0-3 is the aircraft of the flight.
 enum AdvCol : int {
@@ -59,6 +63,7 @@ enum AdvCol : int {
   kAdvNoParachutes = 23,
   kAdvLastCol = 27,
 };
+constexpr int kAdvCols = kAdvLastCol + 1;
 constexpr int advSkill(int k) { return 2 + 4 * k; }
 constexpr int advSkin(int k) { return 3 + 4 * k; }
 constexpr int advPilot(int k) { return 4 + 4 * k; }
@@ -67,6 +72,7 @@ constexpr int advNose(int k) { return 24 + k; }
 constexpr int advRandom(int i) { return kAdvRandomSkill + i; }   // i = 0 skill, 1 skin, 2 pilot, 3 nose art
 // The plane count grid frmMain.flx4 has one column: planes times (clones + 1).
 constexpr int kCountCol = 0;
+constexpr int kCountCols = kCountCol + 1;
 
 // ---- Start modes
 

@@ -35,6 +35,11 @@ struct Version {
   }
 };
 
+// The clone limit when the regiment catalogue gives none, and the clone spacing a flight starts
+// with: east-west and north-south, then the height steps within a ring and from ring to ring.
+inline constexpr std::int16_t kDefaultCloneLimit = 340;
+inline constexpr std::array<std::int16_t, 4> kDefaultCloneSpacing{150, 150, 30, 20};
+
 class Program : public ui::Application {
 public:
   // programFolder: the folder of the program file, without a final separator.
@@ -59,7 +64,8 @@ public:
   int gMapNo = 0;                   // names the map folder "map" + number + "\"
   int gRuleSetNo = 0;
   // The clone limit and the default clone spacing.
-  std::array<std::int16_t, 5> gCloneVar{340, 150, 150, 30, 20};
+  std::array<std::int16_t, 5> gCloneVar{kDefaultCloneLimit, kDefaultCloneSpacing[0], kDefaultCloneSpacing[1],
+                                        kDefaultCloneSpacing[2], kDefaultCloneSpacing[3]};
   bool gUnicodeNames = false;
   bool gInteractive = false;        // False while code drives the flight editor
   bool gFlightsByCode = false;      // True while code presses the flight editor's OK

@@ -9,6 +9,10 @@ namespace app {
 inline constexpr const char* kSingleMissionFile = "0_VXMGSingleMission.mis";
 inline constexpr const char* kCoopMissionFile = "0_VXMGCoopMission.mis";
 inline constexpr const char* kDogfightMissionFile = "0_VXMGDogfightMission.mis";
+// The briefing of each staged mission, beside it.
+inline constexpr const char* kSingleBriefingFile = "0_VXMGSingleMission.properties";
+inline constexpr const char* kCoopBriefingFile = "0_VXMGCoopMission.properties";
+inline constexpr const char* kDogfightBriefingFile = "0_VXMGDogfightMission.properties";
 inline constexpr const char* kSeedsUsedFile = "0_SeedsUsedList.ini";
 
 // The data folder's staging folder, where a creation writes its files.

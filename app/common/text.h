@@ -6,6 +6,10 @@
 
 namespace app {
 
+// The program's word for a value that is not there: what a look-up gives that finds nothing,
+// and a line that stands for nothing in the data files.
+inline constexpr const char* kNothing = "VXNOTHING";
+
 bool IsInString(const std::string& find, const std::string& text);
 // Whether the text holds any of the words.
 bool ContainsAny(const std::string& text, std::initializer_list<const char*> words);

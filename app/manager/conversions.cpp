@@ -20,7 +20,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kNothing = "VXNOTHING";
 constexpr const char* kCopy = ".copy";
 
 std::string trim(const std::string& text) {

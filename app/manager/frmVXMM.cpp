@@ -1,4 +1,5 @@
 // The mission manager window: its controls, the four play modes and the hand-off to delivery.
+#include "app/common/combinations.h"
 #include "app/manager/frmVXMM.h"
 
 #include <algorithm>
@@ -32,9 +33,6 @@ namespace app {
 namespace {
 
 // The staged files, under the names "Create Mission Now" writes, so that delivery takes them.
-constexpr const char* kSingleBriefing = "0_VXMGSingleMission.properties";
-constexpr const char* kCoopBriefing = "0_VXMGCoopMission.properties";
-constexpr const char* kDogfightBriefing = "0_VXMGDogfightMission.properties";
 
 constexpr const char* kLanguageSuffixes[] = {"_cs.properties", "_en.properties", "_de.properties",
                                              "_fr.properties", "_ru.properties"};
@@ -81,11 +79,11 @@ Sections sectionsOf(const std::vector<std::string>& lines) {
 // Why a flight of the mission cannot be flown by a player from the start; "" when it can.
 std::string whyNotFlyable(const std::string& className, const std::string& aircraft, const std::string& start) {
   std::vector<std::string> reasons;
-  if (aircraft == "VXNOTHING")
+  if (aircraft == kNothing)
     reasons.push_back("its aircraft " + className + " is unknown to this program");
-  else if (!startsWith(aircraft, "(F)"))
+  else if (!startsWith(aircraft, kFlyableMark))
     reasons.push_back("its aircraft " + aircraft + " is not flyable");
-  else if (startsWith(aircraft, "(F)(Ace)"))
+  else if (startsWith(aircraft, std::string(kFlyableMark) + kAceMark))
     reasons.push_back("its aircraft " + aircraft + " is an ace's, not the player's");
   if (!start.empty() && start != "0") reasons.push_back("it starts late (StartTime " + start + ")");
   std::string why;
@@ -484,14 +482,14 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   };
 
   const std::string single = staging + kSingleMissionFile;
-  if (!step([&] { files::copyFile(mission, single); }) || !stageBriefing(kSingleBriefing)) return false;
+  if (!step([&] { files::copyFile(mission, single); }) || !stageBriefing(kSingleBriefingFile)) return false;
 
   const bool choose = mode == kSingleAnyFlight || mode == kCampaignAnyFlight || !PlayerTest(p, single);
   if (!AssignPlayer(single, choose)) return false;
 
   const std::string coop = staging + kCoopMissionFile;
   if (!step([&] { files::copyFile(mission, coop); }) || !convert2CoopFile(p, coop, options) ||
-      !stageBriefing(kCoopBriefing))
+      !stageBriefing(kCoopBriefingFile))
     return false;
 
   const std::string dogfight = staging + kDogfightMissionFile;
@@ -500,7 +498,7 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
         convert2DF(p, dogfight, carrierText_, options);
       }))
     return false;
-  if (!stageBriefing(kDogfightBriefing) || !step([&] { CleanDF(dogfight); })) return false;
+  if (!stageBriefing(kDogfightBriefingFile) || !step([&] { CleanDF(dogfight); })) return false;
 
   // The hidden delivery button's own routine, which tells whether the missions went.
   if (!mwCopyMissionFiles(p)) return false;

@@ -1,4 +1,5 @@
 // The flight selector and the dogfight lists it writes.
+#include "app/common/text.h"
 #include "app/manager/frmVXMMf.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kNothing = "VXNOTHING";
 
 // Adds text to list unless it is there already: the order is that of the first meeting.
 void addOnce(std::vector<std::string>& list, const std::string& text) {

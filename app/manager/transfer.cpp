@@ -25,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kNothing = "VXNOTHING";
 constexpr const char* kOldGameKey = "SOFTWARE\\Ubi Soft\\IL-2 Sturmovik";
 constexpr const char* kScriptName = "mm_orimis.ini";
 // A box names at most this many files; the rest are counted.

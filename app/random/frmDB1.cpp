@@ -1,5 +1,6 @@
 // The aircraft database window: its controls, the search over the flag lines of airDB.ini, the
 // data sheet and picture of a result, and OK and Cancel for the flight editor.
+#include "app/common/combinations.h"
 #include "app/random/frmDB1.h"
 
 #include <vector>
@@ -221,8 +222,7 @@ void frmDB1::ShowObjectDetails() {
       [&] {
         const std::vector<std::string> names = catalogueNames(program_);
         std::size_t record = 0;
-        while (record < names.size() && names[record] != "(F) " + chosen && names[record] != "(F)" + chosen &&
-               names[record] != chosen)
+        while (record < names.size() && names[record] != chosen && WithoutFlyableMark(names[record]) != chosen)
           ++record;
         if (record == names.size()) return;
 
@@ -305,10 +305,7 @@ void frmDB1::cmdOK_Click() {
       return at >= 0;
     };
     if (!select(editor.cmbAircraft, chosen)) {
-      const bool marked = IsInString("(Special)", chosen) || IsInString("(Ace)", chosen) ||
-                          IsInString("(Carrier)", chosen) || IsInString("(Drone)", chosen) ||
-                          IsInString("(Remote)", chosen);
-      select(editor.cmbAircraft, (marked ? "(F)" : "(F) ") + chosen);
+      select(editor.cmbAircraft, FlyableName(chosen));
     }
     if (p.form<frmMain>().chkRules.Value() == 1) {
       TrappedWith(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/briefing/frmBrief.h"
+#include "app/common/combinations.h"
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
 #include "app/common/randompick.h"
@@ -32,11 +33,6 @@ constexpr int kRuns = 3;
 // The rule-set window's boxes that are not single members.
 enum DupBox { kDupRandomClone = 0, kDupSpacing, kDupOverBase, kDupPerWave, kDupWaveMinutes, kDupWaveAdd,
               kDupCloneSkill, kDupRuleSet, kDupSeparation, kDupArtillery, kDupGround };
-
-// The aircraft that the flight editor keeps to one a flight: a combination of craft flown as one.
-bool FliesAlone(const std::string& aircraft) {
-  return ContainsAny(aircraft, {"(Special)", "(Carrier)", "(Drone)", "(Remote)"});
-}
 
 // The candidates of a side in a set: every record of its team or of either team, those of
 // them that a player can fly, and of these the ones that fly two to a flight.
@@ -180,7 +176,7 @@ public:
       grid.setTextMatrix(row, kGridFlight, "1");
     }
     for (int row = 1; row <= kGridFlights; ++row) {
-      if (IsInString("(Special)", grid.TextMatrix(row, kGridAircraft)) && grid.TextMatrix(row, kGridPlanes) > "1")
+      if (IsInString(kSpecialMark, grid.TextMatrix(row, kGridAircraft)) && grid.TextMatrix(row, kGridPlanes) > "1")
         grid.setTextMatrix(row, kGridPlanes, "1");
       const std::string clonesBefore = grid.TextMatrix(row, kGridClones);
       grid.setRow(row);
@@ -196,7 +192,7 @@ public:
   // the flight separation.
   void drawPlayer(int base) {
     main_.cmbPlayFlight.setListIndex(RandomIndex(p_, main_.cmbPlayFlight, base, base + 1));
-    if (!IsInString("(Ace)", main_.flxVXMB.TextMatrix(main_.cmbPlayFlight.ListIndex(), kGridAircraft)))
+    if (!IsInString(kAceMark, main_.flxVXMB.TextMatrix(main_.cmbPlayFlight.ListIndex(), kGridAircraft)))
       main_.cmbPlayPosition.setListIndex(RandomIndex(p_, main_.cmbPlayPosition, 0, 1));
     for (int row = 1; row <= kGridFlights; ++row)
       if (IsInString("(Glider)", main_.flxVXMB.TextMatrix(row, kGridAircraft)))

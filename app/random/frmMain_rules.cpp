@@ -1,6 +1,7 @@
 // The main window's rules: the rule-set window opened from the menu and the button, the four
 // boxes stored with the current set, and the current set's aircraft of a side for the flight
 // editor and random clone flights.
+#include "app/common/combinations.h"
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -74,7 +75,7 @@ void frmMain::LoadRandomSetAircraft(int side) {
     return at >= 0;
   };
   if (!choose(aircraft)) {
-    if (aircraft.rfind("(F)", 0) == 0) choose(aircraft.substr(aircraft.rfind("(F) ", 0) == 0 ? 4 : 3));
+    if (const auto plain = WithoutFlyableMark(aircraft)) choose(*plain);
     else if (list.ListCount() > 0) list.setListIndex(0);
   }
   if (list.Text().empty() && list.ListCount() > 0) list.setListIndex(0);

@@ -1,4 +1,5 @@
 // The main window's design: captions, places, lists and colours as the window is created.
+#include "app/common/flightgrid.h"
 #include "app/shell/frmMain.h"
 
 #include "app/common/maker.h"
@@ -154,8 +155,9 @@ void frmMain::designLayout() {
     ui::Grid& grid;
     int rows, cols, fixedRows, fixedCols;
   };
-  for (const GridFrame& g : {GridFrame{flxVXMB, 9, 14, 1, 1}, GridFrame{flx2, 9, 11, 1, 1},
-                             GridFrame{flx3, 9, 28, 1, 1}, GridFrame{flx4, 9, 1, 1, 0}}) {
+  for (const GridFrame& g :
+       {GridFrame{flxVXMB, kGridRows, kGridCols, 1, 1}, GridFrame{flx2, kGridRows, kCloneCols, 1, 1},
+        GridFrame{flx3, kGridRows, kAdvCols, 1, 1}, GridFrame{flx4, kGridRows, kCountCols, 1, 0}}) {
     g.grid.setRows(g.rows);
     g.grid.setCols(g.cols);
     g.grid.setFixedRows(g.fixedRows);

@@ -7,6 +7,7 @@
 
 #include "app/common/closebox.h"
 #include "app/common/program.h"
+#include "app/common/text.h"
 #include "app/common/windowkit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -422,7 +423,6 @@ public:
   static constexpr const char* kGameKey = "SOFTWARE\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
   static constexpr const char* kDefaultGameFolder = "C:\\Program Files\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
   static constexpr const char* kFallbackFolder = "C:\\PROGRA~1";
-  static constexpr const char* kNothing = "VXNOTHING";
 
 protected:
   void Form_Load() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/briefing/frmBrief.h"
+#include "app/common/combinations.h"
 #include "app/common/flightgrid.h"
 #include "app/common/wholenumber.h"
 #include "app/common/text.h"
@@ -45,8 +46,7 @@ void frmMain::cmdCalc_Click() {
     const bool aiOnly = flx3.TextMatrix(row, kAdvAIOnly) == "1";
 
     long long planes;
-    if (IsInString("(Special)", aircraft) || IsInString("(Carrier)", aircraft) || IsInString("(Drone)", aircraft) ||
-        IsInString("(Remote)", aircraft)) {
+    if (FliesAlone(aircraft)) {
       // A combination of craft flown as one.
       if (flxVXMB.TextMatrix(row, kGridPlanes) == "0") {
         planes = 0;
@@ -75,11 +75,11 @@ void frmMain::cmdCalc_Click() {
     delayedTotal += delayed;
     total += flightTotal;
 
-    if (!aiOnly && IsInString("(F)", aircraft)) {
-      if (IsInString("(Ace)", aircraft)) {
+    if (!aiOnly && IsInString(kFlyableMark, aircraft)) {
+      if (IsInString(kAceMark, aircraft)) {
         // The ace himself is not flyable.
         if (planes > 1) flyable += (planes - 1) * (clones + 1);
-      } else if (IsInString("(Special)", aircraft)) {
+      } else if (IsInString(kSpecialMark, aircraft)) {
         flyable += 1 + clones;
       } else {
         // Planes that start late cannot be taken by players.

@@ -140,9 +140,12 @@ void frmMain::SetDefaultFlights(std::int16_t mode) {
 }
 
 void frmMain::SetFlx2Defaults() {
-  static const char* const kDefaults[] = {"0", "150", "150", "30", "20", "200", "1", "5", "1", "0"};
+  static const char* const kDefaults[] = {"0", "", "", "", "", "200", "1", "5", "1", "0"};
+  auto value = [](int c) -> std::string {
+    return c >= kCloneX && c <= kCloneH2 ? std::to_string(kDefaultCloneSpacing[c - kCloneX]) : kDefaults[c - 1];
+  };
   for (int r = 1; r <= kGridFlights; ++r)
-    for (int c = 1; c <= flx2.Cols() - 1; ++c) flx2.setTextMatrix(r, c, kDefaults[c - 1]);
+    for (int c = 1; c <= flx2.Cols() - 1; ++c) flx2.setTextMatrix(r, c, value(c));
 }
 
 void frmMain::SetFlx3Defaults(const std::string& mode) {

@@ -3,6 +3,7 @@
 // choice is reset with a message that explains it.
 #include <string>
 
+#include "app/common/combinations.h"
 #include "app/common/flightgrid.h"
 #include "app/common/wholenumber.h"
 #include "app/common/text.h"
@@ -17,7 +18,9 @@ constexpr const char* kNoneAfter =
     "The Player Flight will now be set to 'None'.  If you do NOT wish to fly, you will be able to watch the AI "
     "mission using External Views in IL-2.";
 
-bool isAceFlight(const std::string& aircraft) { return IsInString("(Ace)", aircraft) && IsInString("(F)", aircraft); }
+bool isAceFlight(const std::string& aircraft) {
+  return IsInString(kAceMark, aircraft) && IsInString(kFlyableMark, aircraft);
+}
 
 } // namespace
 
@@ -39,7 +42,7 @@ void frmMain::cmbPlayFlight_Click() {
     mAutoCameras = false;
   }
 
-  if (chosen() && (planes() == "0" || !IsInString("(F)", aircraft()))) {
+  if (chosen() && (planes() == "0" || !IsInString(kFlyableMark, aircraft()))) {
     ui::MsgBox(p,
                "Flight '" + std::to_string(flight()) +
                    "', which you selected to fly in, either has No aircraft or does not have a Flyable '(F)' aircraft "

@@ -274,10 +274,10 @@ void frmFlight::Form_Load() {
 }
 
 void frmFlight::cmdDefault_Click() {
-  cmbX.setText("150");
-  cmbY.setText("150");
-  cmbZ0.setText("30");
-  cmbZ.setText("20");
+  cmbX.setText(std::to_string(kDefaultCloneSpacing[0]));
+  cmbY.setText(std::to_string(kDefaultCloneSpacing[1]));
+  cmbZ0.setText(std::to_string(kDefaultCloneSpacing[2]));
+  cmbZ.setText(std::to_string(kDefaultCloneSpacing[3]));
   chkCloneRandom.setValue(0);
   if (cmbCloneNo.ListCount() > 0) cmbCloneNo.setListIndex(0);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/combinations.h"
 #include "app/common/flightgrid.h"
 #include "app/common/wholenumber.h"
 #include "app/common/rowsides.h"
@@ -203,7 +204,7 @@ void frmFlight::CopyToSideFlights() {
 
   // A "(Special)" aircraft flies alone, whichever flight of the side was edited.
   for (int row = first; row < first + kSideFlights; ++row) {
-    if (IsInString("(Special)", flights.TextMatrix(row, kGridAircraft)) && flights.TextMatrix(row, kGridPlanes) > "1")
+    if (IsInString(kSpecialMark, flights.TextMatrix(row, kGridAircraft)) && flights.TextMatrix(row, kGridPlanes) > "1")
       flights.setTextMatrix(row, kGridPlanes, "1");
   }
 }
@@ -234,11 +235,7 @@ bool frmFlight::SelectStoredAircraft(const std::string& stored) {
     cmbAircraft.setText(stored);
     return true;
   }
-  // The flyable mark: right before the name of a marked aircraft, with a blank before others.
-  const bool marked = IsInString("(Special)", stored) || IsInString("(Ace)", stored) ||
-                      IsInString("(Carrier)", stored) || IsInString("(Drone)", stored) ||
-                      IsInString("(Remote)", stored);
-  const std::string flyable = (marked ? "(F)" : "(F) ") + stored;
+  const std::string flyable = FlyableName(stored);
   if (cmbAircraft.FindNoCase(flyable) < 0) return false;
   cmbAircraft.setText(flyable);
   return true;

@@ -1,5 +1,6 @@
 // The windows that the flight editor opens over itself, each prepared with the flight's values:
 // the advanced features window, the clone spacing diagram and the aircraft database.
+#include "app/common/combinations.h"
 #include "app/common/traps.h"
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
@@ -47,7 +48,7 @@ void frmFlight::cmdDB_Click() {
     return at >= 0;
   };
   if (!choose(aircraft)) {
-    if (aircraft.rfind("(F)", 0) == 0) choose(aircraft.substr(aircraft.rfind("(F) ", 0) == 0 ? 4 : 3));
+    if (const auto plain = WithoutFlyableMark(aircraft)) choose(*plain);
     else if (results.ListCount() > 0) choose(results.List(0));
   }
   db.Show(ui::Form::vbModal, this);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/combinations.h"
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
 #include "app/common/wholenumber.h"
@@ -23,9 +24,7 @@ void frmFlight::showGroupTotal() {
 
 void frmFlight::cmbNumber_Click() {
   const std::string aircraft = cmbAircraft.Text();
-  const bool single = IsInString("(Special)", aircraft) || IsInString("(Carrier)", aircraft) ||
-                      IsInString("(Drone)", aircraft) || IsInString("(Remote)", aircraft);
-  if (single && cmbNumber.ListIndex() > 1) cmbNumber.setListIndex(1);
+  if (FliesAlone(aircraft) && cmbNumber.ListIndex() > 1) cmbNumber.setListIndex(1);
   showGroupTotal();
 }
 
@@ -33,7 +32,7 @@ void frmFlight::cmbCloneNo_Click() { showGroupTotal(); }
 
 void frmFlight::cmbCloneTakeOff_Click() {
   const std::string aircraft = cmbAircraft.Text();
-  const bool special = IsInString("(Special)", aircraft) || IsInString("(Remote)", aircraft);
+  const bool special = IsInString(kSpecialMark, aircraft) || IsInString(kRemoteMark, aircraft);
   const bool seaplane = IsInString("(Seaplane)", aircraft);
   if (!special && !seaplane) return;
 

@@ -23,8 +23,6 @@ using namespace plan;
 
 namespace {
 
-constexpr std::int16_t kDefaultCloneLimit = 340;
-
 // num / den rounded to a whole number, halves to the even neighbour (den > 0).
 long long roundHalfEven(long long num, long long den) {
   long long q = num / den;

@@ -286,7 +286,7 @@ AirAndLoadRecord cloneRandomPlane(Program& program, int side) {
     flight.cmbAircraft.setText(name);
     selected = true;
   });
-  if (!selected) passOver([&] { flight.cmbAircraft.setText("(F) " + name); });
+  if (!selected) passOver([&] { flight.cmbAircraft.setText(FlyableName(name)); });
   const std::string aircraft = flight.cmbAircraft.Text();
   const std::string kind = IsInString("(Seaplane)", aircraft) ? "Seaplane" : "Normal";
 

@@ -135,7 +135,7 @@ bool CheckMissionWarnings(Program& program) {
     const std::string aircraft = grid.TextMatrix(row, kGridAircraft);
     const std::string planes = grid.TextMatrix(row, kGridPlanes);
     // An ace flies alone in its wing: a flyable ace group needs a wingman to fly in.
-    if (IsInString("(F)", aircraft) && above(planes, IsInString("(Ace)", aircraft) ? "1" : "0")) ++flyable;
+    if (IsInString(kFlyableMark, aircraft) && above(planes, IsInString(kAceMark, aircraft) ? "1" : "0")) ++flyable;
   }
   if (flyable == 0) warnings += std::string("\r\n\r\n") + kNoFlyable;
 

@@ -1,6 +1,7 @@
 // The flight lookups: what the flight grid shows (names as the flight editor lists them) turned
 // into what the mission file needs (class names, loadout codes, regiment codes, skill digits).
 #include "app/common/catalogues.h"
+#include "app/common/combinations.h"
 #include "app/common/datafiles.h"
 #include "app/common/rowsides.h"
 #include "app/common/text.h"
@@ -25,23 +26,14 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
     f.blueUnitNumber();
     const int firstLoadout = f.firstLoadoutNumber();
     f.loadoutCount();
-    const bool combination = IsInString("(Ace)", f.name) || IsInString("(Special)", f.name) ||
-                             IsInString("(Carrier)", f.name) || IsInString("(Drone)", f.name) ||
-                             IsInString("(Remote)", f.name);
+    const Combination kind = CombinationOf(f.name);
+    const bool combination = kind != Combination::None;
     // A combination's second field is its record in the combination catalogue.
     const int comboRecord = combination ? f.combinationRecord() : 0;
     const std::string& name = f.name;
     const std::string wantedLoad = grid.TextMatrix(grid.Row(), kGridLoadout);
 
     if (combination) {
-      // A later mark wins over an earlier one.
-      char kind = 0;
-      if (IsInString("(Ace)", name)) kind = 'A';
-      if (IsInString("(Special)", name)) kind = 'T';
-      if (IsInString("(Carrier)", name)) kind = 'C';
-      if (IsInString("(Drone)", name)) kind = 'D';
-      if (IsInString("(Remote)", name)) kind = 'R';
-
       if (comboRecord >= 1) {
         const CombinationRecord c = CombinationAt(program, comboRecord);
         rec.Air = c.firstClass;
@@ -60,11 +52,12 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
       rec.Wep2 = special ? load.secondCode : rec.Wep;
 
       switch (kind) {
-        case 'A': rec.Flag = "Ace", rec.Flag2 = "AS"; break;
-        case 'T': rec.Flag = "Tug", rec.Flag2 = "TS"; break;
-        case 'C': rec.Flag = "FlyC", rec.Flag2 = "D"; break;
-        case 'D': rec.Flag = "C", rec.Flag2 = "FlyD"; break;
-        case 'R': rec.Flag = "Master", rec.Flag2 = "Slave"; break;
+        case Combination::Ace: rec.Flag = "Ace", rec.Flag2 = "AS"; break;
+        case Combination::Special: rec.Flag = "Tug", rec.Flag2 = "TS"; break;
+        case Combination::Carrier: rec.Flag = "FlyC", rec.Flag2 = "D"; break;
+        case Combination::Drone: rec.Flag = "C", rec.Flag2 = "FlyD"; break;
+        case Combination::Remote: rec.Flag = "Master", rec.Flag2 = "Slave"; break;
+        case Combination::None: break;
       }
       return;
     }

@@ -1,3 +1,4 @@
+#include "app/common/text.h"
 #include "app/writer/flights/targetside.h"
 
 #include <map>
@@ -59,7 +60,7 @@ std::string SwapTargetSide(const std::string& line) {
   if (trimmed.size() >= 11 && whole != longForms().end()) return ReplaceAll(line, whole->first, whole->second);
   const auto part = shortForms().find(trimmed.substr(0, 5));
   if (trimmed.size() >= 5 && part != shortForms().end()) return ReplaceFirst(line, part->first, part->second);
-  return "VXNOTHING";
+  return kNothing;
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/common/combinations.h"
 #include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
@@ -45,7 +46,7 @@ void placePlayer(Program& program) {
   if (playerFlight < 0 || playerFlight > 4)
     throw PlanError(platform::errInvalidProperty, "No player flight is chosen.");
   if (playerFlight == 0) return;
-  if (IsInString("(Ace)", main.flxVXMB.TextMatrix(playerFlight, kGridAircraft)))
+  if (IsInString(kAceMark, main.flxVXMB.TextMatrix(playerFlight, kGridAircraft)))
     SetCell(program, 4 + playerFlight, kTrakP, std::to_string(position - 1));
   else
     SetCell(program, playerFlight, kTrakP, std::to_string(position));

@@ -201,7 +201,7 @@ struct Route {
     bool stopped = false;
     for (int i = 0; i < count; ++i) {
       const std::string& line = route.TemplateLine(program, name, first + 1 + i);
-      if (line != frmMain::kNothing && !stopped) {
+      if (line != kNothing && !stopped) {
         std::string m = ReplaceAll(ReplaceAll(line, height.search, height.replacement), " &0", "");
         std::string kept;
         if (IsInString("LANDING", m))
@@ -213,7 +213,7 @@ struct Route {
         write(m);
         if (IsInString("GATTACK", m) && oneOf(Cell(program, planRow, kTrakGrdAttack), {"3", "4"})) stopped = true;
       }
-      if (!clone && main.cmbPlayFlight.ListIndex() == planRow && line != frmMain::kNothing)
+      if (!clone && main.cmbPlayFlight.ListIndex() == planRow && line != kNothing)
         main.mPlayerWayLine = line;
     }
   }

@@ -20,7 +20,6 @@ namespace app {
 namespace {
 
 constexpr const char* kFlightListsFile = "mm_DFTemp.mis";
-constexpr const char* kNothing = "VXNOTHING";
 
 std::string armyOf(const std::string& sideWord) { return sideWord == "Red" ? "1" : "2"; }
 

@@ -3,16 +3,13 @@
 // dogfight mission files: the menu name, the summary shown before the mission and the briefing
 // text, from the custom briefing, its automatic header and the map's default briefing.
 #include "app/common/program.h"
+#include "app/common/staging.h"
 
 namespace files {
 class FileSet;
 }
 
 namespace app {
-
-inline constexpr const char* kSingleBriefingFile = "0_VXMGSingleMission.properties";
-inline constexpr const char* kCoopBriefingFile = "0_VXMGCoopMission.properties";
-inline constexpr const char* kDogfightBriefingFile = "0_VXMGDogfightMission.properties";
 
 // Rewrites the three staged briefing files together: into `with`, where they wait to be put in
 // place with the files they go with, or else at once. The briefing window's text and header

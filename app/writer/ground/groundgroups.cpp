@@ -16,7 +16,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kNothing = "VXNOTHING";
 
 // Where a group lies: its file's base name, its first line and its line count.
 struct GroupRecord {

@@ -160,7 +160,7 @@ private:
     files::TextInput in(path);
     while (!in.atEnd()) {
       const std::string line = in.readLine();
-      if (!dropPlaceholders || line != "VXNOTHING") WriteLine(file_, line);
+      if (!dropPlaceholders || line != kNothing) WriteLine(file_, line);
     }
     in.close();
   }

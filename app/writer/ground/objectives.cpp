@@ -168,7 +168,7 @@ void mwGroundObjectives(Program& program, files::TextOutput& file, const std::st
       const std::size_t end = text.find("\r\n", start);
       std::string line = text.substr(start, end == std::string::npos ? end : end - start);
       if (!own) line = SwapTargetSide(line);
-      if (!line.empty() && line != "VXNOTHING") WriteLine(file, line);
+      if (!line.empty() && line != kNothing) WriteLine(file, line);
       if (end == std::string::npos) break;
       start = end + 2;
     }

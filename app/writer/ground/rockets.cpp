@@ -20,7 +20,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kNothing = "VXNOTHING";
 
 // Split at every blank, as the site lines are read.
 std::vector<std::string> fieldsOf(const std::string& line) {
