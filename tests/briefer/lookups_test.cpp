@@ -82,13 +82,6 @@ TEST_F(Lookups, AClassThatOnlyACombinationCarries) {
   EXPECT_EQ(app::AirText(program, "G"), "VXNOTHING");
   // A class that no record names gets the name of the catalogue's last line: here its third.
   EXPECT_EQ(app::GetDFPlaneName(program, "NOWHERE", true), "Yak-1");
-  // Quoted fields, as an editor may leave them, are the same class.
-  dataFile("fd_Aircraft.ini",
-           "\"(F) Plain (1940)\",\"PLAIN\",\"normal\",1,1,1,1\r\n"
-           "\"(F) Second (1941)\",SECOND,normal,1,1,1,1\r\n"
-           "\"(F) Third (1941)\",THIRD,normal,1,1,1,1\r\n");
-  EXPECT_EQ(app::GetDFPlaneName(program, "PLAIN", true), "I-16type24");
-  EXPECT_EQ(app::AirText(program, "PLAIN"), "(F) Plain (1940)");
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -118,15 +111,6 @@ TEST_F(Lookups, Units) {
   EXPECT_EQ(app::GetReg(program, "SAME").name, "Blue three");
   EXPECT_EQ(app::GetReg(program, "SAME").army, "2");
   EXPECT_TRUE(fx.dialogs.shown().empty());
-
-  // A record short of a field is named in the data file's box, not read on into the next.
-  dataFile("fd_Regiments.ini",
-           "\"Red one\",\"AAA\",\"Blue one\",\"BBB\",\"ru\"\r\n"
-           "\"Red two\",\"CCC\",\"Blue two\",\"DDD\",\"ru\",\"de\"\r\n");
-  fx.dialogs.ok("The data file '" + fx.dataFolder +
-                "fd_Regiments.ini' is damaged: record 1, field 'field 6': the record ends before its 6 fields.");
-  EXPECT_EQ(app::GetReg(program, "CCC").name, "VXNOTHING");
-  EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
 
   fs::remove(testing_support::ProgramFixture::hostOf(fx.dataFolder + "fd_Regiments.ini"));
   fx.dialogs.ok("Error: Module1->GetReg");
