@@ -368,17 +368,7 @@ TEST_F(Catalogues, RegimentCodesAreThoseOfTheGame) {
   ALDEV_NEEDS_REFERENCE();
   const std::filesystem::path reference = testing_support::referenceDir() / "regiments" / "regiments.ini";
   ASSERT_TRUE(std::filesystem::exists(reference)) << "no reference regiments at " << reference;
-  std::map<std::string, std::set<std::string>> armies;
-  std::ifstream in(reference);
-  std::string line, army;
-  while (std::getline(in, line)) {
-    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
-    const auto start = line.find_first_not_of(" \t");
-    if (start == std::string::npos) continue;
-    line = line.substr(start);
-    if (line.front() == '[') army = line;
-    else armies[army].insert(line);
-  }
+  auto armies = testing_support::referenceArmies();
   for (const std::string& code : codes(0)) EXPECT_TRUE(armies["[Red]"].count(code)) << code;
   for (const std::string& code : codes(2)) EXPECT_TRUE(armies["[Blue]"].count(code)) << code;
 }

@@ -12,6 +12,7 @@
 
 #include "app/common/text.h"
 #include "tests/data/data_folder.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -58,22 +59,6 @@ GameFleet ReadFleet() {
   for (const auto& [cls, list] : ordered)
     for (const auto& [order, name] : list) fleet.loadouts[cls].push_back(name);
   return fleet;
-}
-
-// The units of the game's regiments.ini by army ("[Red]", "[Blue]").
-std::map<std::string, std::set<std::string>> ReadArmies() {
-  std::map<std::string, std::set<std::string>> armies;
-  std::ifstream in(kReference / "regiments" / "regiments.ini");
-  std::string line, army;
-  while (std::getline(in, line)) {
-    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
-    const auto start = line.find_first_not_of(" \t");
-    if (start == std::string::npos) continue;
-    line = line.substr(start);
-    if (line.front() == '[') army = line;
-    else armies[army].insert(line);
-  }
-  return armies;
 }
 
 class Fleet : public DataFolder {
@@ -154,7 +139,7 @@ TEST_F(Fleet, EveryAircraftOfTheGameIsThereWithItsLoadoutsInTheGamesOrder) {
 }
 
 TEST_F(Fleet, EveryUnitOfTheGameIsOnItsSide) {
-  const auto armies = ReadArmies();
+  const auto armies = testing_support::referenceArmies();
   const std::vector<Record> regiments = records("fd_Regiments.ini", "TTTTTT");
   for (const auto& [army, codeField] : {std::pair<std::string, int>{"[Red]", 1}, {"[Blue]", 3}}) {
     SCOPED_TRACE(army);

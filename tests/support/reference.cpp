@@ -1,6 +1,8 @@
 #include "tests/support/reference.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
 
 namespace testing_support {
 
@@ -20,6 +22,21 @@ std::string referenceMissing() {
 bool referenceRequired() {
   const char* required = std::getenv("ALDEV_REQUIRE_REFERENCE");
   return required && *required && std::string(required) != "0";
+}
+
+std::map<std::string, std::set<std::string>> referenceArmies() {
+  std::map<std::string, std::set<std::string>> armies;
+  std::ifstream in(referencePath("regiments/regiments.ini"));
+  std::string line, army;
+  while (std::getline(in, line)) {
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) continue;
+    line = line.substr(start);
+    if (line.front() == '[') army = line;
+    else armies[army].insert(line);
+  }
+  return armies;
 }
 
 } // namespace testing_support

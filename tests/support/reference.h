@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 namespace testing_support {
@@ -18,6 +20,8 @@ std::filesystem::path referencePath(const std::filesystem::path& relative);
 std::string referenceMissing();
 // Whether this run must have them.
 bool referenceRequired();
+// The unit codes of the game's regiments.ini by air force section ("[Red]", "[Blue]", ...).
+std::map<std::string, std::set<std::string>> referenceArmies();
 
 } // namespace testing_support
 
