@@ -50,7 +50,7 @@ Candidates candidatesOf(const std::vector<RuleSetRecord>& records, const std::st
   for (const RuleSetRecord& record : records) {
     if (!ServesTeam(record, team)) continue;
     c.all.push_back(record);
-    if (!IsInString("(F)", record.aircraft)) continue;
+    if (!IsInString(kFlyableMark, record.aircraft)) continue;
     c.flyable.push_back(record);
     if (!FliesAlone(record.aircraft)) c.flyablePairs.push_back(record);
   }
