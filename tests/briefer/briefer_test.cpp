@@ -87,8 +87,7 @@ TEST_F(BrieferTest, MissingDataFiles) {
   EXPECT_TRUE(fx.host.ended());
 }
 
-TEST_F(BrieferTest, ExitAsksToSaveAnOpenBriefing) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(BrieferTest, ExitAsksToSaveAnOpenBriefing) {
   const std::string mission = reference(kNovo);
   reference(kNovoRu);
   language("[ru] Russian");
@@ -172,8 +171,7 @@ TEST_F(BrieferTest, LanguageSwitch) {
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 
-TEST_F(BrieferTest, OpenAndSaveInThreeLanguages) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(BrieferTest, OpenAndSaveInThreeLanguages) {
   const std::string mission = reference(kNovo);
   reference(kNovoRu);
   const std::string original = bytes(kNovoRu);
@@ -255,8 +253,7 @@ TEST_F(BrieferTest, OpenWithoutAMissionsFolder) {
 }
 
 // The mission information of the game's own missions in English and German.
-TEST_F(BrieferTest, MissionInformation) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(BrieferTest, MissionInformation) {
   const struct {
     const char* mission;
     const char* language;
@@ -333,8 +330,7 @@ TEST_F(BrieferTest, WingNamesUnitsAndMissionsThisProgramDoesNotKnow) {
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 
-TEST_F(BrieferTest, HeaderAndSummary) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(BrieferTest, HeaderAndSummary) {
   const std::string demo = reference("demo_sample.mis");
   // Nothing is inserted without a mission.
   vxmb->txtBrief(0).SetFocus();
@@ -535,8 +531,7 @@ TEST_F(BrieferTest, AFailedSaveAtExitKeepsTheWindowAndNamesTheFile) {
   EXPECT_TRUE(main->Visible());
 }
 
-TEST_F(BrieferTest, TheGamesBriefingInBothLineEndFormsSavedAsItWasRead) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(BrieferTest, TheGamesBriefingInBothLineEndFormsSavedAsItWasRead) {
   const std::string mission = reference(kNovo);
   reference(kNovoRu);
   const std::string lf = bytes(kNovoRu);

@@ -143,8 +143,7 @@ TEST_F(Lookups, CataloguesReadOnceForManyLookUps) {
   EXPECT_THROW(app::AirText(program, "NOWHERE"), platform::RuntimeError);
 }
 
-TEST_F(Lookups, PlayerLines) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Lookups, PlayerLines) {
   EXPECT_TRUE(app::PlayerTest(program, reference("demo_sample.mis")));
   EXPECT_FALSE(app::PlayerTest(program, reference("T_1943_Novorossiysk.mis")));
   const struct {
@@ -163,8 +162,7 @@ TEST_F(Lookups, PlayerLines) {
   EXPECT_FALSE(app::PlayerTest(program, fx.gameFolder + "missing.mis"));
 }
 
-TEST_F(Lookups, MissionsTheManagerRefuses) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Lookups, MissionsTheManagerRefuses) {
   const std::string wings = "[MAIN]\r\n  MAP x\r\n";
   const struct {
     std::string path;

@@ -19,8 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(BrieferQt, TheUsersBriefing) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST(BrieferQt, TheUsersBriefing) {
   testing_support::QtProgram qt("test_briefer");
   gui::QtHost& host = qt.host;
   app::Program& p = qt.program();

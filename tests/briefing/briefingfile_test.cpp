@@ -96,8 +96,7 @@ TEST_F(BriefingFile, TeamSections) {
   }
 }
 
-TEST_F(BriefingFile, TheGamesBriefingComesBackUnchanged) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(BriefingFile, TheGamesBriefingComesBackUnchanged) {
   const std::filesystem::path reference =
       testing_support::referenceDir() / "missions" / "T_1943_Novorossiysk_ru.properties";
   const std::string original = readBytes(reference);

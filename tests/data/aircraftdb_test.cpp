@@ -102,8 +102,7 @@ TEST_F(AircraftDatabase, ItsFilesLineUpWithTheCatalogueAndTheCriterionLists) {
   }
 }
 
-TEST_F(AircraftDatabase, TheCountryListIsTheWizardsAndTheFiguresAgreeWithTheGame) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(AircraftDatabase, TheCountryListIsTheWizardsAndTheFiguresAgreeWithTheGame) {
   const auto lists = criteria();
   const std::vector<Record> countries = records("RandomSets\\countries.ini", "TT");
   ASSERT_EQ(countries.size(), lists[2].size());

@@ -208,8 +208,7 @@ std::map<std::string, bool> GameAircraftClasses() {
   return classes;
 }
 
-TEST_F(Catalogues, EveryClassIsOneOfTheGamesAndFlyableOnesCarryTheMark) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Catalogues, EveryClassIsOneOfTheGamesAndFlyableOnesCarryTheMark) {
   const auto game = GameAircraftClasses();
   ASSERT_GT(game.size(), 300u) << "the game's class list under " << testing_support::referenceDir();
   // A row flies the first class of its combination, a drone row the second.
@@ -364,8 +363,7 @@ TEST_F(Catalogues, WingNamesNeverContainATemplateFlightName) {
     }
 }
 
-TEST_F(Catalogues, RegimentCodesAreThoseOfTheGame) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Catalogues, RegimentCodesAreThoseOfTheGame) {
   const std::filesystem::path reference = testing_support::referenceDir() / "regiments" / "regiments.ini";
   ASSERT_TRUE(std::filesystem::exists(reference)) << "no reference regiments at " << reference;
   auto armies = testing_support::referenceArmies();

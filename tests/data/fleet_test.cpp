@@ -21,7 +21,6 @@ using data_test::IsWholeNumber;
 using data_test::Record;
 using data_test::ToInt;
 
-const std::filesystem::path kReference = ALDEV_REFERENCE_DIR;
 // Classes of the game's list that are no aircraft of its own (test builds of its makers).
 const std::set<std::string> kStubs = {"MIG_15", "MIG_21", "MIG_29", "SU_37", "SU_26M2"};
 
@@ -42,14 +41,14 @@ std::vector<std::string> Cells(const std::string& line) {
 
 GameFleet ReadFleet() {
   GameFleet fleet;
-  std::ifstream aircraft(kReference / "game-classes" / "aircraft.tsv");
+  std::ifstream aircraft(testing_support::referencePath("game-classes") / "aircraft.tsv");
   std::string line;
   std::getline(aircraft, line);
   while (std::getline(aircraft, line)) {
     const auto cells = Cells(line);
     if (cells.size() > 5) fleet.flyable[cells[0].substr(4)] = cells[5] == "yes";
   }
-  std::ifstream loadouts(kReference / "game-classes" / "loadouts.tsv");
+  std::ifstream loadouts(testing_support::referencePath("game-classes") / "loadouts.tsv");
   std::getline(loadouts, line);
   std::map<std::string, std::map<int, std::string>> ordered;
   while (std::getline(loadouts, line)) {
@@ -64,8 +63,6 @@ GameFleet ReadFleet() {
 class Fleet : public DataFolder {
 protected:
   void SetUp() override {
-    if (!std::filesystem::exists(kReference / "game-classes" / "loadouts.tsv"))
-      GTEST_SKIP() << "no game class lists at " << kReference;
     fleet = ReadFleet();
     ASSERT_GT(fleet.loadouts.size(), 300u);
   }
@@ -84,7 +81,7 @@ protected:
   std::vector<Record> combos = records("fd_ComboAircraft.ini", "TTIITTII");
 };
 
-TEST_F(Fleet, EveryClassAndLoadoutOfTheCatalogueIsRegisteredByTheGame) {
+REFERENCE_TEST_F(Fleet, EveryClassAndLoadoutOfTheCatalogueIsRegisteredByTheGame) {
   for (const Record& a : aircraft) {
     SCOPED_TRACE(a[0]);
     const auto classes = classesOf(a);
@@ -109,7 +106,7 @@ TEST_F(Fleet, EveryClassAndLoadoutOfTheCatalogueIsRegisteredByTheGame) {
   }
 }
 
-TEST_F(Fleet, EveryAircraftOfTheGameIsThereWithItsLoadoutsInTheGamesOrder) {
+REFERENCE_TEST_F(Fleet, EveryAircraftOfTheGameIsThereWithItsLoadoutsInTheGamesOrder) {
   std::map<std::string, const Record*> plain;
   for (const Record& a : aircraft)
     if (!IsWholeNumber(a[1])) EXPECT_TRUE(plain.emplace(a[1], &a).second) << "twice: " << a[1];
@@ -138,7 +135,7 @@ TEST_F(Fleet, EveryAircraftOfTheGameIsThereWithItsLoadoutsInTheGamesOrder) {
   }
 }
 
-TEST_F(Fleet, EveryUnitOfTheGameIsOnItsSide) {
+REFERENCE_TEST_F(Fleet, EveryUnitOfTheGameIsOnItsSide) {
   const auto armies = testing_support::referenceArmies();
   const std::vector<Record> regiments = records("fd_Regiments.ini", "TTTTTT");
   for (const auto& [army, codeField] : {std::pair<std::string, int>{"[Red]", 1}, {"[Blue]", 3}}) {
@@ -192,7 +189,7 @@ std::vector<std::pair<std::string, std::string>> WingLoadouts(const std::string&
   return pairs;
 }
 
-TEST_F(Fleet, EveryMissionOfTheTestsFliesRegisteredLoadouts) {
+REFERENCE_TEST_F(Fleet, EveryMissionOfTheTestsFliesRegisteredLoadouts) {
   // A mission of a later release whose loadout the briefer must show as unknown.
   const std::set<std::pair<std::string, std::string>> unknownOnPurpose = {{"YAK_1", "nothing_known"}};
   int checked = 0;

@@ -57,8 +57,7 @@ protected:
   testing_support::GameClasses classes;
 };
 
-TEST_F(GroundData, EveryClassIsOneTheGameKnows) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(GroundData, EveryClassIsOneTheGameKnows) {
   ASSERT_TRUE(readReference()) << "no game class lists at " << testing_support::referenceDir();
   std::size_t classes = 0;
   for (const Catalogue& c : kCatalogues) {

@@ -212,8 +212,7 @@ TEST_F(Conversions, DogfightCarriersBecomeStationaryShipsWithBornPlacesOfTheirOw
 // and from its copy with the other line ends: the same forms, each with CR LF throughout. What
 // the conversions do not touch stays byte for byte: sections of later game versions pass
 // through.
-TEST_F(Conversions, ReferenceMissionsInTheThreePlayForms) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Conversions, ReferenceMissionsInTheThreePlayForms) {
   const fs::path golden = fs::path(ALDEV_SOURCE_DIR) / "tests/manager/golden";
   const std::string shipped = readHost(testing_support::referenceDir() / "missions" / "demo_sample.mis");
   ASSERT_FALSE(shipped.empty());
@@ -241,8 +240,7 @@ TEST_F(Conversions, ReferenceMissionsInTheThreePlayForms) {
 
 // The large arena of the reference missions comes with LF line ends: each conversion does its
 // whole work on it as on its CR LF copy, line by line.
-TEST_F(Conversions, TheLargeReferenceMissionInBothLineEndForms) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Conversions, TheLargeReferenceMissionInBothLineEndForms) {
   const std::string shipped = readHost(testing_support::referenceDir() / "missions" / "T_1943_Novorossiysk.mis");
   ASSERT_FALSE(shipped.empty());
   ASSERT_EQ(shipped.find('\r'), std::string::npos) << "the reference arena was expected with LF line ends";

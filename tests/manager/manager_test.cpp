@@ -293,8 +293,7 @@ TEST_F(Manager, HelpButtons) {
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
-TEST_F(Manager, ACoopMissionPlayedAsTheFlightChosen) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Manager, ACoopMissionPlayedAsTheFlightChosen) {
   // The mission without born places of its own: the arena gets the manager's.
   const std::string original = withoutBornPlaces(readFile(reference("demo_sample.mis")));
   const std::string mission = gameMission("Net\\coop", "demo.mis", withoutPlayer(original));
@@ -342,8 +341,7 @@ TEST_F(Manager, ACoopMissionPlayedAsTheFlightChosen) {
   EXPECT_EQ(readFile(fx.gameDir / "Missions" / "Net" / "coop" / "demo.mis"), withoutPlayer(original));
 }
 
-TEST_F(Manager, ACampaignMissionWithItsOwnPlayer) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Manager, ACampaignMissionWithItsOwnPlayer) {
   const std::string original = readFile(reference("demo_sample.mis"));
   const std::string mission = gameMission("Campaign\\RU", "demo.mis", original);
   run(m->cmdC2S, mission);
@@ -370,8 +368,7 @@ TEST_F(Manager, ACampaignMissionWithItsOwnPlayer) {
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 
-TEST_F(Manager, AnyFlightOfASingleAndOfACampaignMission) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Manager, AnyFlightOfASingleAndOfACampaignMission) {
   const std::string original = readFile(reference("demo_sample.mis"));
   m->cmbCountry.setText("[DE] Germany");
   const std::string single = gameMission("Single\\DE", "demo.mis", original);
@@ -460,8 +457,7 @@ TEST_F(Manager, CancelAndMissingFolders) {
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 
-TEST_F(Manager, AFailedStepDeliversNothing) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Manager, AFailedStepDeliversNothing) {
   // A flyable flight of a unit that the catalogue lacks has no side to fly for: the single-play
   // conversion fails, and neither the mission nor the success text follows.
   std::string mission = withoutPlayer(readFile(reference("demo_sample.mis")));
@@ -503,8 +499,7 @@ TEST_F(Manager, TheStockMissionTransferButton) {
             "[MAIN]\r\n");
 }
 
-TEST_F(Manager, AMissionWithoutBriefingNeverGetsTheLastOne) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Manager, AMissionWithoutBriefingNeverGetsTheLastOne) {
   const std::string original = readFile(reference("demo_sample.mis"));
   const std::string first = gameMission("Campaign\\RU", "first.mis", original);
   gameMission("Campaign\\RU", "first.properties", "Name First\r\nShort Earlier\r\nDescription Old text.\r\n");
@@ -524,8 +519,7 @@ TEST_F(Manager, AMissionWithoutBriefingNeverGetsTheLastOne) {
 
 namespace {
 
-TEST_F(Manager, ACarrierListWithABlankLastLineNamesOnlyItsCarriers) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Manager, ACarrierListWithABlankLastLineNamesOnlyItsCarriers) {
   // A hand-edited carrier list that ends with a line of blanks: that line names no carrier, so
   // the mission's trains, tanks and other ships stay as they are in the arena.
   const fs::path carriers = ProgramFixture::hostOf(fx.dataFolder + "mm_carriers.ini");
@@ -575,8 +569,7 @@ TEST_F(Manager, ACountryEntryWithoutItsFolderCodeIsNamedAndLeftOut) {
 
 namespace {
 
-TEST_F(Manager, AFlightWithoutPlanesGivesThePlayerNoPlace) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Manager, AFlightWithoutPlanesGivesThePlayerNoPlace) {
   // A hand-edited flight of no planes offers no position: the player would get none in the
   // mission ("playerNum -1"), so the single-play conversion refuses it and nothing is delivered.
   std::string mission = withoutPlayer(readFile(reference("demo_sample.mis")));
@@ -625,8 +618,7 @@ std::string sectionOf(const std::string& mission, const std::string& header) {
   return ::testing::AssertionSuccess();
 }
 
-TEST_F(Manager, TheMissionsOwnSideFlightAndPositionInBothLineEndForms) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Manager, TheMissionsOwnSideFlightAndPositionInBothLineEndForms) {
   const std::string shipped = readFile(reference("demo_sample.mis"));
   const std::string swapped = sectionOf(
       readFile(fs::path(ALDEV_SOURCE_DIR) / "tests/manager/golden/demo_single.mis"), "[Target]");
@@ -680,8 +672,7 @@ TEST_F(Manager, TheMissionsOwnSideFlightAndPositionInBothLineEndForms) {
   }
 }
 
-TEST_F(Manager, AMissionsOwnFlightThatCannotBeFlownFromTheStart) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Manager, AMissionsOwnFlightThatCannotBeFlownFromTheStart) {
   const std::string shipped = readFile(reference("demo_sample.mis"));
   struct Case {
     const char* from;
@@ -728,8 +719,7 @@ TEST_F(Manager, AMissionsOwnFlightThatCannotBeFlownFromTheStart) {
   }
 }
 
-TEST_F(Manager, AMissionWithoutAFlightToFlyIsRefusedWithItsFlightsNamed) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Manager, AMissionWithoutAFlightToFlyIsRefusedWithItsFlightsNamed) {
   // A real mission of transports and bombers that this program cannot give a player.
   std::string mission = readFile(reference("demo_sample.mis"));
   const std::pair<const char*, const char*> changes[] = {
@@ -775,8 +765,7 @@ TEST_F(Manager, AMissionWithoutAFlightToFlyIsRefusedWithItsFlightsNamed) {
 
 namespace {
 
-TEST_F(Manager, AMissionTheGameWouldNotLoadIsRefusedNamingTheLine) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Manager, AMissionTheGameWouldNotLoadIsRefusedNamingTheLine) {
   const std::string shipped = readFile(reference("demo_sample.mis"));
   // Cut inside a route: the last line has lost its end, the other wings their sections.
   const std::size_t inRoute = shipped.find("  NORMFLY 98006.52 1674") + 20;

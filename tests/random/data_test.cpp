@@ -38,8 +38,7 @@ std::map<std::string, GameClass> gameClasses() {
   return classes;
 }
 
-TEST_F(RuleSetTest, ShippedSetsHoldCatalogueAircraftOfTheRightSideAndYear) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(RuleSetTest, ShippedSetsHoldCatalogueAircraftOfTheRightSideAndYear) {
   const std::map<std::string, GameClass> classes = gameClasses();
   ASSERT_GT(classes.size(), 300u);
   // The catalogue's names with their classes; a combination's classes from its pair record.

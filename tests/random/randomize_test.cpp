@@ -253,8 +253,7 @@ TEST_F(Randomize, ASetWithoutFlyableAircraftForASideChangesNothing) {
   EXPECT_TRUE(p.gInteractive);
 }
 
-TEST_F(Randomize, ManySetUpsEachCreateAMissionTheGameReads) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(Randomize, ManySetUpsEachCreateAMissionTheGameReads) {
   // The game's aircraft classes.
   std::set<std::string> classes;
   {

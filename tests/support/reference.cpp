@@ -3,8 +3,19 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 namespace testing_support {
+
+namespace {
+
+// Filled while the test programs' statics are made, before main.
+std::vector<std::string>& referenceTests() {
+  static std::vector<std::string> tests;
+  return tests;
+}
+
+} // namespace
 
 std::filesystem::path referenceDir() {
   const char* named = std::getenv("ALDEV_REFERENCE_DIR");
@@ -22,6 +33,20 @@ std::string referenceMissing() {
 bool referenceRequired() {
   const char* required = std::getenv("ALDEV_REQUIRE_REFERENCE");
   return required && *required && std::string(required) != "0";
+}
+
+bool recordReferenceTest(const char* suite, const char* name) {
+  referenceTests().push_back(std::string(suite) + "." + name);
+  return true;
+}
+
+void leaveOutReferenceTests() {
+  if (referenceMissing().empty() || referenceRequired() || referenceTests().empty()) return;
+  // A filter holds positive patterns, then after a '-' the negative ones.
+  std::string filter = GTEST_FLAG_GET(filter);
+  filter += filter.find('-') == std::string::npos ? "-" : ":";
+  for (std::size_t i = 0; i < referenceTests().size(); ++i) filter += (i ? ":" : "") + referenceTests()[i];
+  GTEST_FLAG_SET(filter, filter);
 }
 
 std::map<std::string, std::set<std::string>> referenceArmies() {

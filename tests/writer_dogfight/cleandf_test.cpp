@@ -84,8 +84,7 @@ TEST(CleanDF, AFileOfAnotherShapeComesBackAsItWas) {
   }
 }
 
-TEST(CleanDF, AMissionOfALaterReleaseComesBackByteForByte) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST(CleanDF, AMissionOfALaterReleaseComesBackByteForByte) {
   // Its born places carry country sections besides their aircraft lists.
   const std::string mission = TempDir::read(testing_support::referenceDir() / "missions" / "demo_sample.mis");
   ASSERT_NE(mission.find("[BornPlaceCountries0]"), std::string::npos);

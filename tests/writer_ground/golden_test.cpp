@@ -58,8 +58,7 @@ protected:
   }
 };
 
-TEST_F(GroundGolden, EveryBoxOff) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(GroundGolden, EveryBoxOff) {
   settings(1, 0, true, 1, 0, true, false);
   flights(twoFlights());
   untickGround();
@@ -73,8 +72,7 @@ TEST_F(GroundGolden, EveryBoxOff) {
                    "[BornPlace3]"}));
 }
 
-TEST_F(GroundGolden, RedExtrasBasesAndAllGround) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(GroundGolden, RedExtrasBasesAndAllGround) {
   redExtrasAndAllGround();
   ASSERT_EQ(main->chkGroundTargets.Value(), 1);
   createAndCompare("red_extras_bases");
@@ -83,8 +81,7 @@ TEST_F(GroundGolden, RedExtrasBasesAndAllGround) {
                    "[BornPlace0]", "[BornPlace1]", "[BornPlace2]", "[BornPlace3]"}));
 }
 
-TEST_F(GroundGolden, BlueCarrierOnTheSeaMap) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(GroundGolden, BlueCarrierOnTheSeaMap) {
   settings(2, 3, false, 1, 0, true, true);   // Okinawa, Attack Enemy Ships
   flights(carrierFlights());
   untickGround();
@@ -96,8 +93,7 @@ TEST_F(GroundGolden, BlueCarrierOnTheSeaMap) {
   EXPECT_EQ(section("Target", app::kCoopMissionFile), (Lines{}));
 }
 
-TEST_F(GroundGolden, ObjectivesAndRockets) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(GroundGolden, ObjectivesAndRockets) {
   settings(1, 4, true, 1, 0, true, false);   // Attack Enemy Ground Units
   flights(twoFlights());
   untickGround();

@@ -350,8 +350,7 @@ protected:
   }
 };
 
-TEST_F(PostProcessCreation, GroundChoicesAndGunnerSettings) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(PostProcessCreation, GroundChoicesAndGunnerSettings) {
   redExtrasAndAllGround();
   artillerySettings();
   groundChoices({{0, 3, "US Supply Company"},        // red truck columns
@@ -377,8 +376,7 @@ TEST_F(PostProcessCreation, GroundChoicesAndGunnerSettings) {
             (Lines{"  900_Static vehicles.artillery.Artillery$Bofors_40mm_US 1 109727.00 100640.00 360.00 120.0 5000 1 1"}));
 }
 
-TEST_F(PostProcessCreation, MatchingBoxesAndShipSkillsOnTheSeaMap) {
-  ALDEV_NEEDS_REFERENCE();
+REFERENCE_TEST_F(PostProcessCreation, MatchingBoxesAndShipSkillsOnTheSeaMap) {
   settings(2, 3, false, 1, 0, true, true);   // Okinawa, Attack Enemy Ships
   flights(carrierFlights());
   untickGround();
