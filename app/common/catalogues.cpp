@@ -1,6 +1,8 @@
 // The typed readers of the catalogues that more than one window or writer reads.
 #include "app/common/catalogues.h"
 
+#include <algorithm>
+
 #include "app/common/wholenumber.h"
 #include "platform/error.h"
 
@@ -16,18 +18,19 @@ std::int16_t RecordPlace::whole(const std::string& text, const std::string& fiel
 
 namespace {
 
-// Reads the records from the top up to the one of that number, and returns it (a record of no
-// fields when the number is below 1); a catalogue that ends before it is damaged.
+// The record of that number, counted from 1 (a record of no fields when the number is below
+// 1); a catalogue that ends before it is damaged.
 template <class Typed>
-Typed readUpTo(CatalogueReader<Typed>& in, int number, const std::string& what) {
-  Typed record;
-  record.place.file = in.path();
-  for (int i = 1; i <= number; ++i) {
-    if (!in.more())
-      throw DamagedData(in.path(), i - 1, "", "the " + what + " record " + std::to_string(number) + " is not there.");
-    record = in.next();
+Typed recordAt(CatalogueRecords<Typed>& records, int number, const std::string& what) {
+  for (int i = 1; i <= number; ++i)
+    if (!records.has(static_cast<std::size_t>(i - 1)))
+      throw DamagedData(records.path(), i - 1, "", "the " + what + " record " + std::to_string(number) + " is not there.");
+  if (number < 1) {
+    Typed none;
+    none.place.file = records.path();
+    return none;
   }
-  return record;
+  return records.at(static_cast<std::size_t>(number - 1));
 }
 
 } // namespace
@@ -42,22 +45,20 @@ const FieldOrder<AircraftRecord>& AircraftRecord::Fields() {
 }
 
 AircraftRecord AircraftNamed(const Program& program, const std::string& name) {
-  AircraftReader in(program);
-  AircraftRecord record;
-  record.place.file = in.path();
-  while (in.more()) {
-    record = in.next();
-    if (record.name == name) break;
-  }
-  return record;
+  Catalogue<AircraftRecord> records(program);
+  std::size_t i = 0;
+  for (; records->has(i); ++i)
+    if (records->at(i).name == name) return records->at(i);
+  if (i > 0) return records->at(i - 1);
+  AircraftRecord none;
+  none.place.file = records->path();
+  return none;
 }
 
 std::optional<AircraftRecord> AircraftOfClass(const Program& program, const std::string& className) {
-  AircraftReader in(program);
-  while (in.more()) {
-    AircraftRecord record = in.next();
-    if (record.className == className) return record;
-  }
+  Catalogue<AircraftRecord> records(program);
+  for (std::size_t i = 0; records->has(i); ++i)
+    if (records->at(i).className == className) return records->at(i);
   return std::nullopt;
 }
 
@@ -72,8 +73,8 @@ const FieldOrder<CombinationRecord>& CombinationRecord::Fields() {
 }
 
 CombinationRecord CombinationAt(const Program& program, int number) {
-  CombinationReader in(program);
-  return readUpTo(in, number, "combination");
+  Catalogue<CombinationRecord> records(program);
+  return recordAt(*records, number, "combination");
 }
 
 void WriteCombination(files::TextOutput& out, const CombinationRecord& record) {
@@ -105,10 +106,11 @@ namespace {
 
 template <class Typed>
 void readLoadouts(const Program& program, int first, int count, const std::function<bool(const LoadoutRecord&)>& each) {
-  CatalogueReader<Typed> in(program);
-  auto next = [&] {
-    if (!in.more()) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
-    return in.next();
+  Catalogue<Typed> records(program);
+  std::size_t i = 0;
+  auto next = [&]() -> const Typed& {
+    if (!records->has(i)) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
+    return records->at(i++);
   };
   for (int record = 1; record <= first - 1; ++record) next();
   for (int record = 1; record <= count; ++record)
@@ -117,9 +119,10 @@ void readLoadouts(const Program& program, int first, int count, const std::funct
 
 template <class Typed>
 LoadoutRecord findLoadout(const Program& program, int first, const std::string& wanted) {
-  CatalogueReader<Typed> in(program);
-  LoadoutRecord last = readUpTo(in, first, "loadout");
-  while (last.name != wanted && in.more()) last = in.next();
+  Catalogue<Typed> records(program);
+  LoadoutRecord last = recordAt(*records, first, "loadout");
+  for (auto i = static_cast<std::size_t>(std::max(first, 0)); last.name != wanted && records->has(i); ++i)
+    last = records->at(i);
   return last;
 }
 

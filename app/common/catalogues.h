@@ -5,10 +5,14 @@
 // does; a damaged record is named with the file and its number.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <exception>
 #include <functional>
-#include <utility>
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/common/datafiles.h"
@@ -59,6 +63,38 @@ template <class Typed>
 std::string CatalogueFile(const Program& program) {
   return program.gDataFolder + Typed::kFile;
 }
+
+// The records of a catalogue read from the top once, each when a lookup first reaches it: a
+// lookup that stops before a damaged record is not troubled by it, and every lookup that reaches
+// it fails as reading the file afresh would.
+template <class Typed>
+class CatalogueRecords {
+public:
+  // Error 53 when the file is missing.
+  explicit CatalogueRecords(const Program& program) : in_(program) {}
+  // Whether record i (counted from 0) is there: read up to it.
+  bool has(std::size_t i) {
+    while (records_.size() <= i) {
+      if (failure_) std::rethrow_exception(failure_);
+      if (!in_.more()) return false;
+      try {
+        records_.push_back(in_.next());
+      } catch (...) {
+        failure_ = std::current_exception();
+        throw;
+      }
+    }
+    return true;
+  }
+  // A record that has(i) found; it stays where it is while more are read.
+  const Typed& at(std::size_t i) const { return records_[i]; }
+  const std::string& path() const { return in_.path(); }
+
+private:
+  CatalogueReader<Typed> in_;
+  std::deque<Typed> records_;
+  std::exception_ptr failure_;
+};
 
 // ---- The aircraft catalogue: one record an aircraft of the flight editor's list.
 struct AircraftRecord {
@@ -163,6 +199,43 @@ using RegimentReader = CatalogueReader<RegimentRecord>;
 
 // The unit that ends a side's list.
 inline constexpr const char* kEndOfUnits = "0";
+
+// ---- The records read once for a creation
+
+// The catalogues a creation looks up again and again, each read once for it (see CreationWatch).
+// A creation changes no catalogue, so what was read stays what the file holds.
+class CreationCatalogues {
+public:
+  template <class Typed>
+  CatalogueRecords<Typed>& of(const Program& program) {
+    auto& records = std::get<std::unique_ptr<CatalogueRecords<Typed>>>(read_);
+    if (!records) records = std::make_unique<CatalogueRecords<Typed>>(program);
+    return *records;
+  }
+
+private:
+  std::tuple<std::unique_ptr<CatalogueRecords<AircraftRecord>>,
+             std::unique_ptr<CatalogueRecords<CombinationRecord>>,
+             std::unique_ptr<CatalogueRecords<LoadoutRecord>>,
+             std::unique_ptr<CatalogueRecords<SpecialLoadoutRecord>>,
+             std::unique_ptr<CatalogueRecords<RegimentRecord>>>
+      read_;
+};
+
+// A catalogue's records for a lookup: the running creation's, or else read afresh for it.
+template <class Typed>
+class Catalogue {
+public:
+  explicit Catalogue(const Program& program)
+      : own_(program.catalogues ? nullptr : std::make_unique<CatalogueRecords<Typed>>(program)),
+        records_(own_ ? *own_ : program.catalogues->of<Typed>(program)) {}
+  CatalogueRecords<Typed>& operator*() const { return records_; }
+  CatalogueRecords<Typed>* operator->() const { return &records_; }
+
+private:
+  std::unique_ptr<CatalogueRecords<Typed>> own_;
+  CatalogueRecords<Typed>& records_;
+};
 
 // ---- The country lists of the flight editor: one a side, a country a line.
 std::string CountryListFile(const Program& program, bool red);

@@ -2,6 +2,7 @@
 #include "app/common/datafiles.h"
 
 #include "app/common/boxes.h"
+#include "app/common/catalogues.h"
 #include "app/common/wholenumber.h"
 #include "platform/files/folders.h"
 #include "platform/ui/dialogs.h"
@@ -34,12 +35,13 @@ RecordReader::RecordReader(std::string path, files::TextInput& in, int recordsBe
 Record RecordReader::next(int fields) {
   ++record_;
   Record record;
+  record.reserve(static_cast<std::size_t>(fields));
+  auto name = [](int f) { return "field " + std::to_string(f); };
   for (int f = 1; f <= fields; ++f) {
-    const std::string name = "field " + std::to_string(f);
     if (in_.atEnd() || (f > 1 && in_.fieldEndedLine()))
-      damaged(name, "the record ends before its " + std::to_string(fields) + " fields.");
+      damaged(name(f), "the record ends before its " + std::to_string(fields) + " fields.");
     record.push_back(in_.readText());
-    if (HoldsUnreadableBytes(record.back())) damaged(name, "it holds a control character or an undefined byte.");
+    if (HoldsUnreadableBytes(record.back())) damaged(name(f), "it holds a control character or an undefined byte.");
   }
   if (!in_.fieldEndedLine())
     damaged("field " + std::to_string(fields + 1), "the record has more than " + std::to_string(fields) + " fields.");
@@ -95,9 +97,14 @@ void ReportDataFailure(Program& program, const std::string& path, const std::exc
 CreationWatch::CreationWatch(Program& program) : program_(program), failuresAtStart_(program.dataFailures) {
   // Each creation reports what it meets afresh.
   if (program_.creating++ == 0) program_.reportedDamage.clear();
+  if (!program_.catalogues) {
+    catalogues_ = std::make_unique<CreationCatalogues>();
+    program_.catalogues = catalogues_.get();
+  }
 }
 
 CreationWatch::~CreationWatch() {
+  if (catalogues_) program_.catalogues = nullptr;
   if (--program_.creating != 0 || program_.pendingShutdown.empty()) return;
   program_.pendingShutdown.clear();
   CloseForMissingFile(program_);

@@ -68,8 +68,8 @@ void DamagedDataBox(Program& program, const DamagedData& error);
 void ReportDataFailure(Program& program, const std::string& path, const std::exception& error);
 
 // Marks the span of a creation: data failures met inside make it fail, windows stay loaded,
-// a shutdown for a missing file is carried out when the creation ends, and each data file is
-// read from the disk once while nothing changes it.
+// a shutdown for a missing file is carried out when the creation ends, each data file is read
+// from the disk once while nothing changes it, and each catalogue is read into records once.
 class CreationWatch {
 public:
   explicit CreationWatch(Program& program);
@@ -82,6 +82,7 @@ private:
   Program& program_;
   int failuresAtStart_;
   files::KeptReads reads_;
+  std::unique_ptr<CreationCatalogues> catalogues_;   // the outermost span's
 };
 
 } // namespace app

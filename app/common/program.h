@@ -15,6 +15,8 @@
 
 namespace app {
 
+class CreationCatalogues;
+
 struct Services {
   ui::Host& host;
   ui::Dialogs& dialogs;
@@ -83,6 +85,8 @@ public:
   // missing file waits for the creation's end.
   int creating = 0;
   std::string pendingShutdown;
+  // The catalogues the running creation has read, for its lookups; none outside a creation.
+  CreationCatalogues* catalogues = nullptr;
 
 private:
   platform::Clock& clock_;

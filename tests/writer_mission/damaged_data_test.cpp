@@ -68,6 +68,40 @@ TEST_F(DamagedData, ACreationThatMeetsItWritesNothingAndShowsOneBox) {
   }
 }
 
+// A creation reads a catalogue only as far as its lookups go: a record past the ones the flights
+// name may be damaged without troubling it, and a catalogue changed between two creations is read
+// anew by the second.
+TEST_F(DamagedData, ACreationReadsACatalogueAsFarAsItsLookupsGo) {
+  settings(1, 0, true, 1, 0, true, false);
+  flights(mission_test::twoFlights());
+  main->cmdMakeMission.userClick();
+  ASSERT_EQ(helpTexts.size(), 1u);
+  const std::string before = staged(app::kSingleMissionFile);
+
+  {
+    const char* const file = "fd_Weapons.ini";
+    const std::string sound = readData(file);
+    // The last record cut short.
+    writeData(file, sound.substr(0, sound.rfind(',', sound.size() - 3)) + "\r\n");
+    helpTexts.clear();
+    main->cmdMakeMission.userClick();
+    EXPECT_EQ(helpTexts.size(), 1u);
+    EXPECT_EQ(fx.dialogs.shown().size(), 0u);
+    EXPECT_EQ(staged(app::kSingleMissionFile), before);
+
+    // Cut in its first record, the next creation meets it.
+    writeData(file, sound.substr(0, sound.find(',')) + "\r\n" + sound);
+    helpTexts.clear();
+    fx.dialogs.clear();
+    fx.dialogs.ok("The data file '" + data(file) + "' is damaged: record 1");
+    main->cmdMakeMission.userClick();
+    EXPECT_TRUE(helpTexts.empty());
+    EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+    writeData(file, sound);
+    fx.dialogs.clear();
+  }
+}
+
 TEST_F(DamagedData, AMissingCatalogueAtTheCreationWritesNothing) {
   settings(1, 0, true, 1, 0, true, false);
   flights(mission_test::twoFlights());

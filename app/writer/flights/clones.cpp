@@ -35,30 +35,14 @@ long long roundHalfEven(long long num, long long den) {
   return q;
 }
 
-// The records of the regiment catalogue as far as a search needs them: read from the top once,
-// on demand, so that a damaged record past the side's list troubles no search that stops before
-// it. A name search reads the list afresh for every clone; the records do not change meanwhile.
-class RegimentRecords {
-public:
-  explicit RegimentRecords(const Program& program) : in_(program) {}
-
-  // Whether record i (0-based) exists; reads up to it.
-  bool has(std::size_t i) {
-    while (records_.size() <= i && in_.more()) records_.push_back(in_.next());
-    return i < records_.size();
-  }
-  // The regiment code of record i in the side's column.
-  const std::string& code(std::size_t i, bool red) {
-    if (!has(i))
-      throw platform::RuntimeError(platform::errPastEndOfFile,
-                                   std::string("Input past end of file (") + RegimentRecord::kFile + ")");
-    return records_[i].code(red);
-  }
-
-private:
-  RegimentReader in_;
-  std::vector<RegimentRecord> records_;
-};
+// The regiment code of record i (counted from 0) in the side's column; a search that runs past
+// the catalogue's end fails.
+const std::string& codeAt(CatalogueRecords<RegimentRecord>& records, std::size_t i, bool red) {
+  if (!records.has(i))
+    throw platform::RuntimeError(platform::errPastEndOfFile,
+                                 std::string("Input past end of file (") + RegimentRecord::kFile + ")");
+  return records.at(i).code(red);
+}
 
 // A code column that ends its side's list.
 bool endsList(const std::string& code) { return code == kEndOfUnits; }
@@ -67,10 +51,10 @@ bool endsList(const std::string& code) { return code == kEndOfUnits; }
 // first, then the first name of each following regiment of the side, from the top again after
 // the side's last one. Every regiment is visited once at most; "" when no name is left. The
 // regiment where the name was found becomes the current one.
-std::string findFreeName(RegimentRecords& records, bool red, std::string& current,
+std::string findFreeName(CatalogueRecords<RegimentRecord>& records, bool red, std::string& current,
                          const std::set<std::string>& taken) {
   std::size_t i = 0;
-  while (records.code(i, red) != current) ++i;   // a code the side does not hold reads past the end
+  while (codeAt(records, i, red) != current) ++i;   // a code the side does not hold reads past the end
   for (int squadron = 0; squadron <= 3; ++squadron)
     for (int flight = 0; flight <= 3; ++flight) {
       const std::string name = WingName(current, squadron, flight);
@@ -79,11 +63,11 @@ std::string findFreeName(RegimentRecords& records, bool red, std::string& curren
   std::set<std::size_t> visited{i};
   for (;;) {
     ++i;
-    if (!records.has(i) || endsList(records.code(i, red))) i = 0;
+    if (!records.has(i) || endsList(codeAt(records, i, red))) i = 0;
     if (!visited.insert(i).second) return "";
-    const std::string name = WingName(records.code(i, red), 0, 0);
+    const std::string name = WingName(codeAt(records, i, red), 0, 0);
     if (!taken.count(name)) {
-      current = records.code(i, red);
+      current = codeAt(records, i, red);
       return name;
     }
   }
@@ -171,7 +155,7 @@ bool MakeCloneWingFiles(Program& program) {
           files::TextOutput& total = work.write(staging + kTotalUsedFile);
           for (const std::string& name : seeds) WriteLine(total, name);
           files::TextOutput& clones = work.write(staging + kCloneUsedFile);
-          RegimentRecords records(program);
+          Catalogue<RegimentRecord> records(program);
           const bool red = Main(program).optRed.Value();
 
           for (int row = 1; row <= frmTracker::kWingRows; ++row) {
@@ -183,7 +167,7 @@ bool MakeCloneWingFiles(Program& program) {
             std::string current = Cell(program, row, kTrakReg);
             files::TextOutput& seed = work.write(SeedCloneFile(program, row));
             for (int clone = 1; clone <= n; ++clone) {
-              const std::string name = findFreeName(records, redColumn, current, taken);
+              const std::string name = findFreeName(*records, redColumn, current, taken);
               if (name.empty())
                 throw platform::RuntimeError(platform::errInvalidCall, "no wing name is left for the clones of " +
                                                                            PlanRowWords(row));

@@ -77,9 +77,9 @@ bool loadedLoadout(const std::string& loadout) {
 // The aircraft an ace's clones fly: its wingmen's, from the ace's combination record. An ace the
 // file does not hold, or one without a wingmen's class, flies its own.
 std::string wingmenClass(Program& program, const std::string& ace) {
-  CombinationReader in(program);
-  while (in.more()) {
-    const CombinationRecord record = in.next();
+  Catalogue<CombinationRecord> records(program);
+  for (std::size_t i = 0; records->has(i); ++i) {
+    const CombinationRecord& record = records->at(i);
     if (record.firstClass == ace) return record.secondClass.empty() ? ace : record.secondClass;
   }
   return ace;

@@ -83,18 +83,20 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
 std::string mwGetRegiment(Program& program, int& r) {
   std::string code;
   const bool done = Trapped(program, "Error:  Main->mwGetRegiment", [&] {
-    RegimentReader in(program);
+    Catalogue<RegimentRecord> records(program);
     ui::Grid& grid = Main(program).flxVXMB;
     grid.setRow(r);
     grid.setCol(0);
     const bool red = RowSide(grid, grid.Row()) == Side::Red;
     const std::string wanted = grid.TextMatrix(grid.Row(), kGridUnit);
-    RegimentRecord f;
-    while (in.more()) {
-      f = in.next();
-      if (f.name(red) == wanted) break;
+    // The unit of that name, or the last one read when none has it.
+    const RegimentRecord none;
+    const RegimentRecord* f = &none;
+    for (std::size_t i = 0; records->has(i); ++i) {
+      f = &records->at(i);
+      if (f->name(red) == wanted) break;
     }
-    code = f.code(red);
+    code = f->code(red);
   });
   if (!done) ++program.dataFailures;
   return done ? code : std::string();

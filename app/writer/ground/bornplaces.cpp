@@ -62,11 +62,8 @@ struct RuleSetName {
 std::vector<RuleSetName> ruleSetNames(Program& program, int setNo, const std::string& namesFile) {
   std::map<std::string, int> recordOf;   // display name -> catalogue record, the first one
   {
-    AircraftReader catalogue(program);
-    while (catalogue.more()) {
-      const AircraftRecord record = catalogue.next();
-      recordOf.emplace(record.name, record.place.record);
-    }
+    Catalogue<AircraftRecord> records(program);
+    for (std::size_t i = 0; records->has(i); ++i) recordOf.emplace(records->at(i).name, records->at(i).place.record);
   }
   std::vector<std::string> names;
   {
