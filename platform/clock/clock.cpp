@@ -68,11 +68,4 @@ double SystemRandom::next() {
   return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
-double ScriptedRandom::next() {
-  if (draws_.empty()) throw UnscriptedDraw{"ScriptedRandom: a draw that the test did not script"};
-  const double r = draws_.front();
-  draws_.pop_front();
-  return r;
-}
-
 } // namespace platform

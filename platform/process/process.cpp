@@ -23,10 +23,6 @@ namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
-[[noreturn]] void cannotStart(const std::string& what) {
-  throw RuntimeError(errFileNotFound, "File not found: " + what);
-}
-
 // A program named without a folder, looked up on PATH as a shell would (but without one).
 std::optional<fs::path> onPath(std::string_view name) {
   const char* path = std::getenv("PATH");
@@ -64,7 +60,7 @@ void spawn(const std::vector<std::string>& argv, const std::string& shownName) {
   args.push_back(nullptr);
   pid_t pid = 0;
   const int rc = ::posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ);
-  if (rc != 0) cannotStart(shownName);
+  if (rc != 0) CannotStart(shownName);
   std::thread([pid] {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -74,17 +70,21 @@ void spawn(const std::vector<std::string>& argv, const std::string& shownName) {
 
 } // namespace
 
+void CannotStart(const std::string& what) {
+  throw RuntimeError(errFileNotFound, "File not found: " + what);
+}
+
 void SystemLauncher::start(const std::string& programPath, const std::vector<std::string>& args) {
   const fs::path program = files::hostPath(programPath);
   std::error_code ec;
-  if (!fs::is_regular_file(program, ec)) cannotStart(programPath);
+  if (!fs::is_regular_file(program, ec)) CannotStart(programPath);
   std::vector<std::string> argv;
   if (isWindowsProgram(program)) {
     const auto wine = onPath("wine");
-    if (!wine) cannotStart(programPath);
+    if (!wine) CannotStart(programPath);
     argv = {wine->string(), fs::absolute(program).string()};
   } else {
-    if (::access(program.c_str(), X_OK) != 0) cannotStart(programPath);
+    if (::access(program.c_str(), X_OK) != 0) CannotStart(programPath);
     argv = {fs::absolute(program).string()};
   }
   argv.insert(argv.end(), args.begin(), args.end());
@@ -93,24 +93,15 @@ void SystemLauncher::start(const std::string& programPath, const std::vector<std
 
 void SystemLauncher::open(const std::string& documentOrAddress) {
   const auto opener = onPath("xdg-open");
-  if (!opener) cannotStart(documentOrAddress);
+  if (!opener) CannotStart(documentOrAddress);
   // Web addresses go to the opener as they stand; anything else is a document, given as a
   // path that cannot be taken for an option.
   std::string target = documentOrAddress;
   if (!isWebAddress(documentOrAddress)) {
-    if (!files::exists(documentOrAddress)) cannotStart(documentOrAddress);
+    if (!files::exists(documentOrAddress)) CannotStart(documentOrAddress);
     target = fs::absolute(files::hostPath(documentOrAddress)).string();
   }
   spawn({opener->string(), target}, documentOrAddress);
-}
-
-void RecordingLauncher::start(const std::string& programPath, const std::vector<std::string>& args) {
-  if (!files::exists(programPath) || files::isFolder(programPath)) cannotStart(programPath);
-  started_.push_back({programPath, args, false});
-}
-
-void RecordingLauncher::open(const std::string& documentOrAddress) {
-  started_.push_back({documentOrAddress, {}, true});
 }
 
 } // namespace platform

@@ -17,27 +17,13 @@ public:
   virtual void open(const std::string& documentOrAddress) = 0;
 };
 
+// The error of a program that cannot be started (RuntimeError 53).
+[[noreturn]] void CannotStart(const std::string& what);
+
 class SystemLauncher : public Launcher {
 public:
   void start(const std::string& programPath, const std::vector<std::string>& args) override;
   void open(const std::string& documentOrAddress) override;
-};
-
-// Records what would be started. A program whose file does not exist fails as the system
-// launcher fails; everything else counts as started.
-class RecordingLauncher : public Launcher {
-public:
-  struct Started {
-    std::string program;
-    std::vector<std::string> args;
-    bool document = false;
-  };
-  void start(const std::string& programPath, const std::vector<std::string>& args) override;
-  void open(const std::string& documentOrAddress) override;
-  const std::vector<Started>& started() const { return started_; }
-
-private:
-  std::vector<Started> started_;
 };
 
 } // namespace platform

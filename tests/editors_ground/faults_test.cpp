@@ -5,6 +5,7 @@
 
 #include "app/shell/frmMain.h"
 #include "platform/files/textfile.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/editors_ground/ground_support.h"
 
 namespace {

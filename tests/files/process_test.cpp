@@ -10,6 +10,7 @@
 
 #include "platform/error.h"
 #include "platform/process/process.h"
+#include "tests/doubles/launcher.h"
 #include "tests/support/tempdir.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "app/shell/frmMain.h"
 #include "app/tools/glyphcode/form1.h"
 #include "app/tools/parasplit/frmpsp.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 

@@ -23,6 +23,7 @@
 #include "app/shell/tips.h"
 #include "app/tools/glyphcode/form1.h"
 #include "app/tools/parasplit/frmpsp.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/caption_fit.h"
 #include "tests/support/qt_program.h"

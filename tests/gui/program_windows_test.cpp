@@ -10,6 +10,9 @@
 #include "app/shell/startup.h"
 #include "gui/qt_host.h"
 #include "platform/files/paths.h"
+#include "tests/doubles/clock.h"
+#include "tests/doubles/launcher.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/support/shipped_folder.h"
 #include "tests/support/tempdir.h"
 

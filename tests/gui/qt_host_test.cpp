@@ -26,6 +26,7 @@
 
 #include "hosted.h"
 #include "platform/error.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/support/qt_application.h"
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "hosted.h"
 #include "platform/ui/controls.h"
+#include "tests/doubles/scripted_dialogs.h"
 
 namespace {
 

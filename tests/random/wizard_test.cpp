@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/frmTips.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/random/random_support.h"
 
 namespace {

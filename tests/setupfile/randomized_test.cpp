@@ -11,6 +11,7 @@
 #include "app/common/flightgrid.h"
 #include "app/random/frmRandom.h"
 #include "app/shell/startup.h"
+#include "tests/doubles/headless_host.h"
 #include "tests/setupfile/setup_support.h"
 
 namespace {

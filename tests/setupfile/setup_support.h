@@ -13,6 +13,7 @@
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/shell/frmMain.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/tempdir.h"
 

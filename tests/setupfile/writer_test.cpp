@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/setupfile/setupwriter.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/setupfile/setup_support.h"
 
 namespace {

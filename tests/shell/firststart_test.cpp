@@ -7,6 +7,8 @@
 
 #include "app/common/filehelpers.h"
 #include "platform/files/paths.h"
+#include "tests/doubles/headless_host.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/shell/shell_support.h"
 
 namespace {

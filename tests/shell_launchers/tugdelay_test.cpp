@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/shell_launchers/launchers_support.h"
 
 namespace {

@@ -13,6 +13,10 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "tests/doubles/clock.h"
+#include "tests/doubles/headless_host.h"
+#include "tests/doubles/launcher.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/support/tempdir.h"
 
 namespace testing_support {

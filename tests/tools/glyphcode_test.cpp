@@ -8,6 +8,8 @@
 #include "app/tools/glyphcode/convert.h"
 #include "app/tools/glyphcode/form1.h"
 #include "platform/files/ansi.h"
+#include "tests/doubles/headless_host.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/tools/places.h"
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "app/tools/parasplit/convert.h"
 #include "app/tools/parasplit/frmpsp.h"
+#include "tests/doubles/headless_host.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/tools/places.h"
 
 namespace {

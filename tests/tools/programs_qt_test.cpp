@@ -13,6 +13,7 @@
 #include "app/tools/glyphcode/form1.h"
 #include "app/tools/parasplit/frmpsp.h"
 #include "gui/qt_dialogs.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_application.h"
 #include "tests/tools/places.h"

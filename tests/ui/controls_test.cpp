@@ -8,6 +8,8 @@
 #include "platform/error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
+#include "tests/doubles/headless_host.h"
+#include "tests/doubles/scripted_dialogs.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/files/paths.h"
 #include "platform/ui/application.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/writer_delivery/delivery_fixture.h"
 
 namespace delivery_test {

@@ -2,6 +2,7 @@
 // and the landing objective of the player's flight, on the sea map with small force and
 // landing files of the test's own.
 #include "app/writer/flights/plan.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/writer_ground/ground_fixture.h"
 
 namespace {

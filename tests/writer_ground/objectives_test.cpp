@@ -2,6 +2,7 @@
 // are asked with, and the ground objectives of one flight's point of view. The groups are asked
 // of an index whose every objective group is one line, its name and the placeholder its kind
 // fills, so the [Target] section shows each (group, objective text) pair.
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/writer_ground/ground_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "app/editors/ground/frmGround.h"
 #include "app/writer/flights/syntax.h"
 #include "app/writer/ground/postprocess.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/writer_ground/ground_fixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
 #include "platform/files/folders.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {
