@@ -1,6 +1,9 @@
 #include "app/common/wholenumber.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <system_error>
 
 #include "platform/error.h"
 
@@ -47,10 +50,21 @@ std::optional<long long> RoundedWhole(const std::string& text) {
   return read.value;
 }
 
-long long SignedWhole(const std::string& text) {
+std::optional<long long> CoordinateWhole(const std::string& text) {
   const WholeRead read = ReadWhole(text, {.plus = true, .minus = true, .maxDigits = 15});
-  if (read.fault != WholeFault::None)
-    throw platform::RuntimeError(platform::errTypeMismatch, "'" + text + "' is not a whole number");
+  if (read.fault != WholeFault::None) return std::nullopt;
+  return read.value;
+}
+
+long long SignedWhole(const std::string& text) {
+  const std::optional<long long> value = CoordinateWhole(text);
+  if (!value) throw platform::RuntimeError(platform::errTypeMismatch, "'" + text + "' is not a whole number");
+  return *value;
+}
+
+std::optional<long long> DigitsWhole(const std::string& text) {
+  const WholeRead read = ReadWhole(text, {});
+  if (read.fault == WholeFault::NoNumber) return std::nullopt;
   return read.value;
 }
 
@@ -76,6 +90,17 @@ std::optional<int> Whole16(const std::string& text) {
 std::optional<long> WrittenWhole(const std::string& text) {
   const std::optional<long> value = PlainWhole(text);
   if (!value || std::to_string(*value) != text) return std::nullopt;
+  return value;
+}
+
+std::optional<double> DecimalNumber(const std::string& text) {
+  const std::size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string::npos) return std::nullopt;
+  const std::size_t end = text.find_last_not_of(" \t") + 1;
+  double value = 0;
+  // from_chars reads the decimal point the same on every machine (strtod follows the locale).
+  const auto [stop, error] = std::from_chars(text.data() + begin, text.data() + end, value);
+  if (error != std::errc() || stop != text.data() + end || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

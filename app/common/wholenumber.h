@@ -41,9 +41,15 @@ int wholeNumber(const std::string& text);
 // fraction rounded half to even; nothing when the text is no number. Kept wide.
 std::optional<long long> RoundedWhole(const std::string& text);
 
-// A coordinate's whole number of the waypoint templates: a sign and up to 15 digits, nothing
-// around them; else error 13 naming the text.
+// A coordinate's whole number (of a waypoint template or a launch site): a sign and up to 15
+// digits, nothing around them; nothing otherwise.
+std::optional<long long> CoordinateWhole(const std::string& text);
+// The same, or error 13 naming the text.
 long long SignedWhole(const std::string& text);
+
+// A number of digits alone, as a mission numbers waypoints and bridges: no blank, no sign; one
+// beyond a long long reads as the largest. Nothing otherwise.
+std::optional<long long> DigitsWhole(const std::string& text);
 
 // A number of a list entry or a grid cell: blanks around it, a sign, digits, within a long.
 std::optional<long> PlainWhole(const std::string& text);
@@ -59,6 +65,11 @@ std::optional<int> Whole16(const std::string& text);
 // A whole number exactly as the program writes one: a minus when negative, digits without a
 // leading zero, nothing around them ("7", never "07", "+7" or " 7"); nothing otherwise.
 std::optional<long> WrittenWhole(const std::string& text);
+
+// A number as the player types it or a one-line file holds it (the cache size): blanks around
+// a decimal number, which may have a fraction and an exponent, and no sign but a minus. Nothing
+// otherwise, nor for an infinite one.
+std::optional<double> DecimalNumber(const std::string& text);
 
 // A small table index: one or two digits and nothing else, from first to last; error 13 when
 // it is no such number, 9 outside the range.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "app/common/datafiles.h"
+#include "app/common/wholenumber.h"
 
 namespace app {
 
@@ -25,16 +27,12 @@ std::string lineFault(const std::string& line) {
 
 using Words = std::vector<std::string>;
 
-bool digitsOnly(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
 bool endsWith(const std::string& text, const std::string& end) {
   return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // A bridge of the map: objectives name it, the mission file does not hold it.
-bool mapBridge(const std::string& name) { return name.rfind("Bridge", 0) == 0 && digitsOnly(name.substr(6)); }
+bool mapBridge(const std::string& name) { return name.rfind("Bridge", 0) == 0 && DigitsWhole(name.substr(6)); }
 
 // A mission read for its names: its lines by section, as words.
 class MissionNames {
@@ -136,11 +134,12 @@ std::string lineReferenceFault(const MissionNames& m, const MissionNames::Line& 
   if (m.waypoint(line)) {
     const Words target = MissionNames::target(line);
     if (target.empty()) return "";
-    if (target.size() != 2 || !digitsOnly(target[1]))
+    const std::optional<long long> number = target.size() == 2 ? DigitsWhole(target[1]) : std::nullopt;
+    if (!number)
       return "the waypoint of [" + section + "] aims at something that is not a name and a waypoint number";
     if (m.wing(target[0])) {
       const int waypoints = m.entries(target[0] + "_Way");
-      if (target[1].size() > 4 || std::stoi(target[1]) >= waypoints)
+      if (*number >= waypoints)
         return "the waypoint of [" + section + "] names waypoint " + target[1] + " of the wing " +
                quoted(target[0]) + ", whose route has " + std::to_string(waypoints);
       return "";

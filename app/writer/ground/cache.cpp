@@ -1,11 +1,12 @@
 // The played-mission cache commands of the Tools menu: its size, and deleting cached missions.
-#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/shell/frmMain.h"
 #include "app/writer/ground/delivery.h"
 #include "app/writer/ground/deliverysteps.h"
@@ -48,14 +49,10 @@ const char* const kInstructions =
 // The dialog's Explorer style, multiple selection, and no change of the current folder.
 constexpr long kDeleteDialogFlags = 524808;
 
-// Whether an answer is a number (blanks around it allowed) from 10 to 310.
+// Whether an answer is a number from 10 to 310.
 bool inCacheRange(const std::string& answer) {
-  const std::size_t begin = answer.find_first_not_of(' ');
-  if (begin == std::string::npos) return false;
-  const std::string text = answer.substr(begin, answer.find_last_not_of(' ') - begin + 1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && value >= 10 && value <= 310;
+  const std::optional<double> value = DecimalNumber(answer);
+  return value && *value >= 10 && *value <= 310;
 }
 
 // The briefing file of a mission file name: its last four characters give way to ".properties".

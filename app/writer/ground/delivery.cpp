@@ -1,8 +1,8 @@
 // Delivery of the staged missions into the game's mission menus and the played-mission cache.
 #include "app/writer/ground/delivery.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "app/common/filehelpers.h"
 #include "app/common/staging.h"
@@ -96,15 +96,11 @@ int GetCacheSize(Program& program) {
   } catch (const std::exception&) {
     return kDefault;   // an empty or unreadable file
   }
-  const std::size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string::npos) return kDefault;
-  text = text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  // A file that is damaged or holds a negative size gives the default, not an error.
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return kDefault;
-  if (value > 310) return 310;
-  return static_cast<int>(std::nearbyint(value));   // halves to even
+  const std::optional<double> value = DecimalNumber(text);
+  // A blank, damaged file or a negative size gives the default, not an error.
+  if (!value || *value < 0) return kDefault;
+  if (*value > 310) return 310;
+  return static_cast<int>(std::nearbyint(*value));   // halves to even
 }
 
 bool mwCopyMissionFiles(Program& program) {

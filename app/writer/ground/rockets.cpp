@@ -199,13 +199,10 @@ private:
   // A site coordinate with an offset added to its whole part; the decimals stay.
   static std::string moved(const Site& site, const std::string& value, const std::string& offset) {
     const std::size_t dot = value.find('.');
-    const std::string whole = value.substr(0, dot);
-    const bool number = !whole.empty() && whole.size() <= 9 &&
-                        whole.find_first_not_of("0123456789", whole[0] == '-' ? 1 : 0) == std::string::npos &&
-                        whole != "-";
-    if (!number)
+    const std::optional<long long> whole = CoordinateWhole(value.substr(0, dot));
+    if (!whole)
       fail("line " + std::to_string(site.line) + " of '" + site.file + "': the place '" + value + "' is no number");
-    return std::to_string(std::stoll(whole) + std::stoll(offset)) + (dot == std::string::npos ? "" : value.substr(dot));
+    return std::to_string(*whole + SignedWhole(offset)) + (dot == std::string::npos ? "" : value.substr(dot));
   }
 
   Program& program_;
