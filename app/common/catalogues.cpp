@@ -157,4 +157,10 @@ std::string CountryListFile(const Program& program, bool red) {
   return program.gDataFolder + (red ? "fd_countryred.ini" : "fd_countryblue.ini");
 }
 
+// ---- Dogfight names
+
+std::string DogfightNamesFile(const Program& program, bool aiAllowed) {
+  return program.gDataFolder + (aiAllowed ? "fd_DogfightNames.ini" : "fd_DogfightNamesFly.ini");
+}
+
 } // namespace app

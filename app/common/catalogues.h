@@ -200,10 +200,11 @@ using RegimentReader = CatalogueReader<RegimentRecord>;
 // The unit that ends a side's list.
 inline constexpr const char* kEndOfUnits = "0";
 
-// ---- The records read once for a creation
+// ---- The records read once for a span of lookups
 
-// The catalogues a creation looks up again and again, each read once for it (see CreationWatch).
-// A creation changes no catalogue, so what was read stays what the file holds.
+// The catalogues a creation or the manager looks up again and again, each read once for it (see
+// CataloguesReadOnce). Nothing changes a catalogue meanwhile, so what was read stays what the file
+// holds.
 class CreationCatalogues {
 public:
   template <class Typed>
@@ -222,7 +223,7 @@ private:
       read_;
 };
 
-// A catalogue's records for a lookup: the running creation's, or else read afresh for it.
+// A catalogue's records for a lookup: the running span's, or else read afresh for it.
 template <class Typed>
 class Catalogue {
 public:
@@ -239,5 +240,9 @@ private:
 
 // ---- The country lists of the flight editor: one a side, a country a line.
 std::string CountryListFile(const Program& program, bool red);
+
+// ---- The dogfight names of the aircraft (the game's names of their entries), a line for each
+// record of the aircraft catalogue: one list for arenas with AI flights, one for those without.
+std::string DogfightNamesFile(const Program& program, bool aiAllowed);
 
 } // namespace app

@@ -94,17 +94,23 @@ void ReportDataFailure(Program& program, const std::string& path, const std::exc
   FileNotFoundShutdown(program, path);
 }
 
-CreationWatch::CreationWatch(Program& program) : program_(program), failuresAtStart_(program.dataFailures) {
+CataloguesReadOnce::CataloguesReadOnce(Program& program) : program_(program) {
+  if (program_.catalogues) return;
+  own_ = std::make_unique<CreationCatalogues>();
+  program_.catalogues = own_.get();
+}
+
+CataloguesReadOnce::~CataloguesReadOnce() {
+  if (own_) program_.catalogues = nullptr;
+}
+
+CreationWatch::CreationWatch(Program& program)
+    : program_(program), failuresAtStart_(program.dataFailures), catalogues_(program) {
   // Each creation reports what it meets afresh.
   if (program_.creating++ == 0) program_.reportedDamage.clear();
-  if (!program_.catalogues) {
-    catalogues_ = std::make_unique<CreationCatalogues>();
-    program_.catalogues = catalogues_.get();
-  }
 }
 
 CreationWatch::~CreationWatch() {
-  if (catalogues_) program_.catalogues = nullptr;
   if (--program_.creating != 0 || program_.pendingShutdown.empty()) return;
   program_.pendingShutdown.clear();
   CloseForMissingFile(program_);

@@ -67,6 +67,21 @@ void DamagedDataBox(Program& program, const DamagedData& error);
 // missing or unreadable file takes the shutdown for a missing file.
 void ReportDataFailure(Program& program, const std::string& path, const std::exception& error);
 
+// A span in which each catalogue is read into records once for all its lookups (a creation, the
+// manager's reading of a mission's flights): nothing changes a catalogue inside it. An inner span
+// uses the outer one's records.
+class CataloguesReadOnce {
+public:
+  explicit CataloguesReadOnce(Program& program);
+  ~CataloguesReadOnce();
+  CataloguesReadOnce(const CataloguesReadOnce&) = delete;
+  CataloguesReadOnce& operator=(const CataloguesReadOnce&) = delete;
+
+private:
+  Program& program_;
+  std::unique_ptr<CreationCatalogues> own_;   // the outermost span's
+};
+
 // Marks the span of a creation: data failures met inside make it fail, windows stay loaded,
 // a shutdown for a missing file is carried out when the creation ends, each data file is read
 // from the disk once while nothing changes it, and each catalogue is read into records once.
@@ -82,7 +97,7 @@ private:
   Program& program_;
   int failuresAtStart_;
   files::KeptReads reads_;
-  std::unique_ptr<CreationCatalogues> catalogues_;   // the outermost span's
+  CataloguesReadOnce catalogues_;
 };
 
 } // namespace app

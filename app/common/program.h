@@ -85,7 +85,7 @@ public:
   // missing file waits for the creation's end.
   int creating = 0;
   std::string pendingShutdown;
-  // The catalogues the running creation has read, for its lookups; none outside a creation.
+  // The catalogues read for the running span of lookups (CataloguesReadOnce); none outside one.
   CreationCatalogues* catalogues = nullptr;
 
 private:

@@ -134,14 +134,13 @@ std::vector<std::string> listWings(Program& program, frmVXMMf& selector, const S
   for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).Clear();
   selector.lblCannotFly.setCaption("");
   // Each catalogue read once for all the wings.
-  const UnitCatalogue units = ReadUnitCatalogue(program);
-  const AircraftCatalogues aircraft = ReadAircraftCatalogues(program);
+  const CataloguesReadOnce readOnce(program);
   std::vector<std::string> reasons;
   for (std::size_t record = 0; record < wings.size(); ++record) {
     const std::string& wing = wings[record];
     if (wing.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "wing name too short: " + wing);
     const std::string code = wing.substr(0, wing.size() - 2);
-    const Regiment regiment = GetReg(program, units, code);
+    const Regiment regiment = GetReg(program, code);
     std::string planes, cls, start;
     for (const std::string& line : sectionLines(sections, "[" + wing + "]")) {
       if (line.find("Planes ") != std::string::npos) planes = after(line, "Planes ");
@@ -156,7 +155,7 @@ std::vector<std::string> listWings(Program& program, frmVXMMf& selector, const S
     }
     const std::string fields[frmVXMMf::kRecordLists] = {
         code, wing.substr(wing.size() - 2, 1), wing.substr(wing.size() - 1), regiment.army, regiment.name,
-        cls,  AirText(aircraft, cls),          planes,                      start,         takeOff,
+        cls,  AirText(program, cls),           planes,                      start,         takeOff,
         last};
     for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).AddItem(fields[k]);
     reasons.push_back(whyNotFlyable(cls, fields[frmVXMMf::kAircraftName], start));

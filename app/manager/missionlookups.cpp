@@ -1,9 +1,11 @@
 #include "app/manager/missionlookups.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "app/briefing/briefingtext.h"
+#include "app/common/catalogues.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/writer/flights/syntax.h"
@@ -101,90 +103,33 @@ bool MyDFCode(Program& program, const std::string& misFile) {
   return refused;
 }
 
-AircraftCatalogues ReadAircraftCatalogues(Program& program) {
-  AircraftCatalogues read;
-  try {
-    files::TextInput aircraft(program.gDataFolder + "fd_Aircraft.ini");
-    while (!aircraft.atEnd()) {
-      std::string name = aircraft.readText();
-      std::string field2 = aircraft.readText();
-      for (int f = 3; f <= 7; ++f) aircraft.readText();
-      read.aircraft.emplace_back(std::move(name), std::move(field2));
-    }
-  } catch (...) {
-    read.aircraftFailure = std::current_exception();
-  }
-  try {
-    files::TextInput combos(program.gDataFolder + "fd_ComboAircraft.ini");
-    while (!combos.atEnd()) read.combinations.push_back(combos.readLine());
-  } catch (...) {
-    read.combinationFailure = std::current_exception();
-  }
-  return read;
-}
-
-std::string AirText(Program& program, const std::string& className) {
-  return AirText(ReadAircraftCatalogues(program), className);
-}
-
-std::string AirText(const AircraftCatalogues& catalogues, const std::string& className) {
-  // The display name of the first record whose class is the text given, if any.
-  auto nameOf = [&](const std::string& wanted, std::string& name) {
-    for (const auto& [display, field2] : catalogues.aircraft)
-      if (field2 == wanted) {
-        name = display;
-        return true;
-      }
-    if (catalogues.aircraftFailure) std::rethrow_exception(catalogues.aircraftFailure);
-    return false;
+std::string AirText(const Program& program, const std::string& className) {
+  Catalogue<AircraftRecord> aircraft(program);
+  // The display name of the first aircraft record whose class is the text given, if any.
+  auto nameOf = [&](const std::string& wanted) -> std::optional<std::string> {
+    for (std::size_t i = 0; aircraft->has(i); ++i)
+      if (aircraft->at(i).className == wanted) return aircraft->at(i).name;
+    return std::nullopt;
   };
-  std::string name;
-  if (nameOf(className, name)) return name;
+  if (std::optional<std::string> name = nameOf(className)) return *name;
 
-  // A class that only a combined aircraft carries: that aircraft's record names it by the
-  // number of its line in the combination catalogue.
-  long line = 0;
-  bool found = false;
-  for (const std::string& text : catalogues.combinations) {
-    ++line;
-    if (IsInString(className, text)) {
-      found = true;
-      break;
-    }
+  // A class that only a combined aircraft carries: that aircraft's record names the combination
+  // by its number.
+  Catalogue<CombinationRecord> combinations(program);
+  for (std::size_t i = 0; combinations->has(i); ++i) {
+    const CombinationRecord& combination = combinations->at(i);
+    if (combination.firstClass == className || combination.secondClass == className)
+      return nameOf(std::to_string(combination.place.record)).value_or(kNothing);
   }
-  if (!found && catalogues.combinationFailure) std::rethrow_exception(catalogues.combinationFailure);
-  if (!found) return kNothing;
-  return nameOf(std::to_string(line), name) ? name : kNothing;
-}
-
-UnitCatalogue ReadUnitCatalogue(Program& program) {
-  UnitCatalogue read;
-  try {
-    files::TextInput units(program.gDataFolder + "fd_Regiments.ini");
-    while (!units.atEnd()) {
-      UnitCatalogue::Record record;
-      record.redName = units.readText();
-      record.redCode = units.readText();
-      record.blueName = units.readText();
-      record.blueCode = units.readText();
-      units.readText();
-      units.readText();
-      read.records.push_back(std::move(record));
-    }
-  } catch (...) {
-    read.failure = std::current_exception();
-  }
-  return read;
+  return kNothing;
 }
 
 Regiment GetReg(Program& program, const std::string& code) {
-  return GetReg(program, ReadUnitCatalogue(program), code);
-}
-
-Regiment GetReg(Program& program, const UnitCatalogue& units, const std::string& code) {
   Regiment found{kNothing, kNothing};
   Trapped(program, "Error: Module1->GetReg", [&] {
-    for (const UnitCatalogue::Record& record : units.records) {
+    Catalogue<RegimentRecord> units(program);
+    for (std::size_t i = 0; units->has(i); ++i) {
+      const RegimentRecord& record = units->at(i);
       // When both codes of one record match, the blue one wins.
       if (record.blueCode == code) {
         found = {record.blueName, "2"};
@@ -195,23 +140,21 @@ Regiment GetReg(Program& program, const UnitCatalogue& units, const std::string&
         return;
       }
     }
-    if (units.failure) std::rethrow_exception(units.failure);
   });
   return found;
 }
 
-std::string GetDFPlaneName(Program& program, const std::string& className, bool aiAllowed) {
-  long number = 0;
+std::string GetDFPlaneName(const Program& program, const std::string& className, bool aiAllowed) {
+  // The line of the class's first record, else the last line.
+  std::size_t number = 0;
   {
-    files::TextInput aircraft(program.gDataFolder + "fd_Aircraft.ini");
-    while (!aircraft.atEnd()) {
-      ++number;
-      if (IsInString("," + className + ",", aircraft.readLine())) break;
-    }
+    Catalogue<AircraftRecord> aircraft(program);
+    while (aircraft->has(number))
+      if (aircraft->at(number++).className == className) break;
   }
-  files::TextInput names(program.gDataFolder + (aiAllowed ? "fd_DogfightNames.ini" : "fd_DogfightNamesFly.ini"));
+  files::TextInput names(DogfightNamesFile(program, aiAllowed));
   std::string name;
-  for (long n = 1; n <= number; ++n) name = names.readLine();   // a shorter file is error 62
+  for (std::size_t n = 1; n <= number; ++n) name = names.readLine();   // a shorter file is error 62
   return name;
 }
 

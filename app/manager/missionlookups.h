@@ -1,7 +1,6 @@
 #pragma once
 // Read-only look-ups in a mission file and in the aircraft and unit catalogues, shared by the
 // mission briefer and the mission manager. None of them writes a file.
-#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,46 +31,22 @@ bool PlayerTest(Program& program, const std::string& misFile);
 // shows the warning first. Traps nothing.
 bool MyDFCode(Program& program, const std::string& misFile);
 
-// The aircraft and combination catalogues as far as they could be read, and the error that
-// ended a reading if one did. A look-up over them gives what reading the files from the top until
-// it finds its record gives, the error included when the record lies past it; a caller that looks
-// up many flights reads them once.
-struct AircraftCatalogues {
-  std::vector<std::pair<std::string, std::string>> aircraft;   // display name, field 2
-  std::exception_ptr aircraftFailure;
-  std::vector<std::string> combinations;                       // the lines
-  std::exception_ptr combinationFailure;
-};
-AircraftCatalogues ReadAircraftCatalogues(Program& program);
-
 // The display name of an aircraft class ("(F) Bf-109 E-4 (1940)"), also of a class that only a
 // combined aircraft carries; "VXNOTHING" when neither catalogue knows it. Traps nothing.
-std::string AirText(Program& program, const std::string& className);
-std::string AirText(const AircraftCatalogues& catalogues, const std::string& className);
-
-// The unit catalogue's red and blue names and codes as far as it could be read, and the error
-// that ended the reading if one did (see AircraftCatalogues).
-struct UnitCatalogue {
-  struct Record {
-    std::string redName, redCode, blueName, blueCode;
-  };
-  std::vector<Record> records;
-  std::exception_ptr failure;
-};
-UnitCatalogue ReadUnitCatalogue(Program& program);
+std::string AirText(const Program& program, const std::string& className);
 
 // A unit's display name and its army ("1" red, "2" blue); both "VXNOTHING" when no record has
-// the code. Traps its errors ("Error: Module1->GetReg").
+// the code. Traps its errors ("Error: Module1->GetReg"; a damaged catalogue names its record).
 struct Regiment {
   std::string name;
   std::string army;
 };
 Regiment GetReg(Program& program, const std::string& code);
-Regiment GetReg(Program& program, const UnitCatalogue& units, const std::string& code);
 
-// The dogfight name of an aircraft class: from fd_DogfightNames.ini when aiAllowed, else from
-// fd_DogfightNamesFly.ini; both are line-parallel to the aircraft catalogue. Traps nothing.
-std::string GetDFPlaneName(Program& program, const std::string& className, bool aiAllowed);
+// The dogfight name of an aircraft class, from the list for arenas with AI flights when
+// aiAllowed, else from the one without: the line of its first record in the aircraft catalogue,
+// the catalogue's last when none has the class. Traps nothing.
+std::string GetDFPlaneName(const Program& program, const std::string& className, bool aiAllowed);
 
 // Readies the shared file dialog for opening a mission of the game, starting in folder; a cancel
 // leaves its file name empty.

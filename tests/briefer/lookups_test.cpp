@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "app/common/datafiles.h"
 #include "app/manager/missionlookups.h"
 #include "platform/error.h"
 #include "tests/support/program_fixture.h"
@@ -82,6 +84,13 @@ TEST_F(Lookups, AClassThatOnlyACombinationCarries) {
   EXPECT_EQ(app::AirText(program, "G"), "VXNOTHING");
   // A class that no record names gets the name of the catalogue's last line: here its third.
   EXPECT_EQ(app::GetDFPlaneName(program, "NOWHERE", true), "Yak-1");
+  // Quoted fields, as an editor may leave them, are the same class.
+  dataFile("fd_Aircraft.ini",
+           "\"(F) Plain (1940)\",\"PLAIN\",\"normal\",1,1,1,1\r\n"
+           "\"(F) Second (1941)\",SECOND,normal,1,1,1,1\r\n"
+           "\"(F) Third (1941)\",THIRD,normal,1,1,1,1\r\n");
+  EXPECT_EQ(app::GetDFPlaneName(program, "PLAIN", true), "I-16type24");
+  EXPECT_EQ(app::AirText(program, "PLAIN"), "(F) Plain (1940)");
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -112,6 +121,15 @@ TEST_F(Lookups, Units) {
   EXPECT_EQ(app::GetReg(program, "SAME").army, "2");
   EXPECT_TRUE(fx.dialogs.shown().empty());
 
+  // A record short of a field is named in the data file's box, not read on into the next.
+  dataFile("fd_Regiments.ini",
+           "\"Red one\",\"AAA\",\"Blue one\",\"BBB\",\"ru\"\r\n"
+           "\"Red two\",\"CCC\",\"Blue two\",\"DDD\",\"ru\",\"de\"\r\n");
+  fx.dialogs.ok("The data file '" + fx.dataFolder +
+                "fd_Regiments.ini' is damaged: record 1, field 'field 6': the record ends before its 6 fields.");
+  EXPECT_EQ(app::GetReg(program, "CCC").name, "VXNOTHING");
+  EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
+
   fs::remove(testing_support::ProgramFixture::hostOf(fx.dataFolder + "fd_Regiments.ini"));
   fx.dialogs.ok("Error: Module1->GetReg");
   EXPECT_EQ(app::GetReg(program, "AAA").name, "VXNOTHING");
@@ -123,27 +141,46 @@ TEST_F(Lookups, CataloguesReadOnceForManyLookUps) {
   dataFile("fd_Regiments.ini",
            "\"Red one\",\"AAA\",\"Blue one\",\"BBB\",\"ru\",\"de\"\r\n"
            "\"Red two\",\"CCC\",\"Blue two\"\r\n");
-  const app::UnitCatalogue units = app::ReadUnitCatalogue(program);
-  EXPECT_EQ(units.records.size(), 1u);
-  for (const char* code : {"AAA", "BBB"}) {
-    SCOPED_TRACE(code);
-    EXPECT_EQ(app::GetReg(program, units, code).name, app::GetReg(program, code).name);
+  auto lookUps = [&] {
+    std::vector<std::string> names;
+    for (const char* code : {"AAA", "BBB", "DDD"}) names.push_back(app::GetReg(program, code).name);
+    return names;
+  };
+  // Both ways meet the damaged record; its box is shown once for the one fault.
+  const int failures = program.dataFailures;
+  fx.dialogs.ok("The data file '" + fx.dataFolder +
+                "fd_Regiments.ini' is damaged: record 2, field 'field 4': the record ends before its 6 fields.");
+  const std::vector<std::string> afresh = lookUps();
+  std::vector<std::string> once;
+  {
+    const app::CataloguesReadOnce readOnce(program);
+    once = lookUps();
   }
-  EXPECT_TRUE(fx.dialogs.shown().empty());
-  fx.dialogs.ok("Error: Module1->GetReg").ok("Error: Module1->GetReg");
-  EXPECT_EQ(app::GetReg(program, units, "DDD").name, "VXNOTHING");
-  EXPECT_EQ(app::GetReg(program, "DDD").name, "VXNOTHING");
-  EXPECT_EQ(fx.dialogs.shown().size(), 2u);
-  EXPECT_EQ(fx.dialogs.shown()[0].text, fx.dialogs.shown()[1].text);
+  EXPECT_EQ(afresh, (std::vector<std::string>{"Red one", "Blue one", "VXNOTHING"}));
+  EXPECT_EQ(once, afresh);
+  EXPECT_EQ(program.dataFailures, failures + 2);
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+
+  // Within the span the catalogue is what was read first; after it, what the file holds.
+  {
+    const app::CataloguesReadOnce readOnce(program);
+    EXPECT_EQ(app::GetReg(program, "AAA").name, "Red one");
+    dataFile("fd_Regiments.ini", "\"Red other\",\"AAA\",\"Blue other\",\"BBB\",\"ru\",\"de\"\r\n");
+    EXPECT_EQ(app::GetReg(program, "AAA").name, "Red one");
+  }
+  EXPECT_EQ(app::GetReg(program, "AAA").name, "Red other");
 
   dataFile("fd_Aircraft.ini", "\"(F) Plain (1940)\",PLAIN,normal,1,1,1,2\r\n\"Cut\",CUT\r\n");
-  const app::AircraftCatalogues aircraft = app::ReadAircraftCatalogues(program);
-  EXPECT_EQ(app::AirText(aircraft, "PLAIN"), "(F) Plain (1940)");
-  EXPECT_THROW(app::AirText(aircraft, "NOWHERE"), platform::RuntimeError);
-  EXPECT_THROW(app::AirText(program, "NOWHERE"), platform::RuntimeError);
+  {
+    const app::CataloguesReadOnce readOnce(program);
+    EXPECT_EQ(app::AirText(program, "PLAIN"), "(F) Plain (1940)");
+    EXPECT_THROW(app::AirText(program, "NOWHERE"), app::DamagedData);
+    EXPECT_THROW(app::AirText(program, "NOWHERE"), app::DamagedData);
+  }
+  EXPECT_THROW(app::AirText(program, "NOWHERE"), app::DamagedData);
 }
 
-REFERENCE_TEST_F(Lookups, PlayerLines) {
+TEST_F(Lookups, PlayerLines) {
   EXPECT_TRUE(app::PlayerTest(program, reference("demo_sample.mis")));
   EXPECT_FALSE(app::PlayerTest(program, reference("T_1943_Novorossiysk.mis")));
   const struct {

@@ -95,7 +95,7 @@ int AirIndex(Program& program, const std::string& name, bool useCatalogue) {
     if (!aircraft) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
     return aircraft->place.record;
   }
-  files::TextInput in(program.gDataFolder + "fd_DogfightNames.ini");
+  files::TextInput in(DogfightNamesFile(program, true));
   std::string line;
   int count = 0;
   while (!IsInString(name, line)) {

@@ -17,8 +17,8 @@ void mwWriteWings(Program& program, files::TextOutput& file);
 // "Ace" "3", "Veteran" "2", "Average" "1", "Rookie" "0", anything else "2".
 std::string SkillCode(const std::string& skill);
 // The number of the aircraft catalogue's first record of the class name (useCatalogue), or the
-// 1-based line of fd_DogfightNames.ini that first contains name; a name that none holds is a
-// run-time error (input past the end).
+// 1-based line of the dogfight names for arenas with AI flights that first contains name; a name
+// that none holds is a run-time error (input past the end).
 int AirIndex(Program& program, const std::string& name, bool useCatalogue);
 // Loads aircraft n's skins into frmSkin.cmbInvisibleSkin ("Default" first) and sets
 // gSkinFolder. Reports its own errors ("Error: Module1->LoadAircraftSkin").

@@ -136,8 +136,7 @@ void mwWriteBornPlaceLists(Program& program, files::TextOutput& file, const std:
   frmMain& main = program.form<frmMain>();
   TrappedWith(
       [&] {
-        const std::string namesFile =
-            program.gDataFolder + (main.chkNoAi.Value() == 1 ? "fd_DogfightNamesFly.ini" : "fd_DogfightNames.ini");
+        const std::string namesFile = DogfightNamesFile(program, main.chkNoAi.Value() != 1);
         const int setNo = RuleSetNumberAt(program, program.form<frmRandom>().cmbPickSet.ListIndex());
         const std::vector<std::string> places = bornPlaceLines(spawnFile);
         // Every list is worked out before the first is written, so a failure writes none.
