@@ -1,16 +1,13 @@
 // Glyphcode: Unicode text to the escaped text of the game's briefings, in one window.
 #include <QApplication>
 
-#include "app/tools/glyphcode/form1.h"
-#include "gui/qt_dialogs.h"
+#include "apps/start_glyphcode.h"
 #include "gui/qt_host.h"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
-  gui::QtHost host;
-  gui::QtDialogs dialogs;
-  ui::Application app(host, dialogs);
-  host.attach(app);
-  gui::runProgram(app, [&] { glyphcode::Start(app); });
+  apps::Glyphcode glyphcode;
+  glyphcode.start();
+  gui::runEventLoop(glyphcode.application());
   return 0;
 }

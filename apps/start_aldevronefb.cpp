@@ -1,0 +1,20 @@
+#include "apps/start_aldevronefb.h"
+
+#include "app/shell/startup.h"
+
+namespace apps {
+
+AldevroneFB::AldevroneFB(const std::string& programFolder)
+    : registry_(platform::WineRegistry::defaultPrefix()),
+      program_({host_, dialogs_, clock_, random_, launcher_, registry_}, programFolder) {
+  // The game's folder in the registry is a "C:\..." path of the Wine prefix.
+  registry_.mapDrives(program_.paths());
+  host_.attach(program_);
+}
+
+bool AldevroneFB::start() {
+  app::Main(program_);
+  return !program_.Ended();
+}
+
+} // namespace apps
