@@ -1,6 +1,7 @@
 #include "app/setupfile/setupreader.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -123,23 +124,27 @@ const char* const kFlightLists[] = {"",         "aircraft numbers", "skills",   
 const char* const kCloneLists[] = {"",        "",  "X spacings", "Y spacings", "height steps H1", "height steps H2",
                                    "heights over the base", "flights per wave", "minutes per wave", "", "wave skills"};
 
-// The units of the regiments catalogue, of either side and also those after its end record,
-// which the mission writer's unit lookup reaches: a flight keeps one of them (the built-in
-// flights give both sides the player's). Empty when the catalogue cannot be read, which its own
-// readers report.
-std::set<std::string> unitNames(Program& program) {
-  std::set<std::string> names;
-  TrappedWith(
+// The units among `wanted` that the regiments catalogue holds, of either side and also those
+// after its end record, which the mission writer's unit lookup reaches: a flight keeps one of
+// them (the built-in flights give both sides the player's). All of `wanted` when the catalogue
+// cannot be read or names no unit, which its own readers report.
+std::set<std::string> knownUnits(Program& program, const std::set<std::string>& wanted) {
+  std::set<std::string> found;
+  bool any = false;
+  const bool read = TrappedWith(
       [&] {
         RegimentReader in(program);
         while (in.more()) {
           const RegimentRecord record = in.next();
-          for (const std::string& name : {record.redName, record.blueName})
-            if (name != kEndOfUnits) names.insert(name);
+          for (const std::string* name : {&record.redName, &record.blueName}) {
+            if (*name == kEndOfUnits) continue;
+            any = true;
+            if (wanted.count(*name) > 0) found.insert(*name);
+          }
         }
       },
-      [&](const std::exception&) { names.clear(); });
-  return names;
+      [](const std::exception&) {});
+  return read && any ? found : wanted;
 }
 
 // A text that the program keeps and writes into missions: no control character (a tab may
@@ -298,7 +303,11 @@ private:
   // aircraft, the unit one of the regiments catalogue.
   void flightCell(int r, int c) {
     frmFlight& editor = program_.form<frmFlight>();
-    if (!units_) units_ = unitNames(program_);
+    if (!units_) {
+      std::set<std::string> wanted;
+      for (int row = 1; row <= kGridFlights; ++row) wanted.insert(lines_[FlightCellLine(row, kGridUnit) - 1]);
+      units_ = knownUnits(program_, wanted);
+    }
     const int n = FlightCellLine(r, c);
     const std::string& value = lines_[n - 1];
     bool fits = !value.empty() && readableText(value, false);
@@ -309,7 +318,7 @@ private:
       fits = fits && loadoutOf(editor, lines_[FlightCellLine(r, kGridAircraft) - 1], value);
     } else if (c == kGridUnit) {
       what = std::string("a unit of ") + RegimentRecord::kFile;
-      fits = fits && (units_->empty() || units_->count(value) > 0);
+      fits = fits && units_->count(value) > 0;
     } else {
       const bool index = c >= kGridAirAttack;
       ui::ComboBox* lists[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -322,17 +331,22 @@ private:
   }
 
   // Whether the loadout is one of the aircraft's; a catalogue that cannot be read says yes
-  // (its readers report it).
-  static bool loadoutOf(frmFlight& editor, const std::string& aircraft, const std::string& loadout) {
-    bool found = false;
-    std::int16_t red = 0, blue = 0;
-    const bool read = TrappedWith(
-        [&] {
-          editor.ReadAircraftRecord(editor.cmbAircraft.FindExact(aircraft), red, blue,
-                                    [&](const std::string& name) { found = found || name == loadout; });
-        },
-        [](const std::exception&) {});
-    return found || !read;
+  // (its readers report it). Each aircraft's loadouts are read once: the rows of a set-up
+  // mostly share their aircraft, and each read goes through the catalogues from their top.
+  bool loadoutOf(frmFlight& editor, const std::string& aircraft, const std::string& loadout) {
+    auto known = loadouts_.find(aircraft);
+    if (known == loadouts_.end()) {
+      std::set<std::string> names;
+      std::int16_t red = 0, blue = 0;
+      const bool read = TrappedWith(
+          [&] {
+            editor.ReadAircraftRecord(editor.cmbAircraft.FindExact(aircraft), red, blue,
+                                      [&](const std::string& name) { names.insert(name); });
+          },
+          [](const std::exception&) {});
+      known = loadouts_.emplace(aircraft, read ? std::optional(std::move(names)) : std::nullopt).first;
+    }
+    return !known->second || known->second->count(loadout) > 0;
   }
 
   // The editors line holds as many values as the editors have lists.
@@ -356,7 +370,10 @@ private:
   Program& program_;
   const std::vector<std::string>& lines_;
   int row_ = 0;   // the row of the grid line being checked
-  std::optional<std::set<std::string>> units_;   // the regiments catalogue's units, read once
+  // The units of the set-up's flights that the regiments catalogue holds, read once.
+  std::optional<std::set<std::string>> units_;
+  // Each aircraft's loadouts by its name; none when its catalogues could not be read.
+  std::map<std::string, std::optional<std::set<std::string>>> loadouts_;
 };
 
 // The lines put into the windows, in file order.

@@ -35,6 +35,9 @@ void frmMain::Form_Load() {
 
 void frmMain::runStartUp() {
   Program& p = program_;
+  // The windows' lists and the set-up's checks read the same catalogues again and again: each
+  // data file is read from the disk once while nothing changes it.
+  files::KeptReads reads;
   mCustomSetWarned = false;
   p.gBriefForMission = false;
   mBusy = true;
