@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/files/folders.h"
@@ -119,6 +122,20 @@ void ListControl::AddItem(const std::string& item, int index) {
   itemData_.insert(itemData_.begin() + index, 0);
   if (listIndex_ >= index) ++listIndex_;
   newIndex_ = index;
+  changed();
+}
+
+void ListControl::AddItems(std::vector<std::string> items) {
+  if (items.empty()) return;
+  if (sorted_) {
+    for (const std::string& item : items) AddItem(item);
+    return;
+  }
+  // At the end: the selection stays on its item.
+  if (items_.empty()) items_ = std::move(items);
+  else items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+  itemData_.resize(items_.size(), 0);
+  newIndex_ = ListCount() - 1;
   changed();
 }
 

@@ -96,6 +96,8 @@ public:
   using Control::Control;
 
   void AddItem(const std::string& item, int index = -1);   // error 5 for a bad index
+  // The items added as AddItem adds each, in their order; long lists fill in one step.
+  void AddItems(std::vector<std::string> items);
   void RemoveItem(int index);                               // error 5 for a bad index
   void Clear();                                             // no selection afterwards, no Click
   int ListCount() const { return static_cast<int>(items_.size()); }

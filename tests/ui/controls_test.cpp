@@ -191,6 +191,43 @@ TEST(Controls, AFailedTextSettingLeavesTheListAsItWas) {
   EXPECT_EQ(h.form.cmbList.Text(), "Kuban");
 }
 
+// Items added together end as the same items added one by one: their order (a sorted list's
+// too), the selection and its Click, NewIndex and ItemData.
+TEST(Controls, ItemsAddedTogetherAreItemsAddedOneByOne) {
+  struct Case {
+    const char* what;
+    bool sorted;
+    std::vector<std::string> before, added;
+    int selected;
+  };
+  const Case cases[] = {
+      {"into an empty list", false, {}, {"10", "5", "15"}, -1},
+      {"after a chosen item", false, {"Kuban", "Pacific"}, {"Crimea", "Moscow"}, 1},
+      {"into a sorted list", true, {"Kuban", "Pacific"}, {"crimea", "Moscow", "zulu"}, 0},
+      {"nothing", false, {"Kuban"}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    Harness one, together;
+    for (Harness* h : {&one, &together}) {
+      ui::ComboBox& list = h->form.cmbList;
+      list.setSorted(c.sorted);
+      for (const std::string& item : c.before) list.AddItem(item);
+      if (c.selected >= 0) list.setListIndex(c.selected);
+      if (!c.before.empty()) list.setItemData(0, 7);
+      h->form.log.clear();
+    }
+    for (const std::string& item : c.added) one.form.cmbList.AddItem(item);
+    together.form.cmbList.AddItems(c.added);
+    const ui::ComboBox &a = one.form.cmbList, &b = together.form.cmbList;
+    EXPECT_EQ(b.Items(), a.Items()) << c.what;
+    EXPECT_EQ(b.ListIndex(), a.ListIndex()) << c.what;
+    EXPECT_EQ(b.Text(), a.Text()) << c.what;
+    EXPECT_EQ(b.NewIndex(), a.NewIndex()) << c.what;
+    for (int i = 0; i < a.ListCount(); ++i) EXPECT_EQ(b.ItemData(i), a.ItemData(i)) << c.what << ", item " << i;
+    EXPECT_EQ(together.form.log, one.form.log) << c.what << ": no Click for items added";
+  }
+}
+
 TEST(Controls, AHandlerThatChangesItsOwnControlReentersAndEnds) {
   Harness h;
   TestForm& f = h.form;

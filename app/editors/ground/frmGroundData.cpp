@@ -97,14 +97,12 @@ void frmGround::LoadGroundData() {
       if (!fault.empty()) records.reset();
     }
     if (records) {
-      for (const Record& record : *records) {
-        cmbText(c).AddItem(record[0]);
-        cmbCode(c).AddItem(" " + record[1] + " ");
-        cmbType(c).AddItem(record[2]);
-        cmbSpeed(c).AddItem(record[3]);
-        cmbPicS(c).AddItem(record[4]);
-        cmbPicW(c).AddItem(record[5]);
+      std::vector<std::string> fields[6];
+      for (Record& record : *records) {
+        record[1] = " " + record[1] + " ";
+        for (int f = 0; f < 6; ++f) fields[f].push_back(std::move(record[f]));
       }
+      for (int f = 0; f < 6; ++f) lists[f]->AddItems(std::move(fields[f]));
     } else {
       faults.push_back(fault);
     }
@@ -117,7 +115,7 @@ void frmGround::LoadTabs() {
   Trapped(program_, "Error:  frmGround->LoadTabs", [&] {
     for (int c = 0; c < kCategories; ++c)
       for (ui::ComboBox* list : SlotLists(c).members())
-        for (const std::string& name : cmbText(c).Items()) list->AddItem(name);
+        list->AddItems(cmbText(c).Items());
   });
 }
 
