@@ -46,7 +46,8 @@ class NewFile {
 public:
   // Checks the file as writing it would (its folder is there, it is no folder, it may be
   // written) and starts its new content empty: a file that is there keeps its permissions.
-  explicit NewFile(const std::filesystem::path& target);
+  // A work file's new content is not flushed to the disk (see rewrite.h).
+  explicit NewFile(const std::filesystem::path& target, bool work = false);
   // A whole file written already (and made durable by this layer) as the new content; it is
   // not removed when it never takes the target's place.
   NewFile(const std::filesystem::path& target, const std::filesystem::path& written);
@@ -61,7 +62,7 @@ public:
   // Appends the bytes of a file. A copy is the program's own file: a read-only source does not
   // make it read-only.
   void append(const std::filesystem::path& source);
-  // Flushed to the disk and closed; nothing more can be written.
+  // Flushed to the disk (a work file: to the system) and closed; nothing more can be written.
   void finish();
   bool finished() const { return file_ == nullptr; }
   // Finished and renamed over the file.
@@ -74,6 +75,7 @@ private:
   std::FILE* file_ = nullptr;
   bool placed_ = false;
   bool adopted_ = false;
+  bool work_ = false;
 
   void checkTarget(bool* present, std::filesystem::perms* permissions);
 };

@@ -92,7 +92,7 @@ void NewFile::checkTarget(bool* present, fs::perms* permissions) {
   if (*present && (*permissions & kWrite) == fs::perms::none) fail(platform::errPermissionDenied, target_);
 }
 
-NewFile::NewFile(const fs::path& target) : target_(target) {
+NewFile::NewFile(const fs::path& target, bool work) : target_(target), work_(work) {
   bool present = false;
   fs::perms permissions{};
   checkTarget(&present, &permissions);
@@ -161,7 +161,7 @@ void NewFile::finish() {
   std::error_code error;
   if (std::fflush(file) != 0 || std::ferror(file)) error = lastError();
   // On the disk before it takes the file's place, so that the place never holds a cut file.
-  if (!error && ::fsync(::fileno(file)) != 0) error = lastError();
+  if (!error && !work_ && ::fsync(::fileno(file)) != 0) error = lastError();
   if (std::fclose(file) != 0 && !error) error = lastError();
   if (error) fail(error, target_);
 }
@@ -234,6 +234,7 @@ struct FileSet::Impl {
   std::vector<Entry> entries;
   std::vector<fs::path> removals;
   bool committed = false;
+  bool work = false;
 
   detail::NewFile& add(std::unique_ptr<detail::NewFile> file) {
     if (committed) throw std::logic_error("a file set is committed once");
@@ -245,12 +246,14 @@ struct FileSet::Impl {
   }
 };
 
-FileSet::FileSet() : impl_(std::make_unique<Impl>()) {}
+FileSet::FileSet(Durability durability) : impl_(std::make_unique<Impl>()) {
+  impl_->work = durability == Durability::Work;
+}
 
 FileSet::~FileSet() = default;
 
 TextOutput& FileSet::write(std::string_view winPath, TextOutput::Mode mode) {
-  detail::NewFile& file = impl_->add(std::make_unique<detail::NewFile>(hostPath(winPath)));
+  detail::NewFile& file = impl_->add(std::make_unique<detail::NewFile>(hostPath(winPath), impl_->work));
   std::error_code ec;
   if (mode == TextOutput::Mode::Append && fs::is_regular_file(file.target(), ec)) file.append(file.target());
   impl_->entries.back().out.reset(new TextOutput(file));
@@ -261,7 +264,7 @@ void FileSet::copy(std::string_view from, std::string_view to) {
   const fs::path source = hostPath(from);
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) detail::fail(platform::errFileNotFound, source);
-  detail::NewFile& file = impl_->add(std::make_unique<detail::NewFile>(hostPath(to)));
+  detail::NewFile& file = impl_->add(std::make_unique<detail::NewFile>(hostPath(to), impl_->work));
   file.append(source);
   // Closed at once: a delivery copies many files.
   file.finish();

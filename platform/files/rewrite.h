@@ -5,6 +5,10 @@
 // as it was, the new content beside it is gone, and the error names the file and the reason.
 // Files that must agree are written new together and replaced only once every one is whole.
 // TextOutput and copyFile go through the same step.
+//
+// A work file, which only the later steps of the run that writes it read, is replaced in the
+// same step but not flushed to the disk first: a program stopped midway still leaves it as it was
+// or whole, and after a system that went down nothing reads it before it is written anew.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,11 +18,15 @@
 
 namespace files {
 
+// Whether a set's new contents are on the disk before they take their files' places (Kept), or
+// are work files (Work).
+enum class Durability { Kept, Work };
+
 // Several files changed in one step. Nothing changes on the disk before commit(); a set that is
 // not committed removes every new content it wrote and leaves every file as it was.
 class FileSet {
 public:
-  FileSet();
+  explicit FileSet(Durability durability = Durability::Kept);
   ~FileSet();
   FileSet(const FileSet&) = delete;
   FileSet& operator=(const FileSet&) = delete;

@@ -165,39 +165,43 @@ int errorOf(const std::function<void()>& body, std::string* text = nullptr) {
 
 } // namespace
 
+// Work files, which are not flushed to the disk, change in the same one step.
 TEST(FileSet, TheFilesChangeTogetherOrNotAtAll) {
-  TempDir dir;
-  dir.write("a.ini", "old a\r\n");
-  dir.write("b.ini", kOriginal);
-  dir.write("gone.ini", "old gone\r\n");
-  const std::vector<std::string> before = namesIn(dir.path());
-  {
-    // The writing fails midway: nothing changed, nothing left beside.
-    files::FileSet set;
+  for (const files::Durability durability : {files::Durability::Kept, files::Durability::Work}) {
+    SCOPED_TRACE(durability == files::Durability::Work ? "work files" : "kept files");
+    TempDir dir;
+    dir.write("a.ini", "old a\r\n");
+    dir.write("b.ini", kOriginal);
+    dir.write("gone.ini", "old gone\r\n");
+    const std::vector<std::string> before = namesIn(dir.path());
+    {
+      // The writing fails midway: nothing changed, nothing left beside.
+      files::FileSet set(durability);
+      set.write(dir.win() + "a.ini").writeLine("new a");
+      set.write(dir.win() + "c.ini").writeLine("new c");
+      set.remove(dir.win() + "gone.ini");
+      TextOutput& b = set.write(dir.win() + "b.ini");
+      b.writeLine("half of b");
+      EXPECT_EQ(TempDir::read(dir.path() / "a.ini"), "old a\r\n");
+    }
+    EXPECT_EQ(namesIn(dir.path()), before);
+    EXPECT_EQ(TempDir::read(dir.path() / "a.ini"), "old a\r\n");
+    EXPECT_EQ(TempDir::read(dir.path() / "b.ini"), kOriginal);
+
+    files::FileSet set(durability);
     set.write(dir.win() + "a.ini").writeLine("new a");
     set.write(dir.win() + "c.ini").writeLine("new c");
+    set.write(dir.win() + "b.ini", TextOutput::Mode::Append).writeLine("more");
+    set.copy(dir.win() + "a.ini", dir.win() + "copy of a.ini");   // the bytes of a as they are now
     set.remove(dir.win() + "gone.ini");
-    TextOutput& b = set.write(dir.win() + "b.ini");
-    b.writeLine("half of b");
-    EXPECT_EQ(TempDir::read(dir.path() / "a.ini"), "old a\r\n");
+    set.remove(dir.win() + "never there.ini");
+    set.commit();
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.ini", "b.ini", "c.ini", "copy of a.ini"}));
+    EXPECT_EQ(TempDir::read(dir.path() / "a.ini"), "new a\r\n");
+    EXPECT_EQ(TempDir::read(dir.path() / "b.ini"), kOriginal + "more\r\n");
+    EXPECT_EQ(TempDir::read(dir.path() / "c.ini"), "new c\r\n");
+    EXPECT_EQ(TempDir::read(dir.path() / "copy of a.ini"), "old a\r\n");
   }
-  EXPECT_EQ(namesIn(dir.path()), before);
-  EXPECT_EQ(TempDir::read(dir.path() / "a.ini"), "old a\r\n");
-  EXPECT_EQ(TempDir::read(dir.path() / "b.ini"), kOriginal);
-
-  files::FileSet set;
-  set.write(dir.win() + "a.ini").writeLine("new a");
-  set.write(dir.win() + "c.ini").writeLine("new c");
-  set.write(dir.win() + "b.ini", TextOutput::Mode::Append).writeLine("more");
-  set.copy(dir.win() + "a.ini", dir.win() + "copy of a.ini");   // the bytes of a as they are now
-  set.remove(dir.win() + "gone.ini");
-  set.remove(dir.win() + "never there.ini");
-  set.commit();
-  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.ini", "b.ini", "c.ini", "copy of a.ini"}));
-  EXPECT_EQ(TempDir::read(dir.path() / "a.ini"), "new a\r\n");
-  EXPECT_EQ(TempDir::read(dir.path() / "b.ini"), kOriginal + "more\r\n");
-  EXPECT_EQ(TempDir::read(dir.path() / "c.ini"), "new c\r\n");
-  EXPECT_EQ(TempDir::read(dir.path() / "copy of a.ini"), "old a\r\n");
 }
 
 TEST(FileSet, AFileThatCannotBeReplacedBringsBackTheOnesReplacedBefore) {
@@ -329,14 +333,15 @@ TEST(FileSet, AFullDiskLeavesEveryFileAsItWasAndSaysSo) {
   // A box that shows the description alone shows the reason with it.
   EXPECT_EQ(files::FailureReason(platform::RuntimeError(platform::errDiskFull, text)),
             disk.mounted() ? "Disk full (No space left on device)" : "Disk full (File too large)");
-  // Files that must agree: the first is whole, the second meets the full disk.
-  EXPECT_EQ(errorOf([&] {
-              files::FileSet set;
-              set.write(folder + "a.ini").writeLine("new a");
-              set.write(folder + "b.ini").writeLine(big);
-              set.commit();
-            }),
-            platform::errDiskFull);
+  // Files that must agree: the first is whole, the second meets the full disk; work files alike.
+  for (const files::Durability durability : {files::Durability::Kept, files::Durability::Work})
+    EXPECT_EQ(errorOf([&] {
+                files::FileSet set(durability);
+                set.write(folder + "a.ini").writeLine("new a");
+                set.write(folder + "b.ini").writeLine(big);
+                set.commit();
+              }),
+              platform::errDiskFull);
   // A copy, and a rewrite through a copy.
   EXPECT_EQ(errorOf([&] { files::copyFile(dir.win() + "big.mis", folder + "b.ini"); }), platform::errDiskFull);
   EXPECT_EQ(errorOf([&] {

@@ -128,8 +128,9 @@ bool HasCloneFlights(Program& program) {
 bool MakeCloneWingFiles(Program& program) {
   const std::string staging = StagingFolder(program);
   // The work files change together, the earlier creation's going as the new ones come. The
-  // names found until a failure stay in them: the later steps read what is there.
-  files::FileSet work;
+  // names found until a failure stay in them: the later steps read what is there. Only this
+  // creation's later steps read them.
+  files::FileSet work(files::Durability::Work);
   bool placed = false;
   auto place = [&] {
     if (placed) return;

@@ -155,10 +155,10 @@ bool writeWings(Program& program, const std::string& staging, files::TextOutput&
   WriteLine(single, "[Wing]");
   WriteLine(coop, "[Wing]");
   {
-    // The clone steps read this list back as it is written.
-    files::TextOutput seeds(staging + kSeedsUsedFile);
-    writeWingList(program, single, coop, seeds);
-    seeds.close();
+    // The clone steps read this list back as it is written, and only they.
+    files::FileSet list(files::Durability::Work);
+    writeWingList(program, single, coop, list.write(staging + kSeedsUsedFile));
+    list.commit();
   }
   bool clonesWritten = true;
   const bool clones = HasCloneFlights(program);
