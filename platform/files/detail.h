@@ -48,9 +48,10 @@ public:
   // written) and starts its new content empty: a file that is there keeps its permissions.
   // A work file's new content is not flushed to the disk (see rewrite.h).
   explicit NewFile(const std::filesystem::path& target, bool work = false);
-  // A whole file written already (and made durable by this layer) as the new content; it is
-  // not removed when it never takes the target's place.
-  NewFile(const std::filesystem::path& target, const std::filesystem::path& written);
+  // A whole file written already (by this layer) as the new content; it is not removed when it
+  // never takes the target's place. Unless it is a work file, it is flushed to the disk as it
+  // takes that place.
+  NewFile(const std::filesystem::path& target, const std::filesystem::path& written, bool work = false);
   ~NewFile();
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
@@ -62,10 +63,14 @@ public:
   // Appends the bytes of a file. A copy is the program's own file: a read-only source does not
   // make it read-only.
   void append(const std::filesystem::path& source);
-  // Flushed to the disk (a work file: to the system) and closed; nothing more can be written.
+  // Flushed to the disk (a work file: handed to the system) and closed; nothing more can be
+  // written.
   void finish();
   bool finished() const { return file_ == nullptr; }
-  // Finished and renamed over the file.
+  // A finished new content that was written before (see the second constructor) flushed to the
+  // disk as well: what failed, if anything.
+  std::error_code sync();
+  // Finished, flushed to the disk and renamed over the file.
   void place();
   bool placed() const { return placed_; }
 
@@ -76,13 +81,14 @@ private:
   bool placed_ = false;
   bool adopted_ = false;
   bool work_ = false;
+  bool synced_ = false;
 
   void checkTarget(bool* present, std::filesystem::perms* permissions);
 };
 
 // Puts new files in their files' places and then deletes the files to remove. Every new file is
-// finished before any is placed; when a rename fails, the files placed already get their old
-// content back, the removed ones come back, and the error passes on.
+// finished and on the disk before any is placed; when a rename fails, the files placed already
+// get their old content back, the removed ones come back, and the error passes on.
 void placeTogether(const std::vector<NewFile*>& files, const std::vector<std::filesystem::path>& removals);
 
 } // namespace files::detail

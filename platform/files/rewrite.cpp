@@ -111,7 +111,8 @@ NewFile::NewFile(const fs::path& target, bool work) : target_(target), work_(wor
   }
 }
 
-NewFile::NewFile(const fs::path& target, const fs::path& written) : target_(target), path_(written), adopted_(true) {
+NewFile::NewFile(const fs::path& target, const fs::path& written, bool work)
+    : target_(target), path_(written), adopted_(true), work_(work) {
   std::error_code ec;
   if (!fs::is_regular_file(written, ec)) fail(platform::errFileNotFound, written);
   bool present = false;
@@ -164,10 +165,27 @@ void NewFile::finish() {
   if (!error && !work_ && ::fsync(::fileno(file)) != 0) error = lastError();
   if (std::fclose(file) != 0 && !error) error = lastError();
   if (error) fail(error, target_);
+  synced_ = !work_;
+}
+
+std::error_code NewFile::sync() {
+  // A file written before (a work file that now takes a kept file's place) goes to the disk
+  // first as well: the system flushes the file itself, whichever descriptor asks.
+  if (work_ || synced_ || file_) return {};
+  errno = 0;
+  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return lastError();
+  std::error_code error;
+  if (::fsync(fd) != 0) error = lastError();
+  ::close(fd);
+  synced_ = !error;
+  return error;
 }
 
 void NewFile::place() {
   finish();
+  if (const std::error_code error = sync()) fail(error, target_);
   if (::rename(path_.c_str(), target_.c_str()) != 0) fail(lastError(), target_, platform::errPathNotFound);
   placed_ = true;
   dropKeptReads();
@@ -175,6 +193,8 @@ void NewFile::place() {
 
 void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::path>& removals) {
   for (NewFile* file : files) file->finish();
+  for (NewFile* file : files)
+    if (const std::error_code error = file->sync()) fail(error, file->target());
   struct Placed {
     fs::path target;
     std::optional<fs::path> old;   // where its former content waits; none: there was no file
@@ -273,7 +293,7 @@ void FileSet::copy(std::string_view from, std::string_view to) {
 void FileSet::remove(std::string_view winPath) { impl_->removals.push_back(hostPath(winPath)); }
 
 void FileSet::move(std::string_view from, std::string_view to) {
-  impl_->add(std::make_unique<detail::NewFile>(hostPath(to), hostPath(from)));
+  impl_->add(std::make_unique<detail::NewFile>(hostPath(to), hostPath(from), impl_->work));
 }
 
 void FileSet::commit() {

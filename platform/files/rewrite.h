@@ -8,7 +8,8 @@
 //
 // A work file, which only the later steps of the run that writes it read, is replaced in the
 // same step but not flushed to the disk first: a program stopped midway still leaves it as it was
-// or whole, and after a system that went down nothing reads it before it is written anew.
+// or whole, and after a system that went down nothing reads it before it is written anew. A work
+// file that becomes one that is kept is moved into its place by a set that is not one of work.
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,7 +37,8 @@ public:
   TextOutput& write(std::string_view winPath, TextOutput::Mode mode = TextOutput::Mode::Output);
   // The bytes of `from` as the new content of `to` (`from` must be a file: error 53).
   void copy(std::string_view from, std::string_view to);
-  // A whole file already written (by this file layer) that takes the place of `to`.
+  // A whole file already written (by this file layer) that takes the place of `to`; it is on the
+  // disk before it does, however it was written.
   void move(std::string_view from, std::string_view to);
   // A file deleted once every new content is in place; a missing one is passed by.
   void remove(std::string_view winPath);

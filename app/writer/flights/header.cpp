@@ -67,7 +67,9 @@ void writeWingList(Program& program, files::TextOutput& single, files::TextOutpu
 } // namespace
 
 // The staged files are written whole or not at all: each is written under a new name, and the
-// new files replace the staged ones only once every one of them is complete.
+// new files replace the staged ones only once every one of them is complete. The new files are
+// work files until then (see rewrite.h): they are on the disk before they take the staged
+// files' places.
 class NewStagedFiles {
 public:
   explicit NewStagedFiles(std::string staging) : staging_(std::move(staging)) {}
@@ -180,7 +182,8 @@ bool writeWings(Program& program, const std::string& staging, files::TextOutput&
 // still processed. False when one failed.
 bool processGround(Program& program, const NewStagedFiles& staged) {
   bool processed = true;
-  for (const char* name : kMissionFiles) processed = ProcessGround(program, staged.pathOf(name)) && processed;
+  for (const char* name : kMissionFiles)
+    processed = ProcessGround(program, staged.pathOf(name), files::Durability::Work) && processed;
   return processed;
 }
 
@@ -206,7 +209,7 @@ bool replaceAndDeliver(Program& program, NewStagedFiles& staged, bool clonesWrit
   // With the aircraft of the flight grid only, a side without flights has empty born places:
   // they are given to neither side. A failure there keeps the mission from the game's menus.
   if (Main(program).chkNoRule.Value() == 1) {
-    const bool cleaned = TrappedWith([&] { CleanDF(staged.pathOf(kDogfightMissionFile)); },
+    const bool cleaned = TrappedWith([&] { CleanDF(staged.pathOf(kDogfightMissionFile), files::Durability::Work); },
                                      [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); });
     if (!cleaned) return false;
   }
@@ -236,18 +239,17 @@ bool WriteHeader(Program& program) {
       [&] {
         const std::string map = headerValue(program, "trans_Map.ini", main.cmbMap.ListIndex());
         const std::string minute = headerValue(program, "trans_Minute.ini", main.cmbMinute.ListIndex());
-        files::TextOutput single(staged.path(kSingleMissionFile));
-        files::TextOutput coop(staged.path(kCoopMissionFile));
-        files::TextOutput dogfight(staged.path(kDogfightMissionFile));
+        files::FileSet newFiles(files::Durability::Work);
+        files::TextOutput& single = newFiles.write(staged.path(kSingleMissionFile));
+        files::TextOutput& coop = newFiles.write(staged.path(kCoopMissionFile));
+        files::TextOutput& dogfight = newFiles.write(staged.path(kDogfightMissionFile));
         writeMainSection(program, map, minute, single, coop, dogfight);
         clonesWritten = writeWings(program, staging, single, coop);
         GroundCreation ground;
         mwWriteGroundObjects(program, single, true, ground);
         mwWriteGroundObjects(program, coop, true, ground);
         mwWriteGroundObjects(program, dogfight, false, ground);
-        dogfight.close();
-        coop.close();
-        single.close();
+        newFiles.commit();
         rocketsWritten = ground.rocketFault.empty();
         if (!clonesWritten || !rocketsWritten || watch.failed()) return;
         // The new files then do not replace the staged ones.
@@ -255,7 +257,7 @@ bool WriteHeader(Program& program) {
         if (!groundProcessed || watch.failed()) return;
         // The chiefs that the scenery filter or the editor's choices left out take their
         // routes with them.
-        for (const char* name : kMissionFiles) KeepRoutesWithTheirChiefs(staged.pathOf(name));
+        for (const char* name : kMissionFiles) KeepRoutesWithTheirChiefs(staged.pathOf(name), files::Durability::Work);
         missionFault = staged.missionFault();
       },
       [&](const std::exception& error) { writingFailedBox(program, error); });

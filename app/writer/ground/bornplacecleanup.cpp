@@ -46,12 +46,14 @@ std::vector<std::string> cleaned(std::vector<std::string> lines) {
 
 } // namespace
 
-void CleanDF(const std::string& misFile) {
-  files::rewriteThroughCopy(misFile, ".copy", [](files::TextInput& copy, files::TextOutput& out) {
+void CleanDF(const std::string& misFile, files::Durability durability) {
+  files::FileSet set(durability);
+  files::rewriteThroughCopy(set, misFile, ".copy", [](files::TextInput& copy, files::TextOutput& out) {
     std::vector<std::string> lines;
     while (!copy.atEnd()) lines.push_back(copy.readLine());
     for (const std::string& line : cleaned(std::move(lines))) out.writeLine(line);
   });
+  set.commit();
 }
 
 } // namespace app

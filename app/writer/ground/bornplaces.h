@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/common/program.h"
+#include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -33,7 +34,7 @@ void mwWriteBornPlaceLists(Program& program, files::TextOutput& file, const std:
 // Rewrites a dogfight mission file through its ".copy" so that every born place whose aircraft
 // section is empty belongs to no side (army 0). A [BornPlace] part of another shape than one
 // aircraft section for each born place, in order, is left as it is. Traps nothing: a failure
-// reaches the caller with the file as it was.
-void CleanDF(const std::string& misFile);
+// reaches the caller with the file as it was. A work file (see rewrite.h) stays one.
+void CleanDF(const std::string& misFile, files::Durability durability = files::Durability::Kept);
 
 } // namespace app

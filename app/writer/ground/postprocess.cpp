@@ -56,14 +56,15 @@ std::string objectName(const std::string& line) {
 
 } // namespace
 
-void KeepRoutesWithTheirChiefs(const std::string& path) {
+void KeepRoutesWithTheirChiefs(const std::string& path, files::Durability durability) {
   std::set<std::string> routes;
   {
     files::TextInput in(path);
     routes = RoutesWithoutChief(in.readAll());
   }
   if (routes.empty()) return;
-  files::rewriteThroughCopy(path, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
+  files::FileSet set(durability);
+  files::rewriteThroughCopy(set, path, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
     bool leftOut = false;
     while (!copy.atEnd()) {
       const std::string line = copy.readLine();
@@ -75,9 +76,10 @@ void KeepRoutesWithTheirChiefs(const std::string& path) {
       if (!leftOut) WriteLine(out, line);
     }
   });
+  set.commit();
 }
 
-bool ProcessGround(Program& program, const std::string& path) {
+bool ProcessGround(Program& program, const std::string& path, files::Durability durability) {
   frmMain& main = program.form<frmMain>();
   frmGround& ground = program.form<frmGround>();
   frmArtAI& art = program.form<frmArtAI>();
@@ -109,7 +111,8 @@ bool ProcessGround(Program& program, const std::string& path) {
           files::TextInput in(path);
           needed = NamesReferredTo(in.readAll());
         }
-        files::rewriteThroughCopy(path, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
+        files::FileSet set(durability);
+        files::rewriteThroughCopy(set, path, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
           std::string section;
           for (int lineNo = 1; !copy.atEnd(); ++lineNo) {
             std::string line = copy.readLine();
@@ -124,6 +127,7 @@ bool ProcessGround(Program& program, const std::string& path) {
             if (!TrimBlanks(line).empty()) WriteLine(out, line);
           }
         });
+        set.commit();
       },
       [&](const std::exception&) {
         ui::MsgBox(program, "Error:  Module1->ProcessGround");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/common/program.h"
+#include "platform/files/rewrite.h"
 
 namespace app {
 
@@ -26,8 +27,10 @@ struct LineFaults {
 // say so, then rewrites the staged file in place through "<path>.copy" when either editor is in
 // custom mode. Returns whether every step succeeded. A failure of the file itself shows
 // "Error:  Module1->ProcessGround" and leaves the file as it was; a line that a rewrite could
-// not work on is left out, reported in the rewrite's one box, and counts as a failure.
-bool ProcessGround(Program& program, const std::string& path);
+// not work on is left out, reported in the rewrite's one box, and counts as a failure. A work
+// file (see rewrite.h) stays one.
+bool ProcessGround(Program& program, const std::string& path,
+                   files::Durability durability = files::Durability::Kept);
 
 // One object line and its section ("[Chiefs]", "[NStationary]" or "[Buildings]") with the ground
 // objects editor's choices applied; empty when the object is removed or the line failed. A
@@ -40,7 +43,7 @@ std::string ProcessGObjects(Program& program, const std::string& line, const std
 // A route goes with its chief: the route sections of a staged file whose chief is not in its
 // [Chiefs] (left out by the scenery filter or removed in the ground objects editor) are left out
 // too, through "<path>.copy". A file without such a route is not touched. Traps nothing.
-void KeepRoutesWithTheirChiefs(const std::string& path);
+void KeepRoutesWithTheirChiefs(const std::string& path, files::Durability durability = files::Durability::Kept);
 
 // The country state of one ProcessGObjects call: the token the line held and whether one was
 // found. Kept from one country step to the next within the call.
