@@ -180,7 +180,7 @@ TEST_F(Lookups, CataloguesReadOnceForManyLookUps) {
   EXPECT_THROW(app::AirText(program, "NOWHERE"), app::DamagedData);
 }
 
-TEST_F(Lookups, PlayerLines) {
+REFERENCE_TEST_F(Lookups, PlayerLines) {
   EXPECT_TRUE(app::PlayerTest(program, reference("demo_sample.mis")));
   EXPECT_FALSE(app::PlayerTest(program, reference("T_1943_Novorossiysk.mis")));
   const struct {
