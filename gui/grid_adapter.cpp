@@ -46,6 +46,9 @@ struct GridAdapter : AdapterFor<ui::Grid, QTableWidget> {
     return table;
   }
   void show(const Wiring&, ui::Grid& model, QTableWidget* table, Item&) const override {
+    // A hidden grid's cells wait until it is shown, which syncs it again: a window may hold
+    // grids of hundreds of cells that are seldom shown.
+    if (!model.Visible()) return;
     table->setRowCount(model.Rows());
     table->setColumnCount(model.Cols());
     if (model.Rows() > 0 && model.Cols() > 0) {

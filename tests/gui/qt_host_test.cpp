@@ -652,6 +652,35 @@ TEST(QtHost, TheGridsFixedColumnAndRowStayWhileTheRestScrolls) {
   EXPECT_EQ(form.log, Log{"flxGrid_Click"});
 }
 
+// A grid hidden when its window opens gets its cells, and the fixed column that stays while the
+// rest scrolls, once it is shown.
+TEST(QtHost, AGridHiddenAtFirstShowsItsCellsAndItsFixedColumnOnceShown) {
+  Hosted program;
+  auto& form = program.app.form<frmAll>(program.app);
+  form.flxGrid.setVisible(false);
+  form.Show();
+  program.host.syncNow();
+  form.flxGrid.setTextMatrix(2, 1, "Bf-109G-6");
+  form.flxGrid.setColWidth(3, 9000);   // wider than the grid: it scrolls
+  program.host.syncNow();
+  form.flxGrid.setVisible(true);
+  program.host.syncNow();
+  QCoreApplication::processEvents();
+  auto* table = program.widget<QTableWidget>(form.flxGrid);
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(table->isVisible());
+  ASSERT_NE(table->item(2, 1), nullptr);
+  EXPECT_EQ(table->item(2, 1)->text(), QString("Bf-109G-6"));
+  QScrollBar* across = table->horizontalScrollBar();
+  ASSERT_GT(across->maximum(), 0);
+  across->setValue(across->maximum());
+  QCoreApplication::processEvents();
+  const QPoint viewport = table->viewport()->mapTo(table, QPoint(0, 0));
+  const QImage shot = table->grab().toImage();
+  const int rowOne = viewport.y() + table->rowHeight(0) + table->rowHeight(1) / 2;
+  EXPECT_EQ(shot.pixelColor(viewport.x() + 4, rowOne), QColor(255, 0, 0)) << "the red fixed cell of row 1";
+}
+
 // A graphical option button is a push button: pressed while chosen, its caption shown, and a
 // click chooses it.
 TEST(QtHost, AGraphicalOptionButtonIsAPushButtonThatStaysPressedWhileChosen) {
