@@ -197,8 +197,10 @@ double median(std::vector<double> values) {
 // Each iteration launches the program on a copy of the shipped program folder whose game folder
 // is known, then Glyphcode, each until its window has painted. The time is the program's;
 // "program_ms" and "glyphcode_ms" are the medians on the clock, "ratio" the one over the other;
-// "program_cpu_ms", "glyphcode_cpu_ms" and "cpu_ratio" the same for the processor time, which a
-// busy machine disturbs less; "load" is the machine's load average over the last minute.
+// "program_cpu_ms", "glyphcode_cpu_ms" and "cpu_ratio" the same for the processor time; "pair_ratio"
+// and "pair_cpu_ratio" the medians of each iteration's own ratio, of two starts made one after the
+// other, which a machine whose load changes from second to second disturbs less; "load" is the
+// machine's load average over the last minute.
 void BM_LaunchToMainWindow(benchmark::State& state) {
   testing_support::ProgramFixture fx;
   // Once each first, so that neither pays for files read the first time.
@@ -207,7 +209,7 @@ void BM_LaunchToMainWindow(benchmark::State& state) {
     state.SkipWithError("a start did not show its window");
     return;
   }
-  std::vector<double> program, glyphcode, programCpu, glyphcodeCpu;
+  std::vector<double> program, glyphcode, programCpu, glyphcodeCpu, pairs, cpuPairs;
   for (auto _ : state) {
     const StartTime started = timeStart("aldevronefb", fx.programFolder, fx.winePrefix);
     const StartTime opened = timeStart("glyphcode", fx.programFolder, fx.winePrefix);
@@ -220,6 +222,8 @@ void BM_LaunchToMainWindow(benchmark::State& state) {
     glyphcode.push_back(opened.wall);
     programCpu.push_back(started.cpu);
     glyphcodeCpu.push_back(opened.cpu);
+    pairs.push_back(started.wall / opened.wall);
+    cpuPairs.push_back(started.cpu / opened.cpu);
   }
   double load[1] = {0};
   getloadavg(load, 1);
@@ -229,9 +233,11 @@ void BM_LaunchToMainWindow(benchmark::State& state) {
   state.counters["program_cpu_ms"] = median(programCpu);
   state.counters["glyphcode_cpu_ms"] = median(glyphcodeCpu);
   state.counters["cpu_ratio"] = median(programCpu) / median(glyphcodeCpu);
+  state.counters["pair_ratio"] = median(pairs);
+  state.counters["pair_cpu_ratio"] = median(cpuPairs);
   state.counters["load"] = load[0];
 }
-BENCHMARK(BM_LaunchToMainWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToMainWindow)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 
 // The flight editor loaded afresh on a flight row: its aircraft, loadout, country and unit
 // lists filled from the catalogues, the row's aircraft and unit chosen.
