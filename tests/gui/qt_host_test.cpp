@@ -54,6 +54,26 @@ QPoint cellCenter(QTableWidget* table, int row, int col) {
   return table->visualItemRect(table->item(row, col)).center();
 }
 
+// The grid scrolled to its right end, as the user drags the bar there: its picture, and where
+// row 1's fixed cell is, which stays in place while the rest scrolls.
+struct ScrolledGrid {
+  QImage shot;
+  QPoint viewport;
+  int rowOne = 0;
+};
+
+ScrolledGrid scrolledToTheEnd(QTableWidget* table) {
+  QScrollBar* across = table->horizontalScrollBar();
+  EXPECT_GT(across->maximum(), 0) << "the grid does not scroll";
+  across->setValue(across->maximum());
+  QCoreApplication::processEvents();
+  ScrolledGrid scrolled;
+  scrolled.viewport = table->viewport()->mapTo(table, QPoint(0, 0));
+  scrolled.shot = table->grab().toImage();
+  scrolled.rowOne = scrolled.viewport.y() + table->rowHeight(0) + table->rowHeight(1) / 2;
+  return scrolled;
+}
+
 TEST(QtHost, RendersEveryControlAndSavesAScreenshot) {
   guitest::TempFolder temp;
   std::string picture = guitest::writePicture(temp.path / "logo.png");
@@ -632,16 +652,12 @@ TEST(QtHost, TheGridsFixedColumnAndRowStayWhileTheRestScrolls) {
   QCoreApplication::processEvents();
   auto* table = program.widget<QTableWidget>(form.flxGrid);
   ASSERT_NE(table, nullptr);
-  QScrollBar* across = table->horizontalScrollBar();
-  ASSERT_GT(across->maximum(), 0);
-  across->setValue(across->maximum());
-  QCoreApplication::processEvents();
-  const QPoint viewport = table->viewport()->mapTo(table, QPoint(0, 0));
-  const QImage shot = table->grab().toImage();
-  const int rowOne = viewport.y() + table->rowHeight(0) + table->rowHeight(1) / 2;
-  EXPECT_EQ(shot.pixelColor(viewport.x() + 4, rowOne), QColor(255, 0, 0)) << "the red fixed cell of row 1";
+  const ScrolledGrid scrolled = scrolledToTheEnd(table);
+  const QPoint viewport = scrolled.viewport;
+  const int rowOne = scrolled.rowOne;
+  EXPECT_EQ(scrolled.shot.pixelColor(viewport.x() + 4, rowOne), QColor(255, 0, 0)) << "the red fixed cell of row 1";
   // The heading row stays too: the fixed row's face colour, not a scrolled cell's white.
-  const QColor heading = shot.pixelColor(viewport.x() + table->columnWidth(0) + 40, viewport.y() + 3);
+  const QColor heading = scrolled.shot.pixelColor(viewport.x() + table->columnWidth(0) + 40, viewport.y() + 3);
   EXPECT_NE(heading, QColor(255, 255, 255));
   // A click on a fixed cell that stayed in place is a click on that cell.
   form.log.clear();
@@ -671,14 +687,10 @@ TEST(QtHost, AGridHiddenAtFirstShowsItsCellsAndItsFixedColumnOnceShown) {
   ASSERT_TRUE(table->isVisible());
   ASSERT_NE(table->item(2, 1), nullptr);
   EXPECT_EQ(table->item(2, 1)->text(), QString("Bf-109G-6"));
-  QScrollBar* across = table->horizontalScrollBar();
-  ASSERT_GT(across->maximum(), 0);
-  across->setValue(across->maximum());
-  QCoreApplication::processEvents();
-  const QPoint viewport = table->viewport()->mapTo(table, QPoint(0, 0));
-  const QImage shot = table->grab().toImage();
-  const int rowOne = viewport.y() + table->rowHeight(0) + table->rowHeight(1) / 2;
-  EXPECT_EQ(shot.pixelColor(viewport.x() + 4, rowOne), QColor(255, 0, 0)) << "the red fixed cell of row 1";
+  const ScrolledGrid scrolled = scrolledToTheEnd(table);
+  const QPoint viewport = scrolled.viewport;
+  const int rowOne = scrolled.rowOne;
+  EXPECT_EQ(scrolled.shot.pixelColor(viewport.x() + 4, rowOne), QColor(255, 0, 0)) << "the red fixed cell of row 1";
 }
 
 // A graphical option button is a push button: pressed while chosen, its caption shown, and a
