@@ -96,7 +96,7 @@ public:
 private:
   Program& program_;
   int failuresAtStart_;
-  files::KeptReads reads_;
+  files::KeptReads reads_{program_.fileContext()};
   CataloguesReadOnce catalogues_;
 };
 

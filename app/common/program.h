@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/clock/clock.h"
-#include "platform/files/paths.h"
+#include "platform/files/context.h"
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/application.h"
@@ -42,7 +42,14 @@ struct Version {
 inline constexpr std::int16_t kDefaultCloneLimit = 340;
 inline constexpr std::array<std::int16_t, 4> kDefaultCloneSpacing{150, 150, 30, 20};
 
-class Program : public ui::Application {
+// What the file layer holds for a program, in use while it lives. A base of Program, so that
+// it outlives the windows: a window may hold a file open for writing until it is destroyed.
+struct ProgramFiles {
+  files::FileContext files_;
+  files::FileContext::Use filesInUse_{files_};
+};
+
+class Program : private ProgramFiles, public ui::Application {
 public:
   // programFolder: the folder of the program file, without a final separator.
   Program(const Services& services, std::string programFolder);
@@ -57,8 +64,10 @@ public:
   platform::Random& random() const { return random_; }
   platform::Launcher& launcher() const { return launcher_; }
   const platform::Registry& registry() const { return registry_; }
-  // How this program's Windows paths reach the host; the file layer goes through it.
-  files::PathMap& paths() { return paths_; }
+  // What the file layer holds for this program (how its Windows paths reach the host, the data
+  // files kept during a creation); it is in use while the program lives.
+  files::FileContext& fileContext() { return files_; }
+  files::PathMap& paths() { return files_.paths(); }
 
   // ---- Module-wide values of the shell and the mission writer
   std::string gDataFolder;          // ini folder + data version + "\main\"
@@ -93,8 +102,6 @@ private:
   platform::Random& random_;
   platform::Launcher& launcher_;
   const platform::Registry& registry_;
-  files::PathMap paths_;
-  files::PathMap::Use pathsInUse_{paths_};
 };
 
 } // namespace app

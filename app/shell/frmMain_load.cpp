@@ -37,7 +37,7 @@ void frmMain::runStartUp() {
   Program& p = program_;
   // The windows' lists and the set-up's checks read the same catalogues again and again: each
   // data file is read from the disk once while nothing changes it.
-  files::KeptReads reads;
+  files::KeptReads reads(p.fileContext());
   mCustomSetWarned = false;
   p.gBriefForMission = false;
   mBusy = true;

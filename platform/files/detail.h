@@ -3,6 +3,10 @@
 // case folding by which names are compared regardless of case.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,7 +32,29 @@ std::string describe(int number);
 // a missing file `missing`, anything else 75.
 int numberFor(const std::error_code& ec, int missing = platform::errFileNotFound);
 
-// Forgets the reads kept by KeptReads: called by everything that changes files or folders.
+// The texts a context keeps while reads are kept (KeptReads, which nest): each file read, by
+// its path as the program wrote it, shared with the readers that take it; and the files open
+// for writing now, which are never kept.
+class KeptTexts {
+public:
+  std::shared_ptr<const std::string> find(std::string_view winPath);
+  // Kept only within a span and while the file is not open for writing.
+  void keep(std::string_view winPath, const std::filesystem::path& host, const std::shared_ptr<const std::string>& text);
+  void startWriting(const std::filesystem::path& host);
+  void endWriting(const std::filesystem::path& host);
+  void startSpan();
+  void endSpan();
+  void drop();
+
+private:
+  std::mutex lock_;
+  int spans_ = 0;
+  std::map<std::string, std::shared_ptr<const std::string>, std::less<>> texts_;   // UTF-8
+  std::vector<std::filesystem::path> writing_;
+};
+
+// Forgets the reads kept in the context in use: called by everything that changes files or
+// folders.
 void dropKeptReads();
 
 // Error 76 when the folder that would hold `host` is not there.

@@ -1,5 +1,6 @@
 #include "platform/files/paths.h"
 
+#include "platform/files/context.h"
 #include "platform/files/detail.h"
 
 #include <algorithm>
@@ -12,9 +13,6 @@
 namespace files {
 namespace fs = std::filesystem;
 namespace {
-
-// The map that the file layer goes through; set by the program that owns it.
-const PathMap* inUse = nullptr;
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -74,19 +72,8 @@ std::optional<std::string> findFolded(const fs::path& folder, const std::string&
 
 } // namespace
 
-// Kept reads are by the program's own paths, which another map takes elsewhere.
-PathMap::Use::Use(const PathMap& map) : previous_(inUse) {
-  inUse = &map;
-  detail::dropKeptReads();
-}
-
-PathMap::Use::~Use() {
-  inUse = previous_;
-  detail::dropKeptReads();
-}
-
 fs::path hostPath(std::string_view winPath) {
-  if (inUse) return inUse->hostPath(winPath);
+  if (const FileContext* context = detail::contextInUse()) return context->paths().hostPath(winPath);
   static const PathMap none;
   return none.hostPath(winPath);
 }
@@ -169,7 +156,7 @@ fs::path PathMap::hostPath(std::string_view winPath) const {
 }
 
 std::string windowsPath(std::string_view path) {
-  if (inUse) return inUse->windowsPath(path);
+  if (const FileContext* context = detail::contextInUse()) return context->paths().windowsPath(path);
   return std::string(path);
 }
 

@@ -12,8 +12,8 @@
 namespace files {
 
 // How a program's Windows paths reach the host: its drive letters and the folders below which
-// names are found regardless of case. The program object owns its map; the file layer's
-// functions go through the map in use.
+// names are found regardless of case. Each program's file context (context.h) holds its map;
+// the file layer's functions go through the map of the context in use.
 class PathMap {
 public:
   PathMap() = default;
@@ -37,29 +37,17 @@ public:
   void addCaseInsensitiveRoot(std::string_view winPath);
   void clearCaseInsensitiveRoots();
 
-  // While a Use lives, the file layer reads and writes through its map; the map in use before
-  // comes back after it.
-  class Use {
-  public:
-    explicit Use(const PathMap& map);
-    ~Use();
-    Use(const Use&) = delete;
-    Use& operator=(const Use&) = delete;
-
-  private:
-    const PathMap* previous_;
-  };
-
 private:
   mutable std::mutex lock_;
   std::array<std::optional<std::filesystem::path>, 26> drives_;
   std::vector<std::vector<std::string>> roots_;   // host folders, split into names
 };
 
-// The path through the map in use; with none, no drive is mapped and names are exact.
+// The path through the map of the context in use; with none, no drive is mapped and names are
+// exact.
 std::filesystem::path hostPath(std::string_view winPath);
-// The Windows path of a path through the map in use (PathMap::windowsPath); with no map in use
-// the path stays as it is.
+// The Windows path of a path through the map of the context in use (PathMap::windowsPath); with
+// no context in use the path stays as it is.
 std::string windowsPath(std::string_view path);
 
 // The folder part of a path, with its final "\" ("C:\a\b.exe" gives "C:\a\"), and the name part.

@@ -8,14 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 #include "platform/files/ansi.h"
+#include "platform/files/context.h"
 #include "platform/files/detail.h"
 #include "platform/files/paths.h"
 
@@ -86,68 +85,57 @@ std::int16_t toInteger(const std::string& text) {
   return static_cast<std::int16_t>(value);
 }
 
-// What KeptReads keeps: the text of each file read, by its path as the program wrote it, and
-// the files open for writing now.
-struct Kept {
-  std::mutex lock;
-  int spans = 0;
-  // UTF-8, shared with the readers that take it: a reading copies nothing.
-  std::map<std::string, std::shared_ptr<const std::string>, std::less<>> texts;
-  std::vector<fs::path> writing;
-};
+} // namespace
 
-Kept& kept() {
-  static Kept k;
-  return k;
-}
+// ---- KeptTexts, KeptReads
 
-std::shared_ptr<const std::string> keptText(std::string_view winPath) {
-  Kept& k = kept();
-  std::lock_guard guard(k.lock);
-  const auto found = k.texts.find(winPath);
-  if (found == k.texts.end()) return nullptr;
+std::shared_ptr<const std::string> detail::KeptTexts::find(std::string_view winPath) {
+  std::lock_guard guard(lock_);
+  const auto found = texts_.find(winPath);
+  if (found == texts_.end()) return nullptr;
   return found->second;
 }
 
-void keepText(std::string_view winPath, const fs::path& host, const std::shared_ptr<const std::string>& text) {
-  Kept& k = kept();
-  std::lock_guard guard(k.lock);
-  if (k.spans == 0 || std::find(k.writing.begin(), k.writing.end(), host) != k.writing.end()) return;
-  k.texts.emplace(std::string(winPath), text);
+void detail::KeptTexts::keep(std::string_view winPath, const fs::path& host,
+                             const std::shared_ptr<const std::string>& text) {
+  std::lock_guard guard(lock_);
+  if (spans_ == 0 || std::find(writing_.begin(), writing_.end(), host) != writing_.end()) return;
+  texts_.emplace(std::string(winPath), text);
 }
 
-void startWriting(const fs::path& host) {
-  Kept& k = kept();
-  std::lock_guard guard(k.lock);
-  k.texts.clear();
-  k.writing.push_back(host);
+void detail::KeptTexts::startWriting(const fs::path& host) {
+  std::lock_guard guard(lock_);
+  texts_.clear();
+  writing_.push_back(host);
 }
 
-void endWriting(const fs::path& host) {
-  Kept& k = kept();
-  std::lock_guard guard(k.lock);
-  k.writing.erase(std::find(k.writing.begin(), k.writing.end(), host));
+void detail::KeptTexts::endWriting(const fs::path& host) {
+  std::lock_guard guard(lock_);
+  writing_.erase(std::find(writing_.begin(), writing_.end(), host));
 }
 
-} // namespace
+void detail::KeptTexts::startSpan() {
+  std::lock_guard guard(lock_);
+  ++spans_;
+}
+
+void detail::KeptTexts::endSpan() {
+  std::lock_guard guard(lock_);
+  if (--spans_ == 0) texts_.clear();
+}
+
+void detail::KeptTexts::drop() {
+  std::lock_guard guard(lock_);
+  texts_.clear();
+}
 
 void detail::dropKeptReads() {
-  Kept& k = kept();
-  std::lock_guard guard(k.lock);
-  k.texts.clear();
+  if (FileContext* context = detail::contextInUse()) context->kept().drop();
 }
 
-KeptReads::KeptReads() {
-  Kept& k = kept();
-  std::lock_guard guard(k.lock);
-  ++k.spans;
-}
+KeptReads::KeptReads(FileContext& context) : context_(context) { context_.kept().startSpan(); }
 
-KeptReads::~KeptReads() {
-  Kept& k = kept();
-  std::lock_guard guard(k.lock);
-  if (--k.spans == 0) k.texts.clear();
-}
+KeptReads::~KeptReads() { context_.kept().endSpan(); }
 
 // ---- TextInput: the whole file is read and closed at once; reading works on the text.
 
@@ -183,9 +171,12 @@ struct TextInput::Impl {
 
 TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_unique<Impl>()) {
   impl_->ends = ends;
-  if (std::shared_ptr<const std::string> text = keptText(winPath)) {
-    impl_->held = std::move(text);
-    return;
+  FileContext* context = detail::contextInUse();
+  if (context) {
+    if (std::shared_ptr<const std::string> text = context->kept().find(winPath)) {
+      impl_->held = std::move(text);
+      return;
+    }
   }
   const fs::path host = hostPath(winPath);
   checkOpenable(host);
@@ -200,7 +191,7 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
   while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) detail::fail(platform::errPathFileAccess, host);
   impl_->held = std::make_shared<const std::string>(fromAnsi(bytes));
-  keepText(winPath, host, impl_->held);
+  if (context) context->kept().keep(winPath, host, impl_->held);
 }
 
 TextInput::~TextInput() = default;
@@ -303,6 +294,7 @@ std::string FailureReason(const std::exception& error) {
 
 struct TextOutput::Impl {
   fs::path host;                              // the file written
+  detail::KeptTexts* kept = nullptr;          // of the context in use when it was opened
   std::unique_ptr<detail::NewFile> owned;     // its new content, unless a FileSet holds it
   detail::NewFile* file = nullptr;
   bool open = false;
@@ -321,8 +313,15 @@ struct TextOutput::Impl {
   void start(detail::NewFile& newFile) {
     file = &newFile;
     host = newFile.target();
-    startWriting(host);
+    if (FileContext* context = detail::contextInUse()) {
+      kept = &context->kept();
+      kept->startWriting(host);
+    }
     open = true;
+  }
+
+  void endWriting() {
+    if (kept) kept->endWriting(host);
   }
 };
 
@@ -337,7 +336,7 @@ TextOutput::TextOutput(std::string_view winPath, Mode mode) : impl_(std::make_un
 TextOutput::TextOutput(detail::NewFile& file) : impl_(std::make_unique<Impl>()) { impl_->start(file); }
 
 TextOutput::~TextOutput() {
-  if (impl_->open) endWriting(impl_->host);
+  if (impl_->open) impl_->endWriting();
 }
 
 void TextOutput::writeLine(std::string_view text) {
@@ -371,7 +370,7 @@ void TextOutput::endRecord() {
 void TextOutput::close() {
   if (!impl_->open) return;
   impl_->open = false;
-  endWriting(impl_->host);
+  impl_->endWriting();
   if (impl_->owned)
     impl_->owned->place();
   else

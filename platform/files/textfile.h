@@ -21,6 +21,7 @@ enum class LineEnds {
   Any,    // CR LF, LF or CR: a file of the user's or the game's, whatever wrote it
 };
 
+class FileContext;
 class FileSet;
 namespace detail {
 class NewFile;
@@ -77,16 +78,19 @@ UserLines ReadUserLines(std::string_view winPath);
 // host path that this file layer names after the description: a box names the program's own.
 std::string FailureReason(const std::exception& error);
 
-// While one lives (they nest), each file read through TextInput is read from the disk once and
-// kept: a creation reads the same data files again and again. Any change made through this file
-// layer drops what was kept, and a file open for writing is never kept, so a read always gives
-// what the disk holds.
+// While one lives (they nest), each file read through TextInput while the context is in use is
+// read from the disk once and kept in the context: a creation reads the same data files again
+// and again. Any change made through this file layer drops what was kept, and a file open for
+// writing is never kept, so a read always gives what the disk holds.
 class KeptReads {
 public:
-  KeptReads();
+  explicit KeptReads(FileContext& context);
   ~KeptReads();
   KeptReads(const KeptReads&) = delete;
   KeptReads& operator=(const KeptReads&) = delete;
+
+private:
+  FileContext& context_;
 };
 
 class TextOutput {

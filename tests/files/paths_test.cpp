@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/error.h"
+#include "platform/files/context.h"
 #include "platform/files/paths.h"
 #include "platform/files/textfile.h"
 #include "tests/support/tempdir.h"
@@ -17,8 +18,9 @@ class Paths : public testing::Test {
 protected:
   TempDir dir;
   // The map these tests set, in use for the file layer as a program's own is.
-  files::PathMap map;
-  files::PathMap::Use use{map};
+  files::FileContext context;
+  files::FileContext::Use use{context};
+  files::PathMap& map = context.paths();
 };
 
 TEST_F(Paths, SeparatorsAndFolders) {
@@ -105,9 +107,9 @@ TEST_F(Paths, HostPathsBackToWindowsPathsThroughTheDriveMapping) {
 TEST_F(Paths, EachMapIsItsOwnAndTheOneInUseBeforeComesBack) {
   map.setDriveMapping('c', dir.path() / "outer");
   {
-    files::PathMap inner;
-    inner.setDriveMapping('c', dir.path() / "inner");
-    files::PathMap::Use innerInUse(inner);
+    files::FileContext inner;
+    inner.paths().setDriveMapping('c', dir.path() / "inner");
+    files::FileContext::Use innerInUse(inner);
     EXPECT_EQ(files::hostPath("C:\\x"), dir.path() / "inner/x");
     EXPECT_EQ(map.hostPath("C:\\x"), dir.path() / "outer/x");
   }

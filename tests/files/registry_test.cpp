@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/files/context.h"
 #include "platform/files/paths.h"
 #include "platform/registry/registry.h"
 #include "tests/support/tempdir.h"
@@ -42,8 +43,9 @@ protected:
     dir.write("user.reg", "WINE REGISTRY Version 2\r\n\r\n[Software\\\\Me] 1\r\n\"v\"=\"user\"\r\n");
   }
   TempDir dir;
-  files::PathMap paths;
-  files::PathMap::Use use{paths};
+  files::FileContext context;
+  files::FileContext::Use use{context};
+  files::PathMap& paths = context.paths();
 };
 
 TEST_F(Registry, ReadsStringValues) {

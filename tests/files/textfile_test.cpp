@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/files/ansi.h"
+#include "platform/files/context.h"
 #include "platform/files/folders.h"
 #include "platform/files/textfile.h"
 #include "tests/support/tempdir.h"
@@ -292,13 +293,15 @@ TEST(TextFiles, OpenErrors) {
 // the file layer shows at the next read, and a file open for writing is read as the disk holds it.
 TEST(KeptReads, ReadOnceButSeeEveryChangeOfTheFileLayer) {
   TempDir dir;
+  files::FileContext context;
+  files::FileContext::Use use{context};
   const std::string a = dir.win() + "a.txt";
   const std::string b = dir.win() + "b.txt";
   auto first = [](const std::string& path) { return TextInput(path).readLine(); };
   dir.write("a.txt", "1\r\n");
   dir.write("b.txt", "x\r\n");
   {
-    files::KeptReads kept;
+    files::KeptReads kept{context};
     EXPECT_EQ(first(a), "1");
     dir.write("a.txt", "2\r\n");   // behind the file layer's back: the kept text stays
     EXPECT_EQ(first(a), "1");
@@ -342,11 +345,36 @@ TEST(KeptReads, ReadOnceButSeeEveryChangeOfTheFileLayer) {
   dir.write("a.txt", "7\r\n");
   EXPECT_EQ(first(a), "7");
   // A missing file is never kept: it is read once it is there.
-  files::KeptReads kept;
+  files::KeptReads kept{context};
   const std::string c = dir.win() + "c.txt";
   EXPECT_EQ(errorOf([&] { first(c); }), platform::errFileNotFound);
   dir.write("c.txt", "8\r\n");
   EXPECT_EQ(first(c), "8");
+}
+
+// Each program keeps its own reads: the same path goes where its own map takes it, and a change
+// made while another program's context was in use shows when the first one comes back.
+TEST(KeptReads, EachContextKeepsItsOwn) {
+  TempDir dir;
+  dir.write("one/f.txt", "1\r\n");
+  dir.write("two/f.txt", "2\r\n");
+  files::FileContext one, two;
+  one.paths().setDriveMapping('c', dir.path() / "one");
+  two.paths().setDriveMapping('c', dir.path() / "two");
+  auto first = [] { return TextInput("C:\\f.txt").readLine(); };
+  files::FileContext::Use useOne{one};
+  files::KeptReads keptOne{one};
+  EXPECT_EQ(first(), "1");
+  {
+    files::FileContext::Use useTwo{two};
+    files::KeptReads keptTwo{two};
+    EXPECT_EQ(first(), "2");
+    TextOutput out(dir.win() + "one\\f.txt");
+    out.writeLine("3");
+    out.close();
+    EXPECT_EQ(first(), "2");
+  }
+  EXPECT_EQ(first(), "3");
 }
 
 } // namespace
