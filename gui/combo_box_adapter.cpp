@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStringList>
@@ -20,10 +21,35 @@ namespace {
 constexpr std::size_t kShortListLength = 200;
 constexpr std::size_t kShortValue = 5;
 
+// A combo box made with the system's measures. Qt answers a style change by building the
+// drop-down list, with its view and model connections, to give it the style's item delegate;
+// most of a window's combos are never dropped down, and Qt builds the list with the delegate
+// of the style in force when it is first needed. A new combo has nothing else that depends on
+// the style yet: no size is known, no edit field, no list.
+class MeasuredComboBox : public QComboBox {
+public:
+  MeasuredComboBox(QWidget* parent, QStyle* measures) : QComboBox(parent) {
+    making_ = true;
+    setStyle(measures);
+    making_ = false;
+  }
+
+protected:
+  void changeEvent(QEvent* event) override {
+    if (making_ && event->type() == QEvent::StyleChange) {
+      QWidget::changeEvent(event);
+      return;
+    }
+    QComboBox::changeEvent(event);
+  }
+
+private:
+  bool making_ = false;
+};
+
 struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
   QComboBox* make(const Wiring& wiring, ui::ComboBox& model, Item&) const override {
-    auto* combo = new QComboBox(wiring.client());
-    combo->setStyle(wiring.measures());
+    auto* combo = new MeasuredComboBox(wiring.client(), wiring.measures());
     combo->setInsertPolicy(QComboBox::NoInsert);
     auto send = wiring.sender(model);
     ui::ComboBox* target = &model;
