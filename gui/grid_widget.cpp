@@ -2,11 +2,49 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QHeaderView>
-#include <QModelIndex>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QWheelEvent>
 
 namespace gui {
+
+// A view over the table's viewport, from its top left corner: its points are the viewport's.
+class GridWidget::FixedCells : public QWidget {
+public:
+  FixedCells(GridWidget* grid, bool top) : QWidget(grid), grid_(grid), top_(top) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+  }
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    grid_->paintFixedCells(painter, event->rect(), top_);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    pressed_ = grid_->shownIndexAt(event->position().toPoint());
+  }
+  // A click on a cell is a press and a release of the left button on the same cell.
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const QModelIndex index = grid_->shownIndexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid() && index == pressed_)
+      emit grid_->cellClicked(index.row(), index.column());
+    pressed_ = QModelIndex();
+  }
+  // The wheel scrolls the grid.
+  void wheelEvent(QWheelEvent* event) override { QCoreApplication::sendEvent(grid_->viewport(), event); }
+
+private:
+  GridWidget* grid_;
+  bool top_;
+  QPersistentModelIndex pressed_;
+};
 
 GridWidget::GridWidget(QWidget* parent, std::function<void(QObject*)> overlayMade)
     : QTableWidget(parent), overlayMade_(std::move(overlayMade)) {
@@ -25,68 +63,23 @@ GridWidget::GridWidget(QWidget* parent, std::function<void(QObject*)> overlayMad
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
-QTableView* GridWidget::makeOverlay() {
-  auto* view = new QTableView(this);
-  view->setModel(model());
-  view->setSelectionModel(selectionModel());
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
-  view->horizontalHeader()->setMinimumSectionSize(1);
-  view->verticalHeader()->setMinimumSectionSize(1);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->setWordWrap(false);
-  view->setFocusPolicy(Qt::NoFocus);
-  view->setFrameStyle(QFrame::NoFrame);
-  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  view->hide();
-  QObject::connect(view, &QTableView::clicked, this, [this](const QModelIndex& index) {
-    if (index.isValid()) emit cellClicked(index.row(), index.column());
-  });
-  if (overlayMade_) overlayMade_(view->viewport());
-  return view;
-}
-
 void GridWidget::makeOverlays() {
   if (!isVisible()) return;
-  if (fixedCols_ > 0 && !left_) {
-    left_ = makeOverlay();
-    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, left_->verticalScrollBar(), &QScrollBar::setValue);
-    QObject::connect(left_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+  for (auto [view, top, needed] : {std::tuple{&left_, false, fixedCols_ > 0}, std::tuple{&top_, true, fixedRows_ > 0}}) {
+    if (!needed || *view) continue;
+    *view = new FixedCells(this, top);
+    QScrollBar* scrolls = top ? horizontalScrollBar() : verticalScrollBar();
+    QObject::connect(scrolls, &QScrollBar::valueChanged, *view, qOverload<>(&QWidget::update));
+    if (overlayMade_) overlayMade_(*view);
   }
-  if (fixedRows_ > 0 && !top_) {
-    top_ = makeOverlay();
-    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, top_->horizontalScrollBar(), &QScrollBar::setValue);
-    QObject::connect(top_->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(), &QScrollBar::setValue);
-  }
-  if (fixedRows_ > 0 && fixedCols_ > 0 && !corner_) corner_ = makeOverlay();
+  // The corner belongs to the fixed rows' view.
+  if (top_) top_->raise();
 }
 
 void GridWidget::setFixed(int rows, int cols) {
   fixedRows_ = rows;
   fixedCols_ = cols;
   makeOverlays();
-  fitOverlays();
-}
-
-// The views show the table's columns and rows at the table's sizes, each only its own part.
-void GridWidget::fitOverlays() {
-  for (QTableView* view : {left_, top_, corner_}) {
-    if (!view) continue;
-    bool leftPart = view != top_, topPart = view != left_;
-    for (int c = 0; c < columnCount(); ++c) {
-      view->setColumnHidden(c, isColumnHidden(c) || (leftPart && c >= fixedCols_));
-      if (!isColumnHidden(c)) view->setColumnWidth(c, columnWidth(c));
-    }
-    for (int r = 0; r < rowCount(); ++r) {
-      view->setRowHidden(r, isRowHidden(r) || (topPart && r >= fixedRows_));
-      if (!isRowHidden(r)) view->setRowHeight(r, rowHeight(r));
-    }
-  }
-  if (top_) top_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-  if (left_) left_->verticalScrollBar()->setValue(verticalScrollBar()->value());
   place();
 }
 
@@ -98,7 +91,7 @@ void GridWidget::resizeEvent(QResizeEvent* event) {
 void GridWidget::showEvent(QShowEvent* event) {
   QTableWidget::showEvent(event);
   makeOverlays();
-  fitOverlays();
+  place();
 }
 
 void GridWidget::updateGeometries() {
@@ -106,29 +99,87 @@ void GridWidget::updateGeometries() {
   place();
 }
 
+void GridWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+  QTableWidget::dataChanged(topLeft, bottomRight, roles);
+  for (QWidget* view : {static_cast<QWidget*>(left_), static_cast<QWidget*>(top_)})
+    if (view) view->update();
+}
+
 void GridWidget::place() {
-  if (!left_ && !top_ && !corner_) return;
-  QRect area = viewport()->geometry();
+  if (!left_ && !top_) return;
+  const QRect area = viewport()->geometry();
   int width = 0, height = 0;
   for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
     if (!isColumnHidden(c)) width += columnWidth(c);
   for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
     if (!isRowHidden(r)) height += rowHeight(r);
-  width = std::min(width, area.width());
-  height = std::min(height, area.height());
+  fixedWidth_ = std::min(width, area.width());
+  fixedHeight_ = std::min(height, area.height());
   if (left_) {
-    left_->setGeometry(area.x(), area.y(), width, area.height());
-    left_->setVisible(width > 0);
+    left_->setGeometry(area.x(), area.y(), fixedWidth_, area.height());
+    left_->setVisible(fixedCols_ > 0 && fixedWidth_ > 0);
+    left_->update();
   }
   if (top_) {
-    top_->setGeometry(area.x(), area.y(), area.width(), height);
-    top_->setVisible(height > 0);
+    top_->setGeometry(area.x(), area.y(), area.width(), fixedHeight_);
+    top_->setVisible(fixedRows_ > 0 && fixedHeight_ > 0);
+    top_->update();
   }
-  if (corner_) {
-    corner_->setGeometry(area.x(), area.y(), width, height);
-    corner_->setVisible(width > 0 && height > 0);
-    corner_->raise();
+}
+
+QRect GridWidget::shownCellRect(int row, int col) const {
+  const int x = columnViewportPosition(col) + (col < fixedCols_ ? horizontalOffset() : 0);
+  const int y = rowViewportPosition(row) + (row < fixedRows_ ? verticalOffset() : 0);
+  return QRect(x, y, columnWidth(col), rowHeight(row));
+}
+
+QModelIndex GridWidget::shownIndexAt(QPoint point) const {
+  const int row = point.y() < fixedHeight_ ? rowAt(point.y() - verticalOffset()) : rowAt(point.y());
+  const int col = point.x() < fixedWidth_ ? columnAt(point.x() - horizontalOffset()) : columnAt(point.x());
+  return row < 0 || col < 0 ? QModelIndex() : model()->index(row, col);
+}
+
+void GridWidget::paintFixedCells(QPainter& painter, const QRect& exposed, bool top) {
+  painter.fillRect(exposed, viewport()->palette().brush(viewport()->backgroundRole()));
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  // The scrolled cells first: the fixed ones lie over them.
+  for (bool fixed : {false, true}) {
+    if (top) {
+      for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+          if ((c < fixedCols_) == fixed && shownCellRect(r, c).intersects(exposed)) paintCell(painter, option, r, c);
+    } else {
+      for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
+          if ((r < fixedRows_) == fixed && shownCellRect(r, c).intersects(exposed)) paintCell(painter, option, r, c);
+    }
   }
+}
+
+// A cell as the table paints it: its panel, its item and its grid lines.
+void GridWidget::paintCell(QPainter& painter, const QStyleOptionViewItem& option, int row, int col) {
+  if (isRowHidden(row) || isColumnHidden(col)) return;
+  const QRect cell = shownCellRect(row, col);
+  const int line = showGrid() ? 1 : 0;
+  const QModelIndex index = model()->index(row, col);
+  QStyleOptionViewItem cellOption = option;
+  cellOption.rect = cell.adjusted(0, 0, -line, -line);
+  if (selectionModel()->isSelected(index)) cellOption.state |= QStyle::State_Selected;
+  if (cellOption.state & QStyle::State_Enabled) {
+    const bool enabled = model()->flags(index) & Qt::ItemIsEnabled;
+    if (!enabled) cellOption.state &= ~QStyle::State_Enabled;
+    cellOption.palette.setCurrentColorGroup(enabled ? QPalette::Normal : QPalette::Disabled);
+  }
+  style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cellOption, &painter, this);
+  itemDelegateForIndex(index)->paint(&painter, cellOption, index);
+  if (!line) return;
+  const QColor lineColour = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  const QPen old = painter.pen();
+  painter.setPen(QPen(lineColour, 1, gridStyle()));
+  painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
+  painter.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
+  painter.setPen(old);
 }
 
 } // namespace gui
