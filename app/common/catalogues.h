@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -47,16 +48,30 @@ public:
   bool more() const { return in_.more(); }
   Typed next() {
     const FieldOrder<Typed>& fields = Typed::Fields();
-    Record read = in_.next(static_cast<int>(fields.size()));
+    const RecordFields& read = in_.nextFields(static_cast<int>(fields.size()));
     Typed record;
     record.place = {in_.path(), in_.record()};
-    for (std::size_t i = 0; i < fields.size(); ++i) record.*fields[i] = std::move(read[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i) record.*fields[i] = read[i];
     return record;
   }
+  // Reads the next record, checked as next() checks it, without building it: a reader that
+  // passes over many records looks at their fields with field().
+  void step() { read_ = &in_.nextFields(static_cast<int>(Typed::Fields().size())); }
+  // A field of the record step() read last, as a view into the file's text, valid until the
+  // next read.
+  std::string_view field(std::string Typed::*member) const {
+    const FieldOrder<Typed>& fields = Typed::Fields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      if (fields[i] == member) return (*read_)[i];
+    return {};
+  }
+  // The number of the record read last, counted from 1.
+  int record() const { return in_.record(); }
   const std::string& path() const { return in_.path(); }
 
 private:
   RecordReader in_;
+  const RecordFields* read_ = nullptr;
 };
 
 template <class Typed>

@@ -33,19 +33,23 @@ RecordReader::RecordReader(std::string path, files::TextInput& in, int recordsBe
     : path_(std::move(path)), in_(in), record_(recordsBefore) {}
 
 Record RecordReader::next(int fields) {
+  const RecordFields& read = nextFields(fields);
+  return Record(read.begin(), read.end());
+}
+
+const RecordFields& RecordReader::nextFields(int fields) {
   ++record_;
-  Record record;
-  record.reserve(static_cast<std::size_t>(fields));
+  fields_.clear();
   auto name = [](int f) { return "field " + std::to_string(f); };
   for (int f = 1; f <= fields; ++f) {
     if (in_.atEnd() || (f > 1 && in_.fieldEndedLine()))
       damaged(name(f), "the record ends before its " + std::to_string(fields) + " fields.");
-    record.push_back(in_.readText());
-    if (HoldsUnreadableBytes(record.back())) damaged(name(f), "it holds a control character or an undefined byte.");
+    fields_.push_back(in_.readField());
+    if (HoldsUnreadableBytes(fields_.back())) damaged(name(f), "it holds a control character or an undefined byte.");
   }
   if (!in_.fieldEndedLine())
     damaged("field " + std::to_string(fields + 1), "the record has more than " + std::to_string(fields) + " fields.");
-  return record;
+  return fields_;
 }
 
 std::int16_t RecordReader::whole(const Record& record, std::size_t index, const std::string& field) const {
@@ -60,9 +64,10 @@ void RecordReader::damaged(const std::string& field, const std::string& why) con
   throw DamagedData(path_, record_, field, why);
 }
 
-bool HoldsUnreadableBytes(const std::string& text) {
+bool HoldsUnreadableBytes(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7F) continue;
     if (c < 0x20 || c == 0x7F) return true;
     // U+0080 to U+009F: the bytes that Windows-1252 leaves undefined keep these codes.
     if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) return true;

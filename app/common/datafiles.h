@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/common/program.h"
@@ -30,6 +31,8 @@ private:
 };
 
 using Record = std::vector<std::string>;
+// A record's fields as views into its file's text.
+using RecordFields = std::vector<std::string_view>;
 
 // A record file read a record at a time. Each record must hold exactly its count of fields on
 // its own line, and no field may hold a control character or a byte that Windows-1252 leaves
@@ -42,6 +45,9 @@ public:
   RecordReader(std::string path, files::TextInput& in, int recordsBefore);
   bool more() const { return in_.moreRecords(); }
   Record next(int fields);
+  // The same record as views into the file's text, valid until the next read: a reader that
+  // looks at a few fields of many records copies none of them.
+  const RecordFields& nextFields(int fields);
   int record() const { return record_; }
   const std::string& path() const { return path_; }
   // The record's field at index as a whole number (within 16 bits); anything else is damage.
@@ -53,10 +59,11 @@ private:
   std::unique_ptr<files::TextInput> own_;
   files::TextInput& in_;
   int record_ = 0;
+  RecordFields fields_;
 };
 
 // Whether text holds a control character or a code that Windows-1252 leaves undefined.
-bool HoldsUnreadableBytes(const std::string& text);
+bool HoldsUnreadableBytes(std::string_view text);
 // Throws DamagedData when a value read from file (a line of a text table) cannot go into a
 // mission.
 void CheckMissionValue(const std::string& file, int record, const std::string& field, const std::string& value);

@@ -128,18 +128,19 @@ const char* const kCloneLists[] = {"",        "",  "X spacings", "Y spacings", "
 // after its end record, which the mission writer's unit lookup reaches: a flight keeps one of
 // them (the built-in flights give both sides the player's). All of `wanted` when the catalogue
 // cannot be read or names no unit, which its own readers report.
-std::set<std::string> knownUnits(Program& program, const std::set<std::string>& wanted) {
-  std::set<std::string> found;
+std::set<std::string, std::less<>> knownUnits(Program& program, const std::set<std::string, std::less<>>& wanted) {
+  std::set<std::string, std::less<>> found;
   bool any = false;
   const bool read = TrappedWith(
       [&] {
         RegimentReader in(program);
         while (in.more()) {
-          const RegimentRecord record = in.next();
-          for (const std::string* name : {&record.redName, &record.blueName}) {
-            if (*name == kEndOfUnits) continue;
+          in.step();
+          for (auto side : {&RegimentRecord::redName, &RegimentRecord::blueName}) {
+            const std::string_view name = in.field(side);
+            if (name == kEndOfUnits) continue;
             any = true;
-            if (wanted.count(*name) > 0) found.insert(*name);
+            if (const auto unit = wanted.find(name); unit != wanted.end()) found.insert(*unit);
           }
         }
       },
@@ -304,7 +305,7 @@ private:
   void flightCell(int r, int c) {
     frmFlight& editor = program_.form<frmFlight>();
     if (!units_) {
-      std::set<std::string> wanted;
+      std::set<std::string, std::less<>> wanted;
       for (int row = 1; row <= kGridFlights; ++row) wanted.insert(lines_[FlightCellLine(row, kGridUnit) - 1]);
       units_ = knownUnits(program_, wanted);
     }
@@ -371,7 +372,7 @@ private:
   const std::vector<std::string>& lines_;
   int row_ = 0;   // the row of the grid line being checked
   // The units of the set-up's flights that the regiments catalogue holds, read once.
-  std::optional<std::set<std::string>> units_;
+  std::optional<std::set<std::string, std::less<>>> units_;
   // Each aircraft's loadouts by its name; none when its catalogues could not be read.
   std::map<std::string, std::optional<std::set<std::string>>> loadouts_;
 };

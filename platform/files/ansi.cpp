@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace files {
 namespace {
@@ -90,15 +91,31 @@ namespace {
 // The length of the run of ASCII bytes at s[i], which both encodings write alike.
 std::size_t asciiRun(std::string_view s, std::size_t i) {
   std::size_t j = i;
+  // Eight bytes at a time while none has its high bit set.
+  for (std::uint64_t word = 0; j + sizeof word <= s.size(); j += sizeof word) {
+    std::memcpy(&word, s.data() + j, sizeof word);
+    if (word & 0x8080808080808080ULL) break;
+  }
   while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80) ++j;
   return j - i;
 }
 
+// The length of a character in UTF-8.
+std::size_t utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
 } // namespace
 
 std::string fromAnsi(std::string_view bytes) {
+  // Sized first, so that a long text is not copied as it grows.
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t run = asciiRun(bytes, i);
+    size += run;
+    i += run;
+    if (i < bytes.size()) size += utf8Length(codeOf(static_cast<unsigned char>(bytes[i++])));
+  }
   std::string out;
-  out.reserve(bytes.size());
+  out.reserve(size);
   for (std::size_t i = 0; i < bytes.size();) {
     const std::size_t run = asciiRun(bytes, i);
     out.append(bytes, i, run);

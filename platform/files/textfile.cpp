@@ -164,8 +164,10 @@ struct TextInput::Impl {
   }
 
   std::size_t fieldEnd(std::size_t from) const {
-    const auto end = text().find_first_of(",\r", from);
-    return end == std::string::npos ? text().size() : end;
+    const std::string& t = text();
+    std::size_t end = from;
+    while (end < t.size() && t[end] != ',' && t[end] != '\r') ++end;
+    return end;
   }
 };
 
@@ -187,6 +189,11 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
     detail::fail(present ? platform::errPermissionDenied : platform::errFileNotFound, host);
   }
   std::string bytes;
+  // Sized to the file, so that its text is not copied as it grows; a file that grows meanwhile
+  // is read to its end all the same.
+  std::error_code sizeError;
+  const std::uintmax_t size = fs::file_size(host, sizeError);
+  if (!sizeError) bytes.reserve(static_cast<std::size_t>(size));
   char block[16384];
   while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) detail::fail(platform::errPathFileAccess, host);
@@ -246,27 +253,31 @@ std::string TextInput::readAll() {
   return rest;
 }
 
-std::string TextInput::readText() {
+std::string TextInput::readText() { return std::string(readField()); }
+
+std::string_view TextInput::readField() {
   Impl& f = *impl_;
   if (!f.open) notOpen();
+  const std::string_view text = f.text();
   while (!f.atEnd() && (f.at() == ' ' || f.at() == '\t')) ++f.pos;
   if (f.atEnd())
     throw RuntimeError(platform::errPastEndOfFile, detail::describe(platform::errPastEndOfFile));
-  std::string value;
+  std::string_view value;
   if (f.at() == '"') {
-    const auto close = f.text().find('"', f.pos + 1);
-    if (close == std::string::npos) {
-      value = f.text().substr(f.pos + 1);
-      f.pos = f.text().size();
+    const auto close = text.find('"', f.pos + 1);
+    if (close == std::string_view::npos) {
+      value = text.substr(f.pos + 1);
+      f.pos = text.size();
       f.fieldEndedLine = true;
       return value;
     }
-    value = f.text().substr(f.pos + 1, close - f.pos - 1);
+    value = text.substr(f.pos + 1, close - f.pos - 1);
     f.pos = f.fieldEnd(close + 1);   // what follows the closing quote is skipped
   } else {
     const auto end = f.fieldEnd(f.pos);
-    value = f.text().substr(f.pos, end - f.pos);
-    value.erase(value.find_last_not_of(' ') + 1);
+    value = text.substr(f.pos, end - f.pos);
+    const auto last = value.find_last_not_of(' ');
+    value = value.substr(0, last == std::string_view::npos ? 0 : last + 1);
     f.pos = end;
   }
   f.fieldEndedLine = f.atEnd() || f.at() == '\r';

@@ -54,6 +54,8 @@ public:
   // any other field runs to the next comma or line end, without trailing blanks. A line end
   // ends a field, so a short line lets reading go on on the next line. Past the end: error 62.
   std::string readText();
+  // The same field as a view into the file's text: valid while this input is open, and no copy.
+  std::string_view readField();
   std::int16_t readInteger();       // text that is not a number reads as 0; error 6 on overflow
   // Whether the field read last ended its line (or the file): a reader that needs whole
   // records can tell a short or long record from a good one.

@@ -141,6 +141,19 @@ TEST(TextInputRecords, ReadFieldsByTheRecordRules) {
     dir.write("r.ini", c.bytes);
     TextInput in(dir.win() + "r.ini");
     EXPECT_EQ(readFields(in, c.kinds), c.fields);
+    // The same fields as views, which stay what they were while reading goes on.
+    TextInput again(dir.win() + "r.ini");
+    std::vector<std::string_view> views;
+    for (char k : c.kinds) {
+      if (k == 'T') {
+        views.push_back(again.readField());
+      } else {
+        again.readInteger();
+        views.emplace_back();
+      }
+    }
+    for (std::size_t i = 0; i < views.size(); ++i)
+      if (c.kinds[i] == 'T') EXPECT_EQ(views[i], c.fields[i]) << "field " << i + 1;
   }
 }
 

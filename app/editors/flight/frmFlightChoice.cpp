@@ -18,7 +18,10 @@ void frmFlight::LoadAircraftList() {
       [&] {
         // A damaged record ends the list; the aircraft before it stay.
         AircraftReader in(program_);
-        while (in.more()) cmbAircraft.AddItem(in.next().name);
+        while (in.more()) {
+          in.step();
+          cmbAircraft.AddItem(std::string(in.field(&AircraftRecord::name)));
+        }
       },
       [&](const std::exception& error) {
         ReportDataFailure(program_, CatalogueFile<AircraftRecord>(program_), error);
@@ -32,9 +35,13 @@ void frmFlight::ReadAircraftRecord(int position, std::int16_t& defaultRed, std::
   AircraftRecord aircraft;
   {
     AircraftReader in(program_);
+    // The records before it are only passed over.
     for (int record = 0; record <= position; ++record) {
       if (!in.more()) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
-      aircraft = in.next();
+      if (record < position)
+        in.step();
+      else
+        aircraft = in.next();
     }
   }
   // No aircraft chosen: no loadouts, and no default unit.
@@ -100,13 +107,14 @@ void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue)
           failing = regiments;
 
           // Each side's list ends at its end record.
-          std::string name;
+          std::string_view name;
           do {
             if (!in.more())
               throw DamagedData(regiments, 0, "",
                                 "the unit list has no end record \"" + std::string(kEndOfUnits) + "\".");
-            name = in.next().name(side == Side::Red);
-            cmbRegiment.AddItem(name);
+            in.step();
+            name = in.field(side == Side::Red ? &RegimentRecord::redName : &RegimentRecord::blueName);
+            cmbRegiment.AddItem(std::string(name));
           } while (name != kEndOfUnits);
           cmbRegiment.RemoveItem(cmbRegiment.ListCount() - 1);
 

@@ -96,9 +96,10 @@ void getCloneVar(Program& program) {
         RegimentReader in(program);
         long long n = 0;
         while (in.more()) {
-          const RegimentRecord record = in.next();
+          in.step();
           ++n;
-          if (record.redName == kEndOfUnits || record.blueName == kEndOfUnits) break;
+          if (in.field(&RegimentRecord::redName) == kEndOfUnits || in.field(&RegimentRecord::blueName) == kEndOfUnits)
+            break;
         }
         // 10 x round(0.8 x round(n / 4 - 1)), worked out wide; the limit itself is 16-bit.
         const long long limit = 10 * roundHalfEven(8 * roundHalfEven(n - 4, 4), 10);

@@ -1,0 +1,88 @@
+// The catalogue readers on small catalogues: a reader that passes over records (step) sees the
+// fields and meets the damage that one that builds every record (next) does.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/common/catalogues.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+struct Read {
+  std::vector<std::vector<std::string>> records;   // the red and blue names and codes of each
+  std::optional<std::string> damage;               // the box's text of the damage met, if any
+};
+
+// Reads the catalogue to its end, building each record or passing over it.
+Read readUnits(app::Program& program, bool build) {
+  Read read;
+  try {
+    app::RegimentReader in(program);
+    while (in.more()) {
+      if (build) {
+        const app::RegimentRecord r = in.next();
+        read.records.push_back({r.redName, r.redCode, r.blueName, r.blueCode, r.redCountry, r.blueCountry});
+        continue;
+      }
+      in.step();
+      std::vector<std::string> fields;
+      for (auto member : {&app::RegimentRecord::redName, &app::RegimentRecord::redCode, &app::RegimentRecord::blueName,
+                          &app::RegimentRecord::blueCode, &app::RegimentRecord::redCountry,
+                          &app::RegimentRecord::blueCountry})
+        fields.emplace_back(in.field(member));
+      read.records.push_back(fields);
+    }
+  } catch (const app::DamagedData& error) {
+    read.damage = error.what();
+  }
+  return read;
+}
+
+TEST(CatalogueReader, PassingOverRecordsReadsAndChecksThemAsBuildingThemDoes) {
+  const char* const cases[] = {
+      "\"Red one\",\"AAA\",\"Blue one\",\"BBB\",\"ru\",\"de\"\r\n"
+      " \"Red, two\" ,CCC  ,\"Blue two\",\"\",\"ru\",\"de\"\r\n"
+      "\"0\",\"0\",\"0\",\"0\",\"0\",\"0\"\r\n\r\n",
+      // short, long, and an unreadable byte in the second record
+      "\"Red one\",\"AAA\",\"Blue one\",\"BBB\",\"ru\",\"de\"\r\n\"Red two\",\"CCC\",\"Blue two\",\"DDD\",\"ru\"\r\n",
+      "\"Red one\",\"AAA\",\"Blue one\",\"BBB\",\"ru\",\"de\"\r\n\"R\",\"C\",\"B\",\"D\",\"ru\",\"de\",\"x\"\r\n",
+      "\"Red one\",\"AAA\",\"Blue one\",\"BBB\",\"ru\",\"de\"\r\n\"R\",\"C\",\"B\x81\",\"D\",\"ru\",\"de\"\r\n",
+      // names in Windows-1252 come out in UTF-8 either way
+      "\"[Fr] Escadrille \xE9\",\"E\",\"[De] J\xE4ger\",\"J\",\"fr\",\"de\"\r\n",
+  };
+  testing_support::ProgramFixture fx;
+  fx.setFolders();
+  for (const char* bytes : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+    std::ofstream(testing_support::ProgramFixture::hostOf(fx.dataFolder + app::RegimentRecord::kFile),
+                  std::ios::binary | std::ios::trunc)
+        << bytes;
+    const Read built = readUnits(fx.program(), true);
+    const Read passed = readUnits(fx.program(), false);
+    EXPECT_EQ(passed.records, built.records);
+    EXPECT_EQ(passed.damage, built.damage);
+  }
+  // The cases show what they are meant to: fields as written, and the damage named.
+  std::ofstream(testing_support::ProgramFixture::hostOf(fx.dataFolder + app::RegimentRecord::kFile),
+                std::ios::binary | std::ios::trunc)
+      << cases[0];
+  EXPECT_EQ(readUnits(fx.program(), false).records.at(1),
+            (std::vector<std::string>{"Red, two", "CCC", "Blue two", "", "ru", "de"}));
+  std::ofstream(testing_support::ProgramFixture::hostOf(fx.dataFolder + app::RegimentRecord::kFile),
+                std::ios::binary | std::ios::trunc)
+      << cases[3];
+  EXPECT_EQ(readUnits(fx.program(), false).damage,
+            "The data file '" + fx.dataFolder +
+                "fd_Regiments.ini' is damaged: record 2, field 'field 3': it holds a control character or an "
+                "undefined byte.");
+  std::ofstream(testing_support::ProgramFixture::hostOf(fx.dataFolder + app::RegimentRecord::kFile),
+                std::ios::binary | std::ios::trunc)
+      << cases[4];
+  EXPECT_EQ(readUnits(fx.program(), false).records.at(0).at(2), "[De] J\xC3\xA4ger");
+}
+
+} // namespace
