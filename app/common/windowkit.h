@@ -103,14 +103,7 @@ inline void AddItems(ui::ListControl& list, std::initializer_list<const char*> i
 
 // The numbers from, from + step, ... up to to; twoDigits writes 0-9 as "00"-"09".
 inline void AddNumbers(ui::ListControl& list, int from, int to, int step, bool twoDigits = false) {
-  std::vector<std::string> numbers;
-  if (to >= from) numbers.reserve(static_cast<std::size_t>((to - from) / step + 1));
-  for (int n = from; n <= to; n += step) {
-    std::string text = std::to_string(n);
-    if (twoDigits && text.size() < 2) text = "0" + text;
-    numbers.push_back(std::move(text));
-  }
-  list.AddItems(std::move(numbers));
+  list.AddNumbers(from, to, step, twoDigits);
 }
 
 // ---- Option panels

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <iterator>
 #include <utility>
@@ -106,20 +107,47 @@ void OptionButton::userClick() {
 }
 
 // ---- ListControl
+std::string ListControl::NumberRun::text(int index) const {
+  std::string text = std::to_string(from + index * step);
+  if (twoDigits && text.size() < 2) text.insert(0, "0");
+  return text;
+}
+
+int ListControl::NumberRun::find(const std::string& text) const {
+  long number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return -1;
+  if (number < from || (number - from) % step != 0 || (number - from) / step >= count) return -1;
+  const int index = static_cast<int>((number - from) / step);
+  return this->text(index) == text ? index : -1;
+}
+
+std::vector<std::string>& ListControl::texts() const {
+  if (run_) {
+    std::vector<std::string> written;
+    written.reserve(static_cast<std::size_t>(run_->count));
+    for (int i = 0; i < run_->count; ++i) written.push_back(run_->text(i));
+    items_ = std::move(written);
+    run_.reset();
+  }
+  return items_;
+}
+
 void ListControl::AddItem(const std::string& item, int index) {
   int count = ListCount();
   if (index < -1 || index > count) invalidCall();
+  std::vector<std::string>& items = texts();
   if (index == -1) {
     if (sorted_) {
-      auto pos = std::upper_bound(items_.begin(), items_.end(), item,
+      auto pos = std::upper_bound(items.begin(), items.end(), item,
                                   [](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
-      index = static_cast<int>(pos - items_.begin());
+      index = static_cast<int>(pos - items.begin());
     } else {
       index = count;
     }
   }
-  items_.insert(items_.begin() + index, item);
-  itemData_.insert(itemData_.begin() + index, 0);
+  items.insert(items.begin() + index, item);
+  if (index < static_cast<int>(itemData_.size())) itemData_.insert(itemData_.begin() + index, 0);
   if (listIndex_ >= index) ++listIndex_;
   newIndex_ = index;
   changed();
@@ -132,17 +160,35 @@ void ListControl::AddItems(std::vector<std::string> items) {
     return;
   }
   // At the end: the selection stays on its item.
-  if (items_.empty()) items_ = std::move(items);
-  else items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-  itemData_.resize(items_.size(), 0);
+  std::vector<std::string>& texts = this->texts();
+  if (texts.empty()) texts = std::move(items);
+  else texts.insert(texts.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+  newIndex_ = ListCount() - 1;
+  changed();
+}
+
+void ListControl::AddNumbers(int from, int to, int step, bool twoDigits) {
+  if (to < from) return;
+  const NumberRun run{from, step, (to - from) / step + 1, twoDigits};
+  if (sorted_ || ListCount() > 0) {
+    std::vector<std::string> numbers;
+    numbers.reserve(static_cast<std::size_t>(run.count));
+    for (int i = 0; i < run.count; ++i) numbers.push_back(run.text(i));
+    AddItems(std::move(numbers));
+    return;
+  }
+  // An empty list: nothing was selected, so the selection stays as it is.
+  items_.clear();
+  run_ = run;
   newIndex_ = ListCount() - 1;
   changed();
 }
 
 void ListControl::RemoveItem(int index) {
   if (index < 0 || index >= ListCount()) invalidCall();
-  items_.erase(items_.begin() + index);
-  itemData_.erase(itemData_.begin() + index);
+  std::vector<std::string>& items = texts();
+  items.erase(items.begin() + index);
+  if (index < static_cast<int>(itemData_.size())) itemData_.erase(itemData_.begin() + index);
   if (listIndex_ == index) {
     listIndex_ = -1;
     selectionChanged();
@@ -154,6 +200,7 @@ void ListControl::RemoveItem(int index) {
 
 void ListControl::Clear() {
   items_.clear();
+  run_.reset();
   itemData_.clear();
   listIndex_ = -1;
   newIndex_ = -1;
@@ -163,23 +210,27 @@ void ListControl::Clear() {
 
 std::string ListControl::List(int index) const {
   if (index < 0 || index >= ListCount()) return "";
-  return items_[index];
+  return run_ ? run_->text(index) : items_[index];
 }
 
 void ListControl::setList(int index, const std::string& item) {
   if (index < 0 || index >= ListCount()) invalidIndex();
-  items_[index] = item;
+  texts()[index] = item;
   if (index == listIndex_) selectionChanged();
   changed();
 }
 
 long ListControl::ItemData(int index) const {
   if (index < 0 || index >= ListCount()) invalidIndex();
-  return itemData_[index];
+  return index < static_cast<int>(itemData_.size()) ? itemData_[index] : 0;
 }
 
 void ListControl::setItemData(int index, long value) {
   if (index < 0 || index >= ListCount()) invalidIndex();
+  if (index >= static_cast<int>(itemData_.size())) {
+    if (value == 0) return;
+    itemData_.resize(static_cast<std::size_t>(index) + 1, 0);
+  }
   itemData_[index] = value;
 }
 
@@ -193,6 +244,7 @@ void ListControl::setListIndex(int index) {
 }
 
 int ListControl::FindExact(const std::string& text) const {
+  if (run_) return run_->find(text);
   for (int i = 0; i < ListCount(); ++i)
     if (items_[i] == text) return i;
   return -1;
@@ -200,6 +252,8 @@ int ListControl::FindExact(const std::string& text) const {
 
 int ListControl::FindNoCase(const std::string& text) const {
   std::string wanted = lower(text);
+  // Numbers have no case.
+  if (run_) return run_->find(wanted);
   for (int i = 0; i < ListCount(); ++i)
     if (lower(items_[i]) == wanted) return i;
   return -1;
@@ -237,7 +291,7 @@ void ComboBox::userEdit(const std::string& text) {
 }
 
 void ComboBox::selectionChanged() {
-  if (style_ != DropDownList && listIndex_ >= 0) editText_ = items_[listIndex_];
+  if (style_ != DropDownList && listIndex_ >= 0) editText_ = List(listIndex_);
 }
 
 // ---- ListBox
@@ -254,7 +308,7 @@ void ListBox::setSelected(int index, bool selected) {
     else if (index == listIndex_) setListIndex(-1);
     return;
   }
-  selected_.resize(items_.size(), false);
+  selected_.resize(static_cast<std::size_t>(ListCount()), false);
   if (selected_[index] == selected) return;
   selected_[index] = selected;
   changed();

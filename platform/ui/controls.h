@@ -9,6 +9,7 @@
 // end in the same handlers as code does.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,9 +99,13 @@ public:
   void AddItem(const std::string& item, int index = -1);   // error 5 for a bad index
   // The items added as AddItem adds each, in their order; long lists fill in one step.
   void AddItems(std::vector<std::string> items);
+  // The numbers from, from + step, ... up to to (step above 0), added as AddItems adds their
+  // texts; twoDigits writes 0 to 9 as "00" to "09". In an empty unsorted list they are held as
+  // that run, not as texts, until a caller needs the texts: a long list of numbers costs little.
+  void AddNumbers(int from, int to, int step, bool twoDigits = false);
   void RemoveItem(int index);                               // error 5 for a bad index
   void Clear();                                             // no selection afterwards, no Click
-  int ListCount() const { return static_cast<int>(items_.size()); }
+  int ListCount() const { return run_ ? run_->count : static_cast<int>(items_.size()); }
   std::string List(int index) const;                        // "" outside the list
   void setList(int index, const std::string& item);         // error 381 outside the list
   long ItemData(int index) const;
@@ -117,7 +122,7 @@ public:
   // The same regardless of case, as the system's exact search does.
   int FindNoCase(const std::string& text) const;
 
-  const std::vector<std::string>& Items() const { return items_; }
+  const std::vector<std::string>& Items() const { return texts(); }
 
   void userSelect(int index);
 
@@ -127,11 +132,25 @@ public:
 protected:
   virtual void selectionChanged() {}
 
-  std::vector<std::string> items_;
-  std::vector<long> itemData_;
+  // The items' texts, a run of numbers written out first.
+  std::vector<std::string>& texts() const;
+
   int listIndex_ = -1;
   int newIndex_ = -1;
   bool sorted_ = false;
+
+private:
+  struct NumberRun {
+    int from = 0;
+    int step = 1;
+    int count = 0;
+    bool twoDigits = false;
+    std::string text(int index) const;
+    int find(const std::string& text) const;   // -1 when no number of the run is written so
+  };
+  mutable std::vector<std::string> items_;   // empty while the items are a run
+  mutable std::optional<NumberRun> run_;
+  std::vector<long> itemData_;               // the data of the first items; the others' is 0
 };
 
 class ComboBox : public ListControl {

@@ -228,6 +228,83 @@ TEST(Controls, ItemsAddedTogetherAreItemsAddedOneByOne) {
   }
 }
 
+// A run of numbers, which a list holds as the run until its texts are needed, answers every
+// question as the same numbers added one by one do, before and after it is changed.
+TEST(Controls, NumbersAddedAsARunAreNumbersAddedOneByOne) {
+  struct Case {
+    const char* what;
+    bool sorted;
+    std::vector<std::string> before;
+    int from, to, step;
+    bool twoDigits;
+  };
+  const Case cases[] = {
+      {"spacings", false, {}, -14990, 15005, 5, false},
+      {"minutes", false, {}, 0, 59, 1, true},
+      {"a run that ends before its last step", false, {}, 10, 995, 10, false},
+      {"after other items", false, {"Kuban"}, 1, 12, 1, false},
+      {"into a sorted list", true, {}, 1, 12, 1, false},
+      {"nothing", false, {}, 5, 4, 1, false},
+  };
+  const std::vector<std::string> sought = {"-14990", "15005", "15010", "-14995", "-3", "0", "00", "07", "7", "-0",
+                                           "10", "990", "995", "+5", "5 ", "1e3", "abc", "", "99999999999999999999"};
+  // What a caller can see of a list.
+  auto seen = [&](const ui::ComboBox& list) {
+    std::vector<std::string> out = {std::to_string(list.ListCount()), std::to_string(list.NewIndex()),
+                                    std::to_string(list.ListIndex()), list.Text(), list.List(-1),
+                                    list.List(list.ListCount())};
+    for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i) + "/" + std::to_string(list.ItemData(i)));
+    for (const std::string& text : sought)
+      out.push_back(text + ":" + std::to_string(list.FindExact(text)) + "," + std::to_string(list.FindNoCase(text)));
+    return out;
+  };
+  // What is done to it afterwards, each on a list fresh from its filling.
+  const std::vector<std::function<void(ui::ComboBox&)>> changes = {
+      [](ui::ComboBox&) {},
+      [](ui::ComboBox& l) { l.setListIndex(l.ListCount() - 1); },
+      [](ui::ComboBox& l) { l.setItemData(l.ListCount() - 1, 42); },
+      [](ui::ComboBox& l) { l.setItemData(0, 0); },
+      [](ui::ComboBox& l) { l.AddItem("Moscow", 1); },
+      [](ui::ComboBox& l) { l.AddItem("x"); },
+      [](ui::ComboBox& l) {
+        l.setListIndex(l.ListCount() - 1);
+        l.RemoveItem(0);
+      },
+      [](ui::ComboBox& l) { l.setList(0, "first"); },
+      [](ui::ComboBox& l) {
+        l.setItemData(0, 3);
+        l.AddNumbers(100, 120, 10);
+      },
+      [](ui::ComboBox& l) { l.Clear(); },
+  };
+  for (const Case& c : cases) {
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+      if (c.to < c.from && k > 0) break;
+      Harness one, run;
+      for (Harness* h : {&one, &run}) {
+        ui::ComboBox& list = h->form.cmbList;
+        list.setSorted(c.sorted);
+        for (const std::string& item : c.before) list.AddItem(item);
+        h->form.log.clear();
+      }
+      for (int n = c.from; n <= c.to; n += c.step) {
+        std::string text = std::to_string(n);
+        if (c.twoDigits && text.size() < 2) text = "0" + text;
+        one.form.cmbList.AddItem(text);
+      }
+      run.form.cmbList.AddNumbers(c.from, c.to, c.step, c.twoDigits);
+      const ui::ComboBox &a = one.form.cmbList, &b = run.form.cmbList;
+      EXPECT_EQ(seen(b), seen(a)) << c.what;
+      if (c.to < c.from) continue;
+      changes[k](one.form.cmbList);
+      changes[k](run.form.cmbList);
+      EXPECT_EQ(seen(b), seen(a)) << c.what << ", change " << k;
+      EXPECT_EQ(b.Items(), a.Items()) << c.what << ", change " << k;
+      EXPECT_EQ(run.form.log, one.form.log) << c.what << ", change " << k;
+    }
+  }
+}
+
 TEST(Controls, AHandlerThatChangesItsOwnControlReentersAndEnds) {
   Harness h;
   TestForm& f = h.form;
