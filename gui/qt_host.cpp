@@ -114,10 +114,19 @@ QWidget* QtHost::window(ui::Form& form) {
   return ensureView(form).window;
 }
 
-QWidget* QtHost::widget(const ui::Control& control) const {
+QWidget* QtHost::widget(const ui::Control& control) {
   FormView* view = viewOf(control.Parent());
   Item* item = view ? view->item(&control) : nullptr;
-  return item ? item->widget : nullptr;
+  if (!item) return nullptr;
+  if (!item->widget && Adapter::of(control.kind())) {
+    auto& waiting = const_cast<ui::Control&>(control);
+    makeWidget(*view, waiting, *item);
+    bool outer = !syncing_;
+    syncing_ = true;
+    syncControl(*view, waiting);
+    if (outer) syncing_ = false;
+  }
+  return item->widget;
 }
 
 QAction* QtHost::action(const ui::Menu& menu) const {
@@ -183,8 +192,12 @@ void QtHost::build(FormView& view, ui::Control& control) {
   view.dirty.insert(&control);
   if (control.kind() == ui::Kind::Menu) view.menusDirty = true;
   const Adapter* adapter = Adapter::of(control.kind());
-  if (!adapter) return;
-  QWidget* widget = adapter->build(Wiring(*this, view), control, item);
+  if (!adapter || (adapter->waitsWhileHidden() && !control.Visible())) return;
+  makeWidget(view, control, item);
+}
+
+void QtHost::makeWidget(FormView& view, ui::Control& control, Item& item) {
+  QWidget* widget = Adapter::of(control.kind())->build(Wiring(*this, view), control, item);
   widget->setObjectName(qstr(controlName(control)));
   item.widget = widget;
   item.focusPolicy = widget->focusPolicy();
@@ -409,8 +422,11 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
       build(view, control);
       item = view.item(&control);
     }
+    if (!item->widget) {
+      if (!control.Visible()) return;
+      makeWidget(view, control, *item);
+    }
     QWidget* widget = item->widget;
-    if (!widget) return;
     QSignalBlocker block(widget);
 
     // Where it lies: the form's client area, a frame, a picture box or a tab page.

@@ -55,7 +55,8 @@ public:
   // is not loaded.
   QWidget* window(ui::Form& form);
   // The widget of a control, or the action of a menu item; null when its form has no window.
-  QWidget* widget(const ui::Control& control) const;
+  // A control whose widget waits until it is shown gets it when asked for.
+  QWidget* widget(const ui::Control& control);
   QAction* action(const ui::Menu& menu) const;
 
   // Applies every pending change now. Rethrows a failure that a user event could not report
@@ -85,6 +86,7 @@ private:
   void learn(ui::Form& form);
 
   void build(FormView& view, ui::Control& control);
+  void makeWidget(FormView& view, ui::Control& control, Item& item);
   void buildMenus(FormView& view);
   void mapWidget(FormView& view, QObject* object, ui::Control* control);
 
