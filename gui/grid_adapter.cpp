@@ -72,11 +72,11 @@ struct GridAdapter : AdapterFor<ui::Grid, QTableWidget> {
     QColor fixedBack = QApplication::palette(table).color(QPalette::Button);
     for (int r = 0; r < model.Rows(); ++r) {
       for (int c = 0; c < model.Cols(); ++c) {
+        // A new cell is made whole before it goes into the table, which tells its views of
+        // each change of a cell in it.
         QTableWidgetItem* cell = table->item(r, c);
-        if (!cell) {
-          cell = new QTableWidgetItem;
-          table->setItem(r, c, cell);
-        }
+        const bool fresh = !cell;
+        if (fresh) cell = new QTableWidgetItem;
         bool fixed = r < model.FixedRows() || c < model.FixedCols();
         QString text = qstr(model.TextMatrix(r, c));
         if (cell->text() != text) cell->setText(text);
@@ -95,6 +95,7 @@ struct GridAdapter : AdapterFor<ui::Grid, QTableWidget> {
         if (cell->flags() != flags) cell->setFlags(flags);
         Qt::Alignment alignment = gridAlignment(model.ColAlignment(c));
         if (cell->textAlignment() != static_cast<int>(alignment)) cell->setTextAlignment(alignment);
+        if (fresh) table->setItem(r, c, cell);
       }
     }
     if (model.Row() < model.Rows() && model.Col() < model.Cols()) {
