@@ -85,9 +85,6 @@ struct QtHost::Adapter {
   virtual void placed(const Wiring&, ui::Control&) const {}
   // The width the caption needs, where the control may grow to show it whole; 0 elsewhere.
   virtual int captionWidth(ui::Control&, const Item&) const { return 0; }
-  // True when the widget of a control hidden as its window is built may wait until the control
-  // is shown: it is costly and the control is seldom shown.
-  virtual bool waitsWhileHidden() const { return false; }
 
   // The adapter of a kind; null for kinds without a widget of their own (menus, dialogs).
   static const Adapter* of(ui::Kind kind);

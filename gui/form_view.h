@@ -59,6 +59,7 @@ struct QtHost::FormView {
   std::map<const ui::Control*, Item> items;
   std::map<const QObject*, ui::Control*> owners;
   std::set<ui::Control*> dirty;
+  std::set<ui::Control*> waiting;   // controls whose widget waits until they are shown
   bool formDirty = true;
   bool menusDirty = true;
   bool tabOrderDirty = true;

@@ -109,8 +109,6 @@ struct GridAdapter : AdapterFor<ui::Grid, QTableWidget> {
     }
     static_cast<GridWidget*>(table)->setFixed(model.FixedRows(), model.FixedCols());
   }
-  // A table costs as much as a dozen other controls; windows hold grids shown only in some modes.
-  bool waitsWhileHidden() const override { return true; }
 };
 
 } // namespace

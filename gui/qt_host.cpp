@@ -42,6 +42,14 @@ bool isContainer(ui::Kind kind) {
   return kind == ui::Kind::Frame || kind == ui::Kind::PictureBox || kind == ui::Kind::TabControl;
 }
 
+// Shown as far as the model goes: the control and every frame, picture box or tab control it
+// lies in are visible.
+bool shownByModel(ui::Control& control) {
+  for (ui::Control* c = &control; c; c = c->ContainerOf().asControl())
+    if (!c->Visible()) return false;
+  return true;
+}
+
 // Controls that take no mouse button themselves: their presses and releases are theirs alone
 // and do not travel on to the frame around them.
 bool isPassive(ui::Kind kind) {
@@ -192,11 +200,19 @@ void QtHost::build(FormView& view, ui::Control& control) {
   view.dirty.insert(&control);
   if (control.kind() == ui::Kind::Menu) view.menusDirty = true;
   const Adapter* adapter = Adapter::of(control.kind());
-  if (!adapter || (adapter->waitsWhileHidden() && !control.Visible())) return;
+  // A control hidden when its window is built, by itself or by what it lies in, gets its widget
+  // when it is first shown: windows hold many controls that only some of their modes show.
+  // Those that hold others are built at once, to be their parents.
+  if (!adapter) return;
+  if (!isContainer(control.kind()) && !shownByModel(control)) {
+    view.waiting.insert(&control);
+    return;
+  }
   makeWidget(view, control, item);
 }
 
 void QtHost::makeWidget(FormView& view, ui::Control& control, Item& item) {
+  view.waiting.erase(&control);
   QWidget* widget = Adapter::of(control.kind())->build(Wiring(*this, view), control, item);
   widget->setObjectName(qstr(controlName(control)));
   item.widget = widget;
@@ -300,6 +316,8 @@ void QtHost::syncView(FormView& view) {
   }
   std::set<ui::Control*> dirty;
   dirty.swap(view.dirty);
+  for (ui::Control* control : view.waiting)
+    if (shownByModel(*control)) dirty.insert(control);
   // Containers first, so that their pages exist when their children are placed.
   for (bool containers : {true, false})
     for (ui::Control* control : form.Controls())
@@ -423,7 +441,7 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
       item = view.item(&control);
     }
     if (!item->widget) {
-      if (!control.Visible()) return;
+      if (!shownByModel(control)) return;
       makeWidget(view, control, *item);
     }
     QWidget* widget = item->widget;

@@ -693,6 +693,40 @@ TEST(QtHost, AGridHiddenAtFirstShowsItsCellsAndItsFixedColumnOnceShown) {
   EXPECT_EQ(scrolled.shot.pixelColor(viewport.x() + 4, rowOne), QColor(255, 0, 0)) << "the red fixed cell of row 1";
 }
 
+// Controls in a frame hidden when the window opens show what code gave them meanwhile once the
+// frame is shown, and take the user's clicks.
+TEST(QtHost, ControlsInAFrameHiddenAtFirstShowTheirStateOnceShown) {
+  Hosted program;
+  auto& form = program.app.form<frmAll>(program.app);
+  form.fraSide.setVisible(false);
+  form.Show();
+  program.host.syncNow();
+  form.optBlue.setValue(true);
+  form.chkGrey.setValue(1);
+  form.optRed.setCaption("&Crimson");
+  program.host.syncNow();
+  form.fraSide.setVisible(true);
+  program.host.syncNow();
+  // What the window holds, not what the host would make when asked.
+  QWidget* window = program.host.window(form);
+  auto* red = window->findChild<QRadioButton*>("optRed");
+  auto* blue = window->findChild<QRadioButton*>("optBlue");
+  auto* grey = window->findChild<QCheckBox*>("chkGrey");
+  ASSERT_NE(red, nullptr);
+  ASSERT_NE(blue, nullptr);
+  ASSERT_NE(grey, nullptr);
+  EXPECT_TRUE(red->isVisible());
+  EXPECT_EQ(red->text(), QString("&Crimson"));
+  EXPECT_EQ(red->parentWidget(), program.host.widget(form.fraSide));
+  EXPECT_TRUE(blue->isChecked());
+  EXPECT_EQ(grey->checkState(), Qt::Checked);
+  form.log.clear();
+  click(red, onCaption);
+  program.host.syncNow();
+  EXPECT_TRUE(form.optRed.Value());
+  EXPECT_EQ(form.log, Log{"optRed_Click"});
+}
+
 // A graphical option button is a push button: pressed while chosen, its caption shown, and a
 // click chooses it.
 TEST(QtHost, AGraphicalOptionButtonIsAPushButtonThatStaysPressedWhileChosen) {
