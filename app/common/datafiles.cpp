@@ -1,6 +1,9 @@
 // Checked records of the data files and the failures of data files.
 #include "app/common/datafiles.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "app/common/boxes.h"
 #include "app/common/catalogues.h"
 #include "app/common/wholenumber.h"
@@ -65,7 +68,16 @@ void RecordReader::damaged(const std::string& field, const std::string& why) con
 }
 
 bool HoldsUnreadableBytes(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  std::size_t i = 0;
+  // Eight bytes at a time while each is printable ASCII (0x20 to 0x7E).
+  for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
+    std::memcpy(&word, text.data() + i, sizeof word);
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    const std::uint64_t below20 = (word - 0x20 * ones) & ~word;         // high bit where a byte < 0x20
+    const std::uint64_t delete7F = ((word ^ (0x7F * ones)) - ones) & ~(word ^ (0x7F * ones));   // where 0x7F
+    if ((word | below20 | delete7F) & highs) break;
+  }
+  for (; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x20 && c < 0x7F) continue;
     if (c < 0x20 || c == 0x7F) return true;

@@ -100,6 +100,12 @@ std::size_t asciiRun(std::string_view s, std::size_t i) {
   return j - i;
 }
 
+} // namespace
+
+bool isAscii(std::string_view bytes) { return asciiRun(bytes, 0) == bytes.size(); }
+
+namespace {
+
 // The length of a character in UTF-8.
 std::size_t utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 

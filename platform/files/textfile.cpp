@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -163,11 +164,25 @@ struct TextInput::Impl {
     }
   }
 
+  // Fields are short: a plain loop is quicker than searching twice.
   std::size_t fieldEnd(std::size_t from) const {
     const std::string& t = text();
     std::size_t end = from;
     while (end < t.size() && t[end] != ',' && t[end] != '\r') ++end;
     return end;
+  }
+
+  // Where the first of two characters stands from `from` on; the text's size when neither does.
+  std::size_t firstOf(char a, char b, std::size_t from) const {
+    const std::string& t = text();
+    if (from >= t.size()) return t.size();
+    const char* start = t.data() + from;
+    std::size_t length = t.size() - from;
+    const void* first = std::memchr(start, a, length);
+    if (first) length = static_cast<std::size_t>(static_cast<const char*>(first) - start);
+    const void* second = a == b ? nullptr : std::memchr(start, b, length);
+    if (second) return from + static_cast<std::size_t>(static_cast<const char*>(second) - start);
+    return from + length;
   }
 };
 
@@ -197,7 +212,8 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
   char block[16384];
   while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) detail::fail(platform::errPathFileAccess, host);
-  impl_->held = std::make_shared<const std::string>(fromAnsi(bytes));
+  // Text in ASCII alone reads the same in both encodings.
+  impl_->held = std::make_shared<const std::string>(isAscii(bytes) ? std::move(bytes) : fromAnsi(bytes));
   if (context) context->kept().keep(winPath, host, impl_->held);
 }
 
@@ -214,7 +230,8 @@ std::string TextInput::readLine() {
   if (!f.open) notOpen();
   if (f.atEnd())
     throw RuntimeError(platform::errPastEndOfFile, detail::describe(platform::errPastEndOfFile));
-  const auto end = f.text().find_first_of(f.ends == LineEnds::Any ? "\r\n" : "\r", f.pos);
+  const std::size_t found = f.ends == LineEnds::Any ? f.firstOf('\r', '\n', f.pos) : f.firstOf('\r', '\r', f.pos);
+  const std::size_t end = found == f.text().size() ? std::string::npos : found;
   std::string line;
   if (end == std::string::npos) {
     line = f.text().substr(f.pos);

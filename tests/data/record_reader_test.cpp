@@ -85,4 +85,22 @@ TEST(CatalogueReader, PassingOverRecordsReadsAndChecksThemAsBuildingThemDoes) {
   EXPECT_EQ(readUnits(fx.program(), false).records.at(0).at(2), "[De] J\xC3\xA4ger");
 }
 
+// The check that a field holds no byte the game cannot read finds one wherever it stands in a
+// field, and passes printable ASCII and the letters of Windows-1252 (in UTF-8).
+TEST(CatalogueReader, UnreadableBytesAreFoundWhereverTheyStand) {
+  const std::string bad[] = {"\x01", "\t", "\n", "\r", "\x1F", "\x7F", "\xC2\x81", "\xC2\x9F"};
+  const std::string good[] = {" ", "~", "\xC2\xA0", "\xC3\xA4", "\xE2\x82\xAC"};
+  const std::string printable = "[De] Jagdgeschwader 54 Gruenherz";
+  for (std::size_t at = 0; at <= printable.size(); ++at) {
+    for (const std::string& b : bad) {
+      const std::string text = printable.substr(0, at) + b + printable.substr(at);
+      EXPECT_TRUE(app::HoldsUnreadableBytes(text)) << testing::PrintToString(text);
+    }
+    for (const std::string& g : good) {
+      const std::string text = printable.substr(0, at) + g + printable.substr(at);
+      EXPECT_FALSE(app::HoldsUnreadableBytes(text)) << testing::PrintToString(text);
+    }
+  }
+}
+
 } // namespace

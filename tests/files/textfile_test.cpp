@@ -152,8 +152,11 @@ TEST(TextInputRecords, ReadFieldsByTheRecordRules) {
         views.emplace_back();
       }
     }
-    for (std::size_t i = 0; i < views.size(); ++i)
-      if (c.kinds[i] == 'T') EXPECT_EQ(views[i], c.fields[i]) << "field " << i + 1;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+      if (c.kinds[i] == 'T') {
+        EXPECT_EQ(views[i], c.fields[i]) << "field " << i + 1;
+      }
+    }
   }
 }
 
