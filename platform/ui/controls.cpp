@@ -122,7 +122,7 @@ int ListControl::NumberRun::find(const std::string& text) const {
   return this->text(index) == text ? index : -1;
 }
 
-std::vector<std::string>& ListControl::texts() const {
+const std::vector<std::string>& ListControl::texts() const {
   if (run_) {
     std::vector<std::string> written;
     written.reserve(static_cast<std::size_t>(run_->count));
@@ -130,13 +130,22 @@ std::vector<std::string>& ListControl::texts() const {
     items_ = std::move(written);
     run_.reset();
   }
+  return shared_ ? *shared_ : items_;
+}
+
+std::vector<std::string>& ListControl::ownTexts() {
+  texts();
+  if (shared_) {
+    items_ = *shared_;
+    shared_.reset();
+  }
   return items_;
 }
 
 void ListControl::AddItem(const std::string& item, int index) {
   int count = ListCount();
   if (index < -1 || index > count) invalidCall();
-  std::vector<std::string>& items = texts();
+  std::vector<std::string>& items = ownTexts();
   if (index == -1) {
     if (sorted_) {
       auto pos = std::upper_bound(items.begin(), items.end(), item,
@@ -160,7 +169,7 @@ void ListControl::AddItems(std::vector<std::string> items) {
     return;
   }
   // At the end: the selection stays on its item.
-  std::vector<std::string>& texts = this->texts();
+  std::vector<std::string>& texts = ownTexts();
   if (texts.empty()) texts = std::move(items);
   else texts.insert(texts.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
   newIndex_ = ListCount() - 1;
@@ -179,14 +188,35 @@ void ListControl::AddNumbers(int from, int to, int step, bool twoDigits) {
   }
   // An empty list: nothing was selected, so the selection stays as it is.
   items_.clear();
+  shared_.reset();
   run_ = run;
+  newIndex_ = ListCount() - 1;
+  changed();
+}
+
+void ListControl::AddItemsOf(const ListControl& source) {
+  if (source.ListCount() == 0) return;
+  if (sorted_ || ListCount() > 0) {
+    AddItems(source.Items());
+    return;
+  }
+  if (source.run_) {
+    run_ = source.run_;
+  } else {
+    if (!source.shared_) {
+      source.shared_ = std::make_shared<const std::vector<std::string>>(std::move(source.items_));
+      source.items_.clear();
+    }
+    shared_ = source.shared_;
+  }
+  items_.clear();
   newIndex_ = ListCount() - 1;
   changed();
 }
 
 void ListControl::RemoveItem(int index) {
   if (index < 0 || index >= ListCount()) invalidCall();
-  std::vector<std::string>& items = texts();
+  std::vector<std::string>& items = ownTexts();
   items.erase(items.begin() + index);
   if (index < static_cast<int>(itemData_.size())) itemData_.erase(itemData_.begin() + index);
   if (listIndex_ == index) {
@@ -200,6 +230,7 @@ void ListControl::RemoveItem(int index) {
 
 void ListControl::Clear() {
   items_.clear();
+  shared_.reset();
   run_.reset();
   itemData_.clear();
   listIndex_ = -1;
@@ -210,12 +241,12 @@ void ListControl::Clear() {
 
 std::string ListControl::List(int index) const {
   if (index < 0 || index >= ListCount()) return "";
-  return run_ ? run_->text(index) : items_[index];
+  return run_ ? run_->text(index) : texts()[index];
 }
 
 void ListControl::setList(int index, const std::string& item) {
   if (index < 0 || index >= ListCount()) invalidIndex();
-  texts()[index] = item;
+  ownTexts()[index] = item;
   if (index == listIndex_) selectionChanged();
   changed();
 }
@@ -245,8 +276,9 @@ void ListControl::setListIndex(int index) {
 
 int ListControl::FindExact(const std::string& text) const {
   if (run_) return run_->find(text);
+  const std::vector<std::string>& items = texts();
   for (int i = 0; i < ListCount(); ++i)
-    if (items_[i] == text) return i;
+    if (items[i] == text) return i;
   return -1;
 }
 
@@ -254,8 +286,9 @@ int ListControl::FindNoCase(const std::string& text) const {
   std::string wanted = lower(text);
   // Numbers have no case.
   if (run_) return run_->find(wanted);
+  const std::vector<std::string>& items = texts();
   for (int i = 0; i < ListCount(); ++i)
-    if (lower(items_[i]) == wanted) return i;
+    if (lower(items[i]) == wanted) return i;
   return -1;
 }
 

@@ -103,9 +103,14 @@ public:
   // texts; twoDigits writes 0 to 9 as "00" to "09". In an empty unsorted list they are held as
   // that run, not as texts, until a caller needs the texts: a long list of numbers costs little.
   void AddNumbers(int from, int to, int step, bool twoDigits = false);
+  // The items of another list, added as AddItems adds them. An empty unsorted list shares them
+  // with that list until either changes: many lists of one long catalogue cost little memory.
+  void AddItemsOf(const ListControl& source);
   void RemoveItem(int index);                               // error 5 for a bad index
   void Clear();                                             // no selection afterwards, no Click
-  int ListCount() const { return run_ ? run_->count : static_cast<int>(items_.size()); }
+  int ListCount() const {
+    return run_ ? run_->count : static_cast<int>(shared_ ? shared_->size() : items_.size());
+  }
   std::string List(int index) const;                        // "" outside the list
   void setList(int index, const std::string& item);         // error 381 outside the list
   long ItemData(int index) const;
@@ -132,8 +137,10 @@ public:
 protected:
   virtual void selectionChanged() {}
 
-  // The items' texts, a run of numbers written out first.
-  std::vector<std::string>& texts() const;
+  // The items' texts, a run of numbers written out first; and the same to be changed, no longer
+  // shared with another list.
+  const std::vector<std::string>& texts() const;
+  std::vector<std::string>& ownTexts();
 
   int listIndex_ = -1;
   int newIndex_ = -1;
@@ -148,7 +155,9 @@ private:
     std::string text(int index) const;
     int find(const std::string& text) const;   // -1 when no number of the run is written so
   };
-  mutable std::vector<std::string> items_;   // empty while the items are a run
+  // The items are one of: the list's own texts, texts shared with other lists, a run of numbers.
+  mutable std::vector<std::string> items_;
+  mutable std::shared_ptr<const std::vector<std::string>> shared_;
   mutable std::optional<NumberRun> run_;
   std::vector<long> itemData_;               // the data of the first items; the others' is 0
 };

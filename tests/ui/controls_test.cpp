@@ -1,6 +1,7 @@
 // The control rules the program's handlers rely on, run headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -301,6 +302,70 @@ TEST(Controls, NumbersAddedAsARunAreNumbersAddedOneByOne) {
       EXPECT_EQ(seen(b), seen(a)) << c.what << ", change " << k;
       EXPECT_EQ(b.Items(), a.Items()) << c.what << ", change " << k;
       EXPECT_EQ(run.form.log, one.form.log) << c.what << ", change " << k;
+    }
+  }
+}
+
+// A list filled with the items of another holds what a copy of them would hold, and a change to
+// either list, or to one of several that hold them, leaves the others as they were.
+TEST(Controls, ItemsOfAnotherListAreACopyOfThem) {
+  struct Case {
+    const char* what;
+    std::function<void(ui::ComboBox&)> fill;   // the source's items
+  };
+  const Case sources[] = {
+      {"texts", [](ui::ComboBox& l) { l.AddItems({"Tiger", "Panther", "", "Tiger"}); }},
+      {"a run of numbers", [](ui::ComboBox& l) { l.AddNumbers(-10, 10, 5); }},
+      {"texts held by another list already", [](ui::ComboBox& l) { l.AddItems({"T-34", "KV-1"}); }},
+  };
+  const std::vector<std::pair<const char*, std::function<void(ui::ComboBox&)>>> changes = {
+      {"none", [](ui::ComboBox&) {}},
+      {"AddItem", [](ui::ComboBox& l) { l.AddItem("Maus", 1); }},
+      {"RemoveItem", [](ui::ComboBox& l) { l.RemoveItem(0); }},
+      {"setList", [](ui::ComboBox& l) { l.setList(1, "Elefant"); }},
+      {"AddItems", [](ui::ComboBox& l) { l.AddItems({"x", "y"}); }},
+      {"AddNumbers", [](ui::ComboBox& l) { l.AddNumbers(1, 3, 1); }},
+      {"Clear", [](ui::ComboBox& l) { l.Clear(); }},
+  };
+  for (const Case& source : sources) {
+    for (const auto& [what, change] : changes) {
+      // Which list is changed: the source (0), a list holding its items (1), or none.
+      for (int changed = 0; changed < 2; ++changed) {
+        Harness h;
+        ui::ComboBox from(h.form, "cmbFrom"), first(h.form, "cmbFirst"), second(h.form, "cmbSecond"),
+            sorted(h.form, "cmbSorted"), filled(h.form, "cmbFilled");
+        source.fill(from);
+        ui::ComboBox earlier(h.form, "cmbEarlier");
+        if (std::string(source.what) == "texts held by another list already") earlier.AddItemsOf(from);
+        sorted.setSorted(true);
+        filled.AddItem("Kuban");
+        const std::vector<std::string> items = from.Items();
+        // What each list holds when filled with copies of the texts.
+        std::vector<std::string> sortedCopy = items;
+        std::stable_sort(sortedCopy.begin(), sortedCopy.end());
+        std::vector<std::string> filledCopy = {"Kuban"};
+        filledCopy.insert(filledCopy.end(), items.begin(), items.end());
+        for (ui::ComboBox* list : {&first, &second, &sorted, &filled}) list->AddItemsOf(from);
+        EXPECT_EQ(first.NewIndex(), static_cast<int>(items.size()) - 1);
+        EXPECT_EQ(filled.NewIndex(), static_cast<int>(items.size()));
+        ui::ComboBox& target = changed == 0 ? from : first;
+        change(target);
+        const std::vector<std::string> afterChange = target.Items();
+        const std::string trace = std::string(source.what) + ", " + what + (changed == 0 ? " of the source" : " of a copy");
+        EXPECT_EQ(from.Items(), changed == 0 ? afterChange : items) << trace;
+        EXPECT_EQ(first.Items(), changed == 1 ? afterChange : items) << trace;
+        EXPECT_EQ(second.Items(), items) << trace;
+        EXPECT_EQ(sorted.Items(), sortedCopy) << trace;
+        EXPECT_EQ(filled.Items(), filledCopy) << trace;
+        EXPECT_EQ(second.ListCount(), static_cast<int>(items.size())) << trace;
+        for (int i = 0; i < second.ListCount(); ++i) {
+          EXPECT_EQ(second.List(i), items[i]) << trace;
+          EXPECT_EQ(second.FindExact(items[i]), static_cast<int>(std::find(items.begin(), items.end(), items[i]) - items.begin())) << trace;
+        }
+        if (std::string(source.what) == "texts held by another list already") {
+          EXPECT_EQ(earlier.Items(), items) << trace;
+        }
+      }
     }
   }
 }

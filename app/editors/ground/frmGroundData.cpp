@@ -115,7 +115,7 @@ void frmGround::LoadTabs() {
   Trapped(program_, "Error:  frmGround->LoadTabs", [&] {
     for (int c = 0; c < kCategories; ++c)
       for (ui::ComboBox* list : SlotLists(c).members())
-        list->AddItems(cmbText(c).Items());
+        list->AddItemsOf(cmbText(c));
   });
 }
 
