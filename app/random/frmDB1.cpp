@@ -3,6 +3,7 @@
 #include "app/common/combinations.h"
 #include "app/random/frmDB1.h"
 
+#include <optional>
 #include <vector>
 
 #include "app/common/catalogues.h"
@@ -49,7 +50,10 @@ constexpr int kPictureFields = 6;
 std::vector<std::string> catalogueNames(const Program& program) {
   std::vector<std::string> names;
   AircraftReader in(program);
-  while (in.more()) names.push_back(in.next().name);
+  while (in.more()) {
+    in.step();
+    names.emplace_back(in.field(&AircraftRecord::name));
+  }
   return names;
 }
 
@@ -177,16 +181,21 @@ void frmDB1::SearchAircraftDB() {
         reading = CatalogueFile<AircraftRecord>(program_);
         const std::vector<std::string> names = catalogueNames(program_);
         reading = databaseFile("airDB.ini");
+        // Where each criterion's chosen entry stands in a flag line: the lists' entries one
+        // after the other. A criterion without a choice never matches.
+        std::vector<std::optional<std::size_t>> chosen;
+        std::size_t offset = 0;
+        for (int i = 0; i <= cmbAir.UBound(); ++i) {
+          const int index = cmbAir(i).ListIndex();
+          chosen.push_back(index >= 0 ? std::optional(offset + static_cast<std::size_t>(index)) : std::nullopt);
+          offset += static_cast<std::size_t>(cmbAir(i).ListCount());
+        }
         std::size_t k = 0;
         do {
           const std::string line = flags.readLine();
-          std::size_t offset = 0;
           int hits = 0;
-          for (int i = 0; i <= cmbAir.UBound(); ++i) {
-            const std::size_t at = offset + static_cast<std::size_t>(cmbAir(i).ListIndex());
-            if (cmbAir(i).ListIndex() >= 0 && at < line.size() && line[at] == '1') ++hits;
-            offset += static_cast<std::size_t>(cmbAir(i).ListCount());
-          }
+          for (const std::optional<std::size_t>& at : chosen)
+            if (at && *at < line.size() && line[*at] == '1') ++hits;
           // A flag line past the end of the catalogue names no aircraft.
           if (hits == cmbAir.Count() && k < names.size()) {
             cmbResults.AddItem(names[k]);

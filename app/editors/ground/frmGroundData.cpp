@@ -6,6 +6,8 @@
 // for the procedure, and loading goes on with the next file: the window always loads, and every
 // category keeps its "Default" and "Remove" entries.
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -132,13 +134,16 @@ std::optional<std::string> setFault(const std::string& path, const std::vector<s
       return path + ": it holds " + std::to_string(lines.size()) + " set lines; the country lists need " +
              std::to_string(needed) + ".";
   }
+  // The list's names looked up at once rather than searched for each entry.
+  const std::unordered_set<std::string_view> known(names.Items().begin(), names.Items().end());
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::vector<std::string> entries = frmGround::SetEntries(lines[k]);
-    const std::string where = path + ", line " + std::to_string(k + 1) + ": ";
     if (static_cast<int>(entries.size()) < entriesNeeded)
-      return where + "it has fewer than " + std::to_string(entriesNeeded) + " entries.";
+      return path + ", line " + std::to_string(k + 1) + ": it has fewer than " + std::to_string(entriesNeeded) +
+             " entries.";
     for (int e = 0; e < entriesNeeded; ++e)
-      if (names.FindExact(entries[e]) < 0) return where + "\"" + entries[e] + "\" is no object of its list.";
+      if (known.count(entries[e]) == 0)
+        return path + ", line " + std::to_string(k + 1) + ": \"" + entries[e] + "\" is no object of its list.";
   }
   return std::nullopt;
 }
