@@ -134,7 +134,8 @@ std::set<std::string, std::less<>> knownUnits(Program& program, const std::set<s
   const bool read = TrappedWith(
       [&] {
         RegimentReader in(program);
-        while (in.more()) {
+        // Once every unit is found the answer is all of them, whatever the records after hold.
+        while (in.more() && found.size() < wanted.size()) {
           in.step();
           for (auto side : {&RegimentRecord::redName, &RegimentRecord::blueName}) {
             const std::string_view name = in.field(side);

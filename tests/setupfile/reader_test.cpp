@@ -2,6 +2,7 @@
 // what was read gives the same bytes; a damaged or refused file changes nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -263,6 +264,16 @@ TEST_F(SetupReader, ADamagedOrShortFileChangesNothingAndNamesItsLine) {
     EXPECT_EQ(setUp(), before);
     EXPECT_FALSE(main->mOpeningFile);
   }
+}
+
+// The unit check reads the regiments catalogue only as far as it needs: a damaged record after
+// every unit of the set-up troubles neither the check nor the flights' unit lists.
+TEST_F(SetupReader, AUnitCheckThatFoundEveryUnitReadsNoFurther) {
+  const fs::path regiments = testing_support::ProgramFixture::hostOf(fx.dataFolder + "fd_Regiments.ini");
+  std::ofstream(regiments, std::ios::binary | std::ios::app) << "\"cut short\",\"X\"\r\n";
+  open(golden());
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(main->lblMissionName.Caption(), "Dawn over the Kuban");
 }
 
 // A line end inside a flight's cell: however the line is taken, the file is refused whole and
