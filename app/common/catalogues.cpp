@@ -106,6 +106,23 @@ namespace {
 
 template <class Typed>
 void readLoadouts(const Program& program, int first, int count, const std::function<bool(const LoadoutRecord&)>& each) {
+  if (!program.catalogues) {
+    // No span keeps the records: they are read on the way and those before the aircraft's
+    // passed over, none kept.
+    CatalogueReader<Typed> in(program);
+    auto more = [&] {
+      if (!in.more()) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
+    };
+    for (int record = 1; record <= first - 1; ++record) {
+      more();
+      in.step();
+    }
+    for (int record = 1; record <= count; ++record) {
+      more();
+      if (!each(in.next())) return;
+    }
+    return;
+  }
   Catalogue<Typed> records(program);
   std::size_t i = 0;
   auto next = [&]() -> const Typed& {

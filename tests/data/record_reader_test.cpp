@@ -85,6 +85,54 @@ TEST(CatalogueReader, PassingOverRecordsReadsAndChecksThemAsBuildingThemDoes) {
   EXPECT_EQ(readUnits(fx.program(), false).records.at(0).at(2), "[De] J\xC3\xA4ger");
 }
 
+// An aircraft's loadouts read with no span of lookups (records read on the way) are those read
+// in a span (records kept): the same loadouts, and the same failure where the catalogue is
+// damaged or ends too soon.
+TEST(CatalogueReader, LoadoutsReadOnTheWayAreLoadoutsReadFromKeptRecords) {
+  const std::string weapons = "\"Default\",\"default\"\r\n\"Bombs\",\"2xSC250\"\r\n\"Rockets\",\"8xRS82\"\r\n";
+  struct Case {
+    std::string file;
+    int first, count, stopAfter;
+  };
+  const Case cases[] = {
+      {weapons, 2, 2, 9},
+      {weapons, 1, 3, 1},
+      {weapons, 0, 1, 9},
+      {weapons, 3, 5, 9},                                    // past the end
+      {"\"Short\"\r\n" + weapons, 3, 1, 9},             // a damaged record before the aircraft's
+      {weapons + "\"Long\",\"a\",\"b\"\r\n", 2, 3, 9},   // one among them
+  };
+  testing_support::ProgramFixture fx;
+  fx.setFolders();
+  app::Program& program = fx.program();
+  auto read = [&](const Case& c) {
+    app::AircraftRecord aircraft;
+    aircraft.place = {fx.dataFolder + "fd_Aircraft.ini", 1};
+    aircraft.firstLoadout = std::to_string(c.first);
+    aircraft.loadouts = std::to_string(c.count);
+    std::vector<std::string> got;
+    try {
+      app::ReadLoadouts(program, aircraft, [&](const app::LoadoutRecord& r) {
+        got.push_back(r.name + "/" + r.code + "@" + std::to_string(r.place.record));
+        return static_cast<int>(got.size()) < c.stopAfter;
+      });
+    } catch (const std::exception& error) {
+      got.push_back(error.what());
+    }
+    return got;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + " from " + std::to_string(c.first));
+    std::ofstream(testing_support::ProgramFixture::hostOf(fx.dataFolder + app::LoadoutRecord::kFile),
+                  std::ios::binary | std::ios::trunc)
+        << c.file;
+    const std::vector<std::string> onTheWay = read(c);
+    app::CataloguesReadOnce span(program);
+    EXPECT_EQ(onTheWay, read(c));
+    EXPECT_FALSE(onTheWay.empty());
+  }
+}
+
 // The check that a field holds no byte the game cannot read finds one wherever it stands in a
 // field, and passes printable ASCII and the letters of Windows-1252 (in UTF-8).
 TEST(CatalogueReader, UnreadableBytesAreFoundWhereverTheyStand) {
