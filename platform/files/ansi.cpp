@@ -100,19 +100,11 @@ std::size_t asciiRun(std::string_view s, std::size_t i) {
   return j - i;
 }
 
-} // namespace
-
-bool isAscii(std::string_view bytes) { return asciiRun(bytes, 0) == bytes.size(); }
-
-namespace {
-
 // The length of a character in UTF-8.
 std::size_t utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 
-} // namespace
-
-std::string fromAnsi(std::string_view bytes) {
-  // Sized first, so that a long text is not copied as it grows.
+// The length of Windows-1252 bytes in UTF-8.
+std::size_t decodedSize(std::string_view bytes) {
   std::size_t size = 0;
   for (std::size_t i = 0; i < bytes.size();) {
     const std::size_t run = asciiRun(bytes, i);
@@ -120,8 +112,15 @@ std::string fromAnsi(std::string_view bytes) {
     i += run;
     if (i < bytes.size()) size += utf8Length(codeOf(static_cast<unsigned char>(bytes[i++])));
   }
+  return size;
+}
+
+} // namespace
+
+std::string fromAnsi(std::string_view bytes) {
+  // Sized first, so that a long text is not copied as it grows.
   std::string out;
-  out.reserve(size);
+  out.reserve(decodedSize(bytes));
   for (std::size_t i = 0; i < bytes.size();) {
     const std::size_t run = asciiRun(bytes, i);
     out.append(bytes, i, run);
@@ -129,6 +128,33 @@ std::string fromAnsi(std::string_view bytes) {
     if (i < bytes.size()) appendUtf8(out, codeOf(static_cast<unsigned char>(bytes[i++])));
   }
   return out;
+}
+
+void decodeAnsi(std::string& text) {
+  const std::size_t size = decodedSize(text);
+  if (size == text.size()) return;
+  // From the end backwards, each character to its place: a byte is read before its place is
+  // written, and once both meet, what lies before is ASCII and stays.
+  std::size_t in = text.size(), out = size;
+  text.resize(size);
+  char* const data = text.data();
+  while (in < out) {
+    // The ASCII run before `in` moves as a whole.
+    std::size_t start = in;
+    for (std::uint64_t word = 0; start >= sizeof word; start -= sizeof word) {
+      std::memcpy(&word, data + start - sizeof word, sizeof word);
+      if (word & 0x8080808080808080ULL) break;
+    }
+    while (start > 0 && static_cast<unsigned char>(data[start - 1]) < 0x80) --start;
+    out -= in - start;
+    std::memmove(data + out, data + start, in - start);
+    in = start;
+    if (in == out) break;
+    std::string encoded;
+    appendUtf8(encoded, codeOf(static_cast<unsigned char>(data[--in])));
+    out -= encoded.size();
+    std::memcpy(data + out, encoded.data(), encoded.size());
+  }
 }
 
 std::string toAnsi(std::string_view utf8) {

@@ -9,8 +9,9 @@ namespace files {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same code, so all
 // 256 bytes survive a round trip.
 std::string fromAnsi(std::string_view bytes);
-// Whether every byte is below 0x80, where both encodings write the same.
-bool isAscii(std::string_view bytes);
+// The same in place: the bytes of a file, as read, become its text without a second buffer
+// (room the string has beyond its size is used; it grows only when that is short).
+void decodeAnsi(std::string& text);
 
 // The inverse. A character that Windows-1252 cannot hold is written as "?", as the system's
 // conversion does. Invalid UTF-8 bytes are taken as Windows-1252 bytes unchanged.

@@ -204,16 +204,17 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
     detail::fail(present ? platform::errPermissionDenied : platform::errFileNotFound, host);
   }
   std::string bytes;
-  // Sized to the file, so that its text is not copied as it grows; a file that grows meanwhile
-  // is read to its end all the same.
+  // Sized to the file and a little more, so that neither reading nor decoding in place copies
+  // the text (room never written costs no memory); a file that grows meanwhile is read to its
+  // end all the same.
   std::error_code sizeError;
   const std::uintmax_t size = fs::file_size(host, sizeError);
-  if (!sizeError) bytes.reserve(static_cast<std::size_t>(size));
+  if (!sizeError) bytes.reserve(static_cast<std::size_t>(size + size / 32 + 64));
   char block[16384];
   while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) detail::fail(platform::errPathFileAccess, host);
-  // Text in ASCII alone reads the same in both encodings.
-  impl_->held = std::make_shared<const std::string>(isAscii(bytes) ? std::move(bytes) : fromAnsi(bytes));
+  decodeAnsi(bytes);
+  impl_->held = std::make_shared<const std::string>(std::move(bytes));
   if (context) context->kept().keep(winPath, host, impl_->held);
 }
 

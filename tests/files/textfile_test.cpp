@@ -281,6 +281,23 @@ TEST(TextFiles, AllBytesRoundTrip) {
   EXPECT_EQ(TempDir::read(dir.path() / "back.bin"), bytes);
 }
 
+// A file's bytes decoded where they lie give the text a copy gives, whether the string has room
+// for the longer text or must grow.
+TEST(TextFiles, DecodingInPlaceIsDecoding) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += char(b);
+  const std::vector<std::string> cases = {"", "plain ASCII, longer than a word", "\xE9", "J\xE4ger", "caf\xE9",
+                                          "\x80\x81\x9F\xA0\xFF end", all, all + all};
+  for (const std::string& bytes : cases) {
+    for (std::size_t room : {std::size_t{0}, bytes.size(), 4 * bytes.size()}) {
+      std::string text = bytes;
+      text.reserve(bytes.size() + room);
+      files::decodeAnsi(text);
+      EXPECT_EQ(text, files::fromAnsi(bytes)) << testing::PrintToString(bytes) << " with room " << room;
+    }
+  }
+}
+
 TEST(TextFiles, OpenErrors) {
   TempDir dir;
   dir.write("sub/f.txt", "x");
