@@ -27,6 +27,7 @@ std::optional<std::vector<Record>> readRecords(const std::string& path, int fiel
     files::TextInput in(path);
     while (!in.atEnd()) {
       Record record;
+      record.reserve(static_cast<std::size_t>(fields));
       for (int f = 0; f < fields; ++f) {
         if (in.atEnd() || (f > 0 && in.fieldEndedLine())) {
           fault = path + ", record " + std::to_string(records.size() + 1) + ": it has fewer than " +
@@ -101,7 +102,8 @@ void frmGround::LoadGroundData() {
     if (records) {
       std::vector<std::string> fields[6];
       for (Record& record : *records) {
-        record[1] = " " + record[1] + " ";
+        record[1].insert(0, 1, ' ');
+        record[1] += ' ';
         for (int f = 0; f < 6; ++f) fields[f].push_back(std::move(record[f]));
       }
       for (int f = 0; f < 6; ++f) lists[f]->AddItems(std::move(fields[f]));
