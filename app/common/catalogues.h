@@ -40,7 +40,8 @@ template <class Typed>
 class CatalogueReader {
 public:
   // Error 53 when the file is missing.
-  explicit CatalogueReader(const Program& program) : in_(program.gDataFolder + Typed::kFile) {}
+  explicit CatalogueReader(const Program& program)
+      : in_(program.gDataFolder + Typed::kFile, static_cast<int>(Typed::Fields().size())) {}
   // Reads on in a copy of the catalogue (one being rewritten) of which `recordsBefore` records
   // were read already.
   CatalogueReader(const Program& program, files::TextInput& copy, int recordsBefore)

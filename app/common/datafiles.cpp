@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <vector>
 
 #include "app/common/boxes.h"
 #include "app/common/catalogues.h"
@@ -32,8 +34,63 @@ DamagedData::DamagedData(std::string file, int record, std::string field, const 
 RecordReader::RecordReader(std::string path)
     : path_(std::move(path)), own_(std::make_unique<files::TextInput>(path_)), in_(*own_) {}
 
+// The records of a kept text read and checked once, from the top, each when a reader first
+// reaches it; a damaged record ends the reading, and its failure is every later reader's.
+struct RecordReader::KeptRecords {
+  KeptRecords(const std::string& path, int fields) : reader(path), fields(fields) {}
+  RecordReader reader;
+  const int fields;
+  std::vector<std::string_view> read;          // the fields of each record read, one after the other
+  std::size_t records = 0;                     // read whole
+  std::size_t end = SIZE_MAX;                  // how many records come before the end, once met
+  std::exception_ptr failure;                  // the record after them failed
+
+  // Whether a record follows the first `count` (count <= records, or records + 1 after a
+  // failure): a reader asks only where it stands. Once no record follows, none does further on.
+  bool more(std::size_t count) {
+    if (count >= end) return false;
+    if (count < records + (failure ? 1 : 0)) return true;   // one followed: it was read
+    if (reader.more()) return true;
+    end = count;
+    return false;
+  }
+  // Record i (counted from 0), read on to it.
+  const std::string_view* at(std::size_t i) {
+    while (records <= i) {
+      if (failure) std::rethrow_exception(failure);
+      if (records < end && !reader.more()) end = records;
+      try {
+        const RecordFields& next = reader.nextFields(fields);
+        read.insert(read.end(), next.begin(), next.end());
+        ++records;
+      } catch (...) {
+        failure = std::current_exception();
+        throw;
+      }
+    }
+    return read.data() + i * static_cast<std::size_t>(fields);
+  }
+};
+
+RecordReader::RecordReader(std::string path, int fields) : RecordReader(std::move(path)) {
+  if (!own_->kept()) return;
+  if (std::shared_ptr<void> work = own_->keptWork()) {
+    auto kept = std::static_pointer_cast<KeptRecords>(work);
+    if (kept->fields == fields) kept_ = std::move(kept);
+    return;
+  }
+  kept_ = std::make_shared<KeptRecords>(path_, fields);
+  own_->keepWork(kept_);
+}
+
 RecordReader::RecordReader(std::string path, files::TextInput& in, int recordsBefore)
     : path_(std::move(path)), in_(in), record_(recordsBefore) {}
+
+RecordReader::~RecordReader() = default;
+
+bool RecordReader::more() const {
+  return kept_ ? kept_->more(static_cast<std::size_t>(record_)) : in_.moreRecords();
+}
 
 Record RecordReader::next(int fields) {
   const RecordFields& read = nextFields(fields);
@@ -42,6 +99,11 @@ Record RecordReader::next(int fields) {
 
 const RecordFields& RecordReader::nextFields(int fields) {
   ++record_;
+  if (kept_) {
+    const std::string_view* read = kept_->at(static_cast<std::size_t>(record_ - 1));
+    fields_.assign(read, read + fields);
+    return fields_;
+  }
   fields_.clear();
   auto name = [](int f) { return "field " + std::to_string(f); };
   for (int f = 1; f <= fields; ++f) {

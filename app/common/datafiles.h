@@ -40,10 +40,16 @@ using RecordFields = std::vector<std::string_view>;
 class RecordReader {
 public:
   explicit RecordReader(std::string path);   // error 53 when missing
+  // A file whose records all hold `fields` fields (a catalogue). While its text is kept (see
+  // files::KeptReads), its records are read and checked once for all its readers, each reading
+  // from the top: every reader meets the same records, and a damaged one at the same place with
+  // the same failure.
+  RecordReader(std::string path, int fields);
   // Reads on in a stream of the file (a copy being rewritten) of which `recordsBefore` records
   // were read already.
   RecordReader(std::string path, files::TextInput& in, int recordsBefore);
-  bool more() const { return in_.moreRecords(); }
+  ~RecordReader();
+  bool more() const;
   Record next(int fields);
   // The same record as views into the file's text, valid until the next read: a reader that
   // looks at a few fields of many records copies none of them.
@@ -60,6 +66,8 @@ private:
   files::TextInput& in_;
   int record_ = 0;
   RecordFields fields_;
+  struct KeptRecords;
+  std::shared_ptr<KeptRecords> kept_;   // the records read once, when shared
 };
 
 // Whether text holds a control character or a code that Windows-1252 leaves undefined.

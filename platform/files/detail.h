@@ -34,13 +34,20 @@ int numberFor(const std::error_code& ec, int missing = platform::errFileNotFound
 
 // The texts a context keeps while reads are kept (KeptReads, which nest): each file read, by
 // its path as the program wrote it, shared with the readers that take it; and the files open
-// for writing now, which are never kept.
+// for writing now, which are never kept. Beside a text, the work a reader did on it (see
+// TextInput::keepWork), dropped with it.
 class KeptTexts {
 public:
   std::shared_ptr<const std::string> find(std::string_view winPath);
-  // Kept only within a span and while the file is not open for writing.
-  void keep(std::string_view winPath, const std::filesystem::path& host, const std::shared_ptr<const std::string>& text);
+  // The work kept beside that very text (not one read anew since); nullptr when none.
+  std::shared_ptr<void> findWork(std::string_view winPath, const std::string* text);
+  bool keepWork(std::string_view winPath, const std::string* text, std::shared_ptr<void> work);
+  // Kept only within a span and while the file is not open for writing: whether it was.
+  bool keep(std::string_view winPath, const std::filesystem::path& host, const std::shared_ptr<const std::string>& text);
+  // A file open for writing and a file put in place drop only what was kept of that file:
+  // no other file changed.
   void startWriting(const std::filesystem::path& host);
+  void dropFile(const std::filesystem::path& host);
   void endWriting(const std::filesystem::path& host);
   void startSpan();
   void endSpan();
@@ -49,13 +56,20 @@ public:
 private:
   std::mutex lock_;
   int spans_ = 0;
-  std::map<std::string, std::shared_ptr<const std::string>, std::less<>> texts_;   // UTF-8
+  struct Kept {
+    std::shared_ptr<const std::string> text;   // UTF-8
+    std::filesystem::path host;                // as the host path is worked out, made plain
+    std::shared_ptr<void> work;
+  };
+  std::map<std::string, Kept, std::less<>> texts_;
   std::vector<std::filesystem::path> writing_;
 };
 
 // Forgets the reads kept in the context in use: called by everything that changes files or
 // folders.
 void dropKeptReads();
+// Forgets what the context in use kept of one file: called where only that file changed.
+void dropKeptRead(const std::filesystem::path& host);
 
 // Error 76 when the folder that would hold `host` is not there.
 void requireParentFolder(const std::filesystem::path& host);

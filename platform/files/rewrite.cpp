@@ -188,7 +188,7 @@ void NewFile::place() {
   if (const std::error_code error = sync()) fail(error, target_);
   if (::rename(path_.c_str(), target_.c_str()) != 0) fail(lastError(), target_, platform::errPathNotFound);
   placed_ = true;
-  dropKeptReads();
+  dropKeptRead(target_);
 }
 
 void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::path>& removals) {
@@ -238,8 +238,10 @@ void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::pat
   }
   for (const Placed& file : placed)
     if (file.old) ::unlink(file.old->c_str());
-  for (const auto& [file, waiting] : removed) ::unlink(waiting.c_str());
-  dropKeptReads();
+  for (const auto& [file, waiting] : removed) {
+    ::unlink(waiting.c_str());
+    dropKeptRead(file);
+  }
 }
 
 } // namespace detail

@@ -94,20 +94,42 @@ std::shared_ptr<const std::string> detail::KeptTexts::find(std::string_view winP
   std::lock_guard guard(lock_);
   const auto found = texts_.find(winPath);
   if (found == texts_.end()) return nullptr;
-  return found->second;
+  return found->second.text;
 }
 
-void detail::KeptTexts::keep(std::string_view winPath, const fs::path& host,
+std::shared_ptr<void> detail::KeptTexts::findWork(std::string_view winPath, const std::string* text) {
+  std::lock_guard guard(lock_);
+  const auto found = texts_.find(winPath);
+  if (found == texts_.end() || found->second.text.get() != text) return nullptr;
+  return found->second.work;
+}
+
+bool detail::KeptTexts::keepWork(std::string_view winPath, const std::string* text, std::shared_ptr<void> work) {
+  std::lock_guard guard(lock_);
+  const auto found = texts_.find(winPath);
+  if (found == texts_.end() || found->second.text.get() != text) return false;
+  found->second.work = std::move(work);
+  return true;
+}
+
+bool detail::KeptTexts::keep(std::string_view winPath, const fs::path& host,
                              const std::shared_ptr<const std::string>& text) {
   std::lock_guard guard(lock_);
-  if (spans_ == 0 || std::find(writing_.begin(), writing_.end(), host) != writing_.end()) return;
-  texts_.emplace(std::string(winPath), text);
+  if (spans_ == 0 || std::find(writing_.begin(), writing_.end(), host) != writing_.end()) return false;
+  const auto placed = texts_.emplace(std::string(winPath), Kept{text, host.lexically_normal(), nullptr});
+  return placed.first->second.text == text;
 }
 
 void detail::KeptTexts::startWriting(const fs::path& host) {
+  dropFile(host);
   std::lock_guard guard(lock_);
-  texts_.clear();
   writing_.push_back(host);
+}
+
+void detail::KeptTexts::dropFile(const fs::path& host) {
+  const fs::path plain = host.lexically_normal();
+  std::lock_guard guard(lock_);
+  std::erase_if(texts_, [&](const auto& kept) { return kept.second.host == plain; });
 }
 
 void detail::KeptTexts::endWriting(const fs::path& host) {
@@ -134,6 +156,10 @@ void detail::dropKeptReads() {
   if (FileContext* context = detail::contextInUse()) context->kept().drop();
 }
 
+void detail::dropKeptRead(const fs::path& host) {
+  if (FileContext* context = detail::contextInUse()) context->kept().dropFile(host);
+}
+
 KeptReads::KeptReads(FileContext& context) : context_(context) { context_.kept().startSpan(); }
 
 KeptReads::~KeptReads() { context_.kept().endSpan(); }
@@ -142,6 +168,8 @@ KeptReads::~KeptReads() { context_.kept().endSpan(); }
 
 struct TextInput::Impl {
   std::shared_ptr<const std::string> held = std::make_shared<const std::string>();   // UTF-8
+  detail::KeptTexts* kept = nullptr;   // where the text is kept, if it is
+  std::string keptPath;
   const std::string& text() const { return *held; }
   std::size_t pos = 0;
   bool open = true;
@@ -192,6 +220,8 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
   if (context) {
     if (std::shared_ptr<const std::string> text = context->kept().find(winPath)) {
       impl_->held = std::move(text);
+      impl_->kept = &context->kept();
+      impl_->keptPath = winPath;
       return;
     }
   }
@@ -215,7 +245,20 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
   if (in.bad()) detail::fail(platform::errPathFileAccess, host);
   decodeAnsi(bytes);
   impl_->held = std::make_shared<const std::string>(std::move(bytes));
-  if (context) context->kept().keep(winPath, host, impl_->held);
+  if (context && context->kept().keep(winPath, host, impl_->held)) {
+    impl_->kept = &context->kept();
+    impl_->keptPath = winPath;
+  }
+}
+
+bool TextInput::kept() const { return impl_->kept != nullptr; }
+
+std::shared_ptr<void> TextInput::keptWork() const {
+  return impl_->kept ? impl_->kept->findWork(impl_->keptPath, impl_->held.get()) : nullptr;
+}
+
+void TextInput::keepWork(std::shared_ptr<void> work) {
+  if (impl_->kept) impl_->kept->keepWork(impl_->keptPath, impl_->held.get(), std::move(work));
 }
 
 TextInput::~TextInput() = default;

@@ -63,6 +63,15 @@ public:
 
   void close();
 
+  // Whether the text is one kept by a span of kept reads (see KeptReads).
+  bool kept() const;
+  // Work a reader did on a kept text (its records read and checked), kept beside the text for
+  // the later readers of the span and dropped with it, so that a file changed or read anew is
+  // worked on anew: what keepWork left beside this very text, nullptr when nothing. keepWork
+  // does nothing for a text that is not kept (any more).
+  std::shared_ptr<void> keptWork() const;
+  void keepWork(std::shared_ptr<void> work);
+
 private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/common/catalogues.h"
+#include "platform/files/textfile.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -83,6 +84,88 @@ TEST(CatalogueReader, PassingOverRecordsReadsAndChecksThemAsBuildingThemDoes) {
                 std::ios::binary | std::ios::trunc)
       << cases[4];
   EXPECT_EQ(readUnits(fx.program(), false).records.at(0).at(2), "[De] J\xC3\xA4ger");
+}
+
+// While reads are kept, the readers of a catalogue share one reading of its records: each reader,
+// from the top, whether another is half way or done, meets what a reading of the file alone
+// meets (the same records, the same damage at the same record); a file written meanwhile through
+// the file layer is read anew.
+TEST(CatalogueReader, ReadersOfAKeptCatalogueMeetWhatReadingItAloneMeets) {
+  const std::string good = "\"Red one\",\"AAA\",\"Blue one\",\"BBB\",\"ru\",\"de\"\r\n";
+  const std::string cases[] = {
+      good + " \"Red, two\" ,CCC  ,\"Blue two\",\"\",\"ru\",\"de\"\r\n\"0\",\"0\",\"0\",\"0\",\"0\",\"0\"\r\n\r\n \r\n",
+      good + good + "\"Red two\",\"CCC\",\"Blue two\",\"DDD\",\"ru\"\r\n" + good,   // short
+      good + "\"R\",\"C\",\"B\",\"D\",\"ru\",\"de\",\"x\"\r\n",                     // long
+      good + "\"R\",\"C\",\"B\x81\",\"D\",\"ru\",\"de\"\r\n",                         // undefined byte
+      "\"R\",\"C\",\"B\",\"D\",\"ru\"",                                              // damaged first, no line end
+      good,
+      "",
+      "\r\n\r\n",
+  };
+  testing_support::ProgramFixture fx;
+  fx.setFolders();
+  app::Program& program = fx.program();
+  const std::string file = fx.dataFolder + app::RegimentRecord::kFile;
+  auto place = [&](const std::string& bytes) {
+    std::ofstream(testing_support::ProgramFixture::hostOf(file), std::ios::binary | std::ios::trunc) << bytes;
+  };
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    place(bytes);
+    const Read alone = readUnits(program, false);
+    files::KeptReads kept{program.fileContext()};
+    // One reader stops after a record; others read it all, building records or passing over them.
+    std::optional<std::string> firstDamage;
+    try {
+      app::RegimentReader half(program);
+      if (half.more()) half.step();
+    } catch (const app::DamagedData& error) {
+      firstDamage = error.what();
+    }
+    if (firstDamage) EXPECT_EQ(firstDamage, alone.damage);
+    for (bool build : {false, true, false}) {
+      const Read shared = readUnits(program, build);
+      EXPECT_EQ(shared.records, alone.records);
+      EXPECT_EQ(shared.damage, alone.damage);
+    }
+    // Two readers side by side, one ahead of the other.
+    Read ahead, behind;
+    try {
+      app::RegimentReader a(program), b(program);
+      while (a.more()) {
+        a.step();
+        ahead.records.push_back({std::string(a.field(&app::RegimentRecord::redCode))});
+        if (b.more() && ahead.records.size() % 2 == 0) {
+          b.step();
+          behind.records.push_back({std::string(b.field(&app::RegimentRecord::redCode))});
+        }
+      }
+      while (b.more()) {
+        b.step();
+        behind.records.push_back({std::string(b.field(&app::RegimentRecord::redCode))});
+      }
+    } catch (const app::DamagedData& error) {
+      ahead.damage = error.what();
+    }
+    EXPECT_EQ(ahead.damage, alone.damage);
+    if (!alone.damage) EXPECT_EQ(behind.records, ahead.records);
+    EXPECT_EQ(ahead.records.size(), alone.records.size());
+    // A write through the file layer: the next reader reads what it wrote.
+    {
+      files::TextOutput out(file);
+      out.write(cases[5] + cases[5]);
+      out.close();
+    }
+    EXPECT_EQ(readUnits(program, false).records.size(), 2u);
+    EXPECT_FALSE(readUnits(program, true).damage);
+  }
+  // Behind the file layer's back, a kept catalogue stays as it was read, parsed or not.
+  place(cases[0]);
+  files::KeptReads kept{program.fileContext()};
+  const Read before = readUnits(program, true);
+  place(good);
+  EXPECT_EQ(readUnits(program, false).records, before.records);
+  EXPECT_EQ(before.records.size(), 3u);
 }
 
 // An aircraft's loadouts read with no span of lookups (records read on the way) are those read

@@ -10,6 +10,7 @@
 #include "platform/files/ansi.h"
 #include "platform/files/context.h"
 #include "platform/files/folders.h"
+#include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 #include "tests/support/tempdir.h"
 
@@ -383,6 +384,68 @@ TEST(KeptReads, ReadOnceButSeeEveryChangeOfTheFileLayer) {
   EXPECT_EQ(errorOf([&] { first(c); }), platform::errFileNotFound);
   dir.write("c.txt", "8\r\n");
   EXPECT_EQ(first(c), "8");
+}
+
+// A file written, alone or with others, drops what was kept of it and of nothing else: a change
+// to one file changes no other. The work kept beside a text goes with it, and a text read anew
+// has none.
+TEST(KeptReads, AWriteDropsTheFilesWrittenWithTheirWork) {
+  TempDir dir;
+  files::FileContext context;
+  files::FileContext::Use use{context};
+  const std::string a = dir.win() + "a.txt", b = dir.win() + "b.txt", c = dir.win() + "c.txt";
+  auto first = [](const std::string& path) { return TextInput(path).readLine(); };
+  auto work = [](const std::string& path) { return TextInput(path).keptWork(); };
+  auto give = [](const std::string& path, int value) { TextInput(path).keepWork(std::make_shared<int>(value)); };
+  dir.write("a.txt", "1\r\n");
+  dir.write("b.txt", "1\r\n");
+  dir.write("c.txt", "1\r\n");
+  {
+    TextInput outside(a);   // no span: nothing kept, no work kept
+    EXPECT_FALSE(outside.kept());
+    outside.keepWork(std::make_shared<int>(0));
+    EXPECT_EQ(outside.keptWork(), nullptr);
+  }
+  files::KeptReads kept{context};
+  for (const std::string& path : {a, b, c}) {
+    EXPECT_EQ(first(path), "1");
+    EXPECT_TRUE(TextInput(path).kept());
+    EXPECT_EQ(work(path), nullptr);
+    give(path, 1);
+  }
+  // Behind the layer's back: all stay as read.
+  dir.write("a.txt", "2\r\n");
+  dir.write("b.txt", "2\r\n");
+  dir.write("c.txt", "2\r\n");
+  {
+    TextOutput out(a);
+    EXPECT_EQ(first(b), "1");   // another file's read stays kept while one is written
+    out.writeLine("3");
+    out.close();
+  }
+  EXPECT_EQ(first(a), "3");
+  EXPECT_EQ(work(a), nullptr);
+  EXPECT_EQ(first(b), "1");
+  EXPECT_EQ(*std::static_pointer_cast<int>(work(b)), 1);
+  // Two files written together.
+  files::rewriteWhole(b, [](TextOutput& out) { out.writeLine("4"); });
+  EXPECT_EQ(first(b), "4");
+  EXPECT_EQ(work(b), nullptr);
+  EXPECT_EQ(first(c), "1");
+  {
+    files::FileSet set;
+    set.write(a).writeLine("5");
+    set.write(c).writeLine("5");
+    set.commit();
+  }
+  EXPECT_EQ(first(a), "5");
+  EXPECT_EQ(first(c), "5");
+  EXPECT_EQ(work(c), nullptr);
+  // Work kept beside the new text is that text's.
+  give(c, 6);
+  EXPECT_EQ(*std::static_pointer_cast<int>(work(c)), 6);
+  files::deleteFile(dir.win() + "b.txt");
+  EXPECT_EQ(work(c), nullptr);
 }
 
 // Each program keeps its own reads: the same path goes where its own map takes it, and a change
