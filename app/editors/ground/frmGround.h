@@ -8,6 +8,7 @@
 // committed copy: OK writes the controls into it, Cancel puts them back from it.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/common/closebox.h"
@@ -160,8 +161,10 @@ public:
   std::vector<int> FittingRecords(int category, int slot) const;
   // Year period of a mission year: 0 up to 1941, 1 for 1942-1943, 2 for 1944-1947, 0 after.
   static int YearPeriod(int year);
-  // The entries of a set line, split at every comma and taken as they stand.
+  // The entries of a set line, split at every comma and taken as they stand; as views into the
+  // line, for a reader that only looks at them.
   static std::vector<std::string> SetEntries(const std::string& line);
+  static std::vector<std::string_view> SetEntryViews(std::string_view line);
 
   void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
   bool SwapCloseItemId(int mode) { return closeBox_.SwapCloseItemId(mode); }

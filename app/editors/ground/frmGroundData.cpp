@@ -5,6 +5,7 @@
 // whole file or nothing of it. A file that is missing, empty or damaged is named once in one box
 // for the procedure, and loading goes on with the next file: the window always loads, and every
 // category keeps its "Default" and "Remove" entries.
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -17,41 +18,48 @@ namespace app {
 
 namespace {
 
-using Record = std::vector<std::string>;
+// A record file read whole: each record's fields, one record after another, as views into the
+// file's text, which the reading holds.
+struct RecordFile {
+  std::unique_ptr<files::TextInput> in;
+  std::vector<std::string_view> fields;
+  std::size_t width = 0;
+  std::size_t records() const { return fields.size() / width; }
+  std::string_view at(std::size_t record, std::size_t field) const { return fields[record * width + field]; }
+};
 
 // The records of a record file of `fields` text fields a record. A record that ends before its
 // last field, or runs past it, is damaged (a reader that went on would shift every later field).
-std::optional<std::vector<Record>> readRecords(const std::string& path, int fields, std::string& fault) {
-  std::vector<Record> records;
+std::optional<RecordFile> readRecords(const std::string& path, int fields, std::string& fault) {
+  RecordFile file;
+  file.width = static_cast<std::size_t>(fields);
   try {
-    files::TextInput in(path);
+    file.in = std::make_unique<files::TextInput>(path);
+    files::TextInput& in = *file.in;
     while (!in.atEnd()) {
-      Record record;
-      record.reserve(static_cast<std::size_t>(fields));
       for (int f = 0; f < fields; ++f) {
         if (in.atEnd() || (f > 0 && in.fieldEndedLine())) {
-          fault = path + ", record " + std::to_string(records.size() + 1) + ": it has fewer than " +
+          fault = path + ", record " + std::to_string(file.records() + 1) + ": it has fewer than " +
                   std::to_string(fields) + " fields.";
           return std::nullopt;
         }
-        record.push_back(in.readText());
+        file.fields.push_back(in.readField());
       }
       if (!in.fieldEndedLine()) {
-        fault = path + ", record " + std::to_string(records.size() + 1) + ": it has more than " +
+        fault = path + ", record " + std::to_string(file.records()) + ": it has more than " +
                 std::to_string(fields) + " fields.";
         return std::nullopt;
       }
-      records.push_back(std::move(record));
     }
   } catch (const std::exception&) {
     fault = path + ": the file is missing or cannot be read.";
     return std::nullopt;
   }
-  if (records.empty()) {
+  if (file.fields.empty()) {
     fault = path + ": the file holds no records.";
     return std::nullopt;
   }
-  return records;
+  return file;
 }
 
 // The lines of a plain list file, each taken whole.
@@ -71,7 +79,7 @@ std::optional<std::vector<std::string>> readLines(const std::string& path, std::
   return lines;
 }
 
-bool isTypeCode(const std::string& code) {
+bool isTypeCode(std::string_view code) {
   return code.size() == 2 && code[0] >= 'a' && code[0] <= 'z' && code[1] >= 'a' && code[1] <= 'z';
 }
 
@@ -87,26 +95,35 @@ void frmGround::LoadGroundData() {
     }
     const std::string path = program_.gDataFolder + Categories()[c].file;
     std::string fault;
-    std::optional<std::vector<Record>> records = readRecords(path, 6, fault);
-    for (std::size_t r = 0; records && r < records->size(); ++r) {
-      const Record& record = (*records)[r];
-      const std::string where = path + ", record " + std::to_string(r + 1) + ": ";
-      if (record[0].empty() || record[1].empty())
-        fault = where + "the name and the class must not be empty.";
-      else if (!isTypeCode(record[2]))
-        fault = where + "the type code must be two lower-case letters.";
-      else if (record[3] != "0" && record[3] != "1" && record[3] != "2")
-        fault = where + "the side code must be 0, 1 or 2.";
+    std::optional<RecordFile> records = readRecords(path, 6, fault);
+    for (std::size_t r = 0; records && r < records->records(); ++r) {
+      auto where = [&] { return path + ", record " + std::to_string(r + 1) + ": "; };
+      const std::string_view side = records->at(r, 3);
+      if (records->at(r, 0).empty() || records->at(r, 1).empty())
+        fault = where() + "the name and the class must not be empty.";
+      else if (!isTypeCode(records->at(r, 2)))
+        fault = where() + "the type code must be two lower-case letters.";
+      else if (side != "0" && side != "1" && side != "2")
+        fault = where() + "the side code must be 0, 1 or 2.";
       if (!fault.empty()) records.reset();
     }
     if (records) {
       std::vector<std::string> fields[6];
-      for (Record& record : *records) {
-        record[1].insert(0, 1, ' ');
-        record[1] += ' ';
-        for (int f = 0; f < 6; ++f) fields[f].push_back(std::move(record[f]));
+      for (int f = 0; f < 6; ++f) {
+        fields[f].reserve(records->records());
+        for (std::size_t r = 0; r < records->records(); ++r) {
+          const std::string_view field = records->at(r, static_cast<std::size_t>(f));
+          if (f != 1) {
+            fields[f].emplace_back(field);
+            continue;
+          }
+          // A class stands between blanks in its list.
+          std::string& padded = fields[f].emplace_back();
+          padded.reserve(field.size() + 2);
+          padded.append(1, ' ').append(field).append(1, ' ');
+        }
+        lists[f]->AddItems(std::move(fields[f]));
       }
-      for (int f = 0; f < 6; ++f) lists[f]->AddItems(std::move(fields[f]));
     } else {
       faults.push_back(fault);
     }
@@ -139,13 +156,13 @@ std::optional<std::string> setFault(const std::string& path, const std::vector<s
   // The list's names looked up at once rather than searched for each entry.
   const std::unordered_set<std::string_view> known(names.Items().begin(), names.Items().end());
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    const std::vector<std::string> entries = frmGround::SetEntries(lines[k]);
+    const std::vector<std::string_view> entries = frmGround::SetEntryViews(lines[k]);
     if (static_cast<int>(entries.size()) < entriesNeeded)
       return path + ", line " + std::to_string(k + 1) + ": it has fewer than " + std::to_string(entriesNeeded) +
              " entries.";
     for (int e = 0; e < entriesNeeded; ++e)
       if (known.count(entries[e]) == 0)
-        return path + ", line " + std::to_string(k + 1) + ": \"" + entries[e] + "\" is no object of its list.";
+        return path + ", line " + std::to_string(k + 1) + ": \"" + std::string(entries[e]) + "\" is no object of its list.";
   }
   return std::nullopt;
 }
@@ -157,25 +174,25 @@ void frmGround::LoadPlaneCountries() {
   for (int side = 0; side < 2; ++side) {
     const std::string path = program_.gDataFolder + (side == 0 ? "database\\g_cred.ini" : "database\\g_cblue.ini");
     if (auto lines = readLines(path, fault)) {
-      for (const std::string& line : *lines) cmbCountry(side).AddItem(line);
+      cmbCountry(side).AddItems(std::move(*lines));
     } else {
       faults.push_back(fault);
     }
   }
 
   const std::string prefixes = program_.gDataFolder + "database\\g_csub.ini";
-  std::optional<std::vector<Record>> records = readRecords(prefixes, 2, fault);
-  for (std::size_t r = 0; records && r < records->size(); ++r) {
-    const std::string& country = (*records)[r][1];
+  std::optional<RecordFile> records = readRecords(prefixes, 2, fault);
+  for (std::size_t r = 0; records && r < records->records(); ++r) {
+    const std::string country(records->at(r, 1));
     if (cmbCountry(0).FindExact(country) < 0 && cmbCountry(1).FindExact(country) < 0) {
       fault = prefixes + ", record " + std::to_string(r + 1) + ": \"" + country + "\" is in neither country list.";
       records.reset();
     }
   }
   if (records) {
-    for (const Record& record : *records) {
-      cmbCSub(0).AddItem(record[0]);
-      cmbCSub(1).AddItem(record[1]);
+    for (std::size_t r = 0; r < records->records(); ++r) {
+      cmbCSub(0).AddItem(std::string(records->at(r, 0)));
+      cmbCSub(1).AddItem(std::string(records->at(r, 1)));
     }
   } else {
     faults.push_back(fault);
@@ -183,10 +200,10 @@ void frmGround::LoadPlaneCountries() {
 
   const std::string sets = program_.gDataFolder + "database\\g_cset.ini";
   if (auto lines = readLines(sets, fault)) {
-    for (const std::string& line : *lines) cmbCSub(2).AddItem(line);
-    if (auto damage = setFault(sets, *lines, cmbCountry(0).ListCount(), cmbCountry(1).ListCount(), cmbText(4),
-                               SlotCount(4) / 2))
-      faults.push_back(*damage);
+    std::optional<std::string> damage =
+        setFault(sets, *lines, cmbCountry(0).ListCount(), cmbCountry(1).ListCount(), cmbText(4), SlotCount(4) / 2);
+    cmbCSub(2).AddItems(std::move(*lines));
+    if (damage) faults.push_back(*damage);
   } else {
     faults.push_back(fault);
   }
@@ -206,12 +223,12 @@ void frmGround::LoadGSets() {
       faults.push_back(fault);
       continue;
     }
+    std::optional<std::string> damage =
+        setFault(path, *lines, cmbCountry(0).ListCount(), cmbCountry(1).ListCount(), cmbText(t), SlotCount(t) / 2);
     // The lines that are sound still serve their countries, so the list keeps them all.
-    for (const std::string& line : *lines) cmbGSet(t).AddItem(line);
+    cmbGSet(t).AddItems(std::move(*lines));
     cmbGSet(t).setListIndex(0);
-    if (auto damage = setFault(path, *lines, cmbCountry(0).ListCount(), cmbCountry(1).ListCount(), cmbText(t),
-                               SlotCount(t) / 2))
-      faults.push_back(*damage);
+    if (damage) faults.push_back(*damage);
   }
   showFaults("Error:  frmGround->LoadGSets", faults);
 }

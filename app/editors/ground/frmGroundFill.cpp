@@ -51,12 +51,17 @@ void frmGround::showFaults(const std::string& firstLine, const std::vector<std::
 }
 
 std::vector<std::string> frmGround::SetEntries(const std::string& line) {
-  std::vector<std::string> entries;
+  const std::vector<std::string_view> entries = SetEntryViews(line);
+  return std::vector<std::string>(entries.begin(), entries.end());
+}
+
+std::vector<std::string_view> frmGround::SetEntryViews(std::string_view line) {
+  std::vector<std::string_view> entries;
   std::size_t from = 0;
   for (;;) {
     const std::size_t comma = line.find(',', from);
-    entries.push_back(line.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-    if (comma == std::string::npos) return entries;
+    entries.push_back(line.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+    if (comma == std::string_view::npos) return entries;
     from = comma + 1;
   }
 }
