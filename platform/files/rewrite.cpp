@@ -189,6 +189,8 @@ void NewFile::place() {
   if (::rename(path_.c_str(), target_.c_str()) != 0) fail(lastError(), target_, platform::errPathNotFound);
   placed_ = true;
   dropKeptRead(target_);
+  // A file written before and moved into the place is no longer where it was read.
+  if (adopted_) dropKeptRead(path_);
 }
 
 void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::path>& removals) {

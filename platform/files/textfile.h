@@ -91,7 +91,8 @@ std::string FailureReason(const std::exception& error);
 
 // While one lives (they nest), each file read through TextInput while the context is in use is
 // read from the disk once and kept in the context: a creation reads the same data files again
-// and again. Any change made through this file layer drops what was kept, and a file open for
+// and again. A file written, put in place, moved or removed through this file layer drops what
+// was kept of it, any other change made through it drops everything kept, and a file open for
 // writing is never kept, so a read always gives what the disk holds.
 class KeptReads {
 public:

@@ -448,6 +448,28 @@ TEST(KeptReads, AWriteDropsTheFilesWrittenWithTheirWork) {
   EXPECT_EQ(work(c), nullptr);
 }
 
+// A file that a set moves into another's place is gone from where it was read: a read of it
+// there finds no file, and the place reads the moved text.
+TEST(KeptReads, AFileMovedAwayIsNoLongerReadWhereItWas) {
+  TempDir dir;
+  files::FileContext context;
+  files::FileContext::Use use{context};
+  const std::string from = dir.win() + "from.txt", to = dir.win() + "to.txt";
+  auto first = [](const std::string& path) { return TextInput(path).readLine(); };
+  files::rewriteWhole(from, [](TextOutput& out) { out.writeLine("new"); });
+  dir.write("to.txt", "old\r\n");
+  files::KeptReads kept{context};
+  EXPECT_EQ(first(from), "new");
+  EXPECT_EQ(first(to), "old");
+  {
+    files::FileSet set;
+    set.move(from, to);
+    set.commit();
+  }
+  EXPECT_EQ(first(to), "new");
+  EXPECT_EQ(errorOf([&] { first(from); }), platform::errFileNotFound);
+}
+
 // Each program keeps its own reads: the same path goes where its own map takes it, and a change
 // made while another program's context was in use shows when the first one comes back.
 TEST(KeptReads, EachContextKeepsItsOwn) {
