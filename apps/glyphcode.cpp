@@ -3,8 +3,10 @@
 
 #include "apps/start_glyphcode.h"
 #include "gui/qt_host.h"
+#include "platform/process/heap.h"
 
 int main(int argc, char** argv) {
+  platform::prepareHeap();
   QApplication qt(argc, argv);
   apps::Glyphcode glyphcode;
   glyphcode.start();

@@ -4,8 +4,10 @@
 #include "app/tools/parasplit/frmpsp.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_host.h"
+#include "platform/process/heap.h"
 
 int main(int argc, char** argv) {
+  platform::prepareHeap();
   QApplication qt(argc, argv);
   gui::QtHost host;
   gui::QtDialogs dialogs;

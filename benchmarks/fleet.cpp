@@ -36,6 +36,7 @@
 #include "app/editors/flight/frmFlight.h"
 #include "apps/start_aldevronefb.h"
 #include "apps/start_glyphcode.h"
+#include "platform/process/heap.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qt_application.h"
@@ -106,6 +107,8 @@ protected:
 
 int startChild(int argc, char** argv) {
   const std::string which = argv[2];
+  // As each program's main begins.
+  platform::prepareHeap();
   QApplication qt(argc, argv);
   std::unique_ptr<apps::AldevroneFB> aldevrone;
   std::unique_ptr<apps::Glyphcode> glyphcode;
