@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QRegion>
 
@@ -81,24 +82,30 @@ void SystemMeasures::drawPrimitive(PrimitiveElement element, const QStyleOption*
                                    const QWidget* widget) const {
   // Buttons only: a drop-down list draws its button part through here too, into a picture
   // that the base style keeps for every list of that size.
-  if (element == PE_PanelButtonCommand && qobject_cast<const QAbstractButton*>(widget))
-    if (auto back = programBackColor(widget)) {
-      drawColouredButton(*option, painter, *back);
-      return;
-    }
+  if (element == PE_PanelButtonCommand && qobject_cast<const QAbstractButton*>(widget)) {
+    drawButtonPanel(*option, painter, programBackColor(widget).value_or(option->palette.color(QPalette::Button)));
+    return;
+  }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-// A button of the program's colour: flat in that colour, with a raised edge (sunken while
-// pressed or chosen).
-void SystemMeasures::drawColouredButton(const QStyleOption& option, QPainter* painter, const QColor& face) {
-  const QRect r = option.rect.adjusted(0, 0, -1, -1);
-  painter->save();
-  painter->fillRect(option.rect, face);
-  const bool sunken = option.state & (State_Sunken | State_On);
+// The system's raised button: flat in its face colour with a light and a dark edge, sunken
+// while pressed or chosen; the default button has a dark line around it.
+void SystemMeasures::drawButtonPanel(const QStyleOption& option, QPainter* painter, const QColor& face) {
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+  const bool isDefault = button && (button->features & QStyleOptionButton::DefaultButton);
   const QColor light = option.palette.color(QPalette::Light);
   const QColor shadow = option.palette.color(QPalette::Dark);
   const QColor outer = option.palette.color(QPalette::Shadow);
+  painter->save();
+  painter->fillRect(option.rect, face);
+  QRect r = option.rect;
+  if (isDefault) {
+    painter->setPen(outer);
+    painter->drawRect(r.adjusted(0, 0, -1, -1));
+    r.adjust(1, 1, -1, -1);
+  }
+  const bool sunken = option.state & (State_Sunken | State_On);
   painter->setPen(sunken ? outer : light);
   painter->drawLine(r.topLeft(), r.topRight());
   painter->drawLine(r.topLeft(), r.bottomLeft());

@@ -8,8 +8,8 @@ namespace gui {
 
 // The system's measures and looks where the layouts and the program count on them: the marks of
 // check boxes and option buttons and the gap to their caption, the drop-down button of a combo
-// box, a frame whose top line runs through the middle of its caption, and the colours the
-// program gives buttons and drop-down lists drawn as given.
+// box, a frame whose top line runs through the middle of its caption, the system's flat raised
+// buttons, and the colours the program gives buttons and drop-down lists drawn as given.
 class SystemMeasures : public QProxyStyle {
 public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
@@ -21,7 +21,7 @@ public:
                      const QWidget* widget) const override;
 
 private:
-  static void drawColouredButton(const QStyleOption& option, QPainter* painter, const QColor& face);
+  static void drawButtonPanel(const QStyleOption& option, QPainter* painter, const QColor& face);
   void drawFrame(const QStyleOptionGroupBox& option, QPainter* painter, const QWidget* widget) const;
 };
 

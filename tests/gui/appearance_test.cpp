@@ -25,6 +25,7 @@
 #include "app/random/frmDB1.h"
 #include "app/shell/frmMain.h"
 #include "gui/convert.h"
+#include "tests/doubles/scripted_dialogs.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 
@@ -164,5 +165,42 @@ TEST(Appearance, TheBoxesThatLineUpColumnsHaveAFixedPitchFont) {
     const QFontMetrics metrics(widget->font());
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiiii")), metrics.horizontalAdvance(QStringLiteral("WWWWW")))
         << guitest::nameOf(control, true);
+  }
+}
+
+// A button is the system's raised panel: flat in its face colour with a light top and left edge
+// and a dark bottom and right one, the edges swapped while it is pressed, and the default button
+// ringed by a dark line. Its caption is not clipped by the edges.
+TEST(Appearance, ButtonsAreTheSystemsRaisedPanels) {
+  guitest::Program<ui::ScriptedDialogs> program;
+  auto& form = program.app.form<guitest::frmAll>(program.app);
+  form.Show();
+  program.host.syncNow();
+  guitest::settle();
+  struct Case {
+    const char* what;
+    ui::CommandButton& control;
+    bool pressed;
+    QPalette::ColorRole corner, inside;   // the top left pixel and the one diagonally in from it
+  };
+  for (const Case& c : {Case{"a button", form.cmdGo, false, QPalette::Light, QPalette::Button},
+                        Case{"a pressed button", form.cmdGo, true, QPalette::Shadow, QPalette::Button},
+                        Case{"the default button", form.cmdOK, false, QPalette::Shadow, QPalette::Light}}) {
+    auto* button = program.widget<QPushButton>(c.control);
+    ASSERT_NE(button, nullptr);
+    button->setDown(c.pressed);
+    const QImage picture = button->grab().toImage();
+    button->setDown(false);
+    const QPalette palette = button->palette();
+    const int w = picture.width(), h = picture.height();
+    EXPECT_EQ(hex(picture.pixel(0, 0)), hex(palette.color(c.corner).rgb())) << c.what;
+    EXPECT_EQ(hex(picture.pixel(1, 1)), hex(palette.color(c.inside).rgb())) << c.what;
+    EXPECT_EQ(hex(picture.pixel(w - 1, h - 1)), hex(palette.color(c.pressed ? QPalette::Light : QPalette::Shadow).rgb()))
+        << c.what;
+    EXPECT_EQ(hex(picture.pixel(4, h / 2)), hex(palette.color(QPalette::Button).rgb())) << c.what << ": the face";
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    EXPECT_GE(contents.width(), button->fontMetrics().horizontalAdvance(button->text().remove('&'))) << c.what;
   }
 }
