@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -9,7 +10,11 @@
 #include <QPen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QWheelEvent>
 
 namespace gui {
@@ -46,8 +51,81 @@ private:
   QPersistentModelIndex pressed_;
 };
 
+// Paints a cell as the system's grid does: its background, its text where its alignment puts
+// it, cut off at the cell's edge rather than shortened with "...", and the focus mark.
+class GridWidget::CellPainter : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) {
+      painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    } else if (const QVariant back = index.data(Qt::BackgroundRole); back.canConvert<QBrush>()) {
+      const QBrush brush = qvariant_cast<QBrush>(back);
+      if (brush.style() != Qt::NoBrush) painter->fillRect(option.rect, brush);
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) paintText(painter, option, index, text, group, selected);
+    if (option.state & QStyle::State_HasFocus) paintFocus(painter, option, index, selected);
+  }
+
+private:
+  static void paintText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                        const QString& text, QPalette::ColorGroup group, bool selected) {
+    QFont font = option.font;
+    if (const QVariant value = index.data(Qt::FontRole); value.isValid()) font = qvariant_cast<QFont>(value).resolve(option.font);
+    QColor colour = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    if (!selected)
+      if (const QVariant fore = index.data(Qt::ForegroundRole); fore.canConvert<QBrush>()) colour = qvariant_cast<QBrush>(fore).color();
+    Qt::Alignment alignment = option.displayAlignment;
+    if (const QVariant value = index.data(Qt::TextAlignmentRole); value.isValid())
+      alignment = Qt::Alignment(value.toInt());
+    // The room the system leaves either side of a cell's text.
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+    QTextOption layoutOption;
+    layoutOption.setWrapMode(QTextOption::ManualWrap);
+    layoutOption.setTextDirection(option.direction);
+    layoutOption.setAlignment(QStyle::visualAlignment(option.direction, alignment));
+    QTextLayout layout(text, font);
+    layout.setTextOption(layoutOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(room.width());
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    const QRect lineRect = QStyle::alignedRect(option.direction, alignment & Qt::AlignVertical_Mask,
+                                               QSize(room.width(), int(line.height())), room);
+    const bool clip = line.naturalTextWidth() > room.width() || line.height() > room.height();
+    painter->save();
+    if (clip) painter->setClipRect(option.rect, Qt::IntersectClip);
+    painter->setPen(colour);
+    layout.draw(painter, QPointF(room.x(), lineRect.top()));
+    painter->restore();
+  }
+
+  // The base style's focus mark, where the base style puts it.
+  void paintFocus(QPainter* painter, const QStyleOptionViewItem& cell, const QModelIndex& index, bool selected) const {
+    QStyleOptionViewItem option = cell;
+    initStyleOption(&option, index);
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &option, option.widget);
+    focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+  }
+};
+
 GridWidget::GridWidget(QWidget* parent, std::function<void(QObject*)> overlayMade)
     : QTableWidget(parent), overlayMade_(std::move(overlayMade)) {
+  setItemDelegate(new CellPainter(this));
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);

@@ -31,6 +31,7 @@ protected:
 
 private:
   class FixedCells;
+  class CellPainter;
 
   // Makes the views that the fixed cells need, once the grid is on screen.
   void makeOverlays();

@@ -1,6 +1,7 @@
 // The Qt host under the offscreen platform: a form with every control renders, the user's
 // input ends in the same handlers as code, the model's changes show, modal loops end, the
 // greyed close box refuses, and no handler's error reaches the event loop.
+#include <algorithm>
 #include <stdexcept>
 
 #include <QCheckBox>
@@ -666,6 +667,34 @@ TEST(QtHost, TheGridsFixedColumnAndRowStayWhileTheRestScrolls) {
   click(overlay, overlay->mapFrom(table, QPoint(viewport.x() + 4, rowOne)));
   program.host.syncNow();
   EXPECT_EQ(form.log, Log{"flxGrid_Click"});
+}
+
+// A text longer than its cell runs on to the cell's edge and is cut off there, as in the system's
+// grids, rather than shortened with "...": the cell's last columns of pixels hold the strokes
+// of its letters. Cells of the fixed column as well as the others.
+TEST(QtHost, AGridCellsLongTextIsCutOffAtTheCellsEdge) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  const std::string letters(80, 'H');
+  form.flxGrid.setTextMatrix(2, 0, letters);
+  form.flxGrid.setTextMatrix(2, 1, letters);
+  program.host.syncNow();
+  QCoreApplication::processEvents();
+  auto* table = program.widget<QTableWidget>(form.flxGrid);
+  ASSERT_NE(table, nullptr);
+  const QImage shot = table->grab().toImage();
+  for (int col : {0, 1}) {
+    const QRect cell = table->visualItemRect(table->item(2, col)).translated(table->viewport()->pos());
+    const QColor back = shot.pixelColor(cell.left() + 1, cell.top() + 1);
+    // The tallest run of letter pixels in one of the last columns of pixels before the grid line.
+    int tallest = 0;
+    for (int x = cell.right() - 8; x <= cell.right() - 2; ++x) {
+      int letter = 0;
+      for (int y = cell.top(); y < cell.bottom(); ++y) letter += shot.pixelColor(x, y) != back;
+      tallest = std::max(tallest, letter);
+    }
+    EXPECT_GE(tallest, cell.height() / 3) << "column " << col;
+  }
 }
 
 // A grid hidden when its window opens gets its cells, and the fixed column that stays while the
