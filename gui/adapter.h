@@ -20,9 +20,11 @@ namespace gui {
 // signal becomes the user's event on the model, and the window's other controls.
 class QtHost::Wiring {
 public:
-  Wiring(QtHost& host, FormView& view) : host_(&host), view_(&view) {}
+  Wiring(QtHost& host, FormView& view, QWidget* holder = nullptr) : host_(&host), view_(&view), holder_(holder) {}
 
   QWidget* client() const { return view_->client; }
+  // Where a widget being made goes: the client area, a frame or a tab page.
+  QWidget* holder() const { return holder_ ? holder_ : view_->client; }
   // The style of check boxes, option buttons and combo boxes, with the system's measures.
   QStyle* measures() const { return host_->measures_.get(); }
   QObject* context() const { return view_->context.get(); }
@@ -65,6 +67,7 @@ public:
 private:
   QtHost* host_;
   FormView* view_;
+  QWidget* holder_;
 };
 
 struct QtHost::Adapter {

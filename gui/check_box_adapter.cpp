@@ -12,7 +12,7 @@ namespace {
 
 struct CheckBoxAdapter : AdapterFor<ui::CheckBox, QCheckBox> {
   QCheckBox* make(const Wiring& wiring, ui::CheckBox& model, Item&) const override {
-    auto* box = new QCheckBox(wiring.client());
+    auto* box = new QCheckBox(wiring.holder());
     box->setStyle(wiring.measures());
     connectClicks(wiring, box, model);
     return box;

@@ -49,7 +49,7 @@ private:
 
 struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
   QComboBox* make(const Wiring& wiring, ui::ComboBox& model, Item&) const override {
-    auto* combo = new MeasuredComboBox(wiring.client(), wiring.measures());
+    auto* combo = new MeasuredComboBox(wiring.holder(), wiring.measures());
     combo->setInsertPolicy(QComboBox::NoInsert);
     auto send = wiring.sender(model);
     ui::ComboBox* target = &model;

@@ -12,7 +12,7 @@ namespace {
 
 struct CommandButtonAdapter : AdapterFor<ui::CommandButton, QPushButton> {
   QPushButton* make(const Wiring& wiring, ui::CommandButton& model, Item&) const override {
-    auto* button = new QPushButton(wiring.client());
+    auto* button = new QPushButton(wiring.holder());
     button->setStyle(wiring.measures());
     button->setAutoDefault(false);
     connectClicks(wiring, button, model);

@@ -12,7 +12,7 @@ namespace {
 
 struct DatePickerAdapter : AdapterFor<ui::DatePicker, QDateEdit> {
   QDateEdit* make(const Wiring& wiring, ui::DatePicker& model, Item&) const override {
-    auto* date = new QDateEdit(wiring.client());
+    auto* date = new QDateEdit(wiring.holder());
     date->setCalendarPopup(true);
     date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     date->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));

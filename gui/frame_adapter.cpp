@@ -11,7 +11,7 @@ namespace {
 
 struct FrameAdapter : AdapterFor<ui::Frame, QGroupBox> {
   QGroupBox* make(const Wiring& wiring, ui::Frame&, Item&) const override {
-    auto* box = new QGroupBox(wiring.client());
+    auto* box = new QGroupBox(wiring.holder());
     box->setStyle(wiring.measures());
     return box;
   }

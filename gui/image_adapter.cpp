@@ -13,7 +13,7 @@ namespace {
 // Images and picture boxes (which also hold controls); clicks come through the event filter.
 struct ImageAdapter : AdapterFor<ui::Image, QLabel> {
   QLabel* make(const Wiring& wiring, ui::Image& model, Item&) const override {
-    auto* picture = new QLabel(wiring.client());
+    auto* picture = new QLabel(wiring.holder());
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (model.kind() == ui::Kind::PictureBox) picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return picture;

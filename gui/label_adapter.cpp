@@ -13,7 +13,7 @@ namespace {
 // Labels take their clicks through the host's event filter.
 struct LabelAdapter : AdapterFor<ui::Label, QLabel> {
   QLabel* make(const Wiring& wiring, ui::Label&, Item&) const override {
-    auto* label = new QLabel(wiring.client());
+    auto* label = new QLabel(wiring.holder());
     label->setTextFormat(Qt::PlainText);
     return label;
   }

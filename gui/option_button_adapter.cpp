@@ -17,12 +17,12 @@ struct OptionButtonAdapter : AdapterFor<ui::OptionButton, QAbstractButton> {
     item.graphical = model.Style() == ui::OptionButton::vbButtonGraphical;
     QAbstractButton* option = nullptr;
     if (item.graphical) {
-      auto* button = new QPushButton(wiring.client());
+      auto* button = new QPushButton(wiring.holder());
       button->setStyle(wiring.measures());
       button->setAutoDefault(false);
       option = button;
     } else {
-      option = new QRadioButton(wiring.client());
+      option = new QRadioButton(wiring.holder());
       option->setStyle(wiring.measures());
     }
     option->setCheckable(true);

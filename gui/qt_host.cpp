@@ -177,7 +177,14 @@ QtHost::FormView& QtHost::ensureView(ui::Form& form) {
     return closed;
   };
   views_[&form] = std::move(made);
-  for (ui::Control* control : form.Controls()) build(view, *control);
+  // Each widget is made where it lies. Within a frame, picture box or tab control, the frames
+  // and pictures it holds lie under its other controls, which are made after them.
+  std::vector<ui::Control*> inHolders;
+  for (ui::Control* control : form.Controls()) {
+    if (!isContainer(control->kind()) && control->ContainerOf().asControl()) inHolders.push_back(control);
+    else build(view, *control);
+  }
+  for (ui::Control* control : inHolders) build(view, *control);
   return view;
 }
 
@@ -216,9 +223,24 @@ void QtHost::build(FormView& view, ui::Control& control) {
   makeWidget(view, control, item);
 }
 
+// Where a control lies: the form's client area, or the widget of the frame, picture box or tab
+// page that holds it (offset: the page's place in its tab control).
+QWidget* QtHost::holderOf(FormView& view, ui::Control& control, QPoint* offset) {
+  ui::Control* holder = control.ContainerOf().asControl();
+  Item* holderItem = holder ? view.item(holder) : nullptr;
+  if (!holderItem || !holderItem->widget) return view.client;
+  QWidget* parent = holderItem->widget;
+  if (auto* tabs = qobject_cast<QTabWidget*>(parent); tabs && tabs->count() > 0) {
+    parent = tabs->widget(std::clamp(control.TabPage(), 0, tabs->count() - 1));
+    if (offset) *offset = parent->mapTo(tabs, QPoint(0, 0));
+  }
+  return parent;
+}
+
 void QtHost::makeWidget(FormView& view, ui::Control& control, Item& item) {
   view.waiting.erase(&control);
-  QWidget* widget = Adapter::of(control.kind())->build(Wiring(*this, view), control, item);
+  // Made where it lies, so that the first sync need not move it there.
+  QWidget* widget = Adapter::of(control.kind())->build(Wiring(*this, view, holderOf(view, control, nullptr)), control, item);
   widget->setObjectName(qstr(controlName(control)));
   item.widget = widget;
   item.focusPolicy = widget->focusPolicy();
@@ -452,18 +474,8 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
     QWidget* widget = item->widget;
     QSignalBlocker block(widget);
 
-    // Where it lies: the form's client area, a frame, a picture box or a tab page.
-    QWidget* parent = view.client;
     QPoint offset;
-    if (ui::Control* holder = control.ContainerOf().asControl()) {
-      if (Item* holderItem = view.item(holder); holderItem && holderItem->widget) {
-        parent = holderItem->widget;
-        if (auto* tabs = qobject_cast<QTabWidget*>(parent); tabs && tabs->count() > 0) {
-          parent = tabs->widget(std::clamp(control.TabPage(), 0, tabs->count() - 1));
-          offset = parent->mapTo(tabs, QPoint(0, 0));
-        }
-      }
-    }
+    QWidget* parent = holderOf(view, control, &offset);
     if (widget->parentWidget() != parent) widget->setParent(parent);
 
     Wiring wiring(*this, view);

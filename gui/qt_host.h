@@ -21,6 +21,7 @@ class QEventLoop;
 class QKeyEvent;
 class QMouseEvent;
 class QObject;
+class QPoint;
 class QStyle;
 class QWidget;
 
@@ -87,6 +88,7 @@ private:
 
   void build(FormView& view, ui::Control& control);
   void makeWidget(FormView& view, ui::Control& control, Item& item);
+  QWidget* holderOf(FormView& view, ui::Control& control, QPoint* offset);
   void buildMenus(FormView& view);
   void mapWidget(FormView& view, QObject* object, ui::Control* control);
 

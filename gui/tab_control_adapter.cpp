@@ -13,7 +13,7 @@ namespace {
 struct TabControlAdapter : AdapterFor<ui::TabControl, QTabWidget> {
   QTabWidget* make(const Wiring& wiring, ui::TabControl& model, Item&) const override {
     auto* tabs = new TabWidget;
-    tabs->setParent(wiring.client());
+    tabs->setParent(wiring.holder());
     tabs->laidOut = wiring.tabPlacer(model);
     auto send = wiring.sender(model);
     ui::TabControl* target = &model;

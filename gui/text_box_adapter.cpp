@@ -85,7 +85,7 @@ struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
     ui::TextBox* target = &model;
     item.multiLine = model.MultiLine();
     if (!item.multiLine) {
-      auto* line = new QLineEdit(wiring.client());
+      auto* line = new QLineEdit(wiring.holder());
       QObject::connect(line, &QLineEdit::textEdited, wiring.context(),
                        [send, target, line](const QString&) { sendEdit(send, target, line); });
       // The caret and the selection as the user leaves them: code inserts there.
@@ -95,7 +95,7 @@ struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
                        [send, target, line](int, int) { sendCaret(send, target, line); });
       return line;
     }
-    auto* edit = new QPlainTextEdit(wiring.client());
+    auto* edit = new QPlainTextEdit(wiring.holder());
     QObject::connect(edit, &QPlainTextEdit::textChanged, wiring.context(),
                      [send, target, edit] { sendEdit(send, target, edit); });
     QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, wiring.context(),
