@@ -1,5 +1,7 @@
 #include "gui/captions.h"
 
+#include <QFontMetrics>
+#include <QHash>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
@@ -17,8 +19,21 @@ QString withoutAccessKey(const QString& text) {
   return result;
 }
 
-QString wrappedCaption(const QString& caption, const QFontMetrics& metrics, int width) {
-  if (width <= 0 || metrics.horizontalAdvance(withoutAccessKey(caption)) <= width) return caption;
+int textWidth(const QFont& font, const QString& text) {
+  // Bounded: a long session may show many texts once.
+  constexpr qsizetype kMostTexts = 4096;
+  static QHash<QFont, QHash<QString, int>> known;
+  QHash<QString, int>& widths = known[font];
+  if (auto it = widths.constFind(text); it != widths.constEnd()) return *it;
+  if (widths.size() >= kMostTexts) widths.clear();
+  const int width = QFontMetrics(font).horizontalAdvance(text);
+  widths.insert(text, width);
+  return width;
+}
+
+QString wrappedCaption(const QString& caption, const QFont& font, int width) {
+  if (width <= 0 || textWidth(font, withoutAccessKey(caption)) <= width) return caption;
+  const QFontMetrics metrics(font);
   QStringList lines;
   QString line;
   for (const QString& word : caption.split(QChar(' '), Qt::SkipEmptyParts)) {
@@ -40,7 +55,7 @@ int markedCaptionWidth(QWidget* widget, const std::string& caption, bool option)
   using S = QStyle;
   return style->pixelMetric(option ? S::PM_ExclusiveIndicatorWidth : S::PM_IndicatorWidth, nullptr, widget) +
          style->pixelMetric(option ? S::PM_RadioButtonLabelSpacing : S::PM_CheckBoxLabelSpacing, nullptr, widget) +
-         widget->fontMetrics().horizontalAdvance(withoutAccessKey(qstr(caption))) + 1;
+         textWidth(widget->font(), withoutAccessKey(qstr(caption))) + 1;
 }
 
 } // namespace gui

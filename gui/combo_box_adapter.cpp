@@ -5,11 +5,12 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFont>
 #include <QLineEdit>
 #include <QStringList>
 #include <QStyleOptionComboBox>
 
+#include "gui/captions.h"
 #include "gui/convert.h"
 #include "platform/ui/controls.h"
 
@@ -78,7 +79,7 @@ struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
     if (shown != items) {
-      combo->clear();
+      if (!shown.isEmpty()) combo->clear();
       combo->addItems(items);
     }
     if (!editable) {
@@ -98,12 +99,12 @@ struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
   // The text it shows, and every value of a list of short values (hours, minutes, counts).
   int captionWidth(ui::Control& control, const Item& item) const override {
     auto& model = static_cast<ui::ComboBox&>(control);
-    const QFontMetrics metrics = item.widget->fontMetrics();
-    int widest = metrics.horizontalAdvance(qstr(model.Text()));
+    const QFont font = item.widget->font();
+    int widest = textWidth(font, qstr(model.Text()));
     const auto& values = model.Items();
     if (values.size() <= kShortListLength &&
         std::all_of(values.begin(), values.end(), [](const std::string& value) { return value.size() <= kShortValue; }))
-      for (const std::string& value : values) widest = std::max(widest, metrics.horizontalAdvance(qstr(value)));
+      for (const std::string& value : values) widest = std::max(widest, textWidth(font, qstr(value)));
     if (widest == 0) return 0;
     QStyleOptionComboBox option;
     option.initFrom(item.widget);

@@ -19,7 +19,7 @@ struct CommandButtonAdapter : AdapterFor<ui::CommandButton, QPushButton> {
     return button;
   }
   void show(const Wiring&, ui::CommandButton& model, QPushButton* button, Item&) const override {
-    button->setText(wrappedCaption(qstr(model.Caption()), button->fontMetrics(), pixels(model.Width()) - kButtonEdge));
+    button->setText(wrappedCaption(qstr(model.Caption()), button->font(), pixels(model.Width()) - kButtonEdge));
     button->setDefault(model.Default());
   }
 };

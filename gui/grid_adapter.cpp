@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QBrush>
 #include <QFont>
-#include <QFontMetrics>
 #include <QTableWidget>
 
+#include "gui/captions.h"
 #include "gui/convert.h"
 #include "gui/grid_widget.h"
 #include "platform/ui/controls.h"
@@ -53,13 +53,12 @@ struct GridAdapter : AdapterFor<ui::Grid, QTableWidget> {
     table->setColumnCount(model.Cols());
     if (model.Rows() > 0 && model.Cols() > 0) {
       // A column is at least as wide as the texts of its fixed rows (its headings).
-      QFontMetrics metrics(table->font());
       for (int c = 0; c < model.Cols(); ++c) {
         int width = pixels(model.ColWidth(c));
         table->setColumnHidden(c, width <= 0);
         if (width <= 0) continue;
         for (int r = 0; r < std::min(model.FixedRows(), model.Rows()); ++r)
-          width = std::max(width, metrics.horizontalAdvance(qstr(model.TextMatrix(r, c))) + kCellPadding);
+          width = std::max(width, textWidth(table->font(), qstr(model.TextMatrix(r, c))) + kCellPadding);
         table->setColumnWidth(c, width);
       }
       for (int r = 0; r < model.Rows(); ++r) {

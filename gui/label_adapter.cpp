@@ -29,7 +29,7 @@ struct LabelAdapter : AdapterFor<ui::Label, QLabel> {
     auto& model = static_cast<ui::Label&>(control);
     if (model.WordWrap() || model.Caption().empty()) return 0;
     auto* label = static_cast<QLabel*>(item.widget);
-    return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth();
+    return textWidth(label->font(), label->text()) + 2 * label->frameWidth();
   }
 };
 

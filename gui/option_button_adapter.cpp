@@ -38,7 +38,7 @@ struct OptionButtonAdapter : AdapterFor<ui::OptionButton, QAbstractButton> {
     return markedCaptionWidth(item.widget, static_cast<ui::OptionButton&>(control).Caption(), true);
   }
   void show(const Wiring&, ui::OptionButton& model, QAbstractButton* option, Item& item) const override {
-    if (item.graphical) option->setText(wrappedCaption(qstr(model.Caption()), option->fontMetrics(), pixels(model.Width()) - kButtonEdge));
+    if (item.graphical) option->setText(wrappedCaption(qstr(model.Caption()), option->font(), pixels(model.Width()) - kButtonEdge));
     else option->setText(qstr(model.Caption()));
     option->setChecked(model.Value());
   }
