@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFocusRect>
 #include <QRegion>
 
 #include "gui/captions.h"
@@ -65,16 +66,10 @@ void SystemMeasures::drawComplexControl(ComplexControl control, const QStyleOpti
     drawFrame(static_cast<const QStyleOptionGroupBox&>(*option), painter, widget);
     return;
   }
-  if (control == CC_ComboBox)
-    if (auto back = programBackColor(widget)) {
-      // The system's drop-down list: its bevel and button in the system's colours, the field
-      // that shows the choice in the program's colour.
-      QStyleOptionComboBox plain = static_cast<const QStyleOptionComboBox&>(*option);
-      plain.palette = QApplication::palette(widget);
-      QProxyStyle::drawComplexControl(control, &plain, painter, widget);
-      painter->fillRect(subControlRect(CC_ComboBox, option, SC_ComboBoxEditField, widget), *back);
-      return;
-    }
+  if (control == CC_ComboBox) {
+    drawDropDown(static_cast<const QStyleOptionComboBox&>(*option), painter, widget);
+    return;
+  }
   QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
@@ -94,43 +89,77 @@ void SystemMeasures::drawPrimitive(PrimitiveElement element, const QStyleOption*
 void SystemMeasures::drawButtonPanel(const QStyleOption& option, QPainter* painter, const QColor& face) {
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
   const bool isDefault = button && (button->features & QStyleOptionButton::DefaultButton);
-  const QColor light = option.palette.color(QPalette::Light);
-  const QColor shadow = option.palette.color(QPalette::Dark);
-  const QColor outer = option.palette.color(QPalette::Shadow);
-  painter->save();
+  const QPalette& palette = option.palette;
   painter->fillRect(option.rect, face);
   QRect r = option.rect;
   if (isDefault) {
-    painter->setPen(outer);
-    painter->drawRect(r.adjusted(0, 0, -1, -1));
+    drawEdge(painter, r, palette.color(QPalette::Shadow), palette.color(QPalette::Shadow));
     r.adjust(1, 1, -1, -1);
   }
-  const bool sunken = option.state & (State_Sunken | State_On);
-  painter->setPen(sunken ? outer : light);
-  painter->drawLine(r.topLeft(), r.topRight());
-  painter->drawLine(r.topLeft(), r.bottomLeft());
-  painter->setPen(sunken ? light : outer);
-  painter->drawLine(r.bottomLeft(), r.bottomRight());
-  painter->drawLine(r.topRight(), r.bottomRight());
-  if (!sunken) {
-    painter->setPen(shadow);
-    painter->drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
-    painter->drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+  if (option.state & (State_Sunken | State_On)) {
+    drawEdge(painter, r, palette.color(QPalette::Shadow), palette.color(QPalette::Light));
+  } else {
+    drawEdge(painter, r, palette.color(QPalette::Light), palette.color(QPalette::Shadow));
+    // The inner shade of the lower and right edges only.
+    r.adjust(1, 1, -1, -1);
+    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), palette.color(QPalette::Dark));
+    painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), palette.color(QPalette::Dark));
   }
-  painter->restore();
+}
+
+// The system's drop-down list: a field sunken into the window, in the program's colour where
+// it gives one, with a raised button holding the arrow; edges and button in the system's
+// colours.
+void SystemMeasures::drawDropDown(const QStyleOptionComboBox& option, QPainter* painter, const QWidget* widget) const {
+  QStyleOption button = option;
+  button.palette = QApplication::palette(widget);
+  button.palette.setCurrentColorGroup(option.palette.currentColorGroup());
+  const QPalette& system = button.palette;
+  const QRect r = option.rect;
+  painter->fillRect(r.adjusted(2, 2, -2, -2), programBackColor(widget).value_or(option.palette.color(QPalette::Base)));
+  drawEdge(painter, r, system.color(QPalette::Dark), system.color(QPalette::Light));
+  drawEdge(painter, r.adjusted(1, 1, -1, -1), system.color(QPalette::Shadow), system.color(QPalette::Midlight));
+  button.rect = subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, widget);
+  drawButtonPanel(button, painter, system.color(QPalette::Button));
+  // The arrow: a small solid triangle in the button's middle, a pixel lower and to the right
+  // while the button is down.
+  const int shift = option.state & (State_Sunken | State_On) ? 1 : 0;
+  const QPoint middle = button.rect.center() + QPoint(shift, shift);
+  for (int row = 0; row < 4; ++row)
+    painter->fillRect(QRect(middle.x() - 3 + row, middle.y() - 1 + row, 7 - 2 * row, 1), system.color(QPalette::ButtonText));
+  if ((option.state & State_HasFocus) && !option.editable) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = subControlRect(CC_ComboBox, &option, SC_ComboBoxEditField, widget);
+    drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+  }
+}
+
+// One ring of a bevel: the top and left edge in one colour, the bottom and right in another;
+// no pixel of gap is painted. Each edge is filled as a rectangle a pixel wide, which the
+// painter does far faster than it strokes a line.
+void SystemMeasures::drawEdge(QPainter* painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight,
+                              const QRect& gap) {
+  auto fill = [&](const QRect& edge, const QColor& colour) {
+    if (!gap.intersects(edge)) {
+      painter->fillRect(edge, colour);
+      return;
+    }
+    for (const QRect& part : QRegion(edge).subtracted(QRegion(gap))) painter->fillRect(part, colour);
+  };
+  fill(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+  fill(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+  fill(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+  fill(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
 // An etched line around the frame, broken by the caption.
 void SystemMeasures::drawFrame(const QStyleOptionGroupBox& option, QPainter* painter, const QWidget* widget) const {
   const QRect frame = subControlRect(CC_GroupBox, &option, SC_GroupBoxFrame, widget).adjusted(0, 0, -1, -1);
   const QRect label = subControlRect(CC_GroupBox, &option, SC_GroupBoxLabel, widget);
-  painter->save();
-  painter->setClipRegion(QRegion(option.rect).subtracted(QRegion(label)));
-  painter->setPen(option.palette.color(QPalette::Dark));
-  painter->drawRect(frame.adjusted(0, 0, -1, -1));
-  painter->setPen(option.palette.color(QPalette::Light));
-  painter->drawRect(frame.adjusted(1, 1, 0, 0));
-  painter->restore();
+  drawEdge(painter, frame, option.palette.color(QPalette::Dark), option.palette.color(QPalette::Dark), label);
+  drawEdge(painter, frame.adjusted(1, 1, 1, 1), option.palette.color(QPalette::Light),
+           option.palette.color(QPalette::Light), label);
   if (!label.isEmpty())
     drawItemText(painter, label, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic, option.palette,
                  option.state & State_Enabled, option.text, QPalette::WindowText);

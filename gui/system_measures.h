@@ -2,6 +2,7 @@
 // The style that gives the controls the system's measures.
 #include <QColor>
 #include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 
 namespace gui {
@@ -9,7 +10,7 @@ namespace gui {
 // The system's measures and looks where the layouts and the program count on them: the marks of
 // check boxes and option buttons and the gap to their caption, the drop-down button of a combo
 // box, a frame whose top line runs through the middle of its caption, the system's flat raised
-// buttons, and the colours the program gives buttons and drop-down lists drawn as given.
+// buttons and sunken drop-down lists, and the colours the program gives them drawn as given.
 class SystemMeasures : public QProxyStyle {
 public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
@@ -22,6 +23,9 @@ public:
 
 private:
   static void drawButtonPanel(const QStyleOption& option, QPainter* painter, const QColor& face);
+  static void drawEdge(QPainter* painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight,
+                       const QRect& gap = QRect());
+  void drawDropDown(const QStyleOptionComboBox& option, QPainter* painter, const QWidget* widget) const;
   void drawFrame(const QStyleOptionGroupBox& option, QPainter* painter, const QWidget* widget) const;
 };
 

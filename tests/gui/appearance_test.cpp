@@ -204,3 +204,28 @@ TEST(Appearance, ButtonsAreTheSystemsRaisedPanels) {
     EXPECT_GE(contents.width(), button->fontMetrics().horizontalAdvance(button->text().remove('&'))) << c.what;
   }
 }
+
+// A drop-down list is the system's: a field sunken into the window by two dark edges, white
+// where the program gives it no colour, and a raised button in the field holding a dark arrow.
+TEST(Appearance, ADropDownListIsASunkenFieldWithARaisedButton) {
+  guitest::Program<ui::ScriptedDialogs> program;
+  auto& form = program.app.form<guitest::frmAll>(program.app);
+  form.Show();
+  program.host.syncNow();
+  guitest::settle();
+  auto* combo = program.widget<QComboBox>(form.cmbMap);
+  ASSERT_NE(combo, nullptr);
+  const QImage picture = combo->grab().toImage();
+  const QPalette palette = QApplication::palette(combo);
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+  const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+  EXPECT_EQ(hex(picture.pixel(0, 0)), hex(palette.color(QPalette::Dark).rgb()));
+  EXPECT_EQ(hex(picture.pixel(1, 1)), hex(palette.color(QPalette::Shadow).rgb()));
+  EXPECT_EQ(hex(picture.pixel(picture.width() - 1, picture.height() - 1)), hex(palette.color(QPalette::Light).rgb()));
+  EXPECT_EQ(hex(picture.pixel(field.topLeft() + QPoint(1, 1))), hex(palette.color(QPalette::Base).rgb())) << "the field";
+  EXPECT_EQ(hex(picture.pixel(arrow.topLeft())), hex(palette.color(QPalette::Light).rgb())) << "the button's edge";
+  EXPECT_EQ(hex(picture.pixel(arrow.topLeft() + QPoint(2, 2))), hex(palette.color(QPalette::Button).rgb())) << "the button";
+  EXPECT_EQ(hex(picture.pixel(arrow.center())), hex(palette.color(QPalette::ButtonText).rgb())) << "the arrow";
+}
