@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionFocusRect>
 #include <QRegion>
 
 #include "gui/captions.h"
@@ -85,7 +84,8 @@ void SystemMeasures::drawPrimitive(PrimitiveElement element, const QStyleOption*
 }
 
 // The system's raised button: flat in its face colour with a light and a dark edge, sunken
-// while pressed or chosen; the default button has a dark line around it.
+// while pressed or chosen; the default button has a dark line around it, the focused one a
+// dotted line inside its edges.
 void SystemMeasures::drawButtonPanel(const QStyleOption& option, QPainter* painter, const QColor& face) {
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
   const bool isDefault = button && (button->features & QStyleOptionButton::DefaultButton);
@@ -105,6 +105,9 @@ void SystemMeasures::drawButtonPanel(const QStyleOption& option, QPainter* paint
     painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), palette.color(QPalette::Dark));
     painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), palette.color(QPalette::Dark));
   }
+  if (button && (option.state & State_HasFocus))
+    drawFocusMark(painter, option.rect.adjusted(3 + isDefault, 3 + isDefault, -3 - isDefault, -3 - isDefault),
+                  palette.color(QPalette::ButtonText));
 }
 
 // The system's drop-down list: a field sunken into the window, in the program's colour where
@@ -127,12 +130,22 @@ void SystemMeasures::drawDropDown(const QStyleOptionComboBox& option, QPainter* 
   const QPoint middle = button.rect.center() + QPoint(shift, shift);
   for (int row = 0; row < 4; ++row)
     painter->fillRect(QRect(middle.x() - 3 + row, middle.y() - 1 + row, 7 - 2 * row, 1), system.color(QPalette::ButtonText));
-  if ((option.state & State_HasFocus) && !option.editable) {
-    QStyleOptionFocusRect focus;
-    focus.QStyleOption::operator=(option);
-    focus.rect = subControlRect(CC_ComboBox, &option, SC_ComboBoxEditField, widget);
-    drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
-  }
+  if ((option.state & State_HasFocus) && !option.editable)
+    drawFocusMark(painter, subControlRect(CC_ComboBox, &option, SC_ComboBoxEditField, widget).adjusted(0, 1, -1, -1),
+                  option.palette.color(QPalette::Text));
+}
+
+// The system's focus mark: a dotted line around the rectangle, every other pixel.
+void SystemMeasures::drawFocusMark(QPainter* painter, const QRect& r, const QColor& colour) {
+  if (r.width() < 2 || r.height() < 2) return;
+  const QBrush dots(colour, Qt::Dense4Pattern);
+  const QPoint origin = painter->brushOrigin();
+  painter->setBrushOrigin(r.topLeft());
+  painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), dots);
+  painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dots);
+  painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), dots);
+  painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), dots);
+  painter->setBrushOrigin(origin);
 }
 
 // One ring of a bevel: the top and left edge in one colour, the bottom and right in another;

@@ -25,6 +25,7 @@ private:
   static void drawButtonPanel(const QStyleOption& option, QPainter* painter, const QColor& face);
   static void drawEdge(QPainter* painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight,
                        const QRect& gap = QRect());
+  static void drawFocusMark(QPainter* painter, const QRect& r, const QColor& colour);
   void drawDropDown(const QStyleOptionComboBox& option, QPainter* painter, const QWidget* widget) const;
   void drawFrame(const QStyleOptionGroupBox& option, QPainter* painter, const QWidget* widget) const;
 };

@@ -52,7 +52,8 @@ std::string checkControl(gui::QtHost& host, ui::Control& control) {
       QStyleOptionComboBox option;
       option.initFrom(combo);
       const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-      return expectAt(field.topLeft() + QPoint(1, 1), *back, "the list's field");
+      // At the field's right end, clear of the choice's text and of the focus mark.
+      return expectAt(QPoint(field.right(), field.center().y()), *back, "the list's field");
     }
     case ui::Kind::CommandButton:
     case ui::Kind::OptionButton:
@@ -228,4 +229,48 @@ TEST(Appearance, ADropDownListIsASunkenFieldWithARaisedButton) {
   EXPECT_EQ(hex(picture.pixel(arrow.topLeft())), hex(palette.color(QPalette::Light).rgb())) << "the button's edge";
   EXPECT_EQ(hex(picture.pixel(arrow.topLeft() + QPoint(2, 2))), hex(palette.color(QPalette::Button).rgb())) << "the button";
   EXPECT_EQ(hex(picture.pixel(arrow.center())), hex(palette.color(QPalette::ButtonText).rgb())) << "the arrow";
+}
+
+// The control with the focus shows the system's dotted focus mark: on a button inside its
+// edges, on a drop-down list around the choice; a control without the focus shows none.
+TEST(Appearance, TheFocusedButtonOrListShowsADottedFocusMark) {
+  guitest::Program<ui::ScriptedDialogs> program;
+  auto& form = program.app.form<guitest::frmAll>(program.app);
+  form.Show();
+  program.host.syncNow();
+  guitest::settle();
+  auto* button = program.widget<QPushButton>(form.cmdGo);
+  auto* combo = program.widget<QComboBox>(form.cmbMap);
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(combo, nullptr);
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+  // The dots of a column of pixels: how many are in the mark's colour.
+  auto dots = [](QWidget* widget, int x, int top, int bottom, QColor colour) {
+    const QImage picture = widget->grab().toImage();
+    int count = 0;
+    for (int y = top; y <= bottom; ++y) count += picture.pixelColor(x, y) == colour;
+    return count;
+  };
+  struct Case {
+    const char* what;
+    QWidget* widget;
+    int x, top, bottom;
+    QColor colour;
+  };
+  for (const Case& c : {Case{"the button", button, 3, 5, button->height() - 6, button->palette().color(QPalette::ButtonText)},
+                        Case{"the list", combo, field.left(), field.top() + 3, field.bottom() - 3,
+                             combo->palette().color(QPalette::Text)}}) {
+    const int span = c.bottom - c.top + 1;
+    c.widget->clearFocus();
+    guitest::settle();
+    EXPECT_EQ(dots(c.widget, c.x, c.top, c.bottom, c.colour), 0) << c.what << " without the focus";
+    c.widget->setFocus(Qt::TabFocusReason);
+    guitest::settle();
+    ASSERT_TRUE(c.widget->hasFocus()) << c.what;
+    const int count = dots(c.widget, c.x, c.top, c.bottom, c.colour);
+    EXPECT_GE(count, span / 2 - 1) << c.what << " with the focus";
+    EXPECT_LE(count, span / 2 + 1) << c.what << " with the focus: every other pixel";
+  }
 }
