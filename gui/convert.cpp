@@ -58,6 +58,9 @@ QFont dialogFont() {
   // 8 points on the 96-dot screen the layouts count with (15 twips a pixel), whatever the
   // screen reports.
   font.setPixelSize(11);
+  // The system draws its dialogs' text glyph by glyph, without kerning or ligatures; text of
+  // a script that needs shaping is still shaped.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
