@@ -22,7 +22,8 @@ struct LabelAdapter : AdapterFor<ui::Label, QLabel> {
     label->setWordWrap(model.WordWrap());
     Qt::Alignment horizontal = model.Alignment() == 1 ? Qt::AlignRight : model.Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
-    label->setFrameStyle(model.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    const int frame = model.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame;
+    if (label->frameStyle() != frame) label->setFrameStyle(frame);
   }
   // A label that does not wrap grows to show its caption.
   int captionWidth(ui::Control& control, const Item& item) const override {

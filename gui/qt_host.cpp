@@ -491,7 +491,7 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
     const Qt::FocusPolicy policy =
         control.TabStop() || !(item->focusPolicy & Qt::ClickFocus) ? item->focusPolicy : Qt::ClickFocus;
     if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
-    widget->setToolTip(qstr(control.ToolTipText()));
+    if (const QString tip = qstr(control.ToolTipText()); widget->toolTip() != tip) widget->setToolTip(tip);
     setPalette(widget, control, item->colored);
     QFont font = widget->font();
     font.setBold(control.FontBold());
