@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -646,6 +647,10 @@ void QtHost::formChanged(ui::Form& form) {
 }
 
 void QtHost::controlChanged(ui::Control& control) {
+  // The model tells of the user's focus move as a change of the control, whose widget has the
+  // focus already: that one report needs no sync; a second means the focus handlers changed the
+  // control as well.
+  if (focusEcho_ && focusEcho_->control == &control && focusEcho_->changes++ == 0) return;
   if (FormView* view = viewOf(control.Parent())) {
     view->dirty.insert(&control);
     scheduleSync();
@@ -833,8 +838,12 @@ void QtHost::focusMoved(QWidget* now) {
   for (auto& [form, view] : views_) {
     if (now->window() != view->window) continue;
     ui::Control* control = view->owner(now, true);
-    if (control && control != view->form->ActiveControl())
+    if (control && control != view->form->ActiveControl()) {
+      FocusEcho echo{control};
+      FocusEcho* outer = std::exchange(focusEcho_, &echo);
       userEvent(view->serial, nullptr, [control] { control->SetFocus(); });
+      focusEcho_ = outer;
+    }
     return;
   }
 }

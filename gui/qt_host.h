@@ -131,6 +131,13 @@ private:
   QEventLoop* mainLoop_ = nullptr;
   bool cursorOverridden_ = false;
   std::exception_ptr failure_;
+  // A focus move by the user that the model is being told of, and how often it has reported a
+  // change of the control since.
+  struct FocusEcho {
+    const ui::Control* control;
+    int changes = 0;
+  };
+  FocusEcho* focusEcho_ = nullptr;
 };
 
 // Saves the form's window as a PNG picture, after applying pending changes; the window is

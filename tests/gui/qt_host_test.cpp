@@ -408,6 +408,31 @@ TEST(QtHost, FocusingAListWithoutAChoiceChoosesNothing) {
   EXPECT_GE(form.lstUnits.ListIndex(), 0);
 }
 
+TEST(QtHost, WhatAFocusHandlerChangesShowsOnceTheUserFocusesTheControl) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  QCoreApplication::processEvents();
+  // A handler that changes the control it runs for, and one that leaves it alone.
+  form.chkTakeOff.GotFocus = [&form] { form.chkTakeOff.setCaption("Take-off at dawn"); };
+  form.cmbMap.GotFocus = [&form] { form.log.push_back("cmbMap_GotFocus"); };
+  auto* takeOff = program.widget<QCheckBox>(form.chkTakeOff);
+  auto* map = program.widget<QComboBox>(form.cmbMap);
+  for (QWidget* widget : std::initializer_list<QWidget*>{map, takeOff}) {
+    widget->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(widget->hasFocus());
+  }
+  EXPECT_EQ(form.ActiveControl(), &form.chkTakeOff);
+  EXPECT_EQ(takeOff->text(), QString("Take-off at dawn"));
+  EXPECT_EQ(form.log, Log{"cmbMap_GotFocus"});
+  // The model's focus and the widget's stay one after a sync, and code's changes still show.
+  program.host.syncNow();
+  EXPECT_TRUE(takeOff->hasFocus());
+  form.cmbMap.setListIndex(2);
+  program.host.syncNow();
+  EXPECT_EQ(map->currentText(), QString("Moscow"));
+}
+
 TEST(QtHost, AMultiLineTextBoxScrollsToTheTopWhenTheCaretGoesThere) {
   Hosted program;
   frmAll& form = shownForm(program);
