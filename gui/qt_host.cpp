@@ -214,10 +214,10 @@ void QtHost::build(FormView& view, ui::Control& control) {
   if (control.kind() == ui::Kind::Menu) view.menusDirty = true;
   const Adapter* adapter = Adapter::of(control.kind());
   // A control hidden when its window is built, by itself or by what it lies in, gets its widget
-  // when it is first shown: windows hold many controls that only some of their modes show.
-  // Those that hold others are built at once, to be their parents.
+  // when it is first shown: windows hold many controls and frames that only some of their modes
+  // show.
   if (!adapter) return;
-  if (!isContainer(control.kind()) && !shownByModel(control)) {
+  if (!shownByModel(control)) {
     view.waiting.insert(&control);
     return;
   }
@@ -240,6 +240,12 @@ QWidget* QtHost::holderOf(FormView& view, ui::Control& control, QPoint* offset) 
 
 void QtHost::makeWidget(FormView& view, ui::Control& control, Item& item) {
   view.waiting.erase(&control);
+  // What it lies in comes first, shown as the model has it.
+  if (ui::Control* holder = control.ContainerOf().asControl())
+    if (Item* holderItem = view.item(holder); holderItem && !holderItem->widget && Adapter::of(holder->kind())) {
+      makeWidget(view, *holder, *holderItem);
+      syncControl(view, *holder);
+    }
   // Made where it lies, so that the first sync need not move it there.
   QWidget* widget = Adapter::of(control.kind())->build(Wiring(*this, view, holderOf(view, control, nullptr)), control, item);
   widget->setObjectName(qstr(controlName(control)));

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -779,6 +780,37 @@ TEST(QtHost, ControlsInAFrameHiddenAtFirstShowTheirStateOnceShown) {
   program.host.syncNow();
   EXPECT_TRUE(form.optRed.Value());
   EXPECT_EQ(form.log, Log{"optRed_Click"});
+}
+
+// A frame hidden when its window opened is drawn with its caption and its controls once shown,
+// in the window's picture as on the screen.
+TEST(QtHost, AFrameHiddenAtFirstIsDrawnWithItsControlsOnceShown) {
+  Hosted program;
+  auto& form = program.app.form<frmAll>(program.app);
+  // Out of sight beside the window while hidden, as panels wait; moved in when shown.
+  form.fraSide.setVisible(false);
+  form.fraSide.setLeft(10000);
+  form.Show();
+  program.host.syncNow();
+  QCoreApplication::processEvents();
+  form.fraSide.setLeft(120);
+  form.fraSide.setVisible(true);
+  program.host.syncNow();
+  QWidget* window = program.host.window(form);
+  QWidget* frame = program.host.widget(form.fraSide);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->isVisible());
+  const QImage shot = window->grab().toImage();
+  const QImage alone = frame->grab().toImage();
+  const QRect area(frame->mapTo(window, QPoint(0, 0)), frame->size());
+  ASSERT_TRUE(shot.rect().contains(area));
+  // The frame's picture within the window's is the frame's own, and that shows more than a
+  // blank panel: the caption, the border, the option buttons' circles.
+  EXPECT_EQ(shot.copy(area).convertToFormat(QImage::Format_RGB32), alone.convertToFormat(QImage::Format_RGB32));
+  QSet<QRgb> colours;
+  for (int y = 0; y < alone.height(); ++y)
+    for (int x = 0; x < alone.width(); ++x) colours.insert(alone.pixel(x, y));
+  EXPECT_GT(colours.size(), 3);
 }
 
 // A graphical option button is a push button: pressed while chosen, its caption shown, and a
