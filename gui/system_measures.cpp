@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -80,6 +81,10 @@ void SystemMeasures::drawPrimitive(PrimitiveElement element, const QStyleOption*
     drawButtonPanel(*option, painter, programBackColor(widget).value_or(option->palette.color(QPalette::Button)));
     return;
   }
+  if (element == PE_IndicatorCheckBox && qobject_cast<const QCheckBox*>(widget)) {
+    drawCheckSquare(*option, painter);
+    return;
+  }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
@@ -146,6 +151,24 @@ void SystemMeasures::drawFocusMark(QPainter* painter, const QRect& r, const QCol
   painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), dots);
   painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), dots);
   painter->setBrushOrigin(origin);
+}
+
+// The system's check box square: sunken like a drop-down list's field, white, with a tick
+// three pixels thick when checked (grey when neither checked nor clear).
+void SystemMeasures::drawCheckSquare(const QStyleOption& option, QPainter* painter) {
+  const QPalette& palette = option.palette;
+  const QRect r = option.rect;
+  painter->fillRect(r.adjusted(2, 2, -2, -2), palette.color(QPalette::Base));
+  drawEdge(painter, r, palette.color(QPalette::Dark), palette.color(QPalette::Light));
+  drawEdge(painter, r.adjusted(1, 1, -1, -1), palette.color(QPalette::Shadow), palette.color(QPalette::Midlight));
+  if (!(option.state & (State_On | State_NoChange))) return;
+  const QColor tick = palette.color(option.state & State_NoChange ? QPalette::Dark : QPalette::Text);
+  // Seven columns of three pixels, down from the left to the third, then up to the right.
+  const QPoint origin = r.topLeft() + QPoint((r.width() - 7) / 2, (r.height() - 7) / 2);
+  for (int column = 0; column < 7; ++column) {
+    const int drop = column <= 2 ? column + 2 : 6 - column;
+    painter->fillRect(QRect(origin.x() + column, origin.y() + drop, 1, 3), tick);
+  }
 }
 
 // One ring of a bevel: the top and left edge in one colour, the bottom and right in another;

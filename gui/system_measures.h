@@ -10,7 +10,8 @@ namespace gui {
 // The system's measures and looks where the layouts and the program count on them: the marks of
 // check boxes and option buttons and the gap to their caption, the drop-down button of a combo
 // box, a frame whose top line runs through the middle of its caption, the system's flat raised
-// buttons and sunken drop-down lists, and the colours the program gives them drawn as given.
+// buttons and sunken check boxes and drop-down lists, and the colours the program gives them
+// drawn as given.
 class SystemMeasures : public QProxyStyle {
 public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
@@ -25,6 +26,7 @@ private:
   static void drawButtonPanel(const QStyleOption& option, QPainter* painter, const QColor& face);
   static void drawEdge(QPainter* painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight,
                        const QRect& gap = QRect());
+  static void drawCheckSquare(const QStyleOption& option, QPainter* painter);
   static void drawFocusMark(QPainter* painter, const QRect& r, const QColor& colour);
   void drawDropDown(const QStyleOptionComboBox& option, QPainter* painter, const QWidget* widget) const;
   void drawFrame(const QStyleOptionGroupBox& option, QPainter* painter, const QWidget* widget) const;

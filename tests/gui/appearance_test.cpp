@@ -4,9 +4,11 @@
 // of an option button stay white on any background, the flight grid's side cells are the side's
 // colour, and a frame's top line runs through its caption, above everything inside the frame.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
@@ -272,5 +274,37 @@ TEST(Appearance, TheFocusedButtonOrListShowsADottedFocusMark) {
     const int count = dots(c.widget, c.x, c.top, c.bottom, c.colour);
     EXPECT_GE(count, span / 2 - 1) << c.what << " with the focus";
     EXPECT_LE(count, span / 2 + 1) << c.what << " with the focus: every other pixel";
+  }
+}
+
+// A check box's square is the system's: sunken by two dark edges, white inside, with a black
+// tick when ticked and a grey one when greyed; the tick leaves the square's corners white.
+TEST(Appearance, ACheckBoxIsASunkenWhiteSquareWithATick) {
+  guitest::Program<ui::ScriptedDialogs> program;
+  auto& form = program.app.form<guitest::frmAll>(program.app);
+  form.Show();
+  program.host.syncNow();
+  guitest::settle();
+  auto* box = program.widget<QCheckBox>(form.chkTakeOff);
+  ASSERT_NE(box, nullptr);
+  const QPalette palette = box->palette();
+  QStyleOptionButton option;
+  option.initFrom(box);
+  const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+  for (auto [value, tick] : {std::pair{0, QColor()}, std::pair{1, palette.color(QPalette::Text)},
+                             std::pair{2, palette.color(QPalette::Dark)}}) {
+    form.chkTakeOff.setValue(value);
+    program.host.syncNow();
+    guitest::settle();
+    const QImage picture = box->grab().toImage();
+    auto at = [&](int x, int y) { return hex(picture.pixel(square.topLeft() + QPoint(x, y))); };
+    const int w = square.width(), h = square.height();
+    EXPECT_EQ(at(0, 0), hex(palette.color(QPalette::Dark).rgb())) << value;
+    EXPECT_EQ(at(1, 1), hex(palette.color(QPalette::Shadow).rgb())) << value;
+    EXPECT_EQ(at(w - 1, h - 1), hex(palette.color(QPalette::Light).rgb())) << value;
+    EXPECT_EQ(at(3, 3), hex(palette.color(QPalette::Base).rgb())) << value << ": a corner inside";
+    // The tick's lowest point lies in the middle column, below the middle.
+    const QColor middle = picture.pixelColor(square.topLeft() + QPoint(w / 2 - 1, h / 2 + 2));
+    EXPECT_EQ(hex(middle.rgb()), hex((value == 0 ? palette.color(QPalette::Base) : tick).rgb())) << value;
   }
 }
