@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QStringList>
+#include <QStringListModel>
 #include <QStyleOptionComboBox>
 
 #include "gui/captions.h"
@@ -21,6 +22,10 @@ namespace {
 // Lists this short, of values this short, show each value whole.
 constexpr std::size_t kShortListLength = 200;
 constexpr std::size_t kShortValue = 5;
+// From this length on, a list's values are a plain list of texts handed over in one step: Qt's
+// own model makes an item object of each value, and a new model costs more than those of a
+// shorter list.
+constexpr qsizetype kLongList = 200;
 
 // A combo box made with the system's measures. Qt answers a style change by building the
 // drop-down list, with its view and model connections, to give it the style's item delegate;
@@ -35,6 +40,23 @@ public:
     making_ = false;
   }
 
+  // Shows these values, unless it shows them already.
+  void setValues(const QStringList& values) {
+    if (!texts_ && values.size() >= kLongList) {
+      texts_ = new QStringListModel(this);
+      setModel(texts_);
+    }
+    if (texts_) {
+      if (texts_->stringList() != values) texts_->setStringList(values);
+      return;
+    }
+    QStringList shown;
+    for (int i = 0; i < count(); ++i) shown << itemText(i);
+    if (shown == values) return;
+    if (!shown.isEmpty()) clear();
+    addItems(values);
+  }
+
 protected:
   void changeEvent(QEvent* event) override {
     if (making_ && event->type() == QEvent::StyleChange) {
@@ -46,6 +68,7 @@ protected:
 
 private:
   bool making_ = false;
+  QStringListModel* texts_ = nullptr;   // once the list is long
 };
 
 struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
@@ -75,13 +98,9 @@ struct ComboBoxAdapter : AdapterFor<ui::ComboBox, QComboBox> {
       });
     }
     QStringList items;
+    items.reserve(static_cast<qsizetype>(model.Items().size()));
     for (const std::string& text : model.Items()) items << qstr(text);
-    QStringList shown;
-    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-    if (shown != items) {
-      if (!shown.isEmpty()) combo->clear();
-      combo->addItems(items);
-    }
+    static_cast<MeasuredComboBox*>(combo)->setValues(items);
     if (!editable) {
       combo->setCurrentIndex(model.ListIndex());
       return;

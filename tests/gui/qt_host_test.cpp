@@ -352,6 +352,63 @@ TEST(QtHost, ModelChangesShowInTheWidgets) {
   EXPECT_FALSE(program.widget<QTabWidget>(form.tabPages)->isTabEnabled(1));
 }
 
+// Lists of hundreds of values (units, heights) show, choose and take typing as short ones do, and
+// follow the model when it changes them.
+TEST(QtHost, LongListsShowChooseAndFollowTheModel) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  auto fill = [](ui::ComboBox& combo, int count, const std::string& prefix) {
+    combo.Clear();
+    for (int i = 0; i < count; ++i) combo.AddItem(prefix + std::to_string(i));
+  };
+  fill(form.cmbMap, 300, "Height ");
+  fill(form.cmbName, 250, "Unit ");
+  form.cmbMap.setListIndex(240);
+  program.host.syncNow();
+  form.log.clear();
+  auto* map = program.widget<QComboBox>(form.cmbMap);
+  auto* name = program.widget<QComboBox>(form.cmbName);
+  ASSERT_EQ(map->count(), 300);
+  EXPECT_EQ(map->itemText(299), QString("Height 299"));
+  EXPECT_EQ(map->currentText(), QString("Height 240"));
+  EXPECT_EQ(name->count(), 250);
+  EXPECT_EQ(name->currentIndex(), -1) << "filling a list selects nothing";
+
+  // The user's choices: a key, and an item picked from the drop-down.
+  key(map, Qt::Key_Down);
+  EXPECT_EQ(form.cmbMap.ListIndex(), 241);
+  emit map->activated(7);
+  program.host.syncNow();
+  EXPECT_EQ(form.cmbMap.Text(), "Height 7");
+  EXPECT_EQ(map->currentText(), QString("Height 7"));
+  EXPECT_EQ(form.log, (Log{"cmbMap_Click", "cmbMap_Click"}));
+
+  // Typing into the editable one goes to the model as typed; the list stays.
+  form.log.clear();
+  name->lineEdit()->setFocus();
+  type(name->lineEdit(), "Unit 12");
+  program.host.syncNow();
+  EXPECT_EQ(form.cmbName.Text(), "Unit 12");
+  EXPECT_EQ(name->lineEdit()->text(), QString("Unit 12"));
+  EXPECT_EQ(name->count(), 250);
+  EXPECT_FALSE(form.log.empty());
+
+  // Code shortens, lengthens and empties the lists.
+  fill(form.cmbMap, 3, "Short ");
+  form.cmbMap.setListIndex(2);
+  fill(form.cmbName, 400, "Pilot ");
+  form.cmbName.setText("Pilot 399");
+  program.host.syncNow();
+  EXPECT_EQ(map->count(), 3);
+  EXPECT_EQ(map->currentText(), QString("Short 2"));
+  EXPECT_EQ(name->count(), 400);
+  EXPECT_EQ(name->lineEdit()->text(), QString("Pilot 399"));
+  form.cmbMap.Clear();
+  program.host.syncNow();
+  EXPECT_EQ(map->count(), 0);
+  EXPECT_EQ(map->currentIndex(), -1);
+}
+
 TEST(QtHost, TheFormsSizeAndRefreshFollowTheModel) {
   Hosted program;
   frmAll& form = shownForm(program);
