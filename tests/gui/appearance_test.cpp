@@ -171,15 +171,27 @@ TEST(Appearance, TheBoxesThatLineUpColumnsHaveAFixedPitchFont) {
   }
 }
 
-// A button is the system's raised panel: flat in its face colour with a light top and left edge
-// and a dark bottom and right one, the edges swapped while it is pressed, and the default button
-// ringed by a dark line. Its caption is not clipped by the edges.
-TEST(Appearance, ButtonsAreTheSystemsRaisedPanels) {
-  guitest::Program<ui::ScriptedDialogs> program;
+namespace {
+
+using Hosted = guitest::Program<ui::ScriptedDialogs>;
+
+// The window that holds every kind of control, shown and painted.
+guitest::frmAll& shownWindow(Hosted& program) {
   auto& form = program.app.form<guitest::frmAll>(program.app);
   form.Show();
   program.host.syncNow();
   guitest::settle();
+  return form;
+}
+
+} // namespace
+
+// A button is the system's raised panel: flat in its face colour with a light top and left edge
+// and a dark bottom and right one, the edges swapped while it is pressed, and the default button
+// ringed by a dark line. Its caption is not clipped by the edges.
+TEST(Appearance, ButtonsAreTheSystemsRaisedPanels) {
+  Hosted program;
+  guitest::frmAll& form = shownWindow(program);
   struct Case {
     const char* what;
     ui::CommandButton& control;
@@ -211,11 +223,8 @@ TEST(Appearance, ButtonsAreTheSystemsRaisedPanels) {
 // A drop-down list is the system's: a field sunken into the window by two dark edges, white
 // where the program gives it no colour, and a raised button in the field holding a dark arrow.
 TEST(Appearance, ADropDownListIsASunkenFieldWithARaisedButton) {
-  guitest::Program<ui::ScriptedDialogs> program;
-  auto& form = program.app.form<guitest::frmAll>(program.app);
-  form.Show();
-  program.host.syncNow();
-  guitest::settle();
+  Hosted program;
+  guitest::frmAll& form = shownWindow(program);
   auto* combo = program.widget<QComboBox>(form.cmbMap);
   ASSERT_NE(combo, nullptr);
   const QImage picture = combo->grab().toImage();
@@ -236,11 +245,8 @@ TEST(Appearance, ADropDownListIsASunkenFieldWithARaisedButton) {
 // The control with the focus shows the system's dotted focus mark: on a button inside its
 // edges, on a drop-down list around the choice; a control without the focus shows none.
 TEST(Appearance, TheFocusedButtonOrListShowsADottedFocusMark) {
-  guitest::Program<ui::ScriptedDialogs> program;
-  auto& form = program.app.form<guitest::frmAll>(program.app);
-  form.Show();
-  program.host.syncNow();
-  guitest::settle();
+  Hosted program;
+  guitest::frmAll& form = shownWindow(program);
   auto* button = program.widget<QPushButton>(form.cmdGo);
   auto* combo = program.widget<QComboBox>(form.cmbMap);
   ASSERT_NE(button, nullptr);
@@ -280,11 +286,8 @@ TEST(Appearance, TheFocusedButtonOrListShowsADottedFocusMark) {
 // A check box's square is the system's: sunken by two dark edges, white inside, with a black
 // tick when ticked and a grey one when greyed; the tick leaves the square's corners white.
 TEST(Appearance, ACheckBoxIsASunkenWhiteSquareWithATick) {
-  guitest::Program<ui::ScriptedDialogs> program;
-  auto& form = program.app.form<guitest::frmAll>(program.app);
-  form.Show();
-  program.host.syncNow();
-  guitest::settle();
+  Hosted program;
+  guitest::frmAll& form = shownWindow(program);
   auto* box = program.widget<QCheckBox>(form.chkTakeOff);
   ASSERT_NE(box, nullptr);
   const QPalette palette = box->palette();
