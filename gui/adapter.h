@@ -5,7 +5,9 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QObject>
+#include <QScrollBar>
 #include <QSize>
 #include <QStyle>
 #include <QWidget>
@@ -27,6 +29,11 @@ public:
   QWidget* holder() const { return holder_ ? holder_ : view_->client; }
   // The style of check boxes, option buttons and combo boxes, with the system's measures.
   QStyle* measures() const { return host_->measures_.get(); }
+  // The system's scroll bars on a list, a text box or a grid.
+  void measureScrollBars(QAbstractScrollArea* area) const {
+    area->horizontalScrollBar()->setStyle(measures());
+    area->verticalScrollBar()->setStyle(measures());
+  }
   QObject* context() const { return view_->context.get(); }
   FormView& view() const { return *view_; }
 

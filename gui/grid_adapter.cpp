@@ -31,6 +31,7 @@ Qt::Alignment gridAlignment(int alignment) {
 struct GridAdapter : AdapterFor<ui::Grid, QTableWidget> {
   QTableWidget* make(const Wiring& wiring, ui::Grid& model, Item&) const override {
     auto* table = new GridWidget(wiring.holder(), wiring.laterMapper(model));
+    wiring.measureScrollBars(table);
     auto send = wiring.sender(model);
     ui::Grid* target = &model;
     // Moving with the keys makes a cell current; a click also runs Click.

@@ -13,6 +13,7 @@ namespace {
 struct ListBoxAdapter : AdapterFor<ui::ListBox, QListWidget> {
   QListWidget* make(const Wiring& wiring, ui::ListBox& model, Item&) const override {
     auto* list = new QListWidget(wiring.holder());
+    wiring.measureScrollBars(list);
     auto send = wiring.sender(model);
     ui::ListBox* target = &model;
     // The selection, not the current row: focusing a list without a choice makes its first

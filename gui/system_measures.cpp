@@ -70,6 +70,10 @@ void SystemMeasures::drawComplexControl(ComplexControl control, const QStyleOpti
     drawDropDown(static_cast<const QStyleOptionComboBox&>(*option), painter, widget);
     return;
   }
+  if (control == CC_ScrollBar) {
+    drawScrollBar(static_cast<const QStyleOptionSlider&>(*option), painter, widget);
+    return;
+  }
   QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
@@ -132,12 +136,55 @@ void SystemMeasures::drawDropDown(const QStyleOptionComboBox& option, QPainter* 
   // The arrow: a small solid triangle in the button's middle, a pixel lower and to the right
   // while the button is down.
   const int shift = option.state & (State_Sunken | State_On) ? 1 : 0;
-  const QPoint middle = button.rect.center() + QPoint(shift, shift);
-  for (int row = 0; row < 4; ++row)
-    painter->fillRect(QRect(middle.x() - 3 + row, middle.y() - 1 + row, 7 - 2 * row, 1), system.color(QPalette::ButtonText));
+  drawArrow(painter, button.rect.center() + QPoint(shift, shift), Qt::DownArrow, system.color(QPalette::ButtonText));
   if ((option.state & State_HasFocus) && !option.editable)
     drawFocusMark(painter, subControlRect(CC_ComboBox, &option, SC_ComboBoxEditField, widget).adjusted(0, 1, -1, -1),
                   option.palette.color(QPalette::Text));
+}
+
+// The system's scroll bar: a light track between two raised arrow buttons, and a raised box
+// for the part shown; a button held down is sunken, and a bar with nothing to scroll has grey
+// arrows and no box. Its parts lie where the base style puts them.
+void SystemMeasures::drawScrollBar(const QStyleOptionSlider& option, QPainter* painter, const QWidget* widget) const {
+  // In the system's colours, whatever colours the program gives the list or grid it scrolls.
+  QPalette palette = QApplication::palette(widget);
+  palette.setCurrentColorGroup(option.palette.currentColorGroup());
+  painter->fillRect(option.rect, palette.color(QPalette::Midlight));
+  const bool horizontal = option.orientation == Qt::Horizontal;
+  const bool scrolls = option.maximum > option.minimum && (option.state & State_Enabled);
+  QStyleOption part;
+  part.palette = palette;
+  for (const SubControl arrow : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+    part.rect = subControlRect(CC_ScrollBar, &option, arrow, widget);
+    if (part.rect.isEmpty()) continue;
+    const bool down = (option.activeSubControls & arrow) && (option.state & State_Sunken);
+    part.state = down ? State_Sunken : State_None;
+    drawButtonPanel(part, painter, palette.color(QPalette::Button));
+    const Qt::ArrowType way = arrow == SC_ScrollBarSubLine ? (horizontal ? Qt::LeftArrow : Qt::UpArrow)
+                                                           : (horizontal ? Qt::RightArrow : Qt::DownArrow);
+    const int shift = down ? 1 : 0;
+    drawArrow(painter, part.rect.center() + QPoint(shift, shift), way,
+              palette.color(scrolls ? QPalette::ButtonText : QPalette::Dark));
+  }
+  if (!scrolls) return;
+  part.rect = subControlRect(CC_ScrollBar, &option, SC_ScrollBarSlider, widget);
+  part.state = State_None;
+  if (!part.rect.isEmpty()) drawButtonPanel(part, painter, palette.color(QPalette::Button));
+}
+
+// A small solid triangle of four rows (7, 5, 3 and 1 pixels) pointing the given way, about the
+// middle point.
+void SystemMeasures::drawArrow(QPainter* painter, QPoint middle, Qt::ArrowType way, const QColor& colour) {
+  for (int row = 0; row < 4; ++row) {
+    const int length = 7 - 2 * row;
+    switch (way) {
+      case Qt::DownArrow: painter->fillRect(QRect(middle.x() - 3 + row, middle.y() - 1 + row, length, 1), colour); break;
+      case Qt::UpArrow: painter->fillRect(QRect(middle.x() - 3 + row, middle.y() + 2 - row, length, 1), colour); break;
+      case Qt::RightArrow: painter->fillRect(QRect(middle.x() - 1 + row, middle.y() - 3 + row, 1, length), colour); break;
+      case Qt::LeftArrow: painter->fillRect(QRect(middle.x() + 2 - row, middle.y() - 3 + row, 1, length), colour); break;
+      default: return;
+    }
+  }
 }
 
 // The system's focus mark: a dotted line around the rectangle, every other pixel.

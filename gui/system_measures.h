@@ -4,13 +4,14 @@
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
 
 namespace gui {
 
 // The system's measures and looks where the layouts and the program count on them: the marks of
 // check boxes and option buttons and the gap to their caption, the drop-down button of a combo
 // box, a frame whose top line runs through the middle of its caption, the system's flat raised
-// buttons and sunken check boxes and drop-down lists, and the colours the program gives them
+// buttons, sunken check boxes and drop-down lists, and scroll bars, and the colours the program gives them
 // drawn as given.
 class SystemMeasures : public QProxyStyle {
 public:
@@ -28,6 +29,8 @@ private:
                        const QRect& gap = QRect());
   static void drawCheckSquare(const QStyleOption& option, QPainter* painter);
   static void drawFocusMark(QPainter* painter, const QRect& r, const QColor& colour);
+  static void drawArrow(QPainter* painter, QPoint middle, Qt::ArrowType way, const QColor& colour);
+  void drawScrollBar(const QStyleOptionSlider& option, QPainter* painter, const QWidget* widget) const;
   void drawDropDown(const QStyleOptionComboBox& option, QPainter* painter, const QWidget* widget) const;
   void drawFrame(const QStyleOptionGroupBox& option, QPainter* painter, const QWidget* widget) const;
 };

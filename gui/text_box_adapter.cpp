@@ -96,6 +96,7 @@ struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
       return line;
     }
     auto* edit = new QPlainTextEdit(wiring.holder());
+    wiring.measureScrollBars(edit);
     QObject::connect(edit, &QPlainTextEdit::textChanged, wiring.context(),
                      [send, target, edit] { sendEdit(send, target, edit); });
     QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, wiring.context(),

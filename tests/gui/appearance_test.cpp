@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QApplication>
@@ -309,5 +311,30 @@ TEST(Appearance, ACheckBoxIsASunkenWhiteSquareWithATick) {
     // The tick's lowest point lies in the middle column, below the middle.
     const QColor middle = picture.pixelColor(square.topLeft() + QPoint(w / 2 - 1, h / 2 + 2));
     EXPECT_EQ(hex(middle.rgb()), hex((value == 0 ? palette.color(QPalette::Base) : tick).rgb())) << value;
+  }
+}
+
+// The scroll bars of a grid, a list and a text box are the system's: raised arrow buttons at
+// the ends, a raised box for the part shown and a light track between, in the system's colours
+// whatever colours the program gives the control.
+TEST(Appearance, ScrollBarsAreTheSystems) {
+  Hosted program;
+  guitest::frmAll& form = shownWindow(program);
+  const std::pair<const char*, QAbstractScrollArea*> areas[] = {
+      {"the grid", program.widget<QAbstractScrollArea>(form.flxGrid)},
+      {"the list", program.widget<QAbstractScrollArea>(form.lstUnits)},
+      {"the text box", program.widget<QAbstractScrollArea>(form.txtNotes)}};
+  for (const auto& [what, area] : areas) {
+    ASSERT_NE(area, nullptr) << what;
+    QScrollBar* bar = area->horizontalScrollBar();
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->resize(200, bar->sizeHint().height());
+    const QImage picture = bar->grab().toImage();
+    const QPalette palette = QApplication::palette(bar);
+    const int w = picture.width(), h = picture.height();
+    EXPECT_EQ(hex(picture.pixel(0, 0)), hex(palette.color(QPalette::Light).rgb())) << what << ": the left button";
+    EXPECT_EQ(hex(picture.pixel(w - 1, h - 1)), hex(palette.color(QPalette::Shadow).rgb())) << what << ": the right button";
+    EXPECT_EQ(hex(picture.pixel(w - h - 3, h / 2)), hex(palette.color(QPalette::Midlight).rgb())) << what << ": the track";
   }
 }
