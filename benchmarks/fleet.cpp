@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -140,7 +141,41 @@ struct StartTime {
   double cpu = -1;
 };
 
-StartTime timeStart(const std::string& which, const std::string& programFolder, const fs::path& winePrefix) {
+// The processors this process may run on.
+std::vector<int> allowedProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  std::vector<int> processors;
+  if (sched_getaffinity(0, sizeof set, &set) == 0)
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &set)) processors.push_back(cpu);
+  return processors;
+}
+
+// Runs the child on the one processor given (none: wherever the system puts it). The child takes
+// this process's processors at its start, so they are narrowed for the launch and given back.
+class OnProcessor {
+public:
+  explicit OnProcessor(int cpu) {
+    if (cpu < 0 || sched_getaffinity(0, sizeof saved_, &saved_) != 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    narrowed_ = sched_setaffinity(0, sizeof one, &one) == 0;
+  }
+  ~OnProcessor() {
+    if (narrowed_) sched_setaffinity(0, sizeof saved_, &saved_);
+  }
+  OnProcessor(const OnProcessor&) = delete;
+  OnProcessor& operator=(const OnProcessor&) = delete;
+
+private:
+  cpu_set_t saved_{};
+  bool narrowed_ = false;
+};
+
+StartTime timeStart(const std::string& which, const std::string& programFolder, const fs::path& winePrefix,
+                    int cpu = -1) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -169,7 +204,11 @@ StartTime timeStart(const std::string& which, const std::string& programFolder, 
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
   const Clock::time_point start = Clock::now();
-  const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data());
+  int spawned = 0;
+  {
+    OnProcessor on(cpu);
+    spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data());
+  }
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (spawned == 0) {
@@ -203,7 +242,10 @@ double median(std::vector<double> values) {
 // "program_cpu_ms", "glyphcode_cpu_ms" and "cpu_ratio" the same for the processor time; "pair_ratio"
 // and "pair_cpu_ratio" the medians of each iteration's own ratio, of two starts made one after the
 // other, which a machine whose load changes from second to second disturbs less; "load" is the
-// machine's load average over the last minute.
+// machine's load average over the last minute. The two starts of an iteration run on one
+// processor, the next iteration's on the next one: on a virtual machine some processors can be
+// much slower than others for minutes, and where the system put each child the starts of one
+// program could land on a slow one throughout a run and those of the other not.
 void BM_LaunchToMainWindow(benchmark::State& state) {
   testing_support::ProgramFixture fx;
   // Once each first, so that neither pays for files read the first time.
@@ -213,9 +255,12 @@ void BM_LaunchToMainWindow(benchmark::State& state) {
     return;
   }
   std::vector<double> program, glyphcode, programCpu, glyphcodeCpu, pairs, cpuPairs;
+  const std::vector<int> processors = allowedProcessors();
+  std::size_t turn = 0;
   for (auto _ : state) {
-    const StartTime started = timeStart("aldevronefb", fx.programFolder, fx.winePrefix);
-    const StartTime opened = timeStart("glyphcode", fx.programFolder, fx.winePrefix);
+    const int cpu = processors.empty() ? -1 : processors[turn++ % processors.size()];
+    const StartTime started = timeStart("aldevronefb", fx.programFolder, fx.winePrefix, cpu);
+    const StartTime opened = timeStart("glyphcode", fx.programFolder, fx.winePrefix, cpu);
     if (started.wall < 0 || opened.wall < 0) {
       state.SkipWithError("a start did not show its window");
       return;
