@@ -124,13 +124,9 @@ void SystemMeasures::drawButtonPanel(const QStyleOption& option, QPainter* paint
 // colours.
 void SystemMeasures::drawDropDown(const QStyleOptionComboBox& option, QPainter* painter, const QWidget* widget) const {
   QStyleOption button = option;
-  button.palette = QApplication::palette(widget);
-  button.palette.setCurrentColorGroup(option.palette.currentColorGroup());
+  button.palette = systemPalette(option, widget);
   const QPalette& system = button.palette;
-  const QRect r = option.rect;
-  painter->fillRect(r.adjusted(2, 2, -2, -2), programBackColor(widget).value_or(option.palette.color(QPalette::Base)));
-  drawEdge(painter, r, system.color(QPalette::Dark), system.color(QPalette::Light));
-  drawEdge(painter, r.adjusted(1, 1, -1, -1), system.color(QPalette::Shadow), system.color(QPalette::Midlight));
+  drawSunkenField(painter, option.rect, system, programBackColor(widget).value_or(option.palette.color(QPalette::Base)));
   button.rect = subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, widget);
   drawButtonPanel(button, painter, system.color(QPalette::Button));
   // The arrow: a small solid triangle in the button's middle, a pixel lower and to the right
@@ -147,8 +143,7 @@ void SystemMeasures::drawDropDown(const QStyleOptionComboBox& option, QPainter* 
 // arrows and no box. Its parts lie where the base style puts them.
 void SystemMeasures::drawScrollBar(const QStyleOptionSlider& option, QPainter* painter, const QWidget* widget) const {
   // In the system's colours, whatever colours the program gives the list or grid it scrolls.
-  QPalette palette = QApplication::palette(widget);
-  palette.setCurrentColorGroup(option.palette.currentColorGroup());
+  const QPalette palette = systemPalette(option, widget);
   painter->fillRect(option.rect, palette.color(QPalette::Midlight));
   const bool horizontal = option.orientation == Qt::Horizontal;
   const bool scrolls = option.maximum > option.minimum && (option.state & State_Enabled);
@@ -205,9 +200,7 @@ void SystemMeasures::drawFocusMark(QPainter* painter, const QRect& r, const QCol
 void SystemMeasures::drawCheckSquare(const QStyleOption& option, QPainter* painter) {
   const QPalette& palette = option.palette;
   const QRect r = option.rect;
-  painter->fillRect(r.adjusted(2, 2, -2, -2), palette.color(QPalette::Base));
-  drawEdge(painter, r, palette.color(QPalette::Dark), palette.color(QPalette::Light));
-  drawEdge(painter, r.adjusted(1, 1, -1, -1), palette.color(QPalette::Shadow), palette.color(QPalette::Midlight));
+  drawSunkenField(painter, r, palette, palette.color(QPalette::Base));
   if (!(option.state & (State_On | State_NoChange))) return;
   const QColor tick = palette.color(option.state & State_NoChange ? QPalette::Dark : QPalette::Text);
   // Seven columns of three pixels, down from the left to the third, then up to the right.
@@ -216,6 +209,22 @@ void SystemMeasures::drawCheckSquare(const QStyleOption& option, QPainter* paint
     const int drop = column <= 2 ? column + 2 : 6 - column;
     painter->fillRect(QRect(origin.x() + column, origin.y() + drop, 1, 3), tick);
   }
+}
+
+// The system's colours in the option's state: what the program gives a control colours its
+// field, not its edges, buttons and bars.
+QPalette SystemMeasures::systemPalette(const QStyleOption& option, const QWidget* widget) {
+  QPalette palette = QApplication::palette(widget);
+  palette.setCurrentColorGroup(option.palette.currentColorGroup());
+  return palette;
+}
+
+// A field sunken into the window by two edges (dark and light, then shadow and midlight),
+// filled inside them.
+void SystemMeasures::drawSunkenField(QPainter* painter, const QRect& r, const QPalette& palette, const QColor& fill) {
+  painter->fillRect(r.adjusted(2, 2, -2, -2), fill);
+  drawEdge(painter, r, palette.color(QPalette::Dark), palette.color(QPalette::Light));
+  drawEdge(painter, r.adjusted(1, 1, -1, -1), palette.color(QPalette::Shadow), palette.color(QPalette::Midlight));
 }
 
 // One ring of a bevel: the top and left edge in one colour, the bottom and right in another;

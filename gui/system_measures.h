@@ -27,6 +27,8 @@ private:
   static void drawButtonPanel(const QStyleOption& option, QPainter* painter, const QColor& face);
   static void drawEdge(QPainter* painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight,
                        const QRect& gap = QRect());
+  static QPalette systemPalette(const QStyleOption& option, const QWidget* widget);
+  static void drawSunkenField(QPainter* painter, const QRect& r, const QPalette& palette, const QColor& fill);
   static void drawCheckSquare(const QStyleOption& option, QPainter* painter);
   static void drawFocusMark(QPainter* painter, const QRect& r, const QColor& colour);
   static void drawArrow(QPainter* painter, QPoint middle, Qt::ArrowType way, const QColor& colour);
