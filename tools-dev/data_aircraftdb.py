@@ -319,5 +319,4 @@ def write(md):
         if stale not in wanted:
             os.remove(os.path.join(folder, stale))
     for file_name, how in sorted(wanted.items()):
-        with open(os.path.join(folder, file_name), 'wb') as f:
-            f.write(picture(*how))
+        md.write_bytes('database/pictures/' + file_name, picture(*how))

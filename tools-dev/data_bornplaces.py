@@ -72,8 +72,8 @@ def check_names(md, game_classes):
             raise SystemExit('dogfight name %s: class %s cannot be flown by a player' % (dfn, cls))
 
 
-def write(md, game_classes):
-    check_names(md, game_classes)
+def write(md):
+    check_names(md, os.path.join(md.REFERENCE, 'game-classes'))
     for m in md.MAPS:
         folder = 'map%d/' % m.number
         for own in SIDES:

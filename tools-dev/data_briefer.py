@@ -178,7 +178,8 @@ def escaped(text):
     return ''.join(c if ord(c) < 161 else '\\u%04X' % ord(c) for c in text)
 
 
-def write(write_lines, blocks):
+def write(md):
+    write_lines, blocks = md.write_lines, md.blocks
     write_lines('mb_language.ini', ['[%s] %s' % (code, name) for code, name in LANGUAGES])
     write_lines('mb_translate.ini', [row[0] for row in WORDS])
     write_lines('mb_mistype.ini', [row[0] for row in MISSION_TYPES])

@@ -117,9 +117,10 @@ Search the marked area, report what you find and come back.""",
 }
 
 
-def write(write_lines, blocks, help_texts):
+def write(md):
     """Adds the help topics to the help texts and writes the briefing files."""
-    help_texts.update(HELP)
+    md.data_texts.HELP.update(HELP)
+    write_lines, blocks = md.write_lines, md.blocks
     write_lines('missionDefaults/briefText.ini', blocks([(0, TAGS)]))
     write_lines('missionDefaults/briefExcept.ini', UNIT_EXCEPTIONS)
     write_lines('map1/briefingdata.ini', blocks(sorted(KUBAN.items())))

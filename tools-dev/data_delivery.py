@@ -2,13 +2,12 @@
 missions of the play and create menus, the message missions of the 'USSR' and coop '1' lists,
 the menu background, and the list of data files that the QMT update copies.
 
-Called from make_data.py: write_delivery(write_lines, data_root).
+Called from make_data.py: write(md).
 
 Every mission here is a small, complete mission of the game on the Kuban map: one flight of
 Yak-1 of the 9th IAP flying a short patrol over the Krymskaya field, so that choosing one of
 these entries in the game loads a valid mission instead of an empty menu.
 """
-import os
 
 # The patrol route: the Krymskaya field, the front and back (coordinates of the Kuban map).
 _ROUTE = [
@@ -135,11 +134,11 @@ def _background_tga(width=128, height=128):
 QMT_FILES = ['fd_Aircraft.ini', 'fd_Weapons.ini', 'fd_SpecialWeapons.ini']
 
 
-def write_delivery(write_lines, data_root):
+def write(md):
+    write_lines = md.write_lines
     for base, player, texts in _RESETS + _MESSAGES:
         write_lines('staging/' + base + '.mis', _mission(player))
         write_lines('staging/' + base + '.properties', _briefing(*texts))
     write_lines('staging/background/background.mat', _BACKGROUND_MAT)
-    with open(os.path.join(data_root, 'staging', 'background', 'background.tga'), 'wb') as f:
-        f.write(_background_tga())
+    md.write_bytes('staging/background/background.tga', _background_tga())
     write_lines('QMT_ini_files.ini', QMT_FILES)

@@ -8,7 +8,8 @@ make_data.KNOWN gives it; the others are built here from the class, its family a
 Facts that the reference does not hold are not made up: an aircraft whose dogfight (air.ini)
 name is unknown is offered in no dogfight arena, and its skin folder is named by its class.
 
-Called from make_data.py: fleet(make_data_module, reference_folder) and units(...).
+A library of make_data.build_fleet (read_units, read_planes, name_planes, seen_dogfight_names,
+which also reads the dogfight names that the reference missions/*.mis use); it writes no file.
 """
 import os
 import re

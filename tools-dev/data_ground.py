@@ -456,6 +456,11 @@ pylons that serve both sides: each of these has one list for all teams.
 }
 
 
+def write(md):
+    parked_aircraft(md)
+    write_all(md.write_lines, md.q, md.blocks)
+
+
 def write_all(write_lines, q, blocks):
     catalogues = records()
     for number, (name, rows) in enumerate(zip(FILES, catalogues)):

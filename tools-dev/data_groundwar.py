@@ -274,6 +274,8 @@ def write_map(write_lines, q, m, objects, bases_of, sea, attack_types):
     dogfight = [mt for mt, name, _ in m.mission_types if '** NONE **' in name]
 
     # Always files: a supply column of each side behind its lines and the AA of its main field.
+    # On a map without force files (no carriers) they also make the carrier start modes fall back
+    # to runway and air starts.
     for mt in types:
         for own in SIDES:
             chiefs, routes, statics = [], [], []

@@ -167,7 +167,8 @@ Any of the four blue buttons makes this form; there is nothing more to click her
 ]
 
 
-def write(write_lines, blocks):
+def write(md):
+    write_lines, blocks = md.write_lines, md.blocks
     write_lines('mm_country.ini', ['[%s] %s' % (code, name) for code, name in COUNTRIES])
     write_lines('mm_carriers.ini', CARRIERS)
     write_lines('missionDefaults/VXMMHelp.ini', blocks(HELP))

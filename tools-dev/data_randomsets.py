@@ -142,8 +142,8 @@ def records(entries, classes, flyable_only, restriction, units):
     return lines
 
 
-def write(md, game_classes):
-    classes = read_classes(os.path.join(game_classes, 'aircraft.tsv'))
+def write(md):
+    classes = read_classes(os.path.join(md.REFERENCE, 'game-classes', 'aircraft.tsv'))
     entries = catalogue(md)
     units = country_units(md)
     titles, numbers, descriptions = [], [], []

@@ -73,6 +73,6 @@ def sample(root, data):
     return out
 
 
-def write(write_lines, root, data):
-    write_lines('SystemMainDefaults.ini', lines(root, data))
-    write_lines(SAMPLE, sample(root, data))
+def write(md):
+    md.write_lines('SystemMainDefaults.ini', lines(md.ROOT, md.DATA))
+    md.write_lines(SAMPLE, sample(md.ROOT, md.DATA))

@@ -41,7 +41,8 @@ def records():
     return out
 
 
-def write(write_lines, q):
+def write(md):
+    write_lines, q = md.write_lines, md.q
     lines = []
     for source, destination in records():
         for path in (source, destination):

@@ -3,10 +3,11 @@
 loadout and unit catalogues, the maps with their mission types, bases and waypoint templates,
 and the help texts.
 
-    python3 tools-dev/make_data.py [--reference DIR]
+    python3 tools-dev/make_data.py [--reference DIR] [--out DIR]
 
-The files are written as the program reads them: Windows-1252, CR LF line ends. Only the files
-named here are written; other files of data/ are left alone. The aircraft, loadout and unit
+The files are written as the program reads them: Windows-1252, CR LF line ends, into data/ or the
+folder --out names. Every file of data/ comes from here; tools-dev/README.md says which module writes
+which files, and a test regenerates them and compares. The aircraft, loadout and unit
 catalogues hold the game's whole fleet and every unit, read from the reference folder (the shared
 one by default): game-classes/aircraft.tsv and loadouts.tsv, regiments/regiments.ini and
 regShort_en.properties (see data_fleet.py).
@@ -35,15 +36,20 @@ import data_manager  # noqa: E402  (the mission manager's country list, carriers
 import data_fleet  # noqa: E402  (the game's aircraft, loadouts and units)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# Set by main: the folder written (data/ unless --out names another) and the reference folder.
 DATA = os.path.join(ROOT, 'data')
+REFERENCE = os.path.join(ROOT, '..', 'shared', 'reference')
+
+
+def write_bytes(rel, data):
+    path = os.path.join(DATA, *rel.split('/'))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(data)
 
 
 def write_lines(rel, lines):
-    path = os.path.join(DATA, *rel.split('/'))
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = ''.join(line + '\r\n' for line in lines)
-    with open(path, 'wb') as f:
-        f.write(text.encode('cp1252'))
+    write_bytes(rel, ''.join(line + '\r\n' for line in lines).encode('cp1252'))
 
 
 def q(text):
@@ -332,8 +338,9 @@ def is_real(code):
     return code not in {c[3] for c in RED_COUNTRIES + BLUE_COUNTRIES}
 
 
-def build_fleet(reference):
+def build_fleet(md):
     """Reads the game's fleet and units and fills GROUPS, PLANES, RED_UNITS and BLUE_UNITS."""
+    reference = md.REFERENCE
     sides, names = data_fleet.read_units(reference)
     RED_UNITS[:] = side_units('[Red]', RED_COUNTRIES, sides, names)
     BLUE_UNITS[:] = side_units('[Blue]', BLUE_COUNTRIES, sides, names)
@@ -400,7 +407,7 @@ def build_fleet(reference):
     GROUPS[:] = [(t, [entry(c) for c in classes]) for t, classes in order if classes]
 
 
-def write_catalogues():
+def write_catalogues(md):
     red, blue = RED_UNITS, BLUE_UNITS
     # Fields 5 and 6: the game's country codes of the two units. The shorter side's column
     # holds "0" from its end record on.
@@ -528,8 +535,7 @@ class Map:
     """A map's bases, the areas each side fights over, and its mission types."""
 
     def __init__(self, number, name, game_map, bases, assign, special_assign, front, targets,
-                 forward, mission_types, instructions=None, attack_overrides=None,
-                 always_files=False):
+                 forward, mission_types, instructions=None, attack_overrides=None):
         self.number = number
         self.name = name
         self.game_map = game_map
@@ -542,7 +548,6 @@ class Map:
         self.mission_types = mission_types  # (number, name, template version)
         self.instructions = instructions
         self.attack_overrides = attack_overrides or {}
-        self.always_files = always_files
 
     def base_of(self, mt, key):
         return self.special_assign.get(mt, {}).get(key, self.assign[key])
@@ -740,13 +745,6 @@ def write_map(m):
                         ['%s,%s' % (q(a), q(g)) for a, g in m.attack_overrides[mt]])
     if m.instructions:
         write_lines(folder + '/instructions.ini', blocks(m.instructions))
-    if m.always_files:
-        # A map without carriers: an always file and no force file make the carrier start
-        # modes fall back to runway and air starts. The ground objects that every mission of
-        # the type carries go into these files.
-        for mt, _, _ in m.mission_types:
-            for side in SIDES:
-                write_lines('%s/%d_always%s.ini' % (folder, mt, side), [])
 
 
 def pts(*xy):
@@ -789,7 +787,6 @@ KUBAN = Map(
     instructions=data_texts.KUBAN_INSTRUCTIONS,
     # On this map the escorts of the field battle stay with their bombers.
     attack_overrides={9: ([('0', '2')] * 2 + [('1', '0')] * 2) * 2},
-    always_files=True,
 )
 
 # Okinawa: the places of this map are laid out on its sea and islands for this program; they are
@@ -835,7 +832,7 @@ def minute_fraction(m):
     return text + '0' if text == '.' else text
 
 
-def write_maps():
+def write_maps(md):
     write_lines('Map.ini', [m.name for m in MAPS])
     write_lines('trans_MapNo.ini', [str(m.number) for m in MAPS])
     write_lines('trans_Map.ini', [m.game_map for m in MAPS])
@@ -847,7 +844,7 @@ def write_maps():
                     ['%s,%s' % (q(a), q(g)) for a, g in rows])
 
 
-def write_help():
+def write_help(md):
     write_lines('missionDefaults/mischelp.ini', blocks(sorted({**data_texts.HELP, **data_artillery.HELP}.items())))
     write_lines('missionDefaults/SummaryMap.ini', blocks([(0, data_texts.MAP_SUMMARY)]))
     write_lines('missionDefaults/SummaryObj.ini', blocks([(0, data_texts.OBJECTIVES_SUMMARY)]))
@@ -858,26 +855,25 @@ def write_help():
     write_lines('staging/.keep', [])
 
 
+# The steps, in the order they run, each a write(md) with md this module (its writers, its folders
+# and the fleet that build_fleet reads): a later step may read what an earlier one wrote (the rule
+# sets read the unit catalogue, the defaults the first map), and the help texts are written once
+# the briefing's topics have joined them.
+STEPS = [build_fleet, write_catalogues, write_maps, data_briefing.write, data_briefer.write,
+         write_help, data_delivery.write, data_randomsets.write, data_ground.write,
+         data_groundwar.write, data_aircraftdb.write, data_setup.write, data_bornplaces.write,
+         data_transfer.write, data_manager.write]
+
+
 def main():
+    global DATA, REFERENCE
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--reference', default=os.path.join(ROOT, '..', 'shared', 'reference'))
+    parser.add_argument('--reference', default=REFERENCE)
+    parser.add_argument('--out', default=DATA, help='the folder to write (default: data/)')
     args = parser.parse_args()
-    build_fleet(args.reference)
-    write_catalogues()
-    write_maps()
-    data_briefing.write(write_lines, blocks, data_texts.HELP)
-    data_briefer.write(write_lines, blocks)
-    write_help()
-    data_delivery.write_delivery(write_lines, DATA)
-    data_randomsets.write(sys.modules[__name__], os.path.join(args.reference, 'game-classes'))
-    data_ground.parked_aircraft(sys.modules[__name__])
-    data_ground.write_all(write_lines, q, blocks)
-    data_groundwar.write(sys.modules[__name__])
-    data_aircraftdb.write(sys.modules[__name__])
-    data_setup.write(write_lines, ROOT, DATA)
-    data_bornplaces.write(sys.modules[__name__], os.path.join(args.reference, 'game-classes'))
-    data_transfer.write(write_lines, q)
-    data_manager.write(write_lines, blocks)
+    DATA, REFERENCE = os.path.abspath(args.out), os.path.abspath(args.reference)
+    for step in STEPS:
+        step(sys.modules[__name__])
 
 
 if __name__ == '__main__':
