@@ -99,6 +99,8 @@ GridCells ReadGridLine(const std::string& line, int rows, int cols) {
 
 std::string BriefingLine(const std::string& text) {
   if (text.empty()) return "0";
+  // A text of "0" alone would read back as the empty text.
+  if (text == "0") return "\\u0030";
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0;
@@ -107,6 +109,9 @@ std::string BriefingLine(const std::string& text) {
       // CR LF is one break; a lone CR or LF is one too, so no break ever reaches the file.
       if (c == U'\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       out += "\\n";
+    } else if (c == U'\\') {
+      // A backslash of the text is its escape, so that a typed "\n" or "\u0041" stays text.
+      out += "\\u005C";
     } else if (!files::holdsInAnsi(c)) {
       out += files::EncodeUnicodeEscapes(text.substr(i, length));
     } else {
@@ -117,16 +122,54 @@ std::string BriefingLine(const std::string& text) {
   return out;
 }
 
+namespace {
+
+// The code of the escape "\u" and four upper-case hexadecimal digits at byte i, or -1.
+long briefingEscapeAt(const std::string& line, std::size_t i) {
+  if (i + 6 > line.size() || line.compare(i, 2, "\\u") != 0) return -1;
+  long code = 0;
+  for (std::size_t k = i + 2; k < i + 6; ++k) {
+    const char c = line[k];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return -1;
+    code = code * 16 + digit;
+  }
+  return code;
+}
+
+} // namespace
+
 std::string ReadBriefingLine(const std::string& line) {
   if (line == "0") return "";
+  // One pass from left to right: what an escape gives is text, never the start of another.
   std::string out;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+  for (std::size_t i = 0; i < line.size();) {
+    if (line.compare(i, 2, "\\n") == 0) {
       out += "\r\n";
-      ++i;
-    } else {
-      out += line[i];
+      i += 2;
+      continue;
     }
+    const long code = briefingEscapeAt(line, i);
+    // Control characters never came from a briefing box; their escapes stay as they stand.
+    if (code < 0x20) {
+      out += line[i++];
+      continue;
+    }
+    char32_t c = static_cast<char32_t>(code);
+    std::size_t length = 6;
+    if (code >= 0xD800 && code <= 0xDFFF) {
+      // A character beyond 16 bits is its two halves; a half alone stays as it stands.
+      const long low = code <= 0xDBFF ? briefingEscapeAt(line, i + 6) : -1;
+      if (low < 0xDC00 || low > 0xDFFF) {
+        out.append(line, i, 6);
+        i += 6;
+        continue;
+      }
+      c = static_cast<char32_t>(0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+      length = 12;
+    }
+    files::appendUtf8(out, c);
+    i += length;
   }
   return out;
 }

@@ -66,8 +66,11 @@ std::string GridLine(const GridCells& rows);
 GridCells ReadGridLine(const std::string& line, int rows, int cols);
 
 // The briefing text: "0" when empty; else every line break (CR LF, or a lone CR or LF) becomes
-// "\n", and a character beyond the 8-bit set its "\u" escape. Reading: "0" is the empty text;
-// else every "\n" becomes CR LF.
+// "\n", a backslash "\u005C" and a character beyond the 8-bit set its "\u" escape (a text of
+// "0" alone is "\u0030"). Reading: "0" is the empty text; else, in one pass, every "\n" becomes
+// CR LF and every escape its character, so that any text reads back exactly as it was written.
+// Files written before backslashes were escaped read the same way: their escapes were the
+// characters beyond the 8-bit set, and a "\n" in them is a line break.
 std::string BriefingLine(const std::string& text);
 std::string ReadBriefingLine(const std::string& line);
 

@@ -111,24 +111,56 @@ TEST(SetupCodec, GridLines) {
 
 TEST(SetupCodec, BriefingLine) {
   struct Case {
-    std::string text, line, readBack;
+    std::string text, line;
   };
+  // Every text reads back exactly as it was written.
   for (const Case& c : {
-           Case{"", "0", ""},
-           Case{"Take off at dawn.\r\n\r\nGood luck", "Take off at dawn.\\n\\nGood luck",
-                "Take off at dawn.\r\n\r\nGood luck"},
-           // Lone breaks are breaks too, and come back as CR LF.
-           Case{"a\nb\rc", "a\\nb\\nc", "a\r\nb\r\nc"},
-           // The two characters "\n" typed as text come back as a break, as the game shows them.
-           Case{"see \\n here", "see \\n here", "see \r\n here"},
-           // A text of exactly "0" is the empty text's line.
-           Case{"0", "0", ""},
+           Case{"", "0"},
+           Case{"Take off at dawn.\r\n\r\nGood luck", "Take off at dawn.\\n\\nGood luck"},
+           // The two characters "\n" typed as text stay text; so does a typed escape.
+           Case{"see \\n here", "see \\u005Cn here"},
+           Case{"\\u0041 and \\u005C", "\\u005Cu0041 and \\u005Cu005C"},
+           Case{"ends in \\", "ends in \\u005C"},
+           // A text of exactly "0" is not the empty text's line.
+           Case{"0", "\\u0030"},
            // Characters of the 8-bit set stay; the others take the game's escape.
-           Case{"Café Жук", "Café \\u0416\\u0443\\u043A", "Café \\u0416\\u0443\\u043A"},
+           Case{"Café Жук", "Café \\u0416\\u0443\\u043A"},
+           Case{"Привет, école", "\\u041F\\u0440\\u0438\\u0432\\u0435\\u0442, école"},
+           Case{"Καλημέρα €", "\\u039A\\u03B1\\u03BB\\u03B7\\u03BC\\u03AD\\u03C1\\u03B1 €"},
+           // A character beyond 16 bits is its two halves.
+           Case{"\U0001F600!", "\\uD83D\\uDE00!"},
        }) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(BriefingLine(c.text), c.line);
-    EXPECT_EQ(ReadBriefingLine(c.line), c.readBack);
+    EXPECT_EQ(ReadBriefingLine(c.line), c.text);
+  }
+  // Lone breaks are breaks too, and come back as CR LF.
+  EXPECT_EQ(BriefingLine("a\nb\rc"), "a\\nb\\nc");
+  EXPECT_EQ(ReadBriefingLine("a\\nb\\nc"), "a\r\nb\r\nc");
+}
+
+TEST(SetupCodec, BriefingLinesOfEarlierFiles) {
+  // Files written before backslashes were escaped: a backslash stood as itself, "\n" was a line
+  // break, and an escape a character beyond the 8-bit set.
+  struct Case {
+    std::string line, text;
+  };
+  for (const Case& c : {
+           Case{"Café \\u0416\\u0443\\u043A", "Café Жук"},
+           Case{"a\\nb", "a\r\nb"},
+           Case{"C:\\Games\\IL2", "C:\\Games\\IL2"},
+           // Only upper-case digits make an escape, and only four of them.
+           Case{"\\u00e9 \\u00E \\u", "\\u00e9 \\u00E \\u"},
+           // What an escape gives starts no other escape.
+           Case{"\\u005Cu00E9", "\\u00E9"},
+           // A half of a character beyond 16 bits alone, and escapes of control characters,
+           // never came from a briefing box: they stay as they stand.
+           Case{"\\uD83D! \\uDE00 \\u000A \\u0000", "\\uD83D! \\uDE00 \\u000A \\u0000"},
+           // A briefing that is exactly "0" reads back empty.
+           Case{"0", ""},
+       }) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ReadBriefingLine(c.line), c.text);
   }
 }
 
