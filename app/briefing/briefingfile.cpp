@@ -1,6 +1,6 @@
 #include "app/briefing/briefingfile.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "app/common/text.h"
 #include "platform/files/ansi.h"
@@ -16,6 +16,12 @@ namespace {
 constexpr const char* kOpenTags[] = {"", "<ARMY NONE>", "<ARMY RED>", "<ARMY BLUE>", "<ARMY FBD>"};
 constexpr const char* kCloseTag = "</ARMY>";
 constexpr const char* kCloseScriptTag = "</ARMY FBD>";
+// The UTF-8 byte-order mark, and the same three bytes as the 8-bit reading gives them.
+constexpr std::string_view kMarkBytes = "\xEF\xBB\xBF";
+const std::string& readMark() {
+  static const std::string mark = files::fromAnsi(kMarkBytes);
+  return mark;
+}
 
 // A value as a box shows it: "\n" marks become line breaks, then the escapes their characters.
 std::string boxText(const std::string& value) {
@@ -44,6 +50,20 @@ std::string joinedLines(const std::vector<std::string>& lines, const std::string
   return text;
 }
 
+// A line of a file that begins with the byte-order mark: read as 8-bit text, its bytes are
+// UTF-8; the text they spell (a byte that is no UTF-8 stays the 8-bit character it was read as).
+std::string fromUtf8Bytes(const std::string& line) {
+  const std::string bytes = files::toAnsi(line);
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    char32_t c = 0;
+    i += files::nextChar(bytes, i, c);
+    files::appendUtf8(text, c);
+  }
+  return text;
+}
+
 // A box's text with every "<" that would open a team tag escaped: the file then holds no tag
 // that the box's text did not mean.
 std::string withoutTags(const std::string& text) {
@@ -59,13 +79,96 @@ std::string withoutTags(const std::string& text) {
   return out;
 }
 
-void note(BriefingText& briefing, int box) {
-  if (std::find(briefing.layout.begin(), briefing.layout.end(), box) == briefing.layout.end())
-    briefing.layout.push_back(box);
+// A box's text as the Description holds it.
+std::string boxValue(const std::string& text) { return BriefingValue(withoutTags(text)); }
+
+std::string section(int box, const std::string& value) {
+  return kOpenTags[box] + value + (box == kScript ? kCloseScriptTag : kCloseTag);
 }
 
-std::string section(int box, const std::string& text) {
-  return kOpenTags[box] + text + (box == kScript ? kCloseScriptTag : kCloseTag);
+bool isBlank(const std::string& line) { return TrimBlanks(line).empty(); }
+
+// The Description value of a briefing whose team texts changed: the parts of the file in their
+// order, a box still as read in its own words, an edited box's text in the place of its first
+// part (its other parts give way to it); a box the file lacked joins at the start (the text for
+// both teams) or at the end (a section).
+std::string editedDescription(const BriefingText& b) {
+  const BriefingText::Read& file = b.file;
+  if (!b.mp) return boxValue(b.texts[kBothTeams]);
+  if (!file.read) {
+    std::string value = boxValue(b.texts[kBothTeams]);
+    for (int box = kNoTeam; box <= kScript; ++box) value += section(box, boxValue(b.texts[box]));
+    return value;
+  }
+  std::array<bool, 5> changed{}, written{}, hasText{}, hasTag{};
+  for (int box = kBothTeams; box <= kScript; ++box) changed[box] = b.texts[box] != file.texts[box];
+  for (const BriefingText::Part& part : file.parts) (part.tag ? hasTag : hasText)[part.box] = true;
+  std::string value;
+  for (const BriefingText::Part& part : file.parts) {
+    const int box = part.box;
+    if (part.tag) {
+      value += part.raw;
+      // A section that the file left empty gets its new text after its opening tag.
+      if (changed[box] && !hasText[box] && !written[box] && part.raw == kOpenTags[box]) {
+        value += boxValue(b.texts[box]);
+        written[box] = true;
+      }
+    } else if (!changed[box]) {
+      value += part.raw;
+    } else if (!written[box]) {
+      value += boxValue(b.texts[box]);
+      written[box] = true;
+    }
+  }
+  if (changed[kBothTeams] && !written[kBothTeams]) value = boxValue(b.texts[kBothTeams]) + value;
+  // Ticking the multiplayer box on a briefing without sections gives it every section.
+  for (int box = kNoTeam; box <= kScript; ++box)
+    if (!hasTag[box] && !written[box] && (!b.texts[box].empty() || !file.mp))
+      value += section(box, boxValue(b.texts[box]));
+  return value;
+}
+
+// The lines of a briefing that was read, with the fields that changed written anew.
+std::vector<std::string> editedLines(const BriefingText& b) {
+  const BriefingText::Read& file = b.file;
+  std::vector<std::string> lines = file.lines;
+  // The content ends before the blank lines at the end of the file.
+  int content = static_cast<int>(lines.size());
+  while (content > 0 && isBlank(lines[content - 1])) --content;
+
+  const bool descriptionChanged = b.mp != file.mp || b.texts != file.texts;
+  if (descriptionChanged) {
+    const std::string line = "Description " + editedDescription(b);
+    if (file.descriptionLine >= 0) {
+      lines.erase(lines.begin() + file.descriptionLine + 1,
+                  lines.begin() + file.descriptionLine + file.descriptionLines);
+      lines[file.descriptionLine] = line;
+    } else {
+      lines.insert(lines.begin() + content, line);
+    }
+  }
+  // The Short line, then the Name line: each where it stands, or added where the file lacks it.
+  if (b.summary != file.summary) {
+    const std::string line = "Short " + BriefingValue(b.summary);
+    if (file.shortLine >= 0)
+      lines[file.shortLine] = line;
+    else
+      lines.insert(lines.begin() + (file.nameLine >= 0 ? file.nameLine + 1 : 0), line);
+  }
+  if (b.name != file.name) {
+    const std::string line = "Name " + BriefingValue(b.name);
+    if (file.nameLine >= 0)
+      lines[file.nameLine] = line;
+    else
+      lines.insert(lines.begin(), line);
+  }
+  return lines;
+}
+
+// Records a part of the Description; text parts that are empty hold nothing to keep.
+void addPart(BriefingText& briefing, int box, std::string raw, bool tag) {
+  if (raw.empty()) return;
+  briefing.file.parts.push_back({box, std::move(raw), tag});
 }
 
 } // namespace
@@ -95,6 +198,7 @@ std::string BriefingSaveTarget(const std::string& missionPath, const std::string
 }
 
 void SplitArmyText(const std::string& value, BriefingText& briefing) {
+  briefing.file.parts.clear();
   std::array<std::string, 5> raw;
   int current = kBothTeams;
   std::size_t pos = 0;
@@ -110,18 +214,13 @@ void SplitArmyText(const std::string& value, BriefingText& briefing) {
       const std::size_t found = value.find(close, pos);
       if (found < at) at = found, length = std::char_traits<char>::length(close), opens = -1;
     }
-    const std::string piece = value.substr(pos, at == std::string::npos ? std::string::npos : at - pos);
-    if (!piece.empty()) {
-      raw[current] += piece;
-      note(briefing, current);
-    }
+    std::string piece = value.substr(pos, at == std::string::npos ? std::string::npos : at - pos);
+    raw[current] += piece;
+    addPart(briefing, current, std::move(piece), false);
     if (at == std::string::npos) break;
-    if (opens >= 0) {
-      current = opens;
-      note(briefing, current);
-    } else {
-      current = kBothTeams;
-    }
+    // A closing tag belongs to the section it closes.
+    addPart(briefing, opens >= 0 ? opens : current, value.substr(at, length), true);
+    current = opens >= 0 ? opens : kBothTeams;
     pos = at + length;
   }
   for (int box = kBothTeams; box <= kScript; ++box) briefing.texts[box] = boxText(raw[box]);
@@ -130,47 +229,57 @@ void SplitArmyText(const std::string& value, BriefingText& briefing) {
 BriefingText ReadBriefingFile(const std::string& path) {
   files::UserLines read = files::ReadUserLines(path);
   BriefingText briefing;
+  BriefingText::Read& file = briefing.file;
+  file.read = true;
   if (!read.lineEnd.empty()) briefing.lineEnd = read.lineEnd;
   briefing.lastLineEnded = read.lastLineEnded || read.lines.empty();
   std::vector<std::string>& lines = read.lines;
-  while (!lines.empty() && TrimBlanks(lines.back()).empty()) {
-    briefing.trailingLines.insert(briefing.trailingLines.begin(), lines.back());
-    lines.pop_back();
+  if (!lines.empty() && lines.front().compare(0, readMark().size(), readMark()) == 0) {
+    briefing.byteOrderMark = true;
+    lines.front().erase(0, readMark().size());
+    for (std::string& line : lines) line = fromUtf8Bytes(line);
   }
+  // The blank lines at the end belong to no value.
+  std::size_t content = lines.size();
+  while (content > 0 && isBlank(lines[content - 1])) --content;
 
   std::size_t next = 0;
   std::string value;
-  if (next < lines.size() && keyed(lines[next], "Name", value)) {
+  if (next < content && keyed(lines[next], "Name", value)) {
     briefing.name = files::DecodeUnicodeEscapes(value);
-    ++next;
+    file.nameLine = static_cast<int>(next++);
   }
-  if (next < lines.size() && keyed(lines[next], "Short", value)) {
+  if (next < content && keyed(lines[next], "Short", value)) {
     briefing.summary = boxText(value);
-    ++next;
+    file.shortLine = static_cast<int>(next++);
   }
   std::string description;
   std::size_t at = next;
-  while (at < lines.size() && !keyed(lines[at], "Description", value)) ++at;
-  if (at < lines.size()) {
+  while (at < content && !keyed(lines[at], "Description", value)) ++at;
+  if (at < content) {
     // Lines that follow the Description line are more of its text.
     description = value;
-    for (std::size_t k = at + 1; k < lines.size(); ++k) description += "\\n" + lines[k];
-  } else if (next < lines.size()) {
-    const std::string& last = lines.back();
+    for (std::size_t k = at + 1; k < content; ++k) description += "\\n" + lines[k];
+    file.descriptionLine = static_cast<int>(at);
+    file.descriptionLines = static_cast<int>(content - at);
+  } else if (next < content) {
+    const std::string& last = lines[content - 1];
     description = last.size() > 12 ? last.substr(12) : last;
+    file.descriptionLine = static_cast<int>(content - 1);
+    file.descriptionLines = 1;
   }
   if (description.find("<ARMY") != std::string::npos) {
     briefing.mp = true;
     SplitArmyText(description, briefing);
   } else {
     briefing.texts[kBothTeams] = boxText(description);
-    briefing.layout.push_back(kBothTeams);
+    addPart(briefing, kBothTeams, description, false);
   }
-  // The file as read, with its line end: its own bytes, or, where its lines ended in mixed
-  // ways, one kind of line end, its first.
-  lines.insert(lines.end(), briefing.trailingLines.begin(), briefing.trailingLines.end());
-  briefing.fileText = joinedLines(lines, briefing.lineEnd, read.lastLineEnded);
-  briefing.readLines = BriefingLines(briefing);
+  file.lines = std::move(lines);
+  file.name = briefing.name;
+  file.summary = briefing.summary;
+  file.texts = briefing.texts;
+  file.mp = briefing.mp;
   return briefing;
 }
 
@@ -210,34 +319,17 @@ std::string BriefingValue(const std::string& text) {
   return out;
 }
 
-std::array<std::string, 3> BriefingLines(const BriefingText& b) {
-  std::array<std::string, 5> texts;
-  for (int box = kBothTeams; box <= kScript; ++box) texts[box] = withoutTags(b.texts[box]);
-  std::string description;
-  if (!b.mp) {
-    description = texts[kBothTeams];
-  } else if (b.layout.empty()) {
-    description = texts[kBothTeams];
-    for (int box = kNoTeam; box <= kScript; ++box) description += section(box, texts[box]);
-  } else {
-    auto laid = [&](int box) { return std::find(b.layout.begin(), b.layout.end(), box) != b.layout.end(); };
-    if (!laid(kBothTeams)) description = texts[kBothTeams];
-    for (int box : b.layout) description += box == kBothTeams ? texts[box] : section(box, texts[box]);
-    for (int box = kNoTeam; box <= kScript; ++box)
-      if (!laid(box) && !texts[box].empty()) description += section(box, texts[box]);
-  }
-  return {"Name " + BriefingValue(b.name), "Short " + BriefingValue(b.summary),
-          "Description " + BriefingValue(description)};
-}
-
 void WriteBriefingFile(const std::string& path, const BriefingText& briefing) {
-  const auto lines = BriefingLines(briefing);
-  std::string text = briefing.fileText;
-  if (text.empty() || lines != briefing.readLines) {
-    std::vector<std::string> all(lines.begin(), lines.end());
-    all.insert(all.end(), briefing.trailingLines.begin(), briefing.trailingLines.end());
-    text = joinedLines(all, briefing.lineEnd, briefing.lastLineEnded);
-  }
+  std::vector<std::string> lines;
+  if (briefing.file.read)
+    lines = editedLines(briefing);
+  else
+    lines = {"Name " + BriefingValue(briefing.name), "Short " + BriefingValue(briefing.summary),
+             "Description " + editedDescription(briefing)};
+  std::string text = joinedLines(lines, briefing.lineEnd, briefing.lastLineEnded);
+  // A file of the mark is UTF-8: its bytes go out as they are, which the 8-bit writing of
+  // their 8-bit reading gives.
+  if (briefing.byteOrderMark) text = files::fromAnsi(std::string(kMarkBytes) + text);
   files::rewriteWhole(path, [&](files::TextOutput& out) { out.write(text); });
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/briefing/briefingfile.h"
@@ -244,6 +245,125 @@ TEST_F(BriefingFile, ABriefingSavedWithoutEditsComesBackByteForByte) {
   file("mixed.properties", "Name n\r\nShort s\nDescription d\r\n");
   app::WriteBriefingFile(path("mixed.properties"), app::ReadBriefingFile(path("mixed.properties")));
   EXPECT_EQ(bytes("mixed.properties"), "Name n\r\nShort s\r\nDescription d\r\n");
+}
+
+TEST_F(BriefingFile, AByteOrderMarkIsReadPastAndKept) {
+  // As editors of the platform save a briefing: the mark, then UTF-8 text.
+  const std::string original =
+      "\xEF\xBB\xBFName \\u041D\\u043E\\u0432\r\nShort Caf\xC3\xA9 \\u0434\r\nDescription text\r\n";
+  file("mark.properties", original);
+  BriefingText b = app::ReadBriefingFile(path("mark.properties"));
+  EXPECT_TRUE(b.byteOrderMark);
+  EXPECT_EQ(b.name, "\u041D\u043E\u0432");
+  EXPECT_EQ(b.summary, "Caf\u00E9 \u0434");
+  EXPECT_EQ(b.texts[app::kBothTeams], "text");
+  // Saved without edits it is the same file; an edit changes its field alone, and the mark stays.
+  app::WriteBriefingFile(path("mark.properties"), b);
+  EXPECT_EQ(bytes("mark.properties"), original);
+  b.texts[app::kBothTeams] = "new";
+  app::WriteBriefingFile(path("mark.properties"), b);
+  EXPECT_EQ(bytes("mark.properties"),
+            "\xEF\xBB\xBFName \\u041D\\u043E\\u0432\r\nShort Caf\xC3\xA9 \\u0434\r\nDescription new\r\n");
+  // Read again, it gives what was saved.
+  b = app::ReadBriefingFile(path("mark.properties"));
+  EXPECT_EQ(b.name, "\u041D\u043E\u0432");
+  EXPECT_EQ(b.summary, "Caf\u00E9 \u0434");
+  EXPECT_EQ(b.texts[app::kBothTeams], "new");
+  // A mark alone is an empty briefing, and stays a mark.
+  file("only.properties", "\xEF\xBB\xBF");
+  b = app::ReadBriefingFile(path("only.properties"));
+  EXPECT_EQ(b.name, "");
+  b.name = "n";
+  app::WriteBriefingFile(path("only.properties"), b);
+  EXPECT_EQ(bytes("only.properties"), "\xEF\xBB\xBFName n\r\n");
+}
+
+TEST_F(BriefingFile, AnEditedSaveChangesOnlyTheFieldEdited) {
+  struct Case {
+    const char* what;
+    const char* original;
+    std::function<void(BriefingText&)> edit;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"no Name line: none is added", "Short s\r\nDescription d\r\n",
+       [](BriefingText& b) { b.texts[app::kBothTeams] = "e"; }, "Short s\r\nDescription e\r\n"},
+      {"a name given to a briefing without one heads it", "Short s\r\nDescription d\r\n",
+       [](BriefingText& b) { b.name = "n"; }, "Name n\r\nShort s\r\nDescription d\r\n"},
+      {"a summary given to a briefing without one follows the name", "Name n\r\nDescription d\r\n",
+       [](BriefingText& b) { b.summary = "s"; }, "Name n\r\nShort s\r\nDescription d\r\n"},
+      {"a briefing of the Description alone", "Description d\n",
+       [](BriefingText& b) { b.texts[app::kBothTeams] = "two\r\nlines"; }, "Description two\\nlines\n"},
+      {"a Description given to a briefing without one comes after its lines", "Name n\r\nShort s\r\n\r\n",
+       [](BriefingText& b) { b.texts[app::kBothTeams] = "d"; }, "Name n\r\nShort s\r\nDescription d\r\n\r\n"},
+      {"other lines stay where they stand", "Name n\r\nShort s\r\n# comment\r\nDescription d\r\n",
+       [](BriefingText& b) { b.texts[app::kBothTeams] = "e"; },
+       "Name n\r\nShort s\r\n# comment\r\nDescription e\r\n"},
+      {"the name alone: the Description keeps its own escapes and spelling",
+       "Name n\r\nShort s\r\nDescription \\u00e9\\u00E9\xE9<ARMY RED>r</ARMY>\r\n",
+       [](BriefingText& b) { b.name = "m"; },
+       "Name m\r\nShort s\r\nDescription \\u00e9\\u00E9\xE9<ARMY RED>r</ARMY>\r\n"},
+      {"the line mark after the last section stays after it",
+       "Name n\r\nShort s\r\nDescription intro<ARMY RED>r</ARMY><ARMY BLUE>b</ARMY>\\n\r\n",
+       [](BriefingText& b) { b.texts[app::kRedTeam] = "R"; },
+       "Name n\r\nShort s\r\nDescription intro<ARMY RED>R</ARMY><ARMY BLUE>b</ARMY>\\n\r\n"},
+      {"text between sections stays between them",
+       "Description <ARMY NONE>x</ARMY>\\n<ARMY RED>r</ARMY>\\n<ARMY BLUE>b</ARMY>\r\n",
+       [](BriefingText& b) { b.texts[app::kBlueTeam] = "B"; },
+       "Description <ARMY NONE>x</ARMY>\\n<ARMY RED>r</ARMY>\\n<ARMY BLUE>B</ARMY>\r\n"},
+      {"the text for both teams edited: it takes the place of its first part",
+       "Description intro<ARMY RED>r</ARMY>\\n\r\n", [](BriefingText& b) { b.texts[app::kBothTeams] = "X"; },
+       "Description X<ARMY RED>r</ARMY>\r\n"},
+      {"an empty section gets its text between its tags",
+       "Description <ARMY NONE></ARMY><ARMY RED>r</ARMY>\r\n", [](BriefingText& b) { b.texts[app::kNoTeam] = "N"; },
+       "Description <ARMY NONE>N</ARMY><ARMY RED>r</ARMY>\r\n"},
+      {"ticking the multiplayer box gives a briefing every section", "Name n\r\nShort s\r\nDescription d\r\n",
+       [](BriefingText& b) { b.mp = true; },
+       "Name n\r\nShort s\r\nDescription d<ARMY NONE></ARMY><ARMY RED></ARMY><ARMY BLUE></ARMY>"
+       "<ARMY FBD></ARMY FBD>\r\n"},
+      {"a Description over several lines, edited, is one line",
+       "Name n\r\nDescription first\r\nsecond\r\n\r\n", [](BriefingText& b) { b.texts[app::kBothTeams] += "!"; },
+       "Name n\r\nDescription first\\nsecond!\r\n\r\n"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = "edit" + std::to_string(n++) + ".properties";
+    file(name, c.original);
+    BriefingText b = app::ReadBriefingFile(path(name));
+    c.edit(b);
+    app::WriteBriefingFile(path(name), b);
+    EXPECT_EQ(bytes(name), c.saved);
+    // Read back, it holds the edit; saved again unedited, it stays.
+    const BriefingText back = app::ReadBriefingFile(path(name));
+    EXPECT_EQ(back.name, b.name);
+    EXPECT_EQ(back.summary, b.summary);
+    EXPECT_EQ(back.texts, b.texts);
+    app::WriteBriefingFile(path(name), back);
+    EXPECT_EQ(bytes(name), c.saved);
+  }
+}
+
+REFERENCE_TEST_F(BriefingFile, TheGamesBriefingEditedInOneSectionChangesOnlyThere) {
+  const std::string original =
+      readBytes(testing_support::referenceDir() / "missions" / "T_1943_Novorossiysk_ru.properties");
+  ASSERT_FALSE(original.empty());
+  const std::string copy = file("edited_ru.properties", original);
+  BriefingText b = app::ReadBriefingFile(copy);
+  b.texts[app::kRedTeam] = "Edited";
+  app::WriteBriefingFile(copy, b);
+  std::string expected = original;
+  const std::size_t red = expected.find("<ARMY RED>") + 10;
+  expected.replace(red, expected.find("</ARMY>", red) - red, "Edited");
+  EXPECT_EQ(bytes("edited_ru.properties"), expected);
+  // The same briefing as an editor of the platform saves it: the mark, and nothing lost.
+  file("marked_ru.properties", "\xEF\xBB\xBF" + original);
+  b = app::ReadBriefingFile(path("marked_ru.properties"));
+  EXPECT_EQ(b.name, "Novorossiysk");
+  EXPECT_FALSE(b.summary.empty());
+  b.texts[app::kRedTeam] = "Edited";
+  app::WriteBriefingFile(path("marked_ru.properties"), b);
+  EXPECT_EQ(bytes("marked_ru.properties"), "\xEF\xBB\xBF" + expected);
 }
 
 TEST_F(BriefingFile, TextThatLooksLikeATeamTagStaysInItsBox) {
