@@ -564,6 +564,43 @@ REFERENCE_TEST_F(BrieferTest, TheGamesBriefingInBothLineEndFormsSavedAsItWasRead
   }
 }
 
+REFERENCE_TEST_F(BrieferTest, ABriefingSavedWithAByteOrderMarkLosesNothing) {
+  // The game's Russian briefing as an editor of the platform saves it, the mark at its head.
+  const std::string mission = reference(kNovo);
+  reference(kNovoRu);
+  const std::string original = "\xEF\xBB\xBF" + bytes(kNovoRu);
+  missionFile(kNovoRu, original);
+  language("[ru] Russian");
+  open(mission);
+  EXPECT_EQ(vxmb->txtName.Text(), "Novorossiysk");
+  const std::string summary = vxmb->txtShort.Text();
+  EXPECT_EQ(summary.rfind("\u041D\u043E\u0432\u043E", 0), 0u);
+  // The blue team's text edited and saved: the name, the summary and the rest are all there.
+  vxmb->txtBrief(3).setText("Edited");
+  fx.dialogs.answer(ui::Answer::Yes, "Overwrite?");
+  fx.click(vxmb->cmdSave);
+  std::string expected = original;
+  const std::size_t blue = expected.find("<ARMY BLUE>") + 11;
+  expected.replace(blue, expected.find("</ARMY>", blue) - blue, "Edited");
+  EXPECT_EQ(bytes(kNovoRu), expected);
+  fx.dialogs.answer(ui::Answer::No, "Save Current File Before Opening New One?");
+  open(mission);
+  EXPECT_EQ(vxmb->txtName.Text(), "Novorossiysk");
+  EXPECT_EQ(vxmb->txtShort.Text(), summary);
+  EXPECT_EQ(vxmb->txtBrief(3).Text(), "Edited");
+}
+
+TEST_F(BrieferTest, ABriefingWithoutANameGetsNoneOnSave) {
+  const std::string mission = missionFile("plain.mis", "[MAIN]\r\n  MAP Kuban/load.ini\r\n");
+  missionFile("plain.properties", "Short s\r\nDescription d\r\n");
+  open(mission);
+  EXPECT_EQ(vxmb->txtName.Text(), "");
+  vxmb->txtBrief(0).setText("d2");
+  fx.dialogs.answer(ui::Answer::Yes, "Overwrite?");
+  fx.click(vxmb->cmdSave);
+  EXPECT_EQ(bytes("plain.properties"), "Short s\r\nDescription d2\r\n");
+}
+
 TEST_F(BrieferTest, TextLikeATeamTagStaysInItsBoxThroughSaves) {
   const std::string mission = missionFile("tags.mis", "[MAIN]\r\n  MAP Kuban/load.ini\r\n");
   missionFile("tags.properties", "Name n\r\nShort s\r\nDescription Write \\u003CARMY RED> before red text\r\n");
