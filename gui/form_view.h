@@ -60,6 +60,8 @@ struct QtHost::FormView {
   std::map<const QObject*, ui::Control*> owners;
   std::set<ui::Control*> dirty;
   std::set<ui::Control*> waiting;   // controls whose widget waits until they are shown
+  std::map<const ui::Control*, int> stacking;   // each control's place from the bottom (stackRank)
+  bool building = false;            // the window's first widgets are being made, bottom first
   bool formDirty = true;
   bool menusDirty = true;
   bool tabOrderDirty = true;

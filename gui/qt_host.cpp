@@ -178,14 +178,16 @@ QtHost::FormView& QtHost::ensureView(ui::Form& form) {
     return closed;
   };
   views_[&form] = std::move(made);
-  // Each widget is made where it lies. Within a frame, picture box or tab control, the frames
-  // and pictures it holds lie under its other controls, which are made after them.
+  // Each widget is made where it lies, from the bottom of the stack up (stackRank), so that
+  // each new one lies on those made before it.
+  view.building = true;
   std::vector<ui::Control*> inHolders;
   for (ui::Control* control : form.Controls()) {
     if (!isContainer(control->kind()) && control->ContainerOf().asControl()) inHolders.push_back(control);
     else build(view, *control);
   }
   for (ui::Control* control : inHolders) build(view, *control);
+  view.building = false;
   return view;
 }
 
@@ -254,6 +256,46 @@ void QtHost::makeWidget(FormView& view, ui::Control& control, Item& item) {
   view.tabOrderDirty = true;
   mapWidget(view, widget, &control);
   if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) mapWidget(view, area->viewport(), &control);
+  // One made later than the window (first shown, or made anew) goes to its own place in the
+  // stack, not on top of all: an option panel lies on its backing plate whichever is made first.
+  if (!view.building) stack(view, control, widget);
+}
+
+// Which control lies on which where they overlap: in the window the later made lies on the
+// earlier; in a frame, picture box or tab page the frames and pictures lie under its other
+// controls. The higher the rank, the nearer the top.
+int QtHost::stackRank(FormView& view, const ui::Control& control) {
+  const std::vector<ui::Control*>& controls = view.form->Controls();
+  if (view.stacking.size() != controls.size()) {
+    view.stacking.clear();
+    const int count = static_cast<int>(controls.size());
+    for (int i = 0; i < count; ++i) {
+      const bool raised = !isContainer(controls[i]->kind()) && controls[i]->ContainerOf().asControl();
+      view.stacking[controls[i]] = raised ? count + i : i;
+    }
+  }
+  auto it = view.stacking.find(&control);
+  return it == view.stacking.end() ? INT_MAX : it->second;
+}
+
+void QtHost::stack(FormView& view, const ui::Control& control, QWidget* widget) {
+  QWidget* parent = widget->parentWidget();
+  if (!parent) return;
+  const int rank = stackRank(view, control);
+  QWidget* under = nullptr;   // the lowest of those that lie above it
+  int underRank = INT_MAX;
+  for (QObject* object : parent->children()) {
+    auto* sibling = qobject_cast<QWidget*>(object);
+    if (!sibling || sibling == widget) continue;
+    auto owner = view.owners.find(sibling);
+    if (owner == view.owners.end()) continue;
+    const int siblingRank = stackRank(view, *owner->second);
+    if (siblingRank > rank && siblingRank < underRank) {
+      under = sibling;
+      underRank = siblingRank;
+    }
+  }
+  if (under) widget->stackUnder(under);
 }
 
 // ---- menus
@@ -483,7 +525,10 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
 
     QPoint offset;
     QWidget* parent = holderOf(view, control, &offset);
-    if (widget->parentWidget() != parent) widget->setParent(parent);
+    if (widget->parentWidget() != parent) {
+      widget->setParent(parent);
+      stack(view, control, widget);
+    }
 
     Wiring wiring(*this, view);
     adapter->sync(wiring, control, *item);

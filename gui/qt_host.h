@@ -88,6 +88,8 @@ private:
 
   void build(FormView& view, ui::Control& control);
   void makeWidget(FormView& view, ui::Control& control, Item& item);
+  int stackRank(FormView& view, const ui::Control& control);
+  void stack(FormView& view, const ui::Control& control, QWidget* widget);
   QWidget* holderOf(FormView& view, ui::Control& control, QPoint* offset);
   void buildMenus(FormView& view);
   void mapWidget(FormView& view, QObject* object, ui::Control* control);

@@ -61,7 +61,7 @@ void typeIntoEveryBox(gui::QtHost& host, ui::Form& form, std::vector<std::string
     tried.push_back(name);
   }
   if (any) {
-    const fs::path folder = fs::path(ALDEV_TEST_OUTPUT_DIR) / "typing";
+    const fs::path folder = testing_support::testOutputFolder() / "typing";
     fs::create_directories(folder);
     EXPECT_TRUE(gui::saveScreenshot(form, (folder / (form.Name() + ".png")).string()));
   }

@@ -13,6 +13,7 @@
 #include "tests/doubles/clock.h"
 #include "tests/doubles/launcher.h"
 #include "tests/doubles/scripted_dialogs.h"
+#include "tests/support/qt_application.h"
 #include "tests/support/shipped_folder.h"
 #include "tests/support/tempdir.h"
 
@@ -43,7 +44,7 @@ TEST(ProgramWindows, TheProgramStartsAndEveryLoadedWindowRenders) {
   ASSERT_FALSE(program->Ended()) << "the start-up ended the program";
   host.syncNow();
 
-  fs::path shots = fs::path(ALDEV_TEST_OUTPUT_DIR) / "program";
+  fs::path shots = testing_support::testOutputFolder() / "program";
   fs::create_directories(shots);
   int visible = 0;
   for (ui::Form* form : program->loadedForms()) {

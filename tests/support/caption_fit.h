@@ -53,6 +53,15 @@ constexpr int kShortValue = 5;
 
 } // namespace captionfit
 
+// Shown as far as the model goes: the control and every frame, picture box or tab control it
+// lies in are visible. Only these are asked of the host, which would make the widget of a hidden
+// one at once and so show the window otherwise than the player meets it.
+inline bool shownByModel(ui::Control& control) {
+  for (ui::Control* c = &control; c; c = c->ContainerOf().asControl())
+    if (!c->Visible()) return false;
+  return true;
+}
+
 inline std::vector<std::string> captionsThatDoNotFit(gui::QtHost& host, ui::Form& form) {
   using namespace captionfit;
   std::vector<std::string> misfits;
@@ -64,6 +73,7 @@ inline std::vector<std::string> captionsThatDoNotFit(gui::QtHost& host, ui::Form
       misfits.push_back(describe(widget, text, need, have));
   };
   for (ui::Control* control : form.Controls()) {
+    if (!control->visual() || !shownByModel(*control)) continue;
     QWidget* widget = host.widget(*control);
     if (!widget || !widget->isVisibleTo(window)) continue;
     const QFontMetrics metrics = widget->fontMetrics();

@@ -13,6 +13,10 @@ namespace testing_support {
 // process: destroying it while the process exits is not safe.
 inline QApplication& qtApplication(const char* name) {
   if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
+  // The window tests run once more on a real display (scripts/run-tests): ALDEV_WINDOW_PLATFORM
+  // names its platform over the offscreen one that every test is registered with.
+  if (const QByteArray platform = qgetenv("ALDEV_WINDOW_PLATFORM"); !platform.isEmpty())
+    qputenv("QT_QPA_PLATFORM", platform);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // QApplication keeps referring to its arguments.
   static int argc = 1;
@@ -32,11 +36,17 @@ private:
   const char* name_;
 };
 
-// Where a test saves a picture of a window: the build's test output folder, made if missing.
-inline std::string screenshotPath(const std::string& name) {
-  const std::string folder = ALDEV_TEST_OUTPUT_DIR;
+// The build's test output folder, made if missing. Pictures taken on a real display go to a
+// folder of their own named after its platform ("xcb"), apart from the offscreen ones.
+inline std::filesystem::path testOutputFolder() {
+  std::filesystem::path folder = ALDEV_TEST_OUTPUT_DIR;
+  const QString platform = QGuiApplication::platformName();
+  if (!platform.isEmpty() && platform != QStringLiteral("offscreen")) folder /= platform.toStdString();
   std::filesystem::create_directories(folder);
-  return folder + "/" + name;
+  return folder;
 }
+
+// Where a test saves a picture of a window.
+inline std::string screenshotPath(const std::string& name) { return (testOutputFolder() / name).string(); }
 
 } // namespace testing_support
