@@ -329,46 +329,61 @@ bool convert2SPFile(Program& program, const std::string& misFile, const std::str
       throw platform::RuntimeError(platform::errInvalidCall, "no place in the flight for the player");
     const bool swapSides = army != oldArmy;
     rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
+      std::vector<std::string> lines;
+      while (!copy.atEnd()) lines.push_back(copy.readLine());
+      // The player belongs to the mission's head: its own line there is replaced where it
+      // stands (and any second one dropped); a head without one gets it after the cloud height,
+      // or at its end.
+      const auto isPlayerLine = [](const std::string& line) {
+        const std::string trimmed = trim(line);
+        return trimmed == "player" || startsWith(trimmed, "player ");
+      };
+      std::ptrdiff_t ownPlayer = -1, cloudHeight = -1, headEnd = -1;
+      {
+        std::string section;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          if (startsWith(trim(lines[i]), "[")) section = trim(lines[i]);
+          if (section != "[MAIN]") continue;
+          const auto at = static_cast<std::ptrdiff_t>(i);
+          headEnd = at;
+          if (ownPlayer < 0 && isPlayerLine(lines[i])) ownPlayer = at;
+          if (cloudHeight < 0 && IsInString("CloudHeight", lines[i])) cloudHeight = at;
+        }
+      }
+      if (headEnd < 0) throw platform::RuntimeError(platform::errInvalidCall, "the mission has no [MAIN] section");
+      const std::ptrdiff_t playerAfter = ownPlayer >= 0 ? -1 : cloudHeight >= 0 ? cloudHeight : headEnd;
+      const std::string playerLine = "  player " + player;
+
       std::string section;
-      while (!copy.atEnd()) {
-        std::string line = copy.readLine();
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        const auto at = static_cast<std::ptrdiff_t>(i);
         const std::string trimmed = trim(line);
         if (startsWith(trimmed, "[")) section = trimmed;
+        const bool head = section == "[MAIN]";
         if (lower(line).find("time ") != std::string::npos) {
           out.writeLine(line);
           writeConstants(out, options);
-          continue;
-        }
-        if (IsInString("TIMECONSTANT", line) || IsInString("WEAPONSCONSTANT", line)) continue;
-        // The player, the army and the position belong to the mission's head only.
-        const bool head = section == "[MAIN]";
-        if (head && IsInString("CloudHeight", line)) {
-          out.writeLine(line);
-          const std::string playerLine = "  player " + player;
-          if (copy.atEnd()) {
-            out.writeLine(playerLine);
-            continue;
+        } else if (IsInString("TIMECONSTANT", line) || IsInString("WEAPONSCONSTANT", line)) {
+          // The mission's own constants give way to the options.
+        } else {
+          if (head && isPlayerLine(line))
+            line = at == ownPlayer ? playerLine : std::string(kNothing);
+          else if (head && IsInString("playerNum", line))
+            line = "  playerNum " + playerNum;
+          else if (head && IsInString("army", line))
+            line = "  army " + army;
+          if (swapSides && section == "[Target]" && !startsWith(trimmed, "[")) {
+            if (startsWith(trimmed, "0 ")) {
+              std::string escort = line;
+              escort.replace(escort.find("0 "), 2, "4 ");
+              out.writeLine(escort);
+            }
+            line = SwapTargetSide(line);
           }
-          line = copy.readLine();
-          if (startsWith(trim(line), "player ")) {
-            line = playerLine;
-          } else {
-            out.writeLine(playerLine);
-            if (startsWith(trim(line), "[")) section = trim(line);
-          }
+          if (line != kNothing) out.writeLine(line);
         }
-        const bool stillHead = section == "[MAIN]";
-        if (stillHead && IsInString("army", line)) line = "  army " + army;
-        if (stillHead && IsInString("playerNum", line)) line = "  playerNum " + playerNum;
-        if (swapSides && section == "[Target]" && !startsWith(trim(line), "[")) {
-          if (startsWith(trim(line), "0 ")) {
-            std::string escort = line;
-            escort.replace(escort.find("0 "), 2, "4 ");
-            out.writeLine(escort);
-          }
-          line = SwapTargetSide(line);
-        }
-        if (line != kNothing) out.writeLine(line);
+        if (at == playerAfter) out.writeLine(playerLine);
       }
     });
   });

@@ -85,10 +85,25 @@ TEST_F(Conversions, SinglePlay) {
     EXPECT_EQ(read(file), c.expected);
     EXPECT_FALSE(fs::exists(host(file + ".copy")));
   }
-  // A player line of its own is replaced where it stands.
-  const std::string file = mission(lines({"[MAIN]", "  CloudHeight 1000.0", "  player r0100", "  army 1"}));
-  EXPECT_TRUE(app::convert2SPFile(p, file, "r0101", "1", "1", "0", {}));
-  EXPECT_EQ(read(file), lines({"[MAIN]", "  CloudHeight 1000.0", "  player r0101", "  army 1"}));
+  // The player line: the mission's own is replaced wherever it stands in the head; a head
+  // without one gets it after the cloud height, or at its end; the head has one player line.
+  const std::pair<std::string, std::string> players[] = {
+      {lines({"[MAIN]", "  CloudHeight 1000.0", "  player r0100", "  army 1"}),
+       lines({"[MAIN]", "  CloudHeight 1000.0", "  player r0101", "  army 1"})},
+      {lines({"[MAIN]", "  player r0100", "  CloudHeight 1000.0", "  army 2", "  playerNum 3", "[Wing]"}),
+       lines({"[MAIN]", "  player r0101", "  CloudHeight 1000.0", "  army 1", "  playerNum 0", "[Wing]"})},
+      {lines({"[MAIN]", "  MAP Kuban/load.ini", "  army 2", "  playerNum 3", "[Wing]", "  r0101"}),
+       lines({"[MAIN]", "  MAP Kuban/load.ini", "  army 1", "  playerNum 0", "  player r0101", "[Wing]", "  r0101"})},
+      {lines({"[MAIN]", "  MAP Kuban/load.ini", "  player r0100", "  army 2", "  player g0100", "[Wing]"}),
+       lines({"[MAIN]", "  MAP Kuban/load.ini", "  player r0101", "  army 1", "[Wing]"})},
+      {lines({"[MAIN]"}), lines({"[MAIN]", "  player r0101"})},
+  };
+  for (const auto& [before, after] : players) {
+    SCOPED_TRACE(before);
+    const std::string file = mission(before);
+    EXPECT_TRUE(app::convert2SPFile(p, file, "r0101", "1", "2", "0", {}));
+    EXPECT_EQ(read(file), after);
+  }
 }
 
 TEST_F(Conversions, Cooperative) {
