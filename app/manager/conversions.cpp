@@ -319,6 +319,13 @@ ConversionOptions ManagerConversionOptions(Program& program) {
   return {manager.chkFreezeTime.Value() == 1, manager.chkNoLoad.Value() == 1, manager.chkAI.Value() == 1};
 }
 
+void StageMissionCopy(const std::string& mission, const std::string& staged) {
+  const files::UserLines read = files::ReadUserLines(mission);
+  files::rewriteWhole(staged, [&](files::TextOutput& out) {
+    for (const std::string& line : read.lines) out.writeLine(line);
+  });
+}
+
 bool convert2SPFile(Program& program, const std::string& misFile, const std::string& player, const std::string& army,
                     const std::string& oldArmy, const std::string& playerNum, const ConversionOptions& options) {
   return trappedConversion(program, "Error:  Module1->convert2SPFile", [&] {

@@ -20,6 +20,10 @@ struct ConversionOptions {
 // The options as the manager window's boxes hold them now.
 ConversionOptions ManagerConversionOptions(Program& program);
 
+// A mission copied into the staging folder as the game reads it: its lines, whatever ended
+// them in the user's file, each ended by CR LF.
+void StageMissionCopy(const std::string& mission, const std::string& staged);
+
 // For single play: the player flies wing `player` at position playerNum ("0"-"3") for army
 // ("1" or "2"); when the army is not the mission's own (oldArmy), the objectives change sides.
 bool convert2SPFile(Program& program, const std::string& misFile, const std::string& player, const std::string& army,

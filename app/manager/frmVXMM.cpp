@@ -481,19 +481,19 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   };
 
   const std::string single = staging + kSingleMissionFile;
-  if (!step([&] { files::copyFile(mission, single); }) || !stageBriefing(kSingleBriefingFile)) return false;
+  if (!step([&] { StageMissionCopy(mission, single); }) || !stageBriefing(kSingleBriefingFile)) return false;
 
   const bool choose = mode == kSingleAnyFlight || mode == kCampaignAnyFlight || !PlayerTest(p, single);
   if (!AssignPlayer(single, choose)) return false;
 
   const std::string coop = staging + kCoopMissionFile;
-  if (!step([&] { files::copyFile(mission, coop); }) || !convert2CoopFile(p, coop, options) ||
+  if (!step([&] { StageMissionCopy(mission, coop); }) || !convert2CoopFile(p, coop, options) ||
       !stageBriefing(kCoopBriefingFile))
     return false;
 
   const std::string dogfight = staging + kDogfightMissionFile;
   if (!step([&] {
-        files::copyFile(mission, dogfight);
+        StageMissionCopy(mission, dogfight);
         convert2DF(p, dogfight, carrierText_, options);
       }))
     return false;

@@ -368,6 +368,28 @@ REFERENCE_TEST_F(Manager, ACampaignMissionWithItsOwnPlayer) {
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 
+REFERENCE_TEST_F(Manager, EveryFormIsDeliveredWithTheGamesLineEnds) {
+  // A mission with its own player, saved by an editor with LF or CR line ends: its single form
+  // is the mission as it was, with CR LF as all the forms have them.
+  const std::string original = readFile(reference("demo_sample.mis"));
+  for (const char* lineEnd : {"\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
+    const std::string mission =
+        gameMission("Net\\coop", "own.mis", testing_support::withLineEnds(original, lineEnd));
+    gameMission("Net\\coop", "own.properties", testing_support::withLineEnds("Name n\r\nDescription d\r\n", lineEnd));
+    help.clear();
+    run(m->cmdM2S, mission);
+    EXPECT_EQ(selectorShown, 0);
+    EXPECT_EQ(delivered("single", ".mis"), original);
+    for (const char* menu : {"single", "coop", "dogfight"})
+      for (const char* extension : {".mis", ".properties"}) {
+        const std::string bytes = delivered(menu, extension);
+        ASSERT_FALSE(bytes.empty()) << menu << extension;
+        EXPECT_EQ(testing_support::withLineEnds(bytes, "\r\n"), bytes) << menu << extension;
+      }
+  }
+}
+
 REFERENCE_TEST_F(Manager, AnyFlightOfASingleAndOfACampaignMission) {
   const std::string original = readFile(reference("demo_sample.mis"));
   m->cmbCountry.setText("[DE] Germany");
