@@ -40,8 +40,18 @@ bool recordReferenceTest(const char* suite, const char* name) {
   return true;
 }
 
-void leaveOutReferenceTests() {
-  if (referenceMissing().empty() || referenceRequired() || referenceTests().empty()) return;
+void leaveOutReferenceTests(const char* program) {
+  const bool leaveOut = !referenceMissing().empty() && !referenceRequired() && !referenceTests().empty();
+  if (GTEST_FLAG_GET(list_tests)) {
+    // The build lists the tests once; a reference folder given only to the later run would find
+    // them missing from the list. The run's reference entry reads these notes to say so.
+    const auto notes = std::filesystem::path(ALDEV_TEST_OUTPUT_DIR) / "reference-listing";
+    std::error_code error;
+    std::filesystem::create_directories(notes, error);
+    std::ofstream(notes / std::filesystem::path(program).filename())
+        << (leaveOut ? "left out " : "listed ") << referenceTests().size() << "\n";
+  }
+  if (!leaveOut) return;
   // A filter holds positive patterns, then after a '-' the negative ones.
   std::string filter = GTEST_FLAG_GET(filter);
   filter += filter.find('-') == std::string::npos ? "-" : ":";

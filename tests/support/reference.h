@@ -27,8 +27,9 @@ std::map<std::string, std::set<std::string>> referenceArmies();
 // Notes a test ("Suite.Name") as one that reads the reference files.
 bool recordReferenceTest(const char* suite, const char* name);
 // Leaves the noted tests out of this run when the reference files are missing and not required.
-// The test programs' main calls it before listing or running.
-void leaveOutReferenceTests();
+// The test programs' main calls it before listing or running; a listing also notes for the test
+// run's reference entry whether `program`'s reference tests were left out.
+void leaveOutReferenceTests(const char* program);
 
 // A test of the reference files: it fails before its fixture is set up when they are missing
 // (it runs without them only where they are required).

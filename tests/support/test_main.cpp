@@ -6,6 +6,6 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  testing_support::leaveOutReferenceTests();
+  testing_support::leaveOutReferenceTests(argv[0]);
   return RUN_ALL_TESTS();
 }
