@@ -1,5 +1,7 @@
 #include "tests/support/program_fixture.h"
 
+#include <fstream>
+
 #include "platform/files/paths.h"
 #include "tests/support/shipped_folder.h"
 
@@ -8,7 +10,7 @@ namespace testing_support {
 namespace fs = std::filesystem;
 
 ProgramFixture::ProgramFixture(ProgramOptions options) {
-  programDir = root.path() / "prog";
+  programDir = options.programDir.empty() ? root.path() / "prog" : options.programDir;
   gameDir = root.path() / "game";
   winePrefix = root.path() / "wine";
   fs::create_directories(programDir / "ini");
@@ -19,7 +21,8 @@ ProgramFixture::ProgramFixture(ProgramOptions options) {
   iniFolder = programFolder + "\\ini\\";
   dataFolder = iniFolder + ALDEV_DATA_VERSION + "\\main\\";
   gameFolder = gameDir.string() + "\\";
-  if (options.knownGameFolder) root.write("prog/ini/dir_il2location.ini", gameFolder + "\r\n");
+  if (options.knownGameFolder)
+    std::ofstream(programDir / "ini" / "dir_il2location.ini", std::ios::binary) << gameFolder << "\r\n";
   registry = std::make_unique<platform::WineRegistry>(winePrefix);
   platform::Random& random = options.scriptedRandom ? static_cast<platform::Random&>(scripted)
                                                     : static_cast<platform::Random&>(systemRandom);

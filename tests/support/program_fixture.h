@@ -25,6 +25,7 @@ struct ProgramOptions {
   bool copyProgramFolder = true;   // the ini folder with the shipped data
   bool knownGameFolder = true;     // "dir_il2location.ini" names the temporary game folder
   bool scriptedRandom = false;     // draws come from fixture.scripted
+  std::filesystem::path programDir = {};   // a folder that outlives the fixture; empty: "prog" below root
 };
 
 class ProgramFixture {

@@ -1,0 +1,445 @@
+// The user's program folder: where it lies, how each start brings the shipped files into it, and
+// a user's session that survives a rebuild after a change to the shipped data and a rebuild after
+// the build tree is deleted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/random/frmDB1.h"
+#include "app/random/frmRandom.h"
+#include "app/shell/frmTips.h"
+#include "apps/userfolder.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "tests/shell/shell_support.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProgramFixture;
+using testing_support::TempDir;
+
+std::string read(const fs::path& file) { return TempDir::read(file); }
+
+void write(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// An environment variable set (or, with nothing, unset) for one test, then restored.
+class Environment {
+public:
+  Environment(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    set(value);
+  }
+  ~Environment() { set(before_); }
+
+private:
+  void set(const std::optional<std::string>& value) {
+    if (value)
+      ::setenv(name_, value->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+// Every file below a folder with its bytes, by path relative to it.
+std::map<std::string, std::string> filesBelow(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).generic_string()] = read(entry.path());
+  return files;
+}
+
+TEST(UserFolder, LiesWhereThePlatformKeepsAUsersApplicationData) {
+  TempDir tmp;
+  const std::string home = (tmp.path() / "home").string();
+  const std::string data = (tmp.path() / "data").string();
+  struct Case {
+    const char* what;
+    std::optional<std::string> xdgDataHome;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"XDG_DATA_HOME set", data, data + "/AldevroneFB"},
+      {"XDG_DATA_HOME not set", std::nullopt, home + "/.local/share/AldevroneFB"},
+      {"XDG_DATA_HOME relative, which counts as not set", "relative/data", home + "/.local/share/AldevroneFB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Environment h("HOME", home);
+    Environment x("XDG_DATA_HOME", c.xdgDataHome);
+    EXPECT_EQ(apps::UserProgramFolder(), fs::path(c.expected));
+  }
+}
+
+// ---- Bringing the shipped files: a shipped folder made by hand, one file at a time.
+
+class Bringing : public ::testing::Test {
+protected:
+  TempDir tmp;
+  const fs::path shipped = tmp.path() / "shipped";
+  const fs::path user = tmp.path() / "user";
+
+  // Ships these files (path, bytes; no bytes: listed but not made by the build).
+  void ship(const std::map<std::string, std::optional<std::string>>& files) {
+    fs::remove_all(shipped);
+    std::string list;
+    for (const auto& [name, bytes] : files) {
+      list += name + "\n";
+      if (bytes) write(shipped / name, *bytes);
+    }
+    write(shipped / apps::kShippedList, list);
+  }
+  std::vector<std::string> bring() { return apps::BringShippedFiles(shipped, user); }
+};
+
+TEST_F(Bringing, AChangedCopyStaysAnUnchangedOneFollowsWhatShips) {
+  constexpr const char* kFile = "ini/v1/main/fd_Weapons.ini";
+  constexpr const char* kCatalogue = "ini/v1/main/RandomSets/rnd_titles.ini";
+  enum class User { Nothing, Changes, RewritesTheSame, Deletes, Writes2, MakesItFirst };
+  struct Case {
+    const char* what;
+    const char* name;
+    User user;                          // what the program does to its copy after the first start
+    std::optional<std::string> now;     // what ships at the next start; nothing: no longer shipped
+    bool built = true;                  // false: listed, but the build did not make it
+    bool listLost = false;              // the record of what was brought is gone
+    std::optional<std::string> copy;    // the user's copy afterwards; nothing: none
+    std::optional<std::string> beside;  // "<name>.shipped" afterwards
+    std::size_t notices = 0;
+    bool rebuildMarker = false;
+  };
+  const Case cases[] = {
+      {"never changed: follows", kFile, User::Nothing, "2", true, false, "2", {}, 0},
+      {"never changed, nothing new", kFile, User::Nothing, "1", true, false, "1", {}, 0},
+      {"changed, nothing new", kFile, User::Changes, "1", true, false, "mine", {}, 0},
+      {"changed, a new version beside it", kFile, User::Changes, "2", true, false, "mine", "2", 1},
+      {"rewritten with the same bytes: unchanged", kFile, User::RewritesTheSame, "2", true, false, "2", {}, 0},
+      {"changed to what ships now", kFile, User::Writes2, "2", true, false, "2", {}, 0},
+      {"deleted: brought back", kFile, User::Deletes, "1", true, false, "1", {}, 0},
+      {"made by the program, then shipped", kFile, User::MakesItFirst, "2", true, false, "mine", "2", 1},
+      {"no longer shipped, never changed: gone", kFile, User::Nothing, std::nullopt, true, false, std::nullopt, {}, 0},
+      {"no longer shipped, changed: kept", kFile, User::Changes, std::nullopt, true, false, "mine", {}, 1},
+      {"listed but not built: left", kFile, User::Nothing, "2", false, false, "1", {}, 0},
+      {"record lost, changed copy", kFile, User::Changes, "2", true, true, "mine", "2", 1},
+      {"record lost, unchanged copy", kFile, User::Nothing, "1", true, true, "1", {}, 0},
+      {"the rule-set catalogue: rebuilt at the start", kCatalogue, User::Changes, "2", true, false, "mine", {}, 0,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(user);
+    const fs::path copy = user / c.name;
+    fs::path beside = copy;
+    beside += apps::kShippedSuffix;
+    const fs::path made = user / "ini/v1/main/save/mine.vxmg";
+    const fs::path marker = user / "ini/RuleSetRebuild.ini";
+
+    if (c.user == User::MakesItFirst) {
+      ship({{"ini/currentversion.ini", "v1\r\n"}});
+    } else {
+      ship({{"ini/currentversion.ini", "v1\r\n"}, {c.name, "1"}});
+    }
+    EXPECT_TRUE(bring().empty());
+    write(made, "a set-up");
+    switch (c.user) {
+      case User::Nothing: break;
+      case User::Changes:
+      case User::MakesItFirst: write(copy, "mine"); break;
+      case User::RewritesTheSame: write(copy, "1"); break;
+      case User::Deletes: fs::remove(copy); break;
+      case User::Writes2: write(copy, "2"); break;
+    }
+    if (c.listLost) fs::remove(user / apps::kInstalledList);
+    std::map<std::string, std::optional<std::string>> next{{"ini/currentversion.ini", "v1\r\n"}};
+    if (c.now) next[c.name] = c.built ? c.now : std::nullopt;
+    ship(next);
+
+    const auto notices = bring();
+    EXPECT_EQ(notices.size(), c.notices) << (notices.empty() ? "" : notices[0]);
+    EXPECT_EQ(fs::exists(copy) ? std::optional<std::string>(read(copy)) : std::nullopt, c.copy);
+    EXPECT_EQ(fs::exists(beside) ? std::optional<std::string>(read(beside)) : std::nullopt, c.beside);
+    EXPECT_EQ(fs::exists(marker), c.rebuildMarker);
+    // What the program made is never touched.
+    EXPECT_EQ(read(made), "a set-up");
+    EXPECT_EQ(read(user / "ini/currentversion.ini"), "v1\r\n");
+    // A second start says nothing again and changes nothing.
+    const auto before = filesBelow(user);
+    EXPECT_TRUE(bring().empty());
+    EXPECT_EQ(filesBelow(user), before);
+  }
+}
+
+TEST_F(Bringing, TheNoticeNamesTheKeptFileAndTheOneBesideIt) {
+  ship({{"ini/v1/main/fd_Weapons.ini", "1"}});
+  bring();
+  write(user / "ini/v1/main/fd_Weapons.ini", "mine");
+  ship({{"ini/v1/main/fd_Weapons.ini", "2"}});
+  const auto notices = bring();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0], "AldevroneFB: kept your changed \"" + (user / "ini/v1/main/fd_Weapons.ini").string() +
+                            "\"; the new shipped version is beside it as \"fd_Weapons.ini.shipped\".");
+}
+
+TEST_F(Bringing, AProgramFollowsTheBuildAndStaysRunnable) {
+  ship({{"ini/v1/main/VXUtils/Glyphcode.exe", "build 1"}});
+  fs::permissions(shipped / "ini/v1/main/VXUtils/Glyphcode.exe", fs::perms::owner_exec, fs::perm_options::add);
+  bring();
+  ship({{"ini/v1/main/VXUtils/Glyphcode.exe", "build 2"}});
+  fs::permissions(shipped / "ini/v1/main/VXUtils/Glyphcode.exe", fs::perms::owner_exec, fs::perm_options::add);
+  bring();
+  const fs::path copy = user / "ini/v1/main/VXUtils/Glyphcode.exe";
+  EXPECT_EQ(read(copy), "build 2");
+  EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+TEST_F(Bringing, ADamagedOrMissingListOfShippedFilesIsRefusedNamingIt) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> list;
+    std::string message;
+  };
+  const std::string file = (shipped / apps::kShippedList).string();
+  const Case cases[] = {
+      {"no list", std::nullopt, file},
+      {"a name leaving the folder", "ini/a.ini\n../outside.ini\n",
+       "\"" + file + "\", line 2: names no file inside the program folder: \"../outside.ini\""},
+      {"an absolute name", "/etc/passwd\n", "\"" + file + "\", line 1: names no file inside the program folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(shipped);
+    fs::create_directories(shipped);
+    if (c.list) write(shipped / apps::kShippedList, *c.list);
+    try {
+      bring();
+      ADD_FAILURE() << "no error";
+    } catch (const std::exception& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(fs::exists(user / "outside.ini"));
+    EXPECT_FALSE(fs::exists(tmp.path() / "outside.ini"));
+  }
+}
+
+// ---- A user's session, a rebuild after the shipped data changed, and a rebuild of a deleted build.
+
+// A checkout: a copy of the source's shipped data, and its build's assembly of the program folder.
+class Checkout {
+public:
+  explicit Checkout(const fs::path& folder) : source_(folder / "source"), build_(folder / "build") {
+    fs::create_directories(source_ / "ini");
+    fs::copy_file(fs::path(ALDEV_SOURCE_DIR) / "ini" / "currentversion.ini", source_ / "ini" / "currentversion.ini");
+    fs::copy(fs::path(ALDEV_SOURCE_DIR) / "data", source_ / "data", fs::copy_options::recursive);
+  }
+  fs::path data(const std::string& name) const { return source_ / "data" / name; }
+  fs::path programFolder() const { return build_ / "program"; }
+  void deleteBuild() const { fs::remove_all(build_); }
+
+  // The build's step that assembles the program folder, then the converters it builds.
+  void build(const std::string& converters) const {
+    const std::string command = std::string("\"") + ALDEV_CMAKE_COMMAND + "\" -DSOURCE_DIR=\"" + source_.string() +
+                                "\" -DPROGRAM_DIR=\"" + programFolder().string() +
+                                "\" \"-DTOOLS=Glyphcode.exe;Parasplit.exe\" -P \"" + ALDEV_SOURCE_DIR +
+                                "/apps/program_folder.cmake\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const char* tool : {"Glyphcode.exe", "Parasplit.exe"})
+      write(programFolder() / "ini" / ALDEV_DATA_VERSION / "main" / "VXUtils" / tool, converters);
+  }
+
+private:
+  fs::path source_, build_;
+};
+
+// A start of the program on the user's folder, as its main function runs it.
+class Start {
+public:
+  Start(const Checkout& checkout, std::vector<std::string>* notices = nullptr) {
+    std::ostringstream said;
+    folder = apps::PrepareUserProgramFolder(checkout.programFolder(), said);
+    std::istringstream lines(said.str());
+    for (std::string line; std::getline(lines, line);)
+      if (notices) notices->push_back(line);
+  }
+  // The program itself on that folder.
+  app::frmMain* run() {
+    testing_support::ProgramOptions options;
+    options.copyProgramFolder = false;
+    options.programDir = folder;
+    fx.emplace(options);
+    fx->host.whenModal("frmTips", [](ui::Form& form) { form.Hide(); });
+    app::frmMain* main = shell_test::start(*fx);
+    EXPECT_TRUE(fx->dialogs.shown().empty()) << fx->dialogs.last().text;
+    return main;
+  }
+  template <class Control>
+  void click(Control& control) {
+    shell_test::userEvent(fx->program(), [&] { control.userClick(); });
+  }
+
+  fs::path folder;
+  std::optional<ProgramFixture> fx;
+};
+
+// What the user does in one session: a rule set made with the aircraft database's wizard, the tug
+// delay set, a mission title stored as the defaults, the set-up saved, the last state switched on
+// and kept at the exit.
+void aSession(Start& start, app::frmMain& main) {
+  ProgramFixture& fx = *start.fx;
+  app::frmDB1& db = fx.program().form<app::frmDB1>();
+  fx.dialogs.chooseFile(fx.dataFolder + "RandomSets\\rnd_set10000.ini").answer(ui::Answer::No).answer(ui::Answer::No);
+  start.click(db.cmdNewRule);
+  db.cmdDefault_Click();
+  db.cmbAir(2).setListIndex(13);   // Finland
+  db.cmbAir(1).setListIndex(0);
+  db.cmbSearch.setValue(true);
+  fx.dialogs.typed("Finnish Skies").typed("Made at home").answer(ui::Answer::No);
+  start.click(db.cmdNewRule);
+
+  fx.dialogs.typed("7");
+  start.click(main.mnuAdvancedTugDelay);
+  fx.dialogs.typed("Evening over Kuban");
+  start.click(main.btnMissionName);
+  fx.dialogs.answer(ui::Answer::OK);
+  start.click(main.mnuToolsDefaultSave);
+  fx.dialogs.chooseFile(fx.dataFolder + "save\\evening.vxmg");
+  start.click(main.mnuFileSave);
+  fx.dialogs.ok();
+  start.click(main.mnuToolsDefaultLast);
+  start.click(main.cmdExit);
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_TRUE(fx.program().Ended());
+}
+
+TEST(UserFolder, ARebuildKeepsWhatTheProgramChangedAndMadeAndUpdatesWhatItNeverChanged) {
+  TempDir tmp;
+  Environment xdg("XDG_DATA_HOME", (tmp.path() / "xdg").string());
+  const Checkout checkout(tmp.path());
+  const fs::path data = fs::path("ini") / ALDEV_DATA_VERSION / "main";
+  auto dataName = [&](const std::string& name) { return (data / name).generic_string(); };
+  checkout.build("converters 1");
+
+  // The first start fills the user's folder with what ships.
+  std::vector<std::string> notices;
+  Start first(checkout, &notices);
+  EXPECT_EQ(first.folder, tmp.path() / "xdg" / "AldevroneFB");
+  EXPECT_TRUE(notices.empty());
+  const auto shipped = filesBelow(fs::path(checkout.programFolder()) / "ini");
+  for (const auto& [name, bytes] : shipped) EXPECT_EQ(read(first.folder / "ini" / name), bytes) << name;
+  app::frmMain* main = first.run();
+  ASSERT_NE(main, nullptr);
+  aSession(first, *main);
+  first.fx.reset();
+
+  // What the program changed or made.
+  auto session = filesBelow(first.folder);
+  session.erase(apps::kInstalledList);
+  std::vector<std::string> changed, made;
+  for (const auto& [name, bytes] : session) {
+    const auto it = shipped.find(fs::path(name).lexically_relative("ini").generic_string());
+    if (it == shipped.end())
+      made.push_back(name);
+    else if (it->second != bytes)
+      changed.push_back(name);
+  }
+  EXPECT_EQ(changed, (std::vector<std::string>{dataName("RandomSets/rnd_descriptions.ini"),
+                                               dataName("RandomSets/rnd_titles.ini"),
+                                               dataName("RandomSets/trans_Set.ini"), dataName("fd_ComboAircraft.ini"),
+                                               dataName("missionDefaults/tugDelay.ini")}));
+  for (const char* name : {"RandomSets/rnd_set10000.ini", "RandomSets/rnd_titles_cus.ini", "MyMainDefaults.ini",
+                           "LoadLastData.ini", "save/evening.vxmg"})
+    EXPECT_NE(std::find(made.begin(), made.end(), dataName(name)), made.end()) << name;
+  EXPECT_NE(std::find(made.begin(), made.end(), "ini/dir_il2location.ini"), made.end());
+
+  // The source's data changes: a note the user never changed, the combination catalogue the tug
+  // delay changed, a shipped rule set added, a file no longer shipped; the converters rebuilt.
+  const std::string note = read(checkout.data("RandomSets/rnd_genericnote.ini")) + "A line added later.\r\n";
+  write(checkout.data("RandomSets/rnd_genericnote.ini"), note);
+  const std::string combos = read(checkout.data("fd_ComboAircraft.ini")) + "\"A\",\"B\",1,0,\"C\",\"D\",1,5\r\n";
+  write(checkout.data("fd_ComboAircraft.ini"), combos);
+  for (const auto& [name, line] : std::map<std::string, std::string>{
+           {"rnd_titles", "Shipped Later"}, {"trans_Set", "6"}, {"rnd_descriptions", "VXMG6\r\nShipped later."}}) {
+    for (const std::string& file : {name + ".ini", name + "_sys.ini"})
+      write(checkout.data("RandomSets/" + file), read(checkout.data("RandomSets/" + file)) + line + "\r\n");
+  }
+  write(checkout.data("RandomSets/rnd_set6.ini"), read(checkout.data("RandomSets/rnd_set0.ini")));
+  fs::remove(checkout.data("tutorial/VXMGTutorial.txt"));
+  checkout.build("converters 2");
+
+  // The next start keeps every file the program changed or made, updates the others, puts the new
+  // combination catalogue beside the user's and says so, and has the rule-set catalogue rebuilt.
+  notices.clear();
+  Start second(checkout, &notices);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find(dataName("fd_ComboAircraft.ini") + "\"; the new shipped version is beside it"),
+            std::string::npos)
+      << notices[0];
+  auto expected = session;
+  expected[dataName("RandomSets/rnd_genericnote.ini")] = note;
+  expected[dataName("RandomSets/rnd_titles_sys.ini")] = read(checkout.data("RandomSets/rnd_titles_sys.ini"));
+  expected[dataName("RandomSets/trans_Set_sys.ini")] = read(checkout.data("RandomSets/trans_Set_sys.ini"));
+  expected[dataName("RandomSets/rnd_descriptions_sys.ini")] =
+      read(checkout.data("RandomSets/rnd_descriptions_sys.ini"));
+  expected[dataName("RandomSets/rnd_set6.ini")] = read(checkout.data("RandomSets/rnd_set6.ini"));
+  expected[dataName("fd_ComboAircraft.ini.shipped")] = combos;
+  expected[dataName("VXUtils/Glyphcode.exe")] = expected[dataName("VXUtils/Parasplit.exe")] = "converters 2";
+  expected.erase(dataName("tutorial/VXMGTutorial.txt"));
+  expected["ini/RuleSetRebuild.ini"] = "";
+  auto now = filesBelow(second.folder);
+  now.erase(apps::kInstalledList);
+  EXPECT_EQ(now, expected);
+
+  // The tests' own program folders still start from what the source ships.
+  {
+    ProgramFixture fresh;
+    EXPECT_EQ(read(fresh.programDir / data / "fd_ComboAircraft.ini"),
+              read(fs::path(ALDEV_SOURCE_DIR) / "data" / "fd_ComboAircraft.ini"));
+    EXPECT_FALSE(fs::exists(fresh.programDir / data / "MyMainDefaults.ini"));
+  }
+
+  // The program starts on the user's state: the last state, the tug delay, both rule sets.
+  main = second.run();
+  ASSERT_NE(main, nullptr);
+  auto expectTheUsersState = [&](Start& start, app::frmMain& m) {
+    EXPECT_EQ(m.lblMissionName.Caption(), "Evening over Kuban");
+    const std::vector<std::string> sets = start.fx->program().form<app::frmRandom>().cmbPickSet.Items();
+    EXPECT_NE(std::find(sets.begin(), sets.end(), "Shipped Later"), sets.end());
+    EXPECT_NE(std::find(sets.begin(), sets.end(), "[Custom] Finnish Skies"), sets.end());
+    start.fx->dialogs.typed(std::nullopt);
+    start.click(m.mnuAdvancedTugDelay);
+    EXPECT_NE(start.fx->dialogs.last().text.find("CURRENT DELAY: 7 minutes."), std::string::npos);
+  };
+  expectTheUsersState(second, *main);
+  EXPECT_FALSE(fs::exists(second.folder / "ini" / "RuleSetRebuild.ini"));
+  second.fx.reset();
+
+  // The build tree deleted and built again: nothing to say, nothing changed.
+  auto before = filesBelow(second.folder);
+  before.erase(apps::kInstalledList);
+  checkout.deleteBuild();
+  checkout.build("converters 2");
+  notices.clear();
+  Start third(checkout, &notices);
+  EXPECT_TRUE(notices.empty());
+  now = filesBelow(third.folder);
+  now.erase(apps::kInstalledList);
+  EXPECT_EQ(now, before);
+  main = third.run();
+  ASSERT_NE(main, nullptr);
+  expectTheUsersState(third, *main);
+}
+
+} // namespace
