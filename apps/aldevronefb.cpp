@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QThreadPool>
 
 #include <exception>
 #include <filesystem>
@@ -10,11 +11,13 @@
 #include "apps/start_aldevronefb.h"
 #include "apps/userfolder.h"
 #include "gui/qt_host.h"
-#include "platform/process/heap.h"
 
 int main(int argc, char** argv) {
-  platform::prepareHeap();
   QApplication qt(argc, argv);
+  // Qt spreads a fill taller than about a hundred lines (a scroll bar, a grid's lines) over the
+  // threads of its global pool; for windows of this size starting those threads costs more than
+  // the fill, and the first paint of a window would start one for every processor.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   // The folder of the program file holds what ships; the program runs on the user's own folder,
   // into which the shipped files are brought first. No command line is read.
   std::filesystem::path folder;

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QThreadPool>
 #include <QWidget>
 
 #include "app/manager/frmVXMM.h"
@@ -37,7 +38,6 @@
 #include "app/editors/flight/frmFlight.h"
 #include "apps/start_aldevronefb.h"
 #include "apps/start_glyphcode.h"
-#include "platform/process/heap.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qt_application.h"
@@ -109,8 +109,8 @@ protected:
 int startChild(int argc, char** argv) {
   const std::string which = argv[2];
   // As each program's main begins.
-  platform::prepareHeap();
   QApplication qt(argc, argv);
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   std::unique_ptr<apps::AldevroneFB> aldevrone;
   std::unique_ptr<apps::Glyphcode> glyphcode;
   QWidget* window = nullptr;

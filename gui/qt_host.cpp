@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTabWidget>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -88,10 +87,6 @@ int keyAscii(const QKeyEvent& event) {
 QtHost::QtHost() : context_(std::make_unique<QObject>()), measures_(std::make_unique<SystemMeasures>()) {
   // The model decides when the program ends, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
-  // Qt spreads a fill taller than about a hundred lines (a scroll bar, a grid's lines) over
-  // its pool's threads; for windows of this size starting those threads costs more than the
-  // fill, and the first paint of a window would start one for every processor.
-  QThreadPool::globalInstance()->setMaxThreadCount(1);
   QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
                    [this](QWidget*, QWidget* now) { focusMoved(now); });
 }

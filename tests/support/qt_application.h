@@ -1,6 +1,7 @@
 #pragma once
 // The one QApplication of a test program, offscreen unless the environment names a platform.
 #include <QApplication>
+#include <QThreadPool>
 
 #include <filesystem>
 #include <string>
@@ -23,6 +24,8 @@ inline QApplication& qtApplication(const char* name) {
   static std::string programName = name;
   static char* argv[] = {programName.data(), nullptr};
   static QApplication* application = new QApplication(argc, argv);
+  // One thread for Qt's fills, as the programs' main sets it.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   return *application;
 }
 
