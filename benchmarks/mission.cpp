@@ -4,19 +4,26 @@
 // clones, each a wing of its own with its name search and its sections. The ground sections
 // are written as the start-up's boxes ask, or, in the second benchmark, with every ground,
 // scenery and objective box ticked and every base of both sides populated.
+//
+// The clock moves a second between creations, as it does for a player: each creation delivers
+// under a new name, so the menus' missions are copied and made durable anew. The game folder is
+// one a player has used: the menus made by earlier creations and 50 missions in each saved menu.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "app/common/staging.h"
 #include "app/shell/frmMain.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/create.h"
+#include "app/writer/ground/delivery.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Flight = std::array<std::string, 13>;
 
 const Flight kOwn[4] = {
@@ -81,6 +88,42 @@ public:
   }
 
   void run() { app::mwCreateMission(fx_.program()); }
+
+  // The next second on the clock, so that the next creation is delivered under a name of its own.
+  void tick() {
+    ++seconds_;
+    platform::DateTime at{2004, 3, 5, 14, 7, 9, 0.25};
+    const int total = at.hour * 3600 + at.minute * 60 + at.second + seconds_;
+    at.hour = total / 3600 % 24;
+    at.minute = total / 60 % 60;
+    at.second = total % 60;
+    fx_.clock.set(at);
+  }
+
+  // The game folder as a player has it once the first creation made the menus: 50 missions of
+  // earlier days in each saved menu.
+  void fillSavedMenus() {
+    const std::array<std::string, 10> menus = app::GameMenuFolders(fx_.program());
+    const std::string cacheName = fx_.program().gCacheName;
+    for (app::MenuSlot slot : {app::kSingleSaved, app::kCoopSaved, app::kDogfightSaved}) {
+      const fs::path folder = testing_support::ProgramFixture::hostOf(menus[slot]);
+      for (int day = 1; day <= 50; ++day)
+        for (const char* ext : {".mis", ".properties"})
+          fs::copy_file(folder / (cacheName + ext), folder / ("200402" + std::to_string(10 + day % 18) +
+                                                              std::to_string(100000 + day) + "m01_05" + ext),
+                        fs::copy_options::overwrite_existing);
+    }
+  }
+
+  // Takes the missions of the last creation out of the saved menus, so that the saved menus keep
+  // their size from one creation to the next and never overflow the played-mission cache.
+  void dropLastSaved() {
+    const std::array<std::string, 10> menus = app::GameMenuFolders(fx_.program());
+    for (app::MenuSlot slot : {app::kSingleSaved, app::kCoopSaved, app::kDogfightSaved})
+      for (const char* ext : {".mis", ".properties"})
+        fs::remove(testing_support::ProgramFixture::hostOf(menus[slot]) / (fx_.program().gCacheName + ext));
+  }
+
   // Whether the last creation wrote the single file.
   bool wrote() const {
     return !testing_support::TempDir::read(
@@ -102,6 +145,7 @@ public:
 private:
   testing_support::ProgramFixture fx_;
   app::frmMain* main_ = nullptr;
+  int seconds_ = 0;   // since the first creation
 };
 
 void createMission(benchmark::State& state, bool everyGround) {
@@ -111,7 +155,15 @@ void createMission(benchmark::State& state, bool everyGround) {
     state.SkipWithError("the creation did not succeed");
     return;
   }
-  for (auto _ : state) creation.run();
+  creation.fillSavedMenus();
+  for (auto _ : state) {
+    state.PauseTiming();
+    creation.dropLastSaved();
+    creation.tick();
+    state.ResumeTiming();
+    creation.run();
+  }
+  if (creation.boxes() != 0) state.SkipWithError("a creation showed a box");
   state.counters["wings"] = creation.wings();
   state.SetComplexityN(creation.wings());
 }
