@@ -200,17 +200,39 @@ struct TextInput::Impl {
     return end;
   }
 
-  // Where the first of two characters stands from `from` on; the text's size when neither does.
-  std::size_t firstOf(char a, char b, std::size_t from) const {
+  // Where the next CR and the next LF stand from `from` on (the text's size when there is none).
+  // Each search goes on where the last one found its character, never again over what it
+  // passed, so that reading a file line by line costs one pass whatever ends its lines: a file
+  // without CR would otherwise be searched to its end for a CR on every line.
+  struct NextOf {
+    char c;
+    std::size_t searchedFrom = 0;
+    std::size_t at = std::string::npos;   // npos: not searched yet
+  };
+  mutable NextOf nextCr{'\r'}, nextLf{'\n'};
+
+  std::size_t next(NextOf& n, std::size_t from) const {
     const std::string& t = text();
     if (from >= t.size()) return t.size();
-    const char* start = t.data() + from;
-    std::size_t length = t.size() - from;
-    const void* first = std::memchr(start, a, length);
-    if (first) length = static_cast<std::size_t>(static_cast<const char*>(first) - start);
-    const void* second = a == b ? nullptr : std::memchr(start, b, length);
-    if (second) return from + static_cast<std::size_t>(static_cast<const char*>(second) - start);
-    return from + length;
+    if (n.at == std::string::npos || from < n.searchedFrom || n.at < from) {
+      const void* found = std::memchr(t.data() + from, n.c, t.size() - from);
+      n.searchedFrom = from;
+      n.at = found ? static_cast<std::size_t>(static_cast<const char*>(found) - t.data()) : t.size();
+    }
+    return n.at;
+  }
+
+  // Where the line that starts at `from` ends: at the first CR or LF for a user's file, at the
+  // first CR for a data file.
+  std::size_t lineEndFrom(std::size_t from) const {
+    const std::size_t cr = next(nextCr, from);
+    return ends == LineEnds::Any ? std::min(cr, next(nextLf, from)) : cr;
+  }
+
+  void setText(std::shared_ptr<const std::string> t) {
+    held = std::move(t);
+    nextCr = NextOf{'\r'};
+    nextLf = NextOf{'\n'};
   }
 };
 
@@ -219,7 +241,7 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
   FileContext* context = detail::contextInUse();
   if (context) {
     if (std::shared_ptr<const std::string> text = context->kept().find(winPath)) {
-      impl_->held = std::move(text);
+      impl_->setText(std::move(text));
       impl_->kept = &context->kept();
       impl_->keptPath = winPath;
       return;
@@ -244,7 +266,7 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
   while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) detail::fail(platform::errPathFileAccess, host);
   decodeAnsi(bytes);
-  impl_->held = std::make_shared<const std::string>(std::move(bytes));
+  impl_->setText(std::make_shared<const std::string>(std::move(bytes)));
   if (context && context->kept().keep(winPath, host, impl_->held)) {
     impl_->kept = &context->kept();
     impl_->keptPath = winPath;
@@ -274,7 +296,7 @@ std::string TextInput::readLine() {
   if (!f.open) notOpen();
   if (f.atEnd())
     throw RuntimeError(platform::errPastEndOfFile, detail::describe(platform::errPastEndOfFile));
-  const std::size_t found = f.ends == LineEnds::Any ? f.firstOf('\r', '\n', f.pos) : f.firstOf('\r', '\r', f.pos);
+  const std::size_t found = f.lineEndFrom(f.pos);
   const std::size_t end = found == f.text().size() ? std::string::npos : found;
   std::string line;
   if (end == std::string::npos) {
@@ -352,7 +374,7 @@ std::int16_t TextInput::readInteger() { return toInteger(readText()); }
 
 void TextInput::close() {
   impl_->open = false;
-  impl_->held = std::make_shared<const std::string>();
+  impl_->setText(std::make_shared<const std::string>());
 }
 
 std::string FailureReason(const std::exception& error) {

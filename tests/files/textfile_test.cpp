@@ -77,6 +77,11 @@ TEST(TextInputLines, AUsersFileEndsALineAtAnyLineEnd) {
       {"a\n\r\nb", {"a", "", "b"}, "\n", false},   // mixed: the first one is the file's
       {"a\r\r\nb\n", {"a", "", "b"}, "\r", true},
       {"a\n\rb", {"a", "", "b"}, "\n", false},       // LF then CR: two line ends, not one
+      {"a\n\n", {"a", ""}, "\n", true},               // a blank last line
+      {"a\r\n\r\n", {"a", ""}, "\r\n", true},
+      {"a\r\r", {"a", ""}, "\r", true},
+      {"a\nb\r\nc\rd", {"a", "b", "c", "d"}, "\n", false},   // every kind in one file
+      {"a\r\nb\nc\r", {"a", "b", "c"}, "\r\n", true},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -100,6 +105,81 @@ TEST(TextInputLines, AUsersFileEndsALineAtAnyLineEnd) {
   TextInput data(dir.win() + "t.txt");
   EXPECT_EQ(data.readLine(), "a\nb");
   EXPECT_EQ(data.lineEnd(), "\r\n");
+}
+
+// The lines of a text split the plain way, one character at a time: for a user's file at CR LF,
+// LF or CR; for a data file at CR LF or CR. With the first line end met, and whether the last
+// line had one.
+files::UserLines splitPlainly(const std::string& text, files::LineEnds ends) {
+  files::UserLines split;
+  std::string line;
+  bool open = false;   // a line has begun and not ended
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool endsHere = c == '\r' || (c == '\n' && ends == files::LineEnds::Any);
+    if (!endsHere) {
+      line += c;
+      open = true;
+      continue;
+    }
+    std::string end(1, c);
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') end += text[++i];
+    if (split.lineEnd.empty()) split.lineEnd = end;
+    split.lines.push_back(line);
+    line.clear();
+    open = false;
+  }
+  split.lastLineEnded = !open && !split.lines.empty();
+  if (open) split.lines.push_back(line);
+  return split;
+}
+
+// Every text of up to six characters of a, CR and LF, read by both rules, reads as the plain
+// split reads it: CR LF, LF, lone CR, mixed, blank lines, with and without a final line end.
+TEST(TextInputLines, EveryShortMixOfLineEndsReadsAsThePlainSplit) {
+  TempDir dir;
+  std::vector<std::string> texts{""};
+  for (std::size_t from = 0; texts[from].size() < 6; ++from)
+    for (char c : {'a', '\r', '\n'}) texts.push_back(texts[from] + c);
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    dir.write("t.txt", text);
+    for (files::LineEnds ends : {files::LineEnds::Any, files::LineEnds::Data}) {
+      const files::UserLines expected = splitPlainly(text, ends);
+      TextInput in(dir.win() + "t.txt", ends);
+      std::vector<std::string> lines;
+      while (!in.atEnd()) lines.push_back(in.readLine());
+      ASSERT_EQ(lines, expected.lines) << (ends == files::LineEnds::Any ? "any" : "data");
+      ASSERT_EQ(in.lineEnd(), expected.lineEnd);
+      if (!lines.empty()) {
+        ASSERT_EQ(in.lastLineEnded(), expected.lastLineEnded);
+      }
+    }
+  }
+}
+
+// A long file of each kind of line end reads line for line as its CR LF form.
+TEST(TextInputLines, LongFilesOfEachLineEndReadAlike) {
+  TempDir dir;
+  std::string crlf;
+  for (int i = 0; i < 20000; ++i) crlf += "  NORMFLY " + std::to_string(i) + ".00 " + std::string(i % 7, 'x') + "\r\n";
+  std::vector<std::string> expected;
+  for (std::size_t from = 0, end; (end = crlf.find("\r\n", from)) != std::string::npos; from = end + 2)
+    expected.push_back(crlf.substr(from, end - from));
+  auto replaced = [&](const std::string& by) {
+    std::string out;
+    for (std::size_t from = 0, end; (end = crlf.find("\r\n", from)) != std::string::npos; from = end + 2)
+      out += crlf.substr(from, end - from) + by;
+    return out;
+  };
+  for (const std::string& end : {std::string("\r\n"), std::string("\n"), std::string("\r")}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    dir.write("long.mis", replaced(end));
+    const files::UserLines read = files::ReadUserLines(dir.win() + "long.mis");
+    EXPECT_EQ(read.lines, expected);
+    EXPECT_EQ(read.lineEnd, end);
+    EXPECT_TRUE(read.lastLineEnded);
+  }
 }
 
 // Reads fields by kinds ('T' text, 'I' integer) and gives them as texts.
