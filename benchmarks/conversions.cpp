@@ -1,7 +1,8 @@
 // The mission manager's three conversions of the largest reference mission (443 KB), as the
-// game's editor wrote it (LF line ends) and as its CR LF copy, and of the same mission repeated
-// two and four times, to show how the time grows with the size. Before the timing each
-// conversion is run once and its result checked, so that a run that does no work is no figure.
+// game's editor wrote it (LF line ends) and as its CR LF and CR copies, and of the same mission
+// repeated two and four times; each reports the complexity it fits over the three sizes, which
+// must be linear whatever the line ends. Before the timing each conversion is run once and its
+// result checked, so that a run that does no work is no figure.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,16 +25,20 @@ std::size_t countOf(const std::string& text, const std::string& part) {
   return n;
 }
 
+// The line ends of the copies, by the benchmarks' template argument.
+enum Ends { kLf, kCrLf, kCr };
+const char* const kLineEnd[] = {"\n", "\r\n", "\r"};
+
 class Conversion {
 public:
-  // repeat: how many times the mission stands in the file; crlf: the CR LF copy, else LF.
-  Conversion(int repeat, bool crlf) {
+  // repeat: how many times the mission stands in the file, with the line ends given.
+  Conversion(int repeat, Ends ends) {
     fx_.setFolders();
     std::ifstream in(fs::path(ALDEV_REFERENCE_DIR) / "missions" / "T_1943_Novorossiysk.mis", std::ios::binary);
     const std::string once(std::istreambuf_iterator<char>(in), {});
     for (int i = 0; i < repeat; ++i) bytes_ += once;
-    bytes_ = testing_support::withLineEnds(bytes_, crlf ? "\r\n" : "\n");
-    lines_ = countOf(bytes_, crlf ? "\r\n" : "\n");
+    bytes_ = testing_support::withLineEnds(bytes_, kLineEnd[ends]);
+    lines_ = countOf(bytes_, kLineEnd[ends]);
     file_ = fx_.dataFolder + "staging\\mm_bench.mis";
   }
   // The mission as it was, and the born places and aircraft lists the flight selector leaves.
@@ -63,9 +68,9 @@ private:
 // the game's CR LF, and the conversion's own changes (the mission repeated as often as given).
 using Check = std::function<std::string(const std::string& mission, std::size_t repeat)>;
 
-void run(benchmark::State& state, bool crlf, const std::function<void(Conversion&)>& convert, const Check& check) {
+void run(benchmark::State& state, Ends ends, const std::function<void(Conversion&)>& convert, const Check& check) {
   const auto repeat = static_cast<std::size_t>(state.range(0));
-  Conversion c(static_cast<int>(repeat), crlf);
+  Conversion c(static_cast<int>(repeat), ends);
   c.reset();
   convert(c);
   const std::string converted = c.result();
@@ -85,10 +90,10 @@ void run(benchmark::State& state, bool crlf, const std::function<void(Conversion
   state.SetComplexityN(static_cast<std::int64_t>(c.size()));
 }
 
-template <bool kCrLf>
+template <Ends kEnds>
 void SinglePlay(benchmark::State& state) {
   run(
-      state, kCrLf,
+      state, kEnds,
       [](Conversion& c) { app::convert2SPFile(c.program(), c.file(), "r0100", "1", "2", "0", {true, true, false}); },
       [](const std::string& mission, std::size_t repeat) -> std::string {
         if (countOf(mission, "\r\n  CloudHeight 1200.0\r\n  player r0100\r\n  army 1\r\n  playerNum 0\r\n") != repeat)
@@ -99,10 +104,10 @@ void SinglePlay(benchmark::State& state) {
       });
 }
 
-template <bool kCrLf>
+template <Ends kEnds>
 void Cooperative(benchmark::State& state) {
   run(
-      state, kCrLf, [](Conversion& c) { app::convert2CoopFile(c.program(), c.file(), {true, true, true}); },
+      state, kEnds, [](Conversion& c) { app::convert2CoopFile(c.program(), c.file(), {true, true, true}); },
       [](const std::string& mission, std::size_t repeat) -> std::string {
         if (countOf(mission, "\r\n  TIME 10.59\r\n  TIMECONSTANT 1\r\n  WEAPONSCONSTANT 1\r\n") != repeat)
           return "no frozen time";
@@ -110,10 +115,10 @@ void Cooperative(benchmark::State& state) {
       });
 }
 
-template <bool kCrLf>
+template <Ends kEnds>
 void Dogfight(benchmark::State& state) {
   run(
-      state, kCrLf, [](Conversion& c) { app::convert2DF(c.program(), c.file(), "USSEssexCV9=Tramp", {}); },
+      state, kEnds, [](Conversion& c) { app::convert2DF(c.program(), c.file(), "USSEssexCV9=Tramp", {}); },
       [](const std::string& mission, std::size_t repeat) -> std::string {
         // The arena's own born places (twelve in each copy) stay the only ones; its six
         // transports become stationary ships, each with a born place after them.
@@ -125,14 +130,17 @@ void Dogfight(benchmark::State& state) {
       });
 }
 
-// The LF file as the game's editor wrote it, and its CR LF copy; the mission once, twice and
-// four times in the file.
-BENCHMARK(SinglePlay<false>)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(SinglePlay<true>)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(Cooperative<false>)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(Cooperative<true>)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(Dogfight<false>)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(Dogfight<true>)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
+// The LF file as the game's editor wrote it, its CR LF and CR copies; the mission once, twice
+// four and eight times in the file.
+BENCHMARK(SinglePlay<kLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(SinglePlay<kCrLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(SinglePlay<kCr>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(Cooperative<kLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(Cooperative<kCrLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(Cooperative<kCr>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(Dogfight<kLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(Dogfight<kCrLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(Dogfight<kCr>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 

@@ -1,8 +1,8 @@
 // The program with the game's whole fleet and every unit in its data folder: the start to the
 // main window beside the smallest window of the same Qt host (Glyphcode's), the flight editor
-// opening on a flight and filling its lists, and the mission manager's flight selector on a
-// mission of 4,000 lines with 68 wings. The creation of sixteen rows with clones is bench_mission's
-// BM_CreateMission/4.
+// opening on a flight and filling its lists, and the mission manager's flight selector on
+// missions of 500 to 4,000 wings with LF, CR LF and CR line ends. The creation of sixteen rows
+// with clones is bench_mission's BM_CreateMission/4.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -36,9 +36,11 @@
 #include "app/shell/frmTips.h"
 #include "app/tools/glyphcode/form1.h"
 #include "app/editors/flight/frmFlight.h"
+#include "app/common/catalogues.h"
 #include "apps/start_aldevronefb.h"
 #include "apps/start_glyphcode.h"
 #include "tests/gui/hosted.h"
+#include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/qt_program.h"
@@ -319,65 +321,56 @@ BENCHMARK(BM_FlightEditorOpensAndFills)->Repetitions(5)->ReportAggregatesOnly(tr
 
 std::string readReference(const std::string& name) {
   std::ifstream in(fs::path(ALDEV_REFERENCE_DIR) / "missions" / name, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  // The game's own line ends.
-  std::string out;
-  for (char c : text) {
-    if (c == '\n' && (out.empty() || out.back() != '\r')) out += '\r';
-    out += c;
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Unit codes of the catalogue for wing names, taken from all over it (a lookup of each goes
+// as far into the catalogue whatever the number of wings), red and blue in turn.
+std::vector<std::string> unitCodes(app::Program& program, std::size_t count) {
+  std::vector<app::RegimentRecord> records;
+  for (app::RegimentReader in(program); in.more();) records.push_back(in.next());
+  std::vector<std::string> codes;
+  for (std::size_t k = 0; codes.size() < count; ++k) {
+    const app::RegimentRecord& record = records[(k * 1543 + 1) % records.size()];
+    const std::string& code = k % 2 ? record.blueCode : record.redCode;
+    if (code.size() > 1 && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
   }
-  return out;
+  return codes;
 }
 
-std::size_t lineCount(const std::string& text) {
-  std::size_t lines = 0;
-  for (char c : text) lines += c == '\n';
-  return lines;
-}
-
-// A mission of 4,000 lines as the game writes them: the game's short reference mission with 64
-// more wings of aircraft the game has (transports, reconnaissance aircraft and bombers among
-// them), each with its route, and the other reference mission's buildings to make up the rest.
-std::string missionOf4000Lines() {
-  const std::string demo = readReference("demo_sample.mis");
-  static const char* const kUnits[] = {"9IAP", "7GvIAP", "16GvIAP", "88GvIAP", "I_KG1", "II_KG1", "I_StG2", "ZG1_I"};
+// A mission as the game's editor writes it (LF line ends): the game's short reference mission
+// with `wings` more wings of aircraft the game has (transports, reconnaissance aircraft and
+// bombers among them), each with its route; sixteen wings a unit, as the game names them.
+std::string missionOfWings(app::Program& program, int wings) {
   static const char* const kClasses[] = {"Do217_K1", "JU_52_3MG4E", "FW_189A2", "PE_2SERIES110",
                                          "LI_2",     "YAK_1",       "BF_109G6", "IL_2MLate"};
+  const std::vector<std::string> codes = unitCodes(program, static_cast<std::size_t>(wings + 15) / 16);
   std::string list, sections;
-  for (int i = 0; i < 64; ++i) {
-    const std::string wing = std::string(kUnits[i % 8]) + std::to_string(i / 8 % 4) + std::to_string(i / 32 * 2 + i % 2);
-    list += "  " + wing + "\r\n";
-    sections += "[" + wing + "]\r\n  Planes 4\r\n  Skill 2\r\n  Class air." + kClasses[i % 8] +
-                "\r\n  Fuel 100\r\n  weapons default\r\n[" + wing + "_Way]\r\n";
-    const int x = 50000 + 700 * i, y = 150000 + 500 * i;
-    sections += "  TAKEOFF " + std::to_string(x) + ".00 " + std::to_string(y) + ".00 0 0\r\n";
+  for (int i = 0; i < wings; ++i) {
+    const std::string wing = codes[static_cast<std::size_t>(i / 16)] + std::to_string(i / 4 % 4) + std::to_string(i % 4);
+    list += "  " + wing + "\n";
+    sections += "[" + wing + "]\n  Planes 4\n  Skill 2\n  Class air." + kClasses[i % 8] +
+                "\n  Fuel 100\n  weapons default\n[" + wing + "_Way]\n";
+    const int x = 50000 + 70 * (i % 1000), y = 150000 + 50 * (i % 1000);
+    sections += "  TAKEOFF " + std::to_string(x) + ".00 " + std::to_string(y) + ".00 0 0\n";
     for (int w = 1; w <= 4; ++w)
       sections += "  NORMFLY " + std::to_string(x + 9000 * w) + ".00 " + std::to_string(y - 4000 * w) +
-                  ".00 1500.00 350.00\r\n";
-    sections += "  LANDING " + std::to_string(x) + ".00 " + std::to_string(y) + ".00 0 0\r\n";
+                  ".00 1500.00 350.00\n";
+    sections += "  LANDING " + std::to_string(x) + ".00 " + std::to_string(y) + ".00 0 0\n";
   }
-  std::string mission = demo;
-  const std::size_t chiefs = mission.find("[Chiefs]");
-  mission.insert(chiefs, sections);
+  std::string mission = testing_support::withLineEnds(readReference("demo_sample.mis"), "\n");
+  mission.insert(mission.find("[Chiefs]"), sections);
   mission.insert(mission.find("[I_JG100]"), list);
-  // Buildings of the long reference mission up to the 4,000th line.
-  const std::string town = readReference("T_1943_Novorossiysk.mis");
-  std::size_t from = town.find("\n", town.find("[Buildings]")) + 1;
-  std::string buildings;
-  for (std::size_t lines = lineCount(mission); lines < 4000; ++lines) {
-    const std::size_t end = town.find('\n', from) + 1;
-    buildings += town.substr(from, end - from);
-    from = end;
-  }
-  const std::size_t at = mission.find("\n", mission.find("[Buildings]")) + 1;
-  mission.insert(at, buildings);
   return mission;
 }
 
 // The manager reads the staged mission's flights into its flight selector, which the player
 // closes on the flight it offers, writes the dogfight lists and converts the mission for that
-// flight.
-void BM_ManagerSelectorOn4000Lines(benchmark::State& state) {
+// flight: on missions of 500 to 4,000 wings as the game writes them (LF), and their CR LF and
+// CR copies. The complexity fitted over the sizes must be linear whatever the line ends.
+template <int kEnds>
+void BM_ManagerSelector(benchmark::State& state) {
+  static const char* const kLineEnd[] = {"\n", "\r\n", "\r"};
   testing_support::ProgramFixture fx;
   fx.setFolders();
   app::Program& program = fx.program();
@@ -390,10 +383,10 @@ void BM_ManagerSelectorOn4000Lines(benchmark::State& state) {
     offered = selector.cmbRegiment.ListCount();
     selector.cmdExit.Press();
   });
-  const std::string mission = missionOf4000Lines();
+  const std::string mission =
+      testing_support::withLineEnds(missionOfWings(program, static_cast<int>(state.range(0))), kLineEnd[kEnds]);
   const std::string staged = fx.dataFolder + "staging\\bench_selector.mis";
   const fs::path host = testing_support::ProgramFixture::hostOf(staged);
-  const std::size_t lines = lineCount(mission);
   for (auto _ : state) {
     state.PauseTiming();
     std::ofstream(host, std::ios::binary | std::ios::trunc) << mission;
@@ -408,10 +401,16 @@ void BM_ManagerSelectorOn4000Lines(benchmark::State& state) {
       return;
     }
   }
-  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["bytes"] = static_cast<double>(mission.size());
   state.counters["flights"] = offered;
+  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ManagerSelectorOn4000Lines)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManagerSelector<0>)->Name("BM_ManagerSelector/LF")->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ManagerSelector<1>)->Name("BM_ManagerSelector/CRLF")->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ManagerSelector<2>)->Name("BM_ManagerSelector/CR")->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)
+    ->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 
