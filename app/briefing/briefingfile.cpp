@@ -16,12 +16,8 @@ namespace {
 constexpr const char* kOpenTags[] = {"", "<ARMY NONE>", "<ARMY RED>", "<ARMY BLUE>", "<ARMY FBD>"};
 constexpr const char* kCloseTag = "</ARMY>";
 constexpr const char* kCloseScriptTag = "</ARMY FBD>";
-// The UTF-8 byte-order mark, and the same three bytes as the 8-bit reading gives them.
+// The UTF-8 byte-order mark.
 constexpr std::string_view kMarkBytes = "\xEF\xBB\xBF";
-const std::string& readMark() {
-  static const std::string mark = files::fromAnsi(kMarkBytes);
-  return mark;
-}
 
 // A value as a box shows it: "\n" marks become line breaks, then the escapes their characters.
 std::string boxText(const std::string& value) {
@@ -46,20 +42,6 @@ std::string joinedLines(const std::vector<std::string>& lines, const std::string
   for (std::size_t i = 0; i < lines.size(); ++i) {
     text += lines[i];
     if (i + 1 < lines.size() || lastLineEnded) text += lineEnd;
-  }
-  return text;
-}
-
-// A line of a file that begins with the byte-order mark: read as 8-bit text, its bytes are
-// UTF-8; the text they spell (a byte that is no UTF-8 stays the 8-bit character it was read as).
-std::string fromUtf8Bytes(const std::string& line) {
-  const std::string bytes = files::toAnsi(line);
-  std::string text;
-  text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    char32_t c = 0;
-    i += files::nextChar(bytes, i, c);
-    files::appendUtf8(text, c);
   }
   return text;
 }
@@ -234,10 +216,10 @@ BriefingText ReadBriefingFile(const std::string& path) {
   if (!read.lineEnd.empty()) briefing.lineEnd = read.lineEnd;
   briefing.lastLineEnded = read.lastLineEnded || read.lines.empty();
   std::vector<std::string>& lines = read.lines;
-  if (!lines.empty() && lines.front().compare(0, readMark().size(), readMark()) == 0) {
+  if (!lines.empty() && lines.front().starts_with(files::kByteOrderMarkAsRead)) {
     briefing.byteOrderMark = true;
-    lines.front().erase(0, readMark().size());
-    for (std::string& line : lines) line = fromUtf8Bytes(line);
+    lines.front().erase(0, files::kByteOrderMarkAsRead.size());
+    for (std::string& line : lines) line = files::utf8OfAnsiRead(line);
   }
   // The blank lines at the end belong to no value.
   std::size_t content = lines.size();

@@ -10,7 +10,10 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/manager/frmVXMM.h"
+#include "app/manager/missionlookups.h"
 #include "app/writer/flights/targetside.h"
+#include "platform/files/ansi.h"
+#include "platform/files/escapes.h"
 #include "platform/files/folders.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
@@ -46,10 +49,17 @@ std::vector<std::string> words(const std::string& text) {
 // The integer part of a coordinate as the mission writes it ("43387.88" gives "43387").
 std::string wholePart(const std::string& number) { return number.substr(0, number.find('.')); }
 
-// Runs a conversion that traps its errors: the box, and false for the caller.
+// Runs a conversion of a file that traps its errors: the box, which names the file and why it
+// was not converted, and false for the caller.
 template <class Body>
-bool trappedConversion(Program& program, const std::string& boxText, Body&& body) {
-  return Trapped(program, boxText, std::forward<Body>(body));
+bool trappedConversion(Program& program, const std::string& boxText, const std::string& file, Body&& body) {
+  return TrappedWith(std::forward<Body>(body), [&](const std::exception& error) {
+    if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
+      DamagedDataBox(program, *damage);
+      return;
+    }
+    ui::MsgBox(program, boxText + "\r\n\r\n'" + file + "' was not converted: " + files::FailureReason(error) + ".");
+  });
 }
 
 // The time and load constants that follow a time line, as the options ask.
@@ -320,15 +330,15 @@ ConversionOptions ManagerConversionOptions(Program& program) {
 }
 
 void StageMissionCopy(const std::string& mission, const std::string& staged) {
-  const files::UserLines read = files::ReadUserLines(mission);
+  const std::vector<std::string> lines = MissionLines(mission);
   files::rewriteWhole(staged, [&](files::TextOutput& out) {
-    for (const std::string& line : read.lines) out.writeLine(line);
+    for (const std::string& line : lines) out.writeLine(line);
   });
 }
 
 bool convert2SPFile(Program& program, const std::string& misFile, const std::string& player, const std::string& army,
                     const std::string& oldArmy, const std::string& playerNum, const ConversionOptions& options) {
-  return trappedConversion(program, "Error:  Module1->convert2SPFile", [&] {
+  return trappedConversion(program, "Error:  Module1->convert2SPFile", misFile, [&] {
     // A flight whose regiment the catalogue lacks has no army to fly for.
     if (army != "1" && army != "2") throw platform::RuntimeError(platform::errInvalidCall, "no army for the player");
     // A flight holds at most four planes; a flight of none gives the player no place in it.
@@ -401,7 +411,7 @@ bool convert2CoopFile(Program& program, const std::string& misFile, const Conver
       program,
       "Error:  Module1->convert2CoopFile\r\n\r\nA common error is not creating a mission with the 'Create Mission "
       "Now' button.  Make sure you have a mission to edit.",
-      [&] {
+      misFile, [&] {
         rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
           while (!copy.atEnd()) writeCoopLine(copy.readLine(), out, options);
         });
@@ -437,18 +447,29 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
 }
 
 bool addVXMMHeader(Program& program, const std::string& propFile) {
-  return trappedConversion(program, "Error:  Module1->addVXMMHeader", [&] {
+  return trappedConversion(program, "Error:  Module1->addVXMMHeader", propFile, [&] {
     rewriteUserFile(propFile, [&](files::TextInput& copy, files::TextOutput& out) {
+      // A briefing saved as UTF-8 with the byte-order mark goes to the game past its mark, as
+      // the game's 8-bit text, every character beyond that as its escape.
+      bool utf8 = false;
+      auto readLine = [&] {
+        const std::string line = copy.readLine();
+        return utf8 ? files::EncodeUnicodeEscapes(files::utf8OfAnsiRead(line)) : line;
+      };
       std::string line = copy.readLine();
+      if (line.starts_with(files::kByteOrderMarkAsRead)) {
+        utf8 = true;
+        line = files::EncodeUnicodeEscapes(files::utf8OfAnsiRead(line.substr(files::kByteOrderMarkAsRead.size())));
+      }
       out.writeLine("Name (    PLAY VXMM Edited Mission NOW   )");
       if (startsWith(line, "Name ")) {
         // A briefing of a Name line alone ends here.
         if (copy.atEnd()) return;
-        line = copy.readLine();
+        line = readLine();
       }
       if (!startsWith(line, "Short ")) out.writeLine("Short Click ''Brief'' Below to play VXMM Edited Mission.");
       out.writeLine(line);
-      while (!copy.atEnd()) out.writeLine(copy.readLine());
+      while (!copy.atEnd()) out.writeLine(readLine());
     });
   });
 }

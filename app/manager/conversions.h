@@ -21,7 +21,7 @@ struct ConversionOptions {
 ConversionOptions ManagerConversionOptions(Program& program);
 
 // A mission copied into the staging folder as the game reads it: its lines, whatever ended
-// them in the user's file, each ended by CR LF.
+// them in the user's file, each ended by CR LF, and no byte-order mark.
 void StageMissionCopy(const std::string& mission, const std::string& staged);
 
 // For single play: the player flies wing `player` at position playerNum ("0"-"3") for army

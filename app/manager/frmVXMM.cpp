@@ -168,12 +168,13 @@ std::vector<std::string> listWings(Program& program, frmVXMMf& selector, const S
 }
 
 // The box of a mission whose flights none can fly: one line for each, and why.
-void noFlyableFlightBox(Program& program, const std::vector<std::string>& wings, const std::vector<std::string>& reasons) {
+void noFlyableFlightBox(Program& program, const std::string& mission, const std::vector<std::string>& wings,
+                        const std::vector<std::string>& reasons) {
   std::string flights;
   for (std::size_t record = 0; record < wings.size(); ++record) flights += "\r\n" + wings[record] + ": " + reasons[record];
   if (wings.empty()) flights = "\r\nIt has no flights.";
-  ui::MsgBox(program, "This mission has no flight that a player can fly from the start, so it cannot be played as a "
-                      "single-player mission:\r\n" + flights,
+  ui::MsgBox(program, "The mission '" + mission + "' has no flight that a player can fly from the start, so it cannot "
+                      "be played as a single-player mission:\r\n" + flights,
              ui::Buttons::OK, ui::Icon::Exclamation, "VXMM - No Flyable Flight");
 }
 
@@ -451,7 +452,9 @@ void frmVXMM::MyMC2S(int mode) {
   }
 
   setMousePointer(ui::vbHourglass);
+  mission_ = mission;
   const bool done = stageAndDeliver(mode, mission);
+  mission_.clear();
   setMousePointer(ui::vbDefault);
   if (!done) return;
   constexpr int kDoneBlock[] = {0, 12, 10, 14, 13};
@@ -517,7 +520,7 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
     const std::vector<std::string> reasons = listWings(p, selector, sections, wings);
     // A flight must be chosen, and none can be flown: one box names them all.
     if (choose && selector.cmbRegiment.ListCount() == 0) {
-      noFlyableFlightBox(p, wings, reasons);
+      noFlyableFlightBox(p, mission_.empty() ? misFile : mission_, wings, reasons);
       converted = false;
       return;
     }

@@ -100,6 +100,8 @@ private:
   Program& program_;
   CloseBox closeBox_{*this};
   std::string carrierText_;
+  // The user's mission of the run under way, which the boxes name.
+  std::string mission_;
 };
 
 } // namespace app

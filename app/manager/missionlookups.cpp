@@ -9,6 +9,7 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/writer/flights/syntax.h"
+#include "platform/files/ansi.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -21,14 +22,23 @@ std::string sectionOf(const std::string& line) {
   return trimmed.rfind('[', 0) == 0 ? trimmed : std::string();
 }
 
+// A mission's lines as the game reads them, past the UTF-8 byte-order mark that an editor of the
+// platform may put at its head.
+files::UserLines readMission(const std::string& misFile) {
+  files::UserLines read = files::ReadUserLines(misFile);
+  if (!read.lines.empty() && read.lines.front().starts_with(files::kByteOrderMarkAsRead))
+    read.lines.front().erase(0, files::kByteOrderMarkAsRead.size());
+  return read;
+}
+
 } // namespace
 
-std::vector<std::string> MissionLines(const std::string& misFile) { return files::ReadUserLines(misFile).lines; }
+std::vector<std::string> MissionLines(const std::string& misFile) { return readMission(misFile).lines; }
 
 bool IsWingList(const std::string& header) { return header == "[Wing]" || header == "[wing]" || header == "[WING]"; }
 
 std::string MissionFault(const std::string& misFile) {
-  const files::UserLines read = files::ReadUserLines(misFile);
+  const files::UserLines read = readMission(misFile);
   // The game's syntax, checked on the lines as the game reads them whatever ends them.
   std::string text;
   for (std::size_t i = 0; i < read.lines.size(); ++i) {
@@ -85,22 +95,28 @@ bool PlayerTest(Program& program, const std::string& misFile) {
 }
 
 bool MyDFCode(Program& program, const std::string& misFile) {
-  bool refused = IsInString(program.gGameFolder + "Missions\\Net\\dogfight", misFile) ||
-                 IsInString("(      Play Aldevrone Mission      )", misFile) ||
-                 IsInString("(      Play \xC3\x84ldevrone Mission      )", misFile);
-  if (!refused) {
-    bool wings = false;
-    for (const std::string& line : MissionLines(misFile))
+  std::string why;
+  if (IsInString(program.gGameFolder + "Missions\\Net\\dogfight", misFile)) {
+    why = "it is a dogfight arena of the game (Missions\\Net\\dogfight)";
+  } else if (IsInString("(      Play Aldevrone Mission      )", misFile) ||
+             IsInString("(      Play \xC3\x84ldevrone Mission      )", misFile)) {
+    why = "it lies in a play folder of this program's own missions, which every mission it delivers replaces";
+  } else {
+    const std::vector<std::string> lines = MissionLines(misFile);
+    bool wings = false, text = false;
+    for (const std::string& line : lines) {
       if (IsInString("[Wing]", line) || IsInString("[wing]", line) || IsInString("[WING]", line)) wings = true;
-    refused = !wings;
+      if (!TrimBlanks(line).empty()) text = true;
+    }
+    if (!text)
+      why = "the file is empty";
+    else if (!wings)
+      why = "it has no wing list (a [Wing] section), as a dogfight arena or a campaign's continuation file has none";
   }
-  if (refused)
-    ui::MsgBox(program,
-               "You cannot edit this mission.  It is either a DF (Multiplayer Dogfight Arena) mission, or it is a "
-               "mission located in the VXMM/VXMG working directory.  Additionally, this mission may have invalid "
-               "syntax, or it may be a temporary campaign file that is only used for campaign continuation purposes.",
-               ui::Buttons::OK, ui::Icon::Exclamation, "VXMM Error");
-  return refused;
+  if (why.empty()) return false;
+  ui::MsgBox(program, "You cannot edit this mission.  '" + misFile + "': " + why + ".", ui::Buttons::OK,
+             ui::Icon::Exclamation, "VXMM Error");
+  return true;
 }
 
 std::string AirText(const Program& program, const std::string& className) {

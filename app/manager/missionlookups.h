@@ -10,7 +10,8 @@
 
 namespace app {
 
-// The lines of a mission file, which may end in CR LF, LF or CR: the game reads all three.
+// The lines of a mission file, which may end in CR LF, LF or CR: the game reads all three. A
+// byte-order mark at its head is read past.
 std::vector<std::string> MissionLines(const std::string& misFile);
 
 // Whether a section header opens the wing list: "[Wing]", "[wing]" or "[WING]".
@@ -27,8 +28,8 @@ std::string MissionFault(const std::string& misFile);
 bool PlayerTest(Program& program, const std::string& misFile);
 
 // True when the manager must refuse the mission: a dogfight mission of the game, a mission in
-// the play folders of this program's own missions, or a file without a wing list. A refusal
-// shows the warning first. Traps nothing.
+// the play folders of this program's own missions, an empty file or one without a wing list. A
+// refusal shows its box first, which names the file and which of these it is. Traps nothing.
 bool MyDFCode(Program& program, const std::string& misFile);
 
 // The display name of an aircraft class ("(F) Bf-109 E-4 (1940)"), also of a class that only a

@@ -178,4 +178,16 @@ std::string toAnsi(std::string_view utf8) {
   return out;
 }
 
+std::string utf8OfAnsiRead(std::string_view read) {
+  const std::string bytes = toAnsi(read);
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    char32_t c = 0;
+    i += nextChar(bytes, i, c);
+    appendUtf8(text, c);
+  }
+  return text;
+}
+
 } // namespace files

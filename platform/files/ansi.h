@@ -22,6 +22,13 @@ bool holdsInAnsi(char32_t c);
 // Whether Windows-1252 has a byte for every character of a text.
 bool holdsTextInAnsi(std::string_view utf8);
 
+// The UTF-8 byte-order mark as a file read as 8-bit text gives it ("ï»¿"): a user's file that
+// begins with it was saved as UTF-8 by an editor of the platform.
+inline constexpr std::string_view kByteOrderMarkAsRead = "\xC3\xAF\xC2\xBB\xC2\xBF";
+// The text that bytes read as 8-bit text spell as UTF-8; a byte that is no UTF-8 stays the 8-bit
+// character it was read as.
+std::string utf8OfAnsiRead(std::string_view read);
+
 // Appends one character, given by its code point, in UTF-8.
 void appendUtf8(std::string& out, char32_t c);
 

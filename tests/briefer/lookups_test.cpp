@@ -201,29 +201,43 @@ REFERENCE_TEST_F(Lookups, PlayerLines) {
 
 REFERENCE_TEST_F(Lookups, MissionsTheManagerRefuses) {
   const std::string wings = "[MAIN]\r\n  MAP x\r\n";
+  const std::string noWings =
+      "it has no wing list (a [Wing] section), as a dogfight arena or a campaign's continuation file has none";
+  const std::string ownFolder =
+      "it lies in a play folder of this program's own missions, which every mission it delivers replaces";
   const struct {
     std::string path;
-    std::string header;
-    bool refused;
+    std::string text;
+    std::string why;   // "" when the manager takes the mission
   } cases[] = {
-      {"Missions\\Single\\a.mis", "[Wing]", false},
-      {"Missions\\Single\\b.mis", "[wing]", false},
-      {"Missions\\Single\\c.mis", "[WING]", false},
-      {"Missions\\Single\\d.mis", "[WinG]", true},
-      {"Missions\\Single\\e.mis", "", true},
-      {"Missions\\Net\\dogfight\\f.mis", "[Wing]", true},
-      {"Missions\\Single\\01\\(      Play Aldevrone Mission      )\\g.mis", "[Wing]", true},
-      {"Missions\\Net\\coop\\(      Play \xC3\x84ldevrone Mission      )\\h.mis", "[Wing]", true},
+      {"Missions\\Single\\a.mis", wings + "[Wing]\r\n  r0100\r\n", ""},
+      {"Missions\\Single\\b.mis", wings + "[wing]\r\n  r0100\r\n", ""},
+      {"Missions\\Single\\c.mis", wings + "[WING]\r\n  r0100\r\n", ""},
+      // A byte-order mark at the head of the file is read past.
+      {"Missions\\Single\\marked.mis", "\xEF\xBB\xBF[Wing]\r\n  r0100\r\n", ""},
+      {"Missions\\Single\\d.mis", wings + "[WinG]\r\n  r0100\r\n", noWings},
+      {"Missions\\Single\\e.mis", wings + "\r\n  r0100\r\n", noWings},
+      {"Missions\\Single\\empty.mis", "", "the file is empty"},
+      {"Missions\\Single\\blank.mis", "\r\n  \r\n", "the file is empty"},
+      {"Missions\\Net\\dogfight\\f.mis", wings + "[Wing]\r\n  r0100\r\n",
+       "it is a dogfight arena of the game (Missions\\Net\\dogfight)"},
+      {"Missions\\Single\\01\\(      Play Aldevrone Mission      )\\g.mis", wings + "[Wing]\r\n  r0100\r\n", ownFolder},
+      {"Missions\\Net\\coop\\(      Play \xC3\x84ldevrone Mission      )\\h.mis", wings + "[Wing]\r\n  r0100\r\n",
+       ownFolder},
   };
   for (const auto& c : cases) {
-    const std::string path = mission(c.path, wings + c.header + "\r\n  r0100\r\n");
-    if (c.refused) fx.dialogs.ok("You cannot edit this mission.  It is either a DF");
-    EXPECT_EQ(app::MyDFCode(program, path), c.refused) << c.path;
+    SCOPED_TRACE(c.path);
+    const std::string path = mission(c.path, c.text);
+    fx.dialogs.clear();
+    if (!c.why.empty()) fx.dialogs.ok("You cannot edit this mission.  '" + path + "': " + c.why + ".");
+    EXPECT_EQ(app::MyDFCode(program, path), !c.why.empty());
     EXPECT_EQ(fx.dialogs.pending(), 0u);
+    if (c.why.empty()) continue;
+    ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+    EXPECT_EQ(fx.dialogs.last().text, "You cannot edit this mission.  '" + path + "': " + c.why + ".");
+    EXPECT_EQ(fx.dialogs.last().title, "VXMM Error");
+    EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Exclamation);
   }
-  const auto& box = fx.dialogs.last();
-  EXPECT_EQ(box.title, "VXMM Error");
-  EXPECT_EQ(box.icon, ui::Icon::Exclamation);
   EXPECT_FALSE(app::MyDFCode(program, reference("demo_sample.mis")));
 }
 

@@ -140,6 +140,9 @@ TEST_F(Conversions, AFailureShowsItsBoxAndLeavesTheFileAsItWas) {
   fx.dialogs.ok("Error:  Module1->convert2SPFile");
   EXPECT_FALSE(app::convert2SPFile(p, file, "g0101", "VXNOTHING", "1", "0", {}));
   EXPECT_EQ(read(file), kCoopMission);
+  // The box names the file and why it was not converted.
+  EXPECT_EQ(fx.dialogs.last().text,
+            "Error:  Module1->convert2SPFile\r\n\r\n'" + file + "' was not converted: no army for the player.");
   // A position outside the flight's four: none picked in an empty flight, or past the fourth.
   for (const char* position : {"-1", "4"}) {
     fx.dialogs.ok("Error:  Module1->convert2SPFile");

@@ -426,10 +426,11 @@ TEST_F(Manager, MissionsItRefuses) {
       {"no wing list, CR LF", gameMission("Net\\coop", "arena_crlf.mis", testing_support::withLineEnds(arena, "\r\n"))},
       {"a dogfight mission of the game", gameMission("Net\\dogfight", "demo.mis", original)},
       {"this program's own play folder", gameMission("Net\\coop\\" + kPlay, "demo.mis", original)},
+      {"an empty file", gameMission("Net\\coop", "empty.mis", "")},
   };
   for (const Case& c : cases) {
     fx.dialogs.clear();
-    fx.dialogs.chooseFile(c.mission).ok("You cannot edit this mission.");
+    fx.dialogs.chooseFile(c.mission).ok("You cannot edit this mission.  '" + c.mission + "': ");
     m->cmdM2S.Press();
     ASSERT_EQ(fx.dialogs.shown().size(), 2u) << c.what;
     EXPECT_EQ(fx.dialogs.last().title, "VXMM Error") << c.what;
@@ -440,6 +441,22 @@ TEST_F(Manager, MissionsItRefuses) {
   EXPECT_EQ(selectorShown, 0);
   EXPECT_TRUE(help.empty());
   EXPECT_TRUE(p.gCacheName.empty());
+}
+
+REFERENCE_TEST_F(Manager, AMissionAndBriefingWithAByteOrderMarkArePlayed) {
+  // As an editor of the platform saves them: the mark, then the text.
+  const std::string original = readFile(reference("demo_sample.mis"));
+  const std::string mission = gameMission("Campaign\\RU", "marked.mis", "\xEF\xBB\xBF" + original);
+  gameMission("Campaign\\RU", "marked.properties",
+              "\xEF\xBB\xBFName Demo\r\nShort Caf\xC3\xA9\r\nDescription \xD0\x96 \\u0416\r\n");
+  run(m->cmdC2S, mission);
+  // The mark is read past: the mission is the game's own text, with its own player.
+  EXPECT_EQ(selectorShown, 0);
+  EXPECT_EQ(delivered("single", ".mis"), original);
+  for (const char* menu : {"single", "coop", "dogfight"})
+    EXPECT_EQ(delivered(menu, ".properties"), kHeaderName + "\r\nShort Caf\\u00E9\r\nDescription \\u0416 \\u0416\r\n")
+        << menu;
+  EXPECT_EQ(help, (std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"}));
 }
 
 TEST_F(Manager, CancelAndMissingFolders) {
@@ -752,10 +769,13 @@ REFERENCE_TEST_F(Manager, AMissionWithoutAFlightToFlyIsRefusedWithItsFlightsName
       {"Class air.TB_3_4M_17", "Class air.LI_2"},
   };
   for (const auto& [from, to] : changes) mission.replace(mission.find(from), std::string(from).size(), to);
-  const std::string box =
-      "This mission has no flight that a player can fly from the start, so it cannot be played as a single-player "
-      "mission:\r\n\r\nI_JG100: its aircraft Do217-K1 (1943) is not flyable\r\ng0101: its aircraft Ju-52 3MG4E (1939) "
-      "is not flyable\r\n9IAP12: it starts late (StartTime 20)\r\nr0113: its aircraft Li-2 (1942) is not flyable";
+  // The box names the mission.
+  const auto box = [](const std::string& path) {
+    return "The mission '" + path + "' has no flight that a player can fly from the start, so it cannot be played as "
+           "a single-player mission:\r\n\r\nI_JG100: its aircraft Do217-K1 (1943) is not flyable\r\ng0101: its "
+           "aircraft Ju-52 3MG4E (1939) is not flyable\r\n9IAP12: it starts late (StartTime 20)\r\nr0113: its aircraft "
+           "Li-2 (1942) is not flyable";
+  };
   // Without a player line (a flight must be chosen) and with one, in the mode that always chooses.
   struct Case {
     ui::CommandButton& button;
@@ -768,11 +788,11 @@ REFERENCE_TEST_F(Manager, AMissionWithoutAFlightToFlyIsRefusedWithItsFlightsName
   };
   for (const Case& c : cases) {
     fx.dialogs.clear();
-    fx.dialogs.chooseFile(c.path).ok(box);
+    fx.dialogs.chooseFile(c.path).ok(box(c.path));
     c.button.Press();
     EXPECT_EQ(fx.dialogs.pending(), 0u);
     ASSERT_EQ(fx.dialogs.shown().size(), 2u);
-    EXPECT_EQ(fx.dialogs.last().text, box);
+    EXPECT_EQ(fx.dialogs.last().text, box(c.path));
     EXPECT_EQ(fx.dialogs.last().title, "VXMM - No Flyable Flight");
     EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Exclamation);
   }
