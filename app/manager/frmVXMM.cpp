@@ -76,9 +76,12 @@ Sections sectionsOf(const std::vector<std::string>& lines) {
   return sections;
 }
 
-// Why a flight of the mission cannot be flown by a player from the start; "" when it can.
-std::string whyNotFlyable(const std::string& className, const std::string& aircraft, const std::string& start) {
+// Why a flight of the mission cannot be flown by a player from the start; "" when it can. A
+// flight without a side (army) has its reason given.
+std::string whyNotFlyable(const std::string& className, const std::string& aircraft, const std::string& start,
+                          const std::string& noSide) {
   std::vector<std::string> reasons;
+  if (!noSide.empty()) reasons.push_back(noSide);
   if (aircraft == kNothing)
     reasons.push_back("its aircraft " + className + " is unknown to this program");
   else if (!startsWith(aircraft, kFlyableMark))
@@ -125,10 +128,46 @@ std::vector<std::string> missionWings(const Sections& sections) {
   return wings;
 }
 
+// The first word of a line.
+std::string firstWord(const std::string& line) {
+  std::istringstream words(line);
+  std::string word;
+  words >> word;
+  return word;
+}
+
+// The side that the mission's own side lists give an aircraft class: the armies of the born
+// places whose aircraft lists offer its dogfight name, and the scouts' lists of the two sides.
+// "" when they name it for neither side, or for both.
+std::string sideInMissionLists(Program& program, const Sections& sections, const std::string& className) {
+  std::set<std::string> names;
+  for (bool aiAllowed : {true, false})
+    if (const std::string name = GetDFPlaneName(program, className, aiAllowed); !name.empty() && name != kNothing)
+      names.insert(name);
+  const auto offers = [&](const std::string& section) {
+    for (const std::string& line : sectionLines(sections, section))
+      if (names.count(firstWord(line))) return true;
+    return false;
+  };
+  std::set<std::string> armies;
+  int place = 0;
+  for (const std::string& line : sectionLines(sections, "[BornPlace]")) {
+    const std::string army = firstWord(line);
+    if (army.empty()) continue;
+    if ((army == "1" || army == "2") && offers("[BornPlace" + std::to_string(place) + "]")) armies.insert(army);
+    ++place;
+  }
+  if (offers("[MDS_Scouts_Red]")) armies.insert("1");
+  if (offers("[MDS_Scouts_Blue]")) armies.insert("2");
+  return armies.size() == 1 ? *armies.begin() : std::string();
+}
+
 // The flight selector's lists: a record of every wing, and the flights a player can fly. Gives
-// for each record why it cannot be flown, "" when it can.
+// for each record why it cannot be flown, "" when it can. A wing of a unit that the catalogue
+// lacks is shown by its unit code, on the side that the mission gives it: the player's side
+// when it is the player's wing, else the side its side lists give its aircraft.
 std::vector<std::string> listWings(Program& program, frmVXMMf& selector, const Sections& sections,
-                                   const std::vector<std::string>& wings) {
+                                   const std::vector<std::string>& wings, const PlayerChoice& own) {
   selector.cmbRegiment.Clear();
   selector.cmbOriIndex.Clear();
   for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).Clear();
@@ -140,7 +179,7 @@ std::vector<std::string> listWings(Program& program, frmVXMMf& selector, const S
     const std::string& wing = wings[record];
     if (wing.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "wing name too short: " + wing);
     const std::string code = wing.substr(0, wing.size() - 2);
-    const Regiment regiment = GetReg(program, code);
+    Regiment regiment = GetReg(program, code);
     std::string planes, cls, start;
     for (const std::string& line : sectionLines(sections, "[" + wing + "]")) {
       if (line.find("Planes ") != std::string::npos) planes = after(line, "Planes ");
@@ -153,12 +192,25 @@ std::vector<std::string> listWings(Program& program, frmVXMMf& selector, const S
       if (takeOff.empty() && line.find("TAKEOFF ") != std::string::npos) takeOff = routePoint(line);
       last = routePoint(line);
     }
+    const std::string aircraft = AirText(program, cls);
+    std::string noSide;
+    if (regiment.name == kNothing) {
+      regiment.name = code;
+      if (wing == own.wing && (own.army == "1" || own.army == "2"))
+        regiment.army = own.army;
+      else if (aircraft != kNothing)
+        regiment.army = sideInMissionLists(program, sections, cls);
+      if (regiment.army.empty() || regiment.army == kNothing) {
+        regiment.army = kNothing;
+        noSide = "its unit " + code + " is unknown to this program and the mission gives it no side";
+      }
+    }
     const std::string fields[frmVXMMf::kRecordLists] = {
         code, wing.substr(wing.size() - 2, 1), wing.substr(wing.size() - 1), regiment.army, regiment.name,
-        cls,  AirText(program, cls),           planes,                      start,         takeOff,
+        cls,  aircraft,                        planes,                      start,         takeOff,
         last};
     for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).AddItem(fields[k]);
-    reasons.push_back(whyNotFlyable(cls, fields[frmVXMMf::kAircraftName], start));
+    reasons.push_back(whyNotFlyable(cls, aircraft, start, noSide));
     if (reasons.back().empty()) {
       selector.cmbRegiment.AddItem(regiment.name);
       selector.cmbOriIndex.AddItem(std::to_string(record));
@@ -195,7 +247,10 @@ void showMissionPlayer(Program& program, frmVXMMf& selector, const PlayerChoice&
   const std::string& wing = player.wing;
   if (wing.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "player wing too short");
   const std::string squadron = wing.substr(wing.size() - 2, 1), flight = wing.substr(wing.size() - 1);
-  selector.lblFlt.setCaption(GetReg(program, wing.substr(0, wing.size() - 2)).name);
+  // The unit as its record shows it: a unit the catalogue lacks by its code.
+  const std::string code = wing.substr(0, wing.size() - 2);
+  const Regiment regiment = GetReg(program, code);
+  selector.lblFlt.setCaption(regiment.name == kNothing ? code : regiment.name);
   for (ui::Label* label : {&selector.lbl1sq, &selector.lbl2sq}) label->setCaption(std::to_string(wholeNumber(squadron) + 1));
   for (ui::Label* label : {&selector.lbl1flt, &selector.lbl2flt}) label->setCaption(std::to_string(wholeNumber(flight) + 1));
   // The player's own wing; the selector offers it when it can be flown from the start.
@@ -517,7 +572,7 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
     const Sections sections = sectionsOf(MissionLines(misFile));
     const PlayerChoice own = missionPlayer(sections);
     const std::vector<std::string> wings = missionWings(sections);
-    const std::vector<std::string> reasons = listWings(p, selector, sections, wings);
+    const std::vector<std::string> reasons = listWings(p, selector, sections, wings, own);
     // A flight must be chosen, and none can be flown: one box names them all.
     if (choose && selector.cmbRegiment.ListCount() == 0) {
       noFlyableFlightBox(p, mission_.empty() ? misFile : mission_, wings, reasons);

@@ -497,20 +497,81 @@ TEST_F(Manager, CancelAndMissingFolders) {
 }
 
 REFERENCE_TEST_F(Manager, AFailedStepDeliversNothing) {
-  // A flyable flight of a unit that the catalogue lacks has no side to fly for: the single-play
+  // A mission without its [MAIN] section has no head to give the player: the single-play
   // conversion fails, and neither the mission nor the success text follows.
   std::string mission = withoutPlayer(readFile(reference("demo_sample.mis")));
-  for (std::size_t at; (at = mission.find("I_JG100")) != std::string::npos;) mission.replace(at, 7, "zz0100");
-  const std::string path = gameMission("Net\\coop", "unknown.mis", mission);
+  mission.erase(0, mission.find("[SEASON]"));
+  const std::string path = gameMission("Net\\coop", "headless.mis", mission);
   pickFlight = 0;
-  fx.dialogs.chooseFile(path).ok("Error:  Module1->convert2SPFile");
+  fx.dialogs.chooseFile(path).ok("Error:  Module1->convert2SPFile\r\n\r\n'" + fx.dataFolder +
+                                 "staging\\0_VXMGSingleMission.mis' was not converted: the mission has no [MAIN] section.");
   m->cmdM2S.Press();
   EXPECT_EQ(fx.dialogs.pending(), 0u);
-  EXPECT_EQ(offered.front(), "VXNOTHING");
+  EXPECT_EQ(selectorShown, 1);
   EXPECT_TRUE(p.gCacheName.empty());
   EXPECT_FALSE(fs::exists(playFolder("single")));
   EXPECT_TRUE(help.empty());
   EXPECT_EQ(m->MousePointer(), 0);
+}
+
+// The smallest mission of a flight whose unit the catalogue lacks: "zz01" flies a Bf-109 E-4.
+std::string unknownUnitMission(const std::string& main, const std::string& lists) {
+  return "[MAIN]\r\n  MAP Kuban/load.ini\r\n  TIME 12.0\r\n  CloudType 0\r\n  CloudHeight 1000.0\r\n" + main +
+         "[Wing]\r\n  zz0100\r\n[zz0100]\r\n  Planes 2\r\n  Class air.BF_109E4\r\n  Fuel 100\r\n"
+         "  weapons default\r\n[zz0100_Way]\r\n  TAKEOFF 110786.20 105034.00 0 0\r\n"
+         "  NORMFLY 120000.00 110000.00 500.0 300.0\r\n  LANDING 110786.20 105034.00 0 0\r\n" + lists;
+}
+
+TEST_F(Manager, AFlightOfAUnitThisProgramLacksFliesOnTheSideTheMissionGivesIt) {
+  struct Case {
+    const char* what;
+    std::string main, lists;
+    const char* army;   // nullptr: the mission gives the flight no side
+  };
+  const Case cases[] = {
+      {"a born place of the blue side offers its aircraft", "  army 1\r\n  playerNum 0\r\n",
+       "[BornPlace]\r\n  1 3000 100000 100000\r\n  2 3000 120000 110000\r\n[BornPlace0]\r\n  Yak-1\r\n"
+       "[BornPlace1]\r\n  Bf-109E-4\r\n",
+       "2"},
+      {"the red scouts fly it", "  army 2\r\n  playerNum 0\r\n", "[MDS_Scouts_Red]\r\n  Bf-109E-4\r\n", "1"},
+      {"it is the player's own flight", "  player zz0100\r\n  army 2\r\n  playerNum 0\r\n", "", "2"},
+      {"both sides offer it", "  army 1\r\n  playerNum 0\r\n",
+       "[MDS_Scouts_Red]\r\n  Bf-109E-4\r\n[MDS_Scouts_Blue]\r\n  Bf-109E-4\r\n", nullptr},
+      {"no list names it", "  army 1\r\n  playerNum 0\r\n", "", nullptr},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = gameMission("Single\\RU", "unknown" + std::to_string(n++) + ".mis",
+                                         unknownUnitMission(c.main, c.lists));
+    fx.dialogs.clear();
+    help.clear();
+    p.gCacheName.clear();
+    offered.clear();
+    std::vector<std::string> seen;
+    atSelector = [&](app::frmVXMMf& f) { seen = {f.lbl1team.Caption(), f.lbl1plane.Caption()}; };
+    pickFlight = 0;
+    pickPosition = 1;
+    if (!c.army) {
+      fx.dialogs.chooseFile(path).ok("The mission '" + path + "' has no flight that a player can fly from the start, "
+                                     "so it cannot be played as a single-player mission:\r\n\r\nzz0100: its unit "
+                                     "zz01 is unknown to this program and the mission gives it no side");
+      m->cmdFlight.Press();
+      EXPECT_EQ(fx.dialogs.pending(), 0u);
+      EXPECT_EQ(fx.dialogs.last().title, "VXMM - No Flyable Flight");
+      EXPECT_TRUE(offered.empty());
+      EXPECT_TRUE(p.gCacheName.empty());
+      continue;
+    }
+    run(m->cmdFlight, path);
+    // Shown by its unit code, on its side; flown as chosen.
+    EXPECT_EQ(offered, (std::vector<std::string>{"zz01"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{c.army, "(F) Bf-109 E-4 (1940)"}));
+    EXPECT_TRUE(contains(delivered("single", ".mis"), std::string("  player zz0100\r\n  army ") + c.army +
+                                                          "\r\n  playerNum 1\r\n"))
+        << delivered("single", ".mis");
+    EXPECT_EQ(help, (std::vector<std::string>{"YOUR MISSION IS READY, WITH YOUR FLIGHT"}));
+  }
 }
 
 TEST_F(Manager, TheStockMissionTransferButton) {
