@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "gui/adapter.h"
 #include "gui/convert.h"
@@ -604,10 +605,33 @@ void QtHost::show(FormView& view, bool modal) {
         break;
       }
     }
+  // A window another opens stays in front of it: of its owner, or a modal one of the window it
+  // was opened from.
+  FormView* ownerView = view.form->Owner() ? viewOf(*view.form->Owner()) : nullptr;
+  if (ownerView && !ownerView->window->isVisible()) ownerView = nullptr;
+  if (!view.form->Owner() && modal)
+    for (auto it = lastActive_.rbegin(); it != lastActive_.rend() && !ownerView; ++it)
+      if (FormView* other = viewBySerial(*it); other && other != &view && other->window->isVisible()) ownerView = other;
+  window->winId();
+  if (QWindow* handle = window->windowHandle()) {
+    QWindow* parent = nullptr;
+    if (ownerView) {
+      ownerView->window->winId();
+      parent = ownerView->window->windowHandle();
+    }
+    if (handle->transientParent() != parent) handle->setTransientParent(parent);
+  }
   window->show();
   window->raise();
   window->activateWindow();
+  becameActive(view);
   updateCursor();
+}
+
+// The windows in the order they were last shown or brought forward, the latest last.
+void QtHost::becameActive(const FormView& view) {
+  lastActive_.erase(std::remove(lastActive_.begin(), lastActive_.end(), view.serial), lastActive_.end());
+  lastActive_.push_back(view.serial);
 }
 
 // A window's first place, as its start-up position says. The frame is not known before the
@@ -785,6 +809,7 @@ bool QtHost::filter(std::uint64_t serial, QObject* watched, QEvent* event) {
       // The window the user brings forward is the active form (Enter goes to it).
       if (watched == view->window && app_ && view->form->Visible()) {
         app_->setActiveForm(view->form);
+        becameActive(*view);
         updateCursor();
       }
       return false;

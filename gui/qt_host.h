@@ -110,6 +110,7 @@ private:
   void focusMoved(QWidget* now);
 
   void show(FormView& view, bool modal);
+  void becameActive(const FormView& view);
   void place(FormView& view);
   void updateCursor();
   void quitModal(const ui::Form& form);
@@ -131,6 +132,7 @@ private:
   };
   std::vector<Modal> modalLoops_;
   QEventLoop* mainLoop_ = nullptr;
+  std::vector<std::uint64_t> lastActive_;   // serials of the windows, the last brought forward last
   bool cursorOverridden_ = false;
   std::exception_ptr failure_;
   // A focus move by the user that the model is being told of, and how often it has reported a

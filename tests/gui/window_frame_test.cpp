@@ -8,12 +8,16 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include "app/briefing/frmBrief.h"
 #include "app/briefing/frmVXMB.h"
 #include "platform/error.h"
 #include "app/editors/ground/frmArtAI.h"
+#include "app/random/frmRandom.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/frmTips.h"
 #include "app/tools/glyphcode/form1.h"
 #include "app/tools/parasplit/frmpsp.h"
 #include "tests/doubles/scripted_dialogs.h"
@@ -148,6 +152,44 @@ TEST(WindowFrame, TheMainWindowOpensInTheMiddleAndComesBackWhereItWasAfterTheBri
   guitest::settle();
   ASSERT_TRUE(window->isVisible());
   EXPECT_EQ(window->pos(), moved);
+}
+
+// What the window system is told of the window a window stays in front of.
+QWindow* keptInFrontOf(gui::QtHost& host, ui::Form& form) {
+  QWidget* window = host.window(form);
+  return window && window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+}
+
+TEST(WindowFrame, AWindowTheMainWindowOpensStaysInFrontOfIt) {
+  testing_support::QtProgram qt("test_gui");
+  app::Program& p = qt.program();
+  ASSERT_TRUE(qt.start());
+  app::frmMain& main = p.form<app::frmMain>();
+  QWindow* mainWindow = qt.host.window(main)->windowHandle();
+  ASSERT_NE(mainWindow, nullptr);
+
+  // The two windows it opens beside itself.
+  guitest::click(qt.host.widget(main.cmdBrief));
+  guitest::settle();
+  app::frmBrief& brief = p.form<app::frmBrief>();
+  ASSERT_TRUE(brief.Visible());
+  EXPECT_EQ(keptInFrontOf(qt.host, brief), mainWindow) << "the custom briefing window";
+  guitest::click(qt.host.widget(brief.CancelButton));
+  guitest::click(qt.host.widget(main.cmdChangeSet));
+  guitest::settle();
+  app::frmRandom& rules = p.form<app::frmRandom>();
+  ASSERT_TRUE(rules.Visible());
+  EXPECT_EQ(keptInFrontOf(qt.host, rules), mainWindow) << "the rule-set window";
+  guitest::click(qt.host.widget(rules.btnCancel));
+
+  // A modal one: the help window of a "?".
+  QWindow* helpOwner = nullptr;
+  guitest::whenModal([&](QWidget* modal) {
+    helpOwner = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr;
+    p.form<app::frmTips>().Hide();
+  });
+  guitest::click(qt.host.widget(main.Command12));
+  EXPECT_EQ(helpOwner, mainWindow) << "the help window";
 }
 
 TEST(WindowFrame, AWindowPlacedByHandOpensWhereItsLeftAndTopSay) {
