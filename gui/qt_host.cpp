@@ -535,9 +535,10 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
       rect.setWidth(std::max(rect.width(), std::min(need, pixels(roomToTheRight(view, control)) - rect.left())));
     widget->setGeometry(rect.translated(-offset));
     widget->setEnabled(control.Enabled());
-    // A control that Tab passes over still takes the focus from a click.
-    const Qt::FocusPolicy policy =
-        control.TabStop() || !(item->focusPolicy & Qt::ClickFocus) ? item->focusPolicy : Qt::ClickFocus;
+    // A control that Tab passes over still takes the focus from a click, where it takes one.
+    const Qt::FocusPolicy policy = control.TabStop()                    ? item->focusPolicy
+                                   : (item->focusPolicy & Qt::ClickFocus) ? Qt::ClickFocus
+                                                                          : Qt::NoFocus;
     if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
     if (const QString tip = qstr(control.ToolTipText()); widget->toolTip() != tip) widget->setToolTip(tip);
     setPalette(widget, control, item->colored);

@@ -1,5 +1,6 @@
 #include "gui/adapter.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "gui/convert.h"
@@ -15,6 +16,8 @@ struct TabControlAdapter : AdapterFor<ui::TabControl, QTabWidget> {
     auto* tabs = new TabWidget;
     tabs->setParent(wiring.holder());
     tabs->laidOut = wiring.tabPlacer(model);
+    // The tab strip takes the focus for the tab control: its keys are the control's.
+    wiring.map(tabs->tabBar(), model);
     auto send = wiring.sender(model);
     ui::TabControl* target = &model;
     QObject::connect(tabs, &QTabWidget::currentChanged, wiring.context(), [send, target](int tab) {
@@ -43,6 +46,9 @@ struct TabControlAdapter : AdapterFor<ui::TabControl, QTabWidget> {
       tabs->setTabEnabled(i, model.TabEnabled(i));
     }
     tabs->setCurrentIndex(model.Tab());
+    // Tab passes over a tab control that is no tab stop: over its tab strip, which takes the focus.
+    const Qt::FocusPolicy policy = model.TabStop() ? Qt::TabFocus : Qt::ClickFocus;
+    if (tabs->tabBar()->focusPolicy() != policy) tabs->tabBar()->setFocusPolicy(policy);
   }
   void placed(const Wiring& wiring, ui::Control& control) const override { wiring.placeTabChildren(control); }
 };

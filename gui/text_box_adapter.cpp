@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -37,6 +38,31 @@ int modelPosition(const std::string& text, int position) {
     ++low;
   return low;
 }
+
+// Keys of the system's text boxes that the text widgets take otherwise: Ctrl+Y redoes, and in a
+// box of several lines Tab and Ctrl+Tab go to the next control (with Shift the previous one)
+// instead of typing a tab.
+template <class Edit>
+class SystemTextEdit : public Edit {
+public:
+  using Edit::Edit;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier) {
+      if (!this->isReadOnly()) this->redo();
+      event->accept();
+      return;
+    }
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && !(modifiers & Qt::AltModifier)) {
+      this->focusNextPrevChild(event->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+      event->accept();
+      return;
+    }
+    Edit::keyPressEvent(event);
+  }
+};
 
 // A single-line text box is a line edit, a multi-line one a plain text edit.
 //
@@ -85,7 +111,7 @@ struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
     ui::TextBox* target = &model;
     item.multiLine = model.MultiLine();
     if (!item.multiLine) {
-      auto* line = new QLineEdit(wiring.holder());
+      auto* line = new SystemTextEdit<QLineEdit>(wiring.holder());
       QObject::connect(line, &QLineEdit::textEdited, wiring.context(),
                        [send, target, line](const QString&) { sendEdit(send, target, line); });
       // The caret and the selection as the user leaves them: code inserts there.
@@ -95,7 +121,8 @@ struct TextBoxAdapter : AdapterFor<ui::TextBox, QWidget> {
                        [send, target, line](int, int) { sendCaret(send, target, line); });
       return line;
     }
-    auto* edit = new QPlainTextEdit(wiring.holder());
+    auto* edit = new SystemTextEdit<QPlainTextEdit>(wiring.holder());
+    edit->setTabChangesFocus(true);
     wiring.measureScrollBars(edit);
     QObject::connect(edit, &QPlainTextEdit::textChanged, wiring.context(),
                      [send, target, edit] { sendEdit(send, target, edit); });

@@ -84,6 +84,8 @@ void frmDB1::layOut() {
   tabDB1.Move(60, 60, 10200, 7560);
   tabDB1.setTabs(1);
   tabDB1.setTabCaption(0, "Aircraft");
+  // Its one page is always in view: Tab passes over its tab.
+  tabDB1.setTabStop(false);
 
   // Step 1: the criteria, five lists a row.
   Frame1.setContainer(tabDB1, 0);
@@ -95,6 +97,10 @@ void frmDB1::layOut() {
     PlaceLabel(Label.add(i), Frame1, kCriterionLabels[i], left, top, kColumnWidth);
     PlaceList(cmbAir.add(i), Frame1, left, top + kLineHeight, kColumnWidth, kListBlue);
   }
+  // Tab follows the steps: the criteria come first, and the window opens on the first of them.
+  std::vector<ui::Control*> criteria;
+  for (int i = 0; i < kCriteria; ++i) criteria.push_back(&cmbAir(i));
+  setTabOrder(criteria);
 
   // Step 2: the search.
   Frame2.setContainer(tabDB1, 0);

@@ -13,6 +13,10 @@ frmTips::frmTips(Program& p) : ui::Form(p, "frmTips") {
   txtTips.setLocked(true);
   OKButton.setCaption("OK");
   OKButton.Move(0, 4935, 7575, 375);
+  // The window is read and closed: it opens on OK, which Enter and Escape press.
+  OKButton.setTabIndex(0);
+  OKButton.setDefault(true);
+  OKButton.setCancel(true);
   OKButton.Click = [this] { OKButton_Click(); };
 }
 

@@ -16,6 +16,7 @@ void tips(Program& program, int topic, const std::string& helpFile) {
     const std::string file = helpFile.empty() ? program.gDataFolder + "missionDefaults\\mischelp.ini" : helpFile;
     f.txtTips.setText(GetVXText(program, file, topic));
     f.txtTips.setSelStart(0);
+    f.OKButton.SetFocus();
     f.Show(ui::Form::vbModal);
   });
 }
@@ -24,6 +25,7 @@ void ShowTipText(Program& program, const std::string& text, const std::string& m
   frmTips& f = program.form<frmTips>();
   f.txtTips.setText(text);
   f.txtTips.setSelStart(0);
+  f.OKButton.SetFocus();
   std::string lower = mode;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   f.Show(lower == "no" ? ui::Form::vbModeless : ui::Form::vbModal);

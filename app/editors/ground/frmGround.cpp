@@ -261,6 +261,9 @@ void frmGround::layOutButtons() {
   cmdOK.setCaption("&OK");
   cmdOK.Move(7755, rowB, 1215, 375);
   cmdCancel.setCaption("&Cancel");
+  // Enter commits and Escape goes back, as in the program's other editors.
+  cmdOK.setDefault(true);
+  cmdCancel.setCancel(true);
   cmdCancel.Move(9165, rowB, 1215, 375);
 }
 
