@@ -16,6 +16,9 @@ const char* const kBackColorProperty = "aldevBackColor";
 
 std::optional<QColor> programBackColor(const QWidget* widget);
 
+// Black or white, whichever reads better on the background.
+QColor readableTextOn(const QColor& back);
+
 // Gives the widget the control's colours; colored records whether it has any of its own.
 void setPalette(QWidget* widget, const ui::Control& control, bool& colored);
 

@@ -29,6 +29,7 @@
 #include "app/random/frmDB1.h"
 #include "app/shell/frmMain.h"
 #include "gui/convert.h"
+#include "gui/palette.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
@@ -338,3 +339,42 @@ TEST(Appearance, ScrollBarsAreTheSystems) {
     EXPECT_EQ(hex(picture.pixel(w - h - 3, h / 2)), hex(palette.color(QPalette::Midlight).rgb())) << what << ": the track";
   }
 }
+
+namespace {
+
+// Text whose colour the program leaves open reads on the background it is given: white on the
+// blue of a side, black on its red and on the light list colours; a colour the program gives
+// the text is kept.
+TEST(Appearance, TextLeftWithoutAColourIsTheOneThatReadsOnItsBackground) {
+  struct Case {
+    ui::Color back;
+    QColor text;
+  };
+  const Case cases[] = {{ui::kBlue, Qt::white},      {ui::kRed, Qt::black},          {16761024, Qt::black},
+                        {ui::kWhite, Qt::black},     {ui::kBlack, Qt::white},        {65535, Qt::black}};
+  for (const Case& c : cases)
+    EXPECT_EQ(gui::readableTextOn(*gui::toColor(c.back)), c.text) << "on " << c.back;
+
+  testing_support::QtProgram qt("test_gui");
+  app::Program& p = qt.program();
+  ASSERT_TRUE(qt.start());
+  app::frmMain& main = p.form<app::frmMain>();
+  auto textOf = [&](ui::Control& control) { return qt.host.widget(control)->palette().color(QPalette::WindowText); };
+  auto backOf = [&](ui::Control& control) { return *gui::toColor(control.BackColor()); };
+  // The take-off boxes carry the colour of the friends' side and of the enemy's, both ways round.
+  for (int side = 0; side < 2; ++side) {
+    qt.host.syncNow();
+    for (ui::CheckBox* box : {&main.chkAirfield, &main.chkEnemyField}) {
+      EXPECT_EQ(textOf(*box), gui::readableTextOn(backOf(*box))) << box->Name();
+      EXPECT_EQ(textOf(*box), backOf(*box) == *gui::toColor(ui::kBlue) ? QColor(Qt::white) : QColor(Qt::black))
+          << box->Name();
+    }
+    guitest::click(qt.host.widget(side == 0 ? main.optBlue : main.optRed));
+  }
+  // A text colour the program gives stays.
+  main.chkEnemyField.setForeColor(ui::kBlack);
+  qt.host.syncNow();
+  EXPECT_EQ(textOf(main.chkEnemyField), QColor(Qt::black));
+}
+
+} // namespace
