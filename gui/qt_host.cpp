@@ -26,6 +26,7 @@
 #include "gui/form_view.h"
 #include "gui/palette.h"
 #include "gui/system_measures.h"
+#include "gui/window_manager.h"
 #include "platform/error.h"
 #include "platform/ui/controls.h"
 
@@ -438,6 +439,7 @@ void QtHost::syncForm(FormView& view) {
     bool visible = window->isVisible();
     window->setWindowFlags(flags);
     if (visible) window->show();
+    offerFrameActions(view);
   }
   if (form.Width() != view.width || form.Height() != view.height || form.FixedSize() != view.fixedSize) {
     view.width = form.Width();
@@ -623,10 +625,21 @@ void QtHost::show(FormView& view, bool modal) {
     if (handle->transientParent() != parent) handle->setTransientParent(parent);
   }
   window->show();
+  offerFrameActions(view);
   window->raise();
   window->activateWindow();
   becameActive(view);
   updateCursor();
+}
+
+// The window manager offers the actions of the window's frame buttons, and no others: a greyed
+// close box is no close action either.
+void QtHost::offerFrameActions(FormView& view) {
+  const ui::Form& form = *view.form;
+  if (form.BorderStyle() == ui::Form::vbBSNone) return;
+  gui::offerFrameActions(view.window, !form.FixedSize(),
+                         form.MinButton() && form.BorderStyle() != ui::Form::vbFixedDialog,
+                         form.MaxButton() && !form.FixedSize(), form.CloseBoxEnabled());
 }
 
 // The windows in the order they were last shown or brought forward, the latest last.

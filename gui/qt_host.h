@@ -111,6 +111,7 @@ private:
 
   void show(FormView& view, bool modal);
   void becameActive(const FormView& view);
+  void offerFrameActions(FormView& view);
   void place(FormView& view);
   void updateCursor();
   void quitModal(const ui::Form& form);

@@ -3,6 +3,7 @@
 // close box allow, and a window first appears where its start-up position says and comes back
 // where it was when it is shown again.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@
 #include "app/briefing/frmVXMB.h"
 #include "platform/error.h"
 #include "app/editors/ground/frmArtAI.h"
+#include "app/editors/flight/frmFlight.h"
 #include "app/random/frmRandom.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
 #include "app/tools/glyphcode/form1.h"
 #include "app/tools/parasplit/frmpsp.h"
+#include "gui/window_manager.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
@@ -190,6 +193,41 @@ TEST(WindowFrame, AWindowTheMainWindowOpensStaysInFrontOfIt) {
   });
   guitest::click(qt.host.widget(main.Command12));
   EXPECT_EQ(helpOwner, mainWindow) << "the help window";
+}
+
+// A greyed close box is no close button on the frame and, on a real display, no close action
+// the window manager is offered: the main window, the flight editor and the briefer grey theirs,
+// the help window and the converters do not.
+TEST(WindowFrame, AGreyedCloseBoxIsNotOfferedToTheWindowManager) {
+  testing_support::QtProgram qt("test_gui");
+  app::Program& p = qt.program();
+  ASSERT_TRUE(qt.start());
+  std::vector<std::string> faults;
+  auto check = [&faults](gui::QtHost& host, ui::Form& form, bool closeBox) {
+    const bool wasVisible = form.Visible();
+    if (!wasVisible) form.Show();
+    host.syncNow();
+    guitest::settle();
+    QWidget* window = host.window(form);
+    if (form.CloseBoxEnabled() != closeBox) faults.push_back(form.Name() + "'s close box is not as designed");
+    if (static_cast<bool>(window->windowFlags() & Qt::WindowCloseButtonHint) != closeBox)
+      faults.push_back(form.Name() + "'s frame " + (closeBox ? "has no" : "has a") + " close button");
+    if (const std::optional<bool> offered = gui::closeOffered(window); offered && *offered != closeBox)
+      faults.push_back(form.Name() + ": the window manager " + (closeBox ? "is not" : "is") + " offered to close it");
+    if (!wasVisible) form.Hide();
+  };
+  check(qt.host, p.form<app::frmMain>(), false);
+  check(qt.host, p.form<app::frmFlight>(), false);
+  check(qt.host, p.form<app::frmVXMB>(), false);
+  check(qt.host, p.form<app::frmTips>(), true);
+  for (auto start : {+[](ui::Application& a) -> ui::Form& { return glyphcode::Start(a); },
+                     +[](ui::Application& a) -> ui::Form& { return parasplit::Start(a); }}) {
+    Hosted converter;
+    ui::Form* form = guitest::started(converter, start);
+    ASSERT_NE(form, nullptr);
+    check(converter.host, *form, true);
+  }
+  EXPECT_TRUE(faults.empty()) << guitest::asLines(faults);
 }
 
 TEST(WindowFrame, AWindowPlacedByHandOpensWhereItsLeftAndTopSay) {

@@ -1,0 +1,121 @@
+#include "gui/window_manager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <xcb/xcb.h>
+
+namespace gui {
+
+namespace {
+
+// The Motif window manager hints, which window managers read for the frame's buttons and
+// actions.
+constexpr std::uint32_t kHintFunctions = 1, kHintDecorations = 2;
+constexpr std::uint32_t kFunctionAll = 1, kFunctionResize = 2, kFunctionMove = 4, kFunctionMinimize = 8,
+                        kFunctionMaximize = 16, kFunctionClose = 32;
+constexpr std::uint32_t kDecorBorder = 2, kDecorResize = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32,
+                        kDecorMaximize = 64;
+struct MotifHints {
+  std::uint32_t flags, functions, decorations;
+  std::int32_t inputMode;
+  std::uint32_t status;
+};
+
+// The X connection and the window's id, when the window is a native X11 window.
+bool x11Window(QWidget* window, xcb_connection_t** connection, xcb_window_t* id) {
+  if (!window || !window->testAttribute(Qt::WA_WState_Created)) return false;
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->connection()) return false;
+  *connection = x11->connection();
+  *id = static_cast<xcb_window_t>(window->winId());
+  return true;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const std::string& name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
+  if (!reply) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
+// The protocols the window takes part in (WM_PROTOCOLS), WM_DELETE_WINDOW among them while the
+// window lets the window manager ask it to close.
+std::vector<xcb_atom_t> protocols(xcb_connection_t* connection, xcb_window_t id, xcb_atom_t property) {
+  std::vector<xcb_atom_t> atoms;
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, property, XCB_ATOM_ATOM, 0, 32), nullptr);
+  if (!reply) return atoms;
+  const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+  atoms.assign(values, values + xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t)));
+  std::free(reply);
+  return atoms;
+}
+
+} // namespace
+
+void offerFrameActions(QWidget* window, bool resize, bool minimize, bool maximize, bool close) {
+  xcb_connection_t* connection = nullptr;
+  xcb_window_t id = 0;
+  if (!x11Window(window, &connection, &id)) return;
+  const xcb_atom_t atom = atomNamed(connection, "_MOTIF_WM_HINTS");
+  if (atom == XCB_ATOM_NONE) return;
+  MotifHints hints{kHintFunctions | kHintDecorations, kFunctionMove, kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
+  if (resize) {
+    hints.functions |= kFunctionResize;
+    hints.decorations |= kDecorResize;
+  }
+  if (minimize) {
+    hints.functions |= kFunctionMinimize;
+    hints.decorations |= kDecorMinimize;
+  }
+  if (maximize) {
+    hints.functions |= kFunctionMaximize;
+    hints.decorations |= kDecorMaximize;
+  }
+  if (close) hints.functions |= kFunctionClose;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, 5, &hints);
+  // Nor does the window announce that it can be asked to close.
+  const xcb_atom_t wmProtocols = atomNamed(connection, "WM_PROTOCOLS");
+  const xcb_atom_t deleteWindow = atomNamed(connection, "WM_DELETE_WINDOW");
+  if (wmProtocols != XCB_ATOM_NONE && deleteWindow != XCB_ATOM_NONE) {
+    std::vector<xcb_atom_t> atoms = protocols(connection, id, wmProtocols);
+    const bool announced = std::find(atoms.begin(), atoms.end(), deleteWindow) != atoms.end();
+    if (announced != close) {
+      if (close) atoms.push_back(deleteWindow);
+      else atoms.erase(std::remove(atoms.begin(), atoms.end(), deleteWindow), atoms.end());
+      xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, wmProtocols, XCB_ATOM_ATOM, 32,
+                          static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    }
+  }
+  xcb_flush(connection);
+}
+
+std::optional<bool> closeOffered(QWidget* window) {
+  xcb_connection_t* connection = nullptr;
+  xcb_window_t id = 0;
+  if (!x11Window(window, &connection, &id)) return std::nullopt;
+  const xcb_atom_t atom = atomNamed(connection, "_MOTIF_WM_HINTS");
+  if (atom == XCB_ATOM_NONE) return std::nullopt;
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, atom, atom, 0, 5), nullptr);
+  bool offered = true;   // without hints the window manager offers everything
+  if (reply && xcb_get_property_value_length(reply) >= static_cast<int>(sizeof(MotifHints))) {
+    const auto* hints = static_cast<const MotifHints*>(xcb_get_property_value(reply));
+    if (hints->flags & kHintFunctions)
+      offered = (hints->functions & kFunctionAll) ? !(hints->functions & kFunctionClose) : (hints->functions & kFunctionClose);
+  }
+  std::free(reply);
+  // Offered as well where the window announces that it can be asked to close.
+  const std::vector<xcb_atom_t> atoms = protocols(connection, id, atomNamed(connection, "WM_PROTOCOLS"));
+  return offered || std::find(atoms.begin(), atoms.end(), atomNamed(connection, "WM_DELETE_WINDOW")) != atoms.end();
+}
+
+} // namespace gui
