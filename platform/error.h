@@ -2,6 +2,7 @@
 // Run-time errors. A procedure that traps its errors catches RuntimeError at its top and shows
 // its own box; one that does not lets it pass. Other exceptions are programming errors and are
 // never trapped.
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,21 @@ public:
 
 private:
   int number_;
+};
+
+// A run-time error about one file: the run time's description with the system's reason where
+// the host gave one ("Disk full (No space left on device)"), and the file as the host names it.
+// what() is the reason, ": " and the file.
+class FileError : public RuntimeError {
+public:
+  FileError(int number, const std::string& reason, std::filesystem::path file)
+      : RuntimeError(number, reason + ": " + file.string()), reason_(reason), file_(std::move(file)) {}
+  const std::string& Reason() const { return reason_; }
+  const std::filesystem::path& File() const { return file_; }
+
+private:
+  std::string reason_;
+  std::filesystem::path file_;
 };
 
 // Ends the program where it stands, as the run time's End statement does. It is not a

@@ -370,7 +370,7 @@ void frmVXMB::cmdExit_Click() {
   // The author and the font are kept for the next opening; a failure to keep them does not
   // hold the window open.
   TrappedWith([&] { SaveBrieferSettings(); },
-              [&](const std::exception&) { FileErrorBox(p, kFileWrite, "VXMB->SaveBrieferSettings"); });
+              [&](const std::exception& error) { FileErrorBox(p, kFileWrite, "VXMB->SaveBrieferSettings", error); });
   txtFile.setText("");
   cmdClear.Press();
   Hide();

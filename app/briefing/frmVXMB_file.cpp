@@ -8,6 +8,7 @@
 #include "app/manager/missionlookups.h"
 #include "app/shell/frmMain.h"
 #include "platform/files/textfile.h"
+#include "platform/files/paths.h"
 
 namespace app {
 
@@ -45,7 +46,7 @@ void frmVXMB::cmdSave_Click() {
         saveFailed_ = true;
         std::string text = "Error: VXMB->cmdSave";
         if (!target.empty())
-          text += "\r\n\r\nThe briefing was not saved to '" + target + "': " + files::FailureReason(error) + ".";
+          text += "\r\n\r\nThe briefing was not saved to '" + files::shownPath(target) + "': " + files::FailureReason(error) + ".";
         ui::MsgBox(p, text);
       });
 }
@@ -64,7 +65,7 @@ void frmVXMB::cmdOpen_Click() {
     }
     const std::string start = open ? lastFolder_ : p.gGameFolder + "Missions\\";
     if (!FileExists(start)) {
-      ui::MsgBox(p, "You will not be able to perform this operation because the ''" + start + "'' folder was not found.",
+      ui::MsgBox(p, "You will not be able to perform this operation because the ''" + files::shownPath(start) + "'' folder was not found.",
                  ui::Buttons::OK, ui::Icon::Information, "VXMB - Missions Folder Not Found");
       return;
     }

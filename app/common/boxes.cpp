@@ -1,27 +1,51 @@
 #include "app/common/boxes.h"
 
+#include <filesystem>
+
+#include "app/common/datafiles.h"
 #include "platform/error.h"
-#include "platform/ui/dialogs.h"
+#include "platform/files/paths.h"
 
 namespace app {
 
 std::string FailureCause(const std::exception& error) {
+  // A damaged data file names itself, its record and its field.
+  if (dynamic_cast<const DamagedData*>(&error)) return error.what();
+  if (const auto* file = dynamic_cast<const platform::FileError*>(&error))
+    return "Error " + std::to_string(file->Number()) + ": " + file->Reason() + ": " + files::shownPath(file->File().string());
   if (const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error))
     return "Error " + std::to_string(runtime->Number()) + ": " + runtime->what();
+  if (const auto* host = dynamic_cast<const std::filesystem::filesystem_error*>(&error))
+    return host->code().message() + ": " + files::shownPath(host->path1().string());
   return error.what();
 }
 
-void FileErrorBox(Program& program, int kind, const std::string& where) {
+bool ConcernsAFile(const std::exception& error) {
+  return dynamic_cast<const platform::FileError*>(&error) != nullptr || dynamic_cast<const DamagedData*>(&error) != nullptr ||
+         dynamic_cast<const std::filesystem::filesystem_error*>(&error) != nullptr;
+}
+
+std::string FailureText(const std::string& text, const std::exception& error) {
+  return ConcernsAFile(error) ? text + "\r\n\r\n" + FailureCause(error) : text;
+}
+
+void FailureBox(Program& program, const std::string& text, const std::exception& error, ui::Icon icon,
+                const std::string& title) {
+  ui::MsgBox(program, FailureText(text, error), ui::Buttons::OK, icon, title);
+}
+
+void FileErrorBox(Program& program, int kind, const std::string& where, const std::exception& error) {
   static const char* const words[] = {"writing", "reading", "Handling"};
   static const char* const titles[] = {"File Write Error", "File Read Error", "File Handling Error"};
   if (kind < 0 || kind > 2) kind = kFileHandling;
-  ui::MsgBox(program, std::string("There was an error during File ") + words[kind] + ". Error Code: " + where,
-             ui::Buttons::OK, ui::Icon::Critical, titles[kind]);
+  FailureBox(program, std::string("There was an error during File ") + words[kind] + ". Error Code: " + where, error,
+             ui::Icon::Critical, titles[kind]);
 }
 
 void FileNotFoundShutdown(Program& program, const std::string& fileName) {
   ui::MsgBox(program,
-             "The File '" + fileName + "' was not found, or file data is corrupt.\r\nThis application may terminate.",
+             "The File '" + files::shownPath(fileName) +
+                 "' was not found, or file data is corrupt.\r\nThis application may terminate.",
              ui::Buttons::OK, ui::Icon::Critical, "File Not Found Error");
   ++program.dataFailures;
   // A creation under way still reads these windows; they close when it ends.

@@ -10,6 +10,7 @@
 #include "app/common/catalogues.h"
 #include "app/common/wholenumber.h"
 #include "platform/files/folders.h"
+#include "platform/files/paths.h"
 #include "platform/ui/dialogs.h"
 
 namespace app {
@@ -17,7 +18,7 @@ namespace app {
 namespace {
 
 std::string damageText(const std::string& file, int record, const std::string& field, const std::string& why) {
-  std::string text = "The data file '" + file + "' is damaged";
+  std::string text = "The data file '" + files::shownPath(file) + "' is damaged";
   if (record > 0) text += ": record " + std::to_string(record);
   if (!field.empty()) text += ", field '" + field + "'";
   return text + ": " + why;

@@ -58,9 +58,9 @@ std::string LoadTranslation(Program& program, const std::string& file, int index
         files::TextInput in(file);
         for (int i = 0; i <= index; ++i) line = in.readLine();
       },
-      [&](const std::exception&) {
+      [&](const std::exception& error) {
         line.clear();
-        FileErrorBox(program, kFileRead, "Module1->LoadTranslation");
+        FileErrorBox(program, kFileRead, "Module1->LoadTranslation", error);
       });
   return line;
 }
@@ -77,9 +77,9 @@ std::int16_t InverseLoadTranslation(Program& program, const std::string& file, c
           }
         }
       },
-      [&](const std::exception&) {
+      [&](const std::exception& error) {
         found = 0;
-        FileErrorBox(program, kFileRead, "Module1->InverseLoadTranslation");
+        FileErrorBox(program, kFileRead, "Module1->InverseLoadTranslation", error);
       });
   return found;
 }
@@ -106,7 +106,7 @@ std::string GetVXText(Program& program, const std::string& file, int n) {
           first = false;
         }
       },
-      [&](const std::exception&) { FileErrorBox(program, kFileRead, "Module1->GetVXText"); });
+      [&](const std::exception& error) { FileErrorBox(program, kFileRead, "Module1->GetVXText", error); });
   return text;
 }
 
@@ -116,7 +116,7 @@ void MakeEmptyFile(Program& program, const std::string& path) {
         files::TextOutput out(path);
         out.close();
       },
-      [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Module1->MakeEmptyFile"); });
+      [&](const std::exception& error) { FileErrorBox(program, kFileWrite, "Module1->MakeEmptyFile", error); });
 }
 
 std::string RegistryFolder(Program& program, const std::string& key) {

@@ -1,5 +1,7 @@
 #include "app/common/text.h"
 
+#include "platform/files/ansi.h"
+
 namespace app {
 
 bool IsInString(const std::string& find, const std::string& text) {
@@ -24,6 +26,25 @@ std::string TrimBlanks(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string QuotedValue(const std::string& text, std::size_t longest) {
+  static const char* const digits = "0123456789ABCDEF";
+  std::string shown = "\"";
+  std::size_t i = 0;
+  for (std::size_t count = 0; i < text.size() && count < longest; ++count) {
+    char32_t c = 0;
+    const std::size_t length = files::nextChar(text, i, c);
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+      shown += "\\x";
+      shown += digits[(c >> 4) & 0xF];
+      shown += digits[c & 0xF];
+    } else {
+      shown.append(text, i, length);
+    }
+    i += length;
+  }
+  return shown + (i < text.size() ? "...\"" : "\"");
 }
 
 } // namespace app

@@ -18,4 +18,9 @@ std::string ReplaceAll(std::string text, const std::string& find, const std::str
 // Without leading and trailing blanks (blanks only, as the mission files use them).
 std::string TrimBlanks(const std::string& text);
 
+// A value read from a file as a box quotes it: in double quotes, every character as the file
+// holds it but the control characters (and the codes Windows-1252 leaves undefined), which show
+// as "\x" and two hex digits; a long value is cut after `longest` characters, "..." marking it.
+std::string QuotedValue(const std::string& text, std::size_t longest = 60);
+
 } // namespace app

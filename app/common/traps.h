@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/common/boxes.h"
 #include "app/common/datafiles.h"
 #include "app/common/program.h"
 #include "platform/error.h"
@@ -32,7 +33,7 @@ bool TrappedWith(Body&& body, OnError&& onError) {
 }
 
 // The same showing the box boxText (OK button, no icon, the program's title, unless told
-// otherwise) in place of a handler.
+// otherwise) in place of a handler; a failure of a file adds the file and the system's reason.
 template <class Body>
 bool Trapped(Program& program, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
   return TrappedWith(std::forward<Body>(body),
@@ -41,7 +42,7 @@ bool Trapped(Program& program, const std::string& boxText, Body&& body, ui::Icon
                        if (const auto* damage = dynamic_cast<const DamagedData*>(&error))
                          DamagedDataBox(program, *damage);
                        else
-                         ui::MsgBox(program, boxText, ui::Buttons::OK, icon);
+                         FailureBox(program, boxText, error, icon);
                      });
 }
 

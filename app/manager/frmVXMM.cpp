@@ -27,6 +27,7 @@
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "platform/files/rewrite.h"
+#include "platform/files/paths.h"
 
 namespace app {
 
@@ -501,7 +502,7 @@ void frmVXMM::MyMC2S(int mode) {
   if (!checked || refused) return;
   // A mission that the game would not load (cut short, broken by a hand edit) is not staged.
   if (!fault.empty()) {
-    ui::MsgBox(p, "You cannot play this mission: the game would not load '" + mission + "' (" + fault + ").",
+    ui::MsgBox(p, "You cannot play this mission: the game would not load '" + files::shownPath(mission) + "' (" + fault + ").",
                ui::Buttons::OK, ui::Icon::Exclamation, "VXMM Error");
     return;
   }

@@ -232,7 +232,7 @@ bool massCopy(Program& program, const std::string& srcRoot, const std::string& d
       [&] {
         if (!FileExists(scriptFile)) {
           ui::MsgBox(program,
-                     "Module1->massCopy:  Mission Transfer Failed.  Mission Transfer Script file ''" + scriptFile +
+                     "Module1->massCopy:  Mission Transfer Failed.  Mission Transfer Script file ''" + files::shownPath(scriptFile) +
                          "'' is missing.",
                      ui::Buttons::OK, ui::Icon::Critical, "Mission Transfer Failed");
           return;
@@ -267,7 +267,7 @@ bool massCopy(Program& program, const std::string& srcRoot, const std::string& d
                    ui::Buttons::OK, ui::Icon::Information, "Success");
         success = true;
       },
-      [&](const std::exception&) { FileErrorBox(program, kFileHandling, "Module1->massCopy"); });
+      [&](const std::exception& error) { FileErrorBox(program, kFileHandling, "Module1->massCopy", error); });
   window.Show();
   return success;
 }
@@ -313,8 +313,8 @@ std::string TransferStockMissions(Program& program, ui::Form& manager) {
         if (go == ui::Answer::Yes) massCopy(program, folder, program.gGameFolder, program.gDataFolder + kScriptName, manager);
         else manager.Show();
       },
-      [&](const std::exception&) {
-        FileErrorBox(program, kFileHandling, "VXMM->cmdTransfer");
+      [&](const std::exception& error) {
+        FileErrorBox(program, kFileHandling, "VXMM->cmdTransfer", error);
         manager.Show();
       });
   return folder;

@@ -212,7 +212,7 @@ void frmDB1::SearchAircraftDB() {
       },
       [&](const std::exception&) {
         // The window stays usable: the search shows what it found up to here.
-        ui::MsgBox(program_, "The File '" + reading + "' was not found, or file data is corrupt.", ui::Buttons::OK,
+        ui::MsgBox(program_, "The File '" + files::shownPath(reading) + "' was not found, or file data is corrupt.", ui::Buttons::OK,
                    ui::Icon::Critical, "File Not Found Error");
       });
   lblResults.setCaption(std::to_string(matches));

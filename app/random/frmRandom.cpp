@@ -12,6 +12,7 @@
 #include "platform/files/folders.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
+#include "platform/files/paths.h"
 
 namespace app {
 
@@ -256,8 +257,8 @@ std::string frmRandom::LoadSetDescription() {
         const int setNo = RuleSetNumberAt(program_, cmbPickSet.ListIndex());
         text = GetVXText(program_, RandomSetsFile(program_, "rnd_descriptions.ini"), setNo);
       },
-      [&](const std::exception&) {
-        FileErrorBox(program_, kFileRead, "Random->LoadSetDescription");
+      [&](const std::exception& error) {
+        FileErrorBox(program_, kFileRead, "Random->LoadSetDescription", error);
         text.clear();
       });
   return text;
@@ -285,7 +286,7 @@ void frmRandom::cmbPickSet_Click() {
       [&](const std::exception&) {
         // The window and the program stay: another set can be chosen.
         txtSetDescribe.setText("");
-        ui::MsgBox(p, "The File '" + reading + "' was not found, or file data is corrupt.", ui::Buttons::OK,
+        ui::MsgBox(p, "The File '" + files::shownPath(reading) + "' was not found, or file data is corrupt.", ui::Buttons::OK,
                    ui::Icon::Critical, "File Not Found Error");
       });
 }
@@ -354,12 +355,12 @@ void frmRandom::cmdDelRule_Click() {
 
         const std::string setFile = RuleSetFile(p, setNo);
         if (!FileExists(setFile))
-          ui::MsgBox(p, "The Rule Set file '" + setFile + "' was not found.  Its entry is removed from the list.",
+          ui::MsgBox(p, "The Rule Set file '" + files::shownPath(setFile) + "' was not found.  Its entry is removed from the list.",
                      ui::Buttons::OK, ui::Icon::Exclamation, "VXMG Message");
         // The two halves, the description and the set file change together or not at all.
         RemoveCustomSet(p, own, setNo);
       },
-      [&](const std::exception&) { FileErrorBox(p, kFileHandling, "Random->cmdDelRule"); });
+      [&](const std::exception& error) { FileErrorBox(p, kFileHandling, "Random->cmdDelRule", error); });
   if (!done) return;
 
   bool changed = false;
@@ -368,7 +369,7 @@ void frmRandom::cmdDelRule_Click() {
     changed = true;
   }
   if (!TrappedWith([&] { AddRandomSet(p, "0", "0", 0, false); },
-                   [&](const std::exception&) { FileErrorBox(p, kFileHandling, "Random->AddRandomSet"); }))
+                   [&](const std::exception& error) { FileErrorBox(p, kFileHandling, "Random->AddRandomSet", error); }))
     return;
   if (changed) btnOK.Press();
 }

@@ -191,7 +191,7 @@ void frmMain::mnuToolsDefaultLast_Click() {
   const std::string file = dataFile(kLastState);
   if (FileExists(file)) {
     if (!TrappedWith([&] { files::deleteFile(file); },
-                     [&](const std::exception&) { FileErrorBox(program_, kFileHandling, "Main->mnuToolsDefaultLast"); }))
+                     [&](const std::exception& error) { FileErrorBox(program_, kFileHandling, "Main->mnuToolsDefaultLast", error); }))
       return;
     ui::MsgBox(program_,
                "You will no longer have the last state loaded every time you start VXMG.  Instead you will have the "
@@ -201,7 +201,7 @@ void frmMain::mnuToolsDefaultLast_Click() {
     return;
   }
   if (!TrappedWith([&] { OneLineFile(file, true, "NOTHING"); },
-                   [&](const std::exception&) { FileErrorBox(program_, kFileWrite, "Main->mnuToolsDefaultLast"); }))
+                   [&](const std::exception& error) { FileErrorBox(program_, kFileWrite, "Main->mnuToolsDefaultLast", error); }))
     return;
   ui::MsgBox(program_,
              "From now on, when you start VXMG, it will always load the last state of data when you exited VXMG.  This "
@@ -220,7 +220,7 @@ void frmMain::mnuToolsDefaultRestore_Click() {
   const std::string file = dataFile(kMyDefaults);
   if (FileExists(file) &&
       !TrappedWith([&] { files::deleteFile(file); },
-                   [&](const std::exception&) { FileErrorBox(program_, kFileHandling, "Main->mnuToolsDefaultRestore"); }))
+                   [&](const std::exception& error) { FileErrorBox(program_, kFileHandling, "Main->mnuToolsDefaultRestore", error); }))
     return;
   cmbPlayPosition.setListIndex(0);
   LoadStartDefaults();

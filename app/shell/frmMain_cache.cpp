@@ -41,7 +41,7 @@ void frmMain::mnuToolsQMT_Click() { RunQMT(program_); }
 void frmMain::mnuToolsQMTDir_Click() {
   // Run from the menu, a failure of the location command gets its own box.
   TrappedWith([&] { ChooseQMTLocation(program_); },
-              [&](const std::exception&) { FileErrorBox(program_, kFileWrite, "Main->mnuToolsQMTDir"); });
+              [&](const std::exception& error) { FileErrorBox(program_, kFileWrite, "Main->mnuToolsQMTDir", error); });
 }
 
 void frmMain::mnuToolsUpdateQMT_Click() { UpdateQMTFiles(program_); }

@@ -100,7 +100,7 @@ void frmMain::mnuToolsIL2Dir_Click() {
   const std::string folder = files::folderOf(dlgFile.FileName);
   // A folder that cannot be stored keeps the old one, and the program runs on.
   const bool written = TrappedWith([&] { OneLineFile(iniFile("dir_il2location.ini"), true, folder); },
-                                   [&](const std::exception&) { FileErrorBox(p, kFileWrite, "Main->mnuToolsIL2Dir"); });
+                                   [&](const std::exception& error) { FileErrorBox(p, kFileWrite, "Main->mnuToolsIL2Dir", error); });
   if (!written) return;
   ui::MsgBox(p, "IL2 FB Directory Configured.  You must re-start VXMG.  VXMG will now close.");
   mwExitProgram();

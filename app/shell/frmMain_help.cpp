@@ -67,7 +67,7 @@ void frmMain::cmdInstructions_Click() {
         const int topic = wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", cmbMissionType.ListIndex()));
         tips(p, topic, file);
       },
-      [&](const std::exception&) { FileErrorBox(p, kFileRead, "Main->cmdInstructions"); });
+      [&](const std::exception& error) { FileErrorBox(p, kFileRead, "Main->cmdInstructions", error); });
 }
 
 void frmMain::mnuHelpTutorial_Click() { cmdTutorial_Click(); }

@@ -2,6 +2,7 @@
 // ground enters the mission after its tug, written into the combination catalogue.
 #include "app/shell/frmMain.h"
 
+#include "app/common/boxes.h"
 #include "app/common/catalogues.h"
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
@@ -68,8 +69,9 @@ Range specialRange(const Program& program) {
 
 void frmMain::mnuAdvancedTugDelay_Click() {
   Program& p = program_;
-  // Any failure, a damaged catalogue too, gets the command's own box: nothing was changed.
-  auto failed = [&](const std::exception&) { ui::MsgBox(p, "Main->mnuAdvancedTugDelay_Click", ui::Buttons::OK); };
+  // Any failure, a damaged catalogue too, gets the command's own box, with the file and the
+  // system's reason: nothing was changed.
+  auto failed = [&](const std::exception& error) { FailureBox(p, "Main->mnuAdvancedTugDelay_Click", error); };
   TrappedWith(
       [&] {
         const std::string delayFile = dataFile("missionDefaults\\tugDelay.ini");

@@ -33,14 +33,12 @@ std::string describe(int number) {
   }
 }
 
-void fail(int number, const fs::path& host) {
-  throw RuntimeError(number, describe(number) + ": " + host.string());
-}
+void fail(int number, const fs::path& host) { throw platform::FileError(number, describe(number), host); }
 
 void fail(const std::error_code& ec, const fs::path& host, int missing) {
   const int number = numberFor(ec, missing);
   // The reason before the path, so that whoever shows the description alone shows it too.
-  throw RuntimeError(number, describe(number) + " (" + ec.message() + "): " + host.string());
+  throw platform::FileError(number, describe(number) + " (" + ec.message() + ")", host);
 }
 
 int numberFor(const std::error_code& ec, int missing) {

@@ -72,6 +72,14 @@ std::optional<std::string> findFolded(const fs::path& folder, const std::string&
 
 } // namespace
 
+std::string shownPath(std::string_view path) {
+  if (path.empty()) return {};
+  const fs::path host = hostPath(path);
+  // A drive that no folder stands for is shown as the program names it.
+  if (host.string().rfind("/dev/null/", 0) == 0) return std::string(path);
+  return fs::path(host).make_preferred().string();
+}
+
 fs::path hostPath(std::string_view winPath) {
   if (const FileContext* context = detail::contextInUse()) return context->paths().hostPath(winPath);
   static const PathMap none;

@@ -50,6 +50,10 @@ std::filesystem::path hostPath(std::string_view winPath);
 // no context in use the path stays as it is.
 std::string windowsPath(std::string_view path);
 
+// A path as a box shows it to the user: the way the platform writes it, whether the program
+// built it the Windows way or took it from the host (a file dialog, a failed file's error).
+std::string shownPath(std::string_view path);
+
 // The folder part of a path, with its final "\" ("C:\a\b.exe" gives "C:\a\"), and the name part.
 std::string folderOf(std::string_view winPath);
 std::string nameOf(std::string_view winPath);

@@ -378,10 +378,8 @@ void TextInput::close() {
 }
 
 std::string FailureReason(const std::exception& error) {
-  const std::string what = error.what();
-  if (dynamic_cast<const RuntimeError*>(&error) == nullptr) return what;
-  const std::size_t colon = what.find(": ");
-  return colon == std::string::npos ? what : what.substr(0, colon);
+  if (const auto* file = dynamic_cast<const platform::FileError*>(&error)) return file->Reason();
+  return error.what();
 }
 
 // ---- TextOutput: the text goes into a new file beside the file (detail::NewFile).

@@ -71,7 +71,7 @@ void spawn(const std::vector<std::string>& argv, const std::string& shownName) {
 } // namespace
 
 void CannotStart(const std::string& what) {
-  throw RuntimeError(errFileNotFound, "File not found: " + what);
+  throw platform::FileError(errFileNotFound, "File not found", what);
 }
 
 void SystemLauncher::start(const std::string& programPath, const std::vector<std::string>& args) {

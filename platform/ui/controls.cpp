@@ -10,6 +10,7 @@
 
 #include "platform/error.h"
 #include "platform/files/folders.h"
+#include "platform/files/paths.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
@@ -436,7 +437,7 @@ void Frame::setCaption(std::string caption) {
 void Image::setPicture(std::string path) {
   // The picture is loaded when it is set, so a missing file fails here as it does on Windows.
   if (!path.empty() && !files::exists(path))
-    throw RuntimeError(platform::errFileNotFound, "File not found: " + path);
+    throw platform::FileError(platform::errFileNotFound, "File not found", files::hostPath(path));
   if (path == picture_) return;
   picture_ = std::move(path);
   changed();

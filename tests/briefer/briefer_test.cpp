@@ -244,8 +244,8 @@ REFERENCE_TEST_F(BrieferTest, OpenAndSaveInThreeLanguages) {
 
 TEST_F(BrieferTest, OpenWithoutAMissionsFolder) {
   fs::remove_all(fx.gameDir / "Missions");
-  fx.dialogs.ok("You will not be able to perform this operation because the ''" + fx.gameFolder +
-                "Missions\\'' folder was not found.");
+  fx.dialogs.ok("You will not be able to perform this operation because the ''" + fx.shown(fx.gameFolder + "Missions\\") +
+                "'' folder was not found.");
   fx.click(vxmb->cmdOpen);
   EXPECT_EQ(fx.dialogs.last().title, "VXMB - Missions Folder Not Found");
   EXPECT_EQ(fx.dialogs.pending(), 0u);
@@ -501,7 +501,7 @@ TEST_F(BrieferTest, AFailedSaveAtExitKeepsTheWindowAndNamesTheFile) {
   // The mission's folder is gone meanwhile (a drive taken away, a folder renamed).
   const fs::path away = fx.gameDir / "Missions away";
   fs::rename(fx.gameDir / "Missions", away);
-  const std::string target = fx.gameFolder + "Missions\\kuban.properties";
+  const std::string target = fx.shown(fx.gameFolder + "Missions\\kuban.properties");
   fx.dialogs.answer(ui::Answer::Yes, "You are about to Exit VXMB.")
       .ok("Error: VXMB->cmdSave\r\n\r\nThe briefing was not saved to '" + target + "': Path not found.");
   fx.click(vxmb->cmdExit);

@@ -125,8 +125,8 @@ TEST_F(Lookups, Units) {
   dataFile("fd_Regiments.ini",
            "\"Red one\",\"AAA\",\"Blue one\",\"BBB\",\"ru\"\r\n"
            "\"Red two\",\"CCC\",\"Blue two\",\"DDD\",\"ru\",\"de\"\r\n");
-  fx.dialogs.ok("The data file '" + fx.dataFolder +
-                "fd_Regiments.ini' is damaged: record 1, field 'field 6': the record ends before its 6 fields.");
+  fx.dialogs.ok("The data file '" + fx.shown(fx.dataFolder + "fd_Regiments.ini") +
+                "' is damaged: record 1, field 'field 6': the record ends before its 6 fields.");
   EXPECT_EQ(app::GetReg(program, "CCC").name, "VXNOTHING");
   EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
 
@@ -148,8 +148,8 @@ TEST_F(Lookups, CataloguesReadOnceForManyLookUps) {
   };
   // Both ways meet the damaged record; its box is shown once for the one fault.
   const int failures = program.dataFailures;
-  fx.dialogs.ok("The data file '" + fx.dataFolder +
-                "fd_Regiments.ini' is damaged: record 2, field 'field 4': the record ends before its 6 fields.");
+  fx.dialogs.ok("The data file '" + fx.shown(fx.dataFolder + "fd_Regiments.ini") +
+                "' is damaged: record 2, field 'field 4': the record ends before its 6 fields.");
   const std::vector<std::string> afresh = lookUps();
   std::vector<std::string> once;
   {

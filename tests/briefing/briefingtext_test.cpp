@@ -79,7 +79,8 @@ TEST_F(BriefingText, WordsFromAList) {
   std::string text2 = "text";
   EXPECT_EQ(app::ReplaceFromList(program, text2, "", fx.dataFolder + "folder.ini"), "text");
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
-  EXPECT_EQ(fx.dialogs.last().text, "Error:  Module1->ReplaceFromList");
+  EXPECT_EQ(fx.dialogs.last().text, "Error:  Module1->ReplaceFromList\r\n\r\nError 75: Path/File access error: " +
+                                        fx.shown(fx.dataFolder + "folder.ini"));
   EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::None);
 }
 

@@ -77,8 +77,8 @@ TEST(CatalogueReader, PassingOverRecordsReadsAndChecksThemAsBuildingThemDoes) {
                 std::ios::binary | std::ios::trunc)
       << cases[3];
   EXPECT_EQ(readUnits(fx.program(), false).damage,
-            "The data file '" + fx.dataFolder +
-                "fd_Regiments.ini' is damaged: record 2, field 'field 3': it holds a control character or an "
+            "The data file '" + fx.shown(fx.dataFolder + "fd_Regiments.ini") +
+                "' is damaged: record 2, field 'field 3': it holds a control character or an "
                 "undefined byte.");
   std::ofstream(testing_support::ProgramFixture::hostOf(fx.dataFolder + app::RegimentRecord::kFile),
                 std::ios::binary | std::ios::trunc)

@@ -159,12 +159,13 @@ TEST_F(FlightTest, UnitListFailuresNameTheFileThatFailed) {
     ASSERT_EQ(other.dialogs.shown().size(), 1u);
     if (!c.content) {
       // Only a missing file takes the shutdown.
-      EXPECT_EQ(other.dialogs.last().text, "The File '" + other.dataFolder + c.named +
+      EXPECT_EQ(other.dialogs.last().text, "The File '" + other.shown(other.dataFolder + c.named) +
                                                "' was not found, or file data is corrupt.\r\n"
                                                "This application may terminate.");
       EXPECT_EQ(q.loaded<app::frmFlight>(), nullptr);
     } else {
-      EXPECT_EQ(other.dialogs.last().text, "The data file '" + other.dataFolder + c.named + "' is damaged" + c.damage);
+      EXPECT_EQ(other.dialogs.last().text,
+                "The data file '" + other.shown(other.dataFolder + c.named) + "' is damaged" + c.damage);
       EXPECT_EQ(other.dialogs.last().title, "Data File Error");
       EXPECT_NE(q.loaded<app::frmFlight>(), nullptr);
       EXPECT_TRUE(q.form<app::frmMain>().Visible());

@@ -327,7 +327,7 @@ TEST_F(FlightTest, MissingCatalogueShutsTheEditorsDownNamingTheFile) {
     // As at start-up, inside an event: the shutdown unloads the editor while it loads.
     ui::guardEvent(other.program(), [&] { other.program().form<app::frmFlight>(); });
     ASSERT_EQ(other.dialogs.shown().size(), 1u);
-    EXPECT_EQ(other.dialogs.last().text, "The File '" + other.dataFolder + name +
+    EXPECT_EQ(other.dialogs.last().text, "The File '" + other.shown(other.dataFolder + name) +
                                              "' was not found, or file data is corrupt.\r\n"
                                              "This application may terminate.");
     EXPECT_EQ(other.dialogs.last().title, "File Not Found Error");
@@ -343,7 +343,7 @@ TEST_F(FlightTest, ABrokenAircraftCatalogueKeepsTheAircraftReadBeforeIt) {
        "\"(F) P-40 E (1941)\",\"P_40E\",\"normal\",2,0,1,3\r\n"
        "\"(F) A6M2 (1940)\",\"A6M2\",\"normal\",0,3,4,2\r\n"
        "\"Broken\",\"B\",\"normal\"\r\n");
-  fx.dialogs.ok("The data file '" + fx.dataFolder + "fd_Aircraft.ini' is damaged: record 3, field 'field 4': the "
+  fx.dialogs.ok("The data file '" + fx.shown(fx.dataFolder + "fd_Aircraft.ini") + "' is damaged: record 3, field 'field 4': the "
                 "record ends before its 7 fields.");
   std::vector<std::string> items;
   ui::guardEvent(p, [&] { items = flight().cmbAircraft.Items(); });

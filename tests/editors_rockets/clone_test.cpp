@@ -151,7 +151,9 @@ TEST(CloneDiagram, CloneFileFailures) {
     fx.dialogs.ok("Error: frmClone->buildCloneFile");
     f.buildCloneFile();
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
-    EXPECT_EQ(fx.dialogs.last().text, "Error: frmClone->buildCloneFile");
+    // A missing folder is a failure of the file: the box names it and why.
+    EXPECT_EQ(fx.dialogs.last().text, "Error: frmClone->buildCloneFile" +
+                                          (c.folder ? "" : "\r\n\r\nError 76: Path not found: " + file.string()));
     EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
     if (c.folder) {
       EXPECT_EQ(TempDir::read(file), "kept\r\n");

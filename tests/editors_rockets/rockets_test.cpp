@@ -287,6 +287,7 @@ TEST(RocketsEditor, BrokenCatalogueShowsTheBoxAndTheRestStillWorks) {
     const char* what;
     std::function<void(Rockets&)> prepare;
     std::vector<std::string> types;
+    std::string cause;   // of a failure that names its file: the box's second paragraph
   };
   const std::vector<Case> cases = {
       {"the last record is short",
@@ -294,14 +295,16 @@ TEST(RocketsEditor, BrokenCatalogueShowsTheBoxAndTheRestStillWorks) {
          writeFile(r.fx.dataFolder + "fd_Rockets.ini",
                    std::string(kCatalogue) + "4,\"Red\",\"V2\",\"Broken\"\r\n");
        },
-       {"V-1 Flying Bomb", "V-1 Late", "Test Rocket"}},
-      {"no records", [](Rockets& r) { writeFile(r.fx.dataFolder + "fd_Rockets.ini", ""); }, {}},
+       {"V-1 Flying Bomb", "V-1 Late", "Test Rocket"},
+       ""},
+      {"no records", [](Rockets& r) { writeFile(r.fx.dataFolder + "fd_Rockets.ini", ""); }, {}, ""},
       {"a folder in its place",
        [](Rockets& r) {
          fs::remove(ProgramFixture::hostOf(r.fx.dataFolder + "fd_Rockets.ini"));
          fs::create_directories(ProgramFixture::hostOf(r.fx.dataFolder + "fd_Rockets.ini"));
        },
-       {}},
+       {},
+       "Error 75: Path/File access error: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -310,7 +313,9 @@ TEST(RocketsEditor, BrokenCatalogueShowsTheBoxAndTheRestStillWorks) {
     r.fx.dialogs.ok("Error->frmRockets.Load");
     frmRockets& f = r.form();
     ASSERT_EQ(r.fx.dialogs.shown().size(), 1u);
-    EXPECT_EQ(r.fx.dialogs.last().text, "Error->frmRockets.Load");
+    EXPECT_EQ(r.fx.dialogs.last().text,
+              "Error->frmRockets.Load" +
+                  (c.cause.empty() ? "" : "\r\n\r\n" + c.cause + ProgramFixture::shown(r.fx.dataFolder + "fd_Rockets.ini")));
     EXPECT_EQ(r.fx.dialogs.last().title, "AldevroneFB");
     EXPECT_EQ(r.fx.dialogs.last().buttons, ui::Buttons::OK);
 

@@ -90,7 +90,10 @@ TEST_F(WindowTest, AnUnreadableSkinLineKeepsThePreviousSkinLists) {
     data("fd_Skins.ini", c.skins);
     fx.dialogs.ok("Error: frmSkins->cmdSkins");
     s.cmdSkins.Press();
-    EXPECT_EQ(fx.dialogs.last().text, "Error: frmSkins->cmdSkins");
+    // A missing file is named with the system's reason; a short one has no file to blame.
+    EXPECT_EQ(fx.dialogs.last().text,
+              "Error: frmSkins->cmdSkins" +
+                  (c.skins ? "" : "\r\n\r\nError 53: File not found: " + fx.shown(fx.dataFolder + "fd_Skins.ini")));
     EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
     EXPECT_EQ(fx.dialogs.last().buttons, ui::Buttons::OK);
     EXPECT_EQ(s.cmbSkin(3).Items(), kP40Skins);

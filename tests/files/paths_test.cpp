@@ -35,6 +35,26 @@ TEST_F(Paths, SeparatorsAndFolders) {
   for (const auto& [win, host] : cases) EXPECT_EQ(files::hostPath(win), fs::path(host)) << win;
 }
 
+// A box shows a path the platform's way, however the program built it: a program folder taken
+// from the host with the program's own names after it, a game folder's name in other capitals
+// than the disk's, a drive that Wine maps, and one that nothing maps, shown as written.
+TEST_F(Paths, AShownPathIsWrittenThePlatformsWay) {
+  const std::string root = dir.path().string();
+  dir.write("Game/Missions/Net/Coop/X1.mis", "");
+  map.addCaseInsensitiveRoot(root + "/Game");
+  map.setDriveMapping('C', dir.path() / "Game");
+  const std::pair<std::string, std::string> cases[] = {
+      {root + "/prog\\ini\\FBdata532\\main\\staging\\0_VXMGSingleMission.mis",
+       root + "/prog/ini/FBdata532/main/staging/0_VXMGSingleMission.mis"},
+      {root + "\\game\\missions\\net\\coop\\x1.mis", root + "/Game/Missions/Net/Coop/X1.mis"},
+      {"C:\\Missions\\Net\\Coop\\", root + "/Game/Missions/Net/Coop/"},
+      {"D:\\Games\\IL2\\", "D:\\Games\\IL2\\"},
+      {root + "/plain/host/path.ini", root + "/plain/host/path.ini"},
+      {"", ""},
+  };
+  for (const auto& [path, shown] : cases) EXPECT_EQ(files::shownPath(path), shown) << path;
+}
+
 TEST_F(Paths, NamesBelowTheGameFolderAreFoundRegardlessOfCase) {
   const auto mis = dir.write("Game/Missions/Net/Coop/X1.mis", "");
   dir.write("Data/Map.ini", "");

@@ -326,13 +326,17 @@ TEST(FileSet, AFullDiskLeavesEveryFileAsItWasAndSaysSo) {
   disk.leave(16 * 1024);
 
   std::string text;
-  // One file.
-  EXPECT_EQ(errorOf([&] { files::rewriteWhole(folder + "b.ini", [&](TextOutput& out) { out.writeLine(big); }); }, &text),
-            platform::errDiskFull);
-  EXPECT_NE(text.find((host / "b.ini").string()), std::string::npos) << text;
-  // A box that shows the description alone shows the reason with it.
-  EXPECT_EQ(files::FailureReason(platform::RuntimeError(platform::errDiskFull, text)),
-            disk.mounted() ? "Disk full (No space left on device)" : "Disk full (File too large)");
+  // One file: the error names it, and the description with the system's reason apart from it.
+  try {
+    files::rewriteWhole(folder + "b.ini", [&](TextOutput& out) { out.writeLine(big); });
+    ADD_FAILURE() << "a full disk took the file";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.Number(), platform::errDiskFull);
+    EXPECT_EQ(error.File(), host / "b.ini");
+    EXPECT_EQ(files::FailureReason(error),
+              disk.mounted() ? "Disk full (No space left on device)" : "Disk full (File too large)");
+    EXPECT_EQ(std::string(error.what()), files::FailureReason(error) + ": " + (host / "b.ini").string());
+  }
   // Files that must agree: the first is whole, the second meets the full disk; work files alike.
   for (const files::Durability durability : {files::Durability::Kept, files::Durability::Work})
     EXPECT_EQ(errorOf([&] {

@@ -644,7 +644,7 @@ TEST_F(Manager, ACountryEntryWithoutItsFolderCodeIsNamedAndLeftOut) {
   const fs::path countries = ProgramFixture::hostOf(fx.dataFolder + "mm_country.ini");
   writeFile(countries, "[RU] USSR\r\nFinland\r\n[DE] Germany\r\n\r\n");
   p.Unload(*m);
-  fx.dialogs.ok("The data file '" + fx.dataFolder + "mm_country.ini' is damaged: record 2, field 'country'");
+  fx.dialogs.ok("The data file '" + fx.shown(fx.dataFolder + "mm_country.ini") + "' is damaged: record 2, field 'country'");
   m = &p.form<app::frmVXMM>();
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
@@ -890,8 +890,8 @@ REFERENCE_TEST_F(Manager, AMissionTheGameWouldNotLoadIsRefusedNamingTheLine) {
     SCOPED_TRACE(c.fault);
     const std::string mission = gameMission("Campaign\\RU", "cut" + std::to_string(n++) + ".mis", c.bytes);
     fx.dialogs.clear();
-    fx.dialogs.chooseFile(mission).ok("You cannot play this mission: the game would not load '" + mission + "' (" +
-                                      c.fault + ").");
+    fx.dialogs.chooseFile(mission).ok("You cannot play this mission: the game would not load '" + fx.shown(mission) +
+                                      "' (" + c.fault + ").");
     m->cmdC2S.Press();
     EXPECT_EQ(fx.dialogs.pending(), 0u);
     ASSERT_EQ(fx.dialogs.shown().size(), 2u);

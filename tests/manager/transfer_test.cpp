@@ -245,8 +245,8 @@ TEST_F(Transfer, AMissingScriptIsReported) {
   fx.dialogs.ok();
   EXPECT_FALSE(run());
   const auto& box = fx.dialogs.last();
-  EXPECT_EQ(box.text, "Module1->massCopy:  Mission Transfer Failed.  Mission Transfer Script file ''" + script +
-                          "'' is missing.");
+  EXPECT_EQ(box.text, "Module1->massCopy:  Mission Transfer Failed.  Mission Transfer Script file ''" +
+                          fx.shown(script) + "'' is missing.");
   EXPECT_EQ(box.title, "Mission Transfer Failed");
   EXPECT_EQ(box.icon, ui::Icon::Critical);
   EXPECT_TRUE(manager.Visible());
@@ -269,7 +269,7 @@ TEST_F(Transfer, ADamagedScriptCopiesNothing) {
     EXPECT_FALSE(run()) << c.bad;
     const auto& box = fx.dialogs.last();
     EXPECT_EQ(box.title, "Data File Error");
-    EXPECT_NE(box.text.find("'" + script + "'"), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("'" + fx.shown(script) + "'"), std::string::npos) << box.text;
     EXPECT_NE(box.text.find("record 2, field '" + c.field + "'"), std::string::npos) << box.text;
     EXPECT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_FALSE(inGame("Missions")) << c.bad;

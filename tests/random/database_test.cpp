@@ -237,8 +237,8 @@ TEST_F(Database, MissingFiles) {
   std::filesystem::remove(ProgramFixture::hostOf(fx.dataFolder + "database\\airDB.ini"));
   fx.dialogs.ok("airDB.ini");
   search();
-  EXPECT_EQ(fx.dialogs.last().text, "The File '" + fx.dataFolder + "database\\airDB.ini' was not found, or file "
-                                    "data is corrupt.");
+  EXPECT_EQ(fx.dialogs.last().text, "The File '" + ProgramFixture::shown(fx.dataFolder + "database\\airDB.ini") +
+                                        "' was not found, or file data is corrupt.");
   EXPECT_EQ(db().cmbResults.Items(), std::vector<std::string>{"No Object Available"});
   EXPECT_EQ(db().lblResults.Caption(), "0");
 
@@ -249,9 +249,8 @@ TEST_F(Database, MissingFiles) {
   again.dialogs.ok("cmbAir(7).ini");
   ui::guardEvent(again.program(), [&] { again.program().form<app::frmDB1>(); });
   ASSERT_EQ(again.dialogs.shown().size(), 1u);
-  EXPECT_EQ(again.dialogs.last().text, "The File '" + again.dataFolder +
-                                           "database\\cmbAir(7).ini' was not found, or file data is corrupt.\r\n"
-                                           "This application may terminate.");
+  EXPECT_EQ(again.dialogs.last().text, "The File '" + ProgramFixture::shown(again.dataFolder + "database\\cmbAir(7).ini") +
+                                           "' was not found, or file data is corrupt.\r\nThis application may terminate.");
   EXPECT_EQ(again.program().loaded<app::frmDB1>(), nullptr);
 }
 

@@ -212,7 +212,8 @@ TEST_F(RuleSetWindow, ChoosingASetWhoseFileIsMissingSaysSoAndKeepsTheWindow) {
   pick(2);
   fx.dialogs.ok();
   pick(3);
-  EXPECT_EQ(fx.dialogs.last().text, "The File '" + sets("rnd_set3.ini") + "' was not found, or file data is corrupt.");
+  EXPECT_EQ(fx.dialogs.last().text,
+            "The File '" + ProgramFixture::shown(sets("rnd_set3.ini")) + "' was not found, or file data is corrupt.");
   EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
   EXPECT_TRUE(w.Visible());
   EXPECT_TRUE(main->Visible());

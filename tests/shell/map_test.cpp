@@ -224,7 +224,7 @@ TEST_F(MapRules, AMapWithoutANumberKeepsTheMapNumber) {
 
 TEST_F(MapRules, AMapWithoutMissionTypesIsAMissingDataFile) {
   fs::remove(fx.programDir / "ini" / ALDEV_DATA_VERSION / "main" / "map7" / "MissionType.ini");
-  fx.dialogs.ok("map7\\MissionType.ini' was not found");
+  fx.dialogs.ok("map7/MissionType.ini' was not found");
   shell_test::userEvent(p, [&] {
     f->cmbMap.userSelect(1);
     EXPECT_EQ(f->cmbMissionType.ListCount(), 0);

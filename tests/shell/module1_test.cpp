@@ -51,6 +51,24 @@ protected:
   }
 };
 
+// A value a box quotes: as the file holds it, its control characters and the bytes Windows-1252
+// leaves undefined by their codes, a long one cut.
+TEST(QuotedValue, ShowsTheValueSafely) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"500.0", "\"500.0\""},
+      {"", "\"\""},
+      {std::string("a\0b", 3), "\"a\\x00b\""},
+      {"tab\there\r\n", "\"tab\\x09here\\x0D\\x0A\""},
+      {"\xC2\x81\xC2\x9D\x7F", "\"\\x81\\x9D\\x7F\""},        // the codes 0x81, 0x9D and DEL
+      {"\xC3\xBF\xE2\x82\xAC", "\"\xC3\xBF\xE2\x82\xAC\""},   // letters and signs stay
+      {"0\\Default", "\"0\\Default\""},
+      {std::string(60, 'x'), "\"" + std::string(60, 'x') + "\""},
+      {std::string(61, 'x'), "\"" + std::string(60, 'x') + "...\""},
+      {std::string(59, 'x') + "\xC3\xA9\xC3\xA9", "\"" + std::string(59, 'x') + "\xC3\xA9...\""},
+  };
+  for (const auto& [value, shown] : cases) EXPECT_EQ(app::QuotedValue(value), shown) << value;
+}
+
 TEST_F(Module1Test, IsInString) {
   EXPECT_FALSE(app::IsInString("", "xaby"));
   EXPECT_TRUE(app::IsInString("ab", "xaby"));
@@ -152,15 +170,23 @@ TEST_F(Module1Test, MakeEmptyFile) {
   EXPECT_EQ(fx.dialogs.last().title, "File Write Error");
 }
 
+// Each kind keeps its words and title; the failure of a file adds, once, the file as the
+// platform writes it and the system's reason.
 TEST_F(Module1Test, FileErrorBoxKinds) {
   const char* titles[] = {"File Write Error", "File Read Error", "File Handling Error"};
   const char* words[] = {"writing", "reading", "Handling"};
+  const std::filesystem::path file = fx.root.path() / "staging" / "0_VXMGSingleMission.mis";
+  const platform::FileError full(platform::errDiskFull, "Disk full (No space left on device)", file);
+  const platform::RuntimeError noFile(platform::errTypeMismatch, "Type mismatch");
   for (int kind = 0; kind < 3; ++kind) {
-    fx.dialogs.ok();
-    app::FileErrorBox(p, kind, "Main->WriteHeader");
-    EXPECT_EQ(fx.dialogs.last().text,
-              std::string("There was an error during File ") + words[kind] + ". Error Code: Main->WriteHeader");
+    const std::string text = std::string("There was an error during File ") + words[kind] + ". Error Code: Main->WriteHeader";
+    fx.dialogs.ok().ok();
+    app::FileErrorBox(p, kind, "Main->WriteHeader", full);
+    EXPECT_EQ(fx.dialogs.last().text, text + "\r\n\r\nError 61: Disk full (No space left on device): " + file.string());
     EXPECT_EQ(fx.dialogs.last().title, titles[kind]);
+    EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
+    app::FileErrorBox(p, kind, "Main->WriteHeader", noFile);
+    EXPECT_EQ(fx.dialogs.last().text, text);
   }
 }
 
@@ -179,8 +205,8 @@ TEST_F(Module1Test, LoadListFromFileAppendsLinesAndShutsDownOnAMissingFile) {
   p.form<FakeTips>();
   fx.dialogs.ok();
   app::LoadListFromFile(p, f.cmbList, "none.ini");
-  EXPECT_EQ(fx.dialogs.last().text, "The File '" + fx.dataFolder +
-                                        "none.ini' was not found, or file data is corrupt.\r\n"
+  EXPECT_EQ(fx.dialogs.last().text, "The File '" + fx.shown(fx.dataFolder + "none.ini") +
+                                        "' was not found, or file data is corrupt.\r\n"
                                         "This application may terminate.");
   EXPECT_EQ(fx.dialogs.last().title, "File Not Found Error");
   EXPECT_FALSE(main.Visible());

@@ -185,8 +185,8 @@ TEST_F(StartUp, AMissingVersionFileGivesTheMissingFileBoxAndEnds) {
   EXPECT_EQ(start(fx), nullptr);
   EXPECT_TRUE(p.Ended());
   EXPECT_EQ(fx.dialogs.last().title, "File Not Found Error");
-  EXPECT_EQ(fx.dialogs.last().text, "The File '" + fx.iniFolder +
-                                        "currentversion.ini' was not found, or file data is corrupt.\r\nThis "
+  EXPECT_EQ(fx.dialogs.last().text, "The File '" + fx.shown(fx.iniFolder + "currentversion.ini") +
+                                        "' was not found, or file data is corrupt.\r\nThis "
                                         "application may terminate.");
 }
 
@@ -210,7 +210,7 @@ TEST_F(StartUp, ADamagedDataFileIsNamedOnceAndTheProgramStaysUsable) {
   {
     std::ofstream(data / "Map.ini", std::ios::binary | std::ios::trunc);
   }
-  fx.dialogs.ok("The data file '" + fx.dataFolder + "Map.ini' is damaged: it names no map.");
+  fx.dialogs.ok("The data file '" + fx.shown(fx.dataFolder + "Map.ini") + "' is damaged: it names no map.");
   app::frmMain* f = start(fx);
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(p.Ended());
@@ -234,7 +234,8 @@ TEST_F(StartUp, AUnitListWithoutItsEndRecordIsDamageNotAMissingFile) {
   app::frmMain* f = start(fx);
   ASSERT_NE(f, nullptr);
   fx.dialogs.clear();
-  fx.dialogs.ok("The data file '" + fx.dataFolder + "fd_Regiments.ini' is damaged: the unit list has no end record \"0\".");
+  fx.dialogs.ok("The data file '" + fx.shown(fx.dataFolder + "fd_Regiments.ini") +
+                "' is damaged: the unit list has no end record \"0\".");
   // The flight editor opens with its lists as far as they could be read.
   bool opened = false;
   fx.host.whenModal("frmFlight", [&](ui::Form& form) {

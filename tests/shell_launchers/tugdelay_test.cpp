@@ -168,7 +168,8 @@ TEST_F(TugDelay, AFileThatCannotBeReplacedLeavesBothAsTheyWere) {
     fx.dialogs.typed("9").ok();
     click("mnuAdvancedTugDelay");
     fs::permissions(host, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(fx.dialogs.last().text, "Main->mnuAdvancedTugDelay_Click");
+    EXPECT_EQ(fx.dialogs.last().text,
+              "Main->mnuAdvancedTugDelay_Click\r\n\r\nError 70: Permission denied: " + host.string());
     EXPECT_EQ(delayFile(), "5\r\n");
     EXPECT_EQ(combo(), shippedCombo);
     EXPECT_FALSE(copyLeft());
@@ -183,17 +184,23 @@ TEST_F(TugDelay, AFailureLeavesBothFilesAsTheyWere) {
     const char* name;
     std::string aircraft;
     std::string combo;   // empty: the catalogue is missing
+    std::string cause;   // where a file is to blame: the box's second paragraph
   };
+  const std::string aircraftFile = fx.shown(data("fd_Aircraft.ini"));
+  const std::string comboFile = fx.shown(data("fd_ComboAircraft.ini"));
   const std::string oneSpecial = "\"A\",A,normal,1,1,1,1\r\n\"S\",2,special,4,111,1,2\r\n";
   const Case cases[] = {
-      {"no special record", "\"A\",A,normal,1,1,1,1\r\n\"B\",B,normal,1,1,1,1\r\n", shippedCombo},
-      {"a record number that is no number", "\"S\",abc,special,4,111,1,2\r\n", shippedCombo},
-      {"a record number of 0", "\"S\",0,special,4,111,1,2\r\n", shippedCombo},
-      {"a range past the end of the catalogue", "\"S\",12,special,4,111,1,2\r\n", shippedCombo},
+      {"no special record", "\"A\",A,normal,1,1,1,1\r\n\"B\",B,normal,1,1,1,1\r\n", shippedCombo, ""},
+      {"a record number that is no number", "\"S\",abc,special,4,111,1,2\r\n", shippedCombo,
+       "The data file '" + aircraftFile + "' is damaged: record 1, field 'combination record': 'abc' is not a whole number."},
+      {"a record number of 0", "\"S\",0,special,4,111,1,2\r\n", shippedCombo, ""},
+      {"a range past the end of the catalogue", "\"S\",12,special,4,111,1,2\r\n", shippedCombo, ""},
       {"a range field that is no whole number", oneSpecial,
-       "\"a\",\"b\",1,0,\"c\",\"d\",1,0\r\n\"T\",\"Tug\",x,0,\"G\",\"Glider\",1,5\r\n"},
-      {"a range record cut short at the end", oneSpecial, "\"a\",\"b\",1,0,\"c\",\"d\",1,0\r\n\"T\",\"Tug\",1,0\r\n"},
-      {"no catalogue", shippedAircraft, ""},
+       "\"a\",\"b\",1,0,\"c\",\"d\",1,0\r\n\"T\",\"Tug\",x,0,\"G\",\"Glider\",1,5\r\n",
+       "The data file '" + comboFile + "' is damaged: record 2, field 'planes of the first part': 'x' is not a whole number."},
+      {"a range record cut short at the end", oneSpecial, "\"a\",\"b\",1,0,\"c\",\"d\",1,0\r\n\"T\",\"Tug\",1,0\r\n",
+       "The data file '" + comboFile + "' is damaged: record 2, field 'field 5': the record ends before its 8 fields."},
+      {"no catalogue", shippedAircraft, "", "Error 53: File not found: " + comboFile},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,7 +215,8 @@ TEST_F(TugDelay, AFailureLeavesBothFilesAsTheyWere) {
     fx.dialogs.typed("9").ok();
     click("mnuAdvancedTugDelay");
     ASSERT_EQ(fx.dialogs.shown().size(), 2u);
-    EXPECT_EQ(fx.dialogs.last().text, "Main->mnuAdvancedTugDelay_Click");
+    EXPECT_EQ(fx.dialogs.last().text,
+              "Main->mnuAdvancedTugDelay_Click" + (c.cause.empty() ? "" : "\r\n\r\n" + c.cause));
     EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
     EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::None);
     EXPECT_EQ(delayFile(), "5\r\n");

@@ -59,6 +59,8 @@ public:
   void setFolders();
   // Host path of a Windows-style path of the program.
   static std::filesystem::path hostOf(const std::string& winPath);
+  // A Windows-style path of the program as its boxes show it: the platform's way.
+  static std::string shown(const std::string& winPath) { return hostOf(winPath).string(); }
 
   // A user's action, run as the host runs every event: a window unloaded meanwhile lives until
   // the event is over, an error that no procedure trapped shows its box, and a program left

@@ -206,7 +206,7 @@ TEST_F(Qmt, TheUpdateReportsAMissingOrBadList) {
   EXPECT_FALSE(fs::exists(qmtDir() / "currentversion.ini"));
 
   fs::remove(list);
-  fx.dialogs.answer(Answer::Yes, question).ok("Could not find '" + fx.dataFolder + "QMT_ini_files.ini'.  Updates will not be made.");
+  fx.dialogs.answer(Answer::Yes, question).ok("Could not find '" + fx.shown(fx.dataFolder + "QMT_ini_files.ini") + "'.  Updates will not be made.");
   main->mnuToolsUpdateQMT.userClick();
   EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
   EXPECT_EQ(fx.dialogs.pending(), 0u);

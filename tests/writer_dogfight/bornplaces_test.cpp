@@ -216,7 +216,7 @@ TEST_F(BornPlaces, ADamagedDogfightNameStopsTheCreationWithOneBox) {
   // Line 3, the Yak-1, with a byte the game cannot read.
   writeData("fd_DogfightNames.ini", "I-16type24\r\nLaGG-3series66\r\nYak\x81-1\r\n");
   main->chkNoAi.setValue(0);
-  const std::string file = data("fd_DogfightNames.ini");
+  const std::string file = fx.shown(data("fd_DogfightNames.ini"));
   fx.dialogs.ok("The data file '" + file + "' is damaged: record 3: it holds a control character or an undefined byte.");
   EXPECT_FALSE(create());
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);

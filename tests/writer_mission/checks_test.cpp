@@ -309,7 +309,7 @@ TEST_F(Checks, AGroundObjectThatFailedTakesTheSuccessAway) {
 struct Failure {
   const char* name;
   std::function<void(Checks&)> damage;
-  std::vector<std::string> boxes;   // texts, in order
+  std::vector<std::string> boxes;   // texts, in order; "<data>" stands for the data folder as boxes show it
   bool filesKept;                   // the staged files of the earlier creation stay
   const char* singleEnd;            // else the single file ends with this line
   const char* lastBoxEnds = "";     // the end of the last box's text, where it names a file
@@ -325,20 +325,25 @@ TEST_P(FailedStep, ShowsNoSuccess) {
   for (const char* name : {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile})
     std::ofstream(stagedPath(name), std::ios::binary) << before;
   c.damage(*this);
-  for (const std::string& text : c.boxes) fx.dialogs.ok(text);
+  std::vector<std::string> boxes;
+  for (std::string text : c.boxes) {
+    if (const auto at = text.find("<data>"); at != std::string::npos) text.replace(at, 6, fx.shown(fx.dataFolder));
+    boxes.push_back(text);
+  }
+  for (const std::string& text : boxes) fx.dialogs.ok(text.substr(0, text.find("\r\n")));
   try {
     main->cmdMakeMission.Press();
   } catch (const ui::ScriptError& error) {
     FAIL() << error.what;
   }
-  ASSERT_EQ(fx.dialogs.shown().size(), c.boxes.size());
-  for (std::size_t i = 0; i + 1 < c.boxes.size(); ++i) EXPECT_EQ(fx.dialogs.shown()[i].text, c.boxes[i]);
+  ASSERT_EQ(fx.dialogs.shown().size(), boxes.size());
+  for (std::size_t i = 0; i + 1 < boxes.size(); ++i) EXPECT_EQ(fx.dialogs.shown()[i].text, boxes[i]);
   const std::string last = fx.dialogs.shown().back().text;
   const std::string ends = c.lastBoxEnds;
   if (ends.empty()) {
-    EXPECT_EQ(last, c.boxes.back());
+    EXPECT_EQ(last, boxes.back());
   } else {
-    EXPECT_EQ(last.substr(0, c.boxes.back().size()), c.boxes.back());
+    EXPECT_EQ(last.substr(0, boxes.back().size()), boxes.back());
     EXPECT_TRUE(last.size() >= ends.size() && last.compare(last.size() - ends.size(), std::string::npos, ends) == 0)
         << last;
   }
@@ -367,8 +372,10 @@ INSTANTIATE_TEST_SUITE_P(
     Creation, FailedStep,
     ::testing::Values(
         Failure{"MapTableMissing", [](Checks& t) { removeData(t, "trans_Map.ini"); },
-                {"There was an error during File reading. Error Code: Module1->LoadTranslation", kWriteBox}, true,
-                nullptr},
+                {"There was an error during File reading. Error Code: Module1->LoadTranslation\r\n\r\n"
+                 "Error 53: File not found: <data>trans_Map.ini",
+                 kWriteBox},
+                true, nullptr},
         Failure{"MinuteTableTooShort",
                 [](Checks& t) {
                   std::ofstream(testing_support::ProgramFixture::hostOf(t.fx.dataFolder + "trans_Minute.ini"),
@@ -377,11 +384,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"There was an error during File reading. Error Code: Module1->LoadTranslation", kWriteBox}, true,
                 nullptr},
         Failure{"StagingFolderMissing",
-                [](Checks& t) { std::filesystem::remove_all(t.stagedPath("")); }, {kWriteBox}, false, nullptr},
+                [](Checks& t) { std::filesystem::remove_all(t.stagedPath("")); },
+                {std::string(kWriteBox) + "\r\n\r\nError 76: Path not found: <data>staging/0_VXMGSingleMission.mis.new"},
+                false, nullptr},
         // The staged files are written whole or not at all: the earlier ones stay.
         Failure{"WaypointTemplateMissing", [](Checks& t) { removeData(t, "map1\\way1.ini"); },
-                {"There was an error during File reading. Error Code: Main->WriteHeader (File not found: "}, true,
-                nullptr, "way1.ini)"},
+                {"There was an error during File reading. Error Code: Main->WriteHeader\r\n\r\n"
+                 "Error 53: File not found: <data>map1/way1.ini"},
+                true, nullptr},
         // A template name from the flight-assign file that leads out of the map folder.
         Failure{"TemplateNameLeavesTheMapFolder",
                 [](Checks& t) {

@@ -50,7 +50,7 @@ TEST_F(DamagedData, ACreationThatMeetsItWritesNothingAndShowsOneBox) {
     writeData(c.file, c.content);
     helpTexts.clear();
     fx.dialogs.clear();
-    fx.dialogs.ok("The data file '" + data(c.file) + c.text);
+    fx.dialogs.ok("The data file '" + fx.shown(data(c.file)) + c.text);
     main->cmdMakeMission.userClick();
     EXPECT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_EQ(fx.dialogs.pending(), 0u);
@@ -93,7 +93,7 @@ TEST_F(DamagedData, ACreationReadsACatalogueAsFarAsItsLookupsGo) {
     writeData(file, sound.substr(0, sound.find(',')) + "\r\n" + sound);
     helpTexts.clear();
     fx.dialogs.clear();
-    fx.dialogs.ok("The data file '" + data(file) + "' is damaged: record 1");
+    fx.dialogs.ok("The data file '" + fx.shown(data(file)) + "' is damaged: record 1");
     main->cmdMakeMission.userClick();
     EXPECT_TRUE(helpTexts.empty());
     EXPECT_EQ(fx.dialogs.shown().size(), 1u);

@@ -129,7 +129,7 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
     writeData(d.file, d.content);
     if (std::string(d.file) == "fd_Weapons.ini")
       writeData("fd_Aircraft.ini", "\"(F) Yak-1 (1941)\",YAK_1,normal,6,111,1,2\r\n");
-    fx.dialogs.ok(std::string("The data file '") + fx.dataFolder + d.file + d.text);
+    fx.dialogs.ok(std::string("The data file '") + fx.shown(fx.dataFolder + d.file) + d.text);
     rec = mwGetAirAndLoad(program, r);
     EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
     writeData("fd_Aircraft.ini", aircraft);
@@ -145,7 +145,8 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
   removeData("fd_Regiments.ini");
   fx.dialogs.ok("Error:  Main->mwGetRegiment");
   EXPECT_EQ(mwGetRegiment(program, r), "");
-  EXPECT_EQ(fx.dialogs.last().text, "Error:  Main->mwGetRegiment");
+  EXPECT_EQ(fx.dialogs.last().text, "Error:  Main->mwGetRegiment\r\n\r\nError 53: File not found: " +
+                                        fx.shown(fx.dataFolder + "fd_Regiments.ini"));
   EXPECT_EQ(fx.dialogs.shown().size(), 2u);
 }
 

@@ -185,7 +185,7 @@ bool MakeCloneWingFiles(Program& program) {
         }
         place();
       },
-      [&](const std::exception&) { FileErrorBox(program, kFileHandling, "Main->MakeCloneWingFiles"); });
+      [&](const std::exception& error) { FileErrorBox(program, kFileHandling, "Main->MakeCloneWingFiles", error); });
 }
 
 bool WriteCloneWing(Program& program, files::TextOutput& file) {
@@ -194,7 +194,7 @@ bool WriteCloneWing(Program& program, files::TextOutput& file) {
         files::TextInput in(StagingFolder(program) + kCloneUsedFile);
         while (!in.atEnd()) WriteLine(file, "  " + ReadLine(in));
       },
-      [&](const std::exception&) { FileErrorBox(program, kFileRead, "Main->WriteCloneWing"); });
+      [&](const std::exception& error) { FileErrorBox(program, kFileRead, "Main->WriteCloneWing", error); });
 }
 
 std::string MistelTarget(Program& program, int planRow, long n) {

@@ -320,7 +320,7 @@ bool mwWriteCloneFlights(Program& program, files::TextOutput& file) {
           SeedRow(program, file, route, row).write();
         }
       },
-      [&](const std::exception&) { FileErrorBox(program, kFileRead, "Main->mwWriteCloneFlights"); });
+      [&](const std::exception& error) { FileErrorBox(program, kFileRead, "Main->mwWriteCloneFlights", error); });
 }
 
 } // namespace app

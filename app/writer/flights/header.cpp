@@ -193,12 +193,10 @@ void writingFailedBox(Program& program, const std::exception& error) {
     DamagedDataBox(program, *damage);
     return;
   }
-  // A missing input (a waypoint template, a catalogue) is named in the box.
+  // A missing input (a waypoint template, a catalogue) is a failure of reading.
   const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error);
-  if (runtime && runtime->Number() == platform::errFileNotFound)
-    FileErrorBox(program, kFileRead, std::string("Main->WriteHeader (") + error.what() + ")");
-  else
-    FileErrorBox(program, kFileWrite, "Main->WriteHeader");
+  const bool missing = runtime && runtime->Number() == platform::errFileNotFound;
+  FileErrorBox(program, missing ? kFileRead : kFileWrite, "Main->WriteHeader", error);
 }
 
 // The staged missions with their briefing files, in place of the staged ones together, and
@@ -210,12 +208,12 @@ bool replaceAndDeliver(Program& program, NewStagedFiles& staged, bool clonesWrit
   // they are given to neither side. A failure there keeps the mission from the game's menus.
   if (Main(program).chkNoRule.Value() == 1) {
     const bool cleaned = TrappedWith([&] { CleanDF(staged.pathOf(kDogfightMissionFile), files::Durability::Work); },
-                                     [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); });
+                                     [&](const std::exception& error) { FileErrorBox(program, kFileWrite, "Main->WriteHeader", error); });
     if (!cleaned) return false;
   }
   if (!clonesWritten || !briefed) return false;
   if (!TrappedWith([&] { staged.replaceStaged(stagedSet); },
-                   [&](const std::exception&) { FileErrorBox(program, kFileWrite, "Main->WriteHeader"); }))
+                   [&](const std::exception& error) { FileErrorBox(program, kFileWrite, "Main->WriteHeader", error); }))
     return false;
   // Only a creation whose every step succeeded is delivered into the game's menus.
   return mwCopyMissionFiles(program);

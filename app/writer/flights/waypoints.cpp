@@ -352,7 +352,7 @@ std::string CheckAirTarget(Program& program, const std::string& line, bool keepI
           }
         }
       },
-      [&](const std::exception&) { FileErrorBox(program, kFileRead, "Main->CheckAirTarget"); });
+      [&](const std::exception& error) { FileErrorBox(program, kFileRead, "Main->CheckAirTarget", error); });
   return base;
 }
 

@@ -138,7 +138,7 @@ bool CreateBriefing(Program& p, files::FileSet* with) {
         }
         if (!with) own.commit();
       },
-      [&](const std::exception&) { FileErrorBox(p, kFileRead, "Main->CreateBriefing"); });
+      [&](const std::exception& error) { FileErrorBox(p, kFileRead, "Main->CreateBriefing", error); });
 }
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include "app/writer/ground/delivery.h"
 #include "app/writer/ground/deliverysteps.h"
 #include "platform/files/folders.h"
+#include "platform/files/paths.h"
 
 namespace app {
 
@@ -69,7 +70,7 @@ void ToggleMessages(Program& program) {
       try {
         files::deleteFile(marker);
       } catch (const std::exception& error) {
-        failure = "deleting \"" + marker + "\": " + delivery::Steps::causeOf(error);
+        failure = "deleting \"" + files::shownPath(marker) + "\": " + delivery::Steps::causeOf(error);
       }
     }
     if (!failure.empty()) {

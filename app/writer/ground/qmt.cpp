@@ -130,7 +130,7 @@ void UpdateQMTFiles(Program& program) {
       return;
     const std::string list = program.gDataFolder + "QMT_ini_files.ini";
     if (!FileExists(list)) {
-      ui::MsgBox(program, "Could not find '" + list + "'.  Updates will not be made.", ui::Buttons::OK,
+      ui::MsgBox(program, "Could not find '" + files::shownPath(list) + "'.  Updates will not be made.", ui::Buttons::OK,
                  ui::Icon::Critical, "Update QMT");
       return;
     }

@@ -71,7 +71,7 @@ std::vector<Slot> slotTable(const std::string& folder, const std::string& type) 
         }
       }
     } catch (const platform::RuntimeError& error) {
-      fail("record " + std::to_string(record) + " of '" + file + "': " + error.what());
+      fail("record " + std::to_string(record) + " of '" + files::shownPath(file) + "': " + error.what());
     }
   }
   return slots;
