@@ -10,7 +10,7 @@ namespace {
 
 [[noreturn]] void mismatch() { throw platform::RuntimeError(platform::errTypeMismatch, "Type mismatch"); }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // Why the value can't stand in its line, or "" when it can.
 std::string refusal(const std::string& value, std::string_view separators) {
@@ -19,11 +19,26 @@ std::string refusal(const std::string& value, std::string_view separators) {
     const std::size_t length = files::nextChar(value, i, c);
     if (c == U'\r' || c == U'\n') return "holds a line break";
     if (c < 0x80 && separators.find(static_cast<char>(c)) != std::string_view::npos)
-      return "holds " + quoted(std::string(1, static_cast<char>(c)));
-    if (!files::holdsInAnsi(c)) return "holds " + quoted(value.substr(i, length)) + ", a character that the file cannot hold";
+      return "holds " + inQuotes(std::string(1, static_cast<char>(c)));
+    if (!files::holdsInAnsi(c)) return "holds " + inQuotes(value.substr(i, length)) + ", a character that the file cannot hold";
     i += length;
   }
   return "";
+}
+
+// Where the first `count` characters of the text end, and how many it has up to there: a value
+// is counted in characters, whatever bytes they take in memory.
+std::size_t charactersEnd(const std::string& text, std::size_t count, std::size_t* counted = nullptr) {
+  std::size_t i = 0, n = 0;
+  for (char32_t c = 0; n < count && i < text.size(); ++n) i += files::nextChar(text, i, c);
+  if (counted) *counted = n;
+  return i;
+}
+
+std::size_t characters(const std::string& text) {
+  std::size_t n = 0;
+  charactersEnd(text, text.size(), &n);
+  return n;
 }
 
 std::string joined(const std::vector<std::string>& values, char separator) {
@@ -38,7 +53,7 @@ std::string joined(const std::vector<std::string>& values, char separator) {
 } // namespace
 
 UnwritableValue::UnwritableValue(std::string value, std::string reason)
-    : platform::RuntimeError(platform::errInvalidProperty, quoted(value) + " " + reason),
+    : platform::RuntimeError(platform::errInvalidProperty, inQuotes(value) + " " + reason),
       value_(std::move(value)), reason_(std::move(reason)) {}
 
 std::string PlainValue(const std::string& value, std::string_view separators) {
@@ -62,16 +77,21 @@ int ReadBoxState(const std::string& line) { return wholeNumber(line); }
 std::string NumberEntry(const std::string& entry) { return PlainValue(entry) + ".0"; }
 
 std::string ReadNumberEntry(const std::string& line) {
-  if (line.size() < 2) mismatch();
-  return line.substr(0, line.size() - 2);
+  const std::size_t count = characters(line);
+  if (count < 2) mismatch();
+  return line.substr(0, charactersEnd(line, count - 2));
 }
 
 std::string PackedLine(const std::string& first, bool second) { return PlainValue(first) + (second ? "*" : ""); }
 
 PackedValue ReadPackedLine(const std::string& line, std::size_t width) {
-  if (line.size() < width) mismatch();
-  return {line.substr(0, width), line.size() > width};
+  std::size_t counted = 0;
+  const std::size_t end = charactersEnd(line, width, &counted);
+  if (counted < width) mismatch();
+  return {line.substr(0, end), end < line.size()};
 }
+
+bool IsPlaceholder(const std::string& line) { return !line.empty() && characters(line) == 1; }
 
 std::string GridLine(const GridCells& rows) {
   std::vector<std::string> rowTexts;

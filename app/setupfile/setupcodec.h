@@ -43,7 +43,7 @@ std::string BoxState(int value);
 int ReadBoxState(const std::string& line);
 
 // Number with ".0": "500" is stored "500.0". Reading drops the last two characters, whatever
-// they are (a line shorter than two characters is error 13).
+// they are (a line shorter than two characters is error 13). Values are counted in characters.
 std::string NumberEntry(const std::string& entry);
 std::string ReadNumberEntry(const std::string& line);
 
@@ -84,7 +84,7 @@ std::string DateLine(const DateValue& date);
 DateValue ReadDateLine(const std::string& line);   // error 13 for pieces that are no numbers
 
 // Lines whose one character selects the built-in values instead of a stored value.
-inline bool IsPlaceholder(const std::string& line) { return line.size() == 1; }
+bool IsPlaceholder(const std::string& line);
 
 // The editors line, the file's last: "02", then the artillery part ("1" default mode, else
 // "0\" and the twenty entry texts joined by "="), then the ground part ("*1" default mode, else

@@ -42,6 +42,7 @@ struct SetupEntry {
   ui::ComboBox frmMain::*list = nullptr;        // Entry, NumberEntry, PackedEntry
   ui::CheckBox frmMain::*box = nullptr;         // Box, PackedBoxes
   ui::CheckBox frmMain::*second = nullptr;      // PackedEntry, PackedBoxes: the box after "*"
+  const char* listName = nullptr;               // Entry, NumberEntry, PackedEntry: what the list holds
 };
 
 // The flight grid's columns in the runs of lines.
@@ -68,22 +69,22 @@ inline constexpr std::array kSetupLayout = [] {
       SetupEntry{.item = Option, .option = &frmMain::optRed},
       SetupEntry{.item = Option, .option = &frmMain::optBlue},
       SetupEntry{.item = FlightCells},
-      SetupEntry{.item = Entry, .list = &frmMain::cmbPlayFlight},
-      SetupEntry{.item = Entry, .list = &frmMain::cmbPlayPosition},
-      SetupEntry{.item = NumberEntry, .list = &frmMain::cmbHeight},
-      SetupEntry{.item = Entry, .list = &frmMain::cmbAdvantage},
-      SetupEntry{.item = Entry, .list = &frmMain::cmbMap},
-      SetupEntry{.item = Entry, .list = &frmMain::cmbMissionType},
-      SetupEntry{.item = Entry, .list = &frmMain::cmbWeather},
-      SetupEntry{.item = PackedEntry, .list = &frmMain::cmbHour, .second = &frmMain::chkNoLoad},
-      SetupEntry{.item = PackedEntry, .list = &frmMain::cmbMinute, .second = &frmMain::chkFreezeTime},
+      SetupEntry{.item = Entry, .list = &frmMain::cmbPlayFlight, .listName = "player flights"},
+      SetupEntry{.item = Entry, .list = &frmMain::cmbPlayPosition, .listName = "player positions"},
+      SetupEntry{.item = NumberEntry, .list = &frmMain::cmbHeight, .listName = "heights"},
+      SetupEntry{.item = Entry, .list = &frmMain::cmbAdvantage, .listName = "advantages"},
+      SetupEntry{.item = Entry, .list = &frmMain::cmbMap, .listName = "maps"},
+      SetupEntry{.item = Entry, .list = &frmMain::cmbMissionType, .listName = "mission types"},
+      SetupEntry{.item = Entry, .list = &frmMain::cmbWeather, .listName = "weather conditions"},
+      SetupEntry{.item = PackedEntry, .list = &frmMain::cmbHour, .second = &frmMain::chkNoLoad, .listName = "hours"},
+      SetupEntry{.item = PackedEntry, .list = &frmMain::cmbMinute, .second = &frmMain::chkFreezeTime, .listName = "minutes"},
       SetupEntry{.item = PackedBoxes, .box = &frmMain::chkAirfield, .second = &frmMain::chkNPF},
       SetupEntry{.item = PackedBoxes, .box = &frmMain::chkTargets, .second = &frmMain::chkNPE},
       SetupEntry{.item = PackedBoxes, .box = &frmMain::chkAAA, .second = &frmMain::chkNoRule},
       SetupEntry{.item = PackedBoxes, .box = &frmMain::chkBases, .second = &frmMain::chkTargetLanding},
-      SetupEntry{.item = NumberEntry, .list = &frmMain::cmbClouds},
-      SetupEntry{.item = Entry, .list = &frmMain::cmbAltitudeFactor},
-      SetupEntry{.item = NumberEntry, .list = &frmMain::cmbSpeed},
+      SetupEntry{.item = NumberEntry, .list = &frmMain::cmbClouds, .listName = "cloud heights"},
+      SetupEntry{.item = Entry, .list = &frmMain::cmbAltitudeFactor, .listName = "altitude factors"},
+      SetupEntry{.item = NumberEntry, .list = &frmMain::cmbSpeed, .listName = "speeds"},
       SetupEntry{.item = PackedBoxes, .box = &frmMain::chkCameras, .second = &frmMain::chkMatch},
       SetupEntry{.item = PackedBoxes, .box = &frmMain::chkBaseVehicles, .second = &frmMain::chkMatch2},
       SetupEntry{.item = Box, .box = &frmMain::chkMobilAAA},
@@ -122,6 +123,16 @@ inline constexpr int SetupLineOf(SetupItem item) {
   int line = 1;
   for (const SetupEntry& entry : kSetupLayout) {
     if (entry.item == item) return line;
+    line += SetupLineCount(entry);
+  }
+  return 0;
+}
+
+// The line of the list's entry.
+inline constexpr int SetupLineOfList(ui::ComboBox frmMain::*list) {
+  int line = 1;
+  for (const SetupEntry& entry : kSetupLayout) {
+    if (entry.list == list) return line;
     line += SetupLineCount(entry);
   }
   return 0;

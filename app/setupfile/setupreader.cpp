@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/briefing/frmBrief.h"
+#include "app/common/boxes.h"
 #include "app/common/catalogues.h"
 #include "app/common/datafiles.h"
 #include "app/common/flightgrid.h"
@@ -40,9 +41,6 @@ std::vector<ui::ControlArray<ui::ComboBox>*> artilleryLists(frmArtAI& art) {
           &art.cmbMSsleep, &art.cmbSkill,   &art.cmbROF1, &art.cmbROF2, &art.cmbType};
 }
 
-// The number of values a custom ground group k must hold.
-int groundValues(frmGround& ground, int k) { return ground.SlotLists(k).Count() + (k == 4 ? ground.cmbCountry.Count() : 0); }
-
 std::string firstCharacters(const std::string& text, std::size_t count) {
   std::size_t i = 0;
   for (std::size_t n = 0; n < count && i < text.size(); ++n) {
@@ -52,21 +50,24 @@ std::string firstCharacters(const std::string& text, std::size_t count) {
   return text.substr(0, i);
 }
 
-// Sets a list by its entry text; a text that names no entry leaves the list as it was and is
-// noted, so that one box can name them all.
+std::string lowerCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// Whether a list has an entry of that text; an entry written with other capitals is found too.
+bool HasEntry(const ui::ComboBox& list, const std::string& text) {
+  return list.FindExact(text) >= 0 || list.FindNoCase(text) >= 0;
+}
+
+// Sets a list by its entry text; a text that names no entry (the check lets it pass only in the
+// program's own files) leaves the list as it was.
 class Entries {
 public:
-  explicit Entries(std::vector<std::string>& skipped) : skipped_(skipped) {}
-  void select(ui::ComboBox& list, const std::string& text, int line) {
-    if (list.FindExact(text) < 0 && list.FindNoCase(text) < 0) {
-      skipped_.push_back("line " + std::to_string(line) + ": \"" + text + "\"");
-      return;
-    }
-    list.setText(text);
+  void select(ui::ComboBox& list, const std::string& text, int) {
+    if (HasEntry(list, text)) list.setText(text);
   }
-
-private:
-  std::vector<std::string>& skipped_;
 };
 
 void applyEditorsLine(Program& program, const std::string& line, Entries& entries) {
@@ -157,38 +158,87 @@ bool readableText(const std::string& text, bool tabs) {
   return !HoldsUnreadableBytes(rest);
 }
 
-// The checks of CheckSetupLines, each naming what its line must hold.
+// A set-up file's lines, and the first line after them that holds anything.
+struct SetupText {
+  std::vector<std::string> lines;
+  int extraLine = 0;   // 0: nothing follows but empty lines
+  std::string extra;
+};
+
+// The mission types that choosing the map of that entry text puts into the mission type list;
+// none when the map's files cannot be read, which choosing the map reports.
+std::optional<std::vector<std::string>> missionTypesOf(Program& program, const std::string& map) {
+  const ui::ComboBox& maps = program.form<frmMain>().cmbMap;
+  const int index = maps.FindExact(map) >= 0 ? maps.FindExact(map) : maps.FindNoCase(map);
+  std::vector<std::string> types;
+  const bool read = TrappedWith(
+      [&] {
+        files::TextInput numbers(program.gDataFolder + "trans_MapNo.ini");
+        std::string number;
+        for (int i = 0; i <= index; ++i) number = numbers.readLine();
+        files::TextInput in(program.gDataFolder + "map" + std::to_string(wholeNumber(number)) + "\\MissionType.ini");
+        while (!in.atEnd()) types.push_back(in.readLine());
+      },
+      [](const std::exception&) {});
+  if (!read) return std::nullopt;
+  return types;
+}
+
+// The checks of CheckSetupLines, each naming the line, what it holds and what it must hold.
 class Checker {
 public:
-  Checker(Program& program, const std::vector<std::string>& lines) : program_(program), lines_(lines) {}
+  // entries: whether a value must name an entry of its list. The program's own files (the last
+  // state, the defaults) were written from the lists as they were; a change of the data set may
+  // have left an entry behind, which then leaves its list as it was.
+  Checker(Program& program, const SetupText& text, bool entries)
+      : program_(program), lines_(text.lines), text_(text), entries_(entries) {}
 
   void run() {
     if (lines_.size() < static_cast<std::size_t>(kSetupLines))
-      throw DamagedSetupLine(static_cast<int>(lines_.size()) + 1, "the file ends before it");
+      throw DamagedSetupLine(static_cast<int>(lines_.size()) + 1,
+                             "line " + std::to_string(lines_.size() + 1) + ": the file ends before it");
     int n = 1;
     for (const SetupEntry& entry : kSetupLayout) {
       check(entry, n);
       n += SetupLineCount(entry);
     }
+    if (text_.extraLine > 0)
+      throw DamagedSetupLine(text_.extraLine, place(text_.extraLine) + " holds " + QuotedValue(text_.extra) +
+                                                  ": the file must end after line " + std::to_string(kSetupLines));
   }
 
 private:
+  static std::string place(int n) { return "line " + std::to_string(n); }
+  [[noreturn]] void damaged(int n, const std::string& where, const std::string& value, const std::string& what) const {
+    throw DamagedSetupLine(n, where + " holds " + QuotedValue(value) + ": it must hold " + what);
+  }
+  [[noreturn]] void damaged(int n, const std::string& what) const { damaged(n, place(n), lines_[n - 1], what); }
+
   // The entry's lines from line n on.
   void check(const SetupEntry& entry, int n) {
     switch (entry.item) {
       case SetupItem::Comment:
       case SetupItem::Version:
-      case SetupItem::Entry:      // an entry of no list is left out when applied, and named
       case SetupItem::RuleSet:    // a set of no list is named when applied
-      case SetupItem::Separation:
         return;
+      case SetupItem::Entry: return listEntry(n, m().*entry.list, entry.listName, lines_[n - 1], "");
       case SetupItem::Option:
         return expect(n, "True or False", [](const std::string& l) { ReadOptionState(l); });
-      case SetupItem::NumberEntry:
-        return expect(n, "a list entry followed by \".0\"", [](const std::string& l) { ReadNumberEntry(l); });
-      case SetupItem::PackedEntry:
-        return expect(n, "two characters, with \"*\" after them when the box is ticked",
-                      [](const std::string& l) { ReadPackedLine(l, 2); });
+      case SetupItem::NumberEntry: {
+        const std::string what = std::string("an entry of the list of ") + entry.listName + " followed by \".0\"";
+        std::string value;
+        expect(n, what, [&](const std::string& l) { value = ReadNumberEntry(l); });
+        if (entries_ && !HasEntry(m().*entry.list, value)) damaged(n, what);
+        return;
+      }
+      case SetupItem::PackedEntry: {
+        const std::string what = std::string("an entry of the list of ") + entry.listName +
+                                 ", with \"*\" after it when the box is ticked";
+        PackedValue value;
+        expect(n, what, [&](const std::string& l) { value = ReadPackedLine(l, 2); });
+        if (entries_ && !HasEntry(m().*entry.list, value.first)) damaged(n, what);
+        return;
+      }
       case SetupItem::PackedBoxes:
         return expect(n, "a box state, with \"*\" after it when the second box is ticked",
                       [](const std::string& l) { boxState(ReadPackedLine(l, 1).first); });
@@ -215,11 +265,16 @@ private:
         return grid(n, kGridFlights, 1, kCloneLastCol, [&](int c, const std::string& value) -> std::string {
           if (editor.HoldsStoredValue(true, c, value)) return "";
           if (c == kCloneRandom || c == kCloneWaveAdd) return "a box state, 0 or 1";
-          return listEntry(c == kCloneWaveSkill, kCloneLists[c], editor.cmbCloneSkill.ListCount());
+          return flightList(c == kCloneWaveSkill, kCloneLists[c], editor.cmbCloneSkill.ListCount());
         });
       }
+      case SetupItem::Separation: {
+        const std::string& line = lines_[n - 1];
+        if (line != "0") listEntry(n, program_.form<frmFlight>().cmbMuxFltSep, "flight separations", line, "\"0\" or ");
+        return;
+      }
       case SetupItem::GroundWinner: {
-        const int groundWins = program_.form<frmMain>().cmbGroundWin.ListCount();
+        const int groundWins = m().cmbGroundWin.ListCount();
         return expect(n, "an entry number of the winning condition's list", [&](const std::string& l) {
           const int index = wholeNumber(l);
           if (index < -1 || index >= groundWins) throw platform::RuntimeError(platform::errInvalidProperty, "range");
@@ -243,9 +298,26 @@ private:
       case SetupItem::AdvancedPFGrid:
         return grid(n, kGridFlights, kAdvSplitCol + 1, kAdvLastCol,
                     [&](int c, const std::string& value) { return advanced(c, value); });
-      case SetupItem::Editors:
-        return expect(n, "the artillery and ground editors' choices", [&](const std::string& l) { editors(l); });
+      case SetupItem::Editors: return editors(n);
     }
+  }
+
+  frmMain& m() const { return program_.form<frmMain>(); }
+
+  // A line that names an entry of the list. The mission types are those of the map that the
+  // file's own map line chooses.
+  void listEntry(int n, const ui::ComboBox& list, const std::string& name, const std::string& value,
+                 const std::string& besides) {
+    if (!entries_) return;
+    const std::string what = besides + "an entry of the list of " + name;
+    if (&list == &m().cmbMissionType) {
+      const auto types = missionTypesOf(program_, lines_[SetupLineOfList(&frmMain::cmbMap) - 1]);
+      if (!types) return;
+      for (const std::string& type : *types)
+        if (type == value || lowerCase(type) == lowerCase(value)) return;
+      damaged(n, what + " of the map on line " + std::to_string(SetupLineOfList(&frmMain::cmbMap)));
+    }
+    if (!HasEntry(list, value)) damaged(n, what);
   }
 
   static void boxState(const std::string& text) {
@@ -254,7 +326,7 @@ private:
   }
 
   // What a cell of a list or box must hold: an entry's text, an entry number, or a box state.
-  static std::string listEntry(bool index, const std::string& list, int count) {
+  static std::string flightList(bool index, const std::string& list, int count) {
     if (index) return "an entry number of the flight editor's list of " + list + ", 0 to " + std::to_string(count - 1);
     return "an entry of the flight editor's list of " + list;
   }
@@ -264,9 +336,9 @@ private:
     try {
       test(lines_[n - 1]);
     } catch (const platform::RuntimeError&) {
-      throw DamagedSetupLine(n, "it must hold " + what);
+      damaged(n, what);
     } catch (const std::out_of_range&) {
-      throw DamagedSetupLine(n, "it must hold " + what);
+      damaged(n, what);
     }
   }
 
@@ -282,10 +354,11 @@ private:
            [&](const std::string& l) { cells = ReadGridLine(l, rows, cols); });
     for (row_ = 1; row_ <= rows; ++row_)
       for (int c = first; c <= last; ++c) {
-        const std::string why = cell(c, cells[row_ - 1][c - first]);
+        const std::string& value = cells[row_ - 1][c - first];
+        const std::string why = cell(c, value);
         if (!why.empty())
-          throw DamagedSetupLine(n, "cell " + std::to_string(c - first + 1) + " of row " + std::to_string(row_) +
-                                        " must hold " + why);
+          damaged(n, place(n) + ", cell " + std::to_string(c - first + 1) + " of row " + std::to_string(row_), value,
+                  why);
       }
   }
 
@@ -326,10 +399,10 @@ private:
       ui::ComboBox* lists[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                nullptr, &editor.cmbAirAttack, &editor.cmbGroundAttack, &editor.cmbCloneNo,
                                &editor.cmbCloneTakeOff};
-      what = listEntry(index, kFlightLists[c], index ? lists[c]->ListCount() : 0);
+      what = flightList(index, kFlightLists[c], index ? lists[c]->ListCount() : 0);
       fits = fits && editor.HoldsStoredValue(false, c, value);
     }
-    if (!fits) throw DamagedSetupLine(n, "it must hold " + what);
+    if (!fits) damaged(n, what);
   }
 
   // Whether the loadout is one of the aircraft's; a catalogue that cannot be read says yes
@@ -351,26 +424,46 @@ private:
     return !known->second || known->second->count(loadout) > 0;
   }
 
-  // The editors line holds as many values as the editors have lists.
-  void editors(const std::string& line) {
+  // The editors line holds as many values as the editors have lists, each an entry of its list.
+  void editors(int n) {
+    const std::string& line = lines_[n - 1];
+    const std::string what = "the artillery and ground editors' choices";
     if (line.size() < 2) return;
-    const EditorsPieces pieces = ReadEditorsLine(line);
-    auto tooFew = [] { throw platform::RuntimeError(platform::errSubscript, "Subscript out of range"); };
-    if (pieces.version >= 1 && pieces.artillery != "1" &&
-        SplitPart(pieces.artillery, '=').size() < artilleryLists(program_.form<frmArtAI>()).size() * frmArtAI::kSides)
-      tooFew();
+    EditorsPieces pieces;
+    expect(n, what, [&](const std::string& l) { pieces = ReadEditorsLine(l); });
+    auto entries = [&](std::vector<ui::ComboBox*> lists, const std::vector<std::string>& values,
+                       const std::string& editor) {
+      if (values.size() < lists.size()) damaged(n, what);
+      for (std::size_t i = 0; i < lists.size() && entries_; ++i)
+        if (!HasEntry(*lists[i], values[i]))
+          damaged(n, place(n), values[i], "entries of the " + editor + " editor's lists");
+    };
+    if (pieces.version >= 1 && pieces.artillery != "1") {
+      frmArtAI& art = program_.form<frmArtAI>();
+      const auto kinds = artilleryLists(art);
+      std::vector<ui::ComboBox*> lists;
+      for (std::size_t k = 0; k < kinds.size(); ++k)
+        for (int side = 0; side < frmArtAI::kSides; ++side) lists.push_back(&(*kinds[k])(side));
+      entries(lists, SplitPart(pieces.artillery, '='), "artillery");
+    }
     if (pieces.version < 2) return;
-    if (!pieces.hasGround) tooFew();
+    if (!pieces.hasGround) damaged(n, what);
     if (pieces.ground == "1") return;
     frmGround& ground = program_.form<frmGround>();
     const std::vector<std::string> groups = SplitPart(pieces.ground, '\\');
-    if (groups.size() < static_cast<std::size_t>(frmGround::kCategories)) tooFew();
-    for (int k = 0; k < frmGround::kCategories; ++k)
-      if (SplitAt(groups[k], '=').size() < static_cast<std::size_t>(groundValues(ground, k))) tooFew();
+    if (groups.size() < static_cast<std::size_t>(frmGround::kCategories)) damaged(n, what);
+    for (int k = 0; k < frmGround::kCategories; ++k) {
+      std::vector<ui::ComboBox*> lists = ground.SlotLists(k).members();
+      if (k == 4)
+        for (ui::ComboBox* country : ground.cmbCountry.members()) lists.push_back(country);
+      entries(lists, SplitAt(groups[k], '='), "ground");
+    }
   }
 
   Program& program_;
   const std::vector<std::string>& lines_;
+  const SetupText& text_;
+  const bool entries_;
   int row_ = 0;   // the row of the grid line being checked
   // The units of the set-up's flights that the regiments catalogue holds, read once.
   std::optional<std::set<std::string, std::less<>>> units_;
@@ -381,8 +474,8 @@ private:
 // The lines put into the windows, in file order.
 class Applier {
 public:
-  Applier(Program& program, const std::vector<std::string>& lines, std::vector<std::string>& skipped)
-      : p_(program), m_(program.form<frmMain>()), lines_(lines), entries_(skipped) {}
+  Applier(Program& program, const std::vector<std::string>& lines)
+      : p_(program), m_(program.form<frmMain>()), lines_(lines) {}
 
   void run() {
     resetEditors();
@@ -538,31 +631,39 @@ private:
 
 } // namespace
 
-DamagedSetupLine::DamagedSetupLine(int line, const std::string& reason)
-    : platform::RuntimeError(platform::errTypeMismatch, "line " + std::to_string(line) + ": " + reason), line_(line) {}
+DamagedSetupLine::DamagedSetupLine(int line, const std::string& text)
+    : platform::RuntimeError(platform::errTypeMismatch, text), line_(line) {}
 
 namespace {
 
-// The first lines of a set-up file that it holds (what follows is not read).
-std::vector<std::string> ReadSetupLines(const std::string& path) {
+// The lines of a set-up file, and the first line after them that is not empty.
+SetupText ReadSetupLines(const std::string& path) {
   // A set-up file may have passed through any editor: LF, CR LF and CR all end a line.
   files::TextInput in(path, files::LineEnds::Any);
-  std::vector<std::string> lines;
-  while (!in.atEnd() && lines.size() < static_cast<std::size_t>(kSetupLines)) lines.push_back(in.readLine());
-  return lines;
+  SetupText text;
+  while (!in.atEnd() && text.lines.size() < static_cast<std::size_t>(kSetupLines)) text.lines.push_back(in.readLine());
+  for (int n = kSetupLines + 1; !in.atEnd(); ++n) {
+    std::string line = in.readLine();
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    text.extraLine = n;
+    text.extra = std::move(line);
+    break;
+  }
+  return text;
 }
 
-// Checks every line's form (options, boxes, numbers, packed lines, grids, the date, the
-// editors line against the editors' lists) before anything is applied.
-void CheckSetupLines(Program& program, const std::vector<std::string>& lines) { Checker(program, lines).run(); }
+// Checks every line (options, boxes, numbers, list entries, packed lines, grids, the date, the
+// editors line against the editors' lists) and that nothing follows the last, before anything
+// is applied or asked.
+void CheckSetupLines(Program& program, const SetupText& text, bool entries) { Checker(program, text, entries).run(); }
 
 } // namespace
 
 bool ReadSetupFile(Program& program, const std::string& path) {
   frmMain& main = program.form<frmMain>();
   std::string detail;
-  std::vector<std::string> lines;
-  std::vector<std::string> skipped;
+  SetupText text;
+  // One box names the file, and the line and what is wrong with it, or why it could not be read.
   const auto failed = [&] {
     main.setMousePointer(ui::vbDefault);
     ui::MsgBox(program, kOpenErrorText + detail, ui::Buttons::OK, ui::Icon::Critical, "File Open Error");
@@ -570,11 +671,16 @@ bool ReadSetupFile(Program& program, const std::string& path) {
     return false;
   };
   main.setMousePointer(ui::vbHourglass);
-  if (!TrappedWith([&] { lines = ReadSetupLines(path); },
-                   [&](const std::exception&) { detail = "\r\n\r\n" + path + " could not be read."; }))
+  if (!TrappedWith([&] { text = ReadSetupLines(path); },
+                   [&](const std::exception& error) { detail = "\r\n\r\n" + FailureCause(error); }))
+    return failed();
+  if (!TrappedWith([&] { CheckSetupLines(program, text, !main.mSilentFileMode); },
+                   [&](const std::exception& error) {
+                     detail = "\r\n\r\n" + files::shownPath(path) + ", " + error.what() + ".";
+                   }))
     return failed();
   const std::size_t version = SetupLineOf(SetupItem::Version);
-  if (lines.size() >= version && lines[version - 1] != main.lblVersion.Caption()) {
+  if (text.lines[version - 1] != main.lblVersion.Caption()) {
     const ui::Answer answer =
         ui::MsgBox(program,
                    "The Version of the file you are trying to load is different\r\nthan the current version you are "
@@ -586,22 +692,11 @@ bool ReadSetupFile(Program& program, const std::string& path) {
       return false;
     }
   }
-  if (!TrappedWith([&] { CheckSetupLines(program, lines); },
-                   [&](const std::exception& error) { detail = "\r\n\r\n" + path + ", " + error.what() + "."; }))
-    return failed();
-  if (!TrappedWith([&] { Applier(program, lines, skipped).run(); }, [&](const std::exception&) {}))
+  if (!TrappedWith([&] { Applier(program, text.lines).run(); },
+                   [&](const std::exception& error) { detail = FailureText("", error); }))
     return failed();
   UpdateFlightCountGrid(program);
   main.setMousePointer(ui::vbDefault);
-  // Only a file the user chose gets this box; the start-up and the defaults commands read the
-  // program's own files, whose lists a change of the data set may have left behind.
-  if (!skipped.empty() && !main.mSilentFileMode) {
-    std::string list;
-    for (const std::string& s : skipped) list += "\r\n" + s;
-    ui::MsgBox(program,
-               "Some values of " + path + " name no entry of their lists; those lists were left as they were:" + list,
-               ui::Buttons::OK, ui::Icon::Information);
-  }
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The set-up file reader: a set-up file put back into the main window and the editors, line by
 // line, as the user would set them (each choice runs its control's handler). The whole file is
-// read and checked first, so a damaged or short file changes nothing.
+// read and checked first, so a damaged, short or overlong file changes nothing.
 #include <string>
 
 #include "app/common/program.h"
@@ -9,10 +9,11 @@
 
 namespace app {
 
-// A line whose form its place does not allow. what() says which line and why.
+// A line that its place does not allow. what() names the line, quotes what it holds and says
+// what it must hold.
 class DamagedSetupLine : public platform::RuntimeError {
 public:
-  DamagedSetupLine(int line, const std::string& reason);
+  DamagedSetupLine(int line, const std::string& text);
   int line() const { return line_; }
 
 private:

@@ -14,6 +14,7 @@
 #include "app/setupfile/setupwriter.h"
 #include "tests/setupfile/setup_support.h"
 #include "tests/support/line_ends.h"
+#include "tests/support/window_state.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr const char* kOpenError =
     "There was an error Opening the Aldevrone Mission Generator File.  This may have happened due to a newer version "
     "of VXMG.  You may be able to ignore this error.";
 
-fs::path golden() { return fs::path(ALDEV_SOURCE_DIR) / "tests/setupfile/golden/everything.vxmg"; }
+using setup_test::golden;
 
 class SetupReader : public StartedProgram {
 protected:
@@ -40,6 +41,11 @@ protected:
   fs::path put(const std::string& name, const std::string& bytes) { return fx.root.write(name, bytes); }
   // The whole set-up as the writer sees it.
   std::string setUp() { return setup_test::bytesOf(app::SetupLines(p)); }
+  // Every control of every window that reading a set-up sets.
+  std::string windows() {
+    return testing_support::WindowState(
+        p, {"frmMain", "frmFlight", "frmRockets", "frmSkin", "frmArtAI", "frmGround", "frmBrief", "frmRandom"});
+  }
 };
 
 TEST_F(SetupReader, TheGoldenFileComesBackIntoEveryControlAndWritesTheSameBytes) {
@@ -197,53 +203,73 @@ TEST_F(SetupReader, ADamagedOrShortFileChangesNothingAndNamesItsLine) {
   };
   const std::vector<Case> cases{
       {0, "", "line 101: the file ends before it"},
-      {4, "Yes", "line 4: it must hold True or False"},
-      {96, "5", "line 96: it must hold a list entry followed by \".0\""},
-      {103, "7*", "line 103: it must hold a box state, with \"*\" after it when the second box is ticked"},
-      {113, "x", "line 113: it must hold a box state: 0, 1 or 2"},
-      {146, "0=150/1=2", "line 146: it must hold one character, or 8 rows of 10 cells"},
-      {149, "42", "line 149: it must hold an entry number of the winning condition's list"},
-      {152, "1943/2/30", "line 152: it must hold \"0\" or a date as year/month/day"},
-      {154, "0x1*1", "line 154: it must hold the artillery and ground editors' choices"},
-      {154, "020\\00=00*1", "line 154: it must hold the artillery and ground editors' choices"},
-      {154, "021*0\\Default", "line 154: it must hold the artillery and ground editors' choices"},
+      {4, "Yes", "line 4 holds \"Yes\": it must hold True or False"},
+      {96, "5", "line 96 holds \"5\": it must hold an entry of the list of heights followed by \".0\""},
+      {103, "7*", "line 103 holds \"7*\": it must hold a box state, with \"*\" after it when the second box is ticked"},
+      {113, "x", "line 113 holds \"x\": it must hold a box state: 0, 1 or 2"},
+      {146, "0=150/1=2", "line 146 holds \"0=150/1=2\": it must hold one character, or 8 rows of 10 cells"},
+      {149, "42", "line 149 holds \"42\": it must hold an entry number of the winning condition's list"},
+      {152, "1943/2/30", "line 152 holds \"1943/2/30\": it must hold \"0\" or a date as year/month/day"},
+      {154, "0x1*1", "line 154 holds \"0x1*1\": it must hold the artillery and ground editors' choices"},
+      {154, "020\\00=00*1", "line 154 holds \"020\\00=00*1\": it must hold the artillery and ground editors' choices"},
+      {154, "021*0\\Default", "line 154 holds \"021*0\\Default\": it must hold the artillery and ground editors' choices"},
       // The flights' cells, each as the flight editor stores it.
-      {6, "abc", "line 6: it must hold an entry of the flight editor's list of aircraft numbers"},
-      {6, "99", "line 6: it must hold an entry of the flight editor's list of aircraft numbers"},
-      {6, "-3", "line 6: it must hold an entry of the flight editor's list of aircraft numbers"},
-      {6, "", "line 6: it must hold an entry of the flight editor's list of aircraft numbers"},
-      {7, "average", "line 7: it must hold an entry of the flight editor's list of skills"},
-      {8, "(F) P-40 X (1941)", "line 8: it must hold an entry of the flight editor's list of aircraft"},
-      {9, "1 x SC 250", "line 9: it must hold an entry of the flight editor's list of loadouts of the aircraft on line 8"},
-      {10, "Japan (Navy)", "line 10: it must hold a unit of fd_Regiments.ini"},
-      {11, "5", "line 11: it must hold an entry of the flight editor's list of squadrons"},
-      {13, "33", "line 13: it must hold an entry of the flight editor's list of fuel values"},
-      {14, "61", "line 14: it must hold an entry of the flight editor's list of start delays"},
-      {15, "2", "line 15: it must hold an entry number of the flight editor's list of air attack methods, 0 to 1"},
-      {93, "05", "line 93: it must hold an entry number of the flight editor's list of ground attack methods, 0 to 4"},
+      {6, "abc", "line 6 holds \"abc\": it must hold an entry of the flight editor's list of aircraft numbers"},
+      {6, "99", "line 6 holds \"99\": it must hold an entry of the flight editor's list of aircraft numbers"},
+      {6, "-3", "line 6 holds \"-3\": it must hold an entry of the flight editor's list of aircraft numbers"},
+      {6, "", "line 6 holds \"\": it must hold an entry of the flight editor's list of aircraft numbers"},
+      {7, "average", "line 7 holds \"average\": it must hold an entry of the flight editor's list of skills"},
+      {8, "(F) P-40 X (1941)", "line 8 holds \"(F) P-40 X (1941)\": it must hold an entry of the flight editor's list of aircraft"},
+      {9, "1 x SC 250", "line 9 holds \"1 x SC 250\": it must hold an entry of the flight editor's list of loadouts of the aircraft on line 8"},
+      {10, "Japan (Navy)", "line 10 holds \"Japan (Navy)\": it must hold a unit of fd_Regiments.ini"},
+      {11, "5", "line 11 holds \"5\": it must hold an entry of the flight editor's list of squadrons"},
+      {13, "33", "line 13 holds \"33\": it must hold an entry of the flight editor's list of fuel values"},
+      {14, "61", "line 14 holds \"61\": it must hold an entry of the flight editor's list of start delays"},
+      {15, "2", "line 15 holds \"2\": it must hold an entry number of the flight editor's list of air attack methods, 0 to 1"},
+      {93, "05", "line 93 holds \"05\": it must hold an entry number of the flight editor's list of ground attack methods, 0 to 4"},
       // The list runs to the clone limit of the shipped units.
-      {124, "zz", "line 124: it must hold an entry number of the flight editor's list of clone flights, 0 to 2320"},
-      {124, "32767", "line 124: it must hold an entry number of the flight editor's list of clone flights, 0 to 2320"},
-      {139, "17", "line 139: it must hold an entry number of the flight editor's list of start modes, 0 to 16"},
-      {8, std::string("(F) P-40 E (1941)\x01", 18), "line 8: it must hold an entry of the flight editor's list of aircraft"},
+      {124, "zz", "line 124 holds \"zz\": it must hold an entry number of the flight editor's list of clone flights, 0 to 2320"},
+      {124, "32767", "line 124 holds \"32767\": it must hold an entry number of the flight editor's list of clone flights, 0 to 2320"},
+      {139, "17", "line 139 holds \"17\": it must hold an entry number of the flight editor's list of start modes, 0 to 16"},
+      {8, std::string("(F) P-40 E (1941)\x01", 18),
+       "line 8 holds \"(F) P-40 E (1941)\\x01\": it must hold an entry of the flight editor's list of aircraft"},
       // Texts that would reach the briefing and the missions.
-      {115, std::string("Dawn\0over", 9), "line 115: it must hold a title without control characters"},
-      {115, "Dawn\x01", "line 115: it must hold a title without control characters"},
-      {143, std::string("Escort\0", 7), "line 143: it must hold a briefing without control characters"},
+      {115, std::string("Dawn\0over", 9), "line 115 holds \"Dawn\\x00over\": it must hold a title without control characters"},
+      {115, "Dawn\x01", "line 115 holds \"Dawn\\x01\": it must hold a title without control characters"},
+      {143, std::string("Escort\0", 7), "line 143 holds \"Escort\\x00\": it must hold a briefing without control characters"},
       // The cells of the clone, rocket and advanced grids.
       {146, "0=151=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1="
             "5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200="
             "1=5=1=0",
-       "line 146: cell 2 of row 1 must hold an entry of the flight editor's list of X spacings"},
+       "line 146, cell 2 of row 1 holds \"151\": it must hold an entry of the flight editor's list of X spacings"},
       {146, "2=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1="
             "5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200=1=5=1=0/0=150=150=30=20=200="
             "1=5=1=0",
-       "line 146: cell 1 of row 1 must hold a box state, 0 or 1"},
+       "line 146, cell 1 of row 1 holds \"2\": it must hold a box state, 0 or 1"},
       {150, "0=0=0=0=0=0=0=0=0=4=0=1230=1230=0=0/0=0=0=0=0=99=0=0=0=4=0=1230=1230=0=0",
-       "line 150: cell 6 of row 2 must hold a box state, 0 or 1, or an entry number of its list"},
-      {151, with(good[150], "Winter.bmp", "..\\Winter.bmp"), "line 151: cell 3 of row 1 must hold the file name of a picture, or Default"},
-      {151, with(good[150], "=Average=", "=Good="), "line 151: cell 2 of row 1 must hold a skill: Rookie, Average, Veteran or Ace"},
-      {153, with(good[152], "0=1=0", "0=7=0"), "line 153: cell 2 of row 4 must hold a box state, 0 or 1"},
+       "line 150, cell 6 of row 2 holds \"99\": it must hold a box state, 0 or 1, or an entry number of its list"},
+      {151, with(good[150], "Winter.bmp", "..\\Winter.bmp"),
+       "line 151, cell 3 of row 1 holds \"..\\Winter.bmp\": it must hold the file name of a picture, or Default"},
+      {151, with(good[150], "=Average=", "=Good="),
+       "line 151, cell 2 of row 1 holds \"Good\": it must hold a skill: Rookie, Average, Veteran or Ace"},
+      {153, with(good[152], "0=1=0", "0=7=0"), "line 153, cell 2 of row 4 holds \"7\": it must hold a box state, 0 or 1"},
+      // Values that name no entry of their lists, quoted as the file holds them: a number's
+      // last two characters are dropped only to find its entry, and a byte that is no
+      // character shows as its code.
+      {98, "Atlantis", "line 98 holds \"Atlantis\": it must hold an entry of the list of maps"},
+      {99, "Carpet Bombing",
+       "line 99 holds \"Carpet Bombing\": it must hold an entry of the list of mission types of the map on line 98"},
+      {100, "Sandstorm", "line 100 holds \"Sandstorm\": it must hold an entry of the list of weather conditions"},
+      {101, "25", "line 101 holds \"25\": it must hold an entry of the list of hours, with \"*\" after it when the box is ticked"},
+      {102, "75*", "line 102 holds \"75*\": it must hold an entry of the list of minutes, with \"*\" after it when the box is ticked"},
+      {96, "1e400", "line 96 holds \"1e400\": it must hold an entry of the list of heights followed by \".0\""},
+      {96, "500.0\xFF", "line 96 holds \"500.0\xC3\xBF\": it must hold an entry of the list of heights followed by \".0\""},
+      {107, std::string("1000\0.0", 7), "line 107 holds \"1000\\x00.0\": it must hold an entry of the list of cloud heights followed by \".0\""},
+      {108, "150%", "line 108 holds \"150%\": it must hold an entry of the list of altitude factors"},
+      {148, "45", "line 148 holds \"45\": it must hold \"0\" or an entry of the list of flight separations"},
+      {154, good[153].substr(0, good[153].size() - 6) + "Nessie",
+       "line 154 holds \"Nessie\": it must hold entries of the ground editor's lists"},
+      {154, with(good[153], "Rookie", "Hero"), "line 154 holds \"Hero\": it must hold entries of the artillery editor's lists"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -254,6 +280,7 @@ TEST_F(SetupReader, ADamagedOrShortFileChangesNothingAndNamesItsLine) {
       lines[c.line - 1] = c.text;
     const fs::path file = put("damaged.vxmg", setup_test::bytesOf(lines));
     const std::string before = setUp();
+    const std::string windowsBefore = windows();
     fx.dialogs.clear();
     fx.dialogs.chooseFile(file.string()).ok(kOpenError);
     clickOpen();
@@ -262,6 +289,7 @@ TEST_F(SetupReader, ADamagedOrShortFileChangesNothingAndNamesItsLine) {
     EXPECT_EQ(fx.dialogs.last().title, "File Open Error");
     EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
     EXPECT_EQ(setUp(), before);
+    EXPECT_EQ(windows(), windowsBefore);
     EXPECT_FALSE(main->mOpeningFile);
   }
 }
@@ -337,28 +365,83 @@ TEST_F(SetupReader, TheBriefingDecidesTheAutomaticHeader) {
   }
 }
 
-TEST_F(SetupReader, AnUnknownRuleSetOrEntryIsReportedAndTheRestIsRead) {
+TEST_F(SetupReader, AnUnknownRuleSetIsReportedAndTheRestIsRead) {
   std::vector<std::string> lines = setup_test::linesOf(read(golden()));
   lines[146] = "[Custom] Somebody else's set";
-  lines[99] = "Sandstorm";
-  lines[153] = lines[153].substr(0, lines[153].size() - 6) + "Nessie";   // the last ground slot
   const std::string ruleSet = main->lblRndSet.Caption();
   const fs::path file = put("foreign.vxmg", setup_test::bytesOf(lines));
   fx.dialogs.chooseFile(file.string())
       .ok("This mission was created with another VXMG user's Custom Rule Set. The mission will load in VXMG, however be "
           "aware that if the mission uses any Random feature, or if you are planning to change this mission based on "
-          "the Custom Rule Set, you will not get the same results as in the computer of the creator of this mission.")
-      .ok("Some values of " + file.string() +
-          " name no entry of their lists; those lists were left as they were:\r\nline 100: \"Sandstorm\"\r\nline "
-          "154: \"Nessie\"");
-  const std::string weather = main->cmbWeather.Text();
+          "the Custom Rule Set, you will not get the same results as in the computer of the creator of this mission.");
   userAction(p, [&] { main->mnuFileOpen.userClick(); });
   EXPECT_EQ(fx.dialogs.pending(), 0u);
-  EXPECT_EQ(fx.dialogs.shown()[1].title, "Custom Rule Set Found");
+  EXPECT_EQ(fx.dialogs.shown().size(), 2u);
+  EXPECT_EQ(fx.dialogs.last().title, "Custom Rule Set Found");
   EXPECT_EQ(main->lblRndSet.Caption(), ruleSet);
+  EXPECT_EQ(main->cmbWeather.Text(), "Rain/Snow");
+  EXPECT_EQ(main->lblMissionName.Caption(), "Dawn over the Kuban");
+  EXPECT_EQ(p.form<app::frmGround>().cmbT13(0).Text(), "Remove");
+}
+
+// The program's own last state was written from the lists as they were: an entry that a change
+// of the data set took away leaves its list as it was, silently, and the rest is read.
+TEST_F(SetupReader, TheLastStateLeavesAListWhoseEntryIsGoneAsItWas) {
+  std::vector<std::string> lines = setup_test::linesOf(read(golden()));
+  lines[99] = "Sandstorm";
+  lines[153] = lines[153].substr(0, lines[153].size() - 6) + "Nessie";   // the last ground slot
+  shell_test::writeData(fx, "LoadLastData.ini", setup_test::bytesOf(lines));
+  const std::string weather = main->cmbWeather.Text();
+  userAction(p, [&] { main->mnuToolsDefaultLoad.userClick(); });
+  EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
   EXPECT_EQ(main->cmbWeather.Text(), weather);
   EXPECT_EQ(main->lblMissionName.Caption(), "Dawn over the Kuban");
   EXPECT_EQ(p.form<app::frmGround>().cmbT13(0).Text(), "Default");
+  EXPECT_EQ(p.form<app::frmGround>().cmbT0(0).Text(), "Remove");
+}
+
+// Lines after the last: empty ones are the end of the file, anything else makes it no set-up.
+TEST_F(SetupReader, NothingButEmptyLinesMayFollowTheLast) {
+  const std::string golden = read(setup_test::golden());
+  open(put("blank.vxmg", golden + "\r\n  \r\n\r\n"));
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(setUp(), golden);
+
+  main->lblMissionName.setCaption("Before");
+  const std::string before = setUp();
+  const std::string windowsBefore = windows();
+  const fs::path file = put("longer.vxmg", golden + "\r\nextra 1\r\nextra 2\r\nextra 3\r\nextra 4\r\nextra 5\r\n");
+  fx.dialogs.clear();
+  fx.dialogs.chooseFile(file.string()).ok(kOpenError);
+  clickOpen();
+  ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+  EXPECT_EQ(fx.dialogs.last().text, std::string(kOpenError) + "\r\n\r\n" + file.string() +
+                                        ", line 156 holds \"extra 1\": the file must end after line 154.");
+  EXPECT_EQ(setUp(), before);
+  EXPECT_EQ(windows(), windowsBefore);
+}
+
+// Ten megabytes of bytes at random: one box, asked nothing first, that quotes a short piece of
+// the line without its control characters, and not a control changed.
+TEST_F(SetupReader, JunkIsRefusedWithOneBoxBeforeAnyQuestion) {
+  std::mt19937 draw(60);
+  std::string junk(10 * 1024 * 1024, '\0');
+  for (char& c : junk) c = static_cast<char>(draw() & 0xFF);
+  const fs::path file = put("junk.vxmg", junk);
+  const std::string before = setUp();
+  const std::string windowsBefore = windows();
+  fx.dialogs.chooseFile(file.string()).ok(kOpenError);
+  clickOpen();
+  ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+  const std::string& text = fx.dialogs.last().text;
+  const std::string start = std::string(kOpenError) + "\r\n\r\n" + file.string() + ", line 4 holds \"";
+  ASSERT_EQ(text.substr(0, start.size()), start);
+  EXPECT_TRUE(text.ends_with("\": it must hold True or False.")) << text;
+  EXPECT_LT(text.size(), start.size() + 400);
+  for (std::size_t i = start.size(); i < text.size(); ++i)
+    EXPECT_GE(static_cast<unsigned char>(text[i]), 0x20) << "at " << i;
+  EXPECT_EQ(setUp(), before);
+  EXPECT_EQ(windows(), windowsBefore);
 }
 
 // The take-off boxes' rule writes the fuel of their side's flights when a box changes; an

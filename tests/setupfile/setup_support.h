@@ -21,6 +21,9 @@ namespace setup_test {
 
 namespace fs = std::filesystem;
 
+// A set-up that differs from the start-up's in every kind of line, as the writer wrote it.
+inline fs::path golden() { return fs::path(ALDEV_SOURCE_DIR) / "tests/setupfile/golden/everything.vxmg"; }
+
 // The lines of a set-up file's bytes (each ended by CR LF), and lines back into bytes.
 inline std::vector<std::string> linesOf(const std::string& bytes) {
   std::vector<std::string> lines;
