@@ -150,4 +150,58 @@ TEST(MissionCrossReferences, FindWhatTheGameWouldMiss) {
   EXPECT_EQ(app::RoutesWithoutChief(chiefless), std::set<std::string>{"0_bm_1_Road"});
 }
 
+// A created mission is read once for its routes, its syntax and its names: the text without the
+// sections left out is what the rewrite writes, and every check of it, with its line numbers,
+// finds what the same text read afresh finds.
+TEST(MissionCrossReferences, AMissionWithSectionsLeftOutChecksAsItsTextReadAfresh) {
+  const std::string head = "[MAIN]\r\n  player a00\r\n[Wing]\r\n  a00\r\n[a00]\r\n  Planes 1\r\n[a00_Way]\r\n"
+                           "  NORMFLY 1.00 2.00 500.0 300.0 1_Chief 0\r\n[Chiefs]\r\n  1_Chief Armor.1-T34 1\r\n";
+  const std::string road1 = "[1_Chief_Road]\r\n  1.00 2.00 120.00 0 2 2.78\r\n";
+  const std::string road2 = "[2_Chief_Road]\r\n  5.00 6.00 120.00 0 2 2.78\r\n\r\n  5.00 7.00 120.00\r\n";
+  const std::string road3 = "[3_Chief_Road]\r\n  8.00 9.00 120.00\r\n";
+  // A name that points at nothing and a line the game cannot read, after the sections left out.
+  const std::string tail = "[Target]\r\n  0 0 0 0 500 1 2 0 0 9_Chief 1 2\r\n[Buildings]\r\n  1_Static x\r\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::set<std::string>> leftOut;   // one call each
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"one route", head + road1 + road2 + tail, {{"2_Chief_Road"}}, head + road1 + tail},
+      {"two routes side by side", head + road2 + road3 + road1 + tail, {{"2_Chief_Road", "3_Chief_Road"}},
+       head + road1 + tail},
+      {"routes apart, in two calls", head + road2 + road1 + road3 + tail, {{"2_Chief_Road"}, {"3_Chief_Road"}},
+       head + road1 + tail},
+      {"the last section", head + road1 + tail + road3, {{"3_Chief_Road"}}, head + road1 + tail},
+      {"the first section", road3 + head + road1 + tail, {{"3_Chief_Road"}}, head + road1 + tail},
+      {"nothing", head + road1 + tail, {{}}, head + road1 + tail},
+      {"no final line end", head + road2 + "[Buildings]\r\n  1_Static x", {{"2_Chief_Road"}},
+       head + "[Buildings]\r\n  1_Static x"},
+  };
+  auto sameChecks = [](const app::MissionText& left, const app::MissionText& afresh) {
+    EXPECT_EQ(left.syntaxFault(), afresh.syntaxFault());
+    EXPECT_EQ(left.referenceFault(), afresh.referenceFault());
+    EXPECT_EQ(left.namesReferredTo(), afresh.namesReferredTo());
+    EXPECT_EQ(left.routesWithoutChief(), afresh.routesWithoutChief());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::MissionText mission(c.text);
+    for (const std::set<std::string>& sections : c.leftOut) mission.leaveOut(sections);
+    EXPECT_EQ(mission.text(), c.expected);
+    sameChecks(mission, app::MissionText(c.expected));
+    if (c.expected.find("9_Chief") != std::string::npos) {
+      EXPECT_NE(mission.referenceFault().find("\"9_Chief\""), std::string::npos) << mission.referenceFault();
+    }
+  }
+  // A chiefless route found and left out as a creation does: its text is sound but for the
+  // objective, which names its line in the text as it is now.
+  app::MissionText mission(head + road2 + tail);
+  mission.leaveOut(mission.routesWithoutChief());
+  EXPECT_EQ(mission.text(), head + tail);
+  EXPECT_EQ(mission.syntaxFault(), "");
+  EXPECT_EQ(mission.referenceFault().rfind("line 12: ", 0), 0u) << mission.referenceFault();
+}
+
 } // namespace

@@ -97,15 +97,16 @@ public:
     for (const std::string& name : names_) set.move(staging_ + name + kNew, staging_ + name);
     set.commit();
   }
-  // The first new file that breaks the game's syntax or names what it does not hold, with its
-  // fault; nothing when all are sound.
-  std::string missionFault() const {
+  // The chiefs that the scenery filter or the editor's choices left out take their routes with
+  // them; then the first new file that breaks the game's syntax or names what it does not hold,
+  // with its fault; nothing when all are sound. Each file is read and split into its lines once
+  // for all of it.
+  std::string keepRoutesAndFindFault() const {
     for (const std::string& name : names_) {
-      files::TextInput in(staging_ + name + kNew);
-      const std::string text = in.readAll();
-      const std::string fault = MissionSyntaxFault(text);
+      const MissionText mission = KeepRoutesWithTheirChiefs(pathOf(name), files::Durability::Work);
+      const std::string fault = mission.syntaxFault();
       if (!fault.empty()) return "The mission file '" + name + "' would not load in the game (" + fault + ").";
-      const std::string dangling = MissionReferenceFault(text);
+      const std::string dangling = mission.referenceFault();
       if (!dangling.empty())
         return "The mission file '" + name + "' names what it does not hold (" + dangling + ").";
     }
@@ -253,10 +254,7 @@ bool WriteHeader(Program& program) {
         // The new files then do not replace the staged ones.
         groundProcessed = processGround(program, staged);
         if (!groundProcessed || watch.failed()) return;
-        // The chiefs that the scenery filter or the editor's choices left out take their
-        // routes with them.
-        for (const char* name : kMissionFiles) KeepRoutesWithTheirChiefs(staged.pathOf(name), files::Durability::Work);
-        missionFault = staged.missionFault();
+        missionFault = staged.keepRoutesAndFindFault();
       },
       [&](const std::exception& error) { writingFailedBox(program, error); });
   if (!written || watch.failed() || !groundProcessed || !rocketsWritten) return false;

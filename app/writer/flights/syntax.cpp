@@ -1,9 +1,10 @@
 #include "app/writer/flights/syntax.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
-#include <sstream>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "app/common/datafiles.h"
@@ -13,74 +14,134 @@ namespace app {
 
 namespace {
 
-std::string lineFault(const std::string& line) {
+std::string lineFault(std::string_view line) {
   if (line.empty()) return "an empty line";
   if (HoldsUnreadableBytes(line)) return "a control character or an undefined byte";
   if (line[0] == '[') {
-    if (line.back() != ']' || line.find(' ') != std::string::npos) return "a section name that is not \"[Name]\"";
+    if (line.back() != ']' || line.find(' ') != std::string_view::npos) return "a section name that is not \"[Name]\"";
     return "";
   }
-  if (line.size() < 3 || line.rfind("  ", 0) != 0 || line[2] == ' ') return "a line not indented by two blanks";
+  if (line.size() < 3 || line.substr(0, 2) != "  " || line[2] == ' ') return "a line not indented by two blanks";
   if (line.back() == ' ') return "a trailing blank";
   return "";
 }
 
-using Words = std::vector<std::string>;
+using Words = std::vector<std::string_view>;
 
-bool endsWith(const std::string& text, const std::string& end) {
-  return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+bool endsWith(std::string_view text, std::string_view end) {
+  return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
 }
 
 // A bridge of the map: objectives name it, the mission file does not hold it.
-bool mapBridge(const std::string& name) { return name.rfind("Bridge", 0) == 0 && DigitsWhole(name.substr(6)); }
+bool mapBridge(std::string_view name) {
+  return name.substr(0, 6) == "Bridge" && DigitsWhole(std::string(name.substr(6)));
+}
 
-// A mission read for its names: its lines by section, as words.
-class MissionNames {
-public:
+std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+std::string syntaxFaultOf(std::string_view text) {
+  if (text.empty()) return "line 1: the file is empty";
+  int number = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    ++number;
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string_view::npos) return "line " + std::to_string(number) + ": no line end";
+    const std::string fault = lineFault(text.substr(start, end - start));
+    if (!fault.empty()) return "line " + std::to_string(number) + ": " + fault;
+    start = end + 2;
+  }
+  return "";
+}
+
+// Blanks between words, as a stream reads words.
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+} // namespace
+
+// The mission's lines by section, as words, and the names its sections hold. The words are views
+// into the text they were split from, which is kept while they are.
+struct MissionText::Read {
   struct Line {
-    int number;
-    std::string section;   // the section the line opens ("[X]" gives "X"), or the one it is in
+    int number;                 // in the text as it stands
+    int sourceNumber;           // in the source
+    std::string_view section;   // the section the line opens ("[X]" gives "X"), or the one it is in
     bool head;
-    Words words;
+    std::size_t start;          // where the line starts in the source
+    std::size_t firstWord;      // its words in `words`
+    std::size_t wordCount;
   };
 
-  explicit MissionNames(const std::string& text) {
-    std::string section;
+  std::string source;                   // the text the lines were split from
+  std::optional<std::string> changed;   // the text as it stands, when sections were left out
+  std::vector<std::pair<std::size_t, std::size_t>> left;   // the parts of the source left out
+  std::vector<Line> lines;              // every line with a word, and every section head
+  std::vector<std::string_view> words;
+  std::unordered_map<std::string_view, int> entries;   // the lines of each section
+  std::unordered_set<std::string_view> wings, chiefs, objects;
+
+  explicit Read(std::string text) : source(std::move(text)) {
+    const std::string_view all = source;
+    std::string_view section;
     int number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-      std::size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (std::size_t start = 0; start < all.size();) {
+      std::size_t end = all.find('\n', start);
+      if (end == std::string_view::npos) end = all.size();
+      std::string_view line = all.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      const std::size_t lineStart = start;
       start = end + 1;
       ++number;
       if (!line.empty() && line[0] == '[') {
         const std::size_t close = line.find(']');
-        section = line.substr(1, close == std::string::npos ? std::string::npos : close - 1);
-        entries_[section];
-        lines_.push_back({number, section, true, {}});
+        section = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+        lines.push_back({number, number, section, true, lineStart, words.size(), 0});
         continue;
       }
-      Words words;
-      std::istringstream split(line);
-      for (std::string word; split >> word;) words.push_back(word);
-      if (words.empty()) continue;
-      ++entries_[section];
-      if (section == "Wing") wings_.insert(words[0]);
-      if (section == "Chiefs") chiefs_.insert(words[0]);
-      if (section == "Chiefs" || section == "NStationary") objects_.insert(words[0]);
-      lines_.push_back({number, section, false, std::move(words)});
+      const std::size_t first = words.size();
+      for (std::size_t i = 0; i < line.size();) {
+        while (i < line.size() && isSpace(line[i])) ++i;
+        const std::size_t from = i;
+        while (i < line.size() && !isSpace(line[i])) ++i;
+        if (i > from) words.push_back(line.substr(from, i - from));
+      }
+      if (words.size() == first) continue;
+      lines.push_back({number, number, section, false, lineStart, first, words.size() - first});
+    }
+    index();
+  }
+
+  const std::string& text() const { return changed ? *changed : source; }
+
+  // The names the sections hold, from the lines as they stand.
+  void index() {
+    entries.clear();
+    wings.clear();
+    chiefs.clear();
+    objects.clear();
+    for (const Line& line : lines) {
+      int& count = entries[line.section];
+      if (line.head) continue;
+      ++count;
+      const std::string_view name = words[line.firstWord];
+      if (line.section == "Wing") wings.insert(name);
+      if (line.section == "Chiefs") chiefs.insert(name);
+      if (line.section == "Chiefs" || line.section == "NStationary") objects.insert(name);
     }
   }
 
-  const std::vector<Line>& lines() const { return lines_; }
-  bool wing(const std::string& name) const { return wings_.count(name) != 0; }
-  bool chief(const std::string& name) const { return chiefs_.count(name) != 0; }
-  bool object(const std::string& name) const { return objects_.count(name) != 0; }
-  bool section(const std::string& name) const { return entries_.count(name) != 0; }
-  int entries(const std::string& name) const {
-    const auto it = entries_.find(name);
-    return it == entries_.end() ? 0 : it->second;
+  Words wordsOf(const Line& line) const {
+    return Words(words.begin() + static_cast<std::ptrdiff_t>(line.firstWord),
+                 words.begin() + static_cast<std::ptrdiff_t>(line.firstWord + line.wordCount));
+  }
+  std::string_view firstWord(const Line& line) const { return words[line.firstWord]; }
+
+  bool wing(std::string_view name) const { return wings.count(name) != 0; }
+  bool chief(std::string_view name) const { return chiefs.count(name) != 0; }
+  bool object(std::string_view name) const { return objects.count(name) != 0; }
+  bool hasSection(std::string_view name) const { return entries.count(name) != 0; }
+  int entriesOf(std::string_view name) const {
+    const auto it = entries.find(name);
+    return it == entries.end() ? 0 : it->second;
   }
   // The head of a route "[X_Road]" whose chief X is not in [Chiefs].
   bool chieflessRoute(const Line& line) const {
@@ -92,114 +153,147 @@ public:
   }
   // What a waypoint aims at: the words after its place, height and speed, less the radio
   // silence mark.
-  static Words target(const Line& line) {
-    Words target(line.words.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(5, line.words.size())),
-                 line.words.end());
+  Words target(const Line& line) const {
+    Words all = wordsOf(line);
+    Words target(all.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(5, all.size())), all.end());
     if (!target.empty() && target.back() == "&1") target.pop_back();
     return target;
   }
   // The object an objective names, when it names one.
-  static const std::string* objective(const Line& line) {
-    return !line.head && line.section == "Target" && line.words.size() >= 10 ? &line.words[9] : nullptr;
+  std::optional<std::string_view> objective(const Line& line) const {
+    if (line.head || line.section != "Target" || line.wordCount < 10) return std::nullopt;
+    return words[line.firstWord + 9];
   }
 
-private:
-  std::vector<Line> lines_;
-  std::map<std::string, int> entries_;   // the lines of each section
-  std::set<std::string> wings_, chiefs_, objects_;
-};
-
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
-
-// What is wrong with the names of one line, or nothing.
-std::string lineReferenceFault(const MissionNames& m, const MissionNames::Line& line) {
-  const std::string& section = line.section;
-  if (line.head) {
-    if (m.chieflessRoute(line))
-      return "the route [" + section + "] belongs to the chief " + quoted(section.substr(0, section.size() - 5)) +
-             ", which [Chiefs] does not hold";
-    if (endsWith(section, "_Way") && !m.wing(section.substr(0, section.size() - 4)))
-      return "the route [" + section + "] belongs to the wing " + quoted(section.substr(0, section.size() - 4)) +
-             ", which [Wing] does not list";
-    return "";
-  }
-  const Words& w = line.words;
-  if (section == "MAIN" && w[0] == "player" && w.size() >= 2 && !m.wing(w[1]))
-    return "the player flies the wing " + quoted(w[1]) + ", which [Wing] does not list";
-  if (section == "Wing") {
-    if (!m.section(w[0])) return "the wing " + quoted(w[0]) + " has no section [" + w[0] + "]";
-    if (m.entries(w[0] + "_Way") == 0) return "the wing " + quoted(w[0]) + " has no route [" + w[0] + "_Way]";
-    return "";
-  }
-  if (m.waypoint(line)) {
-    const Words target = MissionNames::target(line);
-    if (target.empty()) return "";
-    const std::optional<long long> number = target.size() == 2 ? DigitsWhole(target[1]) : std::nullopt;
-    if (!number)
-      return "the waypoint of [" + section + "] aims at something that is not a name and a waypoint number";
-    if (m.wing(target[0])) {
-      const int waypoints = m.entries(target[0] + "_Way");
-      if (*number >= waypoints)
-        return "the waypoint of [" + section + "] names waypoint " + target[1] + " of the wing " +
-               quoted(target[0]) + ", whose route has " + std::to_string(waypoints);
+  // What is wrong with the names of one line, or nothing.
+  std::string referenceFault(const Line& line) const {
+    const std::string section(line.section);
+    if (line.head) {
+      if (chieflessRoute(line))
+        return "the route [" + section + "] belongs to the chief " + inQuotes(section.substr(0, section.size() - 5)) +
+               ", which [Chiefs] does not hold";
+      if (endsWith(section, "_Way") && !wing(line.section.substr(0, section.size() - 4)))
+        return "the route [" + section + "] belongs to the wing " + inQuotes(section.substr(0, section.size() - 4)) +
+               ", which [Wing] does not list";
       return "";
     }
-    if (!m.object(target[0]))
-      return "the waypoint of [" + section + "] names " + quoted(target[0]) + ", which is no wing or object of the file";
+    const Words w = wordsOf(line);
+    if (section == "MAIN" && w[0] == "player" && w.size() >= 2 && !wing(w[1]))
+      return "the player flies the wing " + inQuotes(w[1]) + ", which [Wing] does not list";
+    if (section == "Wing") {
+      const std::string name(w[0]);
+      if (!hasSection(name)) return "the wing " + inQuotes(name) + " has no section [" + name + "]";
+      if (entriesOf(name + "_Way") == 0) return "the wing " + inQuotes(name) + " has no route [" + name + "_Way]";
+      return "";
+    }
+    if (waypoint(line)) {
+      const Words aim = target(line);
+      if (aim.empty()) return "";
+      const std::optional<long long> number = aim.size() == 2 ? DigitsWhole(std::string(aim[1])) : std::nullopt;
+      if (!number)
+        return "the waypoint of [" + section + "] aims at something that is not a name and a waypoint number";
+      if (wing(aim[0])) {
+        const int waypoints = entriesOf(std::string(aim[0]) + "_Way");
+        if (*number >= waypoints)
+          return "the waypoint of [" + section + "] names waypoint " + std::string(aim[1]) + " of the wing " +
+                 inQuotes(aim[0]) + ", whose route has " + std::to_string(waypoints);
+        return "";
+      }
+      if (!object(aim[0]))
+        return "the waypoint of [" + section + "] names " + inQuotes(aim[0]) + ", which is no wing or object of the file";
+      return "";
+    }
+    if (const std::optional<std::string_view> name = objective(line)) {
+      if (!wing(*name) && !object(*name) && !mapBridge(*name))
+        return "the objective names " + inQuotes(*name) + ", which is no wing or object of the file";
+    }
     return "";
   }
-  if (const std::string* name = MissionNames::objective(line)) {
-    if (!m.wing(*name) && !m.object(*name) && !mapBridge(*name))
-      return "the objective names " + quoted(*name) + ", which is no wing or object of the file";
-  }
-  return "";
-}
+};
 
-} // namespace
+MissionText::MissionText(std::string text) : read_(std::make_unique<Read>(std::move(text))) {}
+MissionText::~MissionText() = default;
+MissionText::MissionText(MissionText&&) noexcept = default;
+MissionText& MissionText::operator=(MissionText&&) noexcept = default;
 
-std::string MissionSyntaxFault(const std::string& text) {
-  if (text.empty()) return "line 1: the file is empty";
-  int number = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    ++number;
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) return "line " + std::to_string(number) + ": no line end";
-    const std::string fault = lineFault(text.substr(start, end - start));
-    if (!fault.empty()) return "line " + std::to_string(number) + ": " + fault;
-    start = end + 2;
-  }
-  return "";
-}
+const std::string& MissionText::text() const { return read_->text(); }
 
-std::string MissionReferenceFault(const std::string& text) {
-  const MissionNames mission(text);
-  for (const MissionNames::Line& line : mission.lines()) {
-    const std::string fault = lineReferenceFault(mission, line);
+std::string MissionText::syntaxFault() const { return syntaxFaultOf(read_->text()); }
+
+std::string MissionText::referenceFault() const {
+  for (const Read::Line& line : read_->lines) {
+    const std::string fault = read_->referenceFault(line);
     if (!fault.empty()) return "line " + std::to_string(line.number) + ": " + fault;
   }
   return "";
 }
 
-std::set<std::string> NamesReferredTo(const std::string& text) {
-  const MissionNames mission(text);
+std::set<std::string> MissionText::namesReferredTo() const {
   std::set<std::string> names;
-  for (const MissionNames::Line& line : mission.lines()) {
-    if (mission.waypoint(line)) {
-      const Words target = MissionNames::target(line);
-      if (!target.empty()) names.insert(target[0]);
+  for (const Read::Line& line : read_->lines) {
+    if (read_->waypoint(line)) {
+      const Words target = read_->target(line);
+      if (!target.empty()) names.emplace(target[0]);
     }
-    if (const std::string* name = MissionNames::objective(line)) names.insert(*name);
+    if (const std::optional<std::string_view> name = read_->objective(line)) names.emplace(*name);
   }
   return names;
 }
 
-std::set<std::string> RoutesWithoutChief(const std::string& text) {
-  const MissionNames mission(text);
+std::set<std::string> MissionText::routesWithoutChief() const {
   std::set<std::string> routes;
-  for (const MissionNames::Line& line : mission.lines()) {
-    if (mission.chieflessRoute(line)) routes.insert(line.section);
-  }
+  for (const Read::Line& line : read_->lines)
+    if (read_->chieflessRoute(line)) routes.emplace(line.section);
   return routes;
 }
+
+void MissionText::leaveOut(const std::set<std::string>& sections) {
+  Read& r = *read_;
+  // Each section left out spans the source from its head to the next head that is still there.
+  for (std::size_t i = 0; i < r.lines.size(); ++i) {
+    const Read::Line& head = r.lines[i];
+    if (!head.head || sections.count(std::string(head.section)) == 0) continue;
+    std::size_t next = i + 1;
+    while (next < r.lines.size() && !r.lines[next].head) ++next;
+    r.left.emplace_back(head.start, next < r.lines.size() ? r.lines[next].start : r.source.size());
+  }
+  std::sort(r.left.begin(), r.left.end());
+  std::erase_if(r.lines, [&](const Read::Line& line) {
+    return std::any_of(r.left.begin(), r.left.end(),
+                       [&](const auto& part) { return line.start >= part.first && line.start < part.second; });
+  });
+  // The text without them, and the lines numbered in it.
+  std::string kept;
+  kept.reserve(r.source.size());
+  std::size_t from = 0;
+  std::vector<std::pair<std::size_t, int>> linesLeftBefore;   // a part's end, the lines left out up to it
+  int linesLeft = 0;
+  for (const auto& [start, end] : r.left) {
+    if (end <= from) continue;
+    const std::size_t begin = std::max(start, from);
+    kept.append(r.source, from, begin - from);
+    linesLeft += static_cast<int>(std::count(r.source.begin() + static_cast<std::ptrdiff_t>(begin),
+                                             r.source.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    linesLeftBefore.emplace_back(end, linesLeft);
+    from = end;
+  }
+  kept.append(r.source, from, std::string::npos);
+  for (Read::Line& line : r.lines) {
+    int before = 0;
+    for (const auto& [end, count] : linesLeftBefore)
+      if (end <= line.start) before = count;
+    line.number = line.sourceNumber - before;
+  }
+  r.changed = std::move(kept);
+  r.index();
+}
+
+std::string MissionSyntaxFault(const std::string& text) { return syntaxFaultOf(text); }
+
+std::string MissionReferenceFault(const std::string& text) { return MissionText(text).referenceFault(); }
+
+std::set<std::string> NamesReferredTo(const std::string& text) { return MissionText(text).namesReferredTo(); }
+
+std::set<std::string> RoutesWithoutChief(const std::string& text) { return MissionText(text).routesWithoutChief(); }
 
 } // namespace app

@@ -6,27 +6,51 @@
 // And what the game looks up between the sections: the wing list's wings with their sections
 // and routes, the player's wing, the wings and objects that waypoints and objectives name, and
 // the chief or wing of each route. A name that points at nothing stops the game too.
+#include <memory>
 #include <set>
 #include <string>
 
 namespace app {
 
-// The first fault of the mission text, as "line N: what", or nothing for a sound mission.
+// A mission text split once into its lines and their words, for every check asked of it: a
+// created mission is checked for its routes, its syntax and its names one after the other.
+class MissionText {
+public:
+  explicit MissionText(std::string text);
+  ~MissionText();
+  MissionText(MissionText&&) noexcept;
+  MissionText& operator=(MissionText&&) noexcept;
+
+  const std::string& text() const;
+
+  // The first fault of the game's syntax, as "line N: what", or nothing for a sound mission.
+  std::string syntaxFault() const;
+  // The first name that points at nothing, as "line N: what", or nothing when every name is
+  // found: each [Wing] entry has its section and a route; the player flies a listed wing; a
+  // waypoint's target is a listed wing whose route has the waypoint it names, or an object of
+  // [Chiefs] or [NStationary]; an objective names a wing, such an object or a bridge of the map
+  // ("Bridge" and its number); "[X_Road]" is the route of a chief X of [Chiefs] and "[X_Way]" the
+  // route of a listed wing X.
+  std::string referenceFault() const;
+  // The names that the mission's waypoints and objectives look up.
+  std::set<std::string> namesReferredTo() const;
+  // The route sections ("X_Road", without brackets) whose chief X the mission's [Chiefs] does not
+  // hold.
+  std::set<std::string> routesWithoutChief() const;
+
+  // Leaves the sections named (without brackets) out of the text, each with all its lines; the
+  // checks then see the mission without them.
+  void leaveOut(const std::set<std::string>& sections);
+
+private:
+  struct Read;
+  std::unique_ptr<Read> read_;
+};
+
+// The checks of MissionText on a text read once for one of them.
 std::string MissionSyntaxFault(const std::string& text);
-
-// The first name of the mission text that points at nothing, as "line N: what", or nothing
-// when every name is found: each [Wing] entry has its section and a route; the player flies a
-// listed wing; a waypoint's target is a listed wing whose route has the waypoint it names, or
-// an object of [Chiefs] or [NStationary]; an objective names a wing, such an object or a bridge
-// of the map ("Bridge" and its number); "[X_Road]" is the route of a chief X of [Chiefs] and
-// "[X_Way]" the route of a listed wing X.
 std::string MissionReferenceFault(const std::string& text);
-
-// The names that the mission's waypoints and objectives look up.
 std::set<std::string> NamesReferredTo(const std::string& text);
-
-// The route sections ("X_Road", without brackets) whose chief X the mission's [Chiefs] does not
-// hold.
 std::set<std::string> RoutesWithoutChief(const std::string& text);
 
 } // namespace app

@@ -56,27 +56,15 @@ std::string objectName(const std::string& line) {
 
 } // namespace
 
-void KeepRoutesWithTheirChiefs(const std::string& path, files::Durability durability) {
-  std::set<std::string> routes;
-  {
-    files::TextInput in(path);
-    routes = RoutesWithoutChief(in.readAll());
-  }
-  if (routes.empty()) return;
+MissionText KeepRoutesWithTheirChiefs(const std::string& path, files::Durability durability) {
+  MissionText mission(files::TextInput(path).readAll());
+  const std::set<std::string> routes = mission.routesWithoutChief();
+  if (routes.empty()) return mission;
+  mission.leaveOut(routes);
   files::FileSet set(durability);
-  files::rewriteThroughCopy(set, path, ".copy", [&](files::TextInput& copy, files::TextOutput& out) {
-    bool leftOut = false;
-    while (!copy.atEnd()) {
-      const std::string line = copy.readLine();
-      const std::string trimmed = TrimBlanks(line);
-      if (!trimmed.empty() && trimmed[0] == '[') {
-        const std::size_t close = trimmed.find(']');
-        leftOut = routes.count(trimmed.substr(1, close == std::string::npos ? std::string::npos : close - 1)) != 0;
-      }
-      if (!leftOut) WriteLine(out, line);
-    }
-  });
+  set.write(path).write(mission.text());
   set.commit();
+  return mission;
 }
 
 bool ProcessGround(Program& program, const std::string& path, files::Durability durability) {

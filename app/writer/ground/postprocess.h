@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/common/program.h"
+#include "app/writer/flights/syntax.h"
 #include "platform/files/rewrite.h"
 
 namespace app {
@@ -42,8 +43,10 @@ std::string ProcessGObjects(Program& program, const std::string& line, const std
 
 // A route goes with its chief: the route sections of a staged file whose chief is not in its
 // [Chiefs] (left out by the scenery filter or removed in the ground objects editor) are left out
-// too, through "<path>.copy". A file without such a route is not touched. Traps nothing.
-void KeepRoutesWithTheirChiefs(const std::string& path, files::Durability durability = files::Durability::Kept);
+// too, and the file is written without them. A file without such a route is not touched.
+// Gives the mission as the file then holds it, read once for the checks that follow. Traps
+// nothing.
+MissionText KeepRoutesWithTheirChiefs(const std::string& path, files::Durability durability = files::Durability::Kept);
 
 // The country state of one ProcessGObjects call: the token the line held and whether one was
 // found. Kept from one country step to the next within the call.
