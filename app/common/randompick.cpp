@@ -5,16 +5,20 @@
 namespace app {
 
 std::int16_t RandomIndex(Program& program, const ui::ListControl& list, int lo, int hi) {
+  return RandomIndex(program, list.ListCount(), lo, hi);
+}
+
+std::int16_t RandomIndex(Program& program, int count, int lo, int hi) {
   platform::DateTime now = program.clock().now();
   program.random().stir(now.secondsOfDay() + static_cast<double>(now.dayNumber()));
   double r = program.random().next();
   double result;
   if (lo == 0 && hi == 0) {
-    result = std::floor(list.ListCount() * r + 1) - 1;
+    result = std::floor(count * r + 1) - 1;
   } else if (lo != 0 && hi != 0) {
     result = std::floor((hi - lo + 1) * r + lo);
   } else if (lo != 0) {
-    result = std::floor(list.ListCount() * r + lo + 1) - 1;
+    result = std::floor(count * r + lo + 1) - 1;
   } else {
     result = std::floor((hi + 1) * r + 1) - 1;
   }

@@ -2,11 +2,10 @@
 // The side of a flight row. The main window marks each row of its flight grids by the
 // background colour of the row's column-0 cell: red 255 or blue 16711680. Every reader of a
 // row's side asks here.
+#include "app/common/side.h"
 #include "platform/ui/controls.h"
 
 namespace app {
-
-enum class Side { None, Red, Blue };
 
 // The side that a colour marks: 255 red, 16711680 blue, anything else none.
 Side SideOfColor(ui::Color color);

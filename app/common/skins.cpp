@@ -31,12 +31,16 @@ std::string SkinFolder(Program& program, int n) {
 
 bool IsVoidSkin(const std::string& name) { return name == "void" || name == "Void"; }
 
-int SkipVoid(Program& program, const ui::ListControl& list, int index) {
-  for (int draw = 0; draw < kVoidRedraws && IsVoidSkin(list.List(index)); ++draw)
-    index = RandomIndex(program, list, 0, 0);
-  if (!IsVoidSkin(list.List(index))) return index;
-  for (int i = 0; i < list.ListCount(); ++i)
-    if (!IsVoidSkin(list.List(i))) return i;
+int SkipVoid(Program& program, const ui::ListControl& list, int index) { return SkipVoid(program, list.Items(), index); }
+
+int SkipVoid(Program& program, const std::vector<std::string>& list, int index) {
+  const int count = static_cast<int>(list.size());
+  // An entry outside the list is no skin at all.
+  auto entry = [&](int i) { return i >= 0 && i < count ? list[i] : std::string(); };
+  for (int draw = 0; draw < kVoidRedraws && IsVoidSkin(entry(index)); ++draw) index = RandomIndex(program, count, 0, 0);
+  if (!IsVoidSkin(entry(index))) return index;
+  for (int i = 0; i < count; ++i)
+    if (!IsVoidSkin(list[i])) return i;
   return index;
 }
 

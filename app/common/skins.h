@@ -28,6 +28,7 @@ bool IsVoidSkin(const std::string& name);
 // the whole list until the entry is not void. The draws are bounded; after the last one the
 // first entry that is not void is taken.
 int SkipVoid(Program& program, const ui::ListControl& list, int index);
+int SkipVoid(Program& program, const std::vector<std::string>& list, int index);
 
 // Whether the aircraft at list position n (0-based) flown by the unit unitName may carry nose
 // art: the unit's country is "[US", "[UN" or "[UM" and line n+1 of fd_noseart.ini is "1".

@@ -10,8 +10,6 @@
 #include "app/common/windowkit.h"
 #include "app/manager/frmVXMM.h"
 #include "app/manager/missionlookups.h"
-#include "app/shell/frmMain.h"
-#include "app/writer/flights/frmTracker.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 
@@ -150,9 +148,8 @@ void frmVXMMf::cmdClear_Click() {
 void frmVXMMf::cmdExit_Click() { Hide(); }
 
 void frmVXMMf::BuildDogfightLists(bool fromMission) {
-  frmMain& main = program_.form<frmMain>();
   // The lists of a mission follow the manager's box, those of a created mission the main window's.
-  const bool aiAllowed = (fromMission ? program_.form<frmVXMM>().chkNoAi : main.chkNoAi).Value() != 1;
+  const bool aiAllowed = (fromMission ? program_.form<frmVXMM>().chkNoAi.Value() : mCreated.chkNoAi) != 1;
 
   std::vector<std::string> redClasses, blueClasses, redPlaces, bluePlaces;
   if (fromMission) {
@@ -165,12 +162,10 @@ void frmVXMMf::BuildDogfightLists(bool fromMission) {
       if (!place.empty()) addOnce(red ? redPlaces : bluePlaces, place);
     }
   } else {
-    const ui::Grid& plan = program_.form<frmTracker>().flxTrak;
-    const bool playerRed = main.optRed.Value();
-    for (int row = 1; row <= frmTracker::kWingRows; ++row) {
-      const std::string air = plan.TextMatrix(row, kTrakAir);
+    for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
+      const std::string& air = mCreated.plan.Cell(row, kTrakAir);
       if (air.empty()) continue;
-      addOnce((row <= 8) == playerRed ? redClasses : blueClasses, air);
+      addOnce((row <= 8) == mCreated.optRed ? redClasses : blueClasses, air);
     }
   }
 

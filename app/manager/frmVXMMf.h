@@ -9,6 +9,7 @@
 
 #include "app/common/closebox.h"
 #include "app/common/program.h"
+#include "app/writer/flights/flightplan.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -76,6 +77,16 @@ public:
   void cmdDefaults_Click();
   void cmdClear_Click();
   void cmdExit_Click();
+
+  // The mission being created, as its born-place step hands it over before pressing cmdDFmg: its
+  // flight plan, the player's side (the main window's optRed) and the main window's box that
+  // bars AI planes from the arena (chkNoAi).
+  struct CreatedMission {
+    FlightPlan plan;
+    bool optRed = true;
+    int chkNoAi = 0;
+  };
+  CreatedMission mCreated;
 
   // Writes "mm_DFTemp.mis": from the flights read into the record lists (fromMission), or from
   // the flight plan of the mission being created. Traps nothing: the caller reports a failure.

@@ -7,8 +7,6 @@
 
 #include "app/manager/frmVXMM.h"
 #include "app/manager/frmVXMMf.h"
-#include "app/shell/frmMain.h"
-#include "app/writer/flights/frmTracker.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
@@ -71,14 +69,14 @@ TEST_F(FlightSelector, AiPlanesBarredAndUnitsTheCatalogueLacks) {
 }
 
 TEST_F(FlightSelector, DogfightListsFromTheFlightPlanOfTheMissionBeingCreated) {
-  app::frmMain& main = p.form<app::frmMain>();
-  ui::Grid& plan = p.form<app::frmTracker>().flxTrak;
-  plan.setTextMatrix(1, app::kTrakAir, "BF_109G2");
-  plan.setTextMatrix(2, app::kTrakAir, "BF_109G2");
-  plan.setTextMatrix(9, app::kTrakAir, "YAK_1");
-  main.chkNoAi.setValue(0);
+  // As the born-place step hands the mission over.
+  app::FlightPlan& plan = f->mCreated.plan;
+  plan.SetCell(1, app::kTrakAir, "BF_109G2");
+  plan.SetCell(2, app::kTrakAir, "BF_109G2");
+  plan.SetCell(9, app::kTrakAir, "YAK_1");
+  f->mCreated.chkNoAi = 0;
   // The player flies blue: the first eight rows are the blue side.
-  main.optBlue.setValue(true);
+  f->mCreated.optRed = false;
   f->cmdDFmg.Press();
   EXPECT_EQ(lists(), lines({"[RED]", "  Yak-1", "[BLUE]", "  Bf-109G-2"}));
 }

@@ -130,7 +130,7 @@ protected:
     const std::string path = staging() + "group.mis";
     {
       files::TextOutput out(path);
-      app::mwWriteGroundGroup(program, out, group, objective);
+      app::mwWriteGroundGroup(program, plan, out, group, objective);
       out.close();
     }
     return stagedLines("group.mis");
@@ -146,8 +146,8 @@ TEST_F(Copier, Cases) {
     main->cmbHour.setListIndex(c.hour);
     main->cmbWeather.setListIndex(c.weather);
     main->chkAllGround.setValue(c.allGround);
-    table().setTextMatrix(2, app::kTrakReg, c.regiment2);
-    table().setTextMatrix(10, app::kTrakReg, c.regiment10);
+    plan.SetCell(2, app::kTrakReg, c.regiment2);
+    plan.SetCell(10, app::kTrakReg, c.regiment10);
     main->mGroundWriteError = false;
     EXPECT_EQ(copy(c.group, c.objective), c.expected);
     EXPECT_EQ(main->mGroundWriteError, c.flag);
@@ -197,8 +197,8 @@ TEST_F(Copier, GroundIndexName) {
   std::filesystem::remove(testing_support::ProgramFixture::hostOf(data("map1\\0_groundindex.ini")));
   EXPECT_EQ(app::GetGroundIndexName(program, true), "_bm_");
   // A line the filter cannot judge comes back as it is.
-  EXPECT_EQ(app::FilterSceneryGroup(program, "GenSceneryStaticBlue", "  x_bm_ a"), "  x_bm_ a");
-  EXPECT_EQ(app::FilterSceneryGroup(program, "GenSceneryStaticBlue", "nothing"), "nothing");
+  EXPECT_EQ(app::FilterSceneryGroup(program, plan, "GenSceneryStaticBlue", "  x_bm_ a"), "  x_bm_ a");
+  EXPECT_EQ(app::FilterSceneryGroup(program, plan, "GenSceneryStaticBlue", "nothing"), "nothing");
 }
 
 } // namespace

@@ -164,6 +164,7 @@ TEST_F(Sections, FilesCopiedWhole) {
   settings(1, kPatrol, true, 1, 0, true, false);
   flights(twoFlights());
   create();
+  plan = planned();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     main->cmbMissionType.setListIndex(c.missionType);
@@ -172,7 +173,7 @@ TEST_F(Sections, FilesCopiedWhole) {
     app::GroundCreation creation;
     for (const char* name : {"ground.mis", "groundDF.mis"}) {
       files::TextOutput out(staging() + name);
-      app::mwWriteGroundObjects(program, out, name == std::string("ground.mis"), creation);
+      app::mwWriteGroundObjects(program, plan, out, name == std::string("ground.mis"), creation);
       out.close();
     }
     EXPECT_EQ(linesAmong("ground.mis", marks), c.single);

@@ -18,7 +18,7 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
 #include "app/writer/flights/create.h"
-#include "app/writer/flights/frmTracker.h"
+#include "app/shell/frmTracker.h"
 #include "app/writer/flights/syntax.h"
 #include "tests/support/golden.h"
 #include "tests/support/program_fixture.h"
@@ -263,7 +263,17 @@ protected:
     std::ofstream(host, std::ios::binary | std::ios::trunc) << bytes;
   }
 
+  // The Planner's grid: the flight plan of the last creation that built one.
   ui::Grid& table() { return program.form<app::frmTracker>().flxTrak; }
+  // A flight plan of a test's own, for the writers' steps run one at a time.
+  app::FlightPlan plan;
+  // The plan the Planner shows, as a flight plan again.
+  app::FlightPlan planned() {
+    app::FlightPlan shown;
+    for (int r = 1; r <= app::FlightPlan::kWingRows; ++r)
+      for (int c = 1; c <= app::FlightPlan::kColumns; ++c) shown.SetCell(r, c, table().TextMatrix(r, c));
+    return shown;
+  }
 
   // Compares staged files with the golden files of a folder below the source tree, or writes
   // them there when ALDEV_WRITE_GOLDEN is set; a rewrite fails the test, so that no run passes

@@ -19,7 +19,7 @@ protected:
     MissionTest::SetUp();
     const char* const names[] = {"r0100", "r0101", "r0102", "r0103", "r0110", "r0111", "r0112", "r0113",
                                  "g0100", "g0101", "g0102", "g0103", "g0110", "g0111", "g0112", "g0113"};
-    for (int r = 1; r <= 16; ++r) table().setTextMatrix(r, app::kTrakOrinam, names[r - 1]);
+    for (int r = 1; r <= 16; ++r) plan.SetCell(r, app::kTrakOrinam, names[r - 1]);
     // Row 1's wing is row 2's default name: a name must not be renamed twice.
     wing(1, "r01", "0", "1");
     wing(2, "16GvIAP", "0", "0");
@@ -27,9 +27,9 @@ protected:
   }
 
   void wing(int row, const char* reg, const char* squadron, const char* flight) {
-    table().setTextMatrix(row, app::kTrakReg, reg);
-    table().setTextMatrix(row, app::kTrakSquadron, squadron);
-    table().setTextMatrix(row, app::kTrakFlight, flight);
+    plan.SetCell(row, app::kTrakReg, reg);
+    plan.SetCell(row, app::kTrakSquadron, squadron);
+    plan.SetCell(row, app::kTrakFlight, flight);
   }
 };
 
@@ -78,11 +78,11 @@ TEST_F(AirTarget, Cases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line + " air " + c.air + " ground " + c.ground);
-    table().setTextMatrix(1, app::kTrakAirAttack, c.air);
-    table().setTextMatrix(1, app::kTrakGrdAttack, c.ground);
+    plan.SetCell(1, app::kTrakAirAttack, c.air);
+    plan.SetCell(1, app::kTrakGrdAttack, c.ground);
     main->chkAirfield.setValue(c.friendField ? 1 : 0);
     main->chkEnemyField.setValue(c.enemyField ? 1 : 0);
-    EXPECT_EQ(CheckAirTarget(program, c.line, c.keepIndex, 1, 0, 0), c.result);
+    EXPECT_EQ(CheckAirTarget(program, plan, c.line, c.keepIndex, 1, 0, 0), c.result);
   }
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
@@ -106,8 +106,8 @@ TEST_F(AirTarget, FailuresAreReportedAndGiveTheLineAsFarAsItWasBuilt) {
     SCOPED_TRACE(c.line);
     fx.dialogs.clear();
     fx.dialogs.ok();
-    table().setTextMatrix(1, app::kTrakAirAttack, c.air);
-    EXPECT_EQ(CheckAirTarget(program, c.line, false, 1, 0, 0), c.result);
+    plan.SetCell(1, app::kTrakAirAttack, c.air);
+    EXPECT_EQ(CheckAirTarget(program, plan, c.line, false, 1, 0, 0), c.result);
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_EQ(fx.dialogs.last().text, box);
     EXPECT_EQ(fx.dialogs.last().title, "File Read Error");
@@ -116,18 +116,18 @@ TEST_F(AirTarget, FailuresAreReportedAndGiveTheLineAsFarAsItWasBuilt) {
 
 TEST_F(AirTarget, AClonesLineNamesTheCloneOfItsFirstPart) {
   std::ofstream(stagedPath("Seed1Clone.ini"), std::ios::binary) << "c1wing\r\nc2wing\r\n";
-  table().setTextMatrix(5, app::kTrakAirAttack, "1");
+  plan.SetCell(5, app::kTrakAirAttack, "1");
   const std::string line = "  TAKEOFF 1000.00 2000.00 0 0 r0100 0";
   // Row 1's default name, and its wing, name clone 2; rows after the clone's row are not looked at.
-  EXPECT_EQ(CheckAirTarget(program, line, true, 5, 2, 0), "  TAKEOFF 1000.00 2000.00 0 0 c2wing 0");
-  EXPECT_EQ(CheckAirTarget(program, "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1", true, 5, 1, 0),
+  EXPECT_EQ(CheckAirTarget(program, plan, line, true, 5, 2, 0), "  TAKEOFF 1000.00 2000.00 0 0 c2wing 0");
+  EXPECT_EQ(CheckAirTarget(program, plan, "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1", true, 5, 1, 0),
             "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1");
-  EXPECT_EQ(CheckAirTarget(program, line, true, 5, 0, 0), "  TAKEOFF 1000.00 2000.00 0 0 r0101 0");
+  EXPECT_EQ(CheckAirTarget(program, plan, line, true, 5, 0, 0), "  TAKEOFF 1000.00 2000.00 0 0 r0101 0");
   EXPECT_TRUE(fx.dialogs.shown().empty());
 
   std::filesystem::remove(stagedPath("Seed1Clone.ini"));
   fx.dialogs.ok("Main->CheckAirTarget");
-  EXPECT_EQ(CheckAirTarget(program, line, true, 5, 2, 0), "");
+  EXPECT_EQ(CheckAirTarget(program, plan, line, true, 5, 2, 0), "");
 }
 
 // ---- The line helpers

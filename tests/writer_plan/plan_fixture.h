@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "app/shell/frmMain.h"
-#include "app/writer/flights/frmTracker.h"
+#include "app/shell/frmTracker.h"
+#include "app/writer/flights/flightplan.h"
 #include "app/writer/flights/plan.h"
 #include "tests/support/program_fixture.h"
 
@@ -48,7 +49,9 @@ protected:
   }
 
   ui::Grid& grid() { return main->flxVXMB; }
-  ui::Grid& table() { return program.form<app::frmTracker>().flxTrak; }
+  // The flight plan the steps build and work on.
+  app::FlightPlan plan;
+  app::FlightPlan& table() { return plan; }
 
   // Map (1 or 2, the first and second item of the map list), mission type (list index),
   // side, player flight and position, altitude settings. The main window's rules run as the
@@ -88,11 +91,16 @@ protected:
     g.setCol(1);
   }
 
+  // A row's 27 cells joined by "|"; the Planner's heading row for row 0.
   std::string row(int r) {
     std::string text;
-    for (int c = 1; c <= app::frmTracker::kColumns; ++c) text += (c > 1 ? "|" : "") + table().TextMatrix(r, c);
+    for (int c = 1; c <= app::FlightPlan::kColumns; ++c)
+      text += (c > 1 ? "|" : "") + (r == 0 ? heading(c) : table().Cell(r, c));
     return text;
   }
+  // The Planner's heading of a column and label of a row.
+  std::string heading(int c) { return program.form<app::frmTracker>().flxTrak.TextMatrix(0, c); }
+  std::string label(int r) { return program.form<app::frmTracker>().flxTrak.TextMatrix(r, 0); }
 
   // Compares every cell of the rows given (row 1 first) and names the cells that differ.
   void expectRows(const std::vector<std::string>& expected, int firstRow = 1) {
@@ -101,9 +109,8 @@ protected:
       const std::vector<std::string> want = splitBars(expected[i]);
       ASSERT_EQ(want.size(), 27u) << "expected row " << r << " is not 27 cells: " << expected[i];
       for (int c = 1; c <= 27; ++c)
-        EXPECT_EQ(table().TextMatrix(r, c), want[c - 1])
-            << "row " << r << " (" << table().TextMatrix(r, 0) << "), column " << c << " ("
-            << table().TextMatrix(0, c) << ")";
+        EXPECT_EQ(table().Cell(r, c), want[c - 1])
+            << "row " << r << " (" << label(r) << "), column " << c << " (" << heading(c) << ")";
     }
   }
 

@@ -231,12 +231,12 @@ TEST_F(PlanSteps, BaseAndFlightTypeKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.row) + " " + c.flag + " " + c.start);
-    table().setTextMatrix(c.row, kTrakStart, c.start);
-    mwAssignBases(program, c.row, static_cast<std::int16_t>(c.own), static_cast<std::int16_t>(c.side),
+    table().SetCell(c.row, kTrakStart, c.start);
+    mwAssignBases(program, plan, c.row, static_cast<std::int16_t>(c.own), static_cast<std::int16_t>(c.side),
                   static_cast<std::int16_t>(c.flight), c.flag);
-    EXPECT_EQ(table().TextMatrix(c.row, kTrakTO), c.to);
-    EXPECT_EQ(table().TextMatrix(c.row, kTrakLN), c.ln);
-    EXPECT_EQ(table().TextMatrix(c.row, kTrakTypeOfFlight), c.type);
+    EXPECT_EQ(table().Cell(c.row, kTrakTO), c.to);
+    EXPECT_EQ(table().Cell(c.row, kTrakLN), c.ln);
+    EXPECT_EQ(table().Cell(c.row, kTrakTypeOfFlight), c.type);
   }
 }
 
@@ -245,9 +245,9 @@ TEST_F(PlanSteps, MissionTypeBaseFileBeforeTheMapsCommonOne) {
   // uses the common one (base 2).
   for (auto [type, base] : {std::pair{8, "3"}, std::pair{0, "2"}}) {
     settings(1, type, true);
-    table().setTextMatrix(3, kTrakStart, "0");
-    mwAssignBases(program, 3, 1, 1, 3, "");
-    EXPECT_EQ(table().TextMatrix(3, kTrakTO), base) << type;
+    table().SetCell(3, kTrakStart, "0");
+    mwAssignBases(program, plan, 3, 1, 1, 3, "");
+    EXPECT_EQ(table().Cell(3, kTrakTO), base) << type;
   }
 }
 
@@ -260,18 +260,18 @@ TEST_F(PlanSteps, UsedBasesListEachBaseOncePerSide) {
   const Bases rows[] = {{1, "3", "3"}, {2, "3", "6"}, {3, "0", "0"}, {4, "7", "8"}, {6, "8", "0"},
                         {9, "3", "3"}, {10, "4", "3"}, {14, "6", "4"}};
   for (const Bases& b : rows) {
-    table().setTextMatrix(b.row, kTrakTO, b.to);
-    table().setTextMatrix(b.row, kTrakLN, b.ln);
+    table().SetCell(b.row, kTrakTO, b.to);
+    table().SetCell(b.row, kTrakLN, b.ln);
   }
-  mwSetUsedBases(program);
+  mwSetUsedBases(plan);
   // Row, take-off listed, landing listed.
   const std::vector<std::tuple<int, std::string, std::string>> want = {
       {1, "", ""},   {2, "3", "6"}, {3, "", "0"}, {4, "7", ""},  {5, "", ""},   {6, "8", ""},
       {7, "", ""},   {8, "", ""},   {9, "", "3"}, {10, "4", ""}, {11, "", ""},  {12, "", ""},
       {13, "", ""},  {14, "6", ""}, {15, "", ""}, {16, "", ""}};
   for (auto [r, tl, ll] : want) {
-    EXPECT_EQ(table().TextMatrix(r, kTrakTL), tl) << r;
-    EXPECT_EQ(table().TextMatrix(r, kTrakLL), ll) << r;
+    EXPECT_EQ(table().Cell(r, kTrakTL), tl) << r;
+    EXPECT_EQ(table().Cell(r, kTrakLL), ll) << r;
   }
 }
 
@@ -282,11 +282,11 @@ TEST_F(PlanSteps, WriteOrder) {
                                                {6, "AS"},    {7, "TS"},    {9, "Gld"},  {10, "Master"},
                                                {11, "FlyC"}, {12, "Ace"},  {14, "Slave"}, {15, "D"},
                                                {16, "AS"}};
-  for (auto [r, flag] : flags) table().setTextMatrix(r, kTrakFlag, flag);
-  mwSetWingOrder(program);
+  for (auto [r, flag] : flags) table().SetCell(r, kTrakFlag, flag);
+  mwSetWingOrder(plan);
   const char* const want[16] = {"90", "30", "150", "120", "90", "40", "190", "120",
                                 "210", "100", "110", "70", "90", "100", "110", "80"};
-  for (int r = 1; r <= 16; ++r) EXPECT_EQ(table().TextMatrix(r, kTrakO), want[r - 1]) << r;
+  for (int r = 1; r <= 16; ++r) EXPECT_EQ(table().Cell(r, kTrakO), want[r - 1]) << r;
 }
 
 TEST_F(PlanSteps, TheSixteenNamesOfARegimentCode) {
@@ -320,13 +320,13 @@ TEST_F(PlanSteps, SecondPartsMoveToFreeWingNames) {
       {13, "Slave", "gh", "2", "2"}, {11, "Master", "ef", "3", "3"},
   };
   for (const Wing& w : wings) {
-    table().setTextMatrix(w.row, kTrakFlag, w.flag);
-    table().setTextMatrix(w.row, kTrakReg, w.reg);
-    table().setTextMatrix(w.row, kTrakSquadron, w.squadron);
-    table().setTextMatrix(w.row, kTrakFlight, w.flight);
+    table().SetCell(w.row, kTrakFlag, w.flag);
+    table().SetCell(w.row, kTrakReg, w.reg);
+    table().SetCell(w.row, kTrakSquadron, w.squadron);
+    table().SetCell(w.row, kTrakFlight, w.flight);
   }
-  mwFixSlaveWingNames(program);
-  auto name = [&](int r) { return program.form<frmTracker>().WingNameOfRow(r); };
+  mwFixSlaveWingNames(plan);
+  auto name = [&](int r) { return plan.WingNameOfRow(r); };
   // Row 5 moves past row 1 (ab00) and row 4 (ab01) to ab02.
   EXPECT_EQ(name(5), "ab02");
   EXPECT_EQ(name(6), "cd20");
@@ -356,9 +356,9 @@ TEST_F(PlanSteps, Heights) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.altitude) + " " + std::to_string(c.advantage));
     settings(1, 0, true, 1, 0, c.altitude, c.advantage, c.difference);
-    mwSetTrackerHeights(program);
+    mwSetTrackerHeights(program, plan);
     const int rows[8] = {1, 2, 3, 4, 9, 10, 11, 12};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(table().TextMatrix(rows[i], kTrakHeight), c.rows[i]) << rows[i];
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(table().Cell(rows[i], kTrakHeight), c.rows[i]) << rows[i];
   }
 }
 
@@ -367,7 +367,7 @@ TEST_F(PlanSteps, AnAltitudeDifferenceThatIsNoNumber) {
   settings(1, 0, true, 1, 0, "500", 1, "200");
   main->cmbAltitudeFactor.setList(main->cmbAltitudeFactor.ListIndex(), "0 (Situation:None)");
   try {
-    mwSetTrackerHeights(program);
+    mwSetTrackerHeights(program, plan);
     FAIL() << "no error";
   } catch (const PlanError& e) {
     EXPECT_STREQ(e.what(), "The altitude difference ('0 (Situation:None)') is not a whole number.");
@@ -393,7 +393,7 @@ protected:
     for (int i = 4; i < 8; ++i) r[i][4] = "[De] III. JG 52";
     return r;
   }
-  std::string delay(int row) { return table().TextMatrix(row, kTrakDly); }
+  std::string delay(int row) { return table().Cell(row, kTrakDly); }
 };
 
 TEST_F(SpawnDelay, FlightsTugsAndGliders) {
@@ -405,7 +405,7 @@ TEST_F(SpawnDelay, FlightsTugsAndGliders) {
   r[6][2] = "He-111Z towing Me-321 (Special) (1942)";
   r[6][8] = "0";
   flights(r);
-  ASSERT_TRUE(mwFillTracker(program));
+  ASSERT_TRUE(mwFillTracker(program, plan));
   EXPECT_EQ(delay(1), "15");
   EXPECT_EQ(delay(3), "10");
   EXPECT_EQ(delay(7), "15");
@@ -422,7 +422,7 @@ TEST_F(SpawnDelay, ThePlayersFlightStartsAtOnce) {
   r[0][8] = "7";
   flights(r);
   fx.dialogs.ok("The Player Flight Group must be created");
-  ASSERT_TRUE(mwFillTracker(program));
+  ASSERT_TRUE(mwFillTracker(program, plan));
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().text, kWarning);
   EXPECT_EQ(fx.dialogs.last().title, "Player Spawn Time Warning");
@@ -436,7 +436,7 @@ TEST_F(SpawnDelay, ThePlayersFlightStartsAtOnce) {
 
   // The next creation has nothing to warn about.
   fx.dialogs.clear();
-  ASSERT_TRUE(mwFillTracker(program));
+  ASSERT_TRUE(mwFillTracker(program, plan));
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -448,9 +448,9 @@ TEST_F(SpawnDelay, ThePlayerAmongAnAcesWingmen) {
   r[2][8] = "12";
   flights(r);
   fx.dialogs.ok("The Player Flight Group must be created");
-  ASSERT_TRUE(mwFillTracker(program));
+  ASSERT_TRUE(mwFillTracker(program, plan));
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
-  EXPECT_EQ(table().TextMatrix(7, kTrakP), "1");
+  EXPECT_EQ(table().Cell(7, kTrakP), "1");
   EXPECT_EQ(delay(7), "0");
   EXPECT_EQ(delay(3), "0");
   EXPECT_EQ(grid().TextMatrix(3, 9), "0");
@@ -461,9 +461,9 @@ TEST_F(SpawnDelay, NoPlayerFlightNoWarning) {
   std::array<Flight, 8> r = rows();
   for (Flight& f : r) f[8] = "20";
   flights(r);
-  ASSERT_TRUE(mwFillTracker(program));
+  ASSERT_TRUE(mwFillTracker(program, plan));
   EXPECT_TRUE(fx.dialogs.shown().empty());
-  for (int row = 1; row <= 16; ++row) EXPECT_EQ(table().TextMatrix(row, kTrakP), "") << row;
+  for (int row = 1; row <= 16; ++row) EXPECT_EQ(table().Cell(row, kTrakP), "") << row;
   EXPECT_EQ(delay(1), "20");
   EXPECT_EQ(delay(9), "20");
 }

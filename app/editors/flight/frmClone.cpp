@@ -26,26 +26,12 @@ constexpr int kMiddle = 2347;
 int placeLeft(int gx) { return kMiddle + kStep * gx; }
 int placeTop(int gy) { return kMiddle - kStep * gy; }   // north is up
 
-// The unit direction of the p-th place of a ring (1 to 8).
-struct Direction {
-  int x, y;
-};
-constexpr Direction kPlaces[8] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-
 std::int16_t fitted(std::int64_t value) {
   if (value < INT16_MIN || value > INT16_MAX) throw platform::RuntimeError(platform::errOverflow, "Overflow");
   return static_cast<std::int16_t>(value);
 }
 
 } // namespace
-
-CloneOffset CloneRingOffset(std::int64_t n, std::int64_t stepX, std::int64_t stepY, std::int64_t height1,
-                            std::int64_t height2) {
-  const std::int64_t ring = (n + 7) / 8;
-  const std::int64_t place = (n - 1) % 8 + 1;
-  const Direction d = kPlaces[place - 1];
-  return {d.x * stepX * ring, d.y * stepY * ring, (ring - 1) * height2 + height1 * place};
-}
 
 frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
   setCaption("Clone Flight Spacing");
@@ -55,7 +41,10 @@ frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
   Frame1.Move(120, 120, 4695, 4695);
 
   // Shapes behind the lead and behind the north-east place of both rings.
-  const Direction shaped[] = {{0, 0}, {1, 1}, {2, 2}};
+  struct Place {
+    int x, y;
+  };
+  const Place shaped[] = {{0, 0}, {1, 1}, {2, 2}};
   for (int i = 0; i < 3; ++i) {
     ui::Label& shape = Shape1.add(i);
     PlaceLabel(shape, Frame1, "", placeLeft(shaped[i].x) - 360, placeTop(shaped[i].y) - 255, 720, 510);
@@ -87,14 +76,10 @@ frmClone::frmClone(Program& p) : ui::Form(p, "frmClone"), program_(p) {
 
   // The lead, then the clones in their order: two rings of eight.
   for (int i = 0; i <= 16; ++i) {
-    Direction at{0, 0};
-    if (i > 0) {
-      const int ring = (i + 7) / 8;
-      const Direction d = kPlaces[(i - 1) % 8];
-      at = {d.x * ring, d.y * ring};
-    }
+    const CloneOffset at = i > 0 ? CloneRingOffset(i, 1, 1, 0, 0) : CloneOffset{};
+    const int gx = static_cast<int>(at.x), gy = static_cast<int>(at.y);
     ui::Label& plane = lblPlane.add(i);
-    PlaceLabel(plane, Frame1, "\u2708F", placeLeft(at.x) - 247, placeTop(at.y) - 150, 495, 300);
+    PlaceLabel(plane, Frame1, "\u2708F", placeLeft(gx) - 247, placeTop(gy) - 150, 495, 300);
     plane.setAlignment(2);
     plane.setFontBold(true);
   }

@@ -25,7 +25,7 @@ int MissionTypeNumber(Program& program) {
                    "The number of the mission type in line " + std::to_string(index + 1) + " of '" + file + "'");
 }
 
-void mwAssignBases(Program& program, int row, std::int16_t ownSide, std::int16_t rowSide, std::int16_t flightNo,
+void mwAssignBases(Program& program, FlightPlan& plan, int row, std::int16_t ownSide, std::int16_t rowSide, std::int16_t flightNo,
                    const std::string& flag) {
   const std::string ownWord = SideWord(ownSide);
   const std::string rowWord = SideWord(rowSide);
@@ -57,50 +57,50 @@ void mwAssignBases(Program& program, int row, std::int16_t ownSide, std::int16_t
   }
 
   const bool ownRed = ownWord == "Red";
-  SetCell(program, row, kTrakTO, std::to_string(ownRed ? bases[0] : bases[2]));
-  SetCell(program, row, kTrakLN, std::to_string(ownRed ? bases[1] : bases[3]));
+  plan.SetCell(row, kTrakTO, std::to_string(ownRed ? bases[0] : bases[2]));
+  plan.SetCell(row, kTrakLN, std::to_string(ownRed ? bases[1] : bases[3]));
 
   const std::string typeKind = flag == "Tug" ? "TugBase" : flag == "TS" ? "GliderBase" : flag == "Sea" ? "Sea" : "";
-  SetCell(program, row, kTrakTypeOfFlight, rowWord + typeKind + ownWord + flightText);
+  plan.SetCell(row, kTrakTypeOfFlight, rowWord + typeKind + ownWord + flightText);
 
   // The carrier "0" in place of a land base.
-  const std::string start = Cell(program, row, kTrakStart);
-  if (StartsOnCarrier(start)) SetCell(program, row, kTrakTO, "0");
-  if (LandsOnCarrier(start)) SetCell(program, row, kTrakLN, "0");
+  const std::string start = plan.Cell(row, kTrakStart);
+  if (StartsOnCarrier(start)) plan.SetCell(row, kTrakTO, "0");
+  if (LandsOnCarrier(start)) plan.SetCell(row, kTrakLN, "0");
 }
 
 namespace {
 
 // Steps 2 and 3 of the used-base list for one side's rows first..last.
-void listSideBasesOnce(Program& program, int first, int last) {
+void listSideBasesOnce(FlightPlan& plan, int first, int last) {
   for (int r = first; r <= last; ++r) {
     for (int col : {kTrakTL, kTrakLL}) {
-      const std::string base = Cell(program, r, col);
+      const std::string base = plan.Cell(r, col);
       if (base.empty()) continue;
       for (int later = r + 1; later <= last; ++later)
-        if (Cell(program, later, col) == base) SetCell(program, later, col, "");
+        if (plan.Cell(later, col) == base) plan.SetCell(later, col, "");
     }
   }
   // A base the side takes off from is not listed again as a landing base.
   for (int r = first; r <= last; ++r) {
-    const std::string base = Cell(program, r, kTrakTL);
+    const std::string base = plan.Cell(r, kTrakTL);
     if (base.empty()) continue;
     for (int other = first; other <= last; ++other)
-      if (Cell(program, other, kTrakLL) == base) SetCell(program, other, kTrakLL, "");
+      if (plan.Cell(other, kTrakLL) == base) plan.SetCell(other, kTrakLL, "");
   }
 }
 
 } // namespace
 
-void mwSetUsedBases(Program& program) {
-  for (int r = 1; r <= frmTracker::kWingRows; ++r) {
-    SetCell(program, r, kTrakTL, Cell(program, r, kTrakTO));
-    SetCell(program, r, kTrakLL, Cell(program, r, kTrakLN));
+void mwSetUsedBases(FlightPlan& plan) {
+  for (int r = 1; r <= FlightPlan::kWingRows; ++r) {
+    plan.SetCell(r, kTrakTL, plan.Cell(r, kTrakTO));
+    plan.SetCell(r, kTrakLL, plan.Cell(r, kTrakLN));
     // Taking off and landing at the same base lists it as a landing base.
-    if (Cell(program, r, kTrakTL) == Cell(program, r, kTrakLL)) SetCell(program, r, kTrakTL, "");
+    if (plan.Cell(r, kTrakTL) == plan.Cell(r, kTrakLL)) plan.SetCell(r, kTrakTL, "");
   }
-  listSideBasesOnce(program, 1, 8);
-  listSideBasesOnce(program, 9, 16);
+  listSideBasesOnce(plan, 1, 8);
+  listSideBasesOnce(plan, 9, 16);
 }
 
 } // namespace app

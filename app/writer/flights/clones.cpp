@@ -11,7 +11,6 @@
 #include "app/common/staging.h"
 #include "app/common/traps.h"
 #include "app/shell/frmMain.h"
-#include "app/writer/flights/frmTracker.h"
 #include "app/writer/flights/plansteps.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
@@ -120,13 +119,13 @@ void ClearCloneColumns(Program& program) {
   }
 }
 
-bool HasCloneFlights(Program& program) {
-  for (int row = 1; row <= frmTracker::kWingRows; ++row)
-    if (hasClones(Cell(program, row, kTrakAdd))) return true;
+bool HasCloneFlights(const FlightPlan& plan) {
+  for (int row = 1; row <= FlightPlan::kWingRows; ++row)
+    if (hasClones(plan.Cell(row, kTrakAdd))) return true;
   return false;
 }
 
-bool MakeCloneWingFiles(Program& program) {
+bool MakeCloneWingFiles(Program& program, const FlightPlan& plan) {
   const std::string staging = StagingFolder(program);
   // The work files change together, the earlier creation's going as the new ones come. The
   // names found until a failure stay in them: the later steps read what is there. Only this
@@ -143,7 +142,7 @@ bool MakeCloneWingFiles(Program& program) {
         try {
           for (const char* name : {kCloneUsedFile, kTotalUsedFile})
             if (FileExists(staging + name)) work.remove(staging + name);
-          for (int row = 1; row <= frmTracker::kWingRows; ++row)
+          for (int row = 1; row <= FlightPlan::kWingRows; ++row)
             if (FileExists(SeedCloneFile(program, row))) work.remove(SeedCloneFile(program, row));
 
           // Every name taken so far: the seeds, which the total list begins with, then each
@@ -160,13 +159,13 @@ bool MakeCloneWingFiles(Program& program) {
           Catalogue<RegimentRecord> records(program);
           const bool red = Main(program).optRed.Value();
 
-          for (int row = 1; row <= frmTracker::kWingRows; ++row) {
-            const std::string count = Cell(program, row, kTrakAdd);
+          for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
+            const std::string count = plan.Cell(row, kTrakAdd);
             if (!hasClones(count)) continue;
             const int n = PlanWhole(count, "The clone flights of " + PlanRowWords(row));
             // The player's side searches its own column, the other side the other one.
             const bool redColumn = (row <= 8) == red;
-            std::string current = Cell(program, row, kTrakReg);
+            std::string current = plan.Cell(row, kTrakReg);
             files::TextOutput& seed = work.write(SeedCloneFile(program, row));
             for (int clone = 1; clone <= n; ++clone) {
               const std::string name = findFreeName(*records, redColumn, current, taken);

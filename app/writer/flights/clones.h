@@ -33,13 +33,13 @@ void ClearCloneColumns(Program& program);
 // ---- Clone wing names
 
 // Whether a row of the flight plan table has clone flights (a clone count neither "0" nor empty).
-bool HasCloneFlights(Program& program);
+bool HasCloneFlights(const FlightPlan& plan);
 
 // Finds a free wing name for every clone and keeps them in the staging folder's work files.
 // A failure, or a side whose list has no free name left, shows the file handling box
 // ("Main->MakeCloneWingFiles"); the names found until then stay. Returns whether every clone
 // got its name.
-bool MakeCloneWingFiles(Program& program);
+bool MakeCloneWingFiles(Program& program, const FlightPlan& plan);
 
 // Appends the clone names to the [Wing] list of an open mission file. A failure shows the file
 // read box ("Main->WriteCloneWing"); returns whether all were written.
@@ -78,6 +78,6 @@ AirAndLoadRecord cloneRandomPlane(Program& program, int side);
 // Writes the wing and waypoint sections of every clone into an open mission file. A failure
 // shows the file read box ("Main->mwWriteCloneFlights") and ends the clones of this file; the
 // lines written stay. Returns whether all clones were written.
-bool mwWriteCloneFlights(Program& program, files::TextOutput& file);
+bool mwWriteCloneFlights(Program& program, FlightPlan& plan, files::TextOutput& file);
 
 } // namespace app

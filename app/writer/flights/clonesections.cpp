@@ -5,13 +5,13 @@
 
 #include "app/common/boxes.h"
 #include "app/common/catalogues.h"
+#include "app/common/cloneplaces.h"
 #include "app/common/combinations.h"
 #include "app/common/filehelpers.h"
 #include "app/common/randompick.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/random/frmDB1.h"
 #include "app/writer/flights/clones.h"
@@ -102,14 +102,14 @@ std::string keyForKind(const std::string& key, const std::string& kind) {
 // The clones of one seed row, written one after the other with the row's wave counters.
 class SeedRow {
 public:
-  SeedRow(Program& program, files::TextOutput& file, RouteContext& route, int row)
-      : program_(program), file_(file), route_(route), row_(row), gridRow_(GridRowOfPlanRow(row)),
-        flight_(FlightOfPlanRow(row)), flag_(Cell(program, row, kTrakFlag)), start_(Cell(program, row, kTrakStart)) {
+  SeedRow(Program& program, FlightPlan& plan, files::TextOutput& file, RouteContext& route, int row)
+      : program_(program), plan_(plan), file_(file), route_(route), row_(row), gridRow_(GridRowOfPlanRow(row)),
+        flight_(FlightOfPlanRow(row)), flag_(plan.Cell(row, kTrakFlag)), start_(plan.Cell(row, kTrakStart)) {
     const std::string what = " of " + PlanRowWords(row);
-    clones_ = PlanWhole(Cell(program, row, kTrakAdd), "The clone flights" + what);
+    clones_ = PlanWhole(plan.Cell(row, kTrakAdd), "The clone flights" + what);
     perWave_ = PlanWhole(clone(kClonePerWave), "The flights per wave" + what);
     waveSkill_ = clone(kCloneWaveSkill);
-    skill_ = PlanWhole(Cell(program, row, kTrakS), "The skill" + what);
+    skill_ = PlanWhole(plan.Cell(row, kTrakS), "The skill" + what);
     side_ = (row <= 8) == (Main(program).optRed.Value() != 0) ? 1 : 2;
   }
 
@@ -120,10 +120,10 @@ public:
       const CloneOffsets at = GetCloneValues(program_, clone(kCloneX), clone(kCloneY), clone(kCloneH1),
                                              clone(kCloneH2), std::to_string(j));
       CloneWay way{j, name, whole32(at.dx), whole32(at.dy), static_cast<long>(whole32(at.dz)),
-                   Cell(program_, row_, kTrakTypeOfFlight), false};
+                   plan_.Cell(row_, kTrakTypeOfFlight), false};
 
-      std::string className = Cell(program_, row_, kTrakAir);
-      std::string weapons = Cell(program_, row_, kTrakWep);
+      std::string className = plan_.Cell(row_, kTrakAir);
+      std::string weapons = plan_.Cell(row_, kTrakWep);
       AirAndLoadRecord random;
       if (clone(kCloneRandom) == "1") random = cloneRandomPlane(program_, side_);
       // A random choice that found no class or loadout leaves the clone its seed's aircraft.
@@ -137,7 +137,7 @@ public:
       }
 
       writeWing(j, name, className, weapons);
-      mwWriteWaypoints(program_, file_, row_, route_, &way);
+      mwWriteWaypoints(program_, plan_, file_, row_, route_, &way);
     }
   }
 
@@ -145,23 +145,23 @@ private:
   std::string clone(int col) const { return Main(program_).flx2.TextMatrix(gridRow_, col); }
 
   void writeWing(int j, const std::string& name, const std::string& className, const std::string& weapons) {
-    const std::string planesText = Cell(program_, row_, kTrakN);
+    const std::string planesText = plan_.Cell(row_, kTrakN);
     const int planes = PlanWhole(planesText, "The number of planes of " + PlanRowWords(row_));
     WriteLine(file_, "[" + name + "]");
     WriteLine(file_, "  Planes " + planesText);
     WriteAIAndParachute(program_, file_, gridRow_);
-    if (PerPlaneSkills(program_, gridRow_, planes, Cell(program_, row_, kTrakS)))
+    if (PerPlaneSkills(program_, gridRow_, planes, plan_.Cell(row_, kTrakS)))
       WritePlaneSkills(program_, file_, gridRow_, planes);
     else
       WriteLine(file_, "  Skill " + waveSkill());
     // The seed's chosen skins belong to its aircraft; a clone of another aircraft keeps the
     // game's own.
-    WriteSkins(program_, file_, gridRow_, planes, className, className == Cell(program_, row_, kTrakAir));
+    WriteSkins(program_, file_, gridRow_, planes, className, className == plan_.Cell(row_, kTrakAir));
     WriteNoseArt(program_, file_, gridRow_, planes);
     WritePilots(program_, file_, gridRow_, planes);
     WriteMarkings(program_, file_, gridRow_, planes);
     WriteLine(file_, "  Class air." + className);
-    WriteLine(file_, "  Fuel " + Cell(program_, row_, kTrakGas));
+    WriteLine(file_, "  Fuel " + plan_.Cell(row_, kTrakGas));
     WriteLine(file_, "  weapons " + weapons);
     WriteLine(file_, "  StartTime " + std::to_string(startTime(j)));
   }
@@ -173,7 +173,7 @@ private:
       const ui::ComboBox& skills = program_.form<frmFlight>().cmbSkill;
       return std::to_string(RandomIndex(program_, skills, 0, 3));
     }
-    if (waveSkill_ != "1") return Cell(program_, row_, kTrakS);
+    if (waveSkill_ != "1") return plan_.Cell(row_, kTrakS);
     const int f = perWave_;
     if (f == 0 || 4 - skill_ == 0) throw platform::RuntimeError(kDivisionByZero, "Division by zero");
     long waves = (clones_ + 1L) / f;
@@ -197,7 +197,7 @@ private:
   // and the first flights-per-wave minus one clones forming the first wave.
   long long startTime(int j) {
     if (!IsWaveMode(start_))
-      return PlanWhole(Cell(program_, row_, kTrakDly), "The start delay of " + PlanRowWords(row_));
+      return PlanWhole(plan_.Cell(row_, kTrakDly), "The start delay of " + PlanRowWords(row_));
     const std::string what = " of " + PlanRowWords(row_);
     long long waveStep = PlanWhole(clone(kCloneWaveMinutes), "The minutes between waves" + what);
     if (clone(kCloneWaveAdd) != "0") waveStep *= flight_;
@@ -219,15 +219,16 @@ private:
     int delayRow = row_;
     if (flag_ == "TS") {
       const bool onField = TakesOffFromField(program_, row_) && !IsAirStart(start_) &&
-                           Cell(program_, row_, kTrakDly) == "0" && wave == 0;
+                           plan_.Cell(row_, kTrakDly) == "0" && wave == 0;
       if (!onField) delayRow = row_ - 4;
     } else if (oneOf(flag_, {"Slave", "FlyD", "D"})) {
       delayRow = row_ - 4;
     }
-    return PlanWhole(Cell(program_, delayRow, kTrakDly), "The start delay of " + PlanRowWords(delayRow)) + wave;
+    return PlanWhole(plan_.Cell(delayRow, kTrakDly), "The start delay of " + PlanRowWords(delayRow)) + wave;
   }
 
   Program& program_;
+  FlightPlan& plan_;
   files::TextOutput& file_;
   RouteContext& route_;
   const int row_;
@@ -310,14 +311,14 @@ AirAndLoadRecord cloneRandomPlane(Program& program, int side) {
   return record;
 }
 
-bool mwWriteCloneFlights(Program& program, files::TextOutput& file) {
+bool mwWriteCloneFlights(Program& program, FlightPlan& plan, files::TextOutput& file) {
   return TrappedWith(
       [&] {
         RouteContext route = RouteContextOf(program);
-        for (int row = 1; row <= frmTracker::kWingRows; ++row) {
-          const std::string count = Cell(program, row, kTrakAdd);
+        for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
+          const std::string count = plan.Cell(row, kTrakAdd);
           if (count.empty() || count == "0") continue;
-          SeedRow(program, file, route, row).write();
+          SeedRow(program, plan, file, route, row).write();
         }
       },
       [&](const std::exception& error) { FileErrorBox(program, kFileRead, "Main->mwWriteCloneFlights", error); });

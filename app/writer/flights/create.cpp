@@ -5,6 +5,7 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/frmTracker.h"
 #include "app/shell/helptopics.h"
 #include "app/shell/tips.h"
 #include "app/writer/flights/create.h"
@@ -176,7 +177,15 @@ void mwCreateMission(Program& program) {
     // Each step reports its own failure; a creation that failed anywhere shows no result.
     // The windows the writing reads stay loaded until it ends.
     CreationWatch watch(program);
-    created = mwFillTracker(program) && WriteHeader(program) && !watch.failed();
+    FlightPlan plan;
+    const bool planned = mwFillTracker(program, plan);
+    created = planned && WriteHeader(program, plan) && !watch.failed();
+    if (planned) {
+      // The Planner keeps the plan of the last creation that built one, and the main window the
+      // player's last waypoint line of the last writing that met it.
+      if (frmTracker* tracker = program.loaded<frmTracker>()) tracker->ShowPlan(plan);
+      if (!plan.playerWayLine.empty()) main.mPlayerWayLine = plan.playerWayLine;
+    }
   }
 
   if (created && !main.mBusy) {

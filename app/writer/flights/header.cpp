@@ -42,20 +42,19 @@ std::string headerValue(Program& program, const std::string& table, int index) {
 }
 
 // The player's row: the row 1-8 that carries the player's position, or 0.
-int playerRow(Program& program) {
+int playerRow(const FlightPlan& plan) {
   for (int row = 1; row <= 8; ++row)
-    if (!Cell(program, row, kTrakP).empty()) return row;
+    if (!plan.Cell(row, kTrakP).empty()) return row;
   return 0;
 }
 
-void writeWingList(Program& program, files::TextOutput& single, files::TextOutput& coop,
+void writeWingList(const FlightPlan& plan, files::TextOutput& single, files::TextOutput& coop,
                    files::TextOutput& seeds) {
-  const frmTracker& tracker = program.form<frmTracker>();
   for (int first : {1, 9}) {
     for (int order = 10; order <= 240; order += 10) {
       for (int row = first; row < first + 8; ++row) {
-        if (Cell(program, row, kTrakO) != std::to_string(order)) continue;
-        const std::string wing = tracker.WingNameOfRow(row);
+        if (plan.Cell(row, kTrakO) != std::to_string(order)) continue;
+        const std::string wing = plan.WingNameOfRow(row);
         WriteLine(single, "  " + wing);
         WriteLine(coop, "  " + wing);
         WriteLine(seeds, wing);
@@ -125,7 +124,7 @@ constexpr const char* kMissionFiles[] = {kSingleMissionFile, kCoopMissionFile, k
 
 // [MAIN] of the three missions: map, time and its constants, clouds and the army; the player
 // and its place in the single mission, no place in the others.
-void writeMainSection(Program& program, const std::string& map, const std::string& minute, files::TextOutput& single,
+void writeMainSection(Program& program, const FlightPlan& plan, const std::string& map, const std::string& minute, files::TextOutput& single,
                       files::TextOutput& coop, files::TextOutput& dogfight) {
   frmMain& main = Main(program);
   auto all = [&](const std::string& line) {
@@ -140,41 +139,42 @@ void writeMainSection(Program& program, const std::string& map, const std::strin
   all("  CloudHeight " + main.cmbClouds.Text() + ".0");
   // The player flies the wing that carries the position; in a carrier pair whose first
   // part is the carrier ("C"), the flyable drones four rows below.
-  const int player = playerRow(program);
+  const int player = playerRow(plan);
   if (player != 0) {
-    const int wingRow = Cell(program, player, kTrakFlag) == "C" ? player + 4 : player;
-    WriteLine(single, "  player " + program.form<frmTracker>().WingNameOfRow(wingRow));
+    const int wingRow = plan.Cell(player, kTrakFlag) == "C" ? player + 4 : player;
+    WriteLine(single, "  player " + plan.WingNameOfRow(wingRow));
   }
   all("  army " + std::string(main.optRed.Value() ? "1" : "2"));
   const bool flies = main.cmbPlayFlight.ListIndex() != 0 && player != 0;
-  WriteLine(single, "  playerNum " + (flies ? Cell(program, player, kTrakP) : std::string("0")));
+  WriteLine(single, "  playerNum " + (flies ? plan.Cell(player, kTrakP) : std::string("0")));
   WriteLine(coop, "  playerNum 0");
   WriteLine(dogfight, "  playerNum 0");
 }
 
 // The [Wing] list and the wings of the single and coop missions, the clone flights among them.
 // The clone steps report their own failures and the writing goes on; false when one failed.
-bool writeWings(Program& program, const std::string& staging, files::TextOutput& single, files::TextOutput& coop) {
+bool writeWings(Program& program, FlightPlan& plan, const std::string& staging, files::TextOutput& single,
+                files::TextOutput& coop) {
   WriteLine(single, "[Wing]");
   WriteLine(coop, "[Wing]");
   {
     // The clone steps read this list back as it is written, and only they.
     files::FileSet list(files::Durability::Work);
-    writeWingList(program, single, coop, list.write(staging + kSeedsUsedFile));
+    writeWingList(plan, single, coop, list.write(staging + kSeedsUsedFile));
     list.commit();
   }
   bool clonesWritten = true;
-  const bool clones = HasCloneFlights(program);
+  const bool clones = HasCloneFlights(plan);
   if (clones) {
-    clonesWritten = MakeCloneWingFiles(program) && clonesWritten;
+    clonesWritten = MakeCloneWingFiles(program, plan) && clonesWritten;
     clonesWritten = WriteCloneWing(program, single) && clonesWritten;
     clonesWritten = WriteCloneWing(program, coop) && clonesWritten;
   }
-  mwWriteWings(program, single);
-  mwWriteWings(program, coop);
+  mwWriteWings(program, plan, single);
+  mwWriteWings(program, plan, coop);
   if (clones) {
-    clonesWritten = mwWriteCloneFlights(program, single) && clonesWritten;
-    clonesWritten = mwWriteCloneFlights(program, coop) && clonesWritten;
+    clonesWritten = mwWriteCloneFlights(program, plan, single) && clonesWritten;
+    clonesWritten = mwWriteCloneFlights(program, plan, coop) && clonesWritten;
   }
   return clonesWritten;
 }
@@ -222,7 +222,7 @@ bool replaceAndDeliver(Program& program, NewStagedFiles& staged, bool clonesWrit
 
 } // namespace
 
-bool WriteHeader(Program& program) {
+bool WriteHeader(Program& program, FlightPlan& plan) {
   frmMain& main = Main(program);
   const std::string staging = StagingFolder(program);
   NewStagedFiles staged(staging);
@@ -242,12 +242,12 @@ bool WriteHeader(Program& program) {
         files::TextOutput& single = newFiles.write(staged.path(kSingleMissionFile));
         files::TextOutput& coop = newFiles.write(staged.path(kCoopMissionFile));
         files::TextOutput& dogfight = newFiles.write(staged.path(kDogfightMissionFile));
-        writeMainSection(program, map, minute, single, coop, dogfight);
-        clonesWritten = writeWings(program, staging, single, coop);
+        writeMainSection(program, plan, map, minute, single, coop, dogfight);
+        clonesWritten = writeWings(program, plan, staging, single, coop);
         GroundCreation ground;
-        mwWriteGroundObjects(program, single, true, ground);
-        mwWriteGroundObjects(program, coop, true, ground);
-        mwWriteGroundObjects(program, dogfight, false, ground);
+        mwWriteGroundObjects(program, plan, single, true, ground);
+        mwWriteGroundObjects(program, plan, coop, true, ground);
+        mwWriteGroundObjects(program, plan, dogfight, false, ground);
         newFiles.commit();
         rocketsWritten = ground.rocketFault.empty();
         if (!clonesWritten || !rocketsWritten || watch.failed()) return;

@@ -2,6 +2,7 @@
 // The three staged mission files of a creation (single play, cooperative play, dogfight arena),
 // written in the staging folder in the game's own mission syntax.
 #include "app/common/program.h"
+#include "app/writer/flights/flightplan.h"
 
 namespace app {
 
@@ -10,6 +11,6 @@ namespace app {
 // of all three, then the three briefing files beside them. Returns whether
 // every step succeeded; a failure has been reported in the file error box ("Main->WriteHeader")
 // and ends the creation.
-bool WriteHeader(Program& program);
+bool WriteHeader(Program& program, FlightPlan& plan);
 
 } // namespace app

@@ -14,7 +14,7 @@ namespace {
 constexpr long kHighestAltitude = 32767;
 } // namespace
 
-void mwSetTrackerHeights(Program& program) {
+void mwSetTrackerHeights(Program& program, FlightPlan& plan) {
   frmMain& main = Main(program);
   // The difference is read only for an advantage: the first item of its list is no number.
   long ownExtra = 0, otherExtra = 0;
@@ -39,7 +39,7 @@ void mwSetTrackerHeights(Program& program) {
                             " m for its place), more than the highest altitude of " +
                             std::to_string(kHighestAltitude) +
                             " m.  Please choose a lower altitude or a smaller height difference.");
-      SetCell(program, row, kTrakHeight, std::to_string(height));
+      plan.SetCell(row, kTrakHeight, std::to_string(height));
     }
   }
 }
@@ -48,37 +48,37 @@ namespace {
 
 // A wing's start delay counted on from the delay it starts after; its own "0" takes that delay
 // as it stands. Rows without a wing keep theirs.
-void startAfter(Program& program, int row, const std::string& before, const std::string& whatBefore) {
-  if (Cell(program, row, kTrakReg).empty()) return;
-  const std::string own = Cell(program, row, kTrakDly);
+void startAfter(FlightPlan& plan, int row, const std::string& before, const std::string& whatBefore) {
+  if (plan.Cell(row, kTrakReg).empty()) return;
+  const std::string own = plan.Cell(row, kTrakDly);
   if (own == "0") {
-    SetCell(program, row, kTrakDly, before);
+    plan.SetCell(row, kTrakDly, before);
     return;
   }
   const long sum = static_cast<long>(PlanWhole(before, whatBefore)) +
                    PlanWhole(own, "The aircraft's own start delay of " + PlanRowWords(row));
-  SetCell(program, row, kTrakDly, std::to_string(PlanInRange(sum, "The start delay of " + PlanRowWords(row))));
+  plan.SetCell(row, kTrakDly, std::to_string(PlanInRange(sum, "The start delay of " + PlanRowWords(row))));
 }
 
 } // namespace
 
-void CheckPlayerSpawnDelay(Program& program) {
+void CheckPlayerSpawnDelay(Program& program, FlightPlan& plan) {
   frmMain& main = Main(program);
   ui::Grid& grid = main.flxVXMB;
 
   // A combination's own delay counts from the flight's start delay.
   for (int k = 1; k <= 4; ++k)
     for (int row : {k, 8 + k})
-      startAfter(program, row, grid.TextMatrix(row <= 4 ? k : 4 + k, kGridDelay),
+      startAfter(plan, row, grid.TextMatrix(row <= 4 ? k : 4 + k, kGridDelay),
                  "The start delay of " + PlanRowWords(row));
 
   // A towed glider starts its own delay after its tug.
   for (int k = 1; k <= 4; ++k)
     for (int s : {4 + k, 12 + k})
-      startAfter(program, s, Cell(program, s - 4, kTrakDly), "The start delay of " + PlanRowWords(s - 4));
+      startAfter(plan, s, plan.Cell(s - 4, kTrakDly), "The start delay of " + PlanRowWords(s - 4));
 
   for (int r = 1; r <= 8; ++r) {
-    if (Cell(program, r, kTrakP).empty() || Cell(program, r, kTrakDly) == "0") continue;
+    if (plan.Cell(r, kTrakP).empty() || plan.Cell(r, kTrakDly) == "0") continue;
     ui::MsgBox(program,
                "The Player Flight Group must be created at the time the mission starts.  The Time Delay for your "
                "group will be reset to '0' (zero).\r\n\r\nPlease also note that if you wish to play this mission in "
@@ -86,11 +86,11 @@ void CheckPlayerSpawnDelay(Program& program) {
                "available for player selection.  To fix this you should set delay to zero for any Flyable craft "
                "you wish to be selectable by human players.",
                ui::Buttons::OK, ui::Icon::Information, "Player Spawn Time Warning");
-    SetCell(program, r, kTrakDly, "0");
+    plan.SetCell(r, kTrakDly, "0");
     // The player's flight keeps no start delay in the set-up from now on.
     grid.setTextMatrix(main.cmbPlayFlight.ListIndex(), kGridDelay, "0");
     // Flying among the ace's wingmen: the ace starts at once too.
-    if (r > 4 && Cell(program, r, kTrakFlag) == "AS") SetCell(program, r - 4, kTrakDly, "0");
+    if (r > 4 && plan.Cell(r, kTrakFlag) == "AS") plan.SetCell(r - 4, kTrakDly, "0");
   }
 }
 

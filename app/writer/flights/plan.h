@@ -1,5 +1,5 @@
 #pragma once
-// The build of the flight plan table (frmTracker.flxTrak) from the main window's flight grid,
+// The build of the flight plan table (flightplan.h) from the main window's flight grid,
 // the aircraft, loadout and regiment catalogues and the map's base files, and the plan steps
 // that finish it: bases and flight types, second parts, write order, empty rows, wing names,
 // heights and start delays. Each step works on the table as the build leaves it for it.
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/common/program.h"
+#include "app/writer/flights/flightplan.h"
 #include "platform/error.h"
 
 namespace app {
@@ -18,10 +19,10 @@ public:
   using platform::RuntimeError::RuntimeError;
 };
 
-// Builds the whole table anew. Returns true when it was built. On any failure that its steps
-// do not report themselves it shows one "VXMG Error" box that names the problem, puts the
-// table back as the last creation left it, and returns false: the caller writes no mission.
-bool mwFillTracker(Program& program);
+// Builds the whole table anew into plan. Returns true when it was built. On any failure that
+// its steps do not report themselves it shows one "VXMG Error" box that names the problem,
+// leaves plan as it was, and returns false: the caller writes no mission.
+bool mwFillTracker(Program& program, FlightPlan& plan);
 
 // ---- Lookups
 
@@ -57,22 +58,22 @@ std::int16_t SkillIndex(const std::string& skill);
 
 // Take-off and landing base and flight type key of a table row, from the map's base file for
 // the mission type; the carrier start modes then put the carrier "0" in place of a base.
-void mwAssignBases(Program& program, int row, std::int16_t ownSide, std::int16_t rowSide,
+void mwAssignBases(Program& program, FlightPlan& plan, int row, std::int16_t ownSide, std::int16_t rowSide,
                    std::int16_t flightNo, const std::string& flag);
 // Lists each base a side uses once, take-off bases before landing bases (columns 21, 22).
-void mwSetUsedBases(Program& program);
+void mwSetUsedBases(FlightPlan& plan);
 
 // ---- Second parts, write order, empty rows, wing names
 
-void mwSplitMasterSlave(Program& program);
-void mwSetWingOrder(Program& program);
-void mwClearEmptyTrackerRows(Program& program);
-void mwFixSlaveWingNames(Program& program);
+void mwSplitMasterSlave(Program& program, FlightPlan& plan);
+void mwSetWingOrder(FlightPlan& plan);
+void mwClearEmptyTrackerRows(FlightPlan& plan);
+void mwFixSlaveWingNames(FlightPlan& plan);
 
 // ---- Heights and start delays
 
-void mwSetTrackerHeights(Program& program);
-void CheckPlayerSpawnDelay(Program& program);
+void mwSetTrackerHeights(Program& program, FlightPlan& plan);
+void CheckPlayerSpawnDelay(Program& program, FlightPlan& plan);
 
 // ---- Shared values of the build
 

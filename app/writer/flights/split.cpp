@@ -11,8 +11,8 @@ using namespace plan;
 
 namespace {
 
-void copyCells(Program& program, int from, int to, std::initializer_list<int> cols) {
-  for (int col : cols) SetCell(program, to, col, Cell(program, from, col));
+void copyCells(FlightPlan& plan, int from, int to, std::initializer_list<int> cols) {
+  for (int col : cols) plan.SetCell(to, col, plan.Cell(from, col));
 }
 
 // The row's side number: the player's for rows 1-8, the other one for rows 9-16.
@@ -20,59 +20,59 @@ std::int16_t rowSide(int row, std::int16_t own, std::int16_t other) { return row
 
 } // namespace
 
-void mwSplitMasterSlave(Program& program) {
+void mwSplitMasterSlave(Program& program, FlightPlan& plan) {
   const std::int16_t own = PlayerSide(program);
   const std::int16_t other = own == 1 ? 2 : 1;
 
   for (int k = 1; k <= 4; ++k) {
     for (int s : {4 + k, 12 + k}) {
       const int m = s - 4;
-      const std::string flag = Cell(program, s, kTrakFlag);
+      const std::string flag = plan.Cell(s, kTrakFlag);
       const std::int16_t side = rowSide(s, own, other);
 
       if (flag == "AS") {
         // The ace flies alone in its wing; its wingmen form the second wing.
-        const std::string count = Cell(program, m, kTrakN);
+        const std::string count = plan.Cell(m, kTrakN);
         if (count != "0") {
           const int planes = PlanWhole(count, "The number of planes of " + PlanRowWords(m));
-          SetCell(program, s, kTrakN, std::to_string(PlanInRange(planes - 1L, "The number of wingmen of " + PlanRowWords(m))));
-          SetCell(program, m, kTrakN, "1");
+          plan.SetCell(s, kTrakN, std::to_string(PlanInRange(planes - 1L, "The number of wingmen of " + PlanRowWords(m))));
+          plan.SetCell(m, kTrakN, "1");
         } else {
-          SetCell(program, s, kTrakN, "0");
+          plan.SetCell(s, kTrakN, "0");
         }
-        SetCell(program, s, kTrakS, Cell(program, m, kTrakS));
-        SetCell(program, m, kTrakS, "3");
-        copyCells(program, m, s, {kTrakReg, kTrakSquadron, kTrakFlight, kTrakGas});
-        const int height = PlanWhole(Cell(program, m, kTrakHeight), "The altitude of " + PlanRowWords(m));
-        SetCell(program, s, kTrakHeight,
+        plan.SetCell(s, kTrakS, plan.Cell(m, kTrakS));
+        plan.SetCell(m, kTrakS, "3");
+        copyCells(plan, m, s, {kTrakReg, kTrakSquadron, kTrakFlight, kTrakGas});
+        const int height = PlanWhole(plan.Cell(m, kTrakHeight), "The altitude of " + PlanRowWords(m));
+        plan.SetCell(s, kTrakHeight,
                 std::to_string(PlanInRange(height + 10L, "The altitude of the wingmen of " + PlanRowWords(m) + " (" +
                                                              std::to_string(height + 10L) + " m)")));
-        copyCells(program, m, s, {kTrakTO, kTrakLN, kTrakAirAttack, kTrakGrdAttack, kTrakAdd, kTrakStart});
-        mwAssignBases(program, s, own, side, static_cast<std::int16_t>(k), "AS");
+        copyCells(plan, m, s, {kTrakTO, kTrakLN, kTrakAirAttack, kTrakGrdAttack, kTrakAdd, kTrakStart});
+        mwAssignBases(program, plan, s, own, side, static_cast<std::int16_t>(k), "AS");
       }
 
       if (flag == "Slave" || flag == "FlyD" || flag == "D" || flag == "TS") {
-        SetCell(program, s, kTrakN, Cell(program, m, kTrakN) != "0" ? Cell(program, s, kTrakMxN) : "0");
-        copyCells(program, m, s,
+        plan.SetCell(s, kTrakN, plan.Cell(m, kTrakN) != "0" ? plan.Cell(s, kTrakMxN) : "0");
+        copyCells(plan, m, s,
                   {kTrakS, kTrakReg, kTrakSquadron, kTrakFlight, kTrakGas, kTrakHeight, kTrakTO, kTrakLN, kTrakAdd,
                    kTrakStart});
         if (flag != "Slave") {
           // Gliders and drones start from the glider base of their slot.
-          mwAssignBases(program, s, own, side, static_cast<std::int16_t>(k), "TS");
+          mwAssignBases(program, plan, s, own, side, static_cast<std::int16_t>(k), "TS");
         } else {
           // The remote takes its master's keys and attack orders.
-          mwAssignBases(program, s, own, side, static_cast<std::int16_t>(k), "");
-          copyCells(program, m, s, {kTrakAirAttack, kTrakGrdAttack});
+          mwAssignBases(program, plan, s, own, side, static_cast<std::int16_t>(k), "");
+          copyCells(plan, m, s, {kTrakAirAttack, kTrakGrdAttack});
         }
       }
     }
   }
 }
 
-void mwSetWingOrder(Program& program) {
-  for (int row = 1; row <= frmTracker::kWingRows; ++row) {
+void mwSetWingOrder(FlightPlan& plan) {
+  for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
     const int k = (row - 1) % 4 + 1;
-    const std::string flag = Cell(program, row, kTrakFlag);
+    const std::string flag = plan.Cell(row, kTrakFlag);
     int order;
     if (flag == "Ace")
       order = 10 + 20 * (k - 1);
@@ -86,17 +86,17 @@ void mwSetWingOrder(Program& program) {
       order = 210 + 10 * (k - 1);
     else
       order = 90 + 10 * (k - 1);
-    SetCell(program, row, kTrakO, std::to_string(order));
+    plan.SetCell(row, kTrakO, std::to_string(order));
   }
 }
 
-void mwClearEmptyTrackerRows(Program& program) {
-  for (int row = 1; row <= frmTracker::kWingRows; ++row) {
-    const std::string planes = Cell(program, row, kTrakN);
+void mwClearEmptyTrackerRows(FlightPlan& plan) {
+  for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
+    const std::string planes = plan.Cell(row, kTrakN);
     if (planes != "0" && !planes.empty()) continue;
     // The template name, the used bases and the block length stay.
-    for (int col = 1; col <= kTrakHeight; ++col) SetCell(program, row, col, "");
-    for (int col = kTrakAirAttack; col <= kTrakStart; ++col) SetCell(program, row, col, "");
+    for (int col = 1; col <= kTrakHeight; ++col) plan.SetCell(row, col, "");
+    for (int col = kTrakAirAttack; col <= kTrakStart; ++col) plan.SetCell(row, col, "");
   }
 }
 
@@ -121,23 +121,23 @@ bool isSecondPartFlag(const std::string& flag) {
 
 // Moves the wing in row r on to the next name of its regiment whenever one of the compared rows
 // has its name.
-void moveOffTakenNames(Program& program, int r, std::initializer_list<std::pair<int, int>> compared) {
-  const std::string regiment = Cell(program, r, kTrakReg);
-  std::string squadron = Cell(program, r, kTrakSquadron);
-  std::string flight = Cell(program, r, kTrakFlight);
+void moveOffTakenNames(FlightPlan& plan, int r, std::initializer_list<std::pair<int, int>> compared) {
+  const std::string regiment = plan.Cell(r, kTrakReg);
+  std::string squadron = plan.Cell(r, kTrakSquadron);
+  std::string flight = plan.Cell(r, kTrakFlight);
 
   auto compareWith = [&](int other) {
     if (other == r) return;
-    if (Cell(program, other, kTrakReg) != regiment || Cell(program, other, kTrakSquadron) != squadron ||
-        Cell(program, other, kTrakFlight) != flight)
+    if (plan.Cell(other, kTrakReg) != regiment || plan.Cell(other, kTrakSquadron) != squadron ||
+        plan.Cell(other, kTrakFlight) != flight)
       return;
     int sq = PlanWhole(squadron, "The squadron of " + PlanRowWords(r));
     int fl = PlanWhole(flight, "The flight of " + PlanRowWords(r));
     NextWingSlot(sq, fl);
     squadron = std::to_string(sq);
     flight = std::to_string(fl);
-    SetCell(program, r, kTrakSquadron, squadron);
-    SetCell(program, r, kTrakFlight, flight);
+    plan.SetCell(r, kTrakSquadron, squadron);
+    plan.SetCell(r, kTrakFlight, flight);
   };
   for (auto [from, to] : compared)
     for (int other = from; other <= to; ++other) compareWith(other);
@@ -145,17 +145,17 @@ void moveOffTakenNames(Program& program, int r, std::initializer_list<std::pair<
 
 } // namespace
 
-void mwFixSlaveWingNames(Program& program) {
+void mwFixSlaveWingNames(FlightPlan& plan) {
   // Enough passes for a name to run through all sixteen names of its regiment.
   for (int pass = 0; pass < 17; ++pass) {
     for (int first : {1, 9}) {
       // A flight whose name an earlier flight of its side has moves on, so that no two wings of
       // a side share a name; then the second parts move past every wing of their side.
       for (int r = first + 1; r < first + 4; ++r)
-        if (!Cell(program, r, kTrakReg).empty()) moveOffTakenNames(program, r, {{first, r - 1}});
+        if (!plan.Cell(r, kTrakReg).empty()) moveOffTakenNames(plan, r, {{first, r - 1}});
       for (int r = first + 4; r < first + 8; ++r)
-        if (isSecondPartFlag(Cell(program, r, kTrakFlag)))
-          moveOffTakenNames(program, r, {{first + 4, first + 7}, {first, first + 3}});
+        if (isSecondPartFlag(plan.Cell(r, kTrakFlag)))
+          moveOffTakenNames(plan, r, {{first + 4, first + 7}, {first, first + 3}});
     }
   }
 }

@@ -39,7 +39,7 @@ void eachFlight(Fill&& fill) {
 }
 
 // The player's place: on the flight's own row, or among an ace's wingmen one place lower.
-void placePlayer(Program& program) {
+void placePlayer(Program& program, FlightPlan& plan) {
   frmMain& main = Main(program);
   const int playerFlight = main.cmbPlayFlight.ListIndex();
   const int position = main.cmbPlayPosition.ListIndex();
@@ -47,26 +47,26 @@ void placePlayer(Program& program) {
     throw PlanError(platform::errInvalidProperty, "No player flight is chosen.");
   if (playerFlight == 0) return;
   if (IsInString(kAceMark, main.flxVXMB.TextMatrix(playerFlight, kGridAircraft)))
-    SetCell(program, 4 + playerFlight, kTrakP, std::to_string(position - 1));
+    plan.SetCell(4 + playerFlight, kTrakP, std::to_string(position - 1));
   else
-    SetCell(program, playerFlight, kTrakP, std::to_string(position));
+    plan.SetCell(playerFlight, kTrakP, std::to_string(position));
 }
 
 // The aircraft, loadout, flag and combination of each flight, and of its second part on the row
 // four below when it has one. Stops once a lookup's data file failed.
-void fillAircraft(Program& program, const std::function<void()>& stopOnFailure) {
+void fillAircraft(Program& program, FlightPlan& plan, const std::function<void()>& stopOnFailure) {
   eachFlight([&](int row, int gridRow) {
     int lookupRow = gridRow;
     const AirAndLoadRecord rec = mwGetAirAndLoad(program, lookupRow);
     stopOnFailure();
     auto writePart = [&](int at, const std::string& air, const std::string& wep, const std::string& flag,
                          const std::string& mxt, std::int16_t mxn, std::int16_t dly) {
-      SetCell(program, at, kTrakAir, air);
-      SetCell(program, at, kTrakWep, wep);
-      SetCell(program, at, kTrakFlag, flag);
-      SetCell(program, at, kTrakMxT, mxt);
-      SetCell(program, at, kTrakMxN, std::to_string(mxn));
-      SetCell(program, at, kTrakDly, std::to_string(dly));
+      plan.SetCell(at, kTrakAir, air);
+      plan.SetCell(at, kTrakWep, wep);
+      plan.SetCell(at, kTrakFlag, flag);
+      plan.SetCell(at, kTrakMxT, mxt);
+      plan.SetCell(at, kTrakMxN, std::to_string(mxn));
+      plan.SetCell(at, kTrakDly, std::to_string(dly));
     };
     writePart(row, rec.Air, rec.Wep, rec.Flag, rec.MxT, rec.MxN, rec.Dly);
     if (rec.Air2 != "0" && rec.Wep2 != "0") writePart(row + 4, rec.Air2, rec.Wep2, rec.Flag2, rec.MxT2, rec.MxN2, rec.Dly2);
@@ -74,33 +74,33 @@ void fillAircraft(Program& program, const std::function<void()>& stopOnFailure) 
 }
 
 // Squadron and flight "1" to "4" become the digits "0" to "3" of the wing name.
-void fillWingDigits(Program& program) {
+void fillWingDigits(Program& program, FlightPlan& plan) {
   const ui::Grid& grid = Main(program).flxVXMB;
   for (int col : {kGridSquadron, kGridFlight}) {
     const char* what = col == kGridSquadron ? "The squadron of " : "The flight number of ";
     eachFlight([&](int row, int gridRow) {
       const long digit = PlanWhole(grid.TextMatrix(gridRow, col), what + PlanRowWords(row)) - 1L;
-      SetCell(program, row, col == kGridSquadron ? kTrakSquadron : kTrakFlight,
+      plan.SetCell(row, col == kGridSquadron ? kTrakSquadron : kTrakFlight,
               std::to_string(PlanInRange(digit, what + PlanRowWords(row) + " less one")));
     });
   }
 }
 
 // Template names: side prefix, "0" for a flight or "1" for its second part, flight digit.
-void nameTemplates(Program& program, bool red) {
+void nameTemplates(FlightPlan& plan, bool red) {
   const std::string ownPrefix = red ? "r01" : "g01";
   const std::string otherPrefix = red ? "g01" : "r01";
   for (int k = 1; k <= 4; ++k) {
     const std::string digit = std::to_string(k - 1);
-    SetCell(program, k, kTrakOrinam, ownPrefix + "0" + digit);
-    SetCell(program, 4 + k, kTrakOrinam, ownPrefix + "1" + digit);
-    SetCell(program, 8 + k, kTrakOrinam, otherPrefix + "0" + digit);
-    SetCell(program, 12 + k, kTrakOrinam, otherPrefix + "1" + digit);
+    plan.SetCell(k, kTrakOrinam, ownPrefix + "0" + digit);
+    plan.SetCell(4 + k, kTrakOrinam, ownPrefix + "1" + digit);
+    plan.SetCell(8 + k, kTrakOrinam, otherPrefix + "0" + digit);
+    plan.SetCell(12 + k, kTrakOrinam, otherPrefix + "1" + digit);
   }
 }
 
 // The start modes, and the bases of each flight of both sides.
-void fillStartsAndBases(Program& program) {
+void fillStartsAndBases(Program& program, FlightPlan& plan) {
   const ui::Grid& grid = Main(program).flxVXMB;
   const std::string type = std::to_string(MissionTypeNumber(program));
   const std::string folder = MapFolder(program);
@@ -113,57 +113,54 @@ void fillStartsAndBases(Program& program) {
     for (int gridRow : {k, 4 + k}) {
       std::string start = grid.TextMatrix(gridRow, kGridStart);
       if (const std::optional<int> mode = StartModeOf(start); noCarrier && mode) start = std::to_string(WithoutCarrier(*mode));
-      SetCell(program, tableRowOf(gridRow), kTrakStart, start);
+      plan.SetCell(tableRowOf(gridRow), kTrakStart, start);
     }
     const auto flightNo = static_cast<std::int16_t>(k);
-    mwAssignBases(program, k, own, own, flightNo, Cell(program, k, kTrakFlag));
-    mwAssignBases(program, 8 + k, own, other, flightNo, Cell(program, 8 + k, kTrakFlag));
+    mwAssignBases(program, plan, k, own, own, flightNo, plan.Cell(k, kTrakFlag));
+    mwAssignBases(program, plan, 8 + k, own, other, flightNo, plan.Cell(8 + k, kTrakFlag));
   }
 }
 
-void buildTable(Program& program) {
+void buildTable(Program& program, FlightPlan& plan) {
   CreationWatch watch(program);
   const std::function<void()> stopOnFailure = [&] {
     if (watch.failed()) throw DataFileFailed();
   };
   frmMain& main = Main(program);
   ui::Grid& grid = main.flxVXMB;
-  frmTracker& tracker = program.form<frmTracker>();
   // A cell of the flight grid into its column of the table.
   auto copyColumn = [&](int col, int gridCol) {
-    eachFlight([&](int row, int gridRow) { SetCell(program, row, col, grid.TextMatrix(gridRow, gridCol)); });
+    eachFlight([&](int row, int gridRow) { plan.SetCell(row, col, grid.TextMatrix(gridRow, gridCol)); });
   };
 
-  tracker.flxTrak.Clear();
-  tracker.ApplyFormat();
-  placePlayer(program);
+  placePlayer(program, plan);
   const bool red = main.optRed.Value();
-  for (int row = 1; row <= frmTracker::kWingRows; ++row) SetCell(program, row, kTrakA, (row <= 8) == red ? "1" : "2");
+  for (int row = 1; row <= FlightPlan::kWingRows; ++row) plan.SetCell(row, kTrakA, (row <= 8) == red ? "1" : "2");
   copyColumn(kTrakN, kGridPlanes);
   eachFlight([&](int row, int gridRow) {
-    SetCell(program, row, kTrakS, std::to_string(SkillIndex(grid.TextMatrix(gridRow, kGridSkill))));
+    plan.SetCell(row, kTrakS, std::to_string(SkillIndex(grid.TextMatrix(gridRow, kGridSkill))));
   });
-  fillAircraft(program, stopOnFailure);
+  fillAircraft(program, plan, stopOnFailure);
   eachFlight([&](int row, int gridRow) {
     int lookupRow = gridRow;
-    SetCell(program, row, kTrakReg, mwGetRegiment(program, lookupRow));
+    plan.SetCell(row, kTrakReg, mwGetRegiment(program, lookupRow));
     stopOnFailure();
   });
-  fillWingDigits(program);
+  fillWingDigits(program, plan);
   copyColumn(kTrakGas, kGridFuel);
-  mwSetTrackerHeights(program);
-  nameTemplates(program, red);
+  mwSetTrackerHeights(program, plan);
+  nameTemplates(plan, red);
   copyColumn(kTrakAirAttack, kGridAirAttack);
   copyColumn(kTrakGrdAttack, kGridGroundAttack);
   copyColumn(kTrakAdd, kGridClones);
-  fillStartsAndBases(program);
+  fillStartsAndBases(program, plan);
 
-  mwSplitMasterSlave(program);
-  mwSetWingOrder(program);
-  mwClearEmptyTrackerRows(program);
-  CheckPlayerSpawnDelay(program);
-  mwFixSlaveWingNames(program);
-  mwSetUsedBases(program);
+  mwSplitMasterSlave(program, plan);
+  mwSetWingOrder(plan);
+  mwClearEmptyTrackerRows(plan);
+  CheckPlayerSpawnDelay(program, plan);
+  mwFixSlaveWingNames(plan);
+  mwSetUsedBases(plan);
   stopOnFailure();
 }
 
@@ -191,27 +188,22 @@ std::string PlanRowWords(int row) {
   return second ? "the second wing of " + flight : flight;
 }
 
-bool mwFillTracker(Program& program) {
-  ui::Grid& table = Table(program);
-  std::vector<std::vector<std::string>> before(table.Rows(), std::vector<std::string>(table.Cols()));
-  for (int r = 0; r < table.Rows(); ++r)
-    for (int c = 0; c < table.Cols(); ++c) before[r][c] = table.TextMatrix(r, c);
-
+bool mwFillTracker(Program& program, FlightPlan& plan) {
+  FlightPlan built;
   std::string problem;
   bool reported = false;
-  const bool built = TrappedWith([&] { buildTable(program); },
-                                 [&](const std::exception& error) {
-                                   reported = dynamic_cast<const DataFileFailed*>(&error) != nullptr;
-                                   problem = dynamic_cast<const PlanError*>(&error)
-                                                 ? error.what()
-                                                 : std::string("The flight plan could not be built: ") +
-                                                       error.what() + ".";
-                                 });
-  if (built) return true;
-
-  // The table stays as the last creation left it.
-  for (int r = 0; r < table.Rows(); ++r)
-    for (int c = 0; c < table.Cols(); ++c) table.setTextMatrix(r, c, before[r][c]);
+  const bool done = TrappedWith([&] { buildTable(program, built); },
+                                [&](const std::exception& error) {
+                                  reported = dynamic_cast<const DataFileFailed*>(&error) != nullptr;
+                                  problem = dynamic_cast<const PlanError*>(&error)
+                                                ? error.what()
+                                                : std::string("The flight plan could not be built: ") +
+                                                      error.what() + ".";
+                                });
+  if (done) {
+    plan = std::move(built);
+    return true;
+  }
   if (!reported)
     ui::MsgBox(program, "The mission was NOT created.  " + problem, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
   return false;

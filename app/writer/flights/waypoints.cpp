@@ -37,15 +37,14 @@ struct FlightName {
   int row;
 };
 
-std::vector<FlightName> flightNames(Program& program, int planRow, int cloneNo) {
-  frmTracker& tracker = program.form<frmTracker>();
+std::vector<FlightName> flightNames(Program& program, const FlightPlan& plan, int planRow, int cloneNo) {
   std::vector<FlightName> names;
-  names.reserve(frmTracker::kWingRows);
-  for (int r = 1; r <= frmTracker::kWingRows; ++r) {
+  names.reserve(FlightPlan::kWingRows);
+  for (int r = 1; r <= FlightPlan::kWingRows; ++r) {
     if (cloneNo > 0 && r == planRow) {
       // The first part's wing stands for its clone cloneNo, also where a default name just
       // became that wing.
-      const std::string first = tracker.WingNameOfRow(r - 4);
+      const std::string first = plan.WingNameOfRow(r - 4);
       files::TextInput seeds(SeedCloneFile(program, r - 4));
       std::string clone;
       for (int j = 1; j <= cloneNo; ++j) clone = seeds.readLine();
@@ -54,7 +53,7 @@ std::vector<FlightName> flightNames(Program& program, int planRow, int cloneNo) 
       names.push_back({first, clone, r});
       break;
     }
-    names.push_back({Cell(program, r, kTrakOrinam), tracker.WingNameOfRow(r), r});
+    names.push_back({plan.Cell(r, kTrakOrinam), plan.WingNameOfRow(r), r});
   }
   return names;
 }
@@ -130,6 +129,7 @@ std::string firstFiveFields(const std::vector<std::string>& fields) {
 // Where the wing is and what it must do, for the lines of one route.
 struct Route {
   Program& program;
+  FlightPlan& plan;
   files::TextOutput& file;
   int planRow;
   int gridRow;
@@ -183,14 +183,14 @@ struct Route {
     if (fields.size() != 7) return "";
     line = firstFiveFields(fields);
     // A target flight without a wing leaves no target.
-    const std::string target = ReplaceFlightNames(program, fields[5], planRow, cloneNo);
+    const std::string target = ReplaceFlightNames(program, plan, fields[5], planRow, cloneNo);
     return target.empty() ? "" : " " + target + " " + fields[6];
   }
 
   // A master guides its remote; a master's clone guides the remote's clone of its number, and
   // a clone flying an aircraft of its own guides nothing.
   std::string masterTarget() const {
-    if (!clone) return " " + program.form<frmTracker>().WingNameOfRow(planRow + 4) + " 0";
+    if (!clone) return " " + plan.WingNameOfRow(planRow + 4) + " 0";
     if (clone->randomAircraft) return "";
     return " " + MistelTarget(program, planRow, clone->number) + " 0";
   }
@@ -206,15 +206,14 @@ struct Route {
         std::string kept;
         if (IsInString("LANDING", m))
           kept = splitTarget(m, onCarrier(LandsOnCarrier(gridStart)));
-        m = CheckAirTarget(program, m, false, planRow, 0, 0);
+        m = CheckAirTarget(program, plan, m, false, planRow, 0, 0);
         if (groundBlock && i == 0 && flag == "Master") m += masterTarget();
         m = moved(m, 40);
         if (IsInString("LANDING", m)) m += kept;
         write(m);
-        if (IsInString("GATTACK", m) && oneOf(Cell(program, planRow, kTrakGrdAttack), {"3", "4"})) stopped = true;
+        if (IsInString("GATTACK", m) && oneOf(plan.Cell(planRow, kTrakGrdAttack), {"3", "4"})) stopped = true;
       }
-      if (!clone && main.cmbPlayFlight.ListIndex() == planRow && line != kNothing)
-        main.mPlayerWayLine = line;
+      if (!clone && main.cmbPlayFlight.ListIndex() == planRow && line != kNothing) plan.playerWayLine = line;
     }
   }
 };
@@ -307,22 +306,23 @@ std::string CarrierTarget(Program& program, int gridRow) {
   return " " + std::to_string(ChiefNumber(program, gridRow)) + "_vxmgfc 0";
 }
 
-std::string ReplaceFlightNames(Program& program, const std::string& text, int planRow, int cloneNo) {
-  std::vector<bool> matched(frmTracker::kWingRows + 1, false);
-  return replaceNames(text, flightNames(program, planRow, cloneNo), matched);
+std::string ReplaceFlightNames(Program& program, const FlightPlan& plan, const std::string& text, int planRow,
+                               int cloneNo) {
+  std::vector<bool> matched(FlightPlan::kWingRows + 1, false);
+  return replaceNames(text, flightNames(program, plan, planRow, cloneNo), matched);
 }
 
-std::string CheckAirTarget(Program& program, const std::string& line, bool keepIndex, int planRow, int cloneNo,
-                           int unused) {
+std::string CheckAirTarget(Program& program, const FlightPlan& plan, const std::string& line, bool keepIndex,
+                           int planRow, int cloneNo, int unused) {
   (void)unused;
   std::string base;
   TrappedWith(
       [&] {
-        std::vector<bool> matched(frmTracker::kWingRows + 1, false);
-        std::string text = replaceNames(line, flightNames(program, planRow, cloneNo), matched);
+        std::vector<bool> matched(FlightPlan::kWingRows + 1, false);
+        std::string text = replaceNames(line, flightNames(program, plan, planRow, cloneNo), matched);
         // A target that takes off from its field has the take-off waypoint before the others.
         if (!keepIndex)
-          for (int r = 1; r <= frmTracker::kWingRows; ++r)
+          for (int r = 1; r <= FlightPlan::kWingRows; ++r)
             if (matched[r] && TakesOffFromField(program, r)) text = raiseIndex(text);
 
         // A dangling index of one or two characters after a name that went away disappears.
@@ -339,8 +339,8 @@ std::string CheckAirTarget(Program& program, const std::string& line, bool keepI
         }
         base = clean ? shorter : text;
 
-        const std::string air = Cell(program, planRow, kTrakAirAttack);
-        const std::string ground = Cell(program, planRow, kTrakGrdAttack);
+        const std::string air = plan.Cell(planRow, kTrakAirAttack);
+        const std::string ground = plan.Cell(planRow, kTrakGrdAttack);
         // A patrolling flight's waypoints lose their targets.
         if (IsInString("NORMFLY", base) && air == "0" && !clean) base = cutBack(base);
         if (IsInString("GATTACK", base)) {
@@ -369,25 +369,26 @@ std::string OffsetWaypoint(const std::string& line, const std::string& dx, const
          moveCoordinate(y, SignedWhole(dy)) + text.substr(third);
 }
 
-void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, RouteContext& route,
+void mwWriteWaypoints(Program& program, FlightPlan& plan, files::TextOutput& file, int planRow, RouteContext& route,
                       const CloneWay* clone) {
   frmMain& main = Main(program);
   const int gridRow = GridRowOfPlanRow(planRow);
   const int flight = FlightOfPlanRow(planRow);
-  const std::string flag = Cell(program, planRow, kTrakFlag);
-  const std::string start = Cell(program, planRow, kTrakStart);
+  const std::string flag = plan.Cell(planRow, kTrakFlag);
+  const std::string start = plan.Cell(planRow, kTrakStart);
 
-  WriteLine(file, "[" + (clone ? clone->name : program.form<frmTracker>().WingNameOfRow(planRow)) + "_Way]");
+  WriteLine(file, "[" + (clone ? clone->name : plan.WingNameOfRow(planRow)) + "_Way]");
   const FlightAssign assign =
-      route.Assign(program, clone ? clone->key : Cell(program, planRow, kTrakTypeOfFlight));
+      route.Assign(program, clone ? clone->key : plan.Cell(planRow, kTrakTypeOfFlight));
 
   Route r{program,
+          plan,
           file,
           planRow,
           gridRow,
           PlanWhole(main.flxVXMB.TextMatrix(gridRow, kGridStart), "The start mode of " + PlanRowWords(planRow)),
           flag,
-          DefaultHeightText(route.version, flight, Cell(program, planRow, kTrakHeight), main.cmbSpeed.Text(),
+          DefaultHeightText(route.version, flight, plan.Cell(planRow, kTrakHeight), main.cmbSpeed.Text(),
                             clone ? clone->dz : 0),
           main.flx3.TextMatrix(gridRow, kAdvSilence) == "1",
           TakesOffFromField(program, planRow) && !IsAirStart(start),
@@ -410,7 +411,7 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, Ro
       const bool fromCarrier = r.onCarrier(StartsOnCarrier(r.gridStart));
       kept = r.splitTarget(line, fromCarrier, cloneNo);
     }
-    line = CheckAirTarget(program, line, keepIndex, planRow, cloneNo, 0);
+    line = CheckAirTarget(program, plan, line, keepIndex, planRow, cloneNo, 0);
     line = r.moved(line, 20);
     // A fly-over start: the take-off becomes a waypoint above the field, the flights of a side
     // one flight separation apart, each clone at its own height above its seed.
@@ -424,14 +425,14 @@ void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, Ro
     if (IsInString("TAKEOFF", line)) line += kept;
     r.write(line);
     r.furtherLines(route, assign.templateName, first, assign.groundCount - 1);
-    SetCell(program, planRow, kTrakW, std::to_string(assign.groundCount));
+    plan.SetCell(planRow, kTrakW, std::to_string(assign.groundCount));
   } else {
-    line = CheckAirTarget(program, line, clone && keepIndex, planRow, cloneNo, 0);
+    line = CheckAirTarget(program, plan, line, clone && keepIndex, planRow, cloneNo, 0);
     if (flag == "Master") line += r.masterTarget();
     line = r.moved(line, 40);
     r.write(line);
     r.furtherLines(route, assign.templateName, first, assign.airCount - 1);
-    SetCell(program, planRow, kTrakW, std::to_string(assign.airCount));
+    plan.SetCell(planRow, kTrakW, std::to_string(assign.airCount));
   }
 }
 

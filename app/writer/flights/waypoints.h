@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/common/program.h"
+#include "app/writer/flights/flightplan.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -75,21 +76,22 @@ struct CloneWay {
 };
 
 // Writes "[" + wing + "_Way]" and the route of plan row planRow; sets the row's block length
-// (plan column 23) and, for the player's flight, mPlayerWayLine. With a clone, the clone's
-// route instead: its name, its key, its lines moved by its place; the player's line stays.
-// Failures pass to the caller.
-void mwWriteWaypoints(Program& program, files::TextOutput& file, int planRow, RouteContext& route,
+// (plan column 23) and, for the player's flight, the plan's playerWayLine. With a clone, the
+// clone's route instead: its name, its key, its lines moved by its place; the player's line
+// stays. Failures pass to the caller.
+void mwWriteWaypoints(Program& program, FlightPlan& plan, files::TextOutput& file, int planRow, RouteContext& route,
                       const CloneWay* clone = nullptr);
 
 // One route line with the default flight names replaced by the wings' names (in one pass, so
 // that no name is renamed twice), the target's waypoint index raised for a target that takes
 // off from its field (unless keepIndex), and targets that the row's attack orders don't want
 // cut away. cloneNo > 0 names clone cloneNo of the row four above planRow. Traps its errors.
-std::string CheckAirTarget(Program& program, const std::string& line, bool keepIndex, int planRow, int cloneNo,
-                           int unused = 0);
+std::string CheckAirTarget(Program& program, const FlightPlan& plan, const std::string& line, bool keepIndex,
+                           int planRow, int cloneNo, int unused = 0);
 // The default flight names of a text replaced by the wings' names, as CheckAirTarget does it,
 // without raising any index: a kept take-off or landing target gets its wing this way.
-std::string ReplaceFlightNames(Program& program, const std::string& text, int planRow, int cloneNo);
+std::string ReplaceFlightNames(Program& program, const FlightPlan& plan, const std::string& text, int planRow,
+                               int cloneNo);
 
 // The line, trimmed, with its x and y moved by whole metres (the decimals stay as written),
 // indented by two blanks. Fails on a line without three blanks or coordinates without ".".

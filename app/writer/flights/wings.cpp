@@ -45,37 +45,37 @@ void writePictures(Program& program, files::TextOutput& file, const std::string&
   }
 }
 
-void writeWingSection(Program& program, files::TextOutput& file, int planRow) {
+void writeWingSection(Program& program, const FlightPlan& plan, files::TextOutput& file, int planRow) {
   const int gridRow = GridRowOfPlanRow(planRow);
-  const std::string planesText = Cell(program, planRow, kTrakN);
-  WriteLine(file, "[" + program.form<frmTracker>().WingNameOfRow(planRow) + "]");
+  const std::string planesText = plan.Cell(planRow, kTrakN);
+  WriteLine(file, "[" + plan.WingNameOfRow(planRow) + "]");
   WriteLine(file, "  Planes " + planesText);
   WriteAIAndParachute(program, file, gridRow);
 
   const int planes = PlanWhole(planesText, "The number of planes of " + PlanRowWords(planRow));
-  const std::string skill = Cell(program, planRow, kTrakS);
+  const std::string skill = plan.Cell(planRow, kTrakS);
   if (PerPlaneSkills(program, gridRow, planes, skill))
     WritePlaneSkills(program, file, gridRow, planes);
   else
     WriteLine(file, "  Skill " + skill);
-  WriteSkins(program, file, gridRow, planes, Cell(program, planRow, kTrakAir), true);
+  WriteSkins(program, file, gridRow, planes, plan.Cell(planRow, kTrakAir), true);
   WriteNoseArt(program, file, gridRow, planes);
   WritePilots(program, file, gridRow, planes);
   WriteMarkings(program, file, gridRow, planes);
-  WriteLine(file, "  Class air." + Cell(program, planRow, kTrakAir));
-  WriteLine(file, "  Fuel " + Cell(program, planRow, kTrakGas));
-  WriteLine(file, "  weapons " + Cell(program, planRow, kTrakWep));
+  WriteLine(file, "  Class air." + plan.Cell(planRow, kTrakAir));
+  WriteLine(file, "  Fuel " + plan.Cell(planRow, kTrakGas));
+  WriteLine(file, "  weapons " + plan.Cell(planRow, kTrakWep));
 
   // A delay of a minute or more. A towed glider starts with its tug unless it stands on the
   // field itself.
-  if (Cell(program, planRow, kTrakDly) > "0") {
+  if (plan.Cell(planRow, kTrakDly) > "0") {
     int delayRow = planRow;
-    if (Cell(program, planRow, kTrakFlag) == "TS") {
-      const std::string start = Cell(program, planRow, kTrakStart);
+    if (plan.Cell(planRow, kTrakFlag) == "TS") {
+      const std::string start = plan.Cell(planRow, kTrakStart);
       const bool airStart = IsAirStart(start);
       if (!TakesOffFromField(program, planRow) || airStart) delayRow = planRow - 4;
     }
-    WriteLine(file, "  StartTime " + Cell(program, delayRow, kTrakDly));
+    WriteLine(file, "  StartTime " + plan.Cell(delayRow, kTrakDly));
   }
 }
 
@@ -183,12 +183,12 @@ void WriteMarkings(Program& program, files::TextOutput& file, int gridRow, int p
       WriteLine(file, "  numberOn" + std::to_string(k) + " 0");
 }
 
-void mwWriteWings(Program& program, files::TextOutput& file) {
+void mwWriteWings(Program& program, FlightPlan& plan, files::TextOutput& file) {
   RouteContext route = RouteContextOf(program);
-  for (int planRow = 1; planRow <= frmTracker::kWingRows; ++planRow) {
-    if (Cell(program, planRow, kTrakReg).empty()) continue;
-    writeWingSection(program, file, planRow);
-    mwWriteWaypoints(program, file, planRow, route);
+  for (int planRow = 1; planRow <= FlightPlan::kWingRows; ++planRow) {
+    if (plan.Cell(planRow, kTrakReg).empty()) continue;
+    writeWingSection(program, plan, file, planRow);
+    mwWriteWaypoints(program, plan, file, planRow, route);
   }
 }
 

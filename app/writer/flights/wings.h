@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common/program.h"
+#include "app/writer/flights/flightplan.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -12,7 +13,7 @@ namespace app {
 // Writes the wing and waypoint sections of every wing of the flight plan table, rows 1-16 in
 // order, into the open mission file. Random skills, skins, nose art and pilots are drawn anew
 // at every call. Failures pass to the caller.
-void mwWriteWings(Program& program, files::TextOutput& file);
+void mwWriteWings(Program& program, FlightPlan& plan, files::TextOutput& file);
 
 // "Ace" "3", "Veteran" "2", "Average" "1", "Rookie" "0", anything else "2".
 std::string SkillCode(const std::string& skill);

@@ -100,7 +100,7 @@ std::string SpawnFile(const std::string& mapFolder, const std::string& type, con
   return path;
 }
 
-void mwWriteBornPlaces(Program& program, files::TextOutput& file, const std::string& mapFolder,
+void mwWriteBornPlaces(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& mapFolder,
                        const std::string& type, const std::string& ownWord, const std::string& otherWord,
                        bool noMission) {
   frmMain& main = program.form<frmMain>();
@@ -129,10 +129,11 @@ void mwWriteBornPlaces(Program& program, files::TextOutput& file, const std::str
     WriteLine(file, line);
   }
   in.close();
-  mwWriteBornPlaceLists(program, file, spawn);
+  mwWriteBornPlaceLists(program, plan, file, spawn);
 }
 
-void mwWriteBornPlaceLists(Program& program, files::TextOutput& file, const std::string& spawnFile) {
+void mwWriteBornPlaceLists(Program& program, const FlightPlan& plan, files::TextOutput& file,
+                           const std::string& spawnFile) {
   frmMain& main = program.form<frmMain>();
   TrappedWith(
       [&] {
@@ -146,7 +147,9 @@ void mwWriteBornPlaceLists(Program& program, files::TextOutput& file, const std:
         if (fromFlights) {
           // The flight selector writes the lists of this creation's own flights; it gives the same
           // lists for every born place, so they are written once and read once.
-          program.form<frmVXMMf>().cmdDFmg.Press();
+          frmVXMMf& selector = program.form<frmVXMMf>();
+          selector.mCreated = {plan, main.optRed.Value(), main.chkNoAi.Value()};
+          selector.cmdDFmg.Press();
           flightLists = flightGroupLists(StagingFolder(program) + kFlightListsFile);
         } else {
           ruleNames = ruleSetNames(program, setNo, namesFile);

@@ -7,7 +7,6 @@
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/shell/frmMain.h"
-#include "app/writer/flights/frmTracker.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/groundsections.h"
 #include "platform/files/paths.h"
@@ -116,10 +115,10 @@ bool nightLight(const std::string& line) {
          !IsInString("_firebypass", line);
 }
 
-void handleLine(Program& program, files::TextOutput& file, const std::string& group, std::string line,
-                GroundGroupFiles& read) {
+void handleLine(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& group,
+                std::string line, GroundGroupFiles& read) {
   frmMain& main = program.form<frmMain>();
-  if (main.chkAllGround.Value() == 0) line = FilterSceneryGroup(program, group, line, read);
+  if (main.chkAllGround.Value() == 0) line = FilterSceneryGroup(program, plan, group, line, read);
   if (TrimBlanks(line) == kNothing) return;
   if (!nightLight(line)) {
     WriteLine(file, line);
@@ -137,13 +136,13 @@ void handleLine(Program& program, files::TextOutput& file, const std::string& gr
 
 } // namespace
 
-void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::string& group,
+void mwWriteGroundGroup(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& group,
                         const std::string& objective) {
   GroundGroupFiles read;
-  mwWriteGroundGroup(program, file, group, objective, read);
+  mwWriteGroundGroup(program, plan, file, group, objective, read);
 }
 
-void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::string& group,
+void mwWriteGroundGroup(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& group,
                         const std::string& objective, GroundGroupFiles& read) {
   const bool copied = TrappedWith(
       [&] {
@@ -170,8 +169,9 @@ void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::st
             throw platform::RuntimeError(platform::errPastEndOfFile, "'" + path + "' ends before the group");
           return (*lines)[n - 1];
         };
-        handleLine(program, file, group, fillPlaceholders(program, group, line(found->first), objective), read);
-        for (int n = 2; n <= found->count; ++n) handleLine(program, file, group, line(found->first + n - 1), read);
+        handleLine(program, plan, file, group, fillPlaceholders(program, group, line(found->first), objective), read);
+        for (int n = 2; n <= found->count; ++n)
+          handleLine(program, plan, file, group, line(found->first + n - 1), read);
       },
       [](const std::exception&) {});
   if (!copied) program.form<frmMain>().mGroundWriteError = true;
@@ -193,13 +193,14 @@ std::string GetGroundIndexName(Program& program, bool own, GroundGroupFiles& rea
   return (own == red ? "_rm_" : "_bm_") + *read.groundIndex;
 }
 
-std::string FilterSceneryGroup(Program& program, const std::string& group, const std::string& line) {
+std::string FilterSceneryGroup(Program& program, const FlightPlan& plan, const std::string& group,
+                               const std::string& line) {
   GroundGroupFiles read;
-  return FilterSceneryGroup(program, group, line, read);
+  return FilterSceneryGroup(program, plan, group, line, read);
 }
 
-std::string FilterSceneryGroup(Program& program, const std::string& group, const std::string& line,
-                               GroundGroupFiles& read) {
+std::string FilterSceneryGroup(Program& program, const FlightPlan& plan, const std::string& group,
+                               const std::string& line, GroundGroupFiles& read) {
   if (group != "GenSceneryStaticRed" && group != "GenSceneryStaticBlue" && group != "GenSceneryMoveRedDef" &&
       group != "GenSceneryMoveBlueDef")
     return line;
@@ -222,10 +223,9 @@ std::string FilterSceneryGroup(Program& program, const std::string& group, const
         if (kind == kOther) return;
 
         // The line lives only while the flight that attacks it has a wing.
-        const ui::Grid& table = program.form<frmTracker>().flxTrak;
         auto check = [&](int row) {
-          if (row > table.Rows() - 1) return line;
-          return table.TextMatrix(row, kTrakReg).empty() ? std::string(kNothing) : line;
+          if (row > FlightPlan::kWingRows) return line;
+          return plan.Cell(row, kTrakReg).empty() ? std::string(kNothing) : line;
         };
         if (kind == kAttack && word == enemyTag) result = check(d + 1);
         if (kind == kDefence && word == ownTag) result = check(d + 9);

@@ -9,7 +9,6 @@
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
 #include "app/shell/frmMain.h"
-#include "app/writer/flights/frmTracker.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/bornplaces.h"
 #include "app/writer/ground/groundsections.h"
@@ -26,8 +25,9 @@ bool ticked(const ui::CheckBox& box) { return box.Value() == 1; }
 
 class GroundWriter {
 public:
-  GroundWriter(Program& program, files::TextOutput& file, bool withFlights, GroundCreation& creation)
-      : program_(program), main_(program.form<frmMain>()), file_(file), withFlights_(withFlights),
+  GroundWriter(Program& program, const FlightPlan& plan, files::TextOutput& file, bool withFlights,
+               GroundCreation& creation)
+      : program_(program), plan_(plan), main_(program.form<frmMain>()), file_(file), withFlights_(withFlights),
         creation_(creation) {
     folder_ = MapFolder(program);
     type_ = std::to_string(MissionTypeNumber(program));
@@ -51,7 +51,7 @@ public:
     }
     if (ticked(main_.chkScene)) copyWhole(type_ + "_extra" + (noMission_ ? "" : own_) + ".ini", "0_extra" + own_ + ".ini", false);
     if (ticked(main_.chkFront)) copyWhole(type_ + "_front" + (noMission_ ? "" : own_) + ".ini", "0_front" + own_ + ".ini", false);
-    if (!withFlights_) mwWriteBornPlaces(program_, file_, folder_, type_, own_, other_, noMission_);
+    if (!withFlights_) mwWriteBornPlaces(program_, plan_, file_, folder_, type_, own_, other_, noMission_);
   }
 
 private:
@@ -105,7 +105,7 @@ private:
     if (withFlights_ && (ticked(main_.chkTargets) || ticked(main_.chkTargets2) || ticked(main_.chkTargetLanding))) {
       WriteLine(file_, "[Target]");
       WriteLandingObjective(program_, file_, folder_, type_, own_, carriers_, creation_);
-      if (ticked(main_.chkTargets)) mwWriteTargets(program_, file_, creation_.groupFiles);
+      if (ticked(main_.chkTargets)) mwWriteTargets(program_, plan_, file_, creation_.groupFiles);
       const std::string objectives = folder_ + type_ + "_groundobjective.ini";
       if (ticked(main_.chkTargets2) && FileExists(objectives)) mwGroundObjectives(program_, file_, objectives, own_);
     }
@@ -117,7 +117,7 @@ private:
     }
   }
 
-  void group(const std::string& name) { mwWriteGroundGroup(program_, file_, name, "", creation_.groupFiles); }
+  void group(const std::string& name) { mwWriteGroundGroup(program_, plan_, file_, name, "", creation_.groupFiles); }
 
   // A group of each side for the player's side's files: the own side's first.
   void bothSides(const std::string& rest) {
@@ -134,13 +134,12 @@ private:
         for (const std::string& kind : kinds) bothSides(kind + std::to_string(n));
       return;
     }
-    const ui::Grid& table = program_.form<frmTracker>().flxTrak;
-    for (int row = 1; row <= frmTracker::kWingRows; ++row) {
+    for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
       const bool ownRow = row <= 8;
       const std::string& side = ownRow ? own_ : other_;
       const bool takesOff = ticked(ownRow ? main_.chkAirfield : main_.chkEnemyField);
-      const std::string takeOff = table.TextMatrix(row, kTrakTL);
-      const std::string landing = table.TextMatrix(row, kTrakLL);
+      const std::string& takeOff = plan_.Cell(row, kTrakTL);
+      const std::string& landing = plan_.Cell(row, kTrakLL);
       if (takesOff && !takeOff.empty())
         for (const std::string& kind : kinds) group(side + kind + takeOff);
       if (!landing.empty())
@@ -166,6 +165,7 @@ private:
   }
 
   Program& program_;
+  const FlightPlan& plan_;
   frmMain& main_;
   files::TextOutput& file_;
   bool withFlights_;
@@ -178,8 +178,9 @@ private:
 
 } // namespace
 
-void mwWriteGroundObjects(Program& program, files::TextOutput& file, bool withFlights, GroundCreation& creation) {
-  GroundWriter(program, file, withFlights, creation).write();
+void mwWriteGroundObjects(Program& program, const FlightPlan& plan, files::TextOutput& file, bool withFlights,
+                          GroundCreation& creation) {
+  GroundWriter(program, plan, file, withFlights, creation).write();
 }
 
 } // namespace app

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/common/program.h"
+#include "app/writer/flights/flightplan.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -50,7 +51,8 @@ struct CarrierState {
 // Appends the ground sections to an open staged mission file: the single and coop files with
 // flights, the dogfight file without. It traps nothing: a failure ends the header step. A group
 // that cannot be copied sets frmMain.mGroundWriteError instead and the writing goes on.
-void mwWriteGroundObjects(Program& program, files::TextOutput& file, bool withFlights, GroundCreation& creation);
+void mwWriteGroundObjects(Program& program, const FlightPlan& plan, files::TextOutput& file, bool withFlights,
+                          GroundCreation& creation);
 
 // ---- The group copier
 
@@ -59,10 +61,10 @@ void mwWriteGroundObjects(Program& program, files::TextOutput& file, bool withFl
 // whose flight is not in the mission and night lights by day. A group the index does not list
 // writes nothing. Any failure (no index, a damaged record, a missing or short group file) sets
 // frmMain.mGroundWriteError and returns; the lines written so far stay.
-void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::string& group,
+void mwWriteGroundGroup(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& group,
                         const std::string& objective);
 // The same within a creation, reading each group file and index once.
-void mwWriteGroundGroup(Program& program, files::TextOutput& file, const std::string& group,
+void mwWriteGroundGroup(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& group,
                         const std::string& objective, GroundGroupFiles& read);
 // The name of the player's side's (own) or the other side's moving ground groups for the
 // mission type: "_rm_" or "_bm_" and the map's ground index value.
@@ -71,9 +73,10 @@ std::string GetGroundIndexName(Program& program, bool own);
 std::string GetGroundIndexName(Program& program, bool own, GroundGroupFiles& read);
 // A line of a general scenery group, or "VXNOTHING" when the flight that attacks it is not in
 // the mission. Any other group's line comes back as it is; so does a line it cannot judge.
-std::string FilterSceneryGroup(Program& program, const std::string& group, const std::string& line);
-std::string FilterSceneryGroup(Program& program, const std::string& group, const std::string& line,
-                               GroundGroupFiles& read);
+std::string FilterSceneryGroup(Program& program, const FlightPlan& plan, const std::string& group,
+                               const std::string& line);
+std::string FilterSceneryGroup(Program& program, const FlightPlan& plan, const std::string& group,
+                               const std::string& line, GroundGroupFiles& read);
 
 // ---- Always and force files (each scan writes through WriteLine)
 

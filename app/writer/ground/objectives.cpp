@@ -6,7 +6,6 @@
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/shell/frmMain.h"
-#include "app/writer/flights/frmTracker.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/targetside.h"
 #include "app/writer/ground/groundsections.h"
@@ -17,8 +16,8 @@ namespace {
 
 class TargetWriter {
 public:
-  TargetWriter(Program& program, files::TextOutput& file, GroundGroupFiles& read)
-      : program_(program), main_(program.form<frmMain>()), table_(program.form<frmTracker>().flxTrak), file_(file),
+  TargetWriter(Program& program, const FlightPlan& plan, files::TextOutput& file, GroundGroupFiles& read)
+      : program_(program), main_(program.form<frmMain>()), plan_(plan), file_(file),
         read_(read), type_(main_.cmbMissionType.Text()) {
     own_ = main_.optRed.Value() ? "Red" : "Blue";
     other_ = main_.optRed.Value() ? "Blue" : "Red";
@@ -119,7 +118,7 @@ public:
   }
 
 private:
-  std::string cell(int row, int col) const { return table_.TextMatrix(row, col); }
+  const std::string& cell(int row, int col) const { return plan_.Cell(row, col); }
   bool wing(int row) const { return !cell(row, kTrakReg).empty(); }
   std::string flag(int row) const { return cell(row, kTrakFlag); }
   bool playerFlies(int k) const { return !cell(k, kTrakP).empty() || !cell(k + 4, kTrakP).empty(); }
@@ -128,11 +127,13 @@ private:
     return std::to_string(wholeNumber(cell(row, kTrakW)) - less) + " " + cell(row, kTrakReg) + cell(row, kTrakSquadron) +
            cell(row, kTrakFlight);
   }
-  void ask(const std::string& group, const std::string& text) { mwWriteGroundGroup(program_, file_, group, text, read_); }
+  void ask(const std::string& group, const std::string& text) {
+    mwWriteGroundGroup(program_, plan_, file_, group, text, read_);
+  }
 
   Program& program_;
   frmMain& main_;
-  const ui::Grid& table_;
+  const FlightPlan& plan_;
   files::TextOutput& file_;
   GroundGroupFiles& read_;
   std::string type_, own_, other_;
@@ -140,8 +141,8 @@ private:
 
 } // namespace
 
-void mwWriteTargets(Program& program, files::TextOutput& file, GroundGroupFiles& read) {
-  TargetWriter(program, file, read).write();
+void mwWriteTargets(Program& program, const FlightPlan& plan, files::TextOutput& file, GroundGroupFiles& read) {
+  TargetWriter(program, plan, file, read).write();
 }
 
 void mwGroundObjectives(Program& program, files::TextOutput& file, const std::string& path, const std::string& ownWord) {

@@ -1,4 +1,4 @@
-#include "app/writer/flights/frmTracker.h"
+#include "app/shell/frmTracker.h"
 
 #include <algorithm>
 #include <vector>
@@ -74,9 +74,11 @@ void frmTracker::ApplyFormat() {
   flxTrak.setColWidth(0, static_cast<int>(widest) * kCharTwips + kCellPadTwips);
 }
 
-std::string frmTracker::WingNameOfRow(int row) const {
-  return flxTrak.TextMatrix(row, kTrakReg) + flxTrak.TextMatrix(row, kTrakSquadron) +
-         flxTrak.TextMatrix(row, kTrakFlight);
+void frmTracker::ShowPlan(const FlightPlan& plan) {
+  flxTrak.Clear();
+  ApplyFormat();
+  for (int row = 1; row <= kWingRows; ++row)
+    for (int col = 1; col <= kColumns; ++col) flxTrak.setTextMatrix(row, col, plan.Cell(row, col));
 }
 
 } // namespace app

@@ -1,18 +1,15 @@
 #pragma once
-// The flight plan table: the hidden window "Planner" and its grid, one row per wing that a
-// mission may hold and everything the mission writers need already looked up and encoded.
-// Rows 1-4 are the player's side's flights, 5-8 their second parts, 9-12 the other side's
-// flights and 13-16 their second parts; columns 1-27 as named below. Every cell is text.
-// It is rebuilt by every "Create Mission Now" and never shown.
+// The flight plan table: one row for every wing that a mission may hold, with everything the
+// mission writers need already looked up and encoded. Rows 1-4 are the player's side's flights,
+// 5-8 their second parts, 9-12 the other side's flights and 13-16 their second parts; columns
+// 1-27 as named below. Every cell is text. "Create Mission Now" builds it anew (mwFillTracker);
+// the wing writers then leave in it what the ground writer needs.
+#include <array>
 #include <string>
-
-#include "app/common/program.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 
 namespace app {
 
-// Columns of flxTrak.
+// Columns of the table.
 enum TrakCol : int {
   kTrakP = 1,             // the player's position, on the player's row only
   kTrakO = 2,             // write order of the [Wing] list
@@ -43,22 +40,24 @@ enum TrakCol : int {
   kTrakStart = 27,        // start mode 0-16
 };
 
-class frmTracker : public ui::Form {
+class FlightPlan {
 public:
-  explicit frmTracker(Program& p);
-
   static constexpr int kWingRows = 16;
   static constexpr int kColumns = 27;
-  // Column headers (empty over the labels) and, after ";", the corner and the row labels.
-  static const char* const kFormat;
 
-  ui::Grid flxTrak{*this, "flxTrak"};
-
-  // Sets the grid's shape, headers, row labels, alignments and widths from the format string.
-  void ApplyFormat();
-
+  // A cell of row 1-16, column 1-27; any other is a run-time error.
+  const std::string& Cell(int row, int col) const;
+  void SetCell(int row, int col, const std::string& text);
   // The wing name of a row: regiment code, squadron digit and flight digit joined.
   std::string WingNameOfRow(int row) const;
+
+  // The player's flight's last waypoint template line, as read: the wing writer leaves it
+  // for the ground writer's landing objective.
+  std::string playerWayLine;
+
+private:
+  // Row 0 and column 0 stay unused, so that rows and columns keep the table's numbers.
+  std::array<std::array<std::string, kColumns + 1>, kWingRows + 1> cells_;
 };
 
 } // namespace app

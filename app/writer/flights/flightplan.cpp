@@ -1,0 +1,30 @@
+#include "app/writer/flights/flightplan.h"
+
+#include "platform/error.h"
+
+namespace app {
+
+namespace {
+
+void checkCell(int row, int col) {
+  if (row < 1 || row > FlightPlan::kWingRows || col < 1 || col > FlightPlan::kColumns)
+    throw platform::RuntimeError(platform::errInvalidIndex, "Invalid property array index");
+}
+
+} // namespace
+
+const std::string& FlightPlan::Cell(int row, int col) const {
+  checkCell(row, col);
+  return cells_[row][col];
+}
+
+void FlightPlan::SetCell(int row, int col, const std::string& text) {
+  checkCell(row, col);
+  cells_[row][col] = text;
+}
+
+std::string FlightPlan::WingNameOfRow(int row) const {
+  return Cell(row, kTrakReg) + Cell(row, kTrakSquadron) + Cell(row, kTrakFlight);
+}
+
+} // namespace app
