@@ -1,5 +1,8 @@
 // The player flight and position rules, with their messages word for word.
+#include <fstream>
+#include <functional>
 #include "app/common/flightgrid.h"
+#include "app/shell/frmTips.h"
 #include "tests/shell_grids/grids_support.h"
 
 namespace grids_test {
@@ -131,6 +134,82 @@ TEST_F(GridsTest, NoFlightChosenAtAllIsNotJudged) {
   EXPECT_TRUE(fx.dialogs.shown().empty());
   EXPECT_EQ(f.cmbPlayFlight.ListIndex(), -1);
   EXPECT_EQ(f.cmbPlayPosition.ListIndex(), 2);
+}
+
+// Create Mission Now judges the player's flight itself. The flight grid runs the player rules
+// when it gets the focus; flight 1 edited in the grid afterwards, without leaving it, is judged
+// when the mission is created: an ace's flight leaves the lead to the ace, and an aircraft
+// without a cockpit is refused with the rule's box.
+TEST(PlayerFlight, CreateMissionNowJudgesTheFlightEditedInTheGrid) {
+  Started s;
+  ASSERT_NE(s.main, nullptr);
+  app::frmMain& f = *s.main;
+  std::vector<std::string> help;
+  s.fx.host.whenModal("frmTips", [&](ui::Form& form) {
+    help.push_back(static_cast<app::frmTips&>(form).txtTips.Text());
+    form.Hide();
+  });
+  // The flight editor as the user works it: the aircraft and the number of planes picked from
+  // their lists, then OK.
+  std::string aircraft, planes;
+  int edits = 0;
+  s.fx.host.whenModal("frmFlight", [&](ui::Form& form) {
+    auto& editor = static_cast<app::frmFlight&>(form);
+    ++edits;
+    const int index = editor.cmbAircraft.FindExact(aircraft);
+    ASSERT_GE(index, 0) << aircraft;
+    editor.cmbAircraft.userSelect(index);
+    if (!planes.empty()) editor.cmbNumber.userSelect(editor.cmbNumber.FindExact(planes));
+    editor.OKButton.userClick();
+  });
+  const auto user = [&](const std::function<void()>& action) { shell_test::userEvent(s.p, action); };
+  const std::string playFolder =
+      (s.fx.gameDir / "Missions" / "Single" / "NN" / "(      Play \xC3\x84ldevrone Mission      )").string();
+  const auto delivered = [&] {
+    std::ifstream in(playFolder + "/" + s.p.gCacheName + ".mis", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  ASSERT_EQ(f.cmbPlayFlight.ListIndex(), 1);
+  ASSERT_EQ(f.cmbPlayPosition.ListIndex(), 0);
+
+  // Into the grid: the rules run once. Flight 1 becomes an ace's flight of three.
+  user([&] { f.flxVXMB.SetFocus(); });
+  aircraft = kAce;
+  planes = "3";
+  user([&] { f.flxVXMB.userClickCell(1, 3); });
+  ASSERT_EQ(edits, 1);
+  EXPECT_EQ(f.cmbPlayPosition.ListIndex(), 0);
+  // Created, the player is the ace's wingman, never at position -1.
+  user([&] { f.cmdMakeMission.userClick(); });
+  for (const auto& box : s.fx.dialogs.shown()) ADD_FAILURE() << box.title << ": " << box.text;
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(help[0].rfind("The mission was successfully created.", 0), 0u);
+  EXPECT_EQ(f.cmbPlayPosition.ListIndex(), 1);
+  std::string single = delivered();
+  EXPECT_NE(single.find("\r\n  playerNum 0\r\n"), std::string::npos);
+  EXPECT_EQ(single.find("playerNum -"), std::string::npos);
+
+  // Flight 1 edited twice more, still in the grid: a flyable aircraft, then the Li-2.
+  aircraft = "(F) Yak-1 (1941)";
+  user([&] { f.flxVXMB.userClickCell(1, 3); });
+  aircraft = "Li-2 (1942)";
+  user([&] { f.flxVXMB.userClickCell(1, 3); });
+  ASSERT_EQ(edits, 3);
+  EXPECT_EQ(f.flxVXMB.TextMatrix(1, app::kGridAircraft), "Li-2 (1942)");
+  EXPECT_EQ(f.cmbPlayFlight.ListIndex(), 1);
+  // Create Mission Now: the rule's box, the player flight set to none, and nothing created.
+  help.clear();
+  const std::string name = s.p.gCacheName;
+  s.fx.dialogs.clear();
+  s.fx.dialogs.ok(noFlyable(1));
+  user([&] { f.cmdMakeMission.userClick(); });
+  EXPECT_EQ(s.fx.dialogs.pending(), 0u);
+  EXPECT_EQ(s.fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(s.fx.dialogs.last().title, "Invalid Selection");
+  EXPECT_EQ(f.cmbPlayFlight.ListIndex(), 0);
+  EXPECT_TRUE(help.empty());
+  EXPECT_EQ(s.p.gCacheName, name);
+  EXPECT_EQ(delivered(), single);
 }
 
 } // namespace

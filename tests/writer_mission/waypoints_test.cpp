@@ -351,6 +351,8 @@ TEST_F(Routes, AGliderTakesOffBehindItsTug) {
   // The glider's template names its tug by its default name; the tug's wing goes in its place.
   ground[0] = "  TAKEOFF 100.00 200.00 0 0 r0100 0";
   setUp(true, true, false);
+  // The tug has no cockpit for the player, who watches.
+  main->cmbPlayFlight.setListIndex(0);
   setRow(1, {{1, "1"}, {3, "Li-2 towing G-11 (Special) (1942)"}});
   create();
   const Lines glider = section("usa0101_Way");

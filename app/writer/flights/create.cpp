@@ -145,6 +145,20 @@ bool CheckMissionWarnings(Program& program) {
                     "Warnings") == ui::Answer::OK;
 }
 
+bool CheckPlayerFlight(Program& program) {
+  frmMain& main = Main(program);
+  // The player frame's rules run when the flight grid gets the focus; edits made since (a flight
+  // edited again without leaving the grid) are judged here, whatever the focus did.
+  const int flight = main.cmbPlayFlight.ListIndex();
+  const int position = main.cmbPlayPosition.ListIndex();
+  main.cmbPlayFlight_Click();
+  // A flight that can't be flown is set to none and a position beyond the flight to the first,
+  // each with the rule's box: the creation ends there, the player sees the choice corrected. A
+  // correction without a box (the player leaves the lead to an ace) is taken as it is.
+  if (main.cmbPlayFlight.ListIndex() != flight) return false;
+  return flight < 1 || position == 0 || !program.gInteractive || main.cmbPlayPosition.ListIndex() == position;
+}
+
 bool MyComboRandomError(Program& program) {
   bool refused = false;
   Trapped(program, "Error: Main->MyComboRandomError", [&] {
@@ -168,6 +182,7 @@ void mwCreateMission(Program& program) {
     ui::MsgBox(program, kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
     return;
   }
+  if (!CheckPlayerFlight(program)) return;
   if (!CheckMissionWarnings(program)) return;
   if (MyComboRandomError(program)) return;
 

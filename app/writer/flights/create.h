@@ -11,6 +11,10 @@ void mwCreateMission(Program& program);
 // True when the flight grid holds no aircraft. A cell that is no number shows
 // "Error:  Main->IsGridEmpty" and counts as not empty.
 bool IsGridEmpty(Program& program);
+// Runs the player frame's rules on the player's flight and position as they stand now: false
+// (after the rule's box) when the flight can't be flown or the position lies beyond it; a
+// correction that needs no box is taken and true.
+bool CheckPlayerFlight(Program& program);
 // Shows the pre-creation warnings, if any, with OK and Cancel; true means go on.
 bool CheckMissionWarnings(Program& program);
 // True (after help text 7) when a combination aircraft has clone flights with random aircraft.
