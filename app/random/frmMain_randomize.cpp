@@ -7,6 +7,7 @@
 
 #include "app/briefing/frmBrief.h"
 #include "app/common/combinations.h"
+#include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
 #include "app/common/randompick.h"
@@ -20,6 +21,7 @@
 #include "app/random/randomsets.h"
 #include "app/shell/frmMain.h"
 #include "platform/error.h"
+#include "platform/files/textfile.h"
 
 namespace app {
 
@@ -334,6 +336,11 @@ bool frmMain::RandomizeNow() {
 }
 
 bool frmMain::randomizeOnce() {
+  // The eight flights load the flight editor's lists from the same catalogues again and again:
+  // each data file is read from the disk once in a run while nothing changes it, and each
+  // catalogue into records once.
+  files::KeptReads reads(program_.fileContext());
+  const CataloguesReadOnce catalogues(program_);
   RandomRun run(program_);
   std::vector<RuleSetRecord> records;
   if (!run.readRuleSet(records)) return false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "app/setupfile/setupwriter.h"
 #include "app/writer/flights/create.h"
 #include "tests/random/random_support.h"
+#include "tests/support/file_opens.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 #include "tests/support/reference.h"
@@ -149,6 +151,28 @@ TEST_F(Randomize, DrawnPositionsAndTheirValues) {
                                       : (row == 3 || row == 4 || row == 7 || row == 8);
       EXPECT_EQ(cell(row, app::kGridDelay), flyable ? "0" : c.delay);
     }
+  }
+  EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
+}
+
+// A click reads each catalogue of the data folder from the disk once, however often the eight
+// flights through the flight editor look their aircraft, loadouts, units and skins up: with no
+// box ticked, and with every box ticked (the rule set drawn too).
+TEST_F(Randomize, EachCatalogueIsReadOnceAClick) {
+  for (bool every : {false, true}) {
+    SCOPED_TRACE(every ? "every box" : "no box");
+    setUp(2);
+    if (every) {
+      rules().chkDupAll.setValue(1);
+      rules().btnOK.Press();
+    }
+    testing_support::FileOpens opens(ProgramFixture::hostOf(fx.dataFolder));
+    randomize(0.5);
+    const std::map<std::string, int> read = opens.take();
+    for (const char* catalogue : {"fd_Aircraft.ini", "fd_Regiments.ini", "fd_Weapons.ini", "fd_Skins.ini"})
+      EXPECT_EQ(read.count(catalogue) ? read.at(catalogue) : 0, 1) << catalogue;
+    for (const auto& [name, count] : read)
+      if (name.rfind("fd_", 0) == 0) EXPECT_EQ(count, 1) << name;
   }
   EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
 }
