@@ -40,6 +40,18 @@ SmallDisk::SmallDisk(const fs::path& folder, std::size_t bytes) : folder_(folder
   }
 }
 
+SmallDisk::SmallDisk(const fs::path& folder, std::size_t bytes, KeepFiles) : folder_(folder) {
+  if (!ownMountNamespace()) return;
+  // The files are copied aside, the disk is mounted over the folder and they are copied onto it.
+  const fs::path held = folder_.string() + ".held";
+  fs::remove_all(held);
+  fs::copy(folder_, held, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  const std::string options = "size=" + std::to_string(bytes);
+  mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  if (mounted_) fs::copy(held, folder_, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  fs::remove_all(held);
+}
+
 SmallDisk::~SmallDisk() {
   clear();
   if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);

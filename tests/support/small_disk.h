@@ -14,6 +14,10 @@ public:
   // Mounts a file system of `bytes` on the folder (made when missing, and empty to the test
   // afterwards), or prepares the size limit.
   SmallDisk(const std::filesystem::path& folder, std::size_t bytes);
+  // The same over a folder that holds files already: they are on the small disk too, where the
+  // test changes them; when the disk goes, the folder holds what it held before.
+  enum KeepFiles { keepFiles };
+  SmallDisk(const std::filesystem::path& folder, std::size_t bytes, KeepFiles);
   ~SmallDisk();
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;

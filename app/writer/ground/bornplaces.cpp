@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "app/common/boxes.h"
 #include "app/common/catalogues.h"
 #include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
@@ -175,8 +176,10 @@ void mwWriteBornPlaceLists(Program& program, const FlightPlan& plan, files::Text
           DamagedDataBox(program, *damage);
           return;
         }
-        ui::MsgBox(program, "An error occurred while attempting to specify MP Dogfight Arena planes to Spawn Points/Bases.",
-                   ui::Buttons::OK, ui::Icon::Critical, "Dogfight Arena Error");
+        // A file that failed is named, with the system's reason.
+        FailureBox(program,
+                   "An error occurred while attempting to specify MP Dogfight Arena planes to Spawn Points/Bases.",
+                   error, ui::Icon::Critical, "Dogfight Arena Error");
       });
 }
 
