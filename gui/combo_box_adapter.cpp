@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QEvent>
 #include <QFont>
 #include <QLineEdit>
@@ -64,6 +66,13 @@ protected:
       return;
     }
     QComboBox::changeEvent(event);
+  }
+
+  // The dropped list is as wide as its widest value needs, and never narrower than the field.
+  void showPopup() override {
+    const int widest = view()->sizeHintForColumn(0) + view()->verticalScrollBar()->sizeHint().width() + 8;
+    view()->setMinimumWidth(std::max(width(), widest));
+    QComboBox::showPopup();
   }
 
 private:

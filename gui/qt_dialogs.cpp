@@ -81,6 +81,7 @@ bool fileDialog(ui::CommonDialog& dialog, bool save) {
   QString title = qstr(dialog.DialogTitle);
   if (title.isEmpty()) title = save ? QStringLiteral("Save As") : QStringLiteral("Open");
   Shown<QFileDialog> chooser(ownerWindow(), title);
+  chooser->setFont(dialogFont());
   // Qt's own dialog: the same filters, matched regardless of case, on every desktop.
   chooser->setOption(QFileDialog::DontUseNativeDialog);
   chooser->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -305,6 +305,8 @@ void QtHost::buildMenus(FormView& view) {
     view.menuBar->deleteLater();   // one of its items may be running its handler
   }
   view.menuBar = new QMenuBar(view.window);
+  // Menus are drawn in the windows' dialog font, not the desktop's larger menu font.
+  view.menuBar->setFont(dialogFont());
   view.layout->setMenuBar(view.menuBar);
   QObject* context = view.context.get();
   std::uint64_t serial = view.serial;
@@ -314,6 +316,7 @@ void QtHost::buildMenus(FormView& view) {
     ui::Menu* model = &menu;
     if (!menu.SubItems().empty()) {
       auto* sub = new QMenu(holder);
+      sub->setFont(dialogFont());
       item.action = sub->menuAction();
       holder->addAction(item.action);
       // A menu's own Click runs as it drops down.
@@ -687,6 +690,10 @@ void QtHost::runModal(ui::Form& form) {
   if (app_->Ended()) throw platform::EndProgram{};
   FormView& view = ensureView(form);
   std::uint64_t serial = view.serial;
+  // The window it is opened from, which has the focus again when it closes.
+  std::uint64_t opener = 0;
+  for (auto it = lastActive_.rbegin(); it != lastActive_.rend() && !opener; ++it)
+    if (FormView* other = viewBySerial(*it); other && other != &view && other->window->isVisible()) opener = *it;
   syncAll();
   show(view, true);
   QEventLoop loop;
@@ -699,6 +706,26 @@ void QtHost::runModal(ui::Form& form) {
   updateCursor();
   rethrowFailure();
   if (app_->Ended()) throw platform::EndProgram{};
+  giveFocusBack(opener);
+}
+
+// A modal window has closed: the window it was opened from is active again, and the control that
+// had the focus there gets it back, its GotFocus running as when the user gives it the focus.
+void QtHost::giveFocusBack(std::uint64_t serial) {
+  FormView* view = viewBySerial(serial);
+  if (!view || !view->form->IsLoaded() || !view->form->Visible()) return;
+  view->window->activateWindow();
+  becameActive(*view);
+  ui::Control* focused = view->form->ActiveControl();
+  if (!focused) return;
+  if (Item* item = view->item(focused); item && item->widget && item->widget->isVisibleTo(view->window)) {
+    // The move is the model's own: the focus handler need not tell it again.
+    const bool outer = !syncing_;
+    syncing_ = true;
+    item->widget->setFocus(Qt::ActiveWindowFocusReason);
+    if (outer) syncing_ = false;
+  }
+  focused->GotFocus();
 }
 
 void QtHost::quitModal(const ui::Form& form) {

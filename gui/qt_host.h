@@ -111,6 +111,7 @@ private:
 
   void show(FormView& view, bool modal);
   void becameActive(const FormView& view);
+  void giveFocusBack(std::uint64_t serial);
   void offerFrameActions(FormView& view);
   void place(FormView& view);
   void updateCursor();

@@ -25,9 +25,14 @@ void HeadlessHost::runModal(Form& form) {
   } else {
     throw ScriptError{"window " + form.Name() + " was shown modally with no script for it"};
   }
+  // The window it is opened from has the focus again when it closes, as on a real display: the
+  // control that had the focus there gets it back, and its GotFocus runs.
+  Form* opener = form.Owner();
   handler(form);
   if (form.IsLoaded() && form.Visible())
     throw ScriptError{"the script for " + form.Name() + " left the modal window open"};
+  if (opener && opener->IsLoaded() && opener->Visible())
+    if (Control* focused = opener->ActiveControl()) focused->GotFocus();
 }
 
 void HeadlessHost::unloadedOutsideEvent(Form& form) {

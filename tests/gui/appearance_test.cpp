@@ -18,6 +18,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -26,12 +28,14 @@
 #include <gtest/gtest.h>
 
 #include "app/briefing/frmVXMB.h"
+#include "app/editors/ground/frmGround.h"
 #include "app/random/frmDB1.h"
 #include "app/shell/frmMain.h"
 #include "gui/convert.h"
 #include "gui/palette.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/gui/hosted.h"
+#include "tests/support/caption_fit.h"
 #include "tests/support/qt_program.h"
 
 namespace {
@@ -375,6 +379,64 @@ TEST(Appearance, TextLeftWithoutAColourIsTheOneThatReadsOnItsBackground) {
   main.chkEnemyField.setForeColor(ui::kBlack);
   qt.host.syncNow();
   EXPECT_EQ(textOf(main.chkEnemyField), QColor(Qt::black));
+}
+
+} // namespace
+
+namespace {
+
+// The menus are in the windows' dialog font, as the system draws them.
+TEST(Appearance, MenusAreInTheWindowsDialogFont) {
+  testing_support::QtProgram qt("test_gui");
+  app::Program& p = qt.program();
+  ASSERT_TRUE(qt.start());
+  QWidget* window = qt.host.window(p.form<app::frmMain>());
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  const QFont dialog = gui::dialogFont();
+  EXPECT_EQ(bar->font().family(), dialog.family());
+  EXPECT_EQ(QFontInfo(bar->font()).pixelSize(), QFontInfo(dialog).pixelSize());
+  int menus = 0;
+  for (QAction* action : bar->actions())
+    if (QMenu* menu = action->menu()) {
+      ++menus;
+      EXPECT_EQ(menu->font().family(), dialog.family()) << action->text().toStdString();
+      EXPECT_EQ(QFontInfo(menu->font()).pixelSize(), QFontInfo(dialog).pixelSize()) << action->text().toStdString();
+    }
+  EXPECT_GT(menus, 2);
+}
+
+// The ground editor's lists show the names of its objects whole, up to those of thirty
+// characters ("Panzergrenadier Company (1942)").
+TEST(Appearance, TheGroundEditorsListsShowTheObjectsNamesWhole) {
+  testing_support::QtProgram qt("test_gui");
+  app::Program& p = qt.program();
+  ASSERT_TRUE(qt.start());
+  app::frmGround& g = p.form<app::frmGround>();
+  g.Show();
+  ui::guardEvent(p, [&] { g.optCustom.userClick(); });
+  std::vector<std::string> cut;
+  int lists = 0;
+  for (int tab = 0; tab < g.sst1.Tabs(); ++tab) {
+    ui::guardEvent(p, [&] { g.sst1.userSelectTab(tab); });
+    qt.host.syncNow();
+    for (ui::Control* control : g.Controls()) {
+      auto* list = dynamic_cast<ui::ComboBox*>(control);
+      if (!list || list->Tag().empty() || !testing_support::shownByModel(*list)) continue;
+      auto* combo = qobject_cast<QComboBox*>(qt.host.widget(*list));
+      if (!combo || !combo->isVisible()) continue;
+      ++lists;
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      const int room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+      for (const std::string& name : list->Items())
+        if (QString::fromStdString(name).size() <= 30 && combo->fontMetrics().horizontalAdvance(QString::fromStdString(name)) + 2 > room)
+          cut.push_back(guitest::nameOf(list) + ": " + name);
+    }
+  }
+  EXPECT_GT(lists, 50);
+  EXPECT_TRUE(cut.empty()) << guitest::asLines(cut);
+  g.Hide();
 }
 
 } // namespace

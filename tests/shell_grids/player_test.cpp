@@ -126,6 +126,25 @@ TEST_F(GridsTest, TheGridsFocusTestsThePlayerFlightAgain) {
   EXPECT_EQ(f.cmbPlayFlight.ListIndex(), 0);
 }
 
+// As the player meets it: the player's flight is opened from the grid and left with no planes;
+// when the flight editor closes, the grid has the focus again and the player's flight is judged.
+TEST_F(GridsTest, AFlightLeftWithoutPlanesInTheFlightEditorIsJudgedWhenTheGridHasTheFocusBack) {
+  f.flxVXMB.setTextMatrix(1, app::kGridPlanes, "4");
+  shell_test::userEvent(p, [&] { f.flxVXMB.SetFocus(); });
+  ASSERT_TRUE(fx.dialogs.shown().empty());
+  ASSERT_EQ(f.cmbPlayFlight.ListIndex(), 1);
+  fx.host.whenModal("frmFlight", [&](ui::Form&) {
+    app::frmFlight& editor = s.flight();
+    editor.cmbNumber.userSelect(0);   // "0": no planes
+    editor.OKButton.userClick();
+  });
+  fx.dialogs.ok();
+  shell_test::userEvent(p, [&] { f.flxVXMB.userClickCell(1, 3); });
+  EXPECT_EQ(f.flxVXMB.TextMatrix(1, app::kGridPlanes), "0");
+  EXPECT_EQ(s.boxTexts(), std::vector<std::string>{noFlyable(1)});
+  EXPECT_EQ(f.cmbPlayFlight.ListIndex(), 0);
+}
+
 TEST_F(GridsTest, NoFlightChosenAtAllIsNotJudged) {
   // Only code leaves the list without a choice; the rules then have no flight to judge.
   f.flxVXMB.setTextMatrix(1, app::kGridPlanes, "4");

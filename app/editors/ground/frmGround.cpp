@@ -15,9 +15,11 @@ namespace {
 constexpr ui::Color kAllTeams = 12632256;   // light grey behind " All Teams"
 
 // Places on a tab, relative to the tab control's corner, and inside a tab's frame.
-constexpr int kPageFrameLeft = 120, kPageFrameTop = 480, kPageFrameWidth = 10020, kPageFrameHeight = 3720;
-constexpr int kBlockTop = 300, kBlockPitch = 720, kColumnPitch = 4950;
-constexpr int kRowLabelWidth = 1560, kSideLeft = 1620, kSideWidth = 1020, kListLeft = 2700, kListWidth = 2100;
+// The window is wider than its first design by kWider, for lists that show the objects' names whole.
+constexpr int kWider = 1740;
+constexpr int kPageFrameLeft = 120, kPageFrameTop = 480, kPageFrameWidth = 10020 + kWider, kPageFrameHeight = 3720;
+constexpr int kBlockTop = 300, kBlockPitch = 720, kColumnPitch = 5820;
+constexpr int kRowLabelWidth = 1560, kSideLeft = 1620, kSideWidth = 1020, kListLeft = 2700, kListWidth = 2970;
 constexpr int kButtonTop = 3240;
 
 void place(ui::Control& control, ui::Container& container, int left, int top, int width, int height, int tab = -1) {
@@ -86,9 +88,9 @@ frmGround::frmGround(Program& p)
       slotLists_{&cmbT0, &cmbT1, &cmbT2, &cmbT3, &cmbT4, &cmbT5, &cmbT6, &cmbT7,
                  &cmbT8, &cmbT9, &cmbT10, &cmbT11, &cmbT12, &cmbT13} {
   setCaption("VUR - Ground Objects Editor");
-  SetDesignSize(*this, 10500, 6870);
+  SetDesignSize(*this, 10500 + kWider, 6870);
 
-  sst1.Move(120, 120, 10260, 5640);
+  sst1.Move(120, 120, 10260 + kWider, 5640);
   sst1.setTabs(kTabs);
   for (int t = 0; t < 8; ++t) sst1.setTabCaption(t, Categories()[t].caption);
   sst1.setTabCaption(8, "Other Objects (Sirens, Lights, Fires, Smokes, Buildings)");
@@ -201,7 +203,7 @@ void frmGround::layOutTab(int tab) {
   }
   ui::CommandButton& help = cmdHelp.add(tab + 1);
   help.setCaption("?");
-  place(help, frame, 9525, kButtonTop, 375, 375);
+  place(help, frame, 9525 + kWider, kButtonTop, 375, 375);
 }
 
 void frmGround::layOutStaticAircraft() {
@@ -252,19 +254,19 @@ void frmGround::layOutButtons() {
   cmdSuggAllG.Move(7755, rowA, 2100, 375);
   ui::CommandButton& help = cmdHelp.add(0);
   help.setCaption("?");
-  help.Move(10005, rowA, 375, 375);
+  help.Move(10005 + kWider, rowA, 375, 375);
 
   optCustom.setCaption("Define Custom Parameters Above");
   optCustom.Move(120, rowB + 45, 3360, 285);
   optDefault.setCaption("Use Default Mission Settings");
   optDefault.Move(3600, rowB + 45, 3120, 285);
   cmdOK.setCaption("&OK");
-  cmdOK.Move(7755, rowB, 1215, 375);
+  cmdOK.Move(7755 + kWider, rowB, 1215, 375);
   cmdCancel.setCaption("&Cancel");
   // Enter commits and Escape goes back, as in the program's other editors.
   cmdOK.setDefault(true);
   cmdCancel.setCancel(true);
-  cmdCancel.Move(9165, rowB, 1215, 375);
+  cmdCancel.Move(9165 + kWider, rowB, 1215, 375);
 }
 
 void frmGround::layOutHidden() {
@@ -296,7 +298,7 @@ void frmGround::layOutHidden() {
   // catalogue lists side by side, Sync below.
   fraData.setCaption("Data Load");
   fraData.setVisible(false);
-  fraData.Move(120, 120, 10260, 5640);
+  fraData.Move(120, 120, 10260 + kWider, 5640);
   for (int c = 0; c < kCategories; ++c) {
     ui::ControlArray<ui::ComboBox>* lists[] = {&cmbText, &cmbCode, &cmbType, &cmbSpeed, &cmbPicS, &cmbPicW};
     constexpr int widths[] = {2400, 2880, 720, 720, 1320, 1320};
