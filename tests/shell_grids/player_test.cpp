@@ -156,9 +156,9 @@ TEST_F(GridsTest, NoFlightChosenAtAllIsNotJudged) {
 }
 
 // Create Mission Now judges the player's flight itself. The flight grid runs the player rules
-// when it gets the focus; flight 1 edited in the grid afterwards, without leaving it, is judged
-// when the mission is created: an ace's flight leaves the lead to the ace, and an aircraft
-// without a cockpit is refused with the rule's box.
+// when it gets the focus, and gets it back when the flight editor closes; a flight changed while
+// the grid keeps the focus is judged when the mission is created: an ace's flight leaves the lead
+// to the ace, and an aircraft without a cockpit is refused with the rule's box.
 TEST(PlayerFlight, CreateMissionNowJudgesTheFlightEditedInTheGrid) {
   Started s;
   ASSERT_NE(s.main, nullptr);
@@ -191,12 +191,13 @@ TEST(PlayerFlight, CreateMissionNowJudgesTheFlightEditedInTheGrid) {
   ASSERT_EQ(f.cmbPlayFlight.ListIndex(), 1);
   ASSERT_EQ(f.cmbPlayPosition.ListIndex(), 0);
 
-  // Into the grid: the rules run once. Flight 1 becomes an ace's flight of three.
+  // Into the grid: the rules run once. Flight 1 becomes an ace's flight of three in the grid
+  // itself, which keeps the focus.
   user([&] { f.flxVXMB.SetFocus(); });
-  aircraft = kAce;
-  planes = "3";
-  user([&] { f.flxVXMB.userClickCell(1, 3); });
-  ASSERT_EQ(edits, 1);
+  user([&] {
+    f.flxVXMB.setTextMatrix(1, app::kGridAircraft, kAce);
+    f.flxVXMB.setTextMatrix(1, app::kGridPlanes, "3");
+  });
   EXPECT_EQ(f.cmbPlayPosition.ListIndex(), 0);
   // Created, the player is the ace's wingman, never at position -1.
   user([&] { f.cmdMakeMission.userClick(); });
@@ -208,13 +209,14 @@ TEST(PlayerFlight, CreateMissionNowJudgesTheFlightEditedInTheGrid) {
   EXPECT_NE(single.find("\r\n  playerNum 0\r\n"), std::string::npos);
   EXPECT_EQ(single.find("playerNum -"), std::string::npos);
 
-  // Flight 1 edited twice more, still in the grid: a flyable aircraft, then the Li-2.
+  // Flight 1 edited in the flight editor: a flyable aircraft. The grid has the focus back and
+  // the rules find nothing to say.
   aircraft = "(F) Yak-1 (1941)";
   user([&] { f.flxVXMB.userClickCell(1, 3); });
-  aircraft = "Li-2 (1942)";
-  user([&] { f.flxVXMB.userClickCell(1, 3); });
-  ASSERT_EQ(edits, 3);
-  EXPECT_EQ(f.flxVXMB.TextMatrix(1, app::kGridAircraft), "Li-2 (1942)");
+  ASSERT_EQ(edits, 1);
+  EXPECT_TRUE(s.fx.dialogs.shown().empty());
+  // Then the Li-2, while the grid keeps the focus.
+  user([&] { f.flxVXMB.setTextMatrix(1, app::kGridAircraft, "Li-2 (1942)"); });
   EXPECT_EQ(f.cmbPlayFlight.ListIndex(), 1);
   // Create Mission Now: the rule's box, the player flight set to none, and nothing created.
   help.clear();
