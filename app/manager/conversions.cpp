@@ -102,12 +102,11 @@ void writeCoopLine(const std::string& line, files::TextOutput& out, const Conver
 }
 
 // Rewrites a staged copy of a user's file in place: its lines are read whatever ends them and
-// written with the game's CR LF, so the form delivered has one kind of line end.
+// written with the game's CR LF, so the form delivered has one kind of line end. The file is read
+// once, and its new content takes its place whole.
 void rewriteUserFile(const std::string& file, const std::function<void(files::TextInput&, files::TextOutput&)>& body) {
-  files::rewriteThroughCopy(file, kCopy, [&](files::TextInput& copy, files::TextOutput& out) {
-    copy.setLineEnds(files::LineEnds::Any);
-    body(copy, out);
-  });
+  files::TextInput in(file, files::LineEnds::Any);
+  files::rewriteWhole(file, [&](files::TextOutput& out) { body(in, out); });
 }
 
 // A section of the born places: the places ("[BornPlace]"), the aircraft and the countries of
@@ -125,8 +124,8 @@ struct ArenaChanges {
   std::vector<std::string> tail;     // at the end of the file
 };
 
-void writeArena(const std::string& misFile, const ArenaChanges& changes) {
-  rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
+void writeArena(const std::string& misFile, const std::vector<std::string>& lines, const ArenaChanges& changes) {
+  files::rewriteWhole(misFile, [&](files::TextOutput& out) {
     std::string section;
     bool placed = false;
     auto endOfSection = [&] {
@@ -134,8 +133,7 @@ void writeArena(const std::string& misFile, const ArenaChanges& changes) {
       for (const std::string& place : changes.places) out.writeLine(place);
       placed = true;
     };
-    while (!copy.atEnd()) {
-      const std::string line = copy.readLine();
+    for (const std::string& line : lines) {
       const std::string trimmed = trim(line);
       if (startsWith(trimmed, "[")) {
         endOfSection();
@@ -183,6 +181,7 @@ std::vector<std::string> carrierNamesOf(const std::string& list) {
 // objects, and how many born places it has of its own.
 struct ArenaSource {
   std::vector<Carrier> carriers;   // those whose road was found
+  std::vector<std::string> ships;  // the lines of the stationary ships they become
   bool hasStationary = false;
   int ownPlaces = 0;               // the lines of its [BornPlace] section
 };
@@ -206,13 +205,12 @@ std::string stationaryShip(const Carrier& carrier) {
          " 360.0 0.0 " + carrier.fields[3] + " " + carrier.fields[4] + " " + carrier.fields[5];
 }
 
-// Reads the mission: the [Chiefs] lines that name a carrier, and the first point of each one's
-// road; the carriers as stationary ships into shipsFile.
-ArenaSource readArenaSource(const std::string& misFile, const std::vector<std::string>& names,
+// The mission's [Chiefs] lines that name a carrier, and the first point of each one's road; the
+// carriers as stationary ships, written into shipsFile too.
+ArenaSource readArenaSource(const std::vector<std::string>& lines, const std::vector<std::string>& names,
                             const std::string& shipsFile) {
   ArenaSource source;
   std::vector<Carrier>& carriers = source.carriers;
-  const std::vector<std::string> lines = readAllLines(misFile);
   files::TextOutput ships(shipsFile);
   std::vector<std::string> collected;
   bool tableBuilt = false;
@@ -241,7 +239,8 @@ ArenaSource readArenaSource(const std::string& misFile, const std::vector<std::s
       if (point.size() < 2) throw platform::RuntimeError(platform::errSubscript, "a carrier's road without a point");
       carrier.x = point[0];
       carrier.y = point[1];
-      ships.writeLine(stationaryShip(carrier));
+      source.ships.push_back(stationaryShip(carrier));
+      ships.writeLine(source.ships.back());
     }
   }
   ships.close();
@@ -421,13 +420,15 @@ bool convert2CoopFile(Program& program, const std::string& misFile, const Conver
 void convert2DF(Program& program, const std::string& misFile, const std::string& carrierNames,
                 const ConversionOptions& options) {
   const std::string staging = StagingFolder(program);
-  const ArenaSource source = readArenaSource(misFile, carrierNamesOf(carrierNames), staging + "mm_DFCarrier.mis");
+  // The mission is read once, for what the arena takes from it and for its new form.
+  const std::vector<std::string> lines = readAllLines(misFile);
+  const ArenaSource source = readArenaSource(lines, carrierNamesOf(carrierNames), staging + "mm_DFCarrier.mis");
 
   // The cooperative form; the carriers become stationary ships.
   ArenaChanges changes;
   changes.options = options;
   changes.hasStationary = source.hasStationary;
-  if (!source.carriers.empty()) changes.ships = readAllLines(staging + "mm_DFCarrier.mis");
+  changes.ships = source.ships;
 
   // The born places. A mission that has its own keeps them: its maker placed them with their
   // aircraft, numbers, loadouts and countries, and the game reads only the first [BornPlace]
@@ -443,7 +444,7 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
     else
       selectorPlacesWithCarriers(source.carriers, staging, temp, changes);
   }
-  writeArena(misFile, changes);
+  writeArena(misFile, lines, changes);
 }
 
 bool addVXMMHeader(Program& program, const std::string& propFile) {

@@ -1,8 +1,8 @@
 #pragma once
 // The mission manager's conversions: any mission turned into its single-play, cooperative or
-// dogfight-arena form, and its briefing file given the manager's header. Each rewrites its file
-// in place through a copy, so a conversion that fails leaves the file as it was; the routines
-// that trap their errors show their box and tell the caller that they failed.
+// dogfight-arena form, and its briefing file given the manager's header. Each reads its file once
+// and puts its new content whole in its place, so a conversion that fails leaves the file as it
+// was; the routines that trap their errors show their box and tell the caller that they failed.
 #include <string>
 #include <vector>
 

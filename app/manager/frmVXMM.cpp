@@ -28,6 +28,7 @@
 #include "platform/files/folders.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/paths.h"
+#include "platform/files/textfile.h"
 
 namespace app {
 
@@ -493,6 +494,8 @@ void frmVXMM::MyMC2S(int mode) {
   TrappedWith([&] { dialog.ShowOpen(); }, [](const std::exception&) {});
   const std::string mission = dialog.FileName;
   if (mission.size() <= 4 || !FileExists(mission)) return;
+  // The mission is read from the disk once for its checks and its three forms.
+  files::KeptReads readOnce(p.fileContext());
   bool refused = true;
   std::string fault;
   const bool checked = Trapped(p, "Error: VXMM->MyMC2S", [&] {
@@ -569,6 +572,8 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
   // The single-play conversion shows its own box when it fails, and so does a mission without
   // a flight to fly.
   bool converted = true;
+  // The selector's lists and the single-play form read the mission once.
+  files::KeptReads readOnce(p.fileContext());
   const bool read = Trapped(p, "Error: VXMM->AssignPlayer", [&] {
     const Sections sections = sectionsOf(MissionLines(misFile));
     const PlayerChoice own = missionPlayer(sections);

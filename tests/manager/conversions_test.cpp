@@ -3,10 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "app/manager/conversions.h"
+#include "tests/support/file_opens.h"
 #include "tests/support/golden.h"
 #include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
@@ -307,6 +310,44 @@ REFERENCE_TEST_F(Conversions, TheLargeReferenceMissionInBothLineEndForms) {
   // The arena's own born places stay the only ones: its dogfight form is its cooperative one.
   EXPECT_EQ(forms[0][2], coop);
   EXPECT_EQ(count(coop, "[BornPlace]"), 1u);
+}
+
+// Each conversion reads its mission from the disk once, with any line ends, and leaves no work
+// copy of it behind: the dogfight form with and without carriers, and with born places of its
+// own or the selector's.
+REFERENCE_TEST_F(Conversions, EachConversionReadsItsMissionOnce) {
+  const std::string shipped = readHost(testing_support::referenceDir() / "missions" / "demo_sample.mis");
+  ASSERT_FALSE(shipped.empty());
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& file)> convert;
+  };
+  const Case cases[] = {
+      {"single", [&](const std::string& file) { EXPECT_TRUE(app::convert2SPFile(p, file, "9IAP12", "1", "2", "1", {})); }},
+      {"cooperative", [&](const std::string& file) { EXPECT_TRUE(app::convert2CoopFile(p, file, {true, true, true})); }},
+      {"dogfight", [&](const std::string& file) { app::convert2DF(p, file, "NoSuchCarrier", {}); }},
+      {"dogfight with carriers",
+       [&](const std::string& file) { app::convert2DF(p, file, "USSLexingtonCV2=USSEssexCV9", {}); }},
+  };
+  // A carrier and no born places of its own: the selector's born places join it.
+  const std::string carrier = lines({"[MAIN]", "  MAP Okinawa/load.ini", "  TIME 12.0", "  army 1", "  playerNum 0",
+                                     "[Wing]", "  g0101", "[g0101]", "  Planes 1", "[Chiefs]",
+                                     "  0_Chief Ships.USSEssexCV9 1", "[0_Chief_Road]",
+                                     "  43387.88 154521.96 120.00 0 2 5.0", "[Buildings]"});
+  for (const char* lineEnd : {"\r\n", "\n"})
+    for (const std::string& source : {shipped, carrier})
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.what + testing::PrintToString(std::string(lineEnd)) + (source == shipped ? "" : " small"));
+        write(staging("mm_DFTemp.mis"), kDogfightLists);
+        const std::string file = mission(testing_support::withLineEnds(source, lineEnd), "mm_once.mis");
+        testing_support::FileOpens opens(host(fx.dataFolder + "staging"));
+        c.convert(file);
+        const std::map<std::string, int> opened = opens.take();
+        EXPECT_EQ(opened.count("mm_once.mis") ? opened.at("mm_once.mis") : 0, 1);
+        EXPECT_EQ(opened.count("mm_once.mis.copy"), 0u);
+        EXPECT_FALSE(fs::exists(host(file + ".copy")));
+      }
+  EXPECT_EQ(fx.dialogs.shown().size(), 0u);
 }
 
 } // namespace

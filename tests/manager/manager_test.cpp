@@ -8,15 +8,18 @@
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/common/staging.h"
 #include "app/manager/conversions.h"
 #include "app/manager/frmVXMM.h"
 #include "app/manager/frmVXMMf.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
 #include "app/writer/flights/syntax.h"
+#include "tests/support/file_opens.h"
 #include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/reference.h"
@@ -412,6 +415,47 @@ REFERENCE_TEST_F(Manager, AnyFlightOfASingleAndOfACampaignMission) {
   EXPECT_EQ(selectorShown, 2);
   EXPECT_TRUE(contains(delivered("single", ".mis"), "  player I_JG100\r\n  army 2\r\n  playerNum 0\r\n"));
   EXPECT_EQ(help, (std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY, WITH YOUR FLIGHT"}));
+}
+
+// Each play mode reads the chosen mission from the disk once, whatever its line ends: its checks
+// and its three forms share the one read, and neither the single nor the cooperative form is made
+// through a work copy. The flight selector and the single-play conversion read the staged mission
+// once between them.
+REFERENCE_TEST_F(Manager, EachPlayModeReadsTheMissionOnce) {
+  const std::string original = readFile(reference("demo_sample.mis"));
+  m->cmbCountry.setText("[DE] Germany");
+  struct Case {
+    ui::CommandButton& button;
+    const char* folder;
+    std::string bytes;
+  };
+  const Case cases[] = {{m->cmdM2S, "Net\\coop", withoutPlayer(original)},
+                        {m->cmdC2S, "Campaign\\DE", original},
+                        {m->cmdFlight, "Single\\DE", original},
+                        {m->cmdFlight2, "Campaign\\DE", original}};
+  for (const char* lineEnd : {"\r\n", "\n"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.button.Caption() + testing::PrintToString(std::string(lineEnd)));
+      const std::string mission = gameMission(c.folder, "once.mis", testing_support::withLineEnds(c.bytes, lineEnd));
+      testing_support::FileOpens missionOpens(ProgramFixture::hostOf(mission).parent_path());
+      testing_support::FileOpens stagingOpens(staged("").parent_path());
+      help.clear();
+      run(c.button, mission);
+      ASSERT_EQ(help.size(), 1u);
+      const std::map<std::string, int> read = missionOpens.take();
+      EXPECT_EQ(read.count("once.mis") ? read.at("once.mis") : 0, 1);
+      const std::map<std::string, int> staging = stagingOpens.take();
+      for (const char* form : {app::kSingleMissionFile, app::kCoopMissionFile})
+        EXPECT_EQ(staging.count(form + std::string(".copy")), 0u) << form;
+    }
+    const std::string single = fx.dataFolder + "staging\\" + app::kSingleMissionFile;
+    writeFile(staged(app::kSingleMissionFile), testing_support::withLineEnds(original, lineEnd));
+    testing_support::FileOpens opens(staged("").parent_path());
+    EXPECT_TRUE(m->AssignPlayer(single, true));
+    const std::map<std::string, int> read = opens.take();
+    EXPECT_EQ(read.count(app::kSingleMissionFile) ? read.at(app::kSingleMissionFile) : 0, 1);
+    EXPECT_TRUE(contains(readFile(staged(app::kSingleMissionFile)), "  player I_JG100\r\n  army 2\r\n  playerNum 0\r\n"));
+  }
 }
 
 TEST_F(Manager, MissionsItRefuses) {
