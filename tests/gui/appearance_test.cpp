@@ -24,6 +24,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -436,6 +438,39 @@ TEST(Appearance, TheGroundEditorsListsShowTheObjectsNamesWhole) {
   }
   EXPECT_GT(lists, 50);
   EXPECT_TRUE(cut.empty()) << guitest::asLines(cut);
+  g.Hide();
+}
+
+// Every tab of the ground editor's strip is in view at once, as on the platform's strips, which
+// never scroll; a caption shortened to fit has its whole text in the tab's tip, and the short
+// captions stay whole.
+TEST(Appearance, EveryTabOfTheGroundEditorIsInViewAndAShortenedOneTellsItsCaption) {
+  testing_support::QtProgram qt("test_gui");
+  app::Program& p = qt.program();
+  ASSERT_TRUE(qt.start());
+  app::frmGround& g = p.form<app::frmGround>();
+  g.Show();
+  ui::guardEvent(p, [&] { g.optCustom.userClick(); });
+  qt.host.syncNow();
+  auto* tabs = qobject_cast<QTabWidget*>(qt.host.widget(g.sst1));
+  ASSERT_NE(tabs, nullptr);
+  QTabBar* bar = tabs->tabBar();
+  ASSERT_EQ(bar->count(), 9);
+  int shortened = 0;
+  for (int i = 0; i < bar->count(); ++i) {
+    const QRect tab = bar->tabRect(i);
+    EXPECT_TRUE(tab.left() >= 0 && tab.right() < tabs->width()) << "tab " << i << " lies outside the strip";
+    const QString caption = bar->tabText(i).replace("&&", "&");
+    const bool whole = bar->fontMetrics().horizontalAdvance(caption) + 8 <= tab.width();
+    if (!whole) {
+      ++shortened;
+      EXPECT_EQ(bar->tabToolTip(i), caption) << "tab " << i;
+    }
+  }
+  // "Moving Armor" is short enough to stay whole; the long last caption is not.
+  EXPECT_EQ(bar->tabToolTip(1), QString());
+  EXPECT_LT(shortened, 9);
+  EXPECT_EQ(bar->tabToolTip(8), "Other Objects (Sirens, Lights, Fires, Smokes, Buildings)");
   g.Hide();
 }
 
