@@ -151,7 +151,8 @@ std::string frmBrief::header() {
 
 void frmBrief::MakeTypicalHeader() {
   Program& p = program_;
-  try {
+  // A failure leaves the text as it was.
+  TrappedWith([&] {
     const std::string kept = txtBrief.Text().empty() ? std::string() : kCrLf + txtBrief.Text();
     const std::string top = header();
     if (!p.gBriefForMission) {
@@ -163,9 +164,7 @@ void frmBrief::MakeTypicalHeader() {
     } else {
       txtBrief.setText(top + kCrLf + kNoCustomBriefing + kCrLf + kCrLf);
     }
-  } catch (const std::exception&) {
-    // The text stays as it was.
-  }
+  }, [](const std::exception&) {});
 }
 
 void frmBrief::cmdStat_Click() {

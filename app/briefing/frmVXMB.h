@@ -137,6 +137,7 @@ private:
   std::string longDate(bool weekday);
   std::string author() const;
   std::string dataFile(const std::string& name) const { return program_.gDataFolder + name; }
+  std::string languageFile(const std::string& stem, const std::string& suffix) const;
   std::string settingsFile(const std::string& name) const {
     return program_.gDataFolder + "missionDefaults\\" + name;
   }

@@ -32,6 +32,13 @@ int digit(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
 // ---- Languages
 
+// A language's own file, "<stem><suffix>.ini", where the data folder has one; else the base
+// "<stem>.ini", which holds the English texts.
+std::string frmVXMB::languageFile(const std::string& stem, const std::string& suffix) const {
+  const std::string own = stem + suffix + ".ini";
+  return FileExists(dataFile(own)) ? own : stem + ".ini";
+}
+
 void frmVXMB::readTable(const std::string& file, Table& table, bool unescape) {
   table.fill("");
   files::TextInput in(file);
@@ -62,9 +69,7 @@ void frmVXMB::cmbLanguage_Click() {
   const std::string chosen = cmbLanguage.Text();
   if (chosen == previousLanguage_ && !loading_) return;
   const std::string suffix = GetLanguageSuffix(chosen);
-  std::string typeFile = "mb_mistype" + suffix + ".ini";
-  if (!FileExists(dataFile(typeFile))) typeFile = "mb_mistype.ini";
-  const bool own = typeFile != "mb_mistype.ini";
+  const bool own = languageFile("mb_mistype", suffix) != "mb_mistype.ini";
   if (own && !loading_) {
     const ui::Answer answer = ui::MsgBox(
         program_,
@@ -102,8 +107,7 @@ void frmVXMB::changeLanguage() {
   Program& p = program_;
   const std::string chosen = cmbLanguage.Text();
   const std::string suffix = GetLanguageSuffix(chosen);
-  std::string typeFile = "mb_mistype" + suffix + ".ini";
-  if (!FileExists(dataFile(typeFile))) typeFile = "mb_mistype.ini";
+  const std::string typeFile = languageFile("mb_mistype", suffix);
   cmbType.Clear();
   LoadListFromFile(p, cmbType, typeFile);
   if (typeFile != "mb_mistype.ini") {
@@ -114,10 +118,8 @@ void frmVXMB::changeLanguage() {
   }
   if (cmbType.ListCount() > 0) cmbType.setListIndex(0);
 
-  const std::string base = dataFile("mb_translate.ini");
-  std::string wordFile = dataFile("mb_translate" + suffix + ".ini");
-  if (!FileExists(wordFile)) wordFile = base;
-  readTable(wordFile, languageTable_, wordFile != base);
+  const std::string wordFile = languageFile("mb_translate", suffix);
+  readTable(dataFile(wordFile), languageTable_, wordFile != "mb_translate.ini");
 
   if (!TrimBlanks(txtFile.Text()).empty()) GetMissionInfo(txtFile.Text());
   previousLanguage_ = chosen;

@@ -89,6 +89,10 @@ constexpr bool IsAirStart(int mode) { return mode == 7 || mode == 8 || mode == 1
 constexpr bool IsWaveMode(int mode) {
   return mode == 1 || mode == 4 || mode == 6 || (mode >= 8 && mode <= kLastStartMode && mode % 2 == 0);
 }
+// The aircraft calculator's waves: 1, 4, 6, 8, 10, 12. It counts the clones of modes 14 and 16
+// as starting at once, though the writer sends them a wave at a time: the calculator's figures
+// stay the ones its players know, so the two rules differ on purpose.
+constexpr bool IsCalculatorWaveMode(int mode) { return IsWaveMode(mode) && mode != 14 && mode != 16; }
 // A carrier takes part, depending on the map: 9-16.
 constexpr bool IsCarrierMode(int mode) { return mode >= 9 && mode <= kLastStartMode; }
 // The wing takes off from a carrier: 9-12, 15, 16.

@@ -15,17 +15,6 @@
 
 namespace app {
 
-namespace {
-
-bool isWaveStart(long mode) {
-  switch (mode) {
-    case 1: case 4: case 6: case 8: case 10: case 12: return true;
-    default: return false;
-  }
-}
-
-} // namespace
-
 void frmMain::cmdCalc_Click() {
   Program& p = program_;
   cmdCalc.setValue(false);
@@ -62,7 +51,7 @@ void frmMain::cmdCalc_Click() {
 
     const long long flightTotal = planes * clones + planes;
     long long delayed;
-    if (delay < 1 && (clones < 1 || !isWaveStart(mode)))
+    if (delay < 1 && (clones < 1 || !(mode >= 0 && mode <= kLastStartMode && IsCalculatorWaveMode(static_cast<int>(mode)))))
       delayed = 0;
     else if (own)
       delayed = (cmbPlayFlight.ListIndex() == r || delay < 1) ? flightTotal - wave * planes : flightTotal;

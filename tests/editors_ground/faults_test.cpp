@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/shell/frmMain.h"
+#include "platform/files/paths.h"
 #include "platform/files/textfile.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/editors_ground/ground_support.h"
@@ -56,7 +57,7 @@ TEST(GroundFaults, ADamagedCatalogueIsNamedOnceAndKeepsDefaultAndRemove) {
     ASSERT_EQ(g.fx.dialogs.shown().size(), c.category <= 7 ? 2u : 1u);
     const ui::ScriptedDialogs::Shown& box = g.fx.dialogs.shown().front();
     EXPECT_TRUE(box.text.rfind("Error:  frmGround->LoadGroundData\r\n\r\n", 0) == 0) << box.text;
-    EXPECT_TRUE(contains(box.text, g.fx.dataFolder + relative + (c.bytes && *c.bytes ? ", " : ": ") + c.says))
+    EXPECT_TRUE(contains(box.text, files::shownPath(g.fx.dataFolder + relative) + (c.bytes && *c.bytes ? ", " : ": ") + c.says))
         << box.text;
     EXPECT_EQ(box.buttons, ui::Buttons::OK);
     if (c.category <= 7)
@@ -127,7 +128,7 @@ TEST(GroundFaults, CountryPrefixAndSetFilesAreNamedInTheirProceduresBox) {
     ASSERT_EQ(g.fx.dialogs.shown().size(), 1u);
     const std::string text = g.fx.dialogs.last().text;
     EXPECT_TRUE(text.rfind("Error:  " + std::string(c.place), 0) == 0) << text;
-    for (const std::string& part : c.says) EXPECT_TRUE(contains(text, g.fx.dataFolder + part)) << text;
+    for (const std::string& part : c.says) EXPECT_TRUE(contains(text, files::shownPath(g.fx.dataFolder + part))) << text;
     // The window loaded to its end.
     EXPECT_TRUE(f.optDefault.Value());
     EXPECT_EQ(f.flxr.TextMatrix(16, 15), "-1");

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "app/common/outcome.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/editors/ground/frmGround.h"
@@ -30,52 +31,48 @@ struct RecordFile {
 
 // The records of a record file of `fields` text fields a record. A record that ends before its
 // last field, or runs past it, is damaged (a reader that went on would shift every later field).
-std::optional<RecordFile> readRecords(const std::string& path, int fields, std::string& fault) {
+Outcome<RecordFile> readRecords(const std::string& path, int fields) {
   RecordFile file;
   file.width = static_cast<std::size_t>(fields);
-  try {
-    file.in = std::make_unique<files::TextInput>(path);
-    files::TextInput& in = *file.in;
-    while (!in.atEnd()) {
-      for (int f = 0; f < fields; ++f) {
-        if (in.atEnd() || (f > 0 && in.fieldEndedLine())) {
-          fault = path + ", record " + std::to_string(file.records() + 1) + ": it has fewer than " +
-                  std::to_string(fields) + " fields.";
-          return std::nullopt;
+  std::optional<Fault> damage;
+  const bool read = TrappedWith(
+      [&] {
+        file.in = std::make_unique<files::TextInput>(path);
+        files::TextInput& in = *file.in;
+        while (!in.atEnd()) {
+          for (int f = 0; f < fields; ++f) {
+            if (in.atEnd() || (f > 0 && in.fieldEndedLine())) {
+              damage = Fault{path, "record " + std::to_string(file.records() + 1),
+                             "it has fewer than " + std::to_string(fields) + " fields"};
+              return;
+            }
+            file.fields.push_back(in.readField());
+          }
+          if (!in.fieldEndedLine()) {
+            damage = Fault{path, "record " + std::to_string(file.records()),
+                           "it has more than " + std::to_string(fields) + " fields"};
+            return;
+          }
         }
-        file.fields.push_back(in.readField());
-      }
-      if (!in.fieldEndedLine()) {
-        fault = path + ", record " + std::to_string(file.records()) + ": it has more than " +
-                std::to_string(fields) + " fields.";
-        return std::nullopt;
-      }
-    }
-  } catch (const std::exception&) {
-    fault = path + ": the file is missing or cannot be read.";
-    return std::nullopt;
-  }
-  if (file.fields.empty()) {
-    fault = path + ": the file holds no records.";
-    return std::nullopt;
-  }
+      },
+      [](const std::exception&) {});
+  if (!read) return Fault{path, "", "the file is missing or cannot be read"};
+  if (damage) return *damage;
+  if (file.fields.empty()) return Fault{path, "", "the file holds no records"};
   return file;
 }
 
 // The lines of a plain list file, each taken whole.
-std::optional<std::vector<std::string>> readLines(const std::string& path, std::string& fault) {
+Outcome<std::vector<std::string>> readLines(const std::string& path) {
   std::vector<std::string> lines;
-  try {
-    files::TextInput in(path);
-    while (!in.atEnd()) lines.push_back(in.readLine());
-  } catch (const std::exception&) {
-    fault = path + ": the file is missing or cannot be read.";
-    return std::nullopt;
-  }
-  if (lines.empty()) {
-    fault = path + ": the file is empty.";
-    return std::nullopt;
-  }
+  const bool read = TrappedWith(
+      [&] {
+        files::TextInput in(path);
+        while (!in.atEnd()) lines.push_back(in.readLine());
+      },
+      [](const std::exception&) {});
+  if (!read) return Fault{path, "", "the file is missing or cannot be read"};
+  if (lines.empty()) return Fault{path, "", "the file is empty"};
   return lines;
 }
 
@@ -94,18 +91,16 @@ void frmGround::LoadGroundData() {
       list->AddItem("Remove");
     }
     const std::string path = program_.gDataFolder + Categories()[c].file;
-    std::string fault;
-    std::optional<RecordFile> records = readRecords(path, 6, fault);
+    Outcome<RecordFile> records = readRecords(path, 6);
     for (std::size_t r = 0; records && r < records->records(); ++r) {
-      auto where = [&] { return path + ", record " + std::to_string(r + 1) + ": "; };
+      const std::string record = "record " + std::to_string(r + 1);
       const std::string_view side = records->at(r, 3);
       if (records->at(r, 0).empty() || records->at(r, 1).empty())
-        fault = where() + "the name and the class must not be empty.";
+        records = Fault{path, record, "the name and the class must not be empty"};
       else if (!isTypeCode(records->at(r, 2)))
-        fault = where() + "the type code must be two lower-case letters.";
+        records = Fault{path, record, "the type code must be two lower-case letters"};
       else if (side != "0" && side != "1" && side != "2")
-        fault = where() + "the side code must be 0, 1 or 2.";
-      if (!fault.empty()) records.reset();
+        records = Fault{path, record, "the side code must be 0, 1 or 2"};
     }
     if (records) {
       std::vector<std::string> fields[6];
@@ -125,7 +120,7 @@ void frmGround::LoadGroundData() {
         lists[f]->AddItems(std::move(fields[f]));
       }
     } else {
-      faults.push_back(fault);
+      faults.push_back(records.fault().text());
     }
     for (ui::ComboBox* list : lists) list->setListIndex(0);
   }
@@ -145,24 +140,26 @@ void frmGround::LoadTabs() {
 // least one entry a slot of a side, each entry an entry of the category's lists. The first
 // fault found names the file.
 namespace {
-std::optional<std::string> setFault(const std::string& path, const std::vector<std::string>& lines, int redCountries,
-                                    int blueCountries, const ui::ComboBox& names, int entriesNeeded) {
+std::optional<Fault> setFault(const std::string& path, const std::vector<std::string>& lines, int redCountries,
+                              int blueCountries, const ui::ComboBox& names, int entriesNeeded) {
   if (redCountries > 0 && blueCountries > 0) {
     const int needed = 3 * (redCountries - 1) + 3 * (blueCountries - 1);
     if (static_cast<int>(lines.size()) < needed)
-      return path + ": it holds " + std::to_string(lines.size()) + " set lines; the country lists need " +
-             std::to_string(needed) + ".";
+      return Fault{path, "",
+                   "it holds " + std::to_string(lines.size()) + " set lines; the country lists need " +
+                       std::to_string(needed)};
   }
   // The list's names looked up at once rather than searched for each entry.
   const std::unordered_set<std::string_view> known(names.Items().begin(), names.Items().end());
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::vector<std::string_view> entries = frmGround::SetEntryViews(lines[k]);
     if (static_cast<int>(entries.size()) < entriesNeeded)
-      return path + ", line " + std::to_string(k + 1) + ": it has fewer than " + std::to_string(entriesNeeded) +
-             " entries.";
+      return Fault{path, "line " + std::to_string(k + 1),
+                   "it has fewer than " + std::to_string(entriesNeeded) + " entries"};
     for (int e = 0; e < entriesNeeded; ++e)
       if (known.count(entries[e]) == 0)
-        return path + ", line " + std::to_string(k + 1) + ": \"" + std::string(entries[e]) + "\" is no object of its list.";
+        return Fault{path, "line " + std::to_string(k + 1),
+                     "\"" + std::string(entries[e]) + "\" is no object of its list"};
   }
   return std::nullopt;
 }
@@ -170,24 +167,21 @@ std::optional<std::string> setFault(const std::string& path, const std::vector<s
 
 void frmGround::LoadPlaneCountries() {
   std::vector<std::string> faults;
-  std::string fault;
   for (int side = 0; side < 2; ++side) {
     const std::string path = program_.gDataFolder + (side == 0 ? "database\\g_cred.ini" : "database\\g_cblue.ini");
-    if (auto lines = readLines(path, fault)) {
+    if (auto lines = readLines(path)) {
       cmbCountry(side).AddItems(std::move(*lines));
     } else {
-      faults.push_back(fault);
+      faults.push_back(lines.fault().text());
     }
   }
 
   const std::string prefixes = program_.gDataFolder + "database\\g_csub.ini";
-  std::optional<RecordFile> records = readRecords(prefixes, 2, fault);
+  Outcome<RecordFile> records = readRecords(prefixes, 2);
   for (std::size_t r = 0; records && r < records->records(); ++r) {
     const std::string country(records->at(r, 1));
-    if (cmbCountry(0).FindExact(country) < 0 && cmbCountry(1).FindExact(country) < 0) {
-      fault = prefixes + ", record " + std::to_string(r + 1) + ": \"" + country + "\" is in neither country list.";
-      records.reset();
-    }
+    if (cmbCountry(0).FindExact(country) < 0 && cmbCountry(1).FindExact(country) < 0)
+      records = Fault{prefixes, "record " + std::to_string(r + 1), "\"" + country + "\" is in neither country list"};
   }
   if (records) {
     for (std::size_t r = 0; r < records->records(); ++r) {
@@ -195,17 +189,17 @@ void frmGround::LoadPlaneCountries() {
       cmbCSub(1).AddItem(std::string(records->at(r, 1)));
     }
   } else {
-    faults.push_back(fault);
+    faults.push_back(records.fault().text());
   }
 
   const std::string sets = program_.gDataFolder + "database\\g_cset.ini";
-  if (auto lines = readLines(sets, fault)) {
-    std::optional<std::string> damage =
+  if (auto lines = readLines(sets)) {
+    std::optional<Fault> damage =
         setFault(sets, *lines, cmbCountry(0).ListCount(), cmbCountry(1).ListCount(), cmbText(4), SlotCount(4) / 2);
     cmbCSub(2).AddItems(std::move(*lines));
-    if (damage) faults.push_back(*damage);
+    if (damage) faults.push_back(damage->text());
   } else {
-    faults.push_back(fault);
+    faults.push_back(lines.fault().text());
   }
 
   for (int i = 0; i < 3; ++i)
@@ -217,18 +211,17 @@ void frmGround::LoadGSets() {
   std::vector<std::string> faults;
   for (int t : {0, 1, 2, 3, 5, 6, 7}) {
     const std::string path = program_.gDataFolder + "database\\g_cset(" + std::to_string(t) + ").ini";
-    std::string fault;
-    std::optional<std::vector<std::string>> lines = readLines(path, fault);
+    Outcome<std::vector<std::string>> lines = readLines(path);
     if (!lines) {
-      faults.push_back(fault);
+      faults.push_back(lines.fault().text());
       continue;
     }
-    std::optional<std::string> damage =
+    std::optional<Fault> damage =
         setFault(path, *lines, cmbCountry(0).ListCount(), cmbCountry(1).ListCount(), cmbText(t), SlotCount(t) / 2);
     // The lines that are sound still serve their countries, so the list keeps them all.
     cmbGSet(t).AddItems(std::move(*lines));
     cmbGSet(t).setListIndex(0);
-    if (damage) faults.push_back(*damage);
+    if (damage) faults.push_back(damage->text());
   }
   showFaults("Error:  frmGround->LoadGSets", faults);
 }
@@ -251,10 +244,7 @@ void frmGround::LoadGroundGrid() {
   auto restore = [&](ui::ListControl& list, int row, int col) {
     const std::string cell = flxr.TextMatrix(row, col);
     int index = -2;
-    try {
-      index = wholeNumber(cell);
-    } catch (const std::exception&) {
-    }
+    TrappedWith([&] { index = wholeNumber(cell); }, [](const std::exception&) {});
     if (index < -1 || index >= list.ListCount()) {
       refused.push_back("(" + std::to_string(row) + ", " + std::to_string(col) + ") \"" + cell + "\"");
       return;
