@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -124,7 +125,11 @@ TEST(QtDialogs, ABoxShownAfterItsFormUnloadedOutlivesTheFormsWindow) {
   Program program;
   auto& form = program.app.form<guitest::frmAll>(program.app);
   form.Show();
-  QCoreApplication::processEvents();   // the form's window is the active one
+  // The form's window becomes the active one; on a real display the window manager takes its time.
+  QElapsedTimer waited;
+  waited.start();
+  do QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (QApplication::activeWindow() != program.host.window(form) && waited.elapsed() < 5000);
   ASSERT_EQ(QApplication::activeWindow(), program.host.window(form));
   ui::Answer answer = ui::Answer::Cancel;
   form.cmdGo.Click = [&program, &form, &answer] {
