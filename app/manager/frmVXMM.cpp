@@ -232,6 +232,39 @@ void noFlyableFlightBox(Program& program, const std::string& mission, const std:
              ui::Buttons::OK, ui::Icon::Exclamation, "VXMM - No Flyable Flight");
 }
 
+// Whether the flight selector's dogfight lists offer an aircraft to either side.
+bool listsOfferAircraft(const std::string& listsFile) {
+  for (const std::string& line : MissionLines(listsFile))
+    if (TrimBlanks(line) == "[RED]" || TrimBlanks(line) == "[BLUE]") return true;
+  return false;
+}
+
+// Whether a player could take off in the arena: a born place of the red or the blue side in
+// its first [BornPlace] section, the only one the game reads. After the clean-up, a born place
+// of a side offers at least one aircraft.
+bool arenaHasSidedBornPlace(const std::string& arenaFile) {
+  for (const std::string& line : sectionLines(sectionsOf(MissionLines(arenaFile)), "[BornPlace]")) {
+    const std::string army = firstWord(line);
+    if (army == "1" || army == "2") return true;
+  }
+  return false;
+}
+
+// The box of a mission whose dogfight form no player could take off in, and why: its flights
+// give the lists no aircraft (named: they do), or its arena has no born place of a side.
+void noArenaBox(Program& program, const std::string& mission, bool named) {
+  std::string why = "it has no born place of the red or the blue side";
+  if (!named)
+    why = program.form<frmVXMM>().chkNoAi.Value() == 1
+              ? "no aircraft of its flights has a dogfight name for an arena without AI planes (\"Do NOT allow AI "
+                "planes (Non-Flyables) in DF Arena\" is ticked)"
+              : "no aircraft of its flights has a dogfight name";
+  ui::MsgBox(program,
+             "The mission '" + files::shownPath(mission) +
+                 "' cannot be played as a dogfight arena, so nothing was delivered: " + why + ".",
+             ui::Buttons::OK, ui::Icon::Exclamation, "VXMM Error");
+}
+
 // The selector's labels: the side of the mission, and the mission's own player's flight,
 // place and aircraft, with why it cannot be flown when it cannot.
 void showMissionPlayer(Program& program, frmVXMMf& selector, const PlayerChoice& player,
@@ -553,6 +586,10 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
       !stageBriefing(kCoopBriefingFile))
     return false;
 
+  // What the flight selector's lists offer, read before the dogfight conversion takes them in.
+  bool named = false;
+  if (!step([&] { named = listsOfferAircraft(staging + "mm_DFTemp.mis"); })) return false;
+
   const std::string dogfight = staging + kDogfightMissionFile;
   if (!step([&] {
         StageMissionCopy(mission, dogfight);
@@ -560,6 +597,13 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
       }))
     return false;
   if (!stageBriefing(kDogfightBriefingFile) || !step([&] { CleanDF(dogfight); })) return false;
+  // An arena where no player could take off is not delivered.
+  bool arena = false;
+  if (!step([&] { arena = arenaHasSidedBornPlace(dogfight); })) return false;
+  if (!arena) {
+    noArenaBox(p, mission, named);
+    return false;
+  }
 
   // The hidden delivery button's own routine, which tells whether the missions went.
   if (!mwCopyMissionFiles(p)) return false;

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/common/staging.h"
@@ -947,6 +949,102 @@ REFERENCE_TEST_F(Manager, AMissionTheGameWouldNotLoadIsRefusedNamingTheLine) {
   EXPECT_TRUE(p.gCacheName.empty());
   EXPECT_TRUE(help.empty());
   EXPECT_EQ(m->MousePointer(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The text with each pair's first text replaced by its second, at its first place.
+std::string changed(std::string text, std::initializer_list<std::pair<std::string, std::string>> changes) {
+  for (const auto& [from, to] : changes) text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+REFERENCE_TEST_F(Manager, AnArenaNoPlayerCouldTakeOffInIsNotDelivered) {
+  const std::string shipped = readFile(reference("demo_sample.mis"));
+  // The flights in aircraft that have no dogfight name a player can fly: the German ones none
+  // at all, the Li-2 only as an AI plane.
+  const std::initializer_list<std::pair<std::string, std::string>> unnamed = {
+      {"Class air.BF_109E4", "Class air.Do217_K1"},
+      {"Class air.HE_111H2", "Class air.JU_52_3MG4E"},
+      {"Class air.YAK_1", "Class air.LI_2"},
+      {"Class air.TB_3_4M_17", "Class air.LI_2"},
+  };
+  const std::string noNames = changed(withoutBornPlaces(shipped), unnamed);
+  // The red carrier a gunboat: no born place of its own either.
+  const std::pair<std::string, std::string> noCarrier = {"Ships.USSLexingtonCV2", "Ships.G5"};
+  const std::string noNamesNoCarrier = changed(noNames, {noCarrier});
+  const std::string namesWhy =
+      "no aircraft of its flights has a dogfight name for an arena without AI planes (\"Do NOT allow AI planes "
+      "(Non-Flyables) in DF Arena\" is ticked)";
+  // Its own born places, none of a side, kept as the arena's only ones.
+  std::string ownUnsided = changed(shipped, {noCarrier});
+  for (std::size_t at = ownUnsided.find("[BornPlace]\r\n") + 13; ownUnsided[at] != '['; at = ownUnsided.find('\n', at) + 1)
+    ownUnsided[at + 2] = '0';
+
+  struct Case {
+    const char* what;
+    std::string mission;
+    std::string why;
+    std::string arenaHolds;   // in the staged arena, as it would have gone to the game
+  };
+  const Case cases[] = {
+      {"no dogfight name, the carrier's born place of no side", noNames, namesWhy,
+       "\r\n[BornPlace]\r\n  0 3000 30091 149295\r\n[BornPlace0]\r\n"},
+      {"no dogfight name, no born place", noNamesNoCarrier, namesWhy, "\r\n[BornPlace]\r\n"},
+      {"its own born places, none of a side", ownUnsided, "it has no born place of the red or the blue side",
+       "\r\n[BornPlace]\r\n  0 3000 54649 176113 1 1000 "},
+  };
+  int n = 0;
+  for (const Case& c : cases)
+    for (const char* lineEnd : {"\r\n", "\n"}) {
+      SCOPED_TRACE(std::string(c.what) + (lineEnd[0] == '\n' ? ", LF" : ", CR LF"));
+      const std::string path =
+          gameMission("Campaign\\RU", "arena" + std::to_string(n++) + ".mis", testing_support::withLineEnds(c.mission, lineEnd));
+      const std::string box = "The mission '" + fx.shown(path) +
+                              "' cannot be played as a dogfight arena, so nothing was delivered: " + c.why + ".";
+      fx.dialogs.clear();
+      fx.dialogs.chooseFile(path).ok(box);
+      m->cmdC2S.Press();
+      EXPECT_EQ(fx.dialogs.pending(), 0u);
+      ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+      EXPECT_EQ(fx.dialogs.last().text, box);
+      EXPECT_EQ(fx.dialogs.last().title, "VXMM Error");
+      EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Exclamation);
+      const std::string arena = readFile(staged("0_VXMGDogfightMission.mis"));
+      EXPECT_TRUE(contains(arena, c.arenaHolds)) << arena.substr(arena.size() - std::min<std::size_t>(arena.size(), 300));
+      EXPECT_FALSE(contains(arena, "\r\n  1 3000 ") || contains(arena, "\r\n  2 3000 "));
+      // Nothing reached the game's menus.
+      EXPECT_TRUE(p.gCacheName.empty());
+      EXPECT_FALSE(fs::exists(fx.gameDir / "Missions" / "Net" / "dogfight"));
+      EXPECT_FALSE(fs::exists(playFolder("single")));
+    }
+  EXPECT_TRUE(help.empty());
+  EXPECT_EQ(m->MousePointer(), 0);
+
+  // With AI planes allowed the Li-2 is offered: the red flights' places and the carrier's.
+  m->chkNoAi.setValue(0);
+  fx.dialogs.clear();
+  run(m->cmdC2S, gameMission("Campaign\\RU", "allowed.mis", testing_support::withLineEnds(noNames, "\n")));
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(help, (std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"}));
+  const std::string cache = p.gCacheName;
+  const std::string dogfight = delivered("dogfight", ".mis");
+  EXPECT_TRUE(endsWith(dogfight, "[BornPlace]\r\n  1 3000 99269 165947\r\n  1 3000 73062 200460\r\n"
+                                 "  1 3000 30091 149295\r\n[BornPlace0]\r\n  Li-2\r\n[BornPlace1]\r\n  Li-2\r\n"
+                                 "[BornPlace2]\r\n  Li-2\r\n"))
+      << dogfight.substr(dogfight.size() - std::min<std::size_t>(dogfight.size(), 300));
+
+  // A refused arena after it leaves the menus as they were.
+  m->chkNoAi.setValue(1);
+  fx.dialogs.clear();
+  fx.dialogs.chooseFile(gameMission("Campaign\\RU", "again.mis", noNamesNoCarrier)).ok("nothing was delivered: " + namesWhy);
+  m->cmdC2S.Press();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(p.gCacheName, cache);
+  EXPECT_EQ(delivered("dogfight", ".mis"), dogfight);
+  EXPECT_EQ(help.size(), 1u);
 }
 
 } // namespace
