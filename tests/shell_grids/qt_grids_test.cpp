@@ -1,9 +1,13 @@
 // The flight grids in the real Qt window (offscreen): the built-in flights in their side
 // colours, the clone and advanced grids, a user's click on a row that opens the flight editor,
-// and a switch of teams. Screenshots go to the build folder.
+// a switch of teams, and the player's flight edited twice in the grid before Create Mission Now.
+// Screenshots go to the build folder.
+#include <QApplication>
 #include <QTableWidget>
+#include <QTest>
 
 #include "app/common/flightgrid.h"
+#include "app/common/staging.h"
 #include "app/shell/flightrows.h"
 #include "tests/gui/hosted.h"
 #include "tests/shell_grids/grids_support.h"
@@ -83,6 +87,69 @@ TEST(GridsQt, TheFlightGridsInTheRealWindow) {
   EXPECT_EQ(grid->item(2, 1)->text().toStdString(), "3");
   EXPECT_TRUE(gui::saveScreenshot(*f, screenshotPath("grids_enemy_team.png")));
   EXPECT_TRUE(fx.dialogs.shown().empty());
+}
+
+} // namespace
+} // namespace grids_test
+
+namespace grids_test {
+namespace {
+
+// The player's flight edited twice in the real window: when the flight editor closes, the grid
+// has the focus back and the player rules run, so the second edit, into an aircraft without a
+// cockpit, gets the rule's box at once; Create Mission Now then puts no player in it.
+TEST(GridsQt, ThePlayersFlightEditedASecondTimeIsJudgedWhenTheEditorCloses) {
+  testing_support::QtProgram qt("test_shell_grids");
+  testing_support::ProgramFixture& fx = qt.fx;
+  gui::QtHost& host = qt.host;
+  app::Program& p = qt.program();
+  ASSERT_TRUE(qt.start());
+  app::frmMain& f = p.form<app::frmMain>();
+  fx.dialogs.clear();
+  host.syncNow();
+  ASSERT_EQ(f.cmbPlayFlight.ListIndex(), 1);
+  auto* grid = qobject_cast<QTableWidget*>(host.widget(f.flxVXMB));
+  ASSERT_NE(grid, nullptr);
+
+  // A click on flight 1's aircraft opens the editor; the aircraft is picked by a click on the
+  // list, its name typed into the list that opens and Enter, and OK pressed.
+  const auto edit = [&](const QString& aircraft) {
+    guitest::whenModal([&, aircraft](QWidget*) {
+      app::frmFlight& editor = p.form<app::frmFlight>();
+      // A user's pause: the list's search starts afresh.
+      QTest::qWait(QApplication::keyboardInputInterval() + 50);
+      guitest::click(host.widget(editor.cmbAircraft));
+      guitest::settle();
+      guitest::typeKeys(aircraft);
+      guitest::press(Qt::Key_Return);
+      guitest::click(host.widget(editor.OKButton));
+    });
+    guitest::click(grid->viewport(), grid->visualItemRect(grid->item(1, app::kGridAircraft)).center());
+    host.syncNow();
+  };
+  edit(QStringLiteral("(F) Yak-1 (1941)"));
+  EXPECT_EQ(f.flxVXMB.TextMatrix(1, app::kGridAircraft), "(F) Yak-1 (1941)");
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  EXPECT_EQ(f.cmbPlayFlight.ListIndex(), 1);
+
+  fx.dialogs.ok("Flight '1', which you selected to fly in, either has No aircraft or does not have a Flyable '(F)' "
+                "aircraft type in it.");
+  edit(QStringLiteral("Li-2 (1942)"));
+  EXPECT_EQ(f.flxVXMB.TextMatrix(1, app::kGridAircraft), "Li-2 (1942)");
+  // On a display the main window is active again a moment after the editor has gone.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fx.dialogs.pending() == 0; }, 2000));
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().title, "Invalid Selection");
+  EXPECT_EQ(f.ActiveControl(), &f.flxVXMB);
+  EXPECT_EQ(f.cmbPlayFlight.ListIndex(), 0);
+
+  // Created, the mission has no player: none sits in the Li-2.
+  const std::string shown = qt.createMission();
+  EXPECT_EQ(shown.rfind("The mission was successfully created.", 0), 0u) << shown;
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  const std::string single = testing_support::TempDir::read(
+      testing_support::ProgramFixture::hostOf(fx.dataFolder + "staging\\" + app::kSingleMissionFile));
+  EXPECT_EQ(single.find("\r\n  player "), std::string::npos) << single.substr(0, 300);
 }
 
 } // namespace
