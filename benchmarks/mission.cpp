@@ -17,7 +17,6 @@
 #include "app/common/staging.h"
 #include "app/shell/frmMain.h"
 #include "app/writer/flights/clones.h"
-#include "app/writer/flights/create.h"
 #include "app/writer/ground/delivery.h"
 #include "tests/support/program_fixture.h"
 
@@ -87,7 +86,7 @@ public:
         box->setValue(1);
   }
 
-  void run() { app::mwCreateMission(fx_.program()); }
+  void run() { main_->cmdMakeMission.Press(); }
 
   // The next second on the clock, so that the next creation is delivered under a name of its own.
   void tick() {

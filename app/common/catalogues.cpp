@@ -62,6 +62,20 @@ std::optional<AircraftRecord> AircraftOfClass(const Program& program, const std:
   return std::nullopt;
 }
 
+AircraftRecord AircraftAt(const Program& program, int position) {
+  AircraftRecord aircraft;
+  AircraftReader in(program);
+  // The records before it are only passed over.
+  for (int record = 0; record <= position; ++record) {
+    if (!in.more()) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
+    if (record < position)
+      in.step();
+    else
+      aircraft = in.next();
+  }
+  return aircraft;
+}
+
 // ---- Combinations
 
 const FieldOrder<CombinationRecord>& CombinationRecord::Fields() {

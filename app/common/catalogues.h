@@ -140,6 +140,10 @@ using AircraftReader = CatalogueReader<AircraftRecord>;
 AircraftRecord AircraftNamed(const Program& program, const std::string& name);
 // The first record of that class, if any.
 std::optional<AircraftRecord> AircraftOfClass(const Program& program, const std::string& className);
+// The record at a position of the flight editor's aircraft list (0-based, the catalogue's
+// order), read afresh; an empty record for a position below 0, and past the catalogue's end a
+// run-time error (error 62).
+AircraftRecord AircraftAt(const Program& program, int position);
 
 // ---- The combination catalogue: the two aircraft of a combined aircraft ("(Ace)", "(Special)",
 // ...), each with its role, its planes and its delay.

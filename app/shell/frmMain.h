@@ -241,7 +241,6 @@ public:
   bool mOpeningFile = false;       // a set-up file is being read
   bool mReconTargets = false;      // the mission-type rule ticked chkTargets itself
   bool mAutoCameras = false;       // the player-flight rule ticked chkCameras itself
-  bool mGroundWriteError = false;  // a moving ground group failed to copy
   std::string mPlayerWayLine;      // the player's last waypoint template line
   std::string mIniFolder;          // program folder + "\ini\"
   std::string mVersionText;        // the data version
@@ -279,6 +278,9 @@ public:
   void btnMissionName_Click();
   void cmbMap_Click();
   void cmbMissionType_Click();
+  // Writes "0" into the clone count and start mode columns of flight rows 1-8, unless "Keep
+  // Settings With Map/Mission Change" is ticked. Traps nothing.
+  void ClearCloneColumns();
   void chkAirfield_Click();
   void chkEnemyField_Click();
   void chkAllGround_Click();

@@ -10,7 +10,6 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/writer/flights/clones.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"
 
@@ -42,6 +41,14 @@ std::array<AttackDefault, 8> readAttackDefaults(const std::string& file) {
 
 } // namespace
 
+void frmMain::ClearCloneColumns() {
+  if (chkMultiFlyClear.Value() != 0) return;
+  for (int row = 1; row <= kGridFlights; ++row) {
+    flxVXMB.setTextMatrix(row, kGridClones, "0");
+    flxVXMB.setTextMatrix(row, kGridStart, "0");
+  }
+}
+
 void frmMain::SetMapNumber() {
   Program& p = program_;
   p.gMapNo = wholeNumber(LoadTranslation(p, p.gDataFolder + "trans_MapNo.ini", cmbMap.ListIndex()));
@@ -60,7 +67,7 @@ void frmMain::cmbMap_Click() {
           if (kept < 0) return;
           cmbMissionType.setListIndex(kept);
         }
-        ClearCloneColumns(program_);
+        ClearCloneColumns();
       },
       [&](const std::exception&) {
         if (cmbMissionType.ListCount() > 0) cmbMissionType.setListIndex(0);
@@ -103,7 +110,7 @@ void frmMain::cmbMissionType_Click() {
             }
           }
         }
-        ClearCloneColumns(program_);
+        ClearCloneColumns();
       },
       [&](const std::exception&) {
         ui::MsgBox(p, "There was an error setting 'A' and/or 'G' attack behavior.", ui::Buttons::OK,

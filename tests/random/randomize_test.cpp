@@ -286,7 +286,6 @@ REFERENCE_TEST_F(Randomize, ManySetUpsEachCreateAMissionTheGameReads) {
     while (std::getline(in, line)) classes.insert(line.substr(0, line.find('\t')));
   }
   ASSERT_GT(classes.size(), 300u);
-  if (!main->cmdMakeMission.Click) main->cmdMakeMission.Click = [this] { app::mwCreateMission(p); };
   // Every option on, the rule set drawn too.
   rules().chkDupAll.setValue(1);
   rules().btnOK.Press();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/editors/flight/frmFlight.h"
+#include "app/shell/missionrequest.h"
 #include "app/writer/flights/clones.h"
 #include "tests/random/random_support.h"
 
@@ -198,11 +199,15 @@ TEST_F(RuleSetTest, RandomCloneAircraftComeFromTheSidesRuleSet) {
   for (int side : {1, 2}) {
     const std::vector<std::string> own = teamAircraft(p, 2, side == 1 ? "1" : "2");
     const std::set<std::string> allowed(own.begin(), own.end());
+    // The request, with the side's rule-set aircraft as the aircraft database lists them.
+    app::MissionRequest request = app::ReadMissionRequest(p);
+    request.frmDB1.cmbResults(side) = app::RuleSetAircraft(p, side);
     std::set<std::string> drawn;
     for (int i = 0; i < 40; ++i) {
-      const app::AirAndLoadRecord record = app::cloneRandomPlane(p, side);
+      app::CloneAircraftChoice chosen;
+      const app::AirAndLoadRecord record = app::cloneRandomPlane(p, request, side, &chosen);
       ASSERT_FALSE(record.Air.empty());
-      const std::string aircraft = p.form<app::frmFlight>().cmbAircraft.Text();
+      const std::string& aircraft = chosen.aircraft;
       EXPECT_TRUE(allowed.count(aircraft)) << side << ": " << aircraft;
       drawn.insert(aircraft);
     }

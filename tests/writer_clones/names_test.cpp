@@ -123,7 +123,7 @@ TEST_F(CloneNames, SearchTheRegimentsInTheirOrder) {
     writeStaged(app::kCloneUsedFile, "old\r\n");
     for (const Row& r : c.rows) seed(r.row, r.code, r.clones);
 
-    EXPECT_TRUE(app::MakeCloneWingFiles(program, plan));
+    EXPECT_TRUE(app::MakeCloneWingFiles(program, request(), plan));
     EXPECT_TRUE(fx.dialogs.shown().empty());
     Lines clones;
     for (const Row& r : c.rows) {
@@ -151,7 +151,7 @@ TEST_F(CloneNames, TheCloneListFollowsThePlanRows) {
   seed(9, "ba", "1");
   seed(1, "ra", "2");
   seed(2, "rb", "1");
-  ASSERT_TRUE(app::MakeCloneWingFiles(program, plan));
+  ASSERT_TRUE(app::MakeCloneWingFiles(program, request(), plan));
   EXPECT_EQ(stagedLines(app::kCloneUsedFile), (Lines{"ra01", "ra02", "rb00", "ba01"}));
 }
 
@@ -163,7 +163,7 @@ TEST_F(CloneNames, NoNameLeftEndsTheSearchWithTheHandlingBox) {
   seed(1, "ra", "3");
   seed(2, "rb", "1");
   fx.dialogs.ok(kHandlingBox);
-  EXPECT_FALSE(app::MakeCloneWingFiles(program, plan));
+  EXPECT_FALSE(app::MakeCloneWingFiles(program, request(), plan));
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().title, "File Handling Error");
   EXPECT_EQ(stagedLines("Seed1Clone.ini"), (Lines{"rc00"}));
@@ -197,7 +197,7 @@ TEST_F(CloneNames, FailuresShowTheHandlingBox) {
     seedList({"ra00"});
     c.arrange();
     fx.dialogs.ok(kHandlingBox);
-    EXPECT_FALSE(app::MakeCloneWingFiles(program, plan));
+    EXPECT_FALSE(app::MakeCloneWingFiles(program, request(), plan));
     EXPECT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_EQ(fx.dialogs.pending(), 0u);
   }

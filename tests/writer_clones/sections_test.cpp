@@ -343,6 +343,12 @@ protected:
     nomadLoadouts = listed(kNomadName).loadouts;
   }
   void aircraft(int index) { fx.scripted.push(pick(index, editor().cmbAircraft.ListCount())); }
+  // The request, with the rule set's aircraft of a side that random clones draw from.
+  app::MissionRequest randomRequest(int side) {
+    app::MissionRequest r = request();
+    r.frmDB1.cmbResults(side) = app::RuleSetAircraft(program, side);
+    return r;
+  }
   void loadout(int index, int count, int times = 1) {
     for (int t = 0; t < times; ++t) fx.scripted.push(pick(index, count));
   }
@@ -388,15 +394,16 @@ TEST_F(RandomClones, CloneRandomPlaneDrawsAgainBoundedly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.draws();
-    const app::AirAndLoadRecord record = app::cloneRandomPlane(program, 1);
+    app::CloneAircraftChoice chosen;
+    const app::AirAndLoadRecord record = app::cloneRandomPlane(program, randomRequest(1), 1, &chosen);
     EXPECT_EQ(record.Air, c.air);
     EXPECT_EQ(record.Wep, "default");
     EXPECT_EQ(record.Flag, c.kind);
     EXPECT_EQ(fx.scripted.left(), 0u);
     EXPECT_TRUE(fx.dialogs.shown().empty());
-    // The flight editor stays on the choice.
-    EXPECT_EQ(editor().cmbAircraft.Text(), c.listed);
-    EXPECT_EQ(editor().cmbLoadout.Text(), "Default");
+    // The choice, as the flight editor lists it.
+    EXPECT_EQ(chosen.aircraft, c.listed);
+    EXPECT_EQ(chosen.loadout, "Default");
   }
 }
 
@@ -417,7 +424,7 @@ TEST_F(RandomClones, AnAircraftWithOnlyEmptyLoadoutsGivesTheBoxAndNothing) {
   aircraft(kYak);
   loadout(0, yak.loadouts, app::kCloneRedraws);
   fx.dialogs.ok("Error: Main->cloneRandomPlane");
-  const app::AirAndLoadRecord record = app::cloneRandomPlane(program, 2);
+  const app::AirAndLoadRecord record = app::cloneRandomPlane(program, randomRequest(2), 2);
   EXPECT_EQ(record.Air + record.Wep + record.Flag, "");
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.scripted.left(), 0u);

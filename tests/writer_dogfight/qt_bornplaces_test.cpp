@@ -20,7 +20,6 @@ TEST(BornPlacesQt, TheUsersBoxesShapeTheBornPlaces) {
     app::Program& p = qt.program();
     ASSERT_TRUE(qt.start());
     app::frmMain& main = p.form<app::frmMain>();
-    if (!main.cmdMakeMission.Click) main.cmdMakeMission.Click = [&] { app::mwCreateMission(p); };
     // The blue flight's aircraft has no flyable dogfight name: with AI aircraft barred from the
     // arena, the flight groups give the red side's aircraft only.
     auto flights = mission_test::twoFlights();

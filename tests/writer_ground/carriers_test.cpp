@@ -169,7 +169,7 @@ TEST_F(Carriers, LandingFromACarrierTheForceFileDidNotGive) {
     files::TextOutput out(path);
     app::CarrierState noForceLine;
     app::GroundCreation creation;
-    app::WriteLandingObjective(program, out, app::MapFolder(program), "1", "Red", noForceLine, creation);
+    app::WriteLandingObjective(request(), out, app::MapFolder(program), "1", "Red", noForceLine, creation);
     out.close();
   }
   EXPECT_EQ(stagedLines("landing.mis"), Lines{"  ML1"});

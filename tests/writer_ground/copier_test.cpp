@@ -125,16 +125,18 @@ protected:
     main->cmbMissionType.setListIndex(missionType);
   }
 
-  // Copies one group into a file of its own and gives its lines.
+  // Copies one group into a file of its own and gives its lines; groundWriteError tells whether
+  // the copy failed.
   Lines copy(const std::string& group, const std::string& objective) {
     const std::string path = staging() + "group.mis";
     {
       files::TextOutput out(path);
-      app::mwWriteGroundGroup(program, plan, out, group, objective);
+      groundWriteError = !app::mwWriteGroundGroup(program, request(), plan, out, group, objective);
       out.close();
     }
     return stagedLines("group.mis");
   }
+  bool groundWriteError = false;
 };
 
 TEST_F(Copier, Cases) {
@@ -148,9 +150,8 @@ TEST_F(Copier, Cases) {
     main->chkAllGround.setValue(c.allGround);
     plan.SetCell(2, app::kTrakReg, c.regiment2);
     plan.SetCell(10, app::kTrakReg, c.regiment10);
-    main->mGroundWriteError = false;
     EXPECT_EQ(copy(c.group, c.objective), c.expected);
-    EXPECT_EQ(main->mGroundWriteError, c.flag);
+    EXPECT_EQ(groundWriteError, c.flag);
   }
 }
 
@@ -175,9 +176,8 @@ TEST_F(Copier, IndexFailures) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(testing_support::ProgramFixture::hostOf(data("map1\\0_groundassign.ini")));
     if (c.index) writeData("map1\\0_groundassign.ini", c.index);
-    main->mGroundWriteError = false;
     const Lines lines = copy("Bypass", "");
-    EXPECT_EQ(main->mGroundWriteError, c.flag);
+    EXPECT_EQ(groundWriteError, c.flag);
     EXPECT_EQ(lines.empty(), c.flag);
   }
 }
@@ -186,19 +186,19 @@ TEST_F(Copier, IndexFailures) {
 // neither they are the bare prefixes.
 TEST_F(Copier, GroundIndexName) {
   choose(1, kAttackGround);   // mission type 5
-  EXPECT_EQ(app::GetGroundIndexName(program, true), "_rm_1");
-  EXPECT_EQ(app::GetGroundIndexName(program, false), "_bm_1");
+  EXPECT_EQ(app::GetGroundIndexName(program, request(), true), "_rm_1");
+  EXPECT_EQ(app::GetGroundIndexName(program, request(), false), "_bm_1");
   writeData("map1\\5_groundindex.ini", "7\r\n");
-  EXPECT_EQ(app::GetGroundIndexName(program, true), "_rm_7");
+  EXPECT_EQ(app::GetGroundIndexName(program, request(), true), "_rm_7");
   main->optBlue.setValue(true);
-  EXPECT_EQ(app::GetGroundIndexName(program, true), "_bm_7");
-  EXPECT_EQ(app::GetGroundIndexName(program, false), "_rm_7");
+  EXPECT_EQ(app::GetGroundIndexName(program, request(), true), "_bm_7");
+  EXPECT_EQ(app::GetGroundIndexName(program, request(), false), "_rm_7");
   writeData("map1\\5_groundindex.ini", "");
   std::filesystem::remove(testing_support::ProgramFixture::hostOf(data("map1\\0_groundindex.ini")));
-  EXPECT_EQ(app::GetGroundIndexName(program, true), "_bm_");
+  EXPECT_EQ(app::GetGroundIndexName(program, request(), true), "_bm_");
   // A line the filter cannot judge comes back as it is.
-  EXPECT_EQ(app::FilterSceneryGroup(program, plan, "GenSceneryStaticBlue", "  x_bm_ a"), "  x_bm_ a");
-  EXPECT_EQ(app::FilterSceneryGroup(program, plan, "GenSceneryStaticBlue", "nothing"), "nothing");
+  EXPECT_EQ(app::FilterSceneryGroup(program, request(), plan, "GenSceneryStaticBlue", "  x_bm_ a"), "  x_bm_ a");
+  EXPECT_EQ(app::FilterSceneryGroup(program, request(), plan, "GenSceneryStaticBlue", "nothing"), "nothing");
 }
 
 } // namespace

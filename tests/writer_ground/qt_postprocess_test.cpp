@@ -26,7 +26,6 @@ TEST(PostProcessQt, TheEditorsChoicesInTheCreatedMission) {
     app::Program& p = qt.program();
     ASSERT_TRUE(qt.start());
     app::frmMain& main = *p.loaded<app::frmMain>();
-    if (!main.cmdMakeMission.Click) main.cmdMakeMission.Click = [&] { app::mwCreateMission(p); };
     mission_test::fillFlights(main, mission_test::twoFlights());
     host.syncNow();
     app::frmGround& ground = p.form<app::frmGround>();

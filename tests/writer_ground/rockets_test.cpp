@@ -45,7 +45,7 @@ protected:
     const std::string path = staging() + "rockets.mis";
     {
       files::TextOutput out(path);
-      app::mwWriteRocket(program, out);
+      app::mwWriteRocket(program, request(), out);
       out.close();
     }
     return stagedLines("rockets.mis");
@@ -104,9 +104,9 @@ TEST_F(Rockets, SitesClonesAndTargets) {
     EXPECT_EQ(rocketLines(), c.lines);
     EXPECT_TRUE(fx.dialogs.shown().empty());
   }
-  EXPECT_EQ(app::GetFlightAssignKey(program, 1, 1, 2), "RedRed2");
-  EXPECT_EQ(app::GetFlightAssignKey(program, 0, 0, 3), "BlueSeaRed1");
-  EXPECT_EQ(app::GetFlightAssignKey(program, 0, 0, 0), "");
+  EXPECT_EQ(app::GetFlightAssignKey(request(), 1, 1, 2), "RedRed2");
+  EXPECT_EQ(app::GetFlightAssignKey(request(), 0, 0, 3), "BlueSeaRed1");
+  EXPECT_EQ(app::GetFlightAssignKey(request(), 0, 0, 0), "");
 }
 
 // The site file: the mission type's, a blue player's own, else the map-wide ones.

@@ -173,7 +173,7 @@ TEST_F(Sections, FilesCopiedWhole) {
     app::GroundCreation creation;
     for (const char* name : {"ground.mis", "groundDF.mis"}) {
       files::TextOutput out(staging() + name);
-      app::mwWriteGroundObjects(program, plan, out, name == std::string("ground.mis"), creation);
+      app::mwWriteGroundObjects(program, request(), plan, out, name == std::string("ground.mis"), creation);
       out.close();
     }
     EXPECT_EQ(linesAmong("ground.mis", marks), c.single);
@@ -207,7 +207,6 @@ TEST_F(Sections, GroupFailuresAreReportedOnce) {
     main->cmdMakeMission.Press();
     EXPECT_TRUE(helpTexts.empty());
     EXPECT_EQ(groundErrorBoxes(), 1);
-    EXPECT_FALSE(main->mGroundWriteError);
     // The rest of the ground part is there: the always file's objects and every header.
     EXPECT_EQ(sections(app::kDogfightMissionFile),
               (Lines{"[MAIN]", "[NStationary]", "[Rocket]", "[BornPlace]", "[BornPlace0]", "[BornPlace1]", "[BornPlace2]",

@@ -92,6 +92,17 @@ protected:
   void setRow(int row, const Flight& flight) {
     for (int c = 1; c <= 13; ++c) main->flxVXMB.setTextMatrix(row, c, flight[c - 1]);
   }
+
+  // Ground groups asked for whose group file is away: the writer cannot copy them, and back.
+  void groundGroupsAway() {
+    for (ui::CheckBox* box : {&main->chkGroundTargets, &main->chkAAA, &main->chkBases}) box->setValue(1);
+    std::filesystem::rename(testing_support::ProgramFixture::hostOf(data("map1\\groundgroups.ini")),
+                            testing_support::ProgramFixture::hostOf(data("away.ini")));
+  }
+  void groundGroupsBack() {
+    std::filesystem::rename(testing_support::ProgramFixture::hostOf(data("away.ini")),
+                            testing_support::ProgramFixture::hostOf(data("map1\\groundgroups.ini")));
+  }
 };
 
 TEST_F(Checks, AnEmptyGridIsRefused) {
@@ -125,7 +136,7 @@ TEST_F(Checks, IsGridEmpty) {
     for (int r = 1; r <= 8; ++r) main->flxVXMB.setTextMatrix(r, app::kGridPlanes, "0");
     for (auto [row, text] : c.cells) main->flxVXMB.setTextMatrix(row, app::kGridPlanes, text);
     if (c.box) fx.dialogs.ok();
-    EXPECT_EQ(app::IsGridEmpty(program), c.empty);
+    EXPECT_EQ(app::IsGridEmpty(program, request()), c.empty);
     ASSERT_EQ(fx.dialogs.shown().size(), c.box ? 1u : 0u);
     if (c.box) expectBox(0, "Error:  Main->IsGridEmpty", "AldevroneFB", ui::Buttons::OK, ui::Icon::None);
   }
@@ -178,7 +189,7 @@ TEST_F(Checks, Warnings) {
       main->chkEnemyField.setValue(c.enemyField ? 1 : 0);
       fx.dialogs.clear();
       if (!c.warnings.empty()) fx.dialogs.answer(answer);
-      const bool goOn = app::CheckMissionWarnings(program);
+      const bool goOn = app::CheckMissionWarnings(program, request());
       if (c.warnings.empty()) {
         EXPECT_TRUE(goOn);
         EXPECT_TRUE(fx.dialogs.shown().empty());
@@ -237,7 +248,7 @@ TEST_F(Checks, CombinationAircraftWithRandomClones) {
     main->flxVXMB.setTextMatrix(3, app::kGridPlanes, c.planes);
     main->flxVXMB.setTextMatrix(3, app::kGridClones, c.clones);
     main->flx2.setTextMatrix(3, app::kCloneRandom, c.random);
-    EXPECT_EQ(app::MyComboRandomError(program), c.refused);
+    EXPECT_EQ(app::MyComboRandomError(program, request(), host), c.refused);
     EXPECT_EQ(helpTexts, c.refused ? std::vector<std::string>{seven} : std::vector<std::string>{});
   }
   EXPECT_TRUE(fx.dialogs.shown().empty());
@@ -281,17 +292,20 @@ TEST_F(Checks, TheStartUpCreationShowsNoResult) {
   EXPECT_TRUE(helpTexts.empty());
   EXPECT_FALSE(staged(app::kSingleMissionFile).empty());
 
-  // Nor the ground error box, and the mark is cleared all the same.
-  main->mGroundWriteError = true;
+  // Nor the ground error box, and the mark is cleared all the same: the next creation succeeds.
+  groundGroupsAway();
   main->cmdMakeMission.Press();
   EXPECT_TRUE(helpTexts.empty());
   EXPECT_TRUE(fx.dialogs.shown().empty());
-  EXPECT_FALSE(main->mGroundWriteError);
+  groundGroupsBack();
+  main->mBusy = false;
+  main->cmdMakeMission.Press();
+  EXPECT_EQ(helpTexts, std::vector<std::string>{kCreated});
 }
 
 TEST_F(Checks, AGroundObjectThatFailedTakesTheSuccessAway) {
-  // The ground writer marks a moving group it could not copy.
-  main->mGroundWriteError = true;
+  // The ground writer marks a group it could not copy.
+  groundGroupsAway();
   fx.dialogs.ok();
   main->cmdMakeMission.Press();
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
@@ -302,7 +316,10 @@ TEST_F(Checks, AGroundObjectThatFailedTakesTheSuccessAway) {
             "be able to play the mission, but it may be missing some objects.",
             "VXMG Error", ui::Buttons::OK, ui::Icon::Critical);
   EXPECT_TRUE(helpTexts.empty());
-  EXPECT_FALSE(main->mGroundWriteError);
+  // The mark is cleared: the next creation succeeds.
+  groundGroupsBack();
+  main->cmdMakeMission.Press();
+  EXPECT_EQ(helpTexts, std::vector<std::string>{kCreated});
 }
 
 // A step that fails reports it; the creation ends there and shows no success.

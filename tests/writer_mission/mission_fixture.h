@@ -17,6 +17,7 @@
 #include "app/common/staging.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
+#include "app/shell/missionrequest.h"
 #include "app/writer/flights/create.h"
 #include "app/shell/frmTracker.h"
 #include "app/writer/flights/syntax.h"
@@ -174,8 +175,6 @@ protected:
   void SetUp() override {
     fx.setFolders();
     main = &program.form<app::frmMain>();
-    // The main window's button runs the creation; bound here while the window does not bind it.
-    if (!main->cmdMakeMission.Click) main->cmdMakeMission.Click = [this] { app::mwCreateMission(program); };
     fx.host.whenModal("frmTips", [this](ui::Form& form) {
       helpTexts.push_back(static_cast<app::frmTips&>(form).txtTips.Text());
       form.Hide();
@@ -265,6 +264,10 @@ protected:
 
   // The Planner's grid: the flight plan of the last creation that built one.
   ui::Grid& table() { return program.form<app::frmTracker>().flxTrak; }
+  // The windows as "Create Mission Now" reads them, and their answers to the writer, for the
+  // writers' steps run one at a time.
+  app::MissionRequest request() { return app::ReadMissionRequest(program); }
+  app::MainWindowHost host{program};
   // A flight plan of a test's own, for the writers' steps run one at a time.
   app::FlightPlan plan;
   // The plan the Planner shows, as a flight plan again.

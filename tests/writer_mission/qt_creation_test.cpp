@@ -18,7 +18,6 @@ TEST(CreationQt, TheUsersClickCreatesTheMission) {
     app::Program& p = qt.program();
     ASSERT_TRUE(qt.start());
     app::frmMain& main = p.form<app::frmMain>();
-    if (!main.cmdMakeMission.Click) main.cmdMakeMission.Click = [&] { app::mwCreateMission(p); };
     // The player's flight and an enemy flight, as the flight editor leaves them.
     mission_test::fillFlights(main, mission_test::twoFlights());
     host.syncNow();

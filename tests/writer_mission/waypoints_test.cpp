@@ -82,7 +82,7 @@ TEST_F(AirTarget, Cases) {
     plan.SetCell(1, app::kTrakGrdAttack, c.ground);
     main->chkAirfield.setValue(c.friendField ? 1 : 0);
     main->chkEnemyField.setValue(c.enemyField ? 1 : 0);
-    EXPECT_EQ(CheckAirTarget(program, plan, c.line, c.keepIndex, 1, 0, 0), c.result);
+    EXPECT_EQ(CheckAirTarget(program, request(), plan, c.line, c.keepIndex, 1, 0, 0), c.result);
   }
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
@@ -107,7 +107,7 @@ TEST_F(AirTarget, FailuresAreReportedAndGiveTheLineAsFarAsItWasBuilt) {
     fx.dialogs.clear();
     fx.dialogs.ok();
     plan.SetCell(1, app::kTrakAirAttack, c.air);
-    EXPECT_EQ(CheckAirTarget(program, plan, c.line, false, 1, 0, 0), c.result);
+    EXPECT_EQ(CheckAirTarget(program, request(), plan, c.line, false, 1, 0, 0), c.result);
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_EQ(fx.dialogs.last().text, box);
     EXPECT_EQ(fx.dialogs.last().title, "File Read Error");
@@ -119,15 +119,15 @@ TEST_F(AirTarget, AClonesLineNamesTheCloneOfItsFirstPart) {
   plan.SetCell(5, app::kTrakAirAttack, "1");
   const std::string line = "  TAKEOFF 1000.00 2000.00 0 0 r0100 0";
   // Row 1's default name, and its wing, name clone 2; rows after the clone's row are not looked at.
-  EXPECT_EQ(CheckAirTarget(program, plan, line, true, 5, 2, 0), "  TAKEOFF 1000.00 2000.00 0 0 c2wing 0");
-  EXPECT_EQ(CheckAirTarget(program, plan, "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1", true, 5, 1, 0),
+  EXPECT_EQ(CheckAirTarget(program, request(), plan, line, true, 5, 2, 0), "  TAKEOFF 1000.00 2000.00 0 0 c2wing 0");
+  EXPECT_EQ(CheckAirTarget(program, request(), plan, "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1", true, 5, 1, 0),
             "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1");
-  EXPECT_EQ(CheckAirTarget(program, plan, line, true, 5, 0, 0), "  TAKEOFF 1000.00 2000.00 0 0 r0101 0");
+  EXPECT_EQ(CheckAirTarget(program, request(), plan, line, true, 5, 0, 0), "  TAKEOFF 1000.00 2000.00 0 0 r0101 0");
   EXPECT_TRUE(fx.dialogs.shown().empty());
 
   std::filesystem::remove(stagedPath("Seed1Clone.ini"));
   fx.dialogs.ok("Main->CheckAirTarget");
-  EXPECT_EQ(CheckAirTarget(program, plan, line, true, 5, 2, 0), "");
+  EXPECT_EQ(CheckAirTarget(program, request(), plan, line, true, 5, 2, 0), "");
 }
 
 // ---- The line helpers
@@ -199,10 +199,10 @@ TEST(GridRowOfPlanRow, AndFlightNumber) {
 TEST_F(AirTarget, CarrierChiefs) {
   // Red flights use the chiefs 0-3, blue ones 4-7.
   main->optRed.setValue(true);
-  for (int g = 1; g <= 8; ++g) EXPECT_EQ(app::CarrierTarget(program, g), " " + std::to_string(g - 1) + "_vxmgfc 0");
+  for (int g = 1; g <= 8; ++g) EXPECT_EQ(app::CarrierTarget(request(), g), " " + std::to_string(g - 1) + "_vxmgfc 0");
   main->optBlue.setValue(true);
   const int blue[] = {4, 5, 6, 7, 0, 1, 2, 3};
-  for (int g = 1; g <= 8; ++g) EXPECT_EQ(app::CarrierTarget(program, g), " " + std::to_string(blue[g - 1]) + "_vxmgfc 0");
+  for (int g = 1; g <= 8; ++g) EXPECT_EQ(app::CarrierTarget(request(), g), " " + std::to_string(blue[g - 1]) + "_vxmgfc 0");
 }
 
 // ---- Whole routes from the test's own templates

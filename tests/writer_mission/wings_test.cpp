@@ -109,9 +109,8 @@ TEST_F(Wings, RandomSkillsAreDrawnForEachFile) {
 
 TEST_F(Wings, RandomSkinsFromTheAircraftsSkinFolder) {
   pictures({"Skins/Bf-109G-2/Green.bmp", "Skins/Bf-109G-2/Yellow.bmp", "Skins/Bf-109G-2/void.bmp"});
-  app::LoadAircraftSkin(program, app::AirIndex(program, "BF_109G2", true));
+  const std::vector<std::string> skins = app::LoadAircraftSkin(program, app::AirIndex(program, "BF_109G2", true));
   EXPECT_EQ(program.gSkinFolder, fx.gameFolder + "PaintSchemes\\Skins\\Bf-109G-2\\");
-  const std::vector<std::string>& skins = program.form<app::frmSkin>().cmbInvisibleSkin.Items();
   ASSERT_EQ(skins, (std::vector<std::string>{"Default", "Green", "void", "Yellow"}));
 
   main->flxVXMB.setTextMatrix(5, app::kGridPlanes, "3");

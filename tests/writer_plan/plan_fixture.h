@@ -11,6 +11,7 @@
 
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTracker.h"
+#include "app/shell/missionrequest.h"
 #include "app/writer/flights/flightplan.h"
 #include "app/writer/flights/plan.h"
 #include "tests/support/program_fixture.h"
@@ -49,6 +50,9 @@ protected:
   }
 
   ui::Grid& grid() { return main->flxVXMB; }
+  // The windows as "Create Mission Now" reads them, and their answers to the writer.
+  app::MissionRequest request() { return app::ReadMissionRequest(program); }
+  app::MainWindowHost host{program};
   // The flight plan the steps build and work on.
   app::FlightPlan plan;
   app::FlightPlan& table() { return plan; }

@@ -83,8 +83,9 @@ TEST_F(PlanSteps, AircraftAndLoadoutLookup) {
     grid().setTextMatrix(3, 4, c.loadout);
     grid().setRow(1);
     int r = 3;
-    const AirAndLoadRecord got = mwGetAirAndLoad(program, r);
-    EXPECT_EQ(grid().Row(), 3);
+    const AirAndLoadRecord got = mwGetAirAndLoad(program, request(), r);
+    // The lookup reads the request: the flight grid's current cell stays where it was.
+    EXPECT_EQ(grid().Row(), 1);
     const AirAndLoadRecord& w = c.want;
     EXPECT_EQ(got.Air, w.Air);
     EXPECT_EQ(got.Wep, w.Wep);
@@ -130,7 +131,7 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
     if (std::string(d.file) == "fd_Weapons.ini")
       writeData("fd_Aircraft.ini", "\"(F) Yak-1 (1941)\",YAK_1,normal,6,111,1,2\r\n");
     fx.dialogs.ok(std::string("The data file '") + fx.shown(fx.dataFolder + d.file) + d.text);
-    rec = mwGetAirAndLoad(program, r);
+    rec = mwGetAirAndLoad(program, request(), r);
     EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
     writeData("fd_Aircraft.ini", aircraft);
     writeData("fd_Weapons.ini", weapons);
@@ -139,12 +140,12 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
 
   removeData("fd_Aircraft.ini");
   fx.dialogs.ok("Error:  Main->mwGetAirAndLoad");
-  rec = mwGetAirAndLoad(program, r);
+  rec = mwGetAirAndLoad(program, request(), r);
   EXPECT_EQ(rec.Air, "");
 
   removeData("fd_Regiments.ini");
   fx.dialogs.ok("Error:  Main->mwGetRegiment");
-  EXPECT_EQ(mwGetRegiment(program, r), "");
+  EXPECT_EQ(mwGetRegiment(program, request(), r), "");
   EXPECT_EQ(fx.dialogs.last().text, "Error:  Main->mwGetRegiment\r\n\r\nError 53: File not found: " +
                                         fx.shown(fx.dataFolder + "fd_Regiments.ini"));
   EXPECT_EQ(fx.dialogs.shown().size(), 2u);
@@ -176,9 +177,9 @@ TEST_F(PlanSteps, RegimentLookupReadsTheRowsSide) {
     grid().setRow(2);
     grid().setCol(4);
     int r = 6;
-    EXPECT_EQ(mwGetRegiment(program, r), c.code);
-    EXPECT_EQ(grid().Row(), 6);
-    EXPECT_EQ(grid().Col(), 0);
+    EXPECT_EQ(mwGetRegiment(program, request(), r), c.code);
+    EXPECT_EQ(grid().Row(), 2);
+    EXPECT_EQ(grid().Col(), 4);
   }
 }
 
@@ -232,7 +233,7 @@ TEST_F(PlanSteps, BaseAndFlightTypeKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.row) + " " + c.flag + " " + c.start);
     table().SetCell(c.row, kTrakStart, c.start);
-    mwAssignBases(program, plan, c.row, static_cast<std::int16_t>(c.own), static_cast<std::int16_t>(c.side),
+    mwAssignBases(program, request(), plan, c.row, static_cast<std::int16_t>(c.own), static_cast<std::int16_t>(c.side),
                   static_cast<std::int16_t>(c.flight), c.flag);
     EXPECT_EQ(table().Cell(c.row, kTrakTO), c.to);
     EXPECT_EQ(table().Cell(c.row, kTrakLN), c.ln);
@@ -246,7 +247,7 @@ TEST_F(PlanSteps, MissionTypeBaseFileBeforeTheMapsCommonOne) {
   for (auto [type, base] : {std::pair{8, "3"}, std::pair{0, "2"}}) {
     settings(1, type, true);
     table().SetCell(3, kTrakStart, "0");
-    mwAssignBases(program, plan, 3, 1, 1, 3, "");
+    mwAssignBases(program, request(), plan, 3, 1, 1, 3, "");
     EXPECT_EQ(table().Cell(3, kTrakTO), base) << type;
   }
 }
@@ -356,7 +357,7 @@ TEST_F(PlanSteps, Heights) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.altitude) + " " + std::to_string(c.advantage));
     settings(1, 0, true, 1, 0, c.altitude, c.advantage, c.difference);
-    mwSetTrackerHeights(program, plan);
+    mwSetTrackerHeights(request(), plan);
     const int rows[8] = {1, 2, 3, 4, 9, 10, 11, 12};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(table().Cell(rows[i], kTrakHeight), c.rows[i]) << rows[i];
   }
@@ -367,7 +368,7 @@ TEST_F(PlanSteps, AnAltitudeDifferenceThatIsNoNumber) {
   settings(1, 0, true, 1, 0, "500", 1, "200");
   main->cmbAltitudeFactor.setList(main->cmbAltitudeFactor.ListIndex(), "0 (Situation:None)");
   try {
-    mwSetTrackerHeights(program, plan);
+    mwSetTrackerHeights(request(), plan);
     FAIL() << "no error";
   } catch (const PlanError& e) {
     EXPECT_STREQ(e.what(), "The altitude difference ('0 (Situation:None)') is not a whole number.");
@@ -405,7 +406,7 @@ TEST_F(SpawnDelay, FlightsTugsAndGliders) {
   r[6][2] = "He-111Z towing Me-321 (Special) (1942)";
   r[6][8] = "0";
   flights(r);
-  ASSERT_TRUE(mwFillTracker(program, plan));
+  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
   EXPECT_EQ(delay(1), "15");
   EXPECT_EQ(delay(3), "10");
   EXPECT_EQ(delay(7), "15");
@@ -422,7 +423,7 @@ TEST_F(SpawnDelay, ThePlayersFlightStartsAtOnce) {
   r[0][8] = "7";
   flights(r);
   fx.dialogs.ok("The Player Flight Group must be created");
-  ASSERT_TRUE(mwFillTracker(program, plan));
+  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().text, kWarning);
   EXPECT_EQ(fx.dialogs.last().title, "Player Spawn Time Warning");
@@ -436,7 +437,7 @@ TEST_F(SpawnDelay, ThePlayersFlightStartsAtOnce) {
 
   // The next creation has nothing to warn about.
   fx.dialogs.clear();
-  ASSERT_TRUE(mwFillTracker(program, plan));
+  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -448,7 +449,7 @@ TEST_F(SpawnDelay, ThePlayerAmongAnAcesWingmen) {
   r[2][8] = "12";
   flights(r);
   fx.dialogs.ok("The Player Flight Group must be created");
-  ASSERT_TRUE(mwFillTracker(program, plan));
+  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(table().Cell(7, kTrakP), "1");
   EXPECT_EQ(delay(7), "0");
@@ -461,7 +462,7 @@ TEST_F(SpawnDelay, NoPlayerFlightNoWarning) {
   std::array<Flight, 8> r = rows();
   for (Flight& f : r) f[8] = "20";
   flights(r);
-  ASSERT_TRUE(mwFillTracker(program, plan));
+  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
   EXPECT_TRUE(fx.dialogs.shown().empty());
   for (int row = 1; row <= 16; ++row) EXPECT_EQ(table().Cell(row, kTrakP), "") << row;
   EXPECT_EQ(delay(1), "20");

@@ -32,18 +32,7 @@ void frmFlight::cmdPlaneClick_Click() { cmbAircraft_Click(); }
 
 void frmFlight::ReadAircraftRecord(int position, std::int16_t& defaultRed, std::int16_t& defaultBlue,
                                    const std::function<void(const std::string&)>& loadout) {
-  AircraftRecord aircraft;
-  {
-    AircraftReader in(program_);
-    // The records before it are only passed over.
-    for (int record = 0; record <= position; ++record) {
-      if (!in.more()) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
-      if (record < position)
-        in.step();
-      else
-        aircraft = in.next();
-    }
-  }
+  const AircraftRecord aircraft = AircraftAt(program_, position);
   // No aircraft chosen: no loadouts, and no default unit.
   defaultRed = defaultBlue = 0;
   if (aircraft.place.record == 0) return;

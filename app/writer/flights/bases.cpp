@@ -3,29 +3,33 @@
 #include <array>
 
 #include "app/common/filehelpers.h"
+#include "app/common/text.h"
 #include "app/writer/flights/plan.h"
-#include "app/writer/flights/plansteps.h"
 #include "platform/files/textfile.h"
 
 namespace app {
 
-using namespace plan;
-
-std::int16_t PlayerSide(Program& program) { return Main(program).optRed.Value() ? 1 : 2; }
+std::int16_t PlayerSide(const MissionRequest& request) { return request.frmMain.optRed ? 1 : 2; }
 
 std::string SideWord(int side) { return side == 2 ? "Blue" : "Red"; }
 
+std::string OwnWord(const MissionRequest& request) { return request.frmMain.optRed ? "Red" : "Blue"; }
+
+std::string OtherWord(const MissionRequest& request) { return request.frmMain.optRed ? "Blue" : "Red"; }
+
+bool NoMissionType(const MissionRequest& request) { return IsInString("** NONE **", request.frmMain.cmbMissionType.Text); }
+
 std::string MapFolder(Program& program) { return program.gDataFolder + "map" + std::to_string(program.gMapNo) + "\\"; }
 
-int MissionTypeNumber(Program& program) {
+int MissionTypeNumber(Program& program, const MissionRequest& request) {
   const std::string file = MapFolder(program) + "trans_mission.ini";
-  const int index = Main(program).cmbMissionType.ListIndex();
+  const int index = request.frmMain.cmbMissionType.ListIndex;
   if (index < 0) throw PlanError(platform::errInvalidProperty, "No mission type is chosen.");
   return PlanWhole(LoadTranslation(program, file, index),
                    "The number of the mission type in line " + std::to_string(index + 1) + " of '" + file + "'");
 }
 
-void mwAssignBases(Program& program, FlightPlan& plan, int row, std::int16_t ownSide, std::int16_t rowSide, std::int16_t flightNo,
+void mwAssignBases(Program& program, const MissionRequest& request, FlightPlan& plan, int row, std::int16_t ownSide, std::int16_t rowSide, std::int16_t flightNo,
                    const std::string& flag) {
   const std::string ownWord = SideWord(ownSide);
   const std::string rowWord = SideWord(rowSide);
@@ -35,7 +39,7 @@ void mwAssignBases(Program& program, FlightPlan& plan, int row, std::int16_t own
   const std::string key = rowWord + baseKind + flightText;
 
   const std::string folder = MapFolder(program);
-  const std::string typeFile = folder + std::to_string(MissionTypeNumber(program)) + "_baseassign.ini";
+  const std::string typeFile = folder + std::to_string(MissionTypeNumber(program, request)) + "_baseassign.ini";
   const std::string commonFile = folder + "0_baseassign.ini";
   const std::string file = FileExists(typeFile) ? typeFile : commonFile;
   if (!FileExists(file))

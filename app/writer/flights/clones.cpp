@@ -10,15 +10,12 @@
 #include "app/common/filehelpers.h"
 #include "app/common/staging.h"
 #include "app/common/traps.h"
-#include "app/shell/frmMain.h"
-#include "app/writer/flights/plansteps.h"
+#include "app/writer/flights/plan.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "platform/files/rewrite.h"
 
 namespace app {
-
-using namespace plan;
 
 namespace {
 
@@ -110,22 +107,13 @@ void getCloneVar(Program& program) {
   // A failed reading leaves the default limit.
 }
 
-void ClearCloneColumns(Program& program) {
-  frmMain& main = Main(program);
-  if (main.chkMultiFlyClear.Value() != 0) return;
-  for (int row = 1; row <= 8; ++row) {
-    main.flxVXMB.setTextMatrix(row, kGridClones, "0");
-    main.flxVXMB.setTextMatrix(row, kGridStart, "0");
-  }
-}
-
 bool HasCloneFlights(const FlightPlan& plan) {
   for (int row = 1; row <= FlightPlan::kWingRows; ++row)
     if (hasClones(plan.Cell(row, kTrakAdd))) return true;
   return false;
 }
 
-bool MakeCloneWingFiles(Program& program, const FlightPlan& plan) {
+bool MakeCloneWingFiles(Program& program, const MissionRequest& request, const FlightPlan& plan) {
   const std::string staging = StagingFolder(program);
   // The work files change together, the earlier creation's going as the new ones come. The
   // names found until a failure stay in them: the later steps read what is there. Only this
@@ -157,7 +145,7 @@ bool MakeCloneWingFiles(Program& program, const FlightPlan& plan) {
           for (const std::string& name : seeds) WriteLine(total, name);
           files::TextOutput& clones = work.write(staging + kCloneUsedFile);
           Catalogue<RegimentRecord> records(program);
-          const bool red = Main(program).optRed.Value();
+          const bool red = request.frmMain.optRed;
 
           for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
             const std::string count = plan.Cell(row, kTrakAdd);

@@ -2,12 +2,12 @@
 // Clone flights: copies of a flight group placed beside it in the air, each a wing of its own.
 // Their wing names are found before any wing section is written and kept in work files in the
 // staging folder; the names close the [Wing] list, and the clones' wing and waypoint sections
-// follow the seeds' sections. Also the clone limit that the flight editor offers, and the reset
-// of the flight grid's clone columns when the map or the mission type changes.
+// follow the seeds' sections. Also the clone limit that the flight editor offers.
 #include <string>
 
 #include "app/common/program.h"
 #include "app/writer/flights/plan.h"
+#include "app/writer/request.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -18,17 +18,13 @@ inline constexpr const char* kCloneUsedFile = "0_CloneUsedList.ini";   // the cl
 // "Seed" + k + "Clone.ini" of plan row k (1-16): line j names clone j of that row.
 std::string SeedCloneFile(Program& program, int planRow);
 
-// ---- The clone limit and the clone columns
+// ---- The clone limit
 
 // Sets the clone limit gCloneVar[0] from the number n of records of the regiment catalogue up
 // to its end record: 10 x round(0.8 x round(n / 4 - 1)), halves to even. 340 when the file is
 // missing; an unreadable file, or a limit beyond the 16-bit range, shows
 // "Error:  Module1->getCloneVar" and gives 340 too.
 void getCloneVar(Program& program);
-
-// Writes "0" into the clone count and start mode columns (12, 13) of flight rows 1-8, unless
-// "Keep Settings With Map/Mission Change" is ticked. Traps nothing.
-void ClearCloneColumns(Program& program);
 
 // ---- Clone wing names
 
@@ -39,7 +35,7 @@ bool HasCloneFlights(const FlightPlan& plan);
 // A failure, or a side whose list has no free name left, shows the file handling box
 // ("Main->MakeCloneWingFiles"); the names found until then stay. Returns whether every clone
 // got its name.
-bool MakeCloneWingFiles(Program& program, const FlightPlan& plan);
+bool MakeCloneWingFiles(Program& program, const MissionRequest& request, const FlightPlan& plan);
 
 // Appends the clone names to the [Wing] list of an open mission file. A failure shows the file
 // read box ("Main->WriteCloneWing"); returns whether all were written.
@@ -68,16 +64,21 @@ CloneOffsets GetCloneValues(Program& program, const std::string& x, const std::s
 // taken instead.
 inline constexpr int kCloneRedraws = 50;
 
-// A random aircraft and loadout for a clone of the given side (1 red, 2 blue): its class (Air),
-// loadout code (Wep) and kind (Flag, "Seaplane" or "Normal"). The flight editor's aircraft and
-// loadout lists stay on the choice. No combination aircraft (ace, special, carrier, drone,
-// remote) and no empty loadout is chosen; when none is left to choose, the box
-// "Error: Main->cloneRandomPlane" shows and the record is empty.
-AirAndLoadRecord cloneRandomPlane(Program& program, int side);
+// The entries a random clone aircraft fell on, as the flight editor lists them.
+struct CloneAircraftChoice {
+  std::string aircraft, loadout;
+};
+// A random aircraft and loadout for a clone of the given side (1 red, 2 blue), from the rule
+// set's aircraft of the side in the request: its class (Air), loadout code (Wep) and kind (Flag,
+// "Seaplane" or "Normal"), and in `chosen`, when given, the entries it fell on. No combination
+// aircraft (ace, special, carrier, drone, remote) and no empty loadout is chosen; when none is
+// left to choose, the box "Error: Main->cloneRandomPlane" shows and the record is empty.
+AirAndLoadRecord cloneRandomPlane(Program& program, const MissionRequest& request, int side,
+                                  CloneAircraftChoice* chosen = nullptr);
 
 // Writes the wing and waypoint sections of every clone into an open mission file. A failure
 // shows the file read box ("Main->mwWriteCloneFlights") and ends the clones of this file; the
 // lines written stay. Returns whether all clones were written.
-bool mwWriteCloneFlights(Program& program, FlightPlan& plan, files::TextOutput& file);
+bool mwWriteCloneFlights(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file);
 
 } // namespace app

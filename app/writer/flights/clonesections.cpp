@@ -1,7 +1,9 @@
 // Clone flight sections: each clone a copy of its seed's wing beside it in the air, with its
 // own name, place, start time in its wave and, where asked, its own skill or aircraft.
+#include <cctype>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "app/common/boxes.h"
 #include "app/common/catalogues.h"
@@ -12,17 +14,12 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/editors/flight/frmFlight.h"
-#include "app/random/frmDB1.h"
 #include "app/writer/flights/clones.h"
-#include "app/writer/flights/plansteps.h"
 #include "app/writer/flights/waypoints.h"
 #include "app/writer/flights/wings.h"
 #include "platform/error.h"
 
 namespace app {
-
-using namespace plan;
 
 namespace {
 
@@ -59,14 +56,31 @@ void passOver(Step&& step) {
 // A random entry of the list that fits, drawn again while it does not; after kCloneRedraws
 // draws the first entry that fits. -1 when none does.
 template <class Fits>
-int drawFitting(Program& program, const ui::ListControl& list, Fits fits) {
-  if (list.ListCount() == 0) return -1;
+int drawFitting(Program& program, const std::vector<std::string>& list, Fits fits) {
+  const int count = static_cast<int>(list.size());
+  if (count == 0) return -1;
   for (int draw = 0; draw < kCloneRedraws; ++draw) {
-    const int index = RandomIndex(program, list, 0, 0);
-    if (fits(list.List(index))) return index;
+    const int index = RandomIndex(program, count, 0, 0);
+    if (index >= 0 && index < count && fits(list[index])) return index;
   }
-  for (int index = 0; index < list.ListCount(); ++index)
-    if (fits(list.List(index))) return index;
+  for (int index = 0; index < count; ++index)
+    if (fits(list[index])) return index;
+  return -1;
+}
+
+std::string lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Where the flight editor's aircraft list would put a name: the first entry of that text, or of
+// that text regardless of case; -1 when none has it.
+int listedAt(const std::vector<std::string>& list, const std::string& name) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i] == name) return static_cast<int>(i);
+  const std::string wanted = lowered(name);
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (lowered(list[i]) == wanted) return static_cast<int>(i);
   return -1;
 }
 
@@ -102,15 +116,16 @@ std::string keyForKind(const std::string& key, const std::string& kind) {
 // The clones of one seed row, written one after the other with the row's wave counters.
 class SeedRow {
 public:
-  SeedRow(Program& program, FlightPlan& plan, files::TextOutput& file, RouteContext& route, int row)
-      : program_(program), plan_(plan), file_(file), route_(route), row_(row), gridRow_(GridRowOfPlanRow(row)),
+  SeedRow(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
+          RouteContext& route, int row)
+      : program_(program), request_(request), plan_(plan), file_(file), route_(route), row_(row), gridRow_(GridRowOfPlanRow(row)),
         flight_(FlightOfPlanRow(row)), flag_(plan.Cell(row, kTrakFlag)), start_(plan.Cell(row, kTrakStart)) {
     const std::string what = " of " + PlanRowWords(row);
     clones_ = PlanWhole(plan.Cell(row, kTrakAdd), "The clone flights" + what);
     perWave_ = PlanWhole(clone(kClonePerWave), "The flights per wave" + what);
     waveSkill_ = clone(kCloneWaveSkill);
     skill_ = PlanWhole(plan.Cell(row, kTrakS), "The skill" + what);
-    side_ = (row <= 8) == (Main(program).optRed.Value() != 0) ? 1 : 2;
+    side_ = (row <= 8) == request.frmMain.optRed ? 1 : 2;
   }
 
   void write() {
@@ -125,7 +140,7 @@ public:
       std::string className = plan_.Cell(row_, kTrakAir);
       std::string weapons = plan_.Cell(row_, kTrakWep);
       AirAndLoadRecord random;
-      if (clone(kCloneRandom) == "1") random = cloneRandomPlane(program_, side_);
+      if (clone(kCloneRandom) == "1") random = cloneRandomPlane(program_, request_, side_);
       // A random choice that found no class or loadout leaves the clone its seed's aircraft.
       if (!random.Air.empty() && !random.Wep.empty()) {
         way.randomAircraft = true;
@@ -137,29 +152,29 @@ public:
       }
 
       writeWing(j, name, className, weapons);
-      mwWriteWaypoints(program_, plan_, file_, row_, route_, &way);
+      mwWriteWaypoints(program_, request_, plan_, file_, row_, route_, &way);
     }
   }
 
 private:
-  std::string clone(int col) const { return Main(program_).flx2.TextMatrix(gridRow_, col); }
+  const std::string& clone(int col) const { return request_.frmMain.flx2(gridRow_, col); }
 
   void writeWing(int j, const std::string& name, const std::string& className, const std::string& weapons) {
     const std::string planesText = plan_.Cell(row_, kTrakN);
     const int planes = PlanWhole(planesText, "The number of planes of " + PlanRowWords(row_));
     WriteLine(file_, "[" + name + "]");
     WriteLine(file_, "  Planes " + planesText);
-    WriteAIAndParachute(program_, file_, gridRow_);
-    if (PerPlaneSkills(program_, gridRow_, planes, plan_.Cell(row_, kTrakS)))
-      WritePlaneSkills(program_, file_, gridRow_, planes);
+    WriteAIAndParachute(request_, file_, gridRow_);
+    if (PerPlaneSkills(request_, gridRow_, planes, plan_.Cell(row_, kTrakS)))
+      WritePlaneSkills(program_, request_, file_, gridRow_, planes);
     else
       WriteLine(file_, "  Skill " + waveSkill());
     // The seed's chosen skins belong to its aircraft; a clone of another aircraft keeps the
     // game's own.
-    WriteSkins(program_, file_, gridRow_, planes, className, className == plan_.Cell(row_, kTrakAir));
-    WriteNoseArt(program_, file_, gridRow_, planes);
-    WritePilots(program_, file_, gridRow_, planes);
-    WriteMarkings(program_, file_, gridRow_, planes);
+    WriteSkins(program_, request_, file_, gridRow_, planes, className, className == plan_.Cell(row_, kTrakAir));
+    WriteNoseArt(program_, request_, file_, gridRow_, planes);
+    WritePilots(program_, request_, file_, gridRow_, planes);
+    WriteMarkings(request_, file_, gridRow_, planes);
     WriteLine(file_, "  Class air." + className);
     WriteLine(file_, "  Fuel " + plan_.Cell(row_, kTrakGas));
     WriteLine(file_, "  weapons " + weapons);
@@ -169,10 +184,8 @@ private:
   // The skill of the next clone: the seed's, a random one, or rising by one with every so many
   // waves so that the last waves fly with the best skill.
   std::string waveSkill() {
-    if (waveSkill_ == "2") {
-      const ui::ComboBox& skills = program_.form<frmFlight>().cmbSkill;
-      return std::to_string(RandomIndex(program_, skills, 0, 3));
-    }
+    if (waveSkill_ == "2")
+      return std::to_string(RandomIndex(program_, static_cast<int>(request_.frmFlight.cmbSkill.List.size()), 0, 3));
     if (waveSkill_ != "1") return plan_.Cell(row_, kTrakS);
     const int f = perWave_;
     if (f == 0 || 4 - skill_ == 0) throw platform::RuntimeError(kDivisionByZero, "Division by zero");
@@ -218,7 +231,7 @@ private:
     // second wings of remotes and drones start with their first.
     int delayRow = row_;
     if (flag_ == "TS") {
-      const bool onField = TakesOffFromField(program_, row_) && !IsAirStart(start_) &&
+      const bool onField = TakesOffFromField(request_, row_) && !IsAirStart(start_) &&
                            plan_.Cell(row_, kTrakDly) == "0" && wave == 0;
       if (!onField) delayRow = row_ - 4;
     } else if (oneOf(flag_, {"Slave", "FlyD", "D"})) {
@@ -228,6 +241,7 @@ private:
   }
 
   Program& program_;
+  const MissionRequest& request_;
   FlightPlan& plan_;
   files::TextOutput& file_;
   RouteContext& route_;
@@ -265,45 +279,50 @@ CloneOffsets GetCloneValues(Program& program, const std::string& x, const std::s
   return offsets;
 }
 
-AirAndLoadRecord cloneRandomPlane(Program& program, int side) {
+AirAndLoadRecord cloneRandomPlane(Program& program, const MissionRequest& request, int side,
+                                  CloneAircraftChoice* chosen) {
   // The clone flies an aircraft of the current rule set for its side.
   AirAndLoadRecord record;
-  frmFlight& flight = program.form<frmFlight>();
-  ui::ComboBox& offered = program.form<frmDB1>().cmbResults;
-  int chosen = -1;
+  const std::vector<std::string>& offered = request.frmDB1.cmbResults(side);
+  int drawnAt = -1;
   const bool drawn = Trapped(program, kRandomPlaneBox, [&] {
-    Main(program).LoadRandomSetAircraft(side);
-    chosen = drawFitting(program, offered,
-                         [](const std::string& aircraft) { return !IsCombinationAircraft(aircraft); });
-    if (chosen < 0) throw platform::RuntimeError(platform::errInvalidCall, "no aircraft left to choose");
+    drawnAt = drawFitting(program, offered, [](const std::string& aircraft) { return !IsCombinationAircraft(aircraft); });
+    if (drawnAt < 0) throw platform::RuntimeError(platform::errInvalidCall, "no aircraft left to choose");
   });
   if (!drawn) return record;
 
-  // From here on a step that fails is passed over, and what was found is returned. Choosing the
-  // aircraft in the flight editor fills its loadout list for it.
-  const std::string name = offered.List(chosen);
-  bool selected = false;
-  passOver([&] {
-    flight.cmbAircraft.setText(name);
-    selected = true;
-  });
-  if (!selected) passOver([&] { flight.cmbAircraft.setText(FlyableName(name)); });
-  const std::string aircraft = flight.cmbAircraft.Text();
+  // From here on a step that fails is passed over, and what was found is returned. The aircraft
+  // is the flight editor's entry of that name, or of its flyable form; without either, the
+  // editor's own choice. Its loadouts are those the editor lists for it.
+  const ListItems& editor = request.frmFlight.cmbAircraft;
+  const std::string& name = offered[drawnAt];
+  int position = listedAt(editor.List, name);
+  if (position < 0) position = listedAt(editor.List, FlyableName(name));
+  const std::string aircraft = position >= 0 ? editor.List[position] : editor.Text;
+  if (position < 0) position = editor.ListIndex;
   const std::string kind = IsInString("(Seaplane)", aircraft) ? "Seaplane" : "Normal";
+  if (chosen) chosen->aircraft = aircraft;
 
-  const int loadout = drawFitting(program, flight.cmbLoadout, loadedLoadout);
+  std::vector<std::string> loadouts;
+  passOver([&] {
+    ReadLoadouts(program, AircraftAt(program, position), [&](const LoadoutRecord& loadout) {
+      loadouts.push_back(loadout.name);
+      return true;
+    });
+  });
+  const int loadout = drawFitting(program, loadouts, loadedLoadout);
   if (loadout < 0) {
     ui::MsgBox(program, kRandomPlaneBox, ui::Buttons::OK);
     return record;
   }
-  passOver([&] { flight.cmbLoadout.setListIndex(loadout); });
+  if (chosen) chosen->loadout = loadouts[loadout];
 
   // The aircraft's record; the catalogue's last one when it does not hold the aircraft.
   AircraftRecord catalogued;
   passOver([&] { catalogued = AircraftNamed(program, aircraft); });
   std::string code;
   passOver([&] {
-    code = FindLoadout(program, false, RoundedWhole(catalogued.firstLoadout).value_or(0), flight.cmbLoadout.Text()).code;
+    code = FindLoadout(program, false, RoundedWhole(catalogued.firstLoadout).value_or(0), loadouts[loadout]).code;
   });
   record.Air = catalogued.className;
   record.Wep = code;
@@ -311,14 +330,14 @@ AirAndLoadRecord cloneRandomPlane(Program& program, int side) {
   return record;
 }
 
-bool mwWriteCloneFlights(Program& program, FlightPlan& plan, files::TextOutput& file) {
+bool mwWriteCloneFlights(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file) {
   return TrappedWith(
       [&] {
-        RouteContext route = RouteContextOf(program);
+        RouteContext route = RouteContextOf(program, request);
         for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
           const std::string count = plan.Cell(row, kTrakAdd);
           if (count.empty() || count == "0") continue;
-          SeedRow(program, plan, file, route, row).write();
+          SeedRow(program, request, plan, file, route, row).write();
         }
       },
       [&](const std::exception& error) { FileErrorBox(program, kFileRead, "Main->mwWriteCloneFlights", error); });

@@ -4,18 +4,12 @@
 #include "app/common/maker.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
-#include "app/shell/frmMain.h"
-#include "app/shell/frmTracker.h"
 #include "app/shell/helptopics.h"
-#include "app/shell/tips.h"
 #include "app/writer/flights/create.h"
 #include "app/writer/flights/header.h"
 #include "app/writer/flights/plan.h"
-#include "app/writer/flights/plansteps.h"
 
 namespace app {
-
-using namespace plan;
 
 namespace {
 
@@ -88,30 +82,28 @@ std::string groundErrorText() {
 // empty cell are not.
 bool above(const std::string& cell, const char* than) { return cell > std::string(than); }
 
-// The main window's pointer is the hourglass while the plan and the files are made, and the
-// default again afterwards, whatever happened.
+// The pointer is the hourglass while the plan and the files are made, and the default again
+// afterwards, whatever happened.
 class Hourglass {
 public:
-  explicit Hourglass(frmMain& main) : main_(main) { main_.setMousePointer(ui::vbHourglass); }
-  ~Hourglass() {
-    if (main_.IsLoaded()) main_.setMousePointer(ui::vbDefault);
-  }
+  explicit Hourglass(WriterHost& host) : host_(host) { host_.ShowBusy(true); }
+  ~Hourglass() { host_.ShowBusy(false); }
   Hourglass(const Hourglass&) = delete;
   Hourglass& operator=(const Hourglass&) = delete;
 
 private:
-  frmMain& main_;
+  WriterHost& host_;
 };
 
 } // namespace
 
-bool IsGridEmpty(Program& program) {
+bool IsGridEmpty(Program& program, const MissionRequest& request) {
   bool empty = false;
   Trapped(program, "Error:  Main->IsGridEmpty", [&] {
-    const ui::Grid& grid = Main(program).flxVXMB;
+    const GridCells& grid = request.frmMain.flxVXMB;
     long sum = 0;
     for (int row = 1; row <= 8; ++row) {
-      sum += PlanWhole(grid.TextMatrix(row, kGridPlanes), "The number of planes of grid row " + std::to_string(row));
+      sum += PlanWhole(grid(row, kGridPlanes), "The number of planes of grid row " + std::to_string(row));
       PlanInRange(sum, "The number of planes");
     }
     empty = sum == 0;
@@ -119,22 +111,21 @@ bool IsGridEmpty(Program& program) {
   return empty;
 }
 
-bool CheckMissionWarnings(Program& program) {
-  frmMain& main = Main(program);
-  const ui::Grid& grid = main.flxVXMB;
+bool CheckMissionWarnings(Program& program, const MissionRequest& request) {
+  const MainWindowValues& main = request.frmMain;
+  const GridCells& grid = main.flxVXMB;
   std::string warnings;
 
   for (int row = 1; row <= 8 && warnings.empty(); ++row) {
-    if (!IsInString("(Glider)", grid.TextMatrix(row, kGridAircraft)) || !above(grid.TextMatrix(row, kGridPlanes), "0"))
-      continue;
-    const bool onTheGround = row <= 4 ? main.chkAirfield.Value() == 1 : main.chkEnemyField.Value() == 1;
+    if (!IsInString("(Glider)", grid(row, kGridAircraft)) || !above(grid(row, kGridPlanes), "0")) continue;
+    const bool onTheGround = row <= 4 ? main.chkAirfield == 1 : main.chkEnemyField == 1;
     if (onTheGround) warnings = kGliderWarning;
   }
 
   int flyable = 0;
   for (int row = 1; row <= 8; ++row) {
-    const std::string aircraft = grid.TextMatrix(row, kGridAircraft);
-    const std::string planes = grid.TextMatrix(row, kGridPlanes);
+    const std::string& aircraft = grid(row, kGridAircraft);
+    const std::string& planes = grid(row, kGridPlanes);
     // An ace flies alone in its wing: a flyable ace group needs a wingman to fly in.
     if (IsInString(kFlyableMark, aircraft) && above(planes, IsInString(kAceMark, aircraft) ? "1" : "0")) ++flyable;
   }
@@ -145,29 +136,15 @@ bool CheckMissionWarnings(Program& program) {
                     "Warnings") == ui::Answer::OK;
 }
 
-bool CheckPlayerFlight(Program& program) {
-  frmMain& main = Main(program);
-  // The player frame's rules run when the flight grid gets the focus; edits made since (a flight
-  // edited again without leaving the grid) are judged here, whatever the focus did.
-  const int flight = main.cmbPlayFlight.ListIndex();
-  const int position = main.cmbPlayPosition.ListIndex();
-  main.cmbPlayFlight_Click();
-  // A flight that can't be flown is set to none and a position beyond the flight to the first,
-  // each with the rule's box: the creation ends there, the player sees the choice corrected. A
-  // correction without a box (the player leaves the lead to an ace) is taken as it is.
-  if (main.cmbPlayFlight.ListIndex() != flight) return false;
-  return flight < 1 || position == 0 || !program.gInteractive || main.cmbPlayPosition.ListIndex() == position;
-}
-
-bool MyComboRandomError(Program& program) {
+bool MyComboRandomError(Program& program, const MissionRequest& request, WriterHost& host) {
   bool refused = false;
   Trapped(program, "Error: Main->MyComboRandomError", [&] {
-    const frmMain& main = Main(program);
+    const MainWindowValues& main = request.frmMain;
     for (int row = 1; row <= 8; ++row) {
-      const ui::Grid& grid = main.flxVXMB;
-      if (IsCombinationAircraft(grid.TextMatrix(row, kGridAircraft)) && above(grid.TextMatrix(row, kGridPlanes), "0") &&
-          above(grid.TextMatrix(row, kGridClones), "0") && main.flx2.TextMatrix(row, kCloneRandom) == "1") {
-        tips(program, kHelpCombinationRandomClones, "");
+      const GridCells& grid = main.flxVXMB;
+      if (IsCombinationAircraft(grid(row, kGridAircraft)) && above(grid(row, kGridPlanes), "0") &&
+          above(grid(row, kGridClones), "0") && main.flx2(row, kCloneRandom) == "1") {
+        host.ShowHelp(kHelpCombinationRandomClones);
         refused = true;
         return;
       }
@@ -176,41 +153,33 @@ bool MyComboRandomError(Program& program) {
   return refused;
 }
 
-void mwCreateMission(Program& program) {
-  frmMain& main = Main(program);
-  if (IsGridEmpty(program)) {
+void mwCreateMission(Program& program, MissionRequest request, WriterHost& host) {
+  if (IsGridEmpty(program, request)) {
     ui::MsgBox(program, kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
     return;
   }
-  if (!CheckPlayerFlight(program)) return;
-  if (!CheckMissionWarnings(program)) return;
-  if (MyComboRandomError(program)) return;
+  if (!host.CheckPlayerFlight(request.frmMain)) return;
+  if (!CheckMissionWarnings(program, request)) return;
+  if (MyComboRandomError(program, request, host)) return;
 
   bool created;
+  bool groundWriteError = false;
   {
-    Hourglass hourglass(main);
+    Hourglass hourglass(host);
     // Each step reports its own failure; a creation that failed anywhere shows no result.
-    // The windows the writing reads stay loaded until it ends.
+    // The windows the host acts on stay loaded until it ends.
     CreationWatch watch(program);
     FlightPlan plan;
-    const bool planned = mwFillTracker(program, plan);
-    created = planned && WriteHeader(program, plan) && !watch.failed();
-    if (planned) {
-      // The Planner keeps the plan of the last creation that built one, and the main window the
-      // player's last waypoint line of the last writing that met it.
-      if (frmTracker* tracker = program.loaded<frmTracker>()) tracker->ShowPlan(plan);
-      if (!plan.playerWayLine.empty()) main.mPlayerWayLine = plan.playerWayLine;
-    }
+    const bool planned = mwFillTracker(program, request, plan, host);
+    created = planned && WriteHeader(program, request, plan, host, groundWriteError) && !watch.failed();
+    if (planned) host.PlanWritten(plan);
   }
 
-  if (created && !main.mBusy) {
-    if (main.mGroundWriteError) {
-      ui::MsgBox(program, groundErrorText(), ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
-    } else {
-      ShowTipText(program, IsInString("** NONE **", main.cmbMissionType.Text()) ? kDogfightOnly : kCreated, "");
-    }
-  }
-  main.mGroundWriteError = false;
+  if (!created || request.frmMain.mBusy) return;
+  if (groundWriteError)
+    ui::MsgBox(program, groundErrorText(), ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
+  else
+    host.ShowResult(NoMissionType(request) ? kDogfightOnly : kCreated);
 }
 
 } // namespace app

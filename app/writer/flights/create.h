@@ -1,23 +1,23 @@
 #pragma once
 // "Create Mission Now": the checks that may refuse a creation and the creation itself.
 #include "app/common/program.h"
+#include "app/writer/request.h"
+#include "app/writer/writerhost.h"
 
 namespace app {
 
-// The command: the checks, the flight plan, the files, and the result in the help window (none
-// while mBusy). The success text shows only when every step succeeded.
-void mwCreateMission(Program& program);
+// The command, from the request that "Create Mission Now" read: the checks, the flight plan, the
+// files, and the result in the help window (none while mBusy). The success text shows only when
+// every step succeeded. The request is the creation's own: the player frame's rules may correct
+// the player's place in it.
+void mwCreateMission(Program& program, MissionRequest request, WriterHost& host);
 
 // True when the flight grid holds no aircraft. A cell that is no number shows
 // "Error:  Main->IsGridEmpty" and counts as not empty.
-bool IsGridEmpty(Program& program);
-// Runs the player frame's rules on the player's flight and position as they stand now: false
-// (after the rule's box) when the flight can't be flown or the position lies beyond it; a
-// correction that needs no box is taken and true.
-bool CheckPlayerFlight(Program& program);
+bool IsGridEmpty(Program& program, const MissionRequest& request);
 // Shows the pre-creation warnings, if any, with OK and Cancel; true means go on.
-bool CheckMissionWarnings(Program& program);
+bool CheckMissionWarnings(Program& program, const MissionRequest& request);
 // True (after help text 7) when a combination aircraft has clone flights with random aircraft.
-bool MyComboRandomError(Program& program);
+bool MyComboRandomError(Program& program, const MissionRequest& request, WriterHost& host);
 
 } // namespace app

@@ -10,10 +10,9 @@
 #include "app/common/filehelpers.h"
 #include "app/common/staging.h"
 #include "app/common/traps.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/header.h"
-#include "app/writer/flights/plansteps.h"
+#include "app/writer/flights/plan.h"
 #include "app/writer/flights/syntax.h"
 #include "app/writer/flights/wings.h"
 #include "app/writer/ground/bornplaces.h"
@@ -27,8 +26,6 @@
 #include "platform/files/textfile.h"
 
 namespace app {
-
-using namespace plan;
 
 namespace {
 
@@ -124,19 +121,20 @@ constexpr const char* kMissionFiles[] = {kSingleMissionFile, kCoopMissionFile, k
 
 // [MAIN] of the three missions: map, time and its constants, clouds and the army; the player
 // and its place in the single mission, no place in the others.
-void writeMainSection(Program& program, const FlightPlan& plan, const std::string& map, const std::string& minute, files::TextOutput& single,
-                      files::TextOutput& coop, files::TextOutput& dogfight) {
-  frmMain& main = Main(program);
+void writeMainSection(const MissionRequest& request, const FlightPlan& plan, const std::string& map,
+                      const std::string& minute, files::TextOutput& single, files::TextOutput& coop,
+                      files::TextOutput& dogfight) {
+  const MainWindowValues& main = request.frmMain;
   auto all = [&](const std::string& line) {
     for (files::TextOutput* file : {&single, &coop, &dogfight}) WriteLine(*file, line);
   };
   all("[MAIN]");
   all("  MAP " + map);
-  all("  TIME " + std::to_string(main.cmbHour.ListIndex()) + minute);
-  if (main.chkFreezeTime.Value() == 1) all("  TIMECONSTANT 1");
-  if (main.chkNoLoad.Value() == 1) all("  WEAPONSCONSTANT 1");
-  all("  CloudType " + std::to_string(main.cmbWeather.ListIndex()));
-  all("  CloudHeight " + main.cmbClouds.Text() + ".0");
+  all("  TIME " + std::to_string(main.cmbHour.ListIndex) + minute);
+  if (main.chkFreezeTime == 1) all("  TIMECONSTANT 1");
+  if (main.chkNoLoad == 1) all("  WEAPONSCONSTANT 1");
+  all("  CloudType " + std::to_string(main.cmbWeather.ListIndex));
+  all("  CloudHeight " + main.cmbClouds.Text + ".0");
   // The player flies the wing that carries the position; in a carrier pair whose first
   // part is the carrier ("C"), the flyable drones four rows below.
   const int player = playerRow(plan);
@@ -144,8 +142,8 @@ void writeMainSection(Program& program, const FlightPlan& plan, const std::strin
     const int wingRow = plan.Cell(player, kTrakFlag) == "C" ? player + 4 : player;
     WriteLine(single, "  player " + plan.WingNameOfRow(wingRow));
   }
-  all("  army " + std::string(main.optRed.Value() ? "1" : "2"));
-  const bool flies = main.cmbPlayFlight.ListIndex() != 0 && player != 0;
+  all("  army " + std::string(main.optRed ? "1" : "2"));
+  const bool flies = main.cmbPlayFlight.ListIndex != 0 && player != 0;
   WriteLine(single, "  playerNum " + (flies ? plan.Cell(player, kTrakP) : std::string("0")));
   WriteLine(coop, "  playerNum 0");
   WriteLine(dogfight, "  playerNum 0");
@@ -153,8 +151,8 @@ void writeMainSection(Program& program, const FlightPlan& plan, const std::strin
 
 // The [Wing] list and the wings of the single and coop missions, the clone flights among them.
 // The clone steps report their own failures and the writing goes on; false when one failed.
-bool writeWings(Program& program, FlightPlan& plan, const std::string& staging, files::TextOutput& single,
-                files::TextOutput& coop) {
+bool writeWings(Program& program, const MissionRequest& request, FlightPlan& plan, const std::string& staging,
+                files::TextOutput& single, files::TextOutput& coop) {
   WriteLine(single, "[Wing]");
   WriteLine(coop, "[Wing]");
   {
@@ -166,25 +164,25 @@ bool writeWings(Program& program, FlightPlan& plan, const std::string& staging, 
   bool clonesWritten = true;
   const bool clones = HasCloneFlights(plan);
   if (clones) {
-    clonesWritten = MakeCloneWingFiles(program, plan) && clonesWritten;
+    clonesWritten = MakeCloneWingFiles(program, request, plan) && clonesWritten;
     clonesWritten = WriteCloneWing(program, single) && clonesWritten;
     clonesWritten = WriteCloneWing(program, coop) && clonesWritten;
   }
-  mwWriteWings(program, plan, single);
-  mwWriteWings(program, plan, coop);
+  mwWriteWings(program, request, plan, single);
+  mwWriteWings(program, request, plan, coop);
   if (clones) {
-    clonesWritten = mwWriteCloneFlights(program, plan, single) && clonesWritten;
-    clonesWritten = mwWriteCloneFlights(program, plan, coop) && clonesWritten;
+    clonesWritten = mwWriteCloneFlights(program, request, plan, single) && clonesWritten;
+    clonesWritten = mwWriteCloneFlights(program, request, plan, coop) && clonesWritten;
   }
   return clonesWritten;
 }
 
 // The editors' choices, file after file; each reports its own failure and the next file is
 // still processed. False when one failed.
-bool processGround(Program& program, const NewStagedFiles& staged) {
+bool processGround(Program& program, const MissionRequest& request, WriterHost& host, const NewStagedFiles& staged) {
   bool processed = true;
   for (const char* name : kMissionFiles)
-    processed = ProcessGround(program, staged.pathOf(name), files::Durability::Work) && processed;
+    processed = ProcessGround(program, request, host, staged.pathOf(name), files::Durability::Work) && processed;
   return processed;
 }
 
@@ -202,12 +200,12 @@ void writingFailedBox(Program& program, const std::exception& error) {
 
 // The staged missions with their briefing files, in place of the staged ones together, and
 // delivered into the game's menus. Each step reports its own failure; false then.
-bool replaceAndDeliver(Program& program, NewStagedFiles& staged, bool clonesWritten) {
+bool replaceAndDeliver(Program& program, const MissionRequest& request, NewStagedFiles& staged, bool clonesWritten) {
   files::FileSet stagedSet;
-  const bool briefed = CreateBriefing(program, &stagedSet);
+  const bool briefed = CreateBriefing(program, request, &stagedSet);
   // With the aircraft of the flight grid only, a side without flights has empty born places:
   // they are given to neither side. A failure there keeps the mission from the game's menus.
-  if (Main(program).chkNoRule.Value() == 1) {
+  if (request.frmMain.chkNoRule == 1) {
     const bool cleaned = TrappedWith([&] { CleanDF(staged.pathOf(kDogfightMissionFile), files::Durability::Work); },
                                      [&](const std::exception& error) { FileErrorBox(program, kFileWrite, "Main->WriteHeader", error); });
     if (!cleaned) return false;
@@ -222,8 +220,9 @@ bool replaceAndDeliver(Program& program, NewStagedFiles& staged, bool clonesWrit
 
 } // namespace
 
-bool WriteHeader(Program& program, FlightPlan& plan) {
-  frmMain& main = Main(program);
+bool WriteHeader(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host,
+                 bool& groundWriteError) {
+  const MainWindowValues& main = request.frmMain;
   const std::string staging = StagingFolder(program);
   NewStagedFiles staged(staging);
   // A data file that failed anywhere in the writing leaves the staged files as they were.
@@ -236,23 +235,24 @@ bool WriteHeader(Program& program, FlightPlan& plan) {
   bool rocketsWritten = true;
   const bool written = TrappedWith(
       [&] {
-        const std::string map = headerValue(program, "trans_Map.ini", main.cmbMap.ListIndex());
-        const std::string minute = headerValue(program, "trans_Minute.ini", main.cmbMinute.ListIndex());
+        const std::string map = headerValue(program, "trans_Map.ini", main.cmbMap.ListIndex);
+        const std::string minute = headerValue(program, "trans_Minute.ini", main.cmbMinute.ListIndex);
         files::FileSet newFiles(files::Durability::Work);
         files::TextOutput& single = newFiles.write(staged.path(kSingleMissionFile));
         files::TextOutput& coop = newFiles.write(staged.path(kCoopMissionFile));
         files::TextOutput& dogfight = newFiles.write(staged.path(kDogfightMissionFile));
-        writeMainSection(program, plan, map, minute, single, coop, dogfight);
-        clonesWritten = writeWings(program, plan, staging, single, coop);
+        writeMainSection(request, plan, map, minute, single, coop, dogfight);
+        clonesWritten = writeWings(program, request, plan, staging, single, coop);
         GroundCreation ground;
-        mwWriteGroundObjects(program, plan, single, true, ground);
-        mwWriteGroundObjects(program, plan, coop, true, ground);
-        mwWriteGroundObjects(program, plan, dogfight, false, ground);
+        mwWriteGroundObjects(program, request, plan, single, true, ground);
+        mwWriteGroundObjects(program, request, plan, coop, true, ground);
+        mwWriteGroundObjects(program, request, plan, dogfight, false, ground);
+        groundWriteError = ground.groundWriteError;
         newFiles.commit();
         rocketsWritten = ground.rocketFault.empty();
         if (!clonesWritten || !rocketsWritten || watch.failed()) return;
         // The new files then do not replace the staged ones.
-        groundProcessed = processGround(program, staged);
+        groundProcessed = processGround(program, request, host, staged);
         if (!groundProcessed || watch.failed()) return;
         missionFault = staged.keepRoutesAndFindFault();
       },
@@ -263,7 +263,7 @@ bool WriteHeader(Program& program, FlightPlan& plan) {
                "VXMG Error");
     return false;
   }
-  return replaceAndDeliver(program, staged, clonesWritten);
+  return replaceAndDeliver(program, request, staged, clonesWritten);
 }
 
 } // namespace app

@@ -2,28 +2,25 @@
 // stagger within the side, and each wing's start delay after the mission's start, the
 // player's own flight starting at once.
 #include "app/writer/flights/plan.h"
-#include "app/writer/flights/plansteps.h"
 #include "platform/ui/dialogs.h"
 
 namespace app {
-
-using namespace plan;
 
 namespace {
 // Heights are 16-bit values in the mission's table.
 constexpr long kHighestAltitude = 32767;
 } // namespace
 
-void mwSetTrackerHeights(Program& program, FlightPlan& plan) {
-  frmMain& main = Main(program);
+void mwSetTrackerHeights(const MissionRequest& request, FlightPlan& plan) {
+  const MainWindowValues& main = request.frmMain;
   // The difference is read only for an advantage: the first item of its list is no number.
   long ownExtra = 0, otherExtra = 0;
-  const int advantage = main.cmbAdvantage.ListIndex();
+  const int advantage = main.cmbAdvantage.ListIndex;
   if (advantage == 1 || advantage == 2) {
-    const long difference = PlanWhole(main.cmbAltitudeFactor.Text(), "The altitude difference");
+    const long difference = PlanWhole(main.cmbAltitudeFactor.Text, "The altitude difference");
     (advantage == 1 ? ownExtra : otherExtra) = difference;
   }
-  const long altitude = PlanWhole(main.cmbHeight.Text(), "The altitude");
+  const long altitude = PlanWhole(main.cmbHeight.Text, "The altitude");
 
   // Flights 1-4 of a side fly 0, 50, 25 and 75 metres above the side's base height.
   static constexpr int kStagger[4] = {0, 50, 25, 75};
@@ -62,14 +59,13 @@ void startAfter(FlightPlan& plan, int row, const std::string& before, const std:
 
 } // namespace
 
-void CheckPlayerSpawnDelay(Program& program, FlightPlan& plan) {
-  frmMain& main = Main(program);
-  ui::Grid& grid = main.flxVXMB;
+void CheckPlayerSpawnDelay(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
+  const GridCells& grid = request.frmMain.flxVXMB;
 
   // A combination's own delay counts from the flight's start delay.
   for (int k = 1; k <= 4; ++k)
     for (int row : {k, 8 + k})
-      startAfter(plan, row, grid.TextMatrix(row <= 4 ? k : 4 + k, kGridDelay),
+      startAfter(plan, row, grid(row <= 4 ? k : 4 + k, kGridDelay),
                  "The start delay of " + PlanRowWords(row));
 
   // A towed glider starts its own delay after its tug.
@@ -88,7 +84,7 @@ void CheckPlayerSpawnDelay(Program& program, FlightPlan& plan) {
                ui::Buttons::OK, ui::Icon::Information, "Player Spawn Time Warning");
     plan.SetCell(r, kTrakDly, "0");
     // The player's flight keeps no start delay in the set-up from now on.
-    grid.setTextMatrix(main.cmbPlayFlight.ListIndex(), kGridDelay, "0");
+    host.PlayerDelayCleared(request.frmMain.cmbPlayFlight.ListIndex);
     // Flying among the ace's wingmen: the ace starts at once too.
     if (r > 4 && plan.Cell(r, kTrakFlag) == "AS") plan.SetCell(r - 4, kTrakDly, "0");
   }

@@ -3,24 +3,18 @@
 #include "app/common/catalogues.h"
 #include "app/common/combinations.h"
 #include "app/common/datafiles.h"
-#include "app/common/rowsides.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/flights/plan.h"
-#include "app/writer/flights/plansteps.h"
 #include "platform/files/textfile.h"
 
 namespace app {
 
-using namespace plan;
-
-AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
+AirAndLoadRecord mwGetAirAndLoad(Program& program, const MissionRequest& request, int r) {
   AirAndLoadRecord rec;
   const bool done = Trapped(program, "Error:  Main->mwGetAirAndLoad", [&] {
-    ui::Grid& grid = Main(program).flxVXMB;
-    grid.setRow(r);
-    const AircraftRecord f = AircraftNamed(program, grid.TextMatrix(grid.Row(), kGridAircraft));
+    const GridCells& grid = request.frmMain.flxVXMB;
+    const AircraftRecord f = AircraftNamed(program, grid(r, kGridAircraft));
     // The units and loadouts of the record must be numbers, or the wing gets no weapons.
     f.redUnitNumber();
     f.blueUnitNumber();
@@ -31,7 +25,7 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
     // A combination's second field is its record in the combination catalogue.
     const int comboRecord = combination ? f.combinationRecord() : 0;
     const std::string& name = f.name;
-    const std::string wantedLoad = grid.TextMatrix(grid.Row(), kGridLoadout);
+    const std::string wantedLoad = grid(r, kGridLoadout);
 
     if (combination) {
       if (comboRecord >= 1) {
@@ -80,15 +74,13 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r) {
   return rec;
 }
 
-std::string mwGetRegiment(Program& program, int& r) {
+std::string mwGetRegiment(Program& program, const MissionRequest& request, int r) {
   std::string code;
   const bool done = Trapped(program, "Error:  Main->mwGetRegiment", [&] {
     Catalogue<RegimentRecord> records(program);
-    ui::Grid& grid = Main(program).flxVXMB;
-    grid.setRow(r);
-    grid.setCol(0);
-    const bool red = RowSide(grid, grid.Row()) == Side::Red;
-    const std::string wanted = grid.TextMatrix(grid.Row(), kGridUnit);
+    const GridCells& grid = request.frmMain.flxVXMB;
+    const bool red = grid.side(r) == Side::Red;
+    const std::string& wanted = grid(r, kGridUnit);
     // The unit of that name, or the last one read when none has it.
     const RegimentRecord none;
     const RegimentRecord* f = &none;

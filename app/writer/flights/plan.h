@@ -1,13 +1,16 @@
 #pragma once
-// The build of the flight plan table (flightplan.h) from the main window's flight grid,
-// the aircraft, loadout and regiment catalogues and the map's base files, and the plan steps
-// that finish it: bases and flight types, second parts, write order, empty rows, wing names,
-// heights and start delays. Each step works on the table as the build leaves it for it.
+// The build of the flight plan table (flightplan.h) from the request's flight grid, the
+// aircraft, loadout and regiment catalogues and the map's base files, and the plan steps that
+// finish it: bases and flight types, second parts, write order, empty rows, wing names, heights
+// and start delays. Each step works on the table as the build leaves it for it.
 #include <cstdint>
 #include <string>
 
+#include "app/common/flightgrid.h"
 #include "app/common/program.h"
 #include "app/writer/flights/flightplan.h"
+#include "app/writer/request.h"
+#include "app/writer/writerhost.h"
 #include "platform/error.h"
 
 namespace app {
@@ -21,8 +24,9 @@ public:
 
 // Builds the whole table anew into plan. Returns true when it was built. On any failure that
 // its steps do not report themselves it shows one "VXMG Error" box that names the problem,
-// leaves plan as it was, and returns false: the caller writes no mission.
-bool mwFillTracker(Program& program, FlightPlan& plan);
+// leaves plan as it was, and returns false: the caller writes no mission. The host hears when
+// the player's flight loses its start delay.
+bool mwFillTracker(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host);
 
 // ---- Lookups
 
@@ -43,14 +47,12 @@ struct AirAndLoadRecord {
   std::int16_t Dly2 = 0;
 };
 
-// Aircraft class, loadout code and combination values of flight grid row r (1-8); makes r the
-// grid's current row. A failure shows "Error:  Main->mwGetAirAndLoad" and gives the record as
-// far as it was filled.
-AirAndLoadRecord mwGetAirAndLoad(Program& program, int& r);
-// Regiment code of the unit of flight grid row r, on that row's side; makes r the grid's
-// current row and 0 its current column. A failure shows "Error:  Main->mwGetRegiment" and
-// gives "".
-std::string mwGetRegiment(Program& program, int& r);
+// Aircraft class, loadout code and combination values of flight grid row r (1-8). A failure
+// shows "Error:  Main->mwGetAirAndLoad" and gives the record as far as it was filled.
+AirAndLoadRecord mwGetAirAndLoad(Program& program, const MissionRequest& request, int r);
+// Regiment code of the unit of flight grid row r, on that row's side. A failure shows
+// "Error:  Main->mwGetRegiment" and gives "".
+std::string mwGetRegiment(Program& program, const MissionRequest& request, int r);
 // "Rookie" 0, "Average" 1, "Veteran" 2, "Ace" 3; anything else 0.
 std::int16_t SkillIndex(const std::string& skill);
 
@@ -58,31 +60,36 @@ std::int16_t SkillIndex(const std::string& skill);
 
 // Take-off and landing base and flight type key of a table row, from the map's base file for
 // the mission type; the carrier start modes then put the carrier "0" in place of a base.
-void mwAssignBases(Program& program, FlightPlan& plan, int row, std::int16_t ownSide, std::int16_t rowSide,
+void mwAssignBases(Program& program, const MissionRequest& request, FlightPlan& plan, int row, std::int16_t ownSide, std::int16_t rowSide,
                    std::int16_t flightNo, const std::string& flag);
 // Lists each base a side uses once, take-off bases before landing bases (columns 21, 22).
 void mwSetUsedBases(FlightPlan& plan);
 
 // ---- Second parts, write order, empty rows, wing names
 
-void mwSplitMasterSlave(Program& program, FlightPlan& plan);
+void mwSplitMasterSlave(Program& program, const MissionRequest& request, FlightPlan& plan);
 void mwSetWingOrder(FlightPlan& plan);
 void mwClearEmptyTrackerRows(FlightPlan& plan);
 void mwFixSlaveWingNames(FlightPlan& plan);
 
 // ---- Heights and start delays
 
-void mwSetTrackerHeights(Program& program, FlightPlan& plan);
-void CheckPlayerSpawnDelay(Program& program, FlightPlan& plan);
+void mwSetTrackerHeights(const MissionRequest& request, FlightPlan& plan);
+void CheckPlayerSpawnDelay(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host);
 
 // ---- Shared values of the build
 
 // The player's side number: 1 when the player flies for the red side, else 2.
-std::int16_t PlayerSide(Program& program);
+std::int16_t PlayerSide(const MissionRequest& request);
+// "Red" or "Blue": the player's side, and the other one.
+std::string OwnWord(const MissionRequest& request);
+std::string OtherWord(const MissionRequest& request);
 // 2 gives "Blue", any other side number "Red".
 std::string SideWord(int side);
 // The mission-type number: the map's trans_mission.ini line of the chosen mission type.
-int MissionTypeNumber(Program& program);
+int MissionTypeNumber(Program& program, const MissionRequest& request);
+// Whether the mission type is the one without a mission, only the dogfight arena.
+bool NoMissionType(const MissionRequest& request);
 // The map folder: the data folder, "map", the map number and "\".
 std::string MapFolder(Program& program);
 

@@ -3,11 +3,8 @@
 #include <utility>
 
 #include "app/writer/flights/plan.h"
-#include "app/writer/flights/plansteps.h"
 
 namespace app {
-
-using namespace plan;
 
 namespace {
 
@@ -20,8 +17,8 @@ std::int16_t rowSide(int row, std::int16_t own, std::int16_t other) { return row
 
 } // namespace
 
-void mwSplitMasterSlave(Program& program, FlightPlan& plan) {
-  const std::int16_t own = PlayerSide(program);
+void mwSplitMasterSlave(Program& program, const MissionRequest& request, FlightPlan& plan) {
+  const std::int16_t own = PlayerSide(request);
   const std::int16_t other = own == 1 ? 2 : 1;
 
   for (int k = 1; k <= 4; ++k) {
@@ -48,7 +45,7 @@ void mwSplitMasterSlave(Program& program, FlightPlan& plan) {
                 std::to_string(PlanInRange(height + 10L, "The altitude of the wingmen of " + PlanRowWords(m) + " (" +
                                                              std::to_string(height + 10L) + " m)")));
         copyCells(plan, m, s, {kTrakTO, kTrakLN, kTrakAirAttack, kTrakGrdAttack, kTrakAdd, kTrakStart});
-        mwAssignBases(program, plan, s, own, side, static_cast<std::int16_t>(k), "AS");
+        mwAssignBases(program, request, plan, s, own, side, static_cast<std::int16_t>(k), "AS");
       }
 
       if (flag == "Slave" || flag == "FlyD" || flag == "D" || flag == "TS") {
@@ -58,10 +55,10 @@ void mwSplitMasterSlave(Program& program, FlightPlan& plan) {
                    kTrakStart});
         if (flag != "Slave") {
           // Gliders and drones start from the glider base of their slot.
-          mwAssignBases(program, plan, s, own, side, static_cast<std::int16_t>(k), "TS");
+          mwAssignBases(program, request, plan, s, own, side, static_cast<std::int16_t>(k), "TS");
         } else {
           // The remote takes its master's keys and attack orders.
-          mwAssignBases(program, plan, s, own, side, static_cast<std::int16_t>(k), "");
+          mwAssignBases(program, request, plan, s, own, side, static_cast<std::int16_t>(k), "");
           copyCells(plan, m, s, {kTrakAirAttack, kTrakGrdAttack});
         }
       }

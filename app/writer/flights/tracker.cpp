@@ -12,12 +12,9 @@
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/writer/flights/plan.h"
-#include "app/writer/flights/plansteps.h"
 #include "platform/ui/dialogs.h"
 
 namespace app {
-
-using namespace plan;
 
 namespace {
 
@@ -39,14 +36,14 @@ void eachFlight(Fill&& fill) {
 }
 
 // The player's place: on the flight's own row, or among an ace's wingmen one place lower.
-void placePlayer(Program& program, FlightPlan& plan) {
-  frmMain& main = Main(program);
-  const int playerFlight = main.cmbPlayFlight.ListIndex();
-  const int position = main.cmbPlayPosition.ListIndex();
+void placePlayer(const MissionRequest& request, FlightPlan& plan) {
+  const MainWindowValues& main = request.frmMain;
+  const int playerFlight = main.cmbPlayFlight.ListIndex;
+  const int position = main.cmbPlayPosition.ListIndex;
   if (playerFlight < 0 || playerFlight > 4)
     throw PlanError(platform::errInvalidProperty, "No player flight is chosen.");
   if (playerFlight == 0) return;
-  if (IsInString(kAceMark, main.flxVXMB.TextMatrix(playerFlight, kGridAircraft)))
+  if (IsInString(kAceMark, main.flxVXMB(playerFlight, kGridAircraft)))
     plan.SetCell(4 + playerFlight, kTrakP, std::to_string(position - 1));
   else
     plan.SetCell(playerFlight, kTrakP, std::to_string(position));
@@ -54,10 +51,10 @@ void placePlayer(Program& program, FlightPlan& plan) {
 
 // The aircraft, loadout, flag and combination of each flight, and of its second part on the row
 // four below when it has one. Stops once a lookup's data file failed.
-void fillAircraft(Program& program, FlightPlan& plan, const std::function<void()>& stopOnFailure) {
+void fillAircraft(Program& program, const MissionRequest& request, FlightPlan& plan,
+                  const std::function<void()>& stopOnFailure) {
   eachFlight([&](int row, int gridRow) {
-    int lookupRow = gridRow;
-    const AirAndLoadRecord rec = mwGetAirAndLoad(program, lookupRow);
+    const AirAndLoadRecord rec = mwGetAirAndLoad(program, request, gridRow);
     stopOnFailure();
     auto writePart = [&](int at, const std::string& air, const std::string& wep, const std::string& flag,
                          const std::string& mxt, std::int16_t mxn, std::int16_t dly) {
@@ -74,12 +71,12 @@ void fillAircraft(Program& program, FlightPlan& plan, const std::function<void()
 }
 
 // Squadron and flight "1" to "4" become the digits "0" to "3" of the wing name.
-void fillWingDigits(Program& program, FlightPlan& plan) {
-  const ui::Grid& grid = Main(program).flxVXMB;
+void fillWingDigits(const MissionRequest& request, FlightPlan& plan) {
+  const GridCells& grid = request.frmMain.flxVXMB;
   for (int col : {kGridSquadron, kGridFlight}) {
     const char* what = col == kGridSquadron ? "The squadron of " : "The flight number of ";
     eachFlight([&](int row, int gridRow) {
-      const long digit = PlanWhole(grid.TextMatrix(gridRow, col), what + PlanRowWords(row)) - 1L;
+      const long digit = PlanWhole(grid(gridRow, col), what + PlanRowWords(row)) - 1L;
       plan.SetCell(row, col == kGridSquadron ? kTrakSquadron : kTrakFlight,
               std::to_string(PlanInRange(digit, what + PlanRowWords(row) + " less one")));
     });
@@ -100,65 +97,63 @@ void nameTemplates(FlightPlan& plan, bool red) {
 }
 
 // The start modes, and the bases of each flight of both sides.
-void fillStartsAndBases(Program& program, FlightPlan& plan) {
-  const ui::Grid& grid = Main(program).flxVXMB;
-  const std::string type = std::to_string(MissionTypeNumber(program));
+void fillStartsAndBases(Program& program, const MissionRequest& request, FlightPlan& plan) {
+  const GridCells& grid = request.frmMain.flxVXMB;
+  const std::string type = std::to_string(MissionTypeNumber(program, request));
   const std::string folder = MapFolder(program);
-  const std::int16_t own = PlayerSide(program);
+  const std::int16_t own = PlayerSide(request);
   const std::int16_t other = own == 1 ? 2 : 1;
   // A map whose mission type has always-groups but no force-groups has no carriers for it:
   // the carrier modes fall back to the matching runway, wave or air-start modes.
   const bool noCarrier = !FileExists(folder + type + "_force*.ini") && FileExists(folder + type + "_always*.ini");
   for (int k = 1; k <= 4; ++k) {
     for (int gridRow : {k, 4 + k}) {
-      std::string start = grid.TextMatrix(gridRow, kGridStart);
+      std::string start = grid(gridRow, kGridStart);
       if (const std::optional<int> mode = StartModeOf(start); noCarrier && mode) start = std::to_string(WithoutCarrier(*mode));
       plan.SetCell(tableRowOf(gridRow), kTrakStart, start);
     }
     const auto flightNo = static_cast<std::int16_t>(k);
-    mwAssignBases(program, plan, k, own, own, flightNo, plan.Cell(k, kTrakFlag));
-    mwAssignBases(program, plan, 8 + k, own, other, flightNo, plan.Cell(8 + k, kTrakFlag));
+    mwAssignBases(program, request, plan, k, own, own, flightNo, plan.Cell(k, kTrakFlag));
+    mwAssignBases(program, request, plan, 8 + k, own, other, flightNo, plan.Cell(8 + k, kTrakFlag));
   }
 }
 
-void buildTable(Program& program, FlightPlan& plan) {
+void buildTable(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
   CreationWatch watch(program);
   const std::function<void()> stopOnFailure = [&] {
     if (watch.failed()) throw DataFileFailed();
   };
-  frmMain& main = Main(program);
-  ui::Grid& grid = main.flxVXMB;
+  const GridCells& grid = request.frmMain.flxVXMB;
   // A cell of the flight grid into its column of the table.
   auto copyColumn = [&](int col, int gridCol) {
-    eachFlight([&](int row, int gridRow) { plan.SetCell(row, col, grid.TextMatrix(gridRow, gridCol)); });
+    eachFlight([&](int row, int gridRow) { plan.SetCell(row, col, grid(gridRow, gridCol)); });
   };
 
-  placePlayer(program, plan);
-  const bool red = main.optRed.Value();
+  placePlayer(request, plan);
+  const bool red = request.frmMain.optRed;
   for (int row = 1; row <= FlightPlan::kWingRows; ++row) plan.SetCell(row, kTrakA, (row <= 8) == red ? "1" : "2");
   copyColumn(kTrakN, kGridPlanes);
   eachFlight([&](int row, int gridRow) {
-    plan.SetCell(row, kTrakS, std::to_string(SkillIndex(grid.TextMatrix(gridRow, kGridSkill))));
+    plan.SetCell(row, kTrakS, std::to_string(SkillIndex(grid(gridRow, kGridSkill))));
   });
-  fillAircraft(program, plan, stopOnFailure);
+  fillAircraft(program, request, plan, stopOnFailure);
   eachFlight([&](int row, int gridRow) {
-    int lookupRow = gridRow;
-    plan.SetCell(row, kTrakReg, mwGetRegiment(program, lookupRow));
+    plan.SetCell(row, kTrakReg, mwGetRegiment(program, request, gridRow));
     stopOnFailure();
   });
-  fillWingDigits(program, plan);
+  fillWingDigits(request, plan);
   copyColumn(kTrakGas, kGridFuel);
-  mwSetTrackerHeights(program, plan);
+  mwSetTrackerHeights(request, plan);
   nameTemplates(plan, red);
   copyColumn(kTrakAirAttack, kGridAirAttack);
   copyColumn(kTrakGrdAttack, kGridGroundAttack);
   copyColumn(kTrakAdd, kGridClones);
-  fillStartsAndBases(program, plan);
+  fillStartsAndBases(program, request, plan);
 
-  mwSplitMasterSlave(program, plan);
+  mwSplitMasterSlave(program, request, plan);
   mwSetWingOrder(plan);
   mwClearEmptyTrackerRows(plan);
-  CheckPlayerSpawnDelay(program, plan);
+  CheckPlayerSpawnDelay(program, request, plan, host);
   mwFixSlaveWingNames(plan);
   mwSetUsedBases(plan);
   stopOnFailure();
@@ -188,11 +183,11 @@ std::string PlanRowWords(int row) {
   return second ? "the second wing of " + flight : flight;
 }
 
-bool mwFillTracker(Program& program, FlightPlan& plan) {
+bool mwFillTracker(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
   FlightPlan built;
   std::string problem;
   bool reported = false;
-  const bool done = TrappedWith([&] { buildTable(program, built); },
+  const bool done = TrappedWith([&] { buildTable(program, request, built, host); },
                                 [&](const std::exception& error) {
                                   reported = dynamic_cast<const DataFileFailed*>(&error) != nullptr;
                                   problem = dynamic_cast<const PlanError*>(&error)

@@ -9,18 +9,14 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/editors/flight/frmFlight.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plan.h"
-#include "app/writer/flights/plansteps.h"
 #include "app/writer/ground/groundsections.h"
 #include "platform/error.h"
 #include "platform/files/paths.h"
 
 namespace app {
-
-using namespace plan;
 
 namespace {
 
@@ -129,6 +125,7 @@ std::string firstFiveFields(const std::vector<std::string>& fields) {
 // Where the wing is and what it must do, for the lines of one route.
 struct Route {
   Program& program;
+  const MissionRequest& request;
   FlightPlan& plan;
   files::TextOutput& file;
   int planRow;
@@ -168,7 +165,7 @@ struct Route {
   // Whether a take-off or landing that the start mode puts on a carrier is on the flight's
   // carrier: a carrier start depends on the map, which may have no carrier for the flight.
   bool onCarrier(bool byStartMode) const {
-    return byStartMode && !keepsTemplateTarget() && MapGivesCarrier(program, gridRow);
+    return byStartMode && !keepsTemplateTarget() && MapGivesCarrier(program, request, gridRow);
   }
 
   // A take-off or landing line keeps its template target (fields 6 and 7, given the real wing
@@ -178,7 +175,7 @@ struct Route {
     const std::vector<std::string> fields = SplitAtBlanks(TrimBlanks(line));
     if (fromCarrier) {
       line = firstFiveFields(fields);
-      return CarrierTarget(program, gridRow);
+      return CarrierTarget(request, gridRow);
     }
     if (fields.size() != 7) return "";
     line = firstFiveFields(fields);
@@ -197,7 +194,6 @@ struct Route {
 
   // The lines after the block's first one; the stop flag ends the route after a kamikaze attack.
   void furtherLines(RouteContext& route, const std::string& name, int first, int count) {
-    frmMain& main = Main(program);
     bool stopped = false;
     for (int i = 0; i < count; ++i) {
       const std::string& line = route.TemplateLine(program, name, first + 1 + i);
@@ -206,14 +202,14 @@ struct Route {
         std::string kept;
         if (IsInString("LANDING", m))
           kept = splitTarget(m, onCarrier(LandsOnCarrier(gridStart)));
-        m = CheckAirTarget(program, plan, m, false, planRow, 0, 0);
+        m = CheckAirTarget(program, request, plan, m, false, planRow, 0, 0);
         if (groundBlock && i == 0 && flag == "Master") m += masterTarget();
         m = moved(m, 40);
         if (IsInString("LANDING", m)) m += kept;
         write(m);
         if (IsInString("GATTACK", m) && oneOf(plan.Cell(planRow, kTrakGrdAttack), {"3", "4"})) stopped = true;
       }
-      if (!clone && main.cmbPlayFlight.ListIndex() == planRow && line != kNothing) plan.playerWayLine = line;
+      if (!clone && request.frmMain.cmbPlayFlight.ListIndex == planRow && line != kNothing) plan.playerWayLine = line;
     }
   }
 };
@@ -255,9 +251,9 @@ const FlightAssign& RouteContext::Assign(Program& program, const std::string& ke
   return found->second;
 }
 
-RouteContext RouteContextOf(Program& program) {
+RouteContext RouteContextOf(Program& program, const MissionRequest& request) {
   RouteContext route;
-  route.missionType = MissionTypeNumber(program);
+  route.missionType = MissionTypeNumber(program, request);
   const std::string version = MapFolder(program) + std::to_string(route.missionType) + "_wayver.ini";
   if (FileExists(version)) route.version = PlanWhole(OneLineFile(version, false), "The template version");
   return route;
@@ -296,14 +292,14 @@ HeightText DefaultHeightText(int version, int flight, const std::string& height,
   return text;
 }
 
-bool TakesOffFromField(Program& program, int planRow) {
-  const frmMain& main = Main(program);
-  return (planRow <= 8 && main.chkAirfield.Value() == 1) || (planRow >= 9 && main.chkEnemyField.Value() == 1);
+bool TakesOffFromField(const MissionRequest& request, int planRow) {
+  const MainWindowValues& main = request.frmMain;
+  return (planRow <= 8 && main.chkAirfield == 1) || (planRow >= 9 && main.chkEnemyField == 1);
 }
 
-std::string CarrierTarget(Program& program, int gridRow) {
+std::string CarrierTarget(const MissionRequest& request, int gridRow) {
   // Red flights use the chiefs 0-3, blue ones 4-7.
-  return " " + std::to_string(ChiefNumber(program, gridRow)) + "_vxmgfc 0";
+  return " " + std::to_string(ChiefNumber(request, gridRow)) + "_vxmgfc 0";
 }
 
 std::string ReplaceFlightNames(Program& program, const FlightPlan& plan, const std::string& text, int planRow,
@@ -312,8 +308,8 @@ std::string ReplaceFlightNames(Program& program, const FlightPlan& plan, const s
   return replaceNames(text, flightNames(program, plan, planRow, cloneNo), matched);
 }
 
-std::string CheckAirTarget(Program& program, const FlightPlan& plan, const std::string& line, bool keepIndex,
-                           int planRow, int cloneNo, int unused) {
+std::string CheckAirTarget(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused) {
   (void)unused;
   std::string base;
   TrappedWith(
@@ -323,7 +319,7 @@ std::string CheckAirTarget(Program& program, const FlightPlan& plan, const std::
         // A target that takes off from its field has the take-off waypoint before the others.
         if (!keepIndex)
           for (int r = 1; r <= FlightPlan::kWingRows; ++r)
-            if (matched[r] && TakesOffFromField(program, r)) text = raiseIndex(text);
+            if (matched[r] && TakesOffFromField(request, r)) text = raiseIndex(text);
 
         // A dangling index of one or two characters after a name that went away disappears.
         text = TrimRight(text);
@@ -369,9 +365,9 @@ std::string OffsetWaypoint(const std::string& line, const std::string& dx, const
          moveCoordinate(y, SignedWhole(dy)) + text.substr(third);
 }
 
-void mwWriteWaypoints(Program& program, FlightPlan& plan, files::TextOutput& file, int planRow, RouteContext& route,
-                      const CloneWay* clone) {
-  frmMain& main = Main(program);
+void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
+                      int planRow, RouteContext& route, const CloneWay* clone) {
+  const MainWindowValues& main = request.frmMain;
   const int gridRow = GridRowOfPlanRow(planRow);
   const int flight = FlightOfPlanRow(planRow);
   const std::string flag = plan.Cell(planRow, kTrakFlag);
@@ -382,16 +378,17 @@ void mwWriteWaypoints(Program& program, FlightPlan& plan, files::TextOutput& fil
       route.Assign(program, clone ? clone->key : plan.Cell(planRow, kTrakTypeOfFlight));
 
   Route r{program,
+          request,
           plan,
           file,
           planRow,
           gridRow,
-          PlanWhole(main.flxVXMB.TextMatrix(gridRow, kGridStart), "The start mode of " + PlanRowWords(planRow)),
+          PlanWhole(main.flxVXMB(gridRow, kGridStart), "The start mode of " + PlanRowWords(planRow)),
           flag,
-          DefaultHeightText(route.version, flight, plan.Cell(planRow, kTrakHeight), main.cmbSpeed.Text(),
+          DefaultHeightText(route.version, flight, plan.Cell(planRow, kTrakHeight), main.cmbSpeed.Text,
                             clone ? clone->dz : 0),
-          main.flx3.TextMatrix(gridRow, kAdvSilence) == "1",
-          TakesOffFromField(program, planRow) && !IsAirStart(start),
+          main.flx3(gridRow, kAdvSilence) == "1",
+          TakesOffFromField(request, planRow) && !IsAirStart(start),
           clone};
   // Drones and towed gliders name their first part's wing with its waypoint index as it is; the
   // clone of such a wing names the first part's clone of its own number.
@@ -411,23 +408,23 @@ void mwWriteWaypoints(Program& program, FlightPlan& plan, files::TextOutput& fil
       const bool fromCarrier = r.onCarrier(StartsOnCarrier(r.gridStart));
       kept = r.splitTarget(line, fromCarrier, cloneNo);
     }
-    line = CheckAirTarget(program, plan, line, keepIndex, planRow, cloneNo, 0);
+    line = CheckAirTarget(program, request, plan, line, keepIndex, planRow, cloneNo, 0);
     line = r.moved(line, 20);
     // A fly-over start: the take-off becomes a waypoint above the field, the flights of a side
     // one flight separation apart, each clone at its own height above its seed.
     if (r.fliesOver(start) && IsInString("TAKEOFF", line)) {
-      const long separation = PlanWhole(program.form<frmFlight>().cmbMuxFltSep.Text(), "The flight separation");
-      const long z = PlanWhole(main.flx2.TextMatrix(gridRow, kCloneRunwayHeight), "The fly-over height of " + PlanRowWords(planRow)) +
+      const long separation = PlanWhole(request.frmFlight.cmbMuxFltSep.Text, "The flight separation");
+      const long z = PlanWhole(main.flx2(gridRow, kCloneRunwayHeight), "The fly-over height of " + PlanRowWords(planRow)) +
                      separation * (flight - 1) + (flag == "AS" ? 10 : 0) + (clone ? clone->dz : 0);
       line = ReplaceAll(line, "TAKEOFF", "NORMFLY");
-      line = ReplaceAll(line, " 0 0", " " + std::to_string(z) + ".0 " + main.cmbSpeed.Text() + ".0");
+      line = ReplaceAll(line, " 0 0", " " + std::to_string(z) + ".0 " + main.cmbSpeed.Text + ".0");
     }
     if (IsInString("TAKEOFF", line)) line += kept;
     r.write(line);
     r.furtherLines(route, assign.templateName, first, assign.groundCount - 1);
     plan.SetCell(planRow, kTrakW, std::to_string(assign.groundCount));
   } else {
-    line = CheckAirTarget(program, plan, line, clone && keepIndex, planRow, cloneNo, 0);
+    line = CheckAirTarget(program, request, plan, line, clone && keepIndex, planRow, cloneNo, 0);
     if (flag == "Master") line += r.masterTarget();
     line = r.moved(line, 40);
     r.write(line);

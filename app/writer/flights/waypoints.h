@@ -8,6 +8,7 @@
 
 #include "app/common/program.h"
 #include "app/writer/flights/flightplan.h"
+#include "app/writer/request.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -44,7 +45,7 @@ private:
   std::map<std::string, std::vector<std::string>> templates_;
   std::map<std::string, FlightAssign> assigns_;
 };
-RouteContext RouteContextOf(Program& program);
+RouteContext RouteContextOf(Program& program, const MissionRequest& request);
 
 // The first record whose key matches, else the file's last record.
 FlightAssign ReadFlightAssign(Program& program, int missionType, const std::string& key);
@@ -59,9 +60,9 @@ HeightText DefaultHeightText(int version, int flight, const std::string& height,
                              long dz = 0);
 
 // Whether a plan row's side takes off from its airfield (the take-off boxes of the main window).
-bool TakesOffFromField(Program& program, int planRow);
+bool TakesOffFromField(const MissionRequest& request, int planRow);
 // The target of the carrier chief of a flight grid row: " " + chief + "_vxmgfc 0".
-std::string CarrierTarget(Program& program, int gridRow);
+std::string CarrierTarget(const MissionRequest& request, int gridRow);
 
 // What a clone's route changes in its seed's route: the clone's number among the seed's clones
 // and its wing name, its place beside the seed (metres on the map and of height), the slot key
@@ -79,15 +80,15 @@ struct CloneWay {
 // (plan column 23) and, for the player's flight, the plan's playerWayLine. With a clone, the
 // clone's route instead: its name, its key, its lines moved by its place; the player's line
 // stays. Failures pass to the caller.
-void mwWriteWaypoints(Program& program, FlightPlan& plan, files::TextOutput& file, int planRow, RouteContext& route,
-                      const CloneWay* clone = nullptr);
+void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
+                      int planRow, RouteContext& route, const CloneWay* clone = nullptr);
 
 // One route line with the default flight names replaced by the wings' names (in one pass, so
 // that no name is renamed twice), the target's waypoint index raised for a target that takes
 // off from its field (unless keepIndex), and targets that the row's attack orders don't want
 // cut away. cloneNo > 0 names clone cloneNo of the row four above planRow. Traps its errors.
-std::string CheckAirTarget(Program& program, const FlightPlan& plan, const std::string& line, bool keepIndex,
-                           int planRow, int cloneNo, int unused = 0);
+std::string CheckAirTarget(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused = 0);
 // The default flight names of a text replaced by the wings' names, as CheckAirTarget does it,
 // without raising any index: a kept take-off or landing target gets its wing this way.
 std::string ReplaceFlightNames(Program& program, const FlightPlan& plan, const std::string& text, int planRow,

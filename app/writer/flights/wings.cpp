@@ -1,26 +1,24 @@
 // Wing sections: what the game needs to know of each wing before its route.
 #include "app/writer/flights/wings.h"
 
+#include <algorithm>
+
 #include "app/common/catalogues.h"
 #include "app/common/filehelpers.h"
 #include "app/common/randompick.h"
 #include "app/common/skins.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
-#include "app/editors/flight/frmFlight.h"
-#include "app/editors/flight/frmSkin.h"
 #include "app/writer/flights/plan.h"
-#include "app/writer/flights/plansteps.h"
 #include "app/writer/flights/waypoints.h"
 #include "platform/error.h"
 
 namespace app {
 
-using namespace plan;
-
 namespace {
 
-std::string adv(Program& program, int gridRow, int col) { return Main(program).flx3.TextMatrix(gridRow, col); }
+// A cell of the advanced grid: the flight's per-plane settings.
+const std::string& adv(const MissionRequest& request, int gridRow, int col) { return request.frmMain.flx3(gridRow, col); }
 
 // Aircraft k+1 of a wing of that many planes; the first is always written.
 bool exists(int k, int planes) { return k == 0 || planes >= k + 1; }
@@ -30,38 +28,39 @@ bool chosen(const std::string& cell) { return !cell.empty() && cell != "Default"
 
 // "  key" + k + " " + picture + ".bmp" for every aircraft: a random pick from the list, where
 // the first entry ("Default") writes nothing, or the picture the aircraft's cell names.
-void writePictures(Program& program, files::TextOutput& file, const std::string& key, int gridRow, int planes,
-                   bool random, const ui::ListControl& list, int (*column)(int)) {
+void writePictures(Program& program, const MissionRequest& request, files::TextOutput& file, const std::string& key,
+                   int gridRow, int planes, bool random, const std::vector<std::string>& list, int (*column)(int)) {
   for (int k = 0; k < 4; ++k) {
     if (!exists(k, planes)) continue;
     std::string picture;
     if (random) {
-      const int index = RandomIndex(program, list, 0, 0);
-      if (index > 0) picture = list.List(index);
+      const int index = RandomIndex(program, static_cast<int>(list.size()), 0, 0);
+      if (index > 0 && index < static_cast<int>(list.size())) picture = list[index];
     } else {
-      picture = adv(program, gridRow, column(k));
+      picture = adv(request, gridRow, column(k));
     }
     if (chosen(picture)) WriteLine(file, "  " + key + std::to_string(k) + " " + picture + ".bmp");
   }
 }
 
-void writeWingSection(Program& program, const FlightPlan& plan, files::TextOutput& file, int planRow) {
+void writeWingSection(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                      files::TextOutput& file, int planRow) {
   const int gridRow = GridRowOfPlanRow(planRow);
   const std::string planesText = plan.Cell(planRow, kTrakN);
   WriteLine(file, "[" + plan.WingNameOfRow(planRow) + "]");
   WriteLine(file, "  Planes " + planesText);
-  WriteAIAndParachute(program, file, gridRow);
+  WriteAIAndParachute(request, file, gridRow);
 
   const int planes = PlanWhole(planesText, "The number of planes of " + PlanRowWords(planRow));
   const std::string skill = plan.Cell(planRow, kTrakS);
-  if (PerPlaneSkills(program, gridRow, planes, skill))
-    WritePlaneSkills(program, file, gridRow, planes);
+  if (PerPlaneSkills(request, gridRow, planes, skill))
+    WritePlaneSkills(program, request, file, gridRow, planes);
   else
     WriteLine(file, "  Skill " + skill);
-  WriteSkins(program, file, gridRow, planes, plan.Cell(planRow, kTrakAir), true);
-  WriteNoseArt(program, file, gridRow, planes);
-  WritePilots(program, file, gridRow, planes);
-  WriteMarkings(program, file, gridRow, planes);
+  WriteSkins(program, request, file, gridRow, planes, plan.Cell(planRow, kTrakAir), true);
+  WriteNoseArt(program, request, file, gridRow, planes);
+  WritePilots(program, request, file, gridRow, planes);
+  WriteMarkings(request, file, gridRow, planes);
   WriteLine(file, "  Class air." + plan.Cell(planRow, kTrakAir));
   WriteLine(file, "  Fuel " + plan.Cell(planRow, kTrakGas));
   WriteLine(file, "  weapons " + plan.Cell(planRow, kTrakWep));
@@ -73,7 +72,7 @@ void writeWingSection(Program& program, const FlightPlan& plan, files::TextOutpu
     if (plan.Cell(planRow, kTrakFlag) == "TS") {
       const std::string start = plan.Cell(planRow, kTrakStart);
       const bool airStart = IsAirStart(start);
-      if (!TakesOffFromField(program, planRow) || airStart) delayRow = planRow - 4;
+      if (!TakesOffFromField(request, planRow) || airStart) delayRow = planRow - 4;
     }
     WriteLine(file, "  StartTime " + plan.Cell(delayRow, kTrakDly));
   }
@@ -105,90 +104,91 @@ int AirIndex(Program& program, const std::string& name, bool useCatalogue) {
   return count;
 }
 
-void LoadAircraftSkin(Program& program, int n) {
+std::vector<std::string> LoadAircraftSkin(Program& program, int n) {
+  std::vector<std::string> skins;
   Trapped(program, "Error: Module1->LoadAircraftSkin", [&] {
     const std::string folder = SkinFolder(program, n);
     program.gSkinFolder = folder;
-    ui::ComboBox& list = program.form<frmSkin>().cmbInvisibleSkin;
-    list.Clear();
-    list.AddItem("Default");
+    skins = {"Default"};
     if (folder.empty() || !FileExists(folder)) return;
-    for (const std::string& name : PictureNames(folder)) list.AddItem(name);
+    for (std::string& name : PictureNames(folder)) skins.push_back(std::move(name));
   });
+  return skins;
 }
 
-int SkipVoidSkin(Program& program, int index) {
-  frmSkin& skin = program.form<frmSkin>();
-  if (skin.chkNoVoid.Value() != 1) return index;
-  return SkipVoid(program, skin.cmbInvisibleSkin, index);
+int SkipVoidSkin(Program& program, const MissionRequest& request, const std::vector<std::string>& skins, int index) {
+  if (request.frmSkin.chkNoVoid != 1) return index;
+  return SkipVoid(program, skins, index);
 }
 
-void WriteAIAndParachute(Program& program, files::TextOutput& file, int gridRow) {
-  if (adv(program, gridRow, kAdvAIOnly) == "1") WriteLine(file, "  OnlyAI 1");
-  if (adv(program, gridRow, kAdvNoParachutes) == "1") WriteLine(file, "  Parachute 0");
+void WriteAIAndParachute(const MissionRequest& request, files::TextOutput& file, int gridRow) {
+  if (adv(request, gridRow, kAdvAIOnly) == "1") WriteLine(file, "  OnlyAI 1");
+  if (adv(request, gridRow, kAdvNoParachutes) == "1") WriteLine(file, "  Parachute 0");
 }
 
-bool PerPlaneSkills(Program& program, int gridRow, int planes, const std::string& skill) {
-  if (adv(program, gridRow, kAdvRandomSkill) == "1") return true;
+bool PerPlaneSkills(const MissionRequest& request, int gridRow, int planes, const std::string& skill) {
+  if (adv(request, gridRow, kAdvRandomSkill) == "1") return true;
   for (int k = 0; k < 4; ++k)
-    if (exists(k, planes) && SkillCode(adv(program, gridRow, advSkill(k))) != skill) return true;
+    if (exists(k, planes) && SkillCode(adv(request, gridRow, advSkill(k))) != skill) return true;
   return false;
 }
 
-void WritePlaneSkills(Program& program, files::TextOutput& file, int gridRow, int planes) {
-  const bool random = adv(program, gridRow, kAdvRandomSkill) == "1";
-  const ui::ComboBox& skills = program.form<frmFlight>().cmbSkill;
+void WritePlaneSkills(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow,
+                      int planes) {
+  const bool random = adv(request, gridRow, kAdvRandomSkill) == "1";
+  const int skills = static_cast<int>(request.frmFlight.cmbSkill.List.size());
   for (int k = 0; k < 4; ++k) {
     if (!exists(k, planes)) continue;
     const std::string code =
-        random ? std::to_string(RandomIndex(program, skills, 0, 0)) : SkillCode(adv(program, gridRow, advSkill(k)));
+        random ? std::to_string(RandomIndex(program, skills, 0, 0)) : SkillCode(adv(request, gridRow, advSkill(k)));
     WriteLine(file, "  Skill" + std::to_string(k) + " " + code);
   }
 }
 
-void WriteSkins(Program& program, files::TextOutput& file, int gridRow, int planes, const std::string& className,
-                bool fixedSkins) {
-  if (adv(program, gridRow, kAdvRandomSkin) == "1") {
-    LoadAircraftSkin(program, AirIndex(program, className, true));
-    const ui::ComboBox& list = program.form<frmSkin>().cmbInvisibleSkin;
+void WriteSkins(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow, int planes,
+                const std::string& className, bool fixedSkins) {
+  if (adv(request, gridRow, kAdvRandomSkin) == "1") {
+    const std::vector<std::string> skins = LoadAircraftSkin(program, AirIndex(program, className, true));
     for (int k = 0; k < 4; ++k) {
       if (!exists(k, planes)) continue;
-      const int index = SkipVoidSkin(program, RandomIndex(program, list, 0, 0));
-      const std::string skin = index > 0 ? list.List(index) : "";
+      const int index = SkipVoidSkin(program, request, skins, RandomIndex(program, static_cast<int>(skins.size()), 0, 0));
+      const std::string skin = index > 0 && index < static_cast<int>(skins.size()) ? skins[index] : "";
       if (!skin.empty()) WriteLine(file, "  skin" + std::to_string(k) + " " + skin + ".bmp");
     }
     return;
   }
-  if (fixedSkins) writePictures(program, file, "skin", gridRow, planes, false, program.form<frmSkin>().cmbInvisibleSkin, advSkin);
+  if (fixedSkins) writePictures(program, request, file, "skin", gridRow, planes, false, {}, advSkin);
 }
 
-void WriteNoseArt(Program& program, files::TextOutput& file, int gridRow, int planes) {
+void WriteNoseArt(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow, int planes) {
   // Nose art only where the flight's own aircraft and unit may carry it, as the advanced
   // features window tells for that flight.
-  const ui::Grid& grid = Main(program).flxVXMB;
-  const int aircraft = program.form<frmFlight>().cmbAircraft.FindExact(grid.TextMatrix(gridRow, kGridAircraft));
-  if (!MyNoseArt(program, aircraft, grid.TextMatrix(gridRow, kGridUnit))) return;
-  writePictures(program, file, "noseart", gridRow, planes, adv(program, gridRow, kAdvRandomNose) == "1",
-                program.form<frmSkin>().cmbNose(0), advNose);
+  const GridCells& grid = request.frmMain.flxVXMB;
+  const std::vector<std::string>& listed = request.frmFlight.cmbAircraft.List;
+  const auto found = std::find(listed.begin(), listed.end(), grid(gridRow, kGridAircraft));
+  const int aircraft = found == listed.end() ? -1 : static_cast<int>(found - listed.begin());
+  if (!MyNoseArt(program, aircraft, grid(gridRow, kGridUnit))) return;
+  writePictures(program, request, file, "noseart", gridRow, planes, adv(request, gridRow, kAdvRandomNose) == "1",
+                request.frmSkin.cmbNose, advNose);
 }
 
-void WritePilots(Program& program, files::TextOutput& file, int gridRow, int planes) {
-  writePictures(program, file, "pilot", gridRow, planes, adv(program, gridRow, kAdvRandomPilot) == "1",
-                program.form<frmSkin>().cmbPilot(0), advPilot);
+void WritePilots(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow, int planes) {
+  writePictures(program, request, file, "pilot", gridRow, planes, adv(request, gridRow, kAdvRandomPilot) == "1",
+                request.frmSkin.cmbPilot, advPilot);
 }
 
-void WriteMarkings(Program& program, files::TextOutput& file, int gridRow, int planes) {
+void WriteMarkings(const MissionRequest& request, files::TextOutput& file, int gridRow, int planes) {
   for (int k = 0; k < 4; ++k)
-    if (exists(k, planes) && adv(program, gridRow, advMarkings(k)) == "0")
+    if (exists(k, planes) && adv(request, gridRow, advMarkings(k)) == "0")
       WriteLine(file, "  numberOn" + std::to_string(k) + " 0");
 }
 
-void mwWriteWings(Program& program, FlightPlan& plan, files::TextOutput& file) {
-  RouteContext route = RouteContextOf(program);
+void mwWriteWings(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file) {
+  RouteContext route = RouteContextOf(program, request);
   for (int planRow = 1; planRow <= FlightPlan::kWingRows; ++planRow) {
     if (plan.Cell(planRow, kTrakReg).empty()) continue;
-    writeWingSection(program, plan, file, planRow);
-    mwWriteWaypoints(program, plan, file, planRow, route);
+    writeWingSection(program, request, plan, file, planRow);
+    mwWriteWaypoints(program, request, plan, file, planRow, route);
   }
 }
 

@@ -3,9 +3,11 @@
 // count, AI flag, parachutes, skills, skins, nose art, pilots, markings, class, fuel, loadout
 // and start delay, each followed by the wing's waypoint section.
 #include <string>
+#include <vector>
 
 #include "app/common/program.h"
 #include "app/writer/flights/flightplan.h"
+#include "app/writer/request.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -13,7 +15,7 @@ namespace app {
 // Writes the wing and waypoint sections of every wing of the flight plan table, rows 1-16 in
 // order, into the open mission file. Random skills, skins, nose art and pilots are drawn anew
 // at every call. Failures pass to the caller.
-void mwWriteWings(Program& program, FlightPlan& plan, files::TextOutput& file);
+void mwWriteWings(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file);
 
 // "Ace" "3", "Veteran" "2", "Average" "1", "Rookie" "0", anything else "2".
 std::string SkillCode(const std::string& skill);
@@ -21,22 +23,23 @@ std::string SkillCode(const std::string& skill);
 // 1-based line of the dogfight names for arenas with AI flights that first contains name; a name
 // that none holds is a run-time error (input past the end).
 int AirIndex(Program& program, const std::string& name, bool useCatalogue);
-// Loads aircraft n's skins into frmSkin.cmbInvisibleSkin ("Default" first) and sets
-// gSkinFolder. Reports its own errors ("Error: Module1->LoadAircraftSkin").
-void LoadAircraftSkin(Program& program, int n);
-// A random skin index, drawn again away from void skins when "No Void Skins in Random" is on.
-int SkipVoidSkin(Program& program, int index);
+// The skins random skins of aircraft n are drawn from ("Default" first), and sets gSkinFolder.
+// Reports its own errors ("Error: Module1->LoadAircraftSkin") and then gives the skins found.
+std::vector<std::string> LoadAircraftSkin(Program& program, int n);
+// A random index of skins, drawn again away from void skins when "No Void Skins in Random" is on.
+int SkipVoidSkin(Program& program, const MissionRequest& request, const std::vector<std::string>& skins, int index);
 
 // The lines of a wing section that the clone flights write as their seeds do. gridRow is the
 // flight grid row (1-8) whose advanced settings apply, planes the wing's plane count.
-void WriteAIAndParachute(Program& program, files::TextOutput& file, int gridRow);
-bool PerPlaneSkills(Program& program, int gridRow, int planes, const std::string& skill);
-void WritePlaneSkills(Program& program, files::TextOutput& file, int gridRow, int planes);
+void WriteAIAndParachute(const MissionRequest& request, files::TextOutput& file, int gridRow);
+bool PerPlaneSkills(const MissionRequest& request, int gridRow, int planes, const std::string& skill);
+void WritePlaneSkills(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow,
+                      int planes);
 // Random skins from className's skin folder; fixed skins only when fixedSkins.
-void WriteSkins(Program& program, files::TextOutput& file, int gridRow, int planes, const std::string& className,
-                bool fixedSkins);
-void WriteNoseArt(Program& program, files::TextOutput& file, int gridRow, int planes);
-void WritePilots(Program& program, files::TextOutput& file, int gridRow, int planes);
-void WriteMarkings(Program& program, files::TextOutput& file, int gridRow, int planes);
+void WriteSkins(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow, int planes,
+                const std::string& className, bool fixedSkins);
+void WriteNoseArt(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow, int planes);
+void WritePilots(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow, int planes);
+void WriteMarkings(const MissionRequest& request, files::TextOutput& file, int gridRow, int planes);
 
 } // namespace app

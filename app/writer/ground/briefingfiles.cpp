@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/briefing/briefingfile.h"
-#include "app/briefing/frmBrief.h"
 #include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
@@ -12,7 +11,7 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/shell/frmMain.h"
+#include "app/writer/flights/plan.h"
 #include "platform/files/rewrite.h"
 
 namespace app {
@@ -32,78 +31,45 @@ std::string shortDate(const platform::DateTime& now) {
   return std::to_string(now.month) + "/" + std::to_string(now.day) + "/" + std::to_string(now.year);
 }
 
-// Puts the briefing window back as the routine found it, on every way out.
-class BriefWindowKept {
-public:
-  BriefWindowKept(Program& p, frmBrief& brief)
-      : program_(p), brief_(brief), text_(brief.txtBrief.Text()), autoHeader_(brief.chkAutoHeader.Value()) {}
-  ~BriefWindowKept() {
-    program_.gBriefForMission = false;
-    brief_.txtBrief.setText(text_);
-    brief_.chkAutoHeader.setValue(autoHeader_);
-  }
-  BriefWindowKept(const BriefWindowKept&) = delete;
-  BriefWindowKept& operator=(const BriefWindowKept&) = delete;
-
-private:
-  Program& program_;
-  frmBrief& brief_;
-  std::string text_;
-  int autoHeader_;
-};
-
-// The header that the briefing window builds for a created mission.
-std::string missionHeader(Program& p, frmBrief& brief) {
-  p.gBriefForMission = true;
-  brief.txtBrief.setText("");
-  brief.cmdStat.Press();
-  const std::string header = brief.txtBrief.Text();
-  p.gBriefForMission = false;
-  return header;
-}
-
 } // namespace
 
-bool CreateBriefing(Program& p, files::FileSet* with) {
+bool CreateBriefing(Program& p, const MissionRequest& request, files::FileSet* with) {
   return TrappedWith(
       [&] {
-        frmMain& main = p.form<frmMain>();
-        frmBrief& brief = p.form<frmBrief>();
-        const std::string side = main.optRed.Value() ? "ALLIED/RED" : "AXIS/BLUE";
-        const std::string mapFolder = p.gDataFolder + "map" + std::to_string(p.gMapNo) + "\\";
+        const MainWindowValues& main = request.frmMain;
+        const BriefWindowValues& brief = request.frmBrief;
+        const std::string side = main.optRed ? "ALLIED/RED" : "AXIS/BLUE";
+        const std::string mapFolder = MapFolder(p);
         const int missionType =
-            wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex()));
+            wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex));
 
         // Every text from the windows and the data goes into the file as the format holds it:
         // line breaks as "\n", backslashes and characters beyond 8-bit text escaped.
         std::string body;
-        {
-          BriefWindowKept kept(p, brief);
-          const std::string custom = brief.txtBrief.Text();
-          if (custom.empty()) {
-            body = briefingText(missionHeader(p, brief));
-          } else {
-            body = briefingText(custom);
-            if (brief.chkAutoHeader.Value() == 1) {
-              const std::string header =
-                  ReplaceAll(missionHeader(p, brief), " No custom briefing was written for this mission.", "");
-              body = briefingText(header) + body;
-            }
+        const std::string& custom = brief.txtBrief;
+        if (custom.empty()) {
+          body = briefingText(brief.cmdStatHeader);
+        } else {
+          body = briefingText(custom);
+          if (brief.chkAutoHeader == 1) {
+            const std::string header =
+                ReplaceAll(brief.cmdStatHeader, " No custom briefing was written for this mission.", "");
+            body = briefingText(header) + body;
           }
         }
 
-        const std::string title = briefingText(main.lblMissionName.Caption());
+        const std::string title = briefingText(main.lblMissionName);
         const std::string block = briefingText(GetVXText(p, mapFolder + "briefingdata.ini", missionType));
         const std::string mapBriefing = "Title: '" + title + "'\\n\\n" + block;
         std::string description;
-        if (main.chkBrief.Value() == 1 && body.empty())
+        if (main.chkBrief == 1 && body.empty())
           description = "Description " + mapBriefing;
-        else if (main.chkBrief.Value() == 1)
+        else if (main.chkBrief == 1)
           description = "Description " + body + "\\n\\n** Default Briefing **\\n\\n" + mapBriefing;
         else
           description = "Description " + body;
 
-        const std::string typeText = main.cmbMissionType.Text();
+        const std::string& typeText = main.cmbMissionType.Text;
         std::string single, coop;
         if (typeText.find("** NONE **") != std::string::npos) {
           single = coop = "Description " + mapBriefing;
@@ -114,13 +80,13 @@ bool CreateBriefing(Program& p, files::FileSet* with) {
                             "** Blue/Axis Section **");
         }
 
-        const int player = main.cmbPlayFlight.ListIndex();
+        const int player = main.cmbPlayFlight.ListIndex;
         const std::string playerText =
             player == 0 ? "AI/Camera Mission - Ctrl+F2"
-                        : "Player: " + TrimBlanks(afterMark(main.flxVXMB.TextMatrix(player, kGridAircraft)));
+                        : "Player: " + TrimBlanks(afterMark(main.flxVXMB(player, kGridAircraft)));
         const std::string shortLine = "Short ''" + title + "''\\n" + briefingText(playerText) + "\\n\\n''" +
                                       briefingText(typeText) + "'' mission for " + side + " army in " +
-                                      briefingText(main.cmbMap.Text()) +
+                                      briefingText(main.cmbMap.Text) +
                                       ".\\n\\nCreated by Velkarin's Aldevrone Mission Generator for IL2/FB/AEP/PF on " +
                                       shortDate(p.clock().now()) + ".";
         const std::string nameLine = "Name (     PLAY Aldevrone Mission NOW    )";

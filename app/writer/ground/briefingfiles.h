@@ -4,6 +4,7 @@
 // text, from the custom briefing, its automatic header and the map's default briefing.
 #include "app/common/program.h"
 #include "app/common/staging.h"
+#include "app/writer/request.h"
 
 namespace files {
 class FileSet;
@@ -12,9 +13,8 @@ class FileSet;
 namespace app {
 
 // Rewrites the three staged briefing files together: into `with`, where they wait to be put in
-// place with the files they go with, or else at once. The briefing window's text and header
-// box end as they were. A failure shows the file read box ("Main->CreateBriefing") and returns
-// false; the three files are then as they were.
-bool CreateBriefing(Program& program, files::FileSet* with = nullptr);
+// place with the files they go with, or else at once. A failure shows the file read box
+// ("Main->CreateBriefing") and returns false; the three files are then as they were.
+bool CreateBriefing(Program& program, const MissionRequest& request, files::FileSet* with = nullptr);
 
 } // namespace app

@@ -6,7 +6,6 @@
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
 #include "app/common/text.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/groundsections.h"
 
@@ -31,10 +30,10 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
 }
 
 // A flight that is in the mission and starts, or lands, on a carrier.
-bool carrierBound(Program& program, int gridRow) {
-  const ui::Grid& grid = program.form<frmMain>().flxVXMB;
-  const std::optional<int> mode = StartModeOf(grid.TextMatrix(gridRow, kGridStart));
-  return grid.TextMatrix(gridRow, kGridPlanes) != "0" && mode && IsCarrierMode(*mode);
+bool carrierBound(const MissionRequest& request, int gridRow) {
+  const GridCells& grid = request.frmMain.flxVXMB;
+  const std::optional<int> mode = StartModeOf(grid(gridRow, kGridStart));
+  return grid(gridRow, kGridPlanes) != "0" && mode && IsCarrierMode(*mode);
 }
 
 // The force file's names of a flight's moving and standing carrier.
@@ -43,13 +42,12 @@ std::string standingCarrier(int chief) { return std::to_string(chief) + "_Static
 
 } // namespace
 
-bool MapGivesCarrier(Program& program, int gridRow) {
-  frmMain& main = program.form<frmMain>();
-  const std::string force = ForceFilePath(MapFolder(program), std::to_string(MissionTypeNumber(program)),
-                                          main.optRed.Value() ? "Red" : "Blue");
-  const int chief = ChiefNumber(program, gridRow);
+bool MapGivesCarrier(Program& program, const MissionRequest& request, int gridRow) {
+  const std::string force =
+      ForceFilePath(MapFolder(program), std::to_string(MissionTypeNumber(program, request)), OwnWord(request));
+  const int chief = ChiefNumber(request, gridRow);
   // The standing carriers are not written for the dogfight-only type.
-  const bool statics = !IsInString("** NONE **", main.cmbMissionType.Text());
+  const bool statics = !NoMissionType(request);
   bool inChiefs = false, afterStationary = false, found = false;
   eachLine(force, [&](const std::string& line) {
     if (!line.empty() && line[0] == '[') inChiefs = line == "[Chiefs]";
@@ -63,8 +61,8 @@ bool MapGivesCarrier(Program& program, int gridRow) {
   return found;
 }
 
-int ChiefNumber(Program& program, int gridRow) {
-  if (program.form<frmMain>().optRed.Value()) return gridRow - 1;
+int ChiefNumber(const MissionRequest& request, int gridRow) {
+  if (request.frmMain.optRed) return gridRow - 1;
   return gridRow <= 4 ? gridRow + 3 : gridRow - 5;
 }
 
@@ -73,7 +71,7 @@ std::string ForceFilePath(const std::string& mapFolder, const std::string& type,
   return mapFolder + type + "_force" + ownWord + ".ini";
 }
 
-void WriteAlwaysChiefs(Program& program, files::TextOutput& file, const std::string& always,
+void WriteAlwaysChiefs(const MissionRequest& request, files::TextOutput& file, const std::string& always,
                        const std::string& force, CarrierState& state) {
   state.section = false;
   auto chiefsLine = [&](const std::string& line) {
@@ -86,8 +84,8 @@ void WriteAlwaysChiefs(Program& program, files::TextOutput& file, const std::str
   eachLine(force, [&](const std::string& line) {
     if (!chiefsLine(line)) return;
     for (int row = 1; row <= kFlightRows; ++row) {
-      const int chief = ChiefNumber(program, row);
-      if (!carrierBound(program, row) || !IsInString(movingCarrier(chief), line)) continue;
+      const int chief = ChiefNumber(request, row);
+      if (!carrierBound(request, row) || !IsInString(movingCarrier(chief), line)) continue;
       // The replacement takes "_Chief" away, so a line is written once at most.
       WriteLine(file, replaceAll(line, "_Chief", "_vxmgfc"));
       state.chiefWritten[chief] = true;
@@ -127,7 +125,8 @@ void WriteAlwaysStatics(files::TextOutput& file, const std::string& always, Carr
   });
 }
 
-void WriteForceStatics(Program& program, files::TextOutput& file, const std::string& force, CarrierState& state) {
+void WriteForceStatics(const MissionRequest& request, files::TextOutput& file, const std::string& force,
+                       CarrierState& state) {
   eachLine(force, [&](const std::string& line) {
     if (line == "[NStationary]") {
       state.section = true;
@@ -135,8 +134,8 @@ void WriteForceStatics(Program& program, files::TextOutput& file, const std::str
     }
     if (!state.section) return;
     for (int row = 1; row <= kFlightRows; ++row) {
-      const int chief = ChiefNumber(program, row);
-      if (!carrierBound(program, row) || state.chiefWritten[chief] || !IsInString(standingCarrier(chief), line))
+      const int chief = ChiefNumber(request, row);
+      if (!carrierBound(request, row) || state.chiefWritten[chief] || !IsInString(standingCarrier(chief), line))
         continue;
       WriteLine(file, replaceAll(line, "_Static", "_vxmgfc"));
       state.forceLineWritten = true;
@@ -145,22 +144,22 @@ void WriteForceStatics(Program& program, files::TextOutput& file, const std::str
   });
 }
 
-void WriteLandingObjective(Program& program, files::TextOutput& file, const std::string& mapFolder,
+void WriteLandingObjective(const MissionRequest& request, files::TextOutput& file, const std::string& mapFolder,
                            const std::string& type, const std::string& ownWord, const CarrierState& carriers,
                            GroundCreation& creation) {
-  frmMain& main = program.form<frmMain>();
-  const int flight = main.cmbPlayFlight.ListIndex();
-  if (main.chkTargetLanding.Value() != 1 || flight < 1 || flight > 4 || creation.landingRan) return;
+  const MainWindowValues& main = request.frmMain;
+  const int flight = main.cmbPlayFlight.ListIndex;
+  if (main.chkTargetLanding != 1 || flight < 1 || flight > 4 || creation.landingRan) return;
 
   const int slot = ownWord == "Red" ? flight : flight + 4;
-  const std::optional<int> mode = StartModeOf(main.flxVXMB.TextMatrix(flight, kGridStart));
+  const std::optional<int> mode = StartModeOf(main.flxVXMB(flight, kGridStart));
   // A flight that leaves from a carrier the force file put into this file lands on it.
   const bool onCarrier = mode && *mode >= 9 && *mode != 15 && *mode != 16 && carriers.forceLineWritten;
   const std::string name = onCarrier ? "_forcelanding.ini" : "_movelanding.ini";
   std::string path = mapFolder + type + name;
   if (!FileExists(path)) path = mapFolder + "0" + name;
 
-  if (!IsInString("(Seaplane)", main.flxVXMB.TextMatrix(flight, kGridAircraft)) && FileExists(path)) {
+  if (!IsInString("(Seaplane)", main.flxVXMB(flight, kGridAircraft)) && FileExists(path)) {
     int count = 0;
     eachLine(path, [&](const std::string& line) {
       if (++count == slot && line != "0" && line != "1") WriteLine(file, line);

@@ -6,7 +6,6 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/groundsections.h"
 #include "platform/files/paths.h"
@@ -84,11 +83,11 @@ std::optional<std::vector<std::string>> readGroupFile(const std::string& path) {
 }
 
 // The objective placeholders of a group's first line.
-std::string fillPlaceholders(Program& program, const std::string& group, std::string line,
+std::string fillPlaceholders(const MissionRequest& request, const std::string& group, std::string line,
                              const std::string& objective) {
   if (ContainsAny(group, {"ObjDestroyAir", "ObjDefendAir"})) line = ReplaceAll(line, "0 AIRTARGET", objective);
   if (ContainsAny(group, {"ObjDestroyGround", "ObjDefendGround"})) line = ReplaceAll(line, "GROUNDTARGET", objective);
-  const std::string type = program.form<frmMain>().cmbMissionType.Text();
+  const std::string& type = request.frmMain.cmbMissionType.Text;
   // A location group serves attack and defence alike: its placeholder stays where no
   // objective belongs.
   const bool location = IsInString("Defend", type) ||
@@ -115,40 +114,41 @@ bool nightLight(const std::string& line) {
          !IsInString("_firebypass", line);
 }
 
-void handleLine(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& group,
-                std::string line, GroundGroupFiles& read) {
-  frmMain& main = program.form<frmMain>();
-  if (main.chkAllGround.Value() == 0) line = FilterSceneryGroup(program, plan, group, line, read);
+void handleLine(Program& program, const MissionRequest& request, const FlightPlan& plan, files::TextOutput& file,
+                const std::string& group, std::string line, GroundGroupFiles& read) {
+  const MainWindowValues& main = request.frmMain;
+  if (main.chkAllGround == 0) line = FilterSceneryGroup(program, request, plan, group, line, read);
   if (TrimBlanks(line) == kNothing) return;
   if (!nightLight(line)) {
     WriteLine(file, line);
     return;
   }
-  if (!IsInString("Searchlight$", line) && main.cmbWeather.ListIndex() > 2) {
+  if (!IsInString("Searchlight$", line) && main.cmbWeather.ListIndex > 2) {
     WriteLine(file, line);
     return;
   }
-  const std::string map = main.cmbMap.Text();
-  const int hour = main.cmbHour.ListIndex();
+  const std::string& map = main.cmbMap.Text;
+  const int hour = main.cmbHour.ListIndex;
   if (IsInString("Summer", map) && (hour <= 5 || hour >= 19)) WriteLine(file, line);
   if (IsInString("Winter", map) && (hour <= 6 || hour >= 17)) WriteLine(file, line);
 }
 
 } // namespace
 
-void mwWriteGroundGroup(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& group,
-                        const std::string& objective) {
+bool mwWriteGroundGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                        files::TextOutput& file, const std::string& group, const std::string& objective) {
   GroundGroupFiles read;
-  mwWriteGroundGroup(program, plan, file, group, objective, read);
+  return mwWriteGroundGroup(program, request, plan, file, group, objective, read);
 }
 
-void mwWriteGroundGroup(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& group,
-                        const std::string& objective, GroundGroupFiles& read) {
-  const bool copied = TrappedWith(
+bool mwWriteGroundGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                        files::TextOutput& file, const std::string& group, const std::string& objective,
+                        GroundGroupFiles& read) {
+  return TrappedWith(
       [&] {
         const std::string folder = MapFolder(program);
         if (read.index.empty()) {
-          std::string index = folder + std::to_string(MissionTypeNumber(program)) + "_groundassign.ini";
+          std::string index = folder + std::to_string(MissionTypeNumber(program, request)) + "_groundassign.ini";
           read.index = FileExists(index) ? index : folder + "0_groundassign.ini";
         }
         const std::string& index = read.index;
@@ -169,38 +169,38 @@ void mwWriteGroundGroup(Program& program, const FlightPlan& plan, files::TextOut
             throw platform::RuntimeError(platform::errPastEndOfFile, "'" + path + "' ends before the group");
           return (*lines)[n - 1];
         };
-        handleLine(program, plan, file, group, fillPlaceholders(program, group, line(found->first), objective), read);
+        handleLine(program, request, plan, file, group,
+                   fillPlaceholders(request, group, line(found->first), objective), read);
         for (int n = 2; n <= found->count; ++n)
-          handleLine(program, plan, file, group, line(found->first + n - 1), read);
+          handleLine(program, request, plan, file, group, line(found->first + n - 1), read);
       },
       [](const std::exception&) {});
-  if (!copied) program.form<frmMain>().mGroundWriteError = true;
 }
 
-std::string GetGroundIndexName(Program& program, bool own) {
+std::string GetGroundIndexName(Program& program, const MissionRequest& request, bool own) {
   GroundGroupFiles read;
-  return GetGroundIndexName(program, own, read);
+  return GetGroundIndexName(program, request, own, read);
 }
 
-std::string GetGroundIndexName(Program& program, bool own, GroundGroupFiles& read) {
+std::string GetGroundIndexName(Program& program, const MissionRequest& request, bool own, GroundGroupFiles& read) {
   if (!read.groundIndex) {
     const std::string folder = MapFolder(program);
-    std::string value = firstLine(folder + std::to_string(MissionTypeNumber(program)) + "_groundindex.ini");
+    std::string value = firstLine(folder + std::to_string(MissionTypeNumber(program, request)) + "_groundindex.ini");
     if (value.empty()) value = firstLine(folder + "0_groundindex.ini");
     read.groundIndex = std::move(value);
   }
-  const bool red = program.form<frmMain>().optRed.Value();
+  const bool red = request.frmMain.optRed;
   return (own == red ? "_rm_" : "_bm_") + *read.groundIndex;
 }
 
-std::string FilterSceneryGroup(Program& program, const FlightPlan& plan, const std::string& group,
-                               const std::string& line) {
+std::string FilterSceneryGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                               const std::string& group, const std::string& line) {
   GroundGroupFiles read;
-  return FilterSceneryGroup(program, plan, group, line, read);
+  return FilterSceneryGroup(program, request, plan, group, line, read);
 }
 
-std::string FilterSceneryGroup(Program& program, const FlightPlan& plan, const std::string& group,
-                               const std::string& line, GroundGroupFiles& read) {
+std::string FilterSceneryGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                               const std::string& group, const std::string& line, GroundGroupFiles& read) {
   if (group != "GenSceneryStaticRed" && group != "GenSceneryStaticBlue" && group != "GenSceneryMoveRedDef" &&
       group != "GenSceneryMoveBlueDef")
     return line;
@@ -212,10 +212,10 @@ std::string FilterSceneryGroup(Program& program, const FlightPlan& plan, const s
         const std::string word = blank == std::string::npos ? "" : TrimBlanks(text.substr(0, blank + 1));
         if (word.empty() || word[0] < '0' || word[0] > '9') return;
         const int d = word[0] - '0';
-        const std::string ownTag = word.substr(0, 1) + GetGroundIndexName(program, true, read);
-        const std::string enemyTag = word.substr(0, 1) + GetGroundIndexName(program, false, read);
+        const std::string ownTag = word.substr(0, 1) + GetGroundIndexName(program, request, true, read);
+        const std::string enemyTag = word.substr(0, 1) + GetGroundIndexName(program, request, false, read);
 
-        const std::string type = program.form<frmMain>().cmbMissionType.Text();
+        const std::string& type = request.frmMain.cmbMissionType.Text;
         enum { kOther, kAttack, kDefence, kBoth } kind = kOther;
         if (ContainsAny(type, {"Attack Enemy Ground Units", "Attack Enemy Ships"})) kind = kAttack;
         if (ContainsAny(type, {"Defend Friendly Ground Units", "Defend Friendly Ships"})) kind = kDefence;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/common/text.h"
-#include "app/editors/ground/frmGround.h"
 #include "app/writer/ground/postprocess.h"
 #include "app/writer/ground/postprocesskit.h"
 #include "platform/error.h"
@@ -21,8 +20,8 @@ constexpr int kStaticAircraft = 4;
 // The walk over one line, with the state that its category passes share.
 class ObjectLine {
 public:
-  ObjectLine(Program& program, std::string line, bool removable)
-      : program_(program), ground_(program.form<frmGround>()), line_(std::move(line)), removable_(removable) {}
+  ObjectLine(const GroundEditorValues& ground, std::string line, bool removable)
+      : ground_(ground), line_(std::move(line)), removable_(removable) {}
 
   std::string run(const std::string& section) {
     if (section == "[Chiefs]") {
@@ -61,20 +60,21 @@ private:
   // A red object (its class followed directly by "1") found in the red half ends the search
   // of blue halves for the rest of the line.
   void twoSided(int k) {
-    const int half = frmGround::SlotCount(k) / 2;
+    const GroundCategoryValues& c = category(k);
+    const int half = static_cast<int>(c.cmbT.size()) / 2;
     for (int s = 0; s < half; ++s) {
       const int substitute = substituteOf(k, s);
-      for (int j = 2; j < ground_.cmbCode(k).ListCount(); ++j) {
-        if (!contains(line_, ground_.cmbCode(k).List(j) + "1")) continue;
+      for (int j = 2; j < static_cast<int>(c.cmbCode.size()); ++j) {
+        if (!contains(line_, c.cmbCode[j] + "1")) continue;
         found_ = true;
-        if (ground_.cmbType(k).List(j) == ground_.SlotList(k, s).Tag()) apply(k, s, j, substitute, 0);
+        if (entry(c.cmbType, j) == c.cmbT[s].Tag) apply(k, s, j, substitute, 0);
       }
     }
     if (found_) return;
     for (int s = half; s < 2 * half; ++s) {
       const int substitute = substituteOf(k, s);
-      for (int j = 2; j < ground_.cmbCode(k).ListCount(); ++j) {
-        if (contains(line_, ground_.cmbCode(k).List(j) + "2") && ground_.cmbType(k).List(j) == ground_.SlotList(k, s).Tag())
+      for (int j = 2; j < static_cast<int>(c.cmbCode.size()); ++j) {
+        if (contains(line_, c.cmbCode[j] + "2") && entry(c.cmbType, j) == c.cmbT[s].Tag)
           apply(k, s, j, substitute, 1);
       }
     }
@@ -82,23 +82,31 @@ private:
 
   // One slot for red, blue and neutral objects alike.
   void singleSlot(int k) {
+    const GroundCategoryValues& c = category(k);
     const int substitute = substituteOf(k, 0);
-    for (int j = 2; j < ground_.cmbCode(k).ListCount(); ++j) {
-      if (contains(line_, ground_.cmbCode(k).List(j)) && ground_.cmbType(k).List(j) == ground_.SlotList(k, 0).Tag())
-        apply(k, 0, j, substitute, 0);
+    for (int j = 2; j < static_cast<int>(c.cmbCode.size()); ++j) {
+      if (contains(line_, c.cmbCode[j]) && entry(c.cmbType, j) == c.cmbT.at(0).Tag) apply(k, 0, j, substitute, 0);
     }
+  }
+
+  const GroundCategoryValues& category(int k) const { return ground_.categories.at(k); }
+  // A catalogue list's entry; none past its end, as the editor's hidden lists give none.
+  static std::string entry(const std::vector<std::string>& list, int j) {
+    return j >= 0 && j < static_cast<int>(list.size()) ? list[j] : std::string();
   }
 
   // The first catalogue entry named as slot s chooses, -1 when none is.
   int substituteOf(int k, int s) const {
-    const std::string chosen = ground_.SlotList(k, s).Text();
-    for (int j = 0; j < ground_.cmbText(k).ListCount(); ++j)
-      if (ground_.cmbText(k).List(j) == chosen) return j;
+    const GroundCategoryValues& c = category(k);
+    const std::string& chosen = c.cmbT.at(s).Text;
+    for (int j = 0; j < static_cast<int>(c.cmbText.size()); ++j)
+      if (c.cmbText[j] == chosen) return j;
     return -1;
   }
 
   void apply(int k, int s, int j, int substitute, int side) {
-    const std::string chosen = ground_.SlotList(k, s).Text();
+    const GroundCategoryValues& c = category(k);
+    const std::string chosen = c.cmbT.at(s).Text;
     if (chosen == "Default") return;
     if (chosen == "Remove") {
       if (removable_) line_.clear();
@@ -107,14 +115,12 @@ private:
     // A choice the catalogue does not hold cannot be written; the editor itself never makes one.
     if (substitute < 0)
       throw platform::RuntimeError(platform::errInvalidCall,
-                                   "the ground objects editor's choice \"" + chosen + "\" is no object of " +
-                                       frmGround::Categories()[k].file);
-    line_ = ReplaceAll(line_, ground_.cmbCode(k).List(j), ground_.cmbCode(k).List(substitute));
-    if (k == kStaticAircraft) ProcessGCountry(program_, line_, side, country_);
+                                   "the ground objects editor's choice \"" + chosen + "\" is no object of " + c.file);
+    line_ = ReplaceAll(line_, entry(c.cmbCode, j), entry(c.cmbCode, substitute));
+    if (k == kStaticAircraft) ProcessGCountry(ground_, line_, side, country_);
   }
 
-  Program& program_;
-  frmGround& ground_;
+  const GroundEditorValues& ground_;
   std::string line_;
   bool removable_;
   bool found_ = false;
@@ -123,10 +129,10 @@ private:
 
 } // namespace
 
-std::string ProcessGObjects(Program& program, const std::string& line, const std::string& section,
-                            LineFaults* faults, int lineNo, bool removable) {
+std::string ProcessGObjects(Program& program, const GroundEditorValues& ground, const std::string& line,
+                            const std::string& section, LineFaults* faults, int lineNo, bool removable) {
   try {
-    return ObjectLine(program, line, removable).run(section);
+    return ObjectLine(ground, line, removable).run(section);
   } catch (const platform::RuntimeError& error) {
     if (faults)
       faults->objects.push_back({lineNo, TrimBlanks(line), error.what()});
@@ -141,18 +147,18 @@ std::string CountryToken(const std::string& entry) {
   return " " + entry;
 }
 
-void ProcessGCountry(Program& program, std::string& line, int side, CountryState& state) {
-  const ui::ComboBox& countries = program.form<frmGround>().cmbCountry(side);
+void ProcessGCountry(const GroundEditorValues& ground, std::string& line, int side, CountryState& state) {
+  const ListItems& countries = ground.cmbCountry.at(side);
   // The first entry, "no country", is never looked for. A " null" the line already holds stays:
   // the static aircraft lines carry "null" in other fields too.
-  for (int i = 1; i < countries.ListCount(); ++i) {
-    const std::string token = CountryToken(countries.List(i));
+  for (std::size_t i = 1; i < countries.List.size(); ++i) {
+    const std::string token = CountryToken(countries.List[i]);
     if (contains(line, token)) {
       state.oldToken = token;
       state.tokenFound = true;
     }
   }
-  std::string token = CountryToken(countries.Text());
+  std::string token = CountryToken(countries.Text);
   if (token == " ru" || token == " de") token = " null";
   if (state.tokenFound)
     line = ReplaceAll(line, state.oldToken, token);

@@ -8,7 +8,6 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/bornplaces.h"
 #include "app/writer/ground/groundsections.h"
@@ -21,19 +20,19 @@ namespace {
 
 constexpr int kAllBases = 12;
 
-bool ticked(const ui::CheckBox& box) { return box.Value() == 1; }
+bool ticked(int box) { return box == 1; }
 
 class GroundWriter {
 public:
-  GroundWriter(Program& program, const FlightPlan& plan, files::TextOutput& file, bool withFlights,
-               GroundCreation& creation)
-      : program_(program), plan_(plan), main_(program.form<frmMain>()), file_(file), withFlights_(withFlights),
-        creation_(creation) {
+  GroundWriter(Program& program, const MissionRequest& request, const FlightPlan& plan, files::TextOutput& file,
+               bool withFlights, GroundCreation& creation)
+      : program_(program), request_(request), plan_(plan), main_(request.frmMain), file_(file),
+        withFlights_(withFlights), creation_(creation) {
     folder_ = MapFolder(program);
-    type_ = std::to_string(MissionTypeNumber(program));
-    noMission_ = IsInString("** NONE **", main_.cmbMissionType.Text());
-    own_ = main_.optRed.Value() ? "Red" : "Blue";
-    other_ = main_.optRed.Value() ? "Blue" : "Red";
+    type_ = std::to_string(MissionTypeNumber(program, request));
+    noMission_ = NoMissionType(request);
+    own_ = OwnWord(request);
+    other_ = OtherWord(request);
     extraObjects_ = FileExists(folder_ + type_ + "_os.ini");
     always_ = folder_ + type_ + "_always" + own_ + ".ini";
     force_ = ForceFilePath(folder_, type_, own_);
@@ -47,7 +46,7 @@ public:
     } else {
       if (ticked(main_.chkAAA)) copyWhole(type_ + "_dfarena.ini", "", false);
       WriteLine(file_, "[Rocket]");
-      mwWriteRocket(program_, file_, creation_.rocketFault);
+      mwWriteRocket(program_, request_, file_, creation_.rocketFault);
     }
     if (ticked(main_.chkScene)) copyWhole(type_ + "_extra" + (noMission_ ? "" : own_) + ".ini", "0_extra" + own_ + ".ini", false);
     if (ticked(main_.chkFront)) copyWhole(type_ + "_front" + (noMission_ ? "" : own_) + ".ini", "0_front" + own_ + ".ini", false);
@@ -57,7 +56,7 @@ public:
 private:
   void writeChiefs() {
     WriteLine(file_, "[Chiefs]");
-    WriteAlwaysChiefs(program_, file_, always_, force_, carriers_);
+    WriteAlwaysChiefs(request_, file_, always_, force_, carriers_);
     movingGroups("Def", "BaseMoveAADef", "BaseMoveDef");
     if (ticked(main_.chkDenseMove)) copyWhole(type_ + "_denseMove" + own_ + ".ini", "0_denseMove" + own_ + ".ini", true);
     WriteAlwaysRoutes(file_, always_, force_, carriers_);
@@ -82,7 +81,7 @@ private:
       copyWhole(type_ + "_alwaysDF" + own_ + ".ini", "", false);
       carriers_.section = false;
     }
-    WriteForceStatics(program_, file_, force_, carriers_);
+    WriteForceStatics(request_, file_, force_, carriers_);
 
     if (ticked(main_.chkGroundTargets)) group("GenSceneryStatic" + own_);
     if (ticked(main_.chkExtra) || (ticked(main_.chkGroundTargets) && extraObjects_)) {
@@ -100,14 +99,15 @@ private:
     }
 
     WriteLine(file_, "[Rocket]");
-    mwWriteRocket(program_, file_, creation_.rocketFault);
+    mwWriteRocket(program_, request_, file_, creation_.rocketFault);
 
     if (withFlights_ && (ticked(main_.chkTargets) || ticked(main_.chkTargets2) || ticked(main_.chkTargetLanding))) {
       WriteLine(file_, "[Target]");
-      WriteLandingObjective(program_, file_, folder_, type_, own_, carriers_, creation_);
-      if (ticked(main_.chkTargets)) mwWriteTargets(program_, plan_, file_, creation_.groupFiles);
+      WriteLandingObjective(request_, file_, folder_, type_, own_, carriers_, creation_);
+      if (ticked(main_.chkTargets)) mwWriteTargets(program_, request_, plan_, file_, creation_);
       const std::string objectives = folder_ + type_ + "_groundobjective.ini";
-      if (ticked(main_.chkTargets2) && FileExists(objectives)) mwGroundObjectives(program_, file_, objectives, own_);
+      if (ticked(main_.chkTargets2) && FileExists(objectives))
+        mwGroundObjectives(program_, request_, file_, objectives, own_);
     }
 
     if (ticked(main_.chkCameras)) {
@@ -117,7 +117,11 @@ private:
     }
   }
 
-  void group(const std::string& name) { mwWriteGroundGroup(program_, plan_, file_, name, "", creation_.groupFiles); }
+  // A group that cannot be copied leaves the mission short of it, and the creation says so.
+  void group(const std::string& name) {
+    if (!mwWriteGroundGroup(program_, request_, plan_, file_, name, "", creation_.groupFiles))
+      creation_.groundWriteError = true;
+  }
 
   // A group of each side for the player's side's files: the own side's first.
   void bothSides(const std::string& rest) {
@@ -165,8 +169,9 @@ private:
   }
 
   Program& program_;
+  const MissionRequest& request_;
   const FlightPlan& plan_;
-  frmMain& main_;
+  const MainWindowValues& main_;
   files::TextOutput& file_;
   bool withFlights_;
   GroundCreation& creation_;
@@ -178,9 +183,9 @@ private:
 
 } // namespace
 
-void mwWriteGroundObjects(Program& program, const FlightPlan& plan, files::TextOutput& file, bool withFlights,
-                          GroundCreation& creation) {
-  GroundWriter(program, plan, file, withFlights, creation).write();
+void mwWriteGroundObjects(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                          files::TextOutput& file, bool withFlights, GroundCreation& creation) {
+  GroundWriter(program, request, plan, file, withFlights, creation).write();
 }
 
 } // namespace app

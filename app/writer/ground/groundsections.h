@@ -12,6 +12,7 @@
 
 #include "app/common/program.h"
 #include "app/writer/flights/flightplan.h"
+#include "app/writer/request.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -32,12 +33,14 @@ struct GroundGroupFiles {
 
 // What one creation remembers from one staged file to the next: whether the landing objective
 // has been asked for (it goes into the first file written with flights only), the group files
-// it has read, and the first failure of the rocket lines (shown once; the creation has then
-// failed).
+// it has read, the first failure of the rocket lines (shown once; the creation has then
+// failed), and whether a ground group could not be copied (the creation goes on and says so at
+// its end).
 struct GroundCreation {
   bool landingRan = false;
   GroundGroupFiles groupFiles;
   std::string rocketFault;
+  bool groundWriteError = false;
 };
 
 // The carriers of one staged file: which flights got a moving carrier (chief numbers 0-7) and
@@ -50,33 +53,34 @@ struct CarrierState {
 
 // Appends the ground sections to an open staged mission file: the single and coop files with
 // flights, the dogfight file without. It traps nothing: a failure ends the header step. A group
-// that cannot be copied sets frmMain.mGroundWriteError instead and the writing goes on.
-void mwWriteGroundObjects(Program& program, const FlightPlan& plan, files::TextOutput& file, bool withFlights,
-                          GroundCreation& creation);
+// that cannot be copied sets the creation's groundWriteError instead and the writing goes on.
+void mwWriteGroundObjects(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                          files::TextOutput& file, bool withFlights, GroundCreation& creation);
 
 // ---- The group copier
 
 // Copies the named group of the map's group index into the file, filling the objective
 // placeholders of its first line with `objective`, leaving out placeholder lines, scenery lines
 // whose flight is not in the mission and night lights by day. A group the index does not list
-// writes nothing. Any failure (no index, a damaged record, a missing or short group file) sets
-// frmMain.mGroundWriteError and returns; the lines written so far stay.
-void mwWriteGroundGroup(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& group,
-                        const std::string& objective);
+// writes nothing. Any failure (no index, a damaged record, a missing or short group file)
+// returns false, without a box; the lines written so far stay.
+bool mwWriteGroundGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                        files::TextOutput& file, const std::string& group, const std::string& objective);
 // The same within a creation, reading each group file and index once.
-void mwWriteGroundGroup(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& group,
-                        const std::string& objective, GroundGroupFiles& read);
+bool mwWriteGroundGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                        files::TextOutput& file, const std::string& group, const std::string& objective,
+                        GroundGroupFiles& read);
 // The name of the player's side's (own) or the other side's moving ground groups for the
 // mission type: "_rm_" or "_bm_" and the map's ground index value.
-std::string GetGroundIndexName(Program& program, bool own);
+std::string GetGroundIndexName(Program& program, const MissionRequest& request, bool own);
 // The same within a creation, reading the index once.
-std::string GetGroundIndexName(Program& program, bool own, GroundGroupFiles& read);
+std::string GetGroundIndexName(Program& program, const MissionRequest& request, bool own, GroundGroupFiles& read);
 // A line of a general scenery group, or "VXNOTHING" when the flight that attacks it is not in
 // the mission. Any other group's line comes back as it is; so does a line it cannot judge.
-std::string FilterSceneryGroup(Program& program, const FlightPlan& plan, const std::string& group,
-                               const std::string& line);
-std::string FilterSceneryGroup(Program& program, const FlightPlan& plan, const std::string& group,
-                               const std::string& line, GroundGroupFiles& read);
+std::string FilterSceneryGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                               const std::string& group, const std::string& line);
+std::string FilterSceneryGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+                               const std::string& group, const std::string& line, GroundGroupFiles& read);
 
 // ---- Always and force files (each scan writes through WriteLine)
 
@@ -84,7 +88,7 @@ std::string FilterSceneryGroup(Program& program, const FlightPlan& plan, const s
 std::string ForceFilePath(const std::string& mapFolder, const std::string& type, const std::string& ownWord);
 // The [Chiefs] lines of the always file, then the force file's carriers of the flights that
 // start on carriers, named "<chief>_vxmgfc".
-void WriteAlwaysChiefs(Program& program, files::TextOutput& file, const std::string& always,
+void WriteAlwaysChiefs(const MissionRequest& request, files::TextOutput& file, const std::string& always,
                        const std::string& force, CarrierState& state);
 // The route sections of the always file, then those of the force file when it gave a carrier.
 void WriteAlwaysRoutes(files::TextOutput& file, const std::string& always, const std::string& force,
@@ -92,20 +96,21 @@ void WriteAlwaysRoutes(files::TextOutput& file, const std::string& always, const
 // Everything after the always file's [NStationary] line.
 void WriteAlwaysStatics(files::TextOutput& file, const std::string& always, CarrierState& state);
 // The static carriers of the force file for the carrier flights that got no moving carrier.
-void WriteForceStatics(Program& program, files::TextOutput& file, const std::string& force, CarrierState& state);
+void WriteForceStatics(const MissionRequest& request, files::TextOutput& file, const std::string& force,
+                       CarrierState& state);
 
 // The chief number of flight grid row 1-8: 0-3 red flights 1-4, 4-7 blue flights 1-4.
-int ChiefNumber(Program& program, int gridRow);
+int ChiefNumber(const MissionRequest& request, int gridRow);
 // Whether the map gives the flight of a grid row a carrier: the mission type's force file has
 // a moving or a standing carrier for its chief. A carrier start on a map without one starts
 // from the runway.
-bool MapGivesCarrier(Program& program, int gridRow);
+bool MapGivesCarrier(Program& program, const MissionRequest& request, int gridRow);
 
 // ---- Landing objective
 
 // The player's landing objective of the map's landing files, once per creation, right after
 // the [Target] line of a file with flights.
-void WriteLandingObjective(Program& program, files::TextOutput& file, const std::string& mapFolder,
+void WriteLandingObjective(const MissionRequest& request, files::TextOutput& file, const std::string& mapFolder,
                            const std::string& type, const std::string& ownWord, const CarrierState& carriers,
                            GroundCreation& creation);
 

@@ -6,7 +6,6 @@
 
 #include "app/common/text.h"
 #include "app/common/wholenumber.h"
-#include "app/editors/ground/frmArtAI.h"
 #include "app/writer/ground/postprocess.h"
 #include "app/writer/ground/postprocesskit.h"
 #include "platform/error.h"
@@ -21,8 +20,8 @@ using groundkit::contains;
 const char* sideWord(int side) { return side == 0 ? "red" : "blue"; }
 
 // A list holding a number as its text: digits only and within 16 bits, as the lists' values are.
-int listNumber(const ui::ComboBox& list, const std::string& what, int side) {
-  const std::string text = list.Text();
+int listNumber(const ListChoice& list, const std::string& what, int side) {
+  const std::string& text = list.Text;
   const WholeRead read = ReadWhole(text, {.maxDigits = 5, .hi = 32767});
   if (read.fault != WholeFault::None)
     throw platform::RuntimeError(platform::errTypeMismatch,
@@ -31,7 +30,7 @@ int listNumber(const ui::ComboBox& list, const std::string& what, int side) {
 }
 
 // Hours and minutes as minutes; a 16-bit value, as the game reads it.
-int sleepMinutes(const ui::ComboBox& hours, const ui::ComboBox& minutes, const std::string& what, int side) {
+int sleepMinutes(const ListChoice& hours, const ListChoice& minutes, const std::string& what, int side) {
   const long value = 60L * listNumber(hours, what + " hours", side) + listNumber(minutes, what + " minutes", side);
   if (value > 32767)
     throw platform::RuntimeError(platform::errOverflow,
@@ -40,22 +39,24 @@ int sleepMinutes(const ui::ComboBox& hours, const ui::ComboBox& minutes, const s
 }
 
 // Hold fire, skill and rate of a side's ships, as the three fields of a ship line.
-std::string shipFields(frmArtAI& art, int side) {
-  const int sleep = sleepMinutes(art.cmbHSsleep(side), art.cmbMSsleep(side), "ship hold fire", side);
-  const int skill = art.cmbSkill(side).ListIndex();
+std::string shipFields(const ArtilleryEditorValues& art, int side) {
+  const ArtillerySideValues& v = art.sides[side];
+  const int sleep = sleepMinutes(v.cmbHSsleep, v.cmbMSsleep, "ship hold fire", side);
+  const int skill = v.cmbSkill.ListIndex;
   if (skill < 0)
     throw platform::RuntimeError(platform::errTypeMismatch, std::string("no ") + sideWord(side) + " gunner skill is chosen");
-  const int whole = listNumber(art.cmbROF1(side), "rate of fire", side);
-  const int tenths = listNumber(art.cmbROF2(side), "rate of fire tenths", side);
+  const int whole = listNumber(v.cmbROF1, "rate of fire", side);
+  const int tenths = listNumber(v.cmbROF2, "rate of fire tenths", side);
   return std::to_string(sleep) + " " + std::to_string(skill) + " " + std::to_string(whole) + "." +
          std::to_string(tenths);
 }
 
 // Hold fire (with ".0") and range in metres of a side's artillery.
-std::string artilleryFields(frmArtAI& art, int side) {
-  const int sleep = sleepMinutes(art.cmbHAsleep(side), art.cmbMAsleep(side), "artillery hold fire", side);
-  const long range = 1000L * listNumber(art.cmbER1(side), "effective range (km)", side) +
-                     listNumber(art.cmbER2(side), "effective range (m)", side);
+std::string artilleryFields(const ArtilleryEditorValues& art, int side) {
+  const ArtillerySideValues& v = art.sides[side];
+  const int sleep = sleepMinutes(v.cmbHAsleep, v.cmbMAsleep, "artillery hold fire", side);
+  const long range = 1000L * listNumber(v.cmbER1, "effective range (km)", side) +
+                     listNumber(v.cmbER2, "effective range (m)", side);
   return std::to_string(sleep) + ".0 " + std::to_string(range);
 }
 
@@ -91,9 +92,8 @@ Match staticTail(const std::string& line, std::initializer_list<const char*> pat
   return {};
 }
 
-std::string skillLine(Program& program, std::string line, const std::string& section) {
-  frmArtAI& art = program.form<frmArtAI>();
-  auto shipType = [&](int side) { return art.cmbType(side).ListIndex(); };
+std::string skillLine(const ArtilleryEditorValues& art, std::string line, const std::string& section) {
+  auto shipType = [&](int side) { return art.sides[side].cmbType.ListIndex; };
   if (section == "[Chiefs]" && contains(line, "Ships.")) {
     line = TrimBlanks(line);
     const Match m = chiefShip(line);
@@ -126,10 +126,10 @@ std::string skillLine(Program& program, std::string line, const std::string& sec
 
 } // namespace
 
-std::string ProcessGSkill(Program& program, const std::string& line, const std::string& section,
-                          LineFaults* faults, int lineNo) {
+std::string ProcessGSkill(Program& program, const ArtilleryEditorValues& art, const std::string& line,
+                          const std::string& section, LineFaults* faults, int lineNo) {
   try {
-    return skillLine(program, line, section);
+    return skillLine(art, line, section);
   } catch (const platform::RuntimeError& error) {
     if (faults)
       faults->skill.push_back({lineNo, TrimBlanks(line), error.what()});

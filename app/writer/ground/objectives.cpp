@@ -5,7 +5,6 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/targetside.h"
 #include "app/writer/ground/groundsections.h"
@@ -16,15 +15,13 @@ namespace {
 
 class TargetWriter {
 public:
-  TargetWriter(Program& program, const FlightPlan& plan, files::TextOutput& file, GroundGroupFiles& read)
-      : program_(program), main_(program.form<frmMain>()), plan_(plan), file_(file),
-        read_(read), type_(main_.cmbMissionType.Text()) {
-    own_ = main_.optRed.Value() ? "Red" : "Blue";
-    other_ = main_.optRed.Value() ? "Blue" : "Red";
-  }
+  TargetWriter(Program& program, const MissionRequest& request, const FlightPlan& plan, files::TextOutput& file,
+               GroundCreation& creation)
+      : program_(program), request_(request), plan_(plan), file_(file), creation_(creation),
+        type_(request.frmMain.cmbMissionType.Text), own_(OwnWord(request)), other_(OtherWord(request)) {}
 
   void write() {
-    const bool easy = main_.chkTargets3.Value() == 1;
+    const bool easy = request_.frmMain.chkTargets3 == 1;
     if (ContainsAny(type_, {"Air Combat", "Intercept Enemy", "Both Teams Intercept"})) {
       for (int r = 9; r <= 12; ++r) {
         if (!wing(r)) continue;
@@ -72,12 +69,12 @@ public:
     if (ContainsAny(type_, {"Defend Friendly Airbase", "Custom Defense", "Custom Two Team Attack", "Custom Battle",
                             "Training:", "Both Teams Attack Airbase"}))
       ask("ObjOpenDefense" + own_, "");
-    const bool allGround = main_.chkAllGround.Value() == 1;
+    const bool allGround = request_.frmMain.chkAllGround == 1;
     if (ContainsAny(type_, {"Attack Enemy Ground Units", "Attack Enemy Ships", "Both Teams Attack Ground",
                             "Field Attack", "Field Battle", "Attack Enemy Trains", "Both Teams Attack Trains",
                             "Sea/River Attack", "Sea/River Battle", "Both Teams Attack Ships"})) {
       for (int k = 1; k <= 4; ++k) {
-        const std::string text = std::to_string(k - 1) + GetGroundIndexName(program_, false, read_);
+        const std::string text = std::to_string(k - 1) + GetGroundIndexName(program_, request_, false, creation_.groupFiles);
         if (playerFlies(k))
           ask("ObjDestroyGroundPrimary", text);
         else if (allGround || wing(k))
@@ -88,7 +85,7 @@ public:
                             "Field Defense", "Field Battle", "Defend Friendly Trains", "Both Teams Attack Trains",
                             "Sea/River Defense", "Sea/River Battle", "Both Teams Attack Ships"})) {
       for (int r = 9; r <= 12; ++r) {
-        const std::string text = std::to_string(r - 9) + GetGroundIndexName(program_, true, read_);
+        const std::string text = std::to_string(r - 9) + GetGroundIndexName(program_, request_, true, creation_.groupFiles);
         if (!allGround && !wing(r)) continue;
         ask(playerFlies(r - 8) && !allGround ? "ObjDefendGroundPrimary" : "ObjDefendGroundSecondary", text);
         ask("ObjDefendGroundHidden", text);
@@ -105,7 +102,7 @@ public:
       ask("ObjLocationSecondary" + own_, "6 1 1 35 250");
     }
     const std::string folder = MapFolder(program_);
-    const bool falseBridge = FileExists(folder + std::to_string(MissionTypeNumber(program_)) + "_falsebridge.ini") ||
+    const bool falseBridge = FileExists(folder + std::to_string(MissionTypeNumber(program_, request_)) + "_falsebridge.ini") ||
                              FileExists(folder + "0_falsebridge.ini");
     if (ContainsAny(type_, {"Attack Enemy Bridge", "Both Teams Attack Bridge"}))
       for (int k = 1; k <= 4; ++k)
@@ -127,32 +124,36 @@ private:
     return std::to_string(wholeNumber(cell(row, kTrakW)) - less) + " " + cell(row, kTrakReg) + cell(row, kTrakSquadron) +
            cell(row, kTrakFlight);
   }
+  // A group that cannot be copied leaves the mission short of it, and the creation says so.
   void ask(const std::string& group, const std::string& text) {
-    mwWriteGroundGroup(program_, plan_, file_, group, text, read_);
+    if (!mwWriteGroundGroup(program_, request_, plan_, file_, group, text, creation_.groupFiles))
+      creation_.groundWriteError = true;
   }
 
   Program& program_;
-  frmMain& main_;
+  const MissionRequest& request_;
   const FlightPlan& plan_;
   files::TextOutput& file_;
-  GroundGroupFiles& read_;
+  GroundCreation& creation_;
   std::string type_, own_, other_;
 };
 
 } // namespace
 
-void mwWriteTargets(Program& program, const FlightPlan& plan, files::TextOutput& file, GroundGroupFiles& read) {
-  TargetWriter(program, plan, file, read).write();
+void mwWriteTargets(Program& program, const MissionRequest& request, const FlightPlan& plan, files::TextOutput& file,
+                    GroundCreation& creation) {
+  TargetWriter(program, request, plan, file, creation).write();
 }
 
-void mwGroundObjectives(Program& program, files::TextOutput& file, const std::string& path, const std::string& ownWord) {
+void mwGroundObjectives(Program& program, const MissionRequest& request, files::TextOutput& file,
+                        const std::string& path, const std::string& ownWord) {
   Trapped(program, "Error: Main->mwGroundObjectives", [&] {
-    const frmMain& main = program.form<frmMain>();
-    const int g = main.cmbGroundWin.ListIndex();
+    const MainWindowValues& main = request.frmMain;
+    const int g = main.cmbGroundWin.ListIndex;
     int k;
     bool own = true;
     if (g <= 0) {
-      k = main.chkTargets3.Value() == 1 ? 0 : main.cmbPlayFlight.ListIndex();
+      k = main.chkTargets3 == 1 ? 0 : main.cmbPlayFlight.ListIndex;
     } else if (g <= 4) {
       k = g;
     } else {

@@ -12,13 +12,14 @@ namespace app {
 // Asks the map's objective groups that the mission type, the flight plan and the objective
 // boxes call for, each with its objective text, through the group copier. A wing whose
 // waypoint count is no number fails it (the header step then reports the creation failed).
-void mwWriteTargets(Program& program, const FlightPlan& plan, files::TextOutput& file, GroundGroupFiles& read);
+void mwWriteTargets(Program& program, const MissionRequest& request, const FlightPlan& plan, files::TextOutput& file,
+                    GroundCreation& creation);
 
 // Writes the objective lines of the map's ground objective file (blocks by side and flight) for
-// the point of view chosen in frmMain.cmbGroundWin; those of the other side turned into the
-// player's side's form. A failure shows "Error: Main->mwGroundObjectives" and writes nothing
-// more.
-void mwGroundObjectives(Program& program, files::TextOutput& file, const std::string& path,
-                        const std::string& ownWord);
+// the point of view chosen in the main window's cmbGroundWin; those of the other side turned
+// into the player's side's form. A failure shows "Error: Main->mwGroundObjectives" and writes
+// nothing more.
+void mwGroundObjectives(Program& program, const MissionRequest& request, files::TextOutput& file,
+                        const std::string& path, const std::string& ownWord);
 
 } // namespace app

@@ -9,9 +9,6 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
-#include "app/editors/ground/frmArtAI.h"
-#include "app/editors/ground/frmGround.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/flights/syntax.h"
 #include "app/writer/ground/postprocesskit.h"
 #include "platform/files/rewrite.h"
@@ -67,10 +64,10 @@ MissionText KeepRoutesWithTheirChiefs(const std::string& path, files::Durability
   return mission;
 }
 
-bool ProcessGround(Program& program, const std::string& path, files::Durability durability) {
-  frmMain& main = program.form<frmMain>();
-  frmGround& ground = program.form<frmGround>();
-  frmArtAI& art = program.form<frmArtAI>();
+bool ProcessGround(Program& program, const MissionRequest& request, WriterHost& host, const std::string& path,
+                   files::Durability durability) {
+  const MainWindowValues& main = request.frmMain;
+  const ArtilleryEditorValues& art = request.frmArtAI;
   const std::size_t slash = path.find_last_of('\\');
   std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
   // The writer hands over its new files; the player knows them by their staged names.
@@ -80,17 +77,19 @@ bool ProcessGround(Program& program, const std::string& path, files::Durability 
   LineFaults faults;
   const bool walked = TrappedWith(
       [&] {
-        const bool movingShips = art.cmbType(0).ListIndex() == 0 || art.cmbType(0).ListIndex() == 1 ||
-                                 art.cmbType(1).ListIndex() == 0 || art.cmbType(1).ListIndex() == 1;
-        if (main.chkMatch.Value() == 1) {
-          ground.optCustom.setValue(true);
-          // The countries come from the mission's flights, not from the editor's lists.
-          ground.chkMatch.setValue(0);
-          ground.cmdMatch.Press();
-        }
-        if (main.chkMatch2.Value() == 1) ground.cmdSuggAllG.Press();
-        const bool skills = art.optCustom.Value();
-        const bool objects = ground.optCustom.Value();
+        const auto moving = [&](int side) {
+          const int type = art.sides[side].cmbType.ListIndex;
+          return type == 0 || type == 1;
+        };
+        const bool movingShips = moving(0) || moving(1);
+        // The ground objects editor matches and suggests as its own buttons do, before each
+        // file; its choices then are the ones that apply.
+        const bool match = main.chkMatch == 1, suggest = main.chkMatch2 == 1;
+        GroundEditorValues matched;
+        if (match || suggest) matched = host.MatchGroundEditor(match, suggest);
+        const GroundEditorValues& ground = match || suggest ? matched : request.frmGround;
+        const bool skills = art.optCustom;
+        const bool objects = ground.optCustom;
         if (!skills && !objects) return;
         // The carriers that flights take off from or land on, and the objects that objectives
         // name, stay in the mission whatever their slots say: "Remove" applies to the others.
@@ -108,9 +107,10 @@ bool ProcessGround(Program& program, const std::string& path, files::Durability 
             if (!trimmed.empty() && trimmed[0] == '[') section = trimmed;
             if (isGroundSection(section) && line != section) {
               if (skills && (section == "[NStationary]" || (section == "[Chiefs]" && movingShips)))
-                line = ProcessGSkill(program, line, section, &faults, lineNo);
+                line = ProcessGSkill(program, art, line, section, &faults, lineNo);
               if (objects)
-                line = ProcessGObjects(program, line, section, &faults, lineNo, needed.count(objectName(line)) == 0);
+                line = ProcessGObjects(program, ground, line, section, &faults, lineNo,
+                                       needed.count(objectName(line)) == 0);
             }
             if (!TrimBlanks(line).empty()) WriteLine(out, line);
           }
@@ -124,9 +124,9 @@ bool ProcessGround(Program& program, const std::string& path, files::Durability 
   reportFaults(program, "Module1->ProcessGObjects", fileName, faults.objects);
   // With both matching boxes ticked the editor is put back into default mode, whatever the
   // walk did.
-  const bool reset = main.chkMatch.Value() == 1 && main.chkMatch2.Value() == 1;
+  const bool reset = main.chkMatch == 1 && main.chkMatch2 == 1;
   const bool resetDone =
-      !reset || TrappedWith([&] { ground.optDefault.setValue(true); },
+      !reset || TrappedWith([&] { host.ResetGroundEditor(); },
                             [&](const std::exception&) { ui::MsgBox(program, "Error:  Module1->ProcessGround"); });
   return walked && resetDone && faults.skill.empty() && faults.objects.empty();
 }

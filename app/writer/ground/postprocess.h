@@ -2,12 +2,14 @@
 // The last rewrite of a created mission's ground part: the ground objects editor's choices
 // (keep, remove or replace each kind of object per side, the static aircraft's countries) and
 // the artillery editor's gunner settings go into the object lines of [Chiefs], [NStationary]
-// and [Buildings]. Both editors are read through their controls, as the player left them.
+// and [Buildings]. Both editors' choices come with the request, as the player left them.
 #include <string>
 #include <vector>
 
 #include "app/common/program.h"
 #include "app/writer/flights/syntax.h"
+#include "app/writer/request.h"
+#include "app/writer/writerhost.h"
 #include "platform/files/rewrite.h"
 
 namespace app {
@@ -24,13 +26,13 @@ struct LineFaults {
   std::vector<Fault> skill, objects;
 };
 
-// Matches and suggests through the ground objects editor when the main window's matching boxes
-// say so, then rewrites the staged file in place through "<path>.copy" when either editor is in
-// custom mode. Returns whether every step succeeded. A failure of the file itself shows
-// "Error:  Module1->ProcessGround" and leaves the file as it was; a line that a rewrite could
-// not work on is left out, reported in the rewrite's one box, and counts as a failure. A work
-// file (see rewrite.h) stays one.
-bool ProcessGround(Program& program, const std::string& path,
+// Has the ground objects editor match and suggest (through the host) when the main window's
+// matching boxes say so, then rewrites the staged file in place through "<path>.copy" when
+// either editor is in custom mode. Returns whether every step succeeded. A failure of the file
+// itself shows "Error:  Module1->ProcessGround" and leaves the file as it was; a line that a
+// rewrite could not work on is left out, reported in the rewrite's one box, and counts as a
+// failure. A work file (see rewrite.h) stays one.
+bool ProcessGround(Program& program, const MissionRequest& request, WriterHost& host, const std::string& path,
                    files::Durability durability = files::Durability::Kept);
 
 // One object line and its section ("[Chiefs]", "[NStationary]" or "[Buildings]") with the ground
@@ -38,8 +40,9 @@ bool ProcessGround(Program& program, const std::string& path,
 // failure goes into `faults` when given, otherwise into the box "Error: Module1->ProcessGObjects".
 // An object that is not removable (one that a flight takes off from or lands on, or that an
 // objective names) stays where its slot says "Remove"; its other choices apply.
-std::string ProcessGObjects(Program& program, const std::string& line, const std::string& section,
-                            LineFaults* faults = nullptr, int lineNo = 0, bool removable = true);
+std::string ProcessGObjects(Program& program, const GroundEditorValues& ground, const std::string& line,
+                            const std::string& section, LineFaults* faults = nullptr, int lineNo = 0,
+                            bool removable = true);
 
 // A route goes with its chief: the route sections of a staged file whose chief is not in its
 // [Chiefs] (left out by the scenery filter or removed in the ground objects editor) are left out
@@ -55,7 +58,7 @@ struct CountryState {
   bool tokenFound = false;
 };
 // A static aircraft's line gets the country code of its side's chosen country (0 red, 1 blue).
-void ProcessGCountry(Program& program, std::string& line, int side, CountryState& state);
+void ProcessGCountry(const GroundEditorValues& ground, std::string& line, int side, CountryState& state);
 // " " and the second and third characters of a country entry ("[ru] Soviet Union" gives " ru").
 std::string CountryToken(const std::string& entry);
 
@@ -63,7 +66,7 @@ std::string CountryToken(const std::string& entry);
 // static ships and artillery in [NStationary]. Every line comes back indented by two blanks;
 // empty when it failed (the failure goes into `faults` when given, otherwise into the box
 // "Error: Module1->ProcessGSkill").
-std::string ProcessGSkill(Program& program, const std::string& line, const std::string& section,
-                          LineFaults* faults = nullptr, int lineNo = 0);
+std::string ProcessGSkill(Program& program, const ArtilleryEditorValues& art, const std::string& line,
+                          const std::string& section, LineFaults* faults = nullptr, int lineNo = 0);
 
 } // namespace app

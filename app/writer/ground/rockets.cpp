@@ -9,8 +9,6 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/editors/flight/frmRockets.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/rockets.h"
@@ -33,6 +31,14 @@ std::vector<std::string> fieldsOf(const std::string& line) {
 }
 
 [[noreturn]] void fail(const std::string& what) { throw platform::RuntimeError(platform::errInvalidCall, what); }
+
+// The entry a list shows once it is set to an index: none for -1; an index the list does not
+// hold is an invalid property value, as setting it is.
+std::string entryAt(const std::vector<std::string>& list, int index) {
+  if (index < -1 || index >= static_cast<int>(list.size()))
+    throw platform::RuntimeError(platform::errInvalidProperty, "Invalid property value");
+  return index < 0 ? std::string() : list[index];
+}
 
 // A flight slot's first and last route line.
 struct Slot {
@@ -79,14 +85,13 @@ std::vector<Slot> slotTable(const std::string& folder, const std::string& type) 
 
 class RocketWriter {
 public:
-  RocketWriter(Program& program, files::TextOutput& file)
-      : program_(program), rk_(program.form<frmRockets>()), file_(file) {}
-
+  RocketWriter(Program& program, const MissionRequest& request, files::TextOutput& file)
+      : program_(program), request_(request), rk_(request.frmRockets), file_(file) {}
 
   void write() {
     const std::string folder = MapFolder(program_);
-    const std::string type = std::to_string(MissionTypeNumber(program_));
-    const bool blue = !program_.form<frmMain>().optRed.Value();
+    const std::string type = std::to_string(MissionTypeNumber(program_, request_));
+    const bool blue = !request_.frmMain.optRed;
     std::string site = folder + type + "_rocket.ini";
     if (blue && FileExists(folder + type + "_rocketBlue.ini")) site = folder + type + "_rocketBlue.ini";
     if (!FileExists(site)) {
@@ -100,9 +105,9 @@ public:
 
     std::vector<std::string> sites;
     for (int g = 0; g <= 1; ++g) {
-      if (rk_.chkEnable(g).Value() != 1) continue;
+      if (rk_.groups[g].chkEnable != 1) continue;
       for (int p = 0; p <= 3; ++p) {
-        if (rk_.chkpos(4 * g + p).Value() != 1) continue;
+        if (rk_.groups[g].chkpos[p] != 1) continue;
         if (sites.empty()) {
           files::TextInput in(site);
           while (!in.atEnd()) sites.push_back(in.readLine());
@@ -130,10 +135,11 @@ private:
   void writeSite(int g, int p, const Site& site) {
     const std::string name = std::to_string(4 * g + p);
     writeLine(g, p, site, site.fields, name + "_ori");
-    const int clones = rk_.cmbCloneNo(g).ListIndex();
+    const RocketGroupValues& group = rk_.groups[g];
+    const int clones = group.cmbCloneNo.ListIndex;
     for (int c = 1; c <= clones; ++c) {
       const CloneOffsets offsets =
-          GetCloneValues(program_, rk_.cmbX(g).Text(), rk_.cmbY(g).Text(), "0", "0", std::to_string(c));
+          GetCloneValues(program_, group.cmbX.Text, group.cmbY.Text, "0", "0", std::to_string(c));
       if (offsets.dx.empty()) fail("clone offsets");
       // Each clone starts from the site's own fields: its place moved, its target the site's
       // unless its own choice aims it elsewhere.
@@ -148,26 +154,29 @@ private:
 
   // Type, army, timing and target into the fields, then the line.
   void writeLine(int g, int p, const Site& site, std::vector<std::string> fields, const std::string& name) {
-    if (rk_.chkRandRocket(g).Value() == 1)
-      rk_.cmbCode.setListIndex(RandomIndex(program_, rk_.cmbCode, 0, 0));
-    else
-      rk_.cmbCode.setListIndex(rk_.cmbType(g).ListIndex());
-    ui::ComboBox& target = rk_.cmbTarget(g);
-    if (rk_.chkRandTarget(g).Value() == 1) target.setListIndex(RandomIndex(program_, target, 0, 0));
-    const int t = target.ListIndex();
+    const RocketGroupValues& group = rk_.groups[g];
+    // The rocket type's code, and the target: each the group's choice or a random one.
+    const int codes = static_cast<int>(rk_.cmbCode.size());
+    const std::string code =
+        entryAt(rk_.cmbCode, group.chkRandRocket == 1 ? RandomIndex(program_, codes, 0, 0) : group.cmbType.ListIndex);
+    int t = group.cmbTarget.ListIndex;
+    if (group.chkRandTarget == 1) {
+      t = RandomIndex(program_, static_cast<int>(group.cmbTarget.List.size()), 0, 0);
+      entryAt(group.cmbTarget.List, t);
+    }
     const std::size_t needed = t != 0 ? 11u : 9u;
     if (fields.size() < needed)
       fail("line " + std::to_string(site.line) + " of '" + site.file + "' has " + std::to_string(fields.size()) +
            " fields; a launch site line needs " + std::to_string(needed) +
            (t != 0 ? " when it aims at a flight" : ""));
     fields[0] = name;
-    fields[1] = rk_.cmbCode.Text();
+    fields[1] = code;
     fields[2] = g == 0 ? "1" : "2";
-    fields[6] = rk_.cmbDelay(g).Text() + ".0";
-    fields[8] = rk_.cmbInterval(g).Text() + ".0";
-    fields[7] = rk_.cmbNumber(g).Text();
+    fields[6] = group.cmbDelay.Text + ".0";
+    fields[8] = group.cmbInterval.Text + ".0";
+    fields[7] = group.cmbNumber.Text;
     if (t != 0) {
-      const std::optional<std::string> route = targetRoute(GetFlightAssignKey(program_, g, p, t), t == 1 || t == 3);
+      const std::optional<std::string> route = targetRoute(GetFlightAssignKey(request_, g, p, t), t == 1 || t == 3);
       if (!route) {
         dropped_ = true;
         return;
@@ -175,7 +184,7 @@ private:
       const std::vector<std::string> aim = fieldsOf(TrimBlanks(*route));
       if (aim.size() < 3)
         fail("the route line '" + TrimBlanks(*route) + "' of the flight slot " +
-             GetFlightAssignKey(program_, g, p, t) + " has no place to aim at");
+             GetFlightAssignKey(request_, g, p, t) + " has no place to aim at");
       fields[9] = aim[1];
       fields[10] = aim[2];
     }
@@ -206,7 +215,8 @@ private:
   }
 
   Program& program_;
-  frmRockets& rk_;
+  const MissionRequest& request_;
+  const RocketsEditorValues& rk_;
   files::TextOutput& file_;
   std::vector<Slot> slots_;
   bool haveSlots_ = false;
@@ -216,25 +226,21 @@ private:
 
 } // namespace
 
-std::string GetFlightAssignKey(Program& program, int g, int p, int t) {
+std::string GetFlightAssignKey(const MissionRequest& request, int g, int p, int t) {
   if (t < 1 || t > 4) return "";
-  const std::string own = program.form<frmMain>().optRed.Value() ? "Red" : "Blue";
+  const std::string own = OwnWord(request);
   return std::string(g == 1 ? "Red" : "Blue") + (t >= 3 ? "Sea" : "") + own + std::to_string(p + 1);
 }
 
 namespace {
 
 // The rocket lines of one file; the cause of a failure, or nothing when every line was written.
-std::string writeRockets(Program& program, files::TextOutput& file) {
-  frmRockets& rk = program.form<frmRockets>();
-  if (rk.chkEnable(0).Value() != 1 && rk.chkEnable(1).Value() != 1) return "";
-  const int noted[2] = {rk.cmbTarget(0).ListIndex(), rk.cmbTarget(1).ListIndex()};
-  RocketWriter writer(program, file);
+std::string writeRockets(Program& program, const MissionRequest& request, files::TextOutput& file) {
+  const RocketsEditorValues& rk = request.frmRockets;
+  if (rk.groups[0].chkEnable != 1 && rk.groups[1].chkEnable != 1) return "";
+  RocketWriter writer(program, request, file);
   std::string fault;
   TrappedWith([&] { writer.write(); }, [&](const std::exception& error) { fault = error.what(); });
-  // The random target picks never stay in the editor, whatever happened.
-  for (int g = 0; g <= 1; ++g)
-    if (rk.cmbTarget(g).ListIndex() != noted[g]) rk.cmbTarget(g).setListIndex(noted[g]);
   return fault;
 }
 
@@ -244,13 +250,14 @@ void showFault(Program& program, const std::string& fault) {
 
 } // namespace
 
-void mwWriteRocket(Program& program, files::TextOutput& file) {
-  const std::string fault = writeRockets(program, file);
+void mwWriteRocket(Program& program, const MissionRequest& request, files::TextOutput& file) {
+  const std::string fault = writeRockets(program, request, file);
   if (!fault.empty()) showFault(program, fault);
 }
 
-bool mwWriteRocket(Program& program, files::TextOutput& file, std::string& creationFault) {
-  const std::string fault = writeRockets(program, file);
+bool mwWriteRocket(Program& program, const MissionRequest& request, files::TextOutput& file,
+                   std::string& creationFault) {
+  const std::string fault = writeRockets(program, request, file);
   if (fault.empty()) return true;
   // The staged files of a creation share their sites and settings: one box tells it.
   if (creationFault.empty()) {

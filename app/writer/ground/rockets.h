@@ -4,21 +4,23 @@
 #include <string>
 
 #include "app/common/program.h"
+#include "app/writer/request.h"
 #include "platform/files/textfile.h"
 
 namespace app {
 
-// Writes the enabled launch sites and their clones. A failure shows "Error: Main->mwWriteRocket"
-// with its cause (the file and line where it has one) and ends the rocket lines of this file;
-// without a flight plan to aim with, only the lines that aim at a flight are left out (and the
-// box shows). The editor's target choices come back as they were, whatever happened.
-void mwWriteRocket(Program& program, files::TextOutput& file);
+// Writes the launch sites that the rockets editor enables, and their clones. A failure shows
+// "Error: Main->mwWriteRocket" with its cause (the file and line where it has one) and ends the
+// rocket lines of this file; without a flight plan to aim with, only the lines that aim at a
+// flight are left out (and the box shows).
+void mwWriteRocket(Program& program, const MissionRequest& request, files::TextOutput& file);
 // The same within a creation: the box shows for the creation's first failure only, which is
 // kept in creationFault. Returns whether every line was written.
-bool mwWriteRocket(Program& program, files::TextOutput& file, std::string& creationFault);
+bool mwWriteRocket(Program& program, const MissionRequest& request, files::TextOutput& file,
+                   std::string& creationFault);
 
 // The slot key of the other side's flight p + 1 that group g (0 red, 1 blue) aims at with the
 // target choice t: 1 and 2 its airfield, 3 and 4 its seaplane base; "" for any other choice.
-std::string GetFlightAssignKey(Program& program, int g, int p, int t);
+std::string GetFlightAssignKey(const MissionRequest& request, int g, int p, int t);
 
 } // namespace app
