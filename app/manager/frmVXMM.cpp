@@ -21,6 +21,7 @@
 #include "app/manager/missionlookups.h"
 #include "app/manager/transfer.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/missionrequest.h"
 #include "app/shell/tips.h"
 #include "app/writer/ground/bornplaces.h"
 #include "app/writer/ground/delivery.h"
@@ -606,7 +607,8 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   }
 
   // The hidden delivery button's own routine, which tells whether the missions went.
-  if (!mwCopyMissionFiles(p)) return false;
+  MainWindowHost host(p);
+  if (!mwCopyMissionFiles(p, ReadMainWindow(p), host)) return false;
   return InternationalBrief(base);
 }
 

@@ -19,6 +19,7 @@
 #include "app/shell/frmTips.h"
 #include "app/shell/frmTracker.h"
 #include "app/writer/flights/clones.h"
+#include "app/writer/ground/delivery.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
@@ -106,7 +107,7 @@ void frmMain::CreateFirstStartMission() {
 
 void frmMain::SetVersionFolders() {
   Program& p = program_;
-  mIniFolder = p.Path() + "\\ini\\";
+  mIniFolder = IniFolder(p);
   const std::string file = mIniFolder + "currentversion.ini";
   const bool read = TrappedWith(
       [&] {

@@ -9,6 +9,7 @@
 #include "app/editors/flight/frmSkin.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
+#include "app/manager/frmVXMMf.h"
 #include "app/random/frmDB1.h"
 #include "app/random/frmRandom.h"
 #include "app/shell/frmMain.h"
@@ -165,8 +166,7 @@ bool randomClones(const MainWindowValues& v, int first) {
 
 MissionRequest ReadMissionRequest(Program& program) {
   MissionRequest r;
-  frmMain& main = program.form<frmMain>();
-  r.frmMain = readMainWindow(main);
+  r.frmMain = ReadMainWindow(program);
 
   const frmFlight& flight = program.form<frmFlight>();
   r.frmFlight.cmbAircraft = items(flight.cmbAircraft);
@@ -198,6 +198,8 @@ MissionRequest ReadMissionRequest(Program& program) {
   r.frmRandom.cmbPickSet = choice(program.form<frmRandom>().cmbPickSet);
   return r;
 }
+
+MainWindowValues ReadMainWindow(Program& program) { return readMainWindow(program.form<frmMain>()); }
 
 std::vector<std::string> RuleSetAircraft(Program& program, int side) {
   // The aircraft database's list holds them once the main window has loaded them.
@@ -263,6 +265,12 @@ void MainWindowHost::PlayerDelayCleared(int gridRow) {
   if (frmMain* main = program_.loaded<frmMain>()) main->flxVXMB.setTextMatrix(gridRow, kGridDelay, "0");
 }
 
+void MainWindowHost::WriteFlightLists(const FlightPlan& plan, bool optRed, int chkNoAi) {
+  frmVXMMf& selector = program_.form<frmVXMMf>();
+  selector.mCreated = {plan, optRed, chkNoAi};
+  selector.cmdDFmg.Press();
+}
+
 GroundEditorValues MainWindowHost::MatchGroundEditor(bool match, bool suggest) {
   frmGround& ground = program_.form<frmGround>();
   if (match) {
@@ -276,5 +284,9 @@ GroundEditorValues MainWindowHost::MatchGroundEditor(bool match, bool suggest) {
 }
 
 void MainWindowHost::ResetGroundEditor() { program_.form<frmGround>().optDefault.setValue(true); }
+
+void MainWindowHost::DeleteCachedMissions() { program_.form<frmMain>().mnuToolsCacheDelete_Click(); }
+
+void MainWindowHost::EndProgram() { program_.form<frmMain>().cmdExit_Click(); }
 
 } // namespace app

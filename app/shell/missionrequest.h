@@ -9,6 +9,8 @@ namespace app {
 
 // Every value the mission writer takes from the windows, read as they stand.
 MissionRequest ReadMissionRequest(Program& program);
+// The main window's values alone, for a delivery without a creation.
+MainWindowValues ReadMainWindow(Program& program);
 // The ground objects editor's choices as they stand.
 GroundEditorValues ReadGroundEditor(Program& program);
 // The current rule set's aircraft of a side (1 red, 2 blue), as the aircraft database lists them
@@ -26,8 +28,11 @@ public:
   void ShowResult(const std::string& text) override;
   void PlanWritten(const FlightPlan& plan) override;
   void PlayerDelayCleared(int gridRow) override;
+  void WriteFlightLists(const FlightPlan& plan, bool optRed, int chkNoAi) override;
   GroundEditorValues MatchGroundEditor(bool match, bool suggest) override;
   void ResetGroundEditor() override;
+  void DeleteCachedMissions() override;
+  void EndProgram() override;
 
 private:
   Program& program_;

@@ -34,6 +34,11 @@ public:
   // The player's flight starts at once: its start delay in the flight grid's row becomes "0".
   virtual void PlayerDelayCleared(int gridRow) = 0;
 
+  // The flight selector writes the dogfight aircraft lists of the creation's own flights, by
+  // side, into its list file of the staging folder, as its dogfight button does: optRed is the
+  // player's side, chkNoAi the box that bars AI planes from the arena.
+  virtual void WriteFlightLists(const FlightPlan& plan, bool optRed, int chkNoAi) = 0;
+
   // ---- Before each staged file's ground post-processing
 
   // The ground objects editor matches its static aircraft with the mission's planes (match) and
@@ -42,6 +47,14 @@ public:
   virtual GroundEditorValues MatchGroundEditor(bool match, bool suggest) = 0;
   // The ground objects editor goes back to its default mode.
   virtual void ResetGroundEditor() = 0;
+
+  // ---- Delivery into the game's menus
+
+  // The played-mission cache's delete command, as the Tools menu runs it, in the main window's
+  // file dialog.
+  virtual void DeleteCachedMissions() = 0;
+  // The program ends, as the main window's Exit ends it.
+  virtual void EndProgram() = 0;
 };
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/shell/frmMain.h"
+#include "app/shell/missionrequest.h"
 #include "app/writer/ground/delivery.h"
 #include "tests/support/program_fixture.h"
 
@@ -96,7 +97,11 @@ protected:
     return readFile(host(staging() + relative));
   }
 
-  bool deliver() { return app::mwCopyMissionFiles(program); }
+  // A delivery as the main window's hidden button starts it.
+  bool deliver() {
+    app::MainWindowHost windows(program);
+    return app::mwCopyMissionFiles(program, app::ReadMainWindow(program), windows);
+  }
 };
 
 } // namespace delivery_test

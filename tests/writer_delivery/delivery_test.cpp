@@ -136,18 +136,17 @@ TEST_F(DeliveryTest, CacheNamesFollowTheMapNumberAndTheMissionType) {
     int mapIndex, typeIndex;
     std::string name;
   };
-  main->cmbMissionType.setListIndex(2);
-  main->cmbMissionType.setListIndex(0);
   for (const Case& c : {Case{"11", 0, 2, "20040305140709m12_03"}, Case{"9", 0, 2, "20040305140709m10_03"},
                         Case{"0", 1, 0, "20040305140709m01_01"}, Case{"123", 0, 0, "20040305140709mx4_01"},
                         Case{"98", 1, 6, "20040305140709m99_07"}, Case{"99", 0, 1, "20040305140709mx0_02"}}) {
     SCOPED_TRACE(c.name);
-    main->cmbMap.setListIndex(c.mapIndex);
-    main->cmbMissionType.setListIndex(c.typeIndex);
-    // The map numbers are put in after the choice, which reads the map's own folder.
+    // The main window's choices, as a delivery is given them; no window is needed.
+    app::MainWindowValues chosen;
+    chosen.cmbMap.ListIndex = c.mapIndex;
+    chosen.cmbMissionType.ListIndex = c.typeIndex;
     const std::string shippedNumbers = readFile(host(fx.dataFolder + "trans_MapNo.ini"));
     writeFile(host(fx.dataFolder + "trans_MapNo.ini"), c.mapIndex == 0 ? c.mapNumber + "\r\n2\r\n" : "1\r\n" + c.mapNumber + "\r\n");
-    EXPECT_EQ(app::MakeCacheName(program), c.name);
+    EXPECT_EQ(app::MakeCacheName(program, chosen), c.name);
     writeFile(host(fx.dataFolder + "trans_MapNo.ini"), shippedNumbers);
   }
 }

@@ -48,6 +48,53 @@ TEST_F(Golden, TwoFlights) {
   }
 }
 
+// The writer's side of the windows in a creation that has none: it answers as windows would
+// that need not change anything, and keeps what it was told.
+class NoWindows : public app::WriterHost {
+public:
+  explicit NoWindows(const app::MissionRequest& request) : ground_(request.frmGround) {}
+
+  std::vector<std::string> results;
+  int plans = 0;
+
+  bool CheckPlayerFlight(app::MainWindowValues&) override { return true; }
+  void ShowBusy(bool) override {}
+  void ShowHelp(int topic) override { ADD_FAILURE() << "help text " << topic; }
+  void ShowResult(const std::string& text) override { results.push_back(text); }
+  void PlanWritten(const app::FlightPlan&) override { ++plans; }
+  void PlayerDelayCleared(int) override {}
+  void WriteFlightLists(const app::FlightPlan&, bool, int) override { ADD_FAILURE() << "flight lists"; }
+  app::GroundEditorValues MatchGroundEditor(bool, bool) override { return ground_; }
+  void ResetGroundEditor() override {}
+  void DeleteCachedMissions() override { ADD_FAILURE() << "cache command"; }
+  void EndProgram() override { ADD_FAILURE() << "program ended"; }
+
+private:
+  app::GroundEditorValues ground_;
+};
+
+// The writer works from the request alone: the two-flight set-up read once, kept, and written
+// with every window unloaded gives the same missions, and no window is loaded on the way.
+TEST_F(Golden, ARequestKeptWritesTheSameMissionsWithoutWindows) {
+  settings(1, 0, true, 1, 0, true, false);
+  flights(twoFlights());
+  advanced(1, {{2, "Veteran"}, {6, "Veteran"}, {10, "Veteran"}, {14, "Veteran"}});
+  advanced(5, {{2, "Ace"}, {6, "Veteran"}, {10, "Rookie"}, {3, "JG52_Yellow"}});
+  const app::MissionRequest request = app::ReadMissionRequest(program);
+  for (ui::Form* form : program.loadedForms()) program.Unload(*form);
+  main = nullptr;
+  ASSERT_TRUE(program.loadedForms().empty());
+
+  NoWindows host(request);
+  app::mwCreateMission(program, request, host);
+  EXPECT_TRUE(program.loadedForms().empty());
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  ASSERT_EQ(host.results.size(), 1u);
+  EXPECT_EQ(host.results[0].rfind("The mission was successfully created.", 0), 0u);
+  EXPECT_EQ(host.plans, 1);
+  compare("two_flights");
+}
+
 // All eight rows of both sides, the player blue among an ace's wingmen: carrier starts and
 // landings, a carrier with its drones, a fly-over start with radio silence, a remote pair in
 // the air on a kamikaze attack, a tug with its glider, a seaplane, nose art and pilots, a

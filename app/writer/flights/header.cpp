@@ -200,7 +200,8 @@ void writingFailedBox(Program& program, const std::exception& error) {
 
 // The staged missions with their briefing files, in place of the staged ones together, and
 // delivered into the game's menus. Each step reports its own failure; false then.
-bool replaceAndDeliver(Program& program, const MissionRequest& request, NewStagedFiles& staged, bool clonesWritten) {
+bool replaceAndDeliver(Program& program, const MissionRequest& request, WriterHost& host, NewStagedFiles& staged,
+                       bool clonesWritten) {
   files::FileSet stagedSet;
   const bool briefed = CreateBriefing(program, request, &stagedSet);
   // With the aircraft of the flight grid only, a side without flights has empty born places:
@@ -215,7 +216,7 @@ bool replaceAndDeliver(Program& program, const MissionRequest& request, NewStage
                    [&](const std::exception& error) { FileErrorBox(program, kFileWrite, "Main->WriteHeader", error); }))
     return false;
   // Only a creation whose every step succeeded is delivered into the game's menus.
-  return mwCopyMissionFiles(program);
+  return mwCopyMissionFiles(program, request.frmMain, host);
 }
 
 } // namespace
@@ -244,9 +245,9 @@ bool WriteHeader(Program& program, const MissionRequest& request, FlightPlan& pl
         writeMainSection(request, plan, map, minute, single, coop, dogfight);
         clonesWritten = writeWings(program, request, plan, staging, single, coop);
         GroundCreation ground;
-        mwWriteGroundObjects(program, request, plan, single, true, ground);
-        mwWriteGroundObjects(program, request, plan, coop, true, ground);
-        mwWriteGroundObjects(program, request, plan, dogfight, false, ground);
+        mwWriteGroundObjects(program, request, host, plan, single, true, ground);
+        mwWriteGroundObjects(program, request, host, plan, coop, true, ground);
+        mwWriteGroundObjects(program, request, host, plan, dogfight, false, ground);
         groundWriteError = ground.groundWriteError;
         newFiles.commit();
         rocketsWritten = ground.rocketFault.empty();
@@ -263,7 +264,7 @@ bool WriteHeader(Program& program, const MissionRequest& request, FlightPlan& pl
                "VXMG Error");
     return false;
   }
-  return replaceAndDeliver(program, request, staged, clonesWritten);
+  return replaceAndDeliver(program, request, host, staged, clonesWritten);
 }
 
 } // namespace app

@@ -10,10 +10,7 @@
 #include "app/common/staging.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
-#include "app/manager/frmVXMMf.h"
-#include "app/random/frmRandom.h"
 #include "app/random/randomsets.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/ground/bornplaces.h"
 
 namespace app {
@@ -101,11 +98,11 @@ std::string SpawnFile(const std::string& mapFolder, const std::string& type, con
   return path;
 }
 
-void mwWriteBornPlaces(Program& program, const FlightPlan& plan, files::TextOutput& file, const std::string& mapFolder,
-                       const std::string& type, const std::string& ownWord, const std::string& otherWord,
-                       bool noMission) {
-  frmMain& main = program.form<frmMain>();
-  const std::string spawn = SpawnFile(mapFolder, type, ownWord, noMission, main.chkSpawnAll.Value() == 1);
+void mwWriteBornPlaces(Program& program, const MissionRequest& request, WriterHost& host, const FlightPlan& plan,
+                       files::TextOutput& file, const std::string& mapFolder, const std::string& type,
+                       const std::string& ownWord, const std::string& otherWord, bool noMission) {
+  const MainWindowValues& main = request.frmMain;
+  const std::string spawn = SpawnFile(mapFolder, type, ownWord, noMission, main.chkSpawnAll == 1);
   if (spawn.empty()) {
     if (!noMission)
       ui::MsgBox(program,
@@ -123,34 +120,32 @@ void mwWriteBornPlaces(Program& program, const FlightPlan& plan, files::TextOutp
     if (text.empty()) continue;
     if (text[0] != '[') {
       const std::string army = text.substr(0, 1);
-      if (main.chkNPF.Value() == 1 && army == ownArmy) line += " 0";
-      if (main.chkNPE.Value() == 1 && army == otherArmy) line += " 0";
+      if (main.chkNPF == 1 && army == ownArmy) line += " 0";
+      if (main.chkNPE == 1 && army == otherArmy) line += " 0";
     }
     CheckMissionValue(spawn, 0, "", line);
     WriteLine(file, line);
   }
   in.close();
-  mwWriteBornPlaceLists(program, plan, file, spawn);
+  mwWriteBornPlaceLists(program, request, host, plan, file, spawn);
 }
 
-void mwWriteBornPlaceLists(Program& program, const FlightPlan& plan, files::TextOutput& file,
-                           const std::string& spawnFile) {
-  frmMain& main = program.form<frmMain>();
+void mwWriteBornPlaceLists(Program& program, const MissionRequest& request, WriterHost& host, const FlightPlan& plan,
+                           files::TextOutput& file, const std::string& spawnFile) {
+  const MainWindowValues& main = request.frmMain;
   TrappedWith(
       [&] {
-        const std::string namesFile = DogfightNamesFile(program, main.chkNoAi.Value() != 1);
-        const int setNo = RuleSetNumberAt(program, program.form<frmRandom>().cmbPickSet.ListIndex());
+        const std::string namesFile = DogfightNamesFile(program, main.chkNoAi != 1);
+        const int setNo = RuleSetNumberAt(program, request.frmRandom.cmbPickSet.ListIndex);
         const std::vector<std::string> places = bornPlaceLines(spawnFile);
         // Every list is worked out before the first is written, so a failure writes none.
-        const bool fromFlights = main.chkNoRule.Value() == 1;
+        const bool fromFlights = main.chkNoRule == 1;
         std::map<std::string, std::vector<std::string>> flightLists;
         std::vector<RuleSetName> ruleNames;
         if (fromFlights) {
           // The flight selector writes the lists of this creation's own flights; it gives the same
           // lists for every born place, so they are written once and read once.
-          frmVXMMf& selector = program.form<frmVXMMf>();
-          selector.mCreated = {plan, main.optRed.Value(), main.chkNoAi.Value()};
-          selector.cmdDFmg.Press();
+          host.WriteFlightLists(plan, main.optRed, main.chkNoAi);
           flightLists = flightGroupLists(StagingFolder(program) + kFlightListsFile);
         } else {
           ruleNames = ruleSetNames(program, setNo, namesFile);

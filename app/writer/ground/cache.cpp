@@ -7,11 +7,11 @@
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/ground/delivery.h"
 #include "app/writer/ground/deliverysteps.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
+#include "platform/ui/controls.h"
 
 namespace app {
 
@@ -100,8 +100,7 @@ void ChangeCacheSize(Program& program) {
   }, [&](const std::exception& error) { reportFailure(program, "Error: Main->mnuToolsCacheControl", error); });
 }
 
-void DeleteFromCache(Program& program) {
-  frmMain& main = program.form<frmMain>();
+void DeleteFromCache(Program& program, ui::CommonDialog& dialog) {
   const std::array<std::string, 10> folders = GameMenuFolders(program);
   const std::string saved[] = {folders[kSingleSaved] + "\\", folders[kCoopSaved] + "\\",
                                folders[kDogfightSaved] + "\\"};
@@ -116,7 +115,6 @@ void DeleteFromCache(Program& program) {
   }
   ui::MsgBox(program, kInstructions, ui::Buttons::OK, ui::Icon::Information, "Instructions for Erasing VXMG Cache Files");
 
-  ui::CommonDialog& dialog = main.dlgFile;
   dialog.FileName.clear();
   dialog.Filter = "IL-2 Sturmovik Missions (*.mis)|*.mis|All Files (*.*)|*.*";
   dialog.FilterIndex = 1;

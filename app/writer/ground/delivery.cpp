@@ -8,7 +8,6 @@
 #include "app/common/staging.h"
 #include "app/common/timestamps.h"
 #include "app/common/wholenumber.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/ground/deliverysteps.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
@@ -78,13 +77,12 @@ std::array<std::string, 10> GameMenuFolders(const Program& program) {
           dogfight + savedName(word)};
 }
 
-std::string IniFolder(Program& program) { return program.form<frmMain>().mIniFolder; }
+std::string IniFolder(const Program& program) { return program.Path() + "\\ini\\"; }
 
-std::string MakeCacheName(Program& program) {
-  frmMain& main = program.form<frmMain>();
-  const std::string mapNo = LoadTranslation(program, program.gDataFolder + "trans_MapNo.ini", main.cmbMap.ListIndex());
+std::string MakeCacheName(Program& program, const MainWindowValues& main) {
+  const std::string mapNo = LoadTranslation(program, program.gDataFolder + "trans_MapNo.ini", main.cmbMap.ListIndex);
   const int mapPart = wholeNumber(mapNo) + 1;
-  const int typePart = main.cmbMissionType.ListIndex() + 1;
+  const int typePart = main.cmbMissionType.ListIndex + 1;
   return MakeTimeStamp(program) + "m" + cacheNamePart(mapPart) + "_" + cacheNamePart(typePart);
 }
 
@@ -103,8 +101,7 @@ int GetCacheSize(Program& program) {
   return static_cast<int>(std::nearbyint(*value));   // halves to even
 }
 
-bool mwCopyMissionFiles(Program& program) {
-  frmMain& main = program.form<frmMain>();
+bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host) {
   const std::string ini = IniFolder(program);
   const std::string staging = StagingFolder(program);
   delivery::Steps steps(program);
@@ -132,7 +129,7 @@ bool mwCopyMissionFiles(Program& program) {
     copyPair(coop, "Z_VXMGCoopReset", folders[kDogfightPlay], "Z_VXMGCoopReset");
     copyPair(coop, "Z_VXMGCreateReset", folders[kDogfightCreate], "Z_VXMGCreateReset");
 
-    const std::string cacheName = steps.value("the name of the mission", [&] { return MakeCacheName(program); });
+    const std::string cacheName = steps.value("the name of the mission", [&] { return MakeCacheName(program, main); });
     const MenuSlot play[] = {kSinglePlay, kCoopPlay, kDogfightPlay};
     for (int i = 0; i < 3; ++i) copyPair(staging, kStagedPairs[i], folders[play[i]], cacheName);
 
@@ -160,8 +157,8 @@ bool mwCopyMissionFiles(Program& program) {
     const ui::Answer answer = ui::MsgBox(program, overflowText(size), ui::Buttons::YesNoCancel, ui::Icon::Exclamation,
                                          "Mission Backup Cache Overflow Warning", 3);
     // The two commands report their own failures; the missions are delivered by now.
-    if (answer == ui::Answer::Yes) main.mnuToolsCacheControl_Click();
-    if (answer == ui::Answer::No) main.mnuToolsCacheDelete_Click();
+    if (answer == ui::Answer::Yes) ChangeCacheSize(program);
+    if (answer == ui::Answer::No) host.DeleteCachedMissions();
   });
   if (delivered) {
     steps.reportOptional();
@@ -174,7 +171,7 @@ bool mwCopyMissionFiles(Program& program) {
     ui::MsgBox(program, kSpellingRecovery, ui::Buttons::OK, ui::Icon::Information,
                "RESTART VXMG: International Error Creating Directories");
     MakeEmptyFile(program, ini + "UNICODE.ini");
-    main.cmdExit_Click();
+    host.EndProgram();
     return false;
   }
   steps.reportFailure("The mission was NOT placed in the game's mission menus.");

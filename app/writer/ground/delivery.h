@@ -5,6 +5,11 @@
 #include <string>
 
 #include "app/common/program.h"
+#include "app/writer/writerhost.h"
+
+namespace ui {
+class CommonDialog;
+}
 
 namespace app {
 
@@ -30,35 +35,40 @@ std::string ProductWord(const Program& program);
 std::string SingleMenuRoot(const Program& program);
 // The full paths of the ten menu folders, without a final "\", in the current spelling.
 std::array<std::string, 10> GameMenuFolders(const Program& program);
-// The ini folder, ending in "\".
-std::string IniFolder(Program& program);
+// The program's ini folder, ending in "\".
+std::string IniFolder(const Program& program);
 
-// The name of a delivered mission: the time stamp, "m", the map part, "_", the mission-type part.
-std::string MakeCacheName(Program& program);
+// The name of a delivered mission: the time stamp, "m", the map part, "_", the mission-type part,
+// from the main window's map and mission type.
+std::string MakeCacheName(Program& program, const MainWindowValues& main);
 // The size of the played-mission cache from "savedfilescache.ini": 100 when the file is missing,
 // empty, negative or not a number; 310 at most; 0 means the cache is off.
 int GetCacheSize(Program& program);
 
-// Places the staged missions and their briefing files into the game's menus and the cache.
-// Returns whether the missions were delivered; a failure has been reported in a box.
-bool mwCopyMissionFiles(Program& program);
+// Places the staged missions and their briefing files into the game's menus and the cache,
+// named after the main window's map and mission type. Returns whether the missions were
+// delivered; a failure has been reported in a box.
+bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host);
 
 // ---- Played-mission cache commands (Tools > "Played Mission Cache")
 void ChangeCacheSize(Program& program);     // mnuToolsCacheControl
-void DeleteFromCache(Program& program);     // mnuToolsCacheDelete
+// The missions to delete are chosen in the given file dialog.
+void DeleteFromCache(Program& program, ui::CommonDialog& dialog);   // mnuToolsCacheDelete
 
 // ---- Message missions
 // "Missions\Single\RU\( Aldevrone Message Below )" of the game folder, in the current spelling.
 std::string MessageFolder(const Program& program);
 // Copies the shipped message missions into the game; a failure passes to the caller.
 void mwCopyMessages(Program& program);
-// Tools > "Add/Remove Aldevrone 'USSR' &Messages": switches the messages off or on.
-void ToggleMessages(Program& program);
+// Tools > "Add/Remove Aldevrone 'USSR' &Messages": switches the messages off or on. A message
+// folder left behind that the player chooses to delete by hand ends the program.
+void ToggleMessages(Program& program, WriterHost& host);
 
 // ---- QMT
 void RunQMT(Program& program);
 void copyQMT(Program& program);
-void ChooseQMTLocation(Program& program);   // mnuToolsQMTDir
-void UpdateQMTFiles(Program& program);      // mnuToolsUpdateQMT
+// QMT's program is chosen in the given file dialog.
+void ChooseQMTLocation(Program& program, ui::CommonDialog& dialog);   // mnuToolsQMTDir
+void UpdateQMTFiles(Program& program, ui::CommonDialog& dialog);      // mnuToolsUpdateQMT
 
 } // namespace app

@@ -4,7 +4,6 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/staging.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/ground/delivery.h"
 #include "app/writer/ground/deliverysteps.h"
 #include "platform/files/folders.h"
@@ -55,7 +54,7 @@ void mwCopyMessages(Program& program) {
   copyAll(program, staging + "coopmessage\\", GameMenuFolders(program)[kCoopMessage]);
 }
 
-void ToggleMessages(Program& program) {
+void ToggleMessages(Program& program, WriterHost& host) {
   const std::string marker = IniFolder(program) + "NO_MESSAGE.ini";
   if (FileExists(marker)) {
     // The marker goes only once every message is in the game: a copy that failed leaves the
@@ -109,7 +108,7 @@ void ToggleMessages(Program& program) {
     } catch (const std::exception&) {
       // The box has told the user where to go; the program ends as it said it would.
     }
-    program.form<frmMain>().cmdExit_Click();
+    host.EndProgram();
   }
 }
 

@@ -4,11 +4,11 @@
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
 #include "app/manager/conversions.h"
-#include "app/shell/frmMain.h"
 #include "app/writer/ground/delivery.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
+#include "platform/ui/controls.h"
 
 namespace app {
 
@@ -99,10 +99,8 @@ void copyQMT(Program& program) {
           });
 }
 
-void ChooseQMTLocation(Program& program) {
-  frmMain& main = program.form<frmMain>();
+void ChooseQMTLocation(Program& program, ui::CommonDialog& dialog) {
   const std::string ini = IniFolder(program);
-  ui::CommonDialog& dialog = main.dlgFile;
   dialog.FileName.clear();
   dialog.Filter = "QMT Executable (MissionTuner.exe)|MissionTuner.exe|All Files (*.*)|*.*";
   dialog.FilterIndex = 1;
@@ -119,13 +117,12 @@ void ChooseQMTLocation(Program& program) {
   OneLineFile(ini + "dir_QMTlocation.ini", true, chosen);
   OneLineFile(ini + "dir_QMTdirectory.ini", true, files::folderOf(chosen));
   ui::MsgBox(program, "Dravik's Quick Mission Tuner (QMT) Directory Configured.");
-  if (!main.cmdQMT.Enabled()) main.cmdQMT.setEnabled(true);
 }
 
-void UpdateQMTFiles(Program& program) {
+void UpdateQMTFiles(Program& program, ui::CommonDialog& dialog) {
   const std::string ini = IniFolder(program);
   Trapped(program, "Error: Main->mnuToolsUpdateQMT.  Update may have been unsuccessful.", [&] {
-    if (!FileExists(ini + "dir_QMTdirectory.ini")) ChooseQMTLocation(program);
+    if (!FileExists(ini + "dir_QMTdirectory.ini")) ChooseQMTLocation(program, dialog);
     if (ui::MsgBox(program, kUpdateQuestion, ui::Buttons::YesNo, ui::Icon::Question, "Update QMT") != ui::Answer::Yes)
       return;
     const std::string list = program.gDataFolder + "QMT_ini_files.ini";
