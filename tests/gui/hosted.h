@@ -244,8 +244,15 @@ inline void type(QWidget* widget, const QString& text) {
 // before the next one comes.
 inline void settle() { QTest::qWait(1); }
 
+// The widget that has the focus; on a real display a window that has just been shown gets it
+// from the window manager a little later, so this waits for it a while.
+inline QWidget* focusedWidget() {
+  if (!QApplication::focusWidget()) (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
+  return QApplication::focusWidget();
+}
+
 inline void press(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* focus = QApplication::focusWidget();
+  QWidget* focus = focusedWidget();
   ASSERT_NE(focus, nullptr) << "no widget has the focus";
   QTest::keyClick(focus, code, modifiers);
   settle();
@@ -253,7 +260,7 @@ inline void press(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier
 
 inline void typeKeys(const QString& text) {
   for (QChar c : text) {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusedWidget();
     ASSERT_NE(focus, nullptr) << "no widget has the focus";
     QTest::keyClick(focus, c.toLatin1());
     settle();

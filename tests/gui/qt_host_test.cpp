@@ -34,6 +34,7 @@
 namespace {
 
 using guitest::click;
+using guitest::focusedWidget;
 using guitest::frmAll;
 using guitest::key;
 using guitest::type;
@@ -518,8 +519,7 @@ TEST(QtHost, AMultiLineTextBoxScrollsToTheTopWhenTheCaretGoesThere) {
 TEST(QtHost, KeysGoToTheFocusedControlAndEnterAndEscapeToTheFormsButtons) {
   Hosted program;
   frmAll& form = shownForm(program);
-  QCoreApplication::processEvents();   // the window becomes active
-  QWidget* focused = QApplication::focusWidget();
+  QWidget* focused = focusedWidget();
   ASSERT_NE(focused, nullptr);
   key(focused, Qt::Key_Escape, "\x1b");
   EXPECT_EQ(form.log, Log{"cmdCancel_Click"});
