@@ -191,10 +191,7 @@ void frmRandom::LoadCurrentSet() {
   Trapped(p, "Error:  Random->LoadCurrentSet", [&] {
     if (!FileExists(file)) {
       p.gRuleSetNo = 0;
-      files::rewriteWhole(file, [&](files::TextOutput& out) {
-        WriteLine(out, "0");
-        for (ui::CheckBox* box : boxes) WriteLine(out, std::to_string(box->Value()));
-      });
+      files::rewriteWhole(file, [&](files::TextOutput& out) { currentSetLines(out, 0); });
       cmbPickSet.setListIndex(InverseLoadTranslation(p, numbers, "0"));
       return;
     }
@@ -221,23 +218,46 @@ void frmRandom::LoadCurrentSet() {
 
 bool frmRandom::WriteCurrentSet(int setNo) {
   Program& p = program_;
-  frmMain& main = p.form<frmMain>();
   return Trapped(p, "Error:  Random->WriteCurrentSet", [&] {
-    files::rewriteWhole(RandomSetsFile(p, "rnd_currentset.ini"), [&](files::TextOutput& out) {
-      WriteLine(out, std::to_string(setNo));
-      for (ui::CheckBox* box : {&main.chkRules, &main.chkSpawnAll, &main.chkMultiFlyClear, &main.chkNoAi})
-        WriteLine(out, std::to_string(box->Value()));
-    });
+    files::rewriteWhole(RandomSetsFile(p, "rnd_currentset.ini"),
+                        [&](files::TextOutput& out) { currentSetLines(out, setNo); });
     p.gRuleSetNo = setNo;
   });
 }
 
 void frmRandom::WriteOptions() {
   Trapped(program_, "Error:  Random->WriteOptions", [&] {
-    files::rewriteWhole(RandomSetsFile(program_, "rnd_options.ini"), [&](files::TextOutput& out) {
-      for (ui::CheckBox* box : OptionBoxes()) WriteLine(out, std::to_string(box->Value()));
-    });
+    files::rewriteWhole(RandomSetsFile(program_, "rnd_options.ini"), [&](files::TextOutput& out) { optionLines(out); });
   });
+}
+
+void frmRandom::currentSetLines(files::TextOutput& out, int setNo) const {
+  const frmMain& main = program_.form<frmMain>();
+  WriteLine(out, std::to_string(setNo));
+  for (const ui::CheckBox* box : {&main.chkRules, &main.chkSpawnAll, &main.chkMultiFlyClear, &main.chkNoAi})
+    WriteLine(out, std::to_string(box->Value()));
+}
+
+void frmRandom::optionLines(files::TextOutput& out) const {
+  for (ui::CheckBox* box : OptionBoxes()) WriteLine(out, std::to_string(box->Value()));
+}
+
+bool frmRandom::storeChoice(int setNo) {
+  Program& p = program_;
+  return TrappedWith(
+      [&] {
+        files::FileSet set;
+        currentSetLines(set.write(RandomSetsFile(p, "rnd_currentset.ini")), setNo);
+        optionLines(set.write(RandomSetsFile(p, "rnd_options.ini")));
+        set.commit();
+        p.gRuleSetNo = setNo;
+      },
+      [&](const std::exception& error) {
+        // The box of the procedure whose file failed.
+        const auto* file = dynamic_cast<const platform::FileError*>(&error);
+        const bool options = file && file->File().filename() == "rnd_options.ini";
+        FailureBox(p, options ? "Error:  Random->WriteOptions" : "Error:  Random->WriteCurrentSet", error);
+      });
 }
 
 void frmRandom::LoadRandomOptions() {
@@ -296,9 +316,9 @@ void frmRandom::btnOK_Click() {
   TrappedWith(
       [&] {
         const int setNo = RuleSetNumberAt(p, cmbPickSet.ListIndex());
-        // A set that could not be stored is not named as the current one.
-        if (!WriteCurrentSet(setNo)) return;
-        WriteOptions();
+        // A set that could not be stored is not named as the current one, and its options
+        // are not kept without it.
+        if (!storeChoice(setNo)) return;
         p.form<frmMain>().lblRndSet.setCaption(cmbPickSet.Text());
         backToMain();
       },

@@ -10,6 +10,10 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
+namespace files {
+class TextOutput;
+}
+
 namespace app {
 
 class frmRandom : public ui::Form {
@@ -90,6 +94,11 @@ private:
   // Hides the window and gives the main window the focus back, as the flight editor does.
   void backToMain();
   std::vector<ui::CheckBox*> singleBoxes() const;
+  // The lines of rnd_currentset.ini and of rnd_options.ini.
+  void currentSetLines(files::TextOutput& out, int setNo) const;
+  void optionLines(files::TextOutput& out) const;
+  // OK's store: the current set and the options, together or neither. Whether they were stored.
+  bool storeChoice(int setNo);
   Program& program_;
 };
 

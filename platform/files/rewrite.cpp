@@ -339,7 +339,12 @@ void workCopy(std::string_view from, std::string_view to) {
   detail::dropKeptReads();
   fs::remove(copy, ec);
   fs::copy_file(source, copy, ec);
-  if (ec) detail::fail(ec, copy, platform::errPathNotFound);
+  if (ec) {
+    // A copy cut short by a full disk is no copy.
+    std::error_code gone;
+    fs::remove(copy, gone);
+    detail::fail(ec, copy, platform::errPathNotFound);
+  }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/frmTips.h"
 #include "tests/random/random_support.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -190,6 +192,89 @@ TEST_F(RuleSetWindow, ADeletionThatFailsMidwayChangesNoFile) {
   app::AddRandomSet(p, "0", "0", 0, false);
   EXPECT_EQ(app::RuleSetNumberAt(p, 6), 10000);
   EXPECT_EQ(app::RuleSetNumberAt(p, 7), 10001);
+}
+
+// OK and the deletion of a custom set where the RandomSets folder is full or a file of the
+// catalogue cannot be written: one box with the procedure's text, the file and the system's
+// reason; not a file of the folder changes, and the window and the list stay as they were.
+TEST_F(RuleSetWindow, EachFailureToWriteGivesOneBoxNamingTheFileAndChangesNoFile) {
+  namespace fs = std::filesystem;
+  addCustomSet(10000, "First", "(F) Yak-1 (1941),notused,temp,a\r\n");
+  addCustomSet(10001, "Second", "(F) A6M2 (1940),notused,temp,a\r\n");
+  const fs::path folder = ProgramFixture::hostOf(sets("rnd_titles.ini")).parent_path();
+  testing_support::SmallDisk disk(folder, 16 << 20, testing_support::SmallDisk::keepFiles);
+  const std::string full = disk.mounted() ? "Disk full (No space left on device)" : "Disk full (File too large)";
+  const std::string denied = "Permission denied";
+  enum Command { Ok, Delete };
+  struct Case {
+    const char* what;
+    Command command;
+    std::string locked;   // a file made read-only; "": the folder is full
+    std::string box;      // the procedure's text
+    std::string file;     // the file the box names
+  };
+  const std::string writing = "There was an error during File Handling. Error Code: ";
+  const Case cases[] = {
+      {"OK, the folder full", Ok, "", "Error:  Random->WriteCurrentSet", "rnd_currentset.ini"},
+      {"OK, the current set read-only", Ok, "rnd_currentset.ini", "Error:  Random->WriteCurrentSet", "rnd_currentset.ini"},
+      {"OK, the options read-only", Ok, "rnd_options.ini", "Error:  Random->WriteOptions", "rnd_options.ini"},
+      {"deleting, the folder full", Delete, "", writing + "Random->cmdDelRule", ""},
+      {"deleting, the titles read-only", Delete, "rnd_titles.ini", writing + "Random->cmdDelRule", "rnd_titles.ini"},
+      {"deleting, the numbers' user half read-only", Delete, "trans_Set_cus.ini", writing + "Random->cmdDelRule",
+       "trans_Set_cus.ini"},
+  };
+  app::frmRandom& w = open();
+  press(w.btnOK);   // the current set and the options are stored once
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open();
+    const auto before = testing_support::FolderSnapshot(folder);
+    const std::vector<std::string> list = w.cmbPickSet.Items();
+    const std::string label = main->lblRndSet.Caption();
+    const int current = p.gRuleSetNo;
+    fx.dialogs.clear();
+    if (c.command == Ok) {
+      // Another set and another option, so that both files would change.
+      pick(2);
+      w.chkMap.setValue(w.chkMap.Value() == 1 ? 0 : 1);
+    } else {
+      pick(7);
+      fx.dialogs.answer(ui::Answer::Yes, "PERMANENTLY DELETE");
+    }
+    fx.dialogs.ok(c.box);
+    const fs::path locked = folder / c.locked;
+    if (c.locked.empty())
+      disk.leave(0);
+    else
+      fs::permissions(locked, fs::perms::owner_read);
+    press(c.command == Ok ? w.btnOK : w.cmdDelRule);
+    if (c.locked.empty())
+      disk.clear();
+    else
+      fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    ASSERT_EQ(fx.dialogs.shown().size(), c.command == Ok ? 1u : 2u);
+    const std::string text = fx.dialogs.last().text;
+    const std::string head = c.box + "\r\n\r\nError ";
+    EXPECT_EQ(text.substr(0, head.size()), head) << text;
+    EXPECT_NE(text.find(": " + (c.locked.empty() ? full : denied) + ": " + (c.file.empty() ? folder.string() : (folder / c.file).string())), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("\r\n", head.size()), std::string::npos) << text;
+    EXPECT_EQ(testing_support::FolderSnapshot(folder), before);
+    EXPECT_EQ(w.cmbPickSet.Items(), list);
+    EXPECT_EQ(main->lblRndSet.Caption(), label);
+    EXPECT_EQ(p.gRuleSetNo, current);
+    EXPECT_TRUE(w.Visible());
+    press(w.btnCancel);
+  }
+  // With room again both work.
+  open();
+  pick(7);
+  fx.dialogs.clear();
+  fx.dialogs.answer(ui::Answer::Yes, "PERMANENTLY DELETE");
+  press(w.cmdDelRule);
+  EXPECT_FALSE(has("rnd_set10001.ini"));
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
 }
 
 TEST_F(RuleSetWindow, DeletingACustomSetWhoseFileIsGoneSaysSoAndRemovesTheEntry) {

@@ -6,6 +6,8 @@
 
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/shell_launchers/launchers_support.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -156,24 +158,54 @@ TEST_F(TugDelay, TheRangeOfTheSpecialRun) {
   }
 }
 
-// A file that cannot be replaced (read-only) keeps the other as it was too.
-TEST_F(TugDelay, AFileThatCannotBeReplacedLeavesBothAsTheyWere) {
-  for (const char* locked : {"missionDefaults\\tugDelay.ini", "fd_ComboAircraft.ini"}) {
-    SCOPED_TRACE(locked);
-    writeData("missionDefaults/tugDelay.ini", "5\r\n");
-    writeData("fd_ComboAircraft.ini", shippedCombo);
-    const fs::path host = ProgramFixture::hostOf(data(locked));
-    fs::permissions(host, fs::perms::owner_read);
+// The data folder full, or a file that cannot be replaced (read-only): one box, the command's
+// text with the file and the system's reason; not a file of the data folder changes, and no copy
+// is left behind.
+TEST_F(TugDelay, AFailureToWriteGivesOneBoxNamingTheFileAndChangesNoFile) {
+  const fs::path folder = ProgramFixture::hostOf(data("fd_ComboAircraft.ini")).parent_path();
+  testing_support::SmallDisk disk(folder, 64 << 20, testing_support::SmallDisk::keepFiles);
+  const std::string full = disk.mounted() ? "Disk full (No space left on device)" : "Disk full (File too large)";
+  struct Case {
+    const char* what;
+    std::size_t room;     // the room left on the disk, when nothing is locked
+    std::string locked;   // a file made read-only
+    std::string file;     // the file the box names; "": any file of the folder
+  };
+  const Case cases[] = {
+      {"the folder full", 0, "", ""},
+      {"a block free", 4 << 10, "", ""},
+      {"tugDelay.ini read-only", 0, "missionDefaults/tugDelay.ini", "missionDefaults/tugDelay.ini"},
+      {"the catalogue read-only", 0, "fd_ComboAircraft.ini", "fd_ComboAircraft.ini"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = testing_support::FolderSnapshot(folder);
+    const fs::path locked = folder / c.locked;
+    if (c.locked.empty())
+      disk.leave(c.room);
+    else
+      fs::permissions(locked, fs::perms::owner_read);
     fx.dialogs.clear();
-    fx.dialogs.typed("9").ok();
+    fx.dialogs.typed("9").ok("Main->mnuAdvancedTugDelay_Click");
     click("mnuAdvancedTugDelay");
-    fs::permissions(host, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(fx.dialogs.last().text,
-              "Main->mnuAdvancedTugDelay_Click\r\n\r\nError 70: Permission denied: " + host.string());
-    EXPECT_EQ(delayFile(), "5\r\n");
-    EXPECT_EQ(combo(), shippedCombo);
-    EXPECT_FALSE(copyLeft());
+    if (c.locked.empty())
+      disk.clear();
+    else
+      fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+    const std::string text = fx.dialogs.last().text;
+    const std::string head = "Main->mnuAdvancedTugDelay_Click\r\n\r\nError ";
+    EXPECT_EQ(text.substr(0, head.size()), head) << text;
+    const std::string file = c.file.empty() ? folder.string() : (folder / c.file).string();
+    EXPECT_NE(text.find(": " + (c.locked.empty() ? full : "Permission denied") + ": " + file), std::string::npos) << text;
+    EXPECT_EQ(text.find("\r\n", head.size()), std::string::npos) << text;
+    EXPECT_EQ(testing_support::FolderSnapshot(folder), before);
   }
+  // With room again the delay is kept.
+  EXPECT_EQ(run({"9"}).size(), 1u);
+  EXPECT_EQ(delayFile(), "9\r\n");
+  EXPECT_FALSE(copyLeft());
 }
 
 // Any failure ends the command with its box; the catalogue and tugDelay.ini stay as they were,
