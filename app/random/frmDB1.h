@@ -11,6 +11,7 @@
 
 #include "app/common/closebox.h"
 #include "app/common/program.h"
+#include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -76,7 +77,7 @@ public:
   Reply mRedAnswer = Reply::None;
   Reply mBlueAnswer = Reply::None;
   Reply mAircraftAnswer = Reply::None;
-  bool SetFileOpen() const { return static_cast<bool>(setFile_); }
+  bool SetFileOpen() const { return setFile_ != nullptr; }
 
   // The wizard button's places: idle, and covering the data sheet during the steps.
   static constexpr int kIdleTop = 3120, kIdleWidth = 2415, kIdleHeight = 255;
@@ -103,7 +104,9 @@ private:
 
   Program& program_;
   CloseBox closeBox_{*this};
-  std::unique_ptr<files::TextOutput> setFile_;
+  // The set file being written, in the change that enters it into the catalogue with it.
+  std::unique_ptr<files::FileSet> setChange_;
+  files::TextOutput* setFile_ = nullptr;
 };
 
 } // namespace app

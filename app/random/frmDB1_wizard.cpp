@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -135,6 +136,12 @@ std::string setFileRefusal(Program& p, const std::string& path, const SetNumbers
   return "";
 }
 
+// The box of a set that could not be written: neither its file nor its catalogue entry is there.
+std::string notSaved(const std::string& where, const std::string& title, const std::string& setPath) {
+  return where + "\r\n\r\nThe Rule Set " + (title.empty() ? "" : "'" + title + "' ") + "was not saved: neither its file '" +
+         files::shownPath(setPath) + "' nor its entry in the list of Rule Sets was written.";
+}
+
 } // namespace
 
 void frmDB1::stepSize(bool steps) {
@@ -187,7 +194,10 @@ bool frmDB1::startNewSet() {
     return stayIdle();
   }
 
-  setFile_ = std::make_unique<files::TextOutput>(RuleSetFile(p, setNo));
+  // The set file reaches the disk with its entries in the catalogue, at the finish: a run that
+  // never finishes leaves no file.
+  setChange_ = std::make_unique<files::FileSet>();
+  setFile_ = &setChange_->write(RuleSetFile(p, setNo));
   mSetPath = RuleSetFile(p, setNo);
   mSetNo = static_cast<std::int16_t>(setNo);
   cmdCancel.setEnabled(false);
@@ -223,8 +233,8 @@ void frmDB1::finishSet() {
   Program& p = program_;
   const std::string instructions = RandomSetsFile(p, "instructions.ini");
   stepSize(false);
-  std::unique_ptr<files::TextOutput> file = std::move(setFile_);
-  file->close();
+  std::unique_ptr<files::FileSet> change = std::move(setChange_);
+  setFile_ = nullptr;
   cmdCancel.setEnabled(true);
   cmdOK.setEnabled(true);
 
@@ -238,11 +248,17 @@ void frmDB1::finishSet() {
     if (description.empty() || description == "Enter description here") description = "Custom Set No." + number;
   } while (description.compare(0, 4, "VXMG") == 0);
 
+  // The set's file and its entries in the catalogue are written together, or neither is, before
+  // the question that says the file is written.
+  if (!TrappedWith([&] { AddRandomSet(p, title, description, mSetNo, true, change.get()); },
+                   [&](const std::exception& error) {
+                     FailureBox(p, notSaved("Error: DB1->cmdNewRule_Click", title, mSetPath), error);
+                   }))
+    return;
   if (ui::MsgBox(p, GetVXText(p, instructions, kFineTunePrompt), ui::Buttons::YesNo, ui::Icon::None,
                  "Fine Tune Your Custom Rule Set?") == ui::Answer::Yes)
-    // An editor that does not start keeps the set out of the catalogue no longer than the box.
+    // An editor that does not start leaves the set as it is in the catalogue.
     Trapped(p, "Error: DB1->cmdNewRule_Click", [&] { p.launcher().open(mSetPath); });
-  AddRandomSet(p, title, description, mSetNo, true);
 }
 
 void frmDB1::WriteSet(int team) {

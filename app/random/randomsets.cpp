@@ -124,10 +124,12 @@ int RuleSetNumberAt(Program& program, int position) {
 
 // ---- Catalogue
 
-void AddRandomSet(Program& program, const std::string& title, const std::string& description, int setNo, bool add) {
+void AddRandomSet(Program& program, const std::string& title, const std::string& description, int setNo, bool add,
+                  files::FileSet* with) {
   UserHalves halves = readUserHalves(program);
   // The user halves and the merged files change together, once all are written.
-  files::FileSet set;
+  files::FileSet own;
+  files::FileSet& set = with ? *with : own;
   if (add) {
     // The description as typed may run over several lines; each becomes a line of the block.
     std::vector<std::string> block{"VXMG" + std::to_string(setNo), "Title:  '" + title + "'", std::string(96, '-')};

@@ -13,6 +13,10 @@ namespace files {
 class TextOutput;
 }
 
+namespace files {
+class FileSet;
+}
+
 namespace app {
 
 // Paths of the folder's files.
@@ -42,8 +46,9 @@ int RuleSetNumberAt(Program& program, int position);
 // With add True appends the custom set to the three user halves; always rebuilds the merged
 // files from their halves and reloads the rule-set window's list, choosing again the set that
 // the main window names. The files change together: on a failure every file is as it was and
-// the error passes on.
-void AddRandomSet(Program& program, const std::string& title, const std::string& description, int setNo, bool add);
+// the error passes on. A set's own file, written into `with`, changes with them.
+void AddRandomSet(Program& program, const std::string& title, const std::string& description, int setNo, bool add,
+                  files::FileSet* with = nullptr);
 // Removes the custom set at the 0-based place of the user halves of titles and numbers, its
 // description block and its set file, and rebuilds the merged files, all in one step: on a
 // failure (a place that either half lacks included) every file is as it was.

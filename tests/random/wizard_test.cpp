@@ -6,6 +6,8 @@
 #include "app/shell/frmTips.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/random/random_support.h"
+#include "tests/support/folder_snapshot.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -276,6 +278,81 @@ TEST_F(Wizard, AMissingCountryFileWritesNothingAndMovesOn) {
   expectIdle();
   EXPECT_EQ(read("rnd_set10000.ini"), "");
   EXPECT_EQ(read("trans_Set_cus.ini"), "10000\r\n");
+}
+
+// The set cannot be written where the RandomSets folder is full or a file of the catalogue is
+// read-only: one box names the file and the system's reason and says that neither the set nor
+// its entry was written; the folder holds what it held, the list is as it was, and the wizard is
+// idle for the next run.
+TEST_F(Wizard, ASetThatCannotBeWrittenGivesOneBoxAndLeavesNothing) {
+  namespace fs = std::filesystem;
+  addCustomSet(10000, "First", "(F) Yak-1 (1941),notused,temp,a\r\n");
+  const fs::path folder = ProgramFixture::hostOf(sets("rnd_titles.ini")).parent_path();
+  testing_support::SmallDisk disk(folder, 16 << 20, testing_support::SmallDisk::keepFiles);
+  const std::string full = disk.mounted() ? "Disk full (No space left on device)" : "Disk full (File too large)";
+  struct Case {
+    const char* what;
+    std::string locked;   // a file made read-only; "": the folder is full
+    std::string file;     // the file the box names
+  };
+  const Case cases[] = {
+      {"the titles read-only", "rnd_titles.ini", "rnd_titles.ini"},
+      {"the numbers' user half read-only", "trans_Set_cus.ini", "trans_Set_cus.ini"},
+      {"the descriptions' user half read-only", "rnd_descriptions_cus.ini", "rnd_descriptions_cus.ini"},
+      {"the folder full", "", "rnd_set10001.ini"},
+  };
+  const std::vector<std::string> list = window().cmbPickSet.Items();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = testing_support::FolderSnapshot(folder);
+    fx.dialogs.clear();
+    start(setFile(10001), {Answer::No, Answer::No});
+    ASSERT_EQ(marker(), "[08]");
+    searchCountry(kFinland);
+    const fs::path locked = folder / c.locked;
+    if (c.locked.empty())
+      disk.leave(0);
+    else
+      fs::permissions(locked, fs::perms::owner_read);
+    const std::string box = "Error: DB1->cmdNewRule_Click";
+    // No question about fine-tuning a file that is not there.
+    fx.dialogs.typed("Lost").typed("Never saved");
+    fx.dialogs.ok(box);
+    try {
+      press();
+    } catch (const ui::ScriptError& error) {
+      ADD_FAILURE() << error.what;
+    }
+    if (c.locked.empty())
+      disk.clear();
+    else
+      fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    // The dialog, two questions, the title and the description at the finish, and the box.
+    ASSERT_EQ(fx.dialogs.shown().size(), 6u);
+    const std::string text = fx.dialogs.last().text;
+    const std::string head = box + "\r\n\r\nThe Rule Set 'Lost' was not saved: neither its file '" + (folder / "rnd_set10001.ini").string() +
+                             "' nor its entry in the list of Rule Sets was written.\r\n\r\nError ";
+    EXPECT_EQ(text.substr(0, head.size()), head) << text;
+    EXPECT_NE(text.find(": " + (c.locked.empty() ? full : "Permission denied") + ": " + (folder / c.file).string()),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("\r\n", head.size()), std::string::npos) << text;
+    EXPECT_TRUE(fx.launcher.started().empty());
+    expectIdle();
+    EXPECT_EQ(testing_support::FolderSnapshot(folder), before);
+    EXPECT_EQ(window().cmbPickSet.Items(), list);
+  }
+  // With room again the same number is proposed, and the set is written with its entry.
+  fx.dialogs.clear();
+  start(setFile(10001), {Answer::No, Answer::No});
+  searchCountry(kFinland);
+  finishWith("Saved", {"At last"});
+  press();
+  expectIdle();
+  EXPECT_TRUE(has("rnd_set10001.ini"));
+  EXPECT_EQ(read("trans_Set_cus.ini"), "10000\r\n10001\r\n");
+  EXPECT_EQ(window().cmbPickSet.List(7), "[Custom] Saved");
 }
 
 } // namespace
