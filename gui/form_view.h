@@ -19,6 +19,7 @@
 
 #include "gui/form_window.h"
 #include "gui/qt_host.h"
+#include "platform/ui/control.h"
 #include "platform/ui/form.h"
 
 namespace gui {
@@ -86,5 +87,24 @@ struct QtHost::FormView {
     return nullptr;
   }
 };
+
+// What the host's parts ask of a control.
+
+inline bool isContainer(ui::Kind kind) {
+  return kind == ui::Kind::Frame || kind == ui::Kind::PictureBox || kind == ui::Kind::TabControl;
+}
+
+// Shown as far as the model goes: the control and every frame, picture box or tab control it
+// lies in are visible.
+inline bool shownByModel(ui::Control& control) {
+  for (ui::Control* c = &control; c; c = c->ContainerOf().asControl())
+    if (!c->Visible()) return false;
+  return true;
+}
+
+// A control as the code names it: "cmdGo", or "optSide(1)" for a member of a control array.
+inline std::string controlName(const ui::Control& control) {
+  return control.Index() >= 0 ? control.Name() + "(" + std::to_string(control.Index()) + ")" : control.Name();
+}
 
 } // namespace gui

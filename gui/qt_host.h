@@ -3,21 +3,25 @@
 // stays the truth: a change in code marks the widget for a sync soon after, and a user's click,
 // choice, tick or typing goes to the control's user* method, through ui::guardEvent.
 //
+// The host's concerns each have a file: gui/view_builder.cpp, gui/synchroniser.cpp,
+// gui/window_placement.cpp, gui/input_router.cpp, the loops (gui/loop_runner.h), the mouse
+// pointer (gui/mouse_pointer.h) and gui/screenshot.cpp.
+//
 // Lifetime: create the QApplication first, then the host, the dialogs and the Application, and
 // destroy them in reverse order (the Application before the host).
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gui/loop_runner.h"
+#include "gui/mouse_pointer.h"
 #include "platform/ui/application.h"
 
 class QAction;
 class QEvent;
-class QEventLoop;
 class QKeyEvent;
 class QMouseEvent;
 class QObject;
@@ -82,10 +86,12 @@ private:
 
   FormView* viewOf(const ui::Form& form) const;
   FormView* viewBySerial(std::uint64_t serial) const;
-  FormView& ensureView(ui::Form& form);
-  void destroyView(ui::Form& form);
   void learn(ui::Form& form);
 
+  // gui/view_builder.cpp: a form's window and its widgets, made where they lie and stacked as
+  // the model has them.
+  FormView& ensureView(ui::Form& form);
+  void destroyView(ui::Form& form);
   void build(FormView& view, ui::Control& control);
   void makeWidget(FormView& view, ui::Control& control, Item& item);
   int stackRank(FormView& view, const ui::Control& control);
@@ -94,6 +100,7 @@ private:
   void buildMenus(FormView& view);
   void mapWidget(FormView& view, QObject* object, ui::Control* control);
 
+  // gui/synchroniser.cpp: the widgets brought in step with the model.
   void scheduleSync();
   void syncAll();
   void syncView(FormView& view);
@@ -104,22 +111,24 @@ private:
   void chainTabOrder(FormView& view);
   int roomToTheRight(FormView& view, ui::Control& control);
 
+  // gui/window_placement.cpp: showing a window where it belongs, in front of its owner, and the
+  // focus when a modal window closes.
+  void show(FormView& view, bool modal);
+  void becameActive(const FormView& view);
+  std::uint64_t openerOf(const FormView& view) const;
+  void giveFocusBack(std::uint64_t serial);
+  void offerFrameActions(FormView& view);
+  void place(FormView& view);
+
+  // gui/input_router.cpp: the user's keys, clicks and focus moves, as events on the model.
   bool filter(std::uint64_t serial, QObject* watched, QEvent* event);
   bool keyPress(FormView& view, QObject* watched, QKeyEvent* event);
   bool mouse(FormView& view, QObject* watched, QMouseEvent* event);
   void focusMoved(QWidget* now);
-
-  void show(FormView& view, bool modal);
-  void becameActive(const FormView& view);
-  void giveFocusBack(std::uint64_t serial);
-  void offerFrameActions(FormView& view);
-  void place(FormView& view);
-  void updateCursor();
-  void quitModal(const ui::Form& form);
-
   // A user's event on a form: runs it guarded, then lets the widget show the model again.
   void userEvent(std::uint64_t serial, ui::Control* control, const std::function<void()>& event);
-  void rethrowFailure();
+
+  void updateCursor();
 
   ui::Application* app_ = nullptr;
   std::map<const ui::Form*, std::unique_ptr<FormView>> views_;
@@ -128,15 +137,9 @@ private:
   std::unique_ptr<QStyle> measures_;   // the system's measures for the controls that need them
   bool syncPending_ = false;
   bool syncing_ = false;
-  struct Modal {
-    const ui::Form* form;
-    QEventLoop* loop;
-  };
-  std::vector<Modal> modalLoops_;
-  QEventLoop* mainLoop_ = nullptr;
+  LoopRunner loops_;
+  MousePointer pointer_;
   std::vector<std::uint64_t> lastActive_;   // serials of the windows, the last brought forward last
-  bool cursorOverridden_ = false;
-  std::exception_ptr failure_;
   // A focus move by the user that the model is being told of, and how often it has reported a
   // change of the control since.
   struct FocusEcho {
