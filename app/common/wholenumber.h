@@ -12,7 +12,7 @@ namespace app {
 
 // How a text may hold a whole number.
 struct WholeForm {
-  std::string_view blanks;     // the characters allowed before and after it
+  std::string_view blanks = {};   // the characters allowed before and after it
   bool plus = false;           // a "+" before the digits
   bool minus = false;          // a "-" before the digits
   std::size_t maxDigits = 0;   // at most this many digits (of the fraction too); 0: any number

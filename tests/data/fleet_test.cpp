@@ -109,7 +109,9 @@ REFERENCE_TEST_F(Fleet, EveryClassAndLoadoutOfTheCatalogueIsRegisteredByTheGame)
 REFERENCE_TEST_F(Fleet, EveryAircraftOfTheGameIsThereWithItsLoadoutsInTheGamesOrder) {
   std::map<std::string, const Record*> plain;
   for (const Record& a : aircraft)
-    if (!IsWholeNumber(a[1])) EXPECT_TRUE(plain.emplace(a[1], &a).second) << "twice: " << a[1];
+    if (!IsWholeNumber(a[1])) {
+      EXPECT_TRUE(plain.emplace(a[1], &a).second) << "twice: " << a[1];
+    }
   for (const auto& [cls, loadouts] : fleet.loadouts) {
     SCOPED_TRACE(cls);
     if (kStubs.count(cls)) {
@@ -125,8 +127,12 @@ REFERENCE_TEST_F(Fleet, EveryAircraftOfTheGameIsThereWithItsLoadoutsInTheGamesOr
       const Record& w = weapons.at(static_cast<std::size_t>(ToInt(a[5]) - 1) + k);
       EXPECT_EQ(w[1], loadouts[k]);
       // The two loadouts every class has keep the texts the flight editor has always shown.
-      if (loadouts[k] == "default") EXPECT_EQ(w[0], "Default");
-      if (loadouts[k] == "none") EXPECT_EQ(w[0], "Empty (No Ammo)");
+      if (loadouts[k] == "default") {
+        EXPECT_EQ(w[0], "Default");
+      }
+      if (loadouts[k] == "none") {
+        EXPECT_EQ(w[0], "Empty (No Ammo)");
+      }
       if (loadouts[k] != "default" && loadouts[k] != "none") {
         EXPECT_NE(w[0], "Default");
         EXPECT_NE(w[0], "Empty (No Ammo)");

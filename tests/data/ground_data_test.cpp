@@ -87,7 +87,7 @@ TEST_F(GroundData, EverySlotHasRecordsThatFitIt) {
       EXPECT_TRUE(r[3] == "0" || r[3] == "1" || r[3] == "2") << c.file << ": " << r[0];
     }
     for (const std::string& kind : c.kinds) {
-      for (const std::string side : c.twoSided ? std::vector<std::string>{"1", "2"} : std::vector<std::string>{"0"}) {
+      for (const std::string& side : c.twoSided ? std::vector<std::string>{"1", "2"} : std::vector<std::string>{"0"}) {
         bool fits = false;
         for (const Record& r : rows) fits = fits || (r[2] == kind && (r[3] == side || r[3] == "0"));
         EXPECT_TRUE(fits) << c.file << ": nothing fits the " << kind << " slot of side " << side;

@@ -122,7 +122,9 @@ TEST(CatalogueReader, ReadersOfAKeptCatalogueMeetWhatReadingItAloneMeets) {
     } catch (const app::DamagedData& error) {
       firstDamage = error.what();
     }
-    if (firstDamage) EXPECT_EQ(firstDamage, alone.damage);
+    if (firstDamage) {
+      EXPECT_EQ(firstDamage, alone.damage);
+    }
     for (bool build : {false, true, false}) {
       const Read shared = readUnits(program, build);
       EXPECT_EQ(shared.records, alone.records);
@@ -148,7 +150,9 @@ TEST(CatalogueReader, ReadersOfAKeptCatalogueMeetWhatReadingItAloneMeets) {
       ahead.damage = error.what();
     }
     EXPECT_EQ(ahead.damage, alone.damage);
-    if (!alone.damage) EXPECT_EQ(behind.records, ahead.records);
+    if (!alone.damage) {
+      EXPECT_EQ(behind.records, ahead.records);
+    }
     EXPECT_EQ(ahead.records.size(), alone.records.size());
     // A write through the file layer: the next reader reads what it wrote.
     {

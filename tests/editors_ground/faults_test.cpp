@@ -60,8 +60,9 @@ TEST(GroundFaults, ADamagedCatalogueIsNamedOnceAndKeepsDefaultAndRemove) {
     EXPECT_TRUE(contains(box.text, files::shownPath(g.fx.dataFolder + relative) + (c.bytes && *c.bytes ? ", " : ": ") + c.says))
         << box.text;
     EXPECT_EQ(box.buttons, ui::Buttons::OK);
-    if (c.category <= 7)
+    if (c.category <= 7) {
       EXPECT_TRUE(contains(g.fx.dialogs.last().text, "g_cset(" + std::to_string(c.category) + ").ini, line 1: "));
+    }
     for (const ui::ComboBox* list : {&f.cmbText(c.category), &f.cmbCode(c.category), &f.cmbType(c.category),
                                      &f.cmbSpeed(c.category), &f.cmbPicS(c.category), &f.cmbPicW(c.category)})
       EXPECT_EQ(list->Items(), (std::vector<std::string>{"Default", "Remove"})) << nameOf(*list);
@@ -150,8 +151,12 @@ TEST(GroundFaults, CountryPrefixAndSetFilesAreNamedInTheirProceduresBox) {
       EXPECT_EQ(f.cmbGSet(3).ListCount(), 30);
     }
     // A short or damaged set file keeps its lines: the sound ones still serve their countries.
-    if (name == "ground set short") EXPECT_EQ(f.cmbGSet(3).ListCount(), 2);
-    if (name == "unknown entry") EXPECT_EQ(f.cmbGSet(3).ListCount(), 30);
+    if (name == "ground set short") {
+      EXPECT_EQ(f.cmbGSet(3).ListCount(), 2);
+    }
+    if (name == "unknown entry") {
+      EXPECT_EQ(f.cmbGSet(3).ListCount(), 30);
+    }
   }
 }
 

@@ -59,7 +59,9 @@ TEST(GroundQt, EveryTabInTheRealHost) {
       EXPECT_EQ(f.sst1.Tab(), t);
       host.syncNow();
       EXPECT_TRUE(host.widget(f.fraG(t))->isVisible()) << t;
-      if (t == 4) EXPECT_TRUE(host.widget(f.cmbCountry(1))->isVisible());
+      if (t == 4) {
+        EXPECT_TRUE(host.widget(f.cmbCountry(1))->isVisible());
+      }
       const std::string png = testing_support::screenshotPath("frmGround_tab" + std::to_string(t) + ".png");
       ASSERT_TRUE(gui::saveScreenshot(f, png));
       QImage shot(QString::fromStdString(png));

@@ -181,9 +181,10 @@ TEST(GroundRandom, AllEqualsFirstCopiesEachHalfsFirstSlot) {
     EXPECT_EQ(choices(f, c.tab), c.after) << c.tab;
     f.cmdMatch1(c.tab).setValue(true);   // a second press changes nothing
     EXPECT_EQ(choices(f, c.tab), c.after) << c.tab;
-    for (int other = 0; other < frmGround::kCategories; ++other)
-      if (other != c.tab)
-        for (int s = 0; s < frmGround::SlotCount(other); ++s) ASSERT_EQ(f.SlotList(other, s).ListIndex(), 2);
+    for (int other = 0; other < frmGround::kCategories; ++other) {
+      if (other == c.tab) continue;
+      for (int s = 0; s < frmGround::SlotCount(other); ++s) ASSERT_EQ(f.SlotList(other, s).ListIndex(), 2);
+    }
   }
   f.cmdMatch1_Click(8);
   EXPECT_EQ(choices(f, 8), "2,2");

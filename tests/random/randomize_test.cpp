@@ -172,7 +172,9 @@ TEST_F(Randomize, EachCatalogueIsReadOnceAClick) {
     for (const char* catalogue : {"fd_Aircraft.ini", "fd_Regiments.ini", "fd_Weapons.ini", "fd_Skins.ini"})
       EXPECT_EQ(read.count(catalogue) ? read.at(catalogue) : 0, 1) << catalogue;
     for (const auto& [name, count] : read)
-      if (name.rfind("fd_", 0) == 0) EXPECT_EQ(count, 1) << name;
+      if (name.rfind("fd_", 0) == 0) {
+        EXPECT_EQ(count, 1) << name;
+      }
   }
   EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
 }

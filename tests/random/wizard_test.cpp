@@ -115,7 +115,9 @@ TEST_F(Wizard, ProposesTheFirstFreeNumberAndRefusesOtherNames) {
     EXPECT_EQ(dialog.text, "Create New Rule Set (DO NOT CHANGE FILE NAME FORMAT)");
     EXPECT_EQ(main->dlgFile.InitDir, fx.dataFolder + "RandomSets");
     EXPECT_EQ(main->dlgFile.Filter, "Configuration File (*.ini)|*.ini|All Files (*.*)|*.*");
-    if (c.chosen.empty()) EXPECT_EQ(main->dlgFile.FileName, setFile(10003));
+    if (c.chosen.empty()) {
+      EXPECT_EQ(main->dlgFile.FileName, setFile(10003));
+    }
     if (!c.box.empty()) {
       EXPECT_EQ(fx.dialogs.last().text, c.box);
       if (c.box[0] != 'E') {

@@ -35,7 +35,9 @@ TEST_F(GridsTest, GridFramesHeadersAndAlignments) {
     ASSERT_EQ(static_cast<int>(headers.size()), grid.Cols());
     for (int c = 0; c < grid.Cols(); ++c) {
       EXPECT_EQ(grid.TextMatrix(0, c), headers[c].text) << c;
-      if (c > 0 || grid.FixedCols() == 0) EXPECT_EQ(grid.ColAlignment(c), headers[c].alignment) << c;
+      if (c > 0 || grid.FixedCols() == 0) {
+        EXPECT_EQ(grid.ColAlignment(c), headers[c].alignment) << c;
+      }
       EXPECT_GT(grid.ColWidth(c), 0) << c;
     }
   };

@@ -50,7 +50,9 @@ TEST_F(CacheCommands, TheSizeIsStoredAsTypedWhenItIsValid) {
     EXPECT_EQ(asked.title, "Specify Saved Files Cache Size");
     EXPECT_EQ(asked.defaultText, "55");
     ASSERT_EQ(fx.dialogs.shown().size(), c.box.empty() ? 1u : 2u);
-    if (!c.box.empty()) EXPECT_EQ(fx.dialogs.last().title, c.box);
+    if (!c.box.empty()) {
+      EXPECT_EQ(fx.dialogs.last().title, c.box);
+    }
     if (c.answer != "0") continue;
     EXPECT_EQ(fx.dialogs.last().text,
             "You have selected to disable Caching of your Missions.  Your next mission generated will not be backed up "

@@ -172,7 +172,7 @@ TEST_F(References, CarriersThatFlightsUseStayWhenTheirKindIsRemoved) {
   EXPECT_FALSE(objectives.empty());
   bool takeOff = false;
   for (const std::string& line : section("IJN_AG_1_FS00_Way"))
-    takeOff = takeOff || line.rfind("  TAKEOFF", 0) == 0 && line.find(" 4_vxmgfc 0") != std::string::npos;
+    takeOff = takeOff || (line.rfind("  TAKEOFF", 0) == 0 && line.find(" 4_vxmgfc 0") != std::string::npos);
   EXPECT_TRUE(takeOff);
 }
 

@@ -94,13 +94,19 @@ inline void expectMissionCrossReferences(const std::string& bytes) {
   for (const char* section : {"Chiefs", "NStationary"})
     for (const auto& line : sections[section]) objects.insert(line[0]);
   for (const auto& line : sections["MAIN"])
-    if (line[0] == "player") EXPECT_TRUE(line.size() == 2 && wings.count(line[1])) << "the player flies no wing";
+    if (line[0] == "player") {
+      EXPECT_TRUE(line.size() == 2 && wings.count(line[1])) << "the player flies no wing";
+    }
   for (const auto& [name, lines] : sections) {
     const auto endsIn = [&](const std::string& end) {
       return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
     };
-    if (endsIn("_Road")) EXPECT_TRUE(chiefs.count(name.substr(0, name.size() - 5))) << "[" << name << "] has no chief";
-    if (endsIn("_Way")) EXPECT_TRUE(wings.count(name.substr(0, name.size() - 4))) << "[" << name << "] has no wing";
+    if (endsIn("_Road")) {
+      EXPECT_TRUE(chiefs.count(name.substr(0, name.size() - 5))) << "[" << name << "] has no chief";
+    }
+    if (endsIn("_Way")) {
+      EXPECT_TRUE(wings.count(name.substr(0, name.size() - 4))) << "[" << name << "] has no wing";
+    }
   }
   for (const auto& target : sections["Target"]) {
     if (target.size() < 10) continue;
