@@ -87,11 +87,10 @@ void frmMain::runStartUp() {
   Show();
 }
 
-// A first mission made without messages, asked for once by the installer's marker. It needs the
-// mission writer behind "Create Mission Now"; until that stands the marker waits for it.
+// A first mission made without messages, asked for once by the installer's marker.
 void frmMain::CreateFirstStartMission() {
   const std::string marker = iniFile("FirstStart.ini");
-  if (!FileExists(marker) || !cmdMakeMission.Click) return;
+  if (!FileExists(marker)) return;
   mBusy = true;
   try {
     cmdMakeMission.Click();

@@ -116,7 +116,6 @@ public:
   long ItemData(int index) const;
   void setItemData(int index, long value);
   int NewIndex() const { return newIndex_; }
-  bool Sorted() const { return sorted_; }
   void setSorted(bool sorted) { sorted_ = sorted; }
 
   int ListIndex() const { return listIndex_; }
@@ -540,7 +539,6 @@ public:
   T& operator[](int index) const { return (*this)(index); }
   bool has(int index) const { return members_.count(index) != 0; }
   int Count() const { return static_cast<int>(members_.size()); }
-  int LBound() const { return members_.empty() ? 0 : members_.begin()->first; }
   int UBound() const { return members_.empty() ? -1 : members_.rbegin()->first; }
   const std::string& Name() const { return name_; }
   std::vector<T*> members() const {

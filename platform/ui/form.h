@@ -79,7 +79,6 @@ public:
   void setMaxButton(bool value);
   bool FixedSize() const { return borderStyle_ != vbSizable; }
   // The form sees keys before its controls.
-  bool KeyPreview() const { return keyPreview_; }
   void setKeyPreview(bool value) { keyPreview_ = value; }
 
   bool IsLoaded() const { return loaded_; }
