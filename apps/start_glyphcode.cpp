@@ -4,10 +4,6 @@
 
 namespace apps {
 
-Glyphcode::Glyphcode() : app_(host_, dialogs_) { host_.attach(app_); }
-
-void Glyphcode::start() {
-  ui::guardEvent(app_, [&] { glyphcode::Start(app_); });
-}
+Glyphcode::Glyphcode() : Converter([](ui::Application& app) { glyphcode::Start(app); }) {}
 
 } // namespace apps
