@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/common/flightgrid.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
 #include "app/shell/frmMain.h"
@@ -105,9 +106,9 @@ protected:
   void editRow(int row) { main().flxVXMB.setRow(row); }
   void setUnitCells(int row, const std::string& unit, const std::string& squadron, const std::string& flightNo) {
     ui::Grid& grid = main().flxVXMB;
-    grid.setTextMatrix(row, 5, unit);
-    grid.setTextMatrix(row, 6, squadron);
-    grid.setTextMatrix(row, 7, flightNo);
+    grid.setTextMatrix(row, app::kGridUnit, unit);
+    grid.setTextMatrix(row, app::kGridSquadron, squadron);
+    grid.setTextMatrix(row, app::kGridFlight, flightNo);
   }
 
   CataloguedProgram program;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/flightgrid.h"
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
@@ -113,36 +114,36 @@ inline void openRow(app::Program& p, int r) {
   auto byIndex = [&](ui::ComboBox& list, const std::string& text) {
     attempt([&] { list.setListIndex(std::stoi(text)); });
   };
-  byText(f.cmbSkill, g.TextMatrix(r, 2));
-  f.SelectStoredAircraft(g.TextMatrix(r, 3));
-  byText(f.cmbLoadout, g.TextMatrix(r, 4));
-  byText(f.cmbFuel, g.TextMatrix(r, 8));
-  byText(f.cmbDelay, g.TextMatrix(r, 9));
-  byIndex(f.cmbAirAttack, g.TextMatrix(r, 10));
-  byIndex(f.cmbGroundAttack, g.TextMatrix(r, 11));
-  byIndex(f.cmbCloneNo, g.TextMatrix(r, 12));
-  byIndex(f.cmbCloneTakeOff, g.TextMatrix(r, 13));
-  byText(f.cmbNumber, g.TextMatrix(r, 1));
+  byText(f.cmbSkill, g.TextMatrix(r, app::kGridSkill));
+  f.SelectStoredAircraft(g.TextMatrix(r, app::kGridAircraft));
+  byText(f.cmbLoadout, g.TextMatrix(r, app::kGridLoadout));
+  byText(f.cmbFuel, g.TextMatrix(r, app::kGridFuel));
+  byText(f.cmbDelay, g.TextMatrix(r, app::kGridDelay));
+  byIndex(f.cmbAirAttack, g.TextMatrix(r, app::kGridAirAttack));
+  byIndex(f.cmbGroundAttack, g.TextMatrix(r, app::kGridGroundAttack));
+  byIndex(f.cmbCloneNo, g.TextMatrix(r, app::kGridClones));
+  byIndex(f.cmbCloneTakeOff, g.TextMatrix(r, app::kGridStart));
+  byText(f.cmbNumber, g.TextMatrix(r, app::kGridPlanes));
   f.cmdPlaneClick.Press();
-  byText(f.cmbLoadout, g.TextMatrix(r, 4));
-  byText(f.cmbRegiment, g.TextMatrix(r, 5));
-  byText(f.cmbSquadron, g.TextMatrix(r, 6));
-  byText(f.cmbFlight, g.TextMatrix(r, 7));
+  byText(f.cmbLoadout, g.TextMatrix(r, app::kGridLoadout));
+  byText(f.cmbRegiment, g.TextMatrix(r, app::kGridUnit));
+  byText(f.cmbSquadron, g.TextMatrix(r, app::kGridSquadron));
+  byText(f.cmbFlight, g.TextMatrix(r, app::kGridFlight));
   ui::Grid& clones = main.flx2;
   clones.setRow(r);
   auto byValue = [&](ui::CheckBox& box, const std::string& text) {
     attempt([&] { box.setValue(std::stoi(text)); });
   };
-  byValue(f.chkCloneRandom, clones.TextMatrix(r, 1));
-  byText(f.cmbX, clones.TextMatrix(r, 2));
-  byText(f.cmbY, clones.TextMatrix(r, 3));
-  byText(f.cmbZ0, clones.TextMatrix(r, 4));
-  byText(f.cmbZ, clones.TextMatrix(r, 5));
-  byText(f.cmbRunwayHeight, clones.TextMatrix(r, 6));
-  byText(f.cmbWaveSize, clones.TextMatrix(r, 7));
-  byText(f.cmbWaveDelay, clones.TextMatrix(r, 8));
-  byValue(f.chkWaveDelay2, clones.TextMatrix(r, 9));
-  byIndex(f.cmbCloneSkill, clones.TextMatrix(r, 10));
+  byValue(f.chkCloneRandom, clones.TextMatrix(r, app::kCloneRandom));
+  byText(f.cmbX, clones.TextMatrix(r, app::kCloneX));
+  byText(f.cmbY, clones.TextMatrix(r, app::kCloneY));
+  byText(f.cmbZ0, clones.TextMatrix(r, app::kCloneH1));
+  byText(f.cmbZ, clones.TextMatrix(r, app::kCloneH2));
+  byText(f.cmbRunwayHeight, clones.TextMatrix(r, app::kCloneRunwayHeight));
+  byText(f.cmbWaveSize, clones.TextMatrix(r, app::kClonePerWave));
+  byText(f.cmbWaveDelay, clones.TextMatrix(r, app::kCloneWaveMinutes));
+  byValue(f.chkWaveDelay2, clones.TextMatrix(r, app::kCloneWaveAdd));
+  byIndex(f.cmbCloneSkill, clones.TextMatrix(r, app::kCloneWaveSkill));
   p.form<app::frmSkin>().cmdLoadMatrix.Press();
 }
 

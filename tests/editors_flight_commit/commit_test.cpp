@@ -85,7 +85,7 @@ TEST_F(CommitTest, AFlightWithoutPlanesIsStoredInFullAndShownEmpty) {
 }
 
 TEST_F(CommitTest, RowsAppliedByCodeKeepTheCountsAndTheEditorAsTheyAre) {
-  for (int r = 1; r <= 8; ++r) main.flx4.setTextMatrix(r, 0, "x");
+  for (int r = 1; r <= 8; ++r) main.flx4.setTextMatrix(r, app::kCountCol, "x");
   p.gFlightsByCode = true;
   f.Show();
   openRow(2);

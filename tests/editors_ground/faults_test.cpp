@@ -72,7 +72,7 @@ TEST(GroundFaults, ADamagedCatalogueIsNamedOnceAndKeepsDefaultAndRemove) {
     EXPECT_GT(f.cmbText(13).ListCount(), 2);
     EXPECT_GT(f.cmbT7(15).ListCount(), 2);
     EXPECT_TRUE(f.optDefault.Value());
-    EXPECT_EQ(f.flxr.TextMatrix(16, 15), "-1");
+    EXPECT_EQ(f.flxr.TextMatrix(app::frmGround::kModeRow, app::frmGround::kCountryCol), "-1");
     EXPECT_EQ(f.flxr.TextMatrix(1, c.category + 1), "0");
   }
 }
@@ -132,11 +132,11 @@ TEST(GroundFaults, CountryPrefixAndSetFilesAreNamedInTheirProceduresBox) {
     for (const std::string& part : c.says) EXPECT_TRUE(contains(text, files::shownPath(g.fx.dataFolder + part))) << text;
     // The window loaded to its end.
     EXPECT_TRUE(f.optDefault.Value());
-    EXPECT_EQ(f.flxr.TextMatrix(16, 15), "-1");
+    EXPECT_EQ(f.flxr.TextMatrix(app::frmGround::kModeRow, app::frmGround::kCountryCol), "-1");
     if (name == "red countries missing") {
       EXPECT_EQ(f.cmbCountry(0).ListCount(), 0);
       EXPECT_EQ(f.cmbCountry(1).ListCount(), 8);
-      EXPECT_EQ(f.flxr.TextMatrix(1, 15), "-1");
+      EXPECT_EQ(f.flxr.TextMatrix(1, app::frmGround::kCountryCol), "-1");
       EXPECT_EQ(f.cmbCSub(0).ListCount(), 0);
       f.cmdDefault_Click(4);   // nothing to select on the red side, and no failure
       EXPECT_EQ(f.cmbCountry(1).ListIndex(), 0);
@@ -188,8 +188,8 @@ TEST(GroundFaults, GridCellsThatNameNoEntryAreRefused) {
   f.flxr.setTextMatrix(1, 1, "999");
   f.flxr.setTextMatrix(2, 5, "x");
   f.flxr.setTextMatrix(1, 14, "");
-  f.flxr.setTextMatrix(1, 15, "-3");
-  f.flxr.setTextMatrix(16, 15, "7");
+  f.flxr.setTextMatrix(1, app::frmGround::kCountryCol, "-3");
+  f.flxr.setTextMatrix(app::frmGround::kModeRow, app::frmGround::kCountryCol, "7");
   f.SlotList(0, 0).setListIndex(2);
   f.SlotList(4, 1).setListIndex(3);
   f.SlotList(13, 0).setListIndex(2);

@@ -97,9 +97,9 @@ TEST_F(Editor, OkInCustomModeCommitsAndUnticksBothMatchingBoxes) {
   EXPECT_EQ(f->sst1.Tab(), 0);
   EXPECT_EQ(f->flxr.TextMatrix(2, 4), "1");
   EXPECT_EQ(f->flxr.TextMatrix(1, 14), "2");
-  EXPECT_EQ(f->flxr.TextMatrix(1, 15), "0");
-  EXPECT_EQ(f->flxr.TextMatrix(2, 15), "7");
-  EXPECT_EQ(f->flxr.TextMatrix(16, 15), "0");
+  EXPECT_EQ(f->flxr.TextMatrix(1, app::frmGround::kCountryCol), "0");
+  EXPECT_EQ(f->flxr.TextMatrix(2, app::frmGround::kCountryCol), "7");
+  EXPECT_EQ(f->flxr.TextMatrix(app::frmGround::kModeRow, app::frmGround::kCountryCol), "0");
   EXPECT_EQ(main->chkMatch.Value(), 0);
   EXPECT_EQ(main->chkMatch2.Value(), 0);
 }
@@ -109,7 +109,7 @@ TEST_F(Editor, OkInDefaultModeLeavesTheMatchingBoxes) {
   press(f->cmdOK);
   EXPECT_EQ(main->chkMatch.Value(), 1);
   EXPECT_EQ(main->chkMatch2.Value(), 1);
-  EXPECT_EQ(f->flxr.TextMatrix(16, 15), "-1");
+  EXPECT_EQ(f->flxr.TextMatrix(app::frmGround::kModeRow, app::frmGround::kCountryCol), "-1");
 }
 
 TEST_F(Editor, CancelAfterSwitchingFromCommittedDefaultToCustom) {
@@ -157,7 +157,7 @@ TEST_F(Editor, CancelAfterSwitchingFromCommittedCustomToDefaultStaysInDefault) {
   EXPECT_EQ(f->SlotList(1, 2).ListIndex(), 0);
   // The grid keeps the custom choices until the next commit.
   EXPECT_EQ(f->flxr.TextMatrix(3, 2), "2");
-  EXPECT_EQ(f->flxr.TextMatrix(16, 15), "0");
+  EXPECT_EQ(f->flxr.TextMatrix(app::frmGround::kModeRow, app::frmGround::kCountryCol), "0");
 }
 
 TEST_F(Editor, DefaultOfEachTabResetsOnlyItsCategories) {
@@ -202,8 +202,8 @@ TEST_F(Editor, LoadGridCommitsChoicesSetInCodeWithoutShowingTheWindow) {
   f->cmdLoadGrid.setValue(true);
   EXPECT_FALSE(f->Visible());
   EXPECT_EQ(f->flxr.TextMatrix(16, 8), "5");
-  EXPECT_EQ(f->flxr.TextMatrix(1, 15), "3");
-  EXPECT_EQ(f->flxr.TextMatrix(16, 15), "0");
+  EXPECT_EQ(f->flxr.TextMatrix(1, app::frmGround::kCountryCol), "3");
+  EXPECT_EQ(f->flxr.TextMatrix(app::frmGround::kModeRow, app::frmGround::kCountryCol), "0");
 }
 
 TEST_F(Editor, HelpButtonsShowTheirBlocks) {
@@ -269,7 +269,7 @@ TEST_F(Editor, TheMainWindowOpensItAndClearsItsModeAndYear) {
   EXPECT_EQ(f->SlotList(2, 3).ListIndex(), 0);
   EXPECT_EQ(f->lblYear.Caption(), "1939");
   // Clear Settings does not commit.
-  EXPECT_EQ(f->flxr.TextMatrix(16, 15), "0");
+  EXPECT_EQ(f->flxr.TextMatrix(app::frmGround::kModeRow, app::frmGround::kCountryCol), "0");
 
   f->lblYear.setCaption("1943");
   shell_test::userEvent(p, [&] { main->btnClearGrid.Press(); });

@@ -74,7 +74,7 @@ TEST(GroundQt, EveryTabInTheRealHost) {
     EXPECT_TRUE(qt.fx.dialogs.shown().empty());
     EXPECT_EQ(f.sst1.Tab(), 0);
     EXPECT_EQ(f.flxr.TextMatrix(1, 1), "2");
-    EXPECT_EQ(f.flxr.TextMatrix(2, 15), "1");
+    EXPECT_EQ(f.flxr.TextMatrix(2, app::frmGround::kCountryCol), "1");
   }
 }
 

@@ -92,8 +92,8 @@ TEST(StartDefaults, TheShippedDefaultsAreOfThisDataVersionAndNameShippedData) {
   app::frmFlight& flight = fx.program().form<app::frmFlight>();
   const std::string regiments = TempDir::read(dataOf(fx, "fd_Regiments.ini"));
   for (int r = 1; r <= 8; ++r) {
-    EXPECT_GE(flight.cmbAircraft.FindExact(main->flxVXMB.TextMatrix(r, 3)), 0) << r;
-    EXPECT_NE(regiments.find("\"" + main->flxVXMB.TextMatrix(r, 5) + "\""), std::string::npos) << r;
+    EXPECT_GE(flight.cmbAircraft.FindExact(main->flxVXMB.TextMatrix(r, app::kGridAircraft)), 0) << r;
+    EXPECT_NE(regiments.find("\"" + main->flxVXMB.TextMatrix(r, app::kGridUnit) + "\""), std::string::npos) << r;
   }
 }
 

@@ -63,8 +63,8 @@ TEST_F(SetupReader, TheGoldenFileComesBackIntoEveryControlAndWritesTheSameBytes)
   EXPECT_EQ(main->cmbHeight.Text(), "2500");
   EXPECT_EQ(main->cmbWeather.Text(), "Rain/Snow");
   EXPECT_EQ(main->lblMissionName.Caption(), "Dawn over the Kuban");
-  EXPECT_EQ(main->flxVXMB.TextMatrix(8, 13), "7");
-  EXPECT_EQ(main->flx4.TextMatrix(2, 0), "3");   // the plane counts follow the rows
+  EXPECT_EQ(main->flxVXMB.TextMatrix(8, app::kGridStart), "7");
+  EXPECT_EQ(main->flx4.TextMatrix(2, app::kCountCol), "3");   // the plane counts follow the rows
   EXPECT_EQ(main->cmbGroundWin.ListIndex(), 6);
   app::frmBrief& brief = p.form<app::frmBrief>();
   EXPECT_EQ(brief.txtBrief.Text(), "Escort the bombers to the port.\r\n\r\nExpect fighters over the bay.");
@@ -114,8 +114,8 @@ TEST(SetupRoundTrip, RandomSetUpsWriteTheSameBytesAfterReading) {
           box->setValue(pick(2));
         m->lblMissionName.setCaption("Set-up " + std::to_string(seed) + (pick(2) ? " at dusk" : ""));
         for (int r = 1; r <= 8; ++r) {
-          m->flx2.setTextMatrix(r, 2, std::to_string(50 * pick(10)));
-          m->flx3.setTextMatrix(r, 22, std::to_string(pick(2)));
+          m->flx2.setTextMatrix(r, app::kCloneX, std::to_string(50 * pick(10)));
+          m->flx3.setTextMatrix(r, app::kAdvSilence, std::to_string(pick(2)));
         }
         app::frmBrief& brief = p.form<app::frmBrief>();
         brief.txtBrief.setText(pick(3) ? "Line " + std::to_string(pick(100)) + "\r\nUnit: next" : "");
@@ -332,9 +332,9 @@ TEST_F(SetupReader, PlaceholdersSelectTheBuiltInValues) {
   for (int n : {143, 148, 152}) lines[n - 1] = "0";
   lines[153] = "0";
   open(put("placeholders.vxmg", setup_test::bytesOf(lines)));
-  EXPECT_EQ(main->flx2.TextMatrix(1, 2), "150");
-  EXPECT_EQ(main->flx3.TextMatrix(1, 3), "Default");
-  EXPECT_EQ(main->flx3.TextMatrix(4, 22), "0");
+  EXPECT_EQ(main->flx2.TextMatrix(1, app::kCloneX), "150");
+  EXPECT_EQ(main->flx3.TextMatrix(1, app::advSkin(0)), "Default");
+  EXPECT_EQ(main->flx3.TextMatrix(4, app::kAdvSilence), "0");
   EXPECT_EQ(main->lblRndSet.Caption(), ruleSet);
   EXPECT_EQ(p.form<app::frmFlight>().cmbMuxFltSep.Text(), "50");
   EXPECT_EQ(rockets.flxr.TextMatrix(1, 1), "0");

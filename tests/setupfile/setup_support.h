@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/briefing/frmBrief.h"
+#include "app/common/flightgrid.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
@@ -86,10 +87,10 @@ protected:
 inline void changeEverything(app::Program& p, app::frmMain& m) {
   userAction(p, [&] {
     m.optBlue.setValue(true);
-    m.flxVXMB.setTextMatrix(1, 1, "4");
-    m.flxVXMB.setTextMatrix(2, 1, "3");
-    m.flxVXMB.setTextMatrix(3, 12, "2");
-    m.flxVXMB.setTextMatrix(8, 13, "7");
+    m.flxVXMB.setTextMatrix(1, app::kGridPlanes, "4");
+    m.flxVXMB.setTextMatrix(2, app::kGridPlanes, "3");
+    m.flxVXMB.setTextMatrix(3, app::kGridClones, "2");
+    m.flxVXMB.setTextMatrix(8, app::kGridStart, "7");
     m.cmbPlayPosition.setListIndex(1);
     m.cmbHeight.setText("2500");
     m.cmbAdvantage.setListIndex(2);
@@ -121,11 +122,11 @@ inline void changeEverything(app::Program& p, app::frmMain& m) {
     m.chkDense.setValue(1);
     m.chkBrief.setValue(1);
     m.chkTargets2.setValue(1);
-    m.flx2.setTextMatrix(1, 2, "300");
-    m.flx2.setTextMatrix(5, 10, "2");
+    m.flx2.setTextMatrix(1, app::kCloneX, "300");
+    m.flx2.setTextMatrix(5, app::kCloneWaveSkill, "2");
     m.cmbGroundWin.setListIndex(6);
-    m.flx3.setTextMatrix(1, 3, "Winter.bmp");
-    m.flx3.setTextMatrix(4, 22, "1");
+    m.flx3.setTextMatrix(1, app::advSkin(0), "Winter.bmp");
+    m.flx3.setTextMatrix(4, app::kAdvSilence, "1");
 
     app::frmBrief& brief = p.form<app::frmBrief>();
     brief.txtBrief.setText("Escort the bombers to the port.\r\n\r\nExpect fighters over the bay.");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/flightgrid.h"
 #include "app/setupfile/setupwriter.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/setupfile/setup_support.h"
@@ -124,7 +125,7 @@ TEST_F(SetupWriter, AFailedOrRefusedSaveLeavesTheFileAsItWas) {
   const std::vector<Case> cases{
       {"read-only file", [&] { fs::permissions(file, fs::perms::owner_read); },
        "Error 70: Permission denied: " + file.string()},
-      {"a cell with \"=\"", [&] { main->flx3.setTextMatrix(2, 7, "Ace=1.bmp"); },
+      {"a cell with \"=\"", [&] { main->flx3.setTextMatrix(2, app::advSkin(1), "Ace=1.bmp"); },
        "The value \"Ace=1.bmp\" of line 151 cannot be kept in this file: it holds \"=\"."},
       {"a title on two lines", [&] { main->lblMissionName.setCaption("Dawn\r\nPatrol"); },
        "The value \"Dawn\r\nPatrol\" of line 115 cannot be kept in this file: it holds a line break."},
@@ -146,7 +147,7 @@ TEST_F(SetupWriter, AFailedOrRefusedSaveLeavesTheFileAsItWas) {
     EXPECT_FALSE(fs::exists(file.string() + ".new"));
     EXPECT_EQ(main->MousePointer(), ui::vbDefault);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    main->flx3.setTextMatrix(2, 7, "");
+    main->flx3.setTextMatrix(2, app::advSkin(1), "");
     main->lblMissionName.setCaption("Dawn");
   }
   // A folder that is not there: the box, with the cause, and no file.

@@ -58,8 +58,8 @@ TEST_F(GridsTest, ChoosingASideColoursItAndAppliesEveryRowThroughTheFlightEditor
                                      : expected[r - 1])
         << r;
   // The last OK refreshed the counts and hid the editor.
-  EXPECT_EQ(f.flx4.TextMatrix(2, 0), "0");
-  EXPECT_EQ(f.flx4.TextMatrix(6, 0), "3");
+  EXPECT_EQ(f.flx4.TextMatrix(2, app::kCountCol), "0");
+  EXPECT_EQ(f.flx4.TextMatrix(6, app::kCountCol), "3");
   EXPECT_FALSE(s.flight().Visible());
   EXPECT_EQ(f.flxVXMB.Row(), 8);
   EXPECT_TRUE(p.gInteractive);
@@ -163,7 +163,7 @@ TEST_F(EnemyTeam, ThePlayerTakesTheOtherSidesFlights) {
     EXPECT_EQ(s.cloneRow(i + 4), clonesBefore[i - 1]);
     EXPECT_EQ(s.advancedRow(i), advancedBefore[i + 3]);
     EXPECT_EQ(s.advancedRow(i + 4), advancedBefore[i - 1]);
-    EXPECT_EQ(f.flx4.TextMatrix(i, 0), std::to_string(std::stoi(f.flxVXMB.TextMatrix(i, app::kGridPlanes)) * (i + 5)));
+    EXPECT_EQ(f.flx4.TextMatrix(i, app::kCountCol), std::to_string(std::stoi(f.flxVXMB.TextMatrix(i, app::kGridPlanes)) * (i + 5)));
   }
   EXPECT_EQ(f.cmbAdvantage.ListIndex(), 2);
   EXPECT_EQ(f.chkAirfield.Value(), 0);

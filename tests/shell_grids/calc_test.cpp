@@ -170,7 +170,7 @@ TEST_F(GridsTest, ClearGridLeavesOneFlightOfOnePlane) {
     for (int r = 1; r <= 8; ++r) {
       EXPECT_EQ(s.cloneRow(r), kCloneDefaults) << r;
       EXPECT_EQ(s.advancedRow(r), kAdvancedDefaults) << r;
-      EXPECT_EQ(f.flx4.TextMatrix(r, 0), r == 1 ? "1" : "0") << r;
+      EXPECT_EQ(f.flx4.TextMatrix(r, app::kCountCol), r == 1 ? "1" : "0") << r;
     }
     EXPECT_EQ(f.cmbPlayFlight.ListIndex(), 1);
     EXPECT_EQ(f.cmbPlayPosition.ListIndex(), 0);

@@ -81,7 +81,7 @@ TEST_F(GridsTest, GridFramesHeadersAndAlignments) {
   expectHeaders(f.flx4, {{"No.", kRight}});
 
   for (ui::Grid* grid : {&f.flxVXMB, &f.flx2, &f.flx3})
-    for (int r = 1; r <= 8; ++r) EXPECT_EQ(grid->TextMatrix(r, 0), std::to_string(r <= 4 ? r : r - 4)) << r;
+    for (int r = 1; r <= 8; ++r) EXPECT_EQ(grid->TextMatrix(r, app::kSideCol), std::to_string(r <= 4 ? r : r - 4)) << r;
 }
 
 TEST_F(GridsTest, TheStartLeavesTheBuiltInFlightsInTheSideColours) {
@@ -91,7 +91,7 @@ TEST_F(GridsTest, TheStartLeavesTheBuiltInFlightsInTheSideColours) {
     EXPECT_EQ(s.flightRow(r), r <= 4 ? builtIn(kP40, kUS, r) : builtIn(kA6M2, kJa, r - 4));
     EXPECT_EQ(s.cloneRow(r), kCloneDefaults);
     EXPECT_EQ(s.advancedRow(r), kAdvancedDefaults);
-    EXPECT_EQ(f.flx4.TextMatrix(r, 0), "1");
+    EXPECT_EQ(f.flx4.TextMatrix(r, app::kCountCol), "1");
     for (ui::Grid* grid : {&f.flxVXMB, &f.flx2, &f.flx3}) {
       EXPECT_EQ(grid->CellBackColorAt(r, 0), r <= 4 ? ui::kRed : ui::kBlue) << grid->Name();
       EXPECT_EQ(grid->CellForeColorAt(r, 0), ui::kWhite) << grid->Name();
@@ -218,8 +218,8 @@ TEST_F(GridsTest, PlaneCountsAndTheShadingOfFlightsWithoutPlanes) {
       {"x", "1", "0", "x"},
   };
   for (int r = 1; r <= static_cast<int>(std::size(cases)); ++r) {
-    f.flxVXMB.setTextMatrix(r, 1, cases[r - 1].planes);
-    f.flxVXMB.setTextMatrix(r, 12, cases[r - 1].clones);
+    f.flxVXMB.setTextMatrix(r, app::kGridPlanes, cases[r - 1].planes);
+    f.flxVXMB.setTextMatrix(r, app::kGridClones, cases[r - 1].clones);
   }
   f.flxVXMB.setRow(3);
   f.flxVXMB.setCol(7);
@@ -227,8 +227,8 @@ TEST_F(GridsTest, PlaneCountsAndTheShadingOfFlightsWithoutPlanes) {
   for (int r = 1; r <= static_cast<int>(std::size(cases)); ++r) {
     const Case& c = cases[r - 1];
     SCOPED_TRACE("row " + std::to_string(r));
-    EXPECT_EQ(f.flxVXMB.TextMatrix(r, 1), c.planesAfter);
-    EXPECT_EQ(f.flx4.TextMatrix(r, 0), c.count);
+    EXPECT_EQ(f.flxVXMB.TextMatrix(r, app::kGridPlanes), c.planesAfter);
+    EXPECT_EQ(f.flx4.TextMatrix(r, app::kCountCol), c.count);
     const bool none = std::string(c.count) == "0";
     EXPECT_EQ(f.flx4.CellForeColorAt(r, 0), none ? 14737632 : f.flxVXMB.ForeColor());
     const bool hidden = std::string(c.planesAfter) == "0";

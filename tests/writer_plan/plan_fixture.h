@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTracker.h"
 #include "app/shell/missionrequest.h"

@@ -79,8 +79,8 @@ TEST_F(PlanSteps, AircraftAndLoadoutLookup) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.aircraft);
-    grid().setTextMatrix(3, 3, c.aircraft);
-    grid().setTextMatrix(3, 4, c.loadout);
+    grid().setTextMatrix(3, app::kGridAircraft, c.aircraft);
+    grid().setTextMatrix(3, app::kGridLoadout, c.loadout);
     grid().setRow(1);
     int r = 3;
     const AirAndLoadRecord got = mwGetAirAndLoad(program, request(), r);
@@ -105,8 +105,8 @@ TEST_F(PlanSteps, AircraftAndLoadoutLookup) {
 
 TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
   settings(1, 0, true);
-  grid().setTextMatrix(2, 3, "(F) Yak-1 (1941)");
-  grid().setTextMatrix(2, 5, "[Ru] 16th Guards IAP VVS");
+  grid().setTextMatrix(2, app::kGridAircraft, "(F) Yak-1 (1941)");
+  grid().setTextMatrix(2, app::kGridUnit, "[Ru] 16th Guards IAP VVS");
 
   // A catalogue field that is no number: the box names the file, the record and the field.
   struct Damage {
@@ -173,7 +173,7 @@ TEST_F(PlanSteps, RegimentLookupReadsTheRowsSide) {
     grid().setRow(6);
     grid().setCol(0);
     grid().setCellBackColor(c.side);
-    grid().setTextMatrix(6, 5, c.unit);
+    grid().setTextMatrix(6, app::kGridUnit, c.unit);
     grid().setRow(2);
     grid().setCol(4);
     int r = 6;
@@ -430,10 +430,10 @@ TEST_F(SpawnDelay, ThePlayersFlightStartsAtOnce) {
   EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Information);
   EXPECT_EQ(fx.dialogs.last().buttons, ui::Buttons::OK);
   EXPECT_EQ(delay(2), "0");
-  EXPECT_EQ(grid().TextMatrix(2, 9), "0");
+  EXPECT_EQ(grid().TextMatrix(2, app::kGridDelay), "0");
   // Other flights keep theirs.
   EXPECT_EQ(delay(1), "7");
-  EXPECT_EQ(grid().TextMatrix(1, 9), "7");
+  EXPECT_EQ(grid().TextMatrix(1, app::kGridDelay), "7");
 
   // The next creation has nothing to warn about.
   fx.dialogs.clear();
@@ -454,7 +454,7 @@ TEST_F(SpawnDelay, ThePlayerAmongAnAcesWingmen) {
   EXPECT_EQ(table().Cell(7, kTrakP), "1");
   EXPECT_EQ(delay(7), "0");
   EXPECT_EQ(delay(3), "0");
-  EXPECT_EQ(grid().TextMatrix(3, 9), "0");
+  EXPECT_EQ(grid().TextMatrix(3, app::kGridDelay), "0");
 }
 
 TEST_F(SpawnDelay, NoPlayerFlightNoWarning) {

@@ -180,11 +180,11 @@ TEST_F(PlanTable, StopsWithABoxThatNamesTheProblem) {
     std::string text;   // the problem as the box names it
   };
   const std::vector<Case> cases = {
-      {"squadron not a number", [&] { grid().setTextMatrix(2, 6, "x"); },
+      {"squadron not a number", [&] { grid().setTextMatrix(2, app::kGridSquadron, "x"); },
        {"The mission was NOT created.  The squadron of your flight 2 ('x') is not a whole number."}},
-      {"flight not a number", [&] { grid().setTextMatrix(7, 7, "2b"); },
+      {"flight not a number", [&] { grid().setTextMatrix(7, app::kGridFlight, "2b"); },
        {"The flight number of enemy flight 3 ('2b') is not a whole number."}},
-      {"squadron out of range", [&] { grid().setTextMatrix(5, 6, "99999"); },
+      {"squadron out of range", [&] { grid().setTextMatrix(5, app::kGridSquadron, "99999"); },
        {"The squadron of enemy flight 1 (99999) is outside the range of -32768 to 32767."}},
       {"no base file", [&] { removeData("map1\\0_baseassign.ini"); },
        {"The map has no base assignment file for this mission type: neither '" + map1 + "1_baseassign.ini' nor '" +
@@ -210,11 +210,11 @@ TEST_F(PlanTable, StopsWithABoxThatNamesTheProblem) {
        },
        "The altitude of enemy flight 2 would be 32800 m (30000 m, 2750 m for the altitude advantage and 50 m for its "
        "place)"},
-      {"a glider's start after a delay that is no number", [&] { grid().setTextMatrix(3, 9, "x"); },
+      {"a glider's start after a delay that is no number", [&] { grid().setTextMatrix(3, app::kGridDelay, "x"); },
        "The start delay of your flight 3 ('x') is not a whole number."},
       {"no player flight chosen", [&] { main->cmbPlayFlight.setListIndex(-1); }, {"No player flight is chosen."}},
       {"ace's plane count not a number",
-       [&] { grid().setTextMatrix(2, 1, "four"); },
+       [&] { grid().setTextMatrix(2, app::kGridPlanes, "four"); },
        {"The number of planes of your flight 2 ('four') is not a whole number."}},
   };
 
