@@ -10,6 +10,9 @@ Program::Program(const Services& services, std::string programFolder)
       registry_(services.registry) {
   setTitle("AldevroneFB");
   setPath(std::move(programFolder));
+  // A change of files that a stopped run left half-made is finished or undone before anything
+  // is read.
+  files_.keepChangesIn(Path() + "\\ini\\");
 }
 
 } // namespace app

@@ -559,6 +559,10 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   const std::string staging = StagingFolder(p);
   const std::string base = mission.substr(0, mission.size() - 4);
   const ConversionOptions options = ManagerConversionOptions(p);
+  // The staged forms, the selector's work files and what the delivery puts into the game's
+  // menus are one change: each file is the one of before or the converted one, all together.
+  files::FileSet change;
+  change.gather();
 
   // A step whose failure would deliver a mission that is not the one chosen, or half converted,
   // ends the run before delivery; the box names the manager.
@@ -606,10 +610,13 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
     return false;
   }
 
-  // The hidden delivery button's own routine, which tells whether the missions went.
+  // The hidden delivery button's own routine, which tells whether the missions went; the
+  // mission's briefings in other languages go with them.
+  bool briefed = true;
   MainWindowHost host(p);
-  if (!mwCopyMissionFiles(p, ReadMainWindow(p), host)) return false;
-  return InternationalBrief(base);
+  if (!mwCopyMissionFiles(p, ReadMainWindow(p), host, &change, [&] { briefed = InternationalBrief(base); }))
+    return false;
+  return briefed;
 }
 
 bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {

@@ -1,5 +1,8 @@
 #include "platform/files/context.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/files/detail.h"
 
 namespace files {
@@ -14,6 +17,18 @@ FileContext* inUse = nullptr;
 FileContext::FileContext() : kept_(std::make_unique<detail::KeptTexts>()) {}
 
 FileContext::~FileContext() = default;
+
+void FileContext::keepChangesIn(std::string_view winFolder) {
+  const std::filesystem::path folder = paths_.hostPath(winFolder);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    journal_.reset();
+    return;
+  }
+  journal_ = std::make_unique<detail::Journal>(folder / "changes.~journal");
+  journal_->recover();
+  kept_->drop();
+}
 
 detail::KeptTexts& FileContext::kept() { return *kept_; }
 

@@ -1,14 +1,19 @@
 #pragma once
-// What the file layer holds for one program: how its Windows paths reach the host, and the
-// texts it keeps while reads are kept (KeptReads). The program owns its context and puts it in
+// What the file layer holds for one program: how its Windows paths reach the host, the texts
+// it keeps while reads are kept (KeptReads), the record of its changes of files under way and
+// the change that gathers every other (FileSet::gather). The program owns its context and puts it in
 // use; the file layer's functions take only a path, so they go through the context in use.
 #include <memory>
+#include <string_view>
 
 #include "platform/files/paths.h"
 
 namespace files {
 
+class FileSet;
+
 namespace detail {
+class Journal;
 class KeptTexts;
 }
 
@@ -22,6 +27,14 @@ public:
   PathMap& paths() { return paths_; }
   const PathMap& paths() const { return paths_; }
   detail::KeptTexts& kept();
+
+  // The program's changes of several files are recorded in this folder while they are made
+  // (see detail::Journal); a change that a stopped program left half-made there is finished or
+  // undone now. Without such a folder (or when it is not there) changes are made unrecorded.
+  void keepChangesIn(std::string_view winFolder);
+  detail::Journal* journal() { return journal_.get(); }
+  // The set that gathers every change made in this context, if one does.
+  FileSet* gathering = nullptr;
 
   // While a Use lives, the file layer reads and writes through this context; the context in
   // use before comes back after it.
@@ -39,6 +52,7 @@ public:
 private:
   PathMap paths_;
   std::unique_ptr<detail::KeptTexts> kept_;
+  std::unique_ptr<detail::Journal> journal_;
 };
 
 namespace detail {

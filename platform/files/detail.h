@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -79,9 +80,11 @@ void requireParentFolder(const std::filesystem::path& host);
 // check sum of the whole, so that the name stays one the system takes and belongs to this file.
 std::filesystem::path besideName(const std::filesystem::path& file, std::string_view suffix);
 
-// A file's new content on its way in: written under a name beside the file, made durable and
-// then put in the file's place by one rename. Until then the file is as it was; a new file that
-// is never put in place is removed. Every failure names the file and the system's reason.
+// A file's new content on its way in. It is held in memory while it is written; when its change
+// is made it is written under a name beside the file, made durable (unless it is a work file)
+// and put in the file's place by one rename. Until then the file is as it was, and a new
+// content that never takes its place leaves nothing behind. Every failure names the file and
+// the system's reason.
 class NewFile {
 public:
   // Checks the file as writing it would (its folder is there, it is no folder, it may be
@@ -97,38 +100,117 @@ public:
   NewFile& operator=(const NewFile&) = delete;
 
   const std::filesystem::path& target() const { return target_; }
+  // Where the new content waits beside the target (or the file written already).
   const std::filesystem::path& path() const { return path_; }
+  // Whether the target was a file when the new content was started.
+  bool targetExisted() const { return present_; }
+  bool adopted() const { return adopted_; }
+  bool work() const { return work_; }
+  // A work file's content that is kept after all (it takes the place of a kept one).
+  void keep() { work_ = false; }
 
   void write(std::string_view bytes);
-  // Appends the bytes of a file. A copy is the program's own file: a read-only source does not
-  // make it read-only.
+  // Appends the bytes of a file as the program sees it now (see FileSet::gather). A copy is
+  // the program's own file: a read-only source does not make it read-only.
   void append(const std::filesystem::path& source);
-  // Flushed to the disk (a work file: handed to the system) and closed; nothing more can be
-  // written.
+  // The content written so far (of a file written already: its bytes on the disk).
+  std::shared_ptr<const std::string> bytes() const;
+  // Nothing more is written.
+  void close() { closed_ = true; }
+  bool closed() const { return closed_; }
+  // Written beside the target and, unless it is a work file, flushed to the disk.
   void finish();
-  bool finished() const { return file_ == nullptr; }
-  // A finished new content that was written before (see the second constructor) flushed to the
-  // disk as well: what failed, if anything.
-  std::error_code sync();
-  // Finished, flushed to the disk and renamed over the file.
+  bool finished() const { return finished_; }
+  // Finished and renamed over the file.
   void place();
   bool placed() const { return placed_; }
 
 private:
   std::filesystem::path target_;
   std::filesystem::path path_;
-  std::FILE* file_ = nullptr;
+  std::shared_ptr<std::string> bytes_ = std::make_shared<std::string>();
+  unsigned permissions_ = 0;
+  bool present_ = false;
+  bool closed_ = false;
+  bool finished_ = false;
   bool placed_ = false;
   bool adopted_ = false;
   bool work_ = false;
-  bool synced_ = false;
 
-  void checkTarget(bool* present, std::filesystem::perms* permissions);
+  void checkTarget();
 };
 
-// Puts new files in their files' places and then deletes the files to remove. Every new file is
-// finished and on the disk before any is placed; when a rename fails, the files placed already
-// get their old content back, the removed ones come back, and the error passes on.
+// The bytes of a file as the program sees it now: the new content that the change under way
+// gives it (see FileSet::gather), else the file on the disk. Error 53 when there is none.
+std::shared_ptr<const std::string> readBytes(const std::filesystem::path& host);
+
+// What the change under way (see FileSet::gather) does to a file: nothing, a new content, or
+// a removal.
+struct Pending {
+  enum Kind { None, New, Removed } kind = None;
+  std::shared_ptr<const std::string> bytes;   // of a new content
+};
+Pending pendingOf(const std::filesystem::path& host);
+// The files that the change under way gives a new content in a folder (their names).
+std::vector<std::string> pendingNamesIn(const std::filesystem::path& folder);
+// Whether a change is under way in the context in use.
+bool gathering();
+
+// Puts new files in their files' places and deletes the files to remove, as one change of the
+// journal of the context in use (see Journal): every new file is written and on the disk before
+// any is placed; when a rename fails, the files placed already get their old content back, the
+// removed ones come back, and the error passes on. A file that is not there is not removed.
 void placeTogether(const std::vector<NewFile*>& files, const std::vector<std::filesystem::path>& removals);
+
+// A new content that changes one file alone: put in its place at once, or, while a change is
+// under way, handed to it.
+void placeAlone(std::unique_ptr<NewFile> file);
+
+// The record of the changes of files under way, kept in a file of the program's own folder, so
+// that a change that a stopped program left half-made is finished or undone when the program
+// next starts, or before the next change is made: a change whose every new content was on the
+// disk is finished (each new content renamed into place, each file to remove removed), any
+// other is undone (what was put in place gets its old content back, new contents and work
+// copies beside the files are removed).
+class Journal {
+public:
+  explicit Journal(std::filesystem::path file) : file_(std::move(file)) {}
+  ~Journal();
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // A change starts: its number (0 when no record can be kept: the change is made without).
+  int begin();
+  // The records of a change, written as they are (see journal.cpp for their form).
+  void note(int change, const std::string& records);
+  // A work copy that the change makes beside a file; removed whatever becomes of the change.
+  void scratch(int change, const std::filesystem::path& file);
+  // Every new content of the change is on the disk: from here on the change is finished.
+  void decide(int change);
+  // The change could not be finished: it is undone.
+  void back(int change);
+  void end(int change);
+
+  // Finishes or undoes each change that the record names and removes it; nothing to do when
+  // there is no record. Every step is tried; a failure leaves that file as it is.
+  void recover();
+
+  // The record of a new content, of a file to remove.
+  static std::string newRecord(int change, const NewFile& file);
+  static std::string removalRecord(int change, const std::filesystem::path& file);
+
+private:
+  std::filesystem::path file_;
+  int fd_ = -1;
+  int next_ = 1;
+  std::vector<int> open_;
+
+  void put(const std::string& text);
+};
+
+// The journal of the context in use; none without one.
+Journal* journalInUse();
 
 } // namespace files::detail

@@ -137,6 +137,7 @@ std::vector<std::string> listNames(std::string_view pattern, bool withFolders) {
   const Mask wanted(mask);
   std::error_code ec;
   const fs::path host = folder.empty() ? fs::path(".") : hostPath(folder);
+  const bool gathering = detail::gathering();
   fs::directory_iterator it(host, ec);
   if (ec) return names;
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
@@ -147,15 +148,35 @@ std::vector<std::string> listNames(std::string_view pattern, bool withFolders) {
     const bool isDir = it->is_directory(typeEc);
     if (typeEc) continue;
     if (isDir ? !withFolders : !it->is_regular_file(typeEc)) continue;
+    // A file that the change under way removes is not there any more.
+    if (gathering && detail::pendingOf(it->path()).kind == detail::Pending::Removed) continue;
     if (wanted.matches(name)) names.push_back(std::move(name));
   }
+  // The files that it makes are there already.
+  if (gathering)
+    for (std::string& name : detail::pendingNamesIn(host))
+      if (!name.empty() && name.front() != '.' && wanted.matches(name) &&
+          std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(std::move(name));
   std::sort(names.begin(), names.end(), lessByName);
   return names;
 }
 
+namespace {
+
+// What the change under way does to the file at a path (nothing when none gathers).
+detail::Pending pendingAt(std::string_view winPath) {
+  if (!detail::gathering()) return {};
+  return detail::pendingOf(hostPath(winPath));
+}
+
+} // namespace
+
 bool exists(std::string_view winPath) {
   if (winPath.empty()) return false;
   if (hasWildcard(winPath)) return !listNames(winPath, true).empty();
+  if (const detail::Pending pending = pendingAt(winPath); pending.kind != detail::Pending::None)
+    return pending.kind == detail::Pending::New;
   std::error_code ec;
   return fs::exists(hostPath(winPath), ec);
 }
@@ -173,6 +194,13 @@ void copyFile(std::string_view from, std::string_view to) {
 }
 
 bool sameBytes(std::string_view a, std::string_view b) {
+  if (detail::gathering()) {
+    try {
+      return *detail::readBytes(hostPath(a)) == *detail::readBytes(hostPath(b));
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
   const fs::path first = hostPath(a), second = hostPath(b);
   std::error_code ec;
   if (!fs::is_regular_file(first, ec) || !fs::is_regular_file(second, ec)) return false;
@@ -191,6 +219,20 @@ bool sameBytes(std::string_view a, std::string_view b) {
 void deleteFile(std::string_view winPath) {
   detail::dropKeptReads();
   const fs::path host = hostPath(winPath);
+  if (detail::gathering()) {
+    // The change under way removes it with the rest.
+    if (detail::pendingOf(host).kind == detail::Pending::None) {
+      std::error_code ec;
+      const auto status = fs::symlink_status(host, ec);
+      if (!fs::exists(status) || fs::is_directory(status)) detail::fail(platform::errFileNotFound, host);
+    } else if (detail::pendingOf(host).kind == detail::Pending::Removed) {
+      detail::fail(platform::errFileNotFound, host);
+    }
+    FileSet set;
+    set.remove(std::string(winPath));
+    set.commit();
+    return;
+  }
   std::error_code ec;
   const auto status = fs::symlink_status(host, ec);
   if (!fs::exists(status) || fs::is_directory(status)) detail::fail(platform::errFileNotFound, host);
@@ -219,6 +261,8 @@ void removeFolder(std::string_view winPath) {
 }
 
 long long fileLength(std::string_view winPath) {
+  if (const detail::Pending pending = pendingAt(winPath); pending.kind == detail::Pending::New)
+    return static_cast<long long>(pending.bytes->size());
   const fs::path host = hostPath(winPath);
   std::error_code ec;
   const auto size = fs::file_size(host, ec);

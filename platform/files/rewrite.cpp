@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/context.h"
 #include "platform/files/detail.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
@@ -41,16 +43,72 @@ std::uint32_t checkSum(std::string_view text) {
   return sum;
 }
 
+// The permission bits that the system takes away from a new file.
+mode_t creationMask() {
+  static const mode_t mask = [] {
+    const mode_t current = ::umask(0);
+    ::umask(current);
+    return current;
+  }();
+  return mask;
+}
+
 // The file's present content kept beside it: a second name for the same bytes, or a copy where
 // the system keeps no second names.
 fs::path keepOld(const fs::path& file) {
   const fs::path old = besideName(file, ".~old");
-  ::unlink(old.c_str());
   if (::link(file.c_str(), old.c_str()) == 0) return old;
+  // A name left by a program stopped midway, where nothing recorded it, is no file of anyone's.
+  if (errno == EEXIST && ::unlink(old.c_str()) == 0 && ::link(file.c_str(), old.c_str()) == 0) return old;
   std::error_code ec;
   fs::copy_file(file, old, fs::copy_options::overwrite_existing, ec);
   if (ec) fail(ec, file);
   return old;
+}
+
+void writeAll(int fd, const std::string& bytes, const fs::path& target) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    errno = 0;
+    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) fail(lastError(ENOSPC), target);
+    done += static_cast<std::size_t>(wrote);
+  }
+}
+
+// The bytes of a file on the disk; error 53 when it is no file.
+std::shared_ptr<const std::string> readFromDisk(const fs::path& host) {
+  errno = 0;
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) fail(platform::errFileNotFound, host);
+    fail(lastError(), host);
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    fail(platform::errFileNotFound, host);
+  }
+  auto bytes = std::make_shared<std::string>();
+  bytes->resize(static_cast<std::size_t>(status.st_size) + 1);
+  std::size_t got = 0;
+  for (;;) {
+    // A file that grows meanwhile is read to its end all the same.
+    if (got == bytes->size()) bytes->resize(bytes->size() * 2);
+    const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::error_code error = lastError();
+      ::close(fd);
+      fail(error, host, platform::errPathFileAccess);
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes->resize(got);
+  return bytes;
 }
 
 } // namespace
@@ -58,6 +116,10 @@ fs::path keepOld(const fs::path& file) {
 fs::path besideName(const fs::path& file, std::string_view suffix) {
   const fs::path folder = file.parent_path();
   const std::string name = file.filename().string();
+  // A short name in a short path is within every system's limits; only a long one needs to
+  // ask the system.
+  if (name.size() + suffix.size() <= 143 && file.native().size() + suffix.size() < 1024)
+    return folder / (name + std::string(suffix));
   const std::size_t nameMax = static_cast<std::size_t>(limitOf(folder, _PC_NAME_MAX, 255));
   // The whole path and its terminating NUL within the path limit.
   const std::size_t pathMax = static_cast<std::size_t>(limitOf(folder, _PC_PATH_MAX, 4096));
@@ -73,119 +135,113 @@ fs::path besideName(const fs::path& file, std::string_view suffix) {
   return folder / (name.substr(0, keep) + sum + std::string(suffix));
 }
 
-void NewFile::checkTarget(bool* present, fs::perms* permissions) {
-  std::error_code ec;
+void NewFile::checkTarget() {
+  struct stat status {};
+  errno = 0;
+  bool found = ::lstat(target_.c_str(), &status) == 0;
   // A name that points elsewhere: the file it points to is the one written.
-  if (fs::is_symlink(target_, ec)) {
+  if (found && S_ISLNK(status.st_mode)) {
+    std::error_code ec;
     const fs::path resolved = fs::weakly_canonical(target_, ec);
     if (!ec) target_ = resolved;
+    found = ::stat(target_.c_str(), &status) == 0;
   }
-  requireParentFolder(target_);
-  const fs::file_status status = fs::status(target_, ec);
-  if (fs::is_directory(status)) fail(platform::errPathFileAccess, target_);
+  if (!found) {
+    if (errno == ENOTDIR) fail(platform::errPathNotFound, target_);
+    requireParentFolder(target_);
+    return;
+  }
+  if (S_ISDIR(status.st_mode)) fail(platform::errPathFileAccess, target_);
   // Only a plain file is replaced: a device or a pipe under the name is no file of the program's.
-  if (fs::exists(status) && !fs::is_regular_file(status)) fail(platform::errPathFileAccess, target_);
-  *present = fs::is_regular_file(status);
-  *permissions = status.permissions();
-  constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if (!S_ISREG(status.st_mode)) fail(platform::errPathFileAccess, target_);
+  present_ = true;
+  permissions_ = status.st_mode & 07777;
   // A read-only file is refused, as writing it in place would be.
-  if (*present && (*permissions & kWrite) == fs::perms::none) fail(platform::errPermissionDenied, target_);
+  if ((permissions_ & 0222) == 0) fail(platform::errPermissionDenied, target_);
 }
 
 NewFile::NewFile(const fs::path& target, bool work) : target_(target), work_(work) {
-  bool present = false;
-  fs::perms permissions{};
-  checkTarget(&present, &permissions);
+  checkTarget();
   path_ = besideName(target_, ".~new");
-  // A new content left by a program stopped midway is no file of anyone's.
-  ::unlink(path_.c_str());
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) fail(lastError(), target_, platform::errPathNotFound);
-  if (present) (void)::fchmod(fd, static_cast<mode_t>(permissions & fs::perms::mask));
-  file_ = ::fdopen(fd, "wb");
-  if (!file_) {
-    const std::error_code error = lastError();
-    ::close(fd);
-    ::unlink(path_.c_str());
-    fail(error, target_);
-  }
 }
 
 NewFile::NewFile(const fs::path& target, const fs::path& written, bool work)
-    : target_(target), path_(written), adopted_(true), work_(work) {
-  std::error_code ec;
-  if (!fs::is_regular_file(written, ec)) fail(platform::errFileNotFound, written);
-  bool present = false;
-  fs::perms permissions{};
-  checkTarget(&present, &permissions);
+    : target_(target), path_(written), closed_(true), adopted_(true), work_(work) {
+  struct stat status {};
+  if (::stat(written.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) fail(platform::errFileNotFound, written);
+  checkTarget();
 }
 
 NewFile::~NewFile() {
-  if (file_) std::fclose(file_);
-  if (!placed_ && !adopted_) ::unlink(path_.c_str());
+  if (finished_ && !placed_ && !adopted_) ::unlink(path_.c_str());
 }
 
 void NewFile::write(std::string_view bytes) {
-  if (!file_) throw platform::RuntimeError(platform::errBadFileName, describe(platform::errBadFileName));
-  if (bytes.empty()) return;
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail(lastError(), target_);
+  if (closed_) throw platform::RuntimeError(platform::errBadFileName, describe(platform::errBadFileName));
+  bytes_->append(bytes);
 }
 
 void NewFile::append(const fs::path& source) {
-  if (!file_) throw platform::RuntimeError(platform::errBadFileName, describe(platform::errBadFileName));
-  std::FILE* in = std::fopen(source.c_str(), "rb");
-  if (!in) {
-    const std::error_code error = lastError(ENOENT);
-    fail(error, source, platform::errFileNotFound);
-  }
-  char block[65536];
-  std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, in)) > 0) {
-    errno = 0;
-    if (std::fwrite(block, 1, got, file_) != got) {
-      const std::error_code error = lastError();
-      std::fclose(in);
-      fail(error, target_);
-    }
-  }
-  const bool bad = std::ferror(in) != 0;
-  std::fclose(in);
-  if (bad) fail(platform::errPathFileAccess, source);
+  if (closed_) throw platform::RuntimeError(platform::errBadFileName, describe(platform::errBadFileName));
+  bytes_->append(*readBytes(source));
+}
+
+std::shared_ptr<const std::string> NewFile::bytes() const {
+  if (adopted_) return readFromDisk(path_);
+  return bytes_;
 }
 
 void NewFile::finish() {
-  if (!file_) return;
-  std::FILE* file = file_;
-  file_ = nullptr;
+  if (finished_) return;
+  closed_ = true;
+  if (adopted_) {
+    // A file written before (a work file that now takes a kept file's place) goes to the disk
+    // as well: the system flushes the file itself, whichever descriptor asks.
+    if (!work_) {
+      errno = 0;
+      int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0 && errno == EACCES) fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+      if (fd < 0) fail(lastError(), target_);
+      std::error_code error;
+      if (::fsync(fd) != 0) error = lastError();
+      ::close(fd);
+      if (error) fail(error, target_);
+    }
+    finished_ = true;
+    return;
+  }
+  const mode_t mode = present_ ? static_cast<mode_t>(permissions_) : 0666;
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
   errno = 0;
+  int fd = ::open(path_.c_str(), kFlags, mode);
+  // A new content left under the name by a program stopped midway, which nothing recorded,
+  // is no file of anyone's.
+  if (fd < 0 && (errno == EACCES || errno == ELOOP) && ::unlink(path_.c_str()) == 0) fd = ::open(path_.c_str(), kFlags, mode);
+  if (fd < 0) fail(lastError(), target_, platform::errPathNotFound);
   std::error_code error;
-  if (std::fflush(file) != 0 || std::ferror(file)) error = lastError();
+  // A copy is the program's own file: the mode of the file it replaces, with every bit the
+  // system's mask would take away.
+  if (present_ && (mode & creationMask()) != 0 && ::fchmod(fd, mode) != 0) error = lastError();
+  try {
+    if (!error) writeAll(fd, *bytes_, target_);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(path_.c_str());
+    throw;
+  }
   // On the disk before it takes the file's place, so that the place never holds a cut file.
-  if (!error && !work_ && ::fsync(::fileno(file)) != 0) error = lastError();
-  if (std::fclose(file) != 0 && !error) error = lastError();
-  if (error) fail(error, target_);
-  synced_ = !work_;
-}
-
-std::error_code NewFile::sync() {
-  // A file written before (a work file that now takes a kept file's place) goes to the disk
-  // first as well: the system flushes the file itself, whichever descriptor asks.
-  if (work_ || synced_ || file_) return {};
-  errno = 0;
-  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno == EACCES) fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return lastError();
-  std::error_code error;
-  if (::fsync(fd) != 0) error = lastError();
-  ::close(fd);
-  synced_ = !error;
-  return error;
+  if (!error && !work_ && ::fsync(fd) != 0) error = lastError();
+  if (::close(fd) != 0 && !error) error = lastError();
+  if (error) {
+    ::unlink(path_.c_str());
+    fail(error, target_);
+  }
+  finished_ = true;
 }
 
 void NewFile::place() {
   finish();
-  if (const std::error_code error = sync()) fail(error, target_);
+  errno = 0;
   if (::rename(path_.c_str(), target_.c_str()) != 0) fail(lastError(), target_, platform::errPathNotFound);
   placed_ = true;
   dropKeptRead(target_);
@@ -193,48 +249,103 @@ void NewFile::place() {
   if (adopted_) dropKeptRead(path_);
 }
 
+namespace {
+
+// A new content finished but never placed: gone at once, so that nothing is left beside the
+// file when the record of its change is gone.
+void discard(NewFile& file) {
+  if (file.finished() && !file.placed() && !file.adopted()) ::unlink(file.path().c_str());
+}
+
+} // namespace
+
 void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::path>& removals) {
-  for (NewFile* file : files) file->finish();
+  Journal* journal = journalInUse();
+  const int change = journal ? journal->begin() : 0;
+  struct End {
+    Journal* journal;
+    int change;
+    ~End() {
+      if (journal) journal->end(change);
+    }
+  } end{journal, change};
+  // The change is recorded before anything of it reaches the disk.
+  if (journal) {
+    std::string records;
+    for (const NewFile* file : files) records += Journal::newRecord(change, *file);
+    for (const fs::path& file : removals) records += Journal::removalRecord(change, file);
+    journal->note(change, records);
+  }
+  try {
+    for (NewFile* file : files) file->finish();
+  } catch (...) {
+    for (NewFile* file : files) discard(*file);
+    throw;
+  }
+  // One file changes by one rename: what a stop leaves is the old file or the new one. Several
+  // change from the moment the record says that every new content is on the disk.
+  const bool several = files.size() + removals.size() > 1;
+  if (several && journal) {
+    try {
+      journal->decide(change);
+    } catch (...) {
+      for (NewFile* file : files) discard(*file);
+      throw;
+    }
+  }
+  if (!several && files.empty()) {
+    for (const fs::path& file : removals) {
+      errno = 0;
+      if (::unlink(file.c_str()) != 0 && errno != ENOENT) fail(lastError(), file);
+      dropKeptRead(file);
+    }
+    return;
+  }
+  // The files that were not there first (undone by removing them), the last file without its
+  // old content at hand: nothing can fail after it.
+  std::vector<NewFile*> order;
   for (NewFile* file : files)
-    if (const std::error_code error = file->sync()) fail(error, file->target());
+    if (!file->targetExisted()) order.push_back(file);
+  for (NewFile* file : files)
+    if (file->targetExisted()) order.push_back(file);
   struct Placed {
-    fs::path target;
+    NewFile* file;
     std::optional<fs::path> old;   // where its former content waits; none: there was no file
   };
   std::vector<Placed> placed;
   std::vector<std::pair<fs::path, fs::path>> removed;   // a removed file and where it waits
   try {
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      NewFile& file = *files[i];
-      // Only a step that may still fail after this one needs the former content at hand.
-      const bool undoable = i + 1 < files.size() || !removals.empty();
-      std::error_code ec;
+    for (const fs::path& file : removals) {
+      const fs::path waiting = besideName(file, ".~old");
+      errno = 0;
+      if (::rename(file.c_str(), waiting.c_str()) == 0) {
+        removed.emplace_back(file, waiting);
+      } else if (errno != ENOENT) {
+        fail(lastError(), file);
+      }
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      NewFile& file = *order[i];
       std::optional<fs::path> old;
-      if (undoable && fs::is_regular_file(file.target(), ec)) old = keepOld(file.target());
+      if (i + 1 < order.size() && file.targetExisted()) old = keepOld(file.target());
       try {
         file.place();
       } catch (...) {
         if (old) ::unlink(old->c_str());
         throw;
       }
-      placed.push_back({file.target(), old});
-    }
-    for (const fs::path& file : removals) {
-      std::error_code ec;
-      if (!fs::exists(fs::symlink_status(file, ec))) continue;
-      const fs::path waiting = besideName(file, ".~old");
-      ::unlink(waiting.c_str());
-      if (::rename(file.c_str(), waiting.c_str()) != 0) fail(lastError(), file);
-      removed.emplace_back(file, waiting);
+      placed.push_back({&file, old});
     }
   } catch (...) {
+    if (journal) journal->back(change);
     for (auto it = removed.rbegin(); it != removed.rend(); ++it) ::rename(it->second.c_str(), it->first.c_str());
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
       if (it->old)
-        ::rename(it->old->c_str(), it->target.c_str());
+        ::rename(it->old->c_str(), it->file->target().c_str());
       else
-        ::unlink(it->target.c_str());
+        ::unlink(it->file->target().c_str());
     }
+    for (NewFile* file : files) discard(*file);
     dropKeptReads();
     throw;
   }
@@ -244,6 +355,11 @@ void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::pat
     ::unlink(waiting.c_str());
     dropKeptRead(file);
   }
+}
+
+Journal* journalInUse() {
+  FileContext* context = contextInUse();
+  return context ? context->journal() : nullptr;
 }
 
 } // namespace detail
@@ -259,42 +375,152 @@ struct FileSet::Impl {
   std::vector<fs::path> removals;
   bool committed = false;
   bool work = false;
+  FileContext* gathers = nullptr;   // the context whose changes it gathers
 
-  detail::NewFile& add(std::unique_ptr<detail::NewFile> file) {
+  Entry* find(const fs::path& target) {
+    for (Entry& entry : entries)
+      if (entry.file->target() == target) return &entry;
+    return nullptr;
+  }
+
+  // A new content; while the set gathers, it takes the place of the one the file had in it.
+  detail::NewFile& add(std::unique_ptr<detail::NewFile> file, std::unique_ptr<TextOutput> out = nullptr) {
     if (committed) throw std::logic_error("a file set is committed once");
-    for (const Entry& entry : entries)
-      if (entry.file->target() == file->target())
-        throw std::logic_error("two new contents for " + file->target().string());
-    entries.push_back({std::move(file), nullptr});
+    const fs::path& target = file->target();
+    if (Entry* earlier = find(target)) {
+      if (!gathers) throw std::logic_error("two new contents for " + target.string());
+      // A work file's content that took a kept file's place stays kept.
+      if (!earlier->file->work()) file->keep();
+      entries.erase(entries.begin() + (earlier - entries.data()));
+    }
+    std::erase(removals, target);
+    entries.push_back({std::move(file), std::move(out)});
     return *entries.back().file;
   }
+
+  void remove(const fs::path& file) {
+    if (Entry* written = find(file)) {
+      if (!gathers) return;   // a file that gets a new content is not removed
+      entries.erase(entries.begin() + (written - entries.data()));
+    }
+    if (std::find(removals.begin(), removals.end(), file) == removals.end()) removals.push_back(file);
+  }
+
+  // What a set committed while this one gathers brings to it.
+  void take(Impl& other) {
+    for (const fs::path& file : other.removals)
+      if (!other.find(file)) remove(file);
+    for (Entry& entry : other.entries) add(std::move(entry.file), std::move(entry.out));
+    other.entries.clear();
+    other.removals.clear();
+  }
+
+  void stopGathering() {
+    if (gathers && gathers->gathering && gathers->gathering->impl_.get() == this) gathers->gathering = nullptr;
+    gathers = nullptr;
+  }
 };
+
+namespace detail {
+
+// What FileSet keeps to itself, for the file layer's own use.
+struct SetAccess {
+  static FileSet::Impl* gatherer() {
+    FileContext* context = contextInUse();
+    return context && context->gathering ? context->gathering->impl_.get() : nullptr;
+  }
+  static void take(std::unique_ptr<NewFile> file) { gatherer()->add(std::move(file)); }
+
+  static Pending pendingOf(const fs::path& host) {
+    FileSet::Impl* set = gatherer();
+    if (!set) return {};
+    if (FileSet::Impl::Entry* entry = set->find(host)) return {Pending::New, entry->file->bytes()};
+    if (std::find(set->removals.begin(), set->removals.end(), host) != set->removals.end())
+      return {Pending::Removed, nullptr};
+    return {};
+  }
+
+  static std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    // "/a/b/" is the folder "/a/b".
+    const fs::path plain = folder.has_filename() ? folder : folder.parent_path();
+    if (FileSet::Impl* set = gatherer())
+      for (const FileSet::Impl::Entry& entry : set->entries)
+        if (entry.file->target().parent_path() == plain) names.push_back(entry.file->target().filename().string());
+    return names;
+  }
+};
+
+bool gathering() { return SetAccess::gatherer() != nullptr; }
+
+Pending pendingOf(const fs::path& host) { return SetAccess::pendingOf(host); }
+
+std::vector<std::string> pendingNamesIn(const fs::path& folder) { return SetAccess::namesIn(folder); }
+
+std::shared_ptr<const std::string> readBytes(const fs::path& host) {
+  const Pending pending = pendingOf(host);
+  if (pending.kind == Pending::New) return pending.bytes;
+  if (pending.kind == Pending::Removed) fail(platform::errFileNotFound, host);
+  return readFromDisk(host);
+}
+
+void placeAlone(std::unique_ptr<NewFile> file) {
+  file->close();
+  if (gathering()) {
+    SetAccess::take(std::move(file));
+    return;
+  }
+  placeTogether({file.get()}, {});
+}
+
+} // namespace detail
 
 FileSet::FileSet(Durability durability) : impl_(std::make_unique<Impl>()) {
   impl_->work = durability == Durability::Work;
 }
 
-FileSet::~FileSet() = default;
+FileSet::~FileSet() {
+  if (impl_) impl_->stopGathering();
+}
+
+void FileSet::gather() {
+  FileContext* context = detail::contextInUse();
+  if (!context) return;
+  if (context->gathering && context->gathering != this) throw std::logic_error("one change gathers the others");
+  context->gathering = this;
+  impl_->gathers = context;
+}
+
+void FileSet::abandon() {
+  impl_->stopGathering();
+  impl_->committed = true;
+  impl_->entries.clear();
+  impl_->removals.clear();
+}
 
 TextOutput& FileSet::write(std::string_view winPath, TextOutput::Mode mode) {
-  detail::NewFile& file = impl_->add(std::make_unique<detail::NewFile>(hostPath(winPath), impl_->work));
-  std::error_code ec;
-  if (mode == TextOutput::Mode::Append && fs::is_regular_file(file.target(), ec)) file.append(file.target());
-  impl_->entries.back().out.reset(new TextOutput(file));
+  auto file = std::make_unique<detail::NewFile>(hostPath(winPath), impl_->work);
+  if (mode == TextOutput::Mode::Append) {
+    const detail::Pending pending = detail::pendingOf(file->target());
+    if (pending.kind == detail::Pending::New)
+      file->write(*pending.bytes);
+    else if (pending.kind == detail::Pending::None && file->targetExisted())
+      file->append(file->target());
+  }
+  detail::NewFile& added = impl_->add(std::move(file));
+  impl_->entries.back().out.reset(new TextOutput(added));
   return *impl_->entries.back().out;
 }
 
 void FileSet::copy(std::string_view from, std::string_view to) {
-  const fs::path source = hostPath(from);
-  std::error_code ec;
-  if (!fs::is_regular_file(source, ec)) detail::fail(platform::errFileNotFound, source);
-  detail::NewFile& file = impl_->add(std::make_unique<detail::NewFile>(hostPath(to), impl_->work));
-  file.append(source);
-  // Closed at once: a delivery copies many files.
-  file.finish();
+  const std::shared_ptr<const std::string> bytes = detail::readBytes(hostPath(from));
+  auto file = std::make_unique<detail::NewFile>(hostPath(to), impl_->work);
+  file->write(*bytes);
+  file->close();
+  impl_->add(std::move(file));
 }
 
-void FileSet::remove(std::string_view winPath) { impl_->removals.push_back(hostPath(winPath)); }
+void FileSet::remove(std::string_view winPath) { impl_->remove(hostPath(winPath)); }
 
 void FileSet::move(std::string_view from, std::string_view to) {
   impl_->add(std::make_unique<detail::NewFile>(hostPath(to), hostPath(from), impl_->work));
@@ -304,18 +530,22 @@ void FileSet::commit() {
   Impl& set = *impl_;
   if (set.committed) throw std::logic_error("a file set is committed once");
   set.committed = true;
+  const bool gathered = set.gathers != nullptr;
+  set.stopGathering();
   try {
     for (Impl::Entry& entry : set.entries)
       if (entry.out) entry.out->close();
+    // A set committed while another gathers the changes becomes part of that change.
+    if (Impl* gatherer = detail::SetAccess::gatherer(); gatherer && !gathered) {
+      gatherer->take(set);
+      return;
+    }
     std::vector<detail::NewFile*> files;
     for (Impl::Entry& entry : set.entries) files.push_back(entry.file.get());
     // A file that gets a new content is not removed.
     std::vector<fs::path> removals;
-    for (const fs::path& file : set.removals) {
-      bool written = false;
-      for (const detail::NewFile* newFile : files) written = written || newFile->target() == file;
-      if (!written) removals.push_back(file);
-    }
+    for (const fs::path& file : set.removals)
+      if (!set.find(file)) removals.push_back(file);
     detail::placeTogether(files, removals);
   } catch (...) {
     // Nothing of the set stays behind.
@@ -330,15 +560,13 @@ namespace {
 
 // The copy a rewrite reads from: a new file (one left by a program stopped midway goes first).
 // It is not flushed to the disk, for the file itself stays as it was until its new content is.
-void workCopy(std::string_view from, std::string_view to) {
-  const fs::path source = hostPath(from), copy = hostPath(to);
+void workCopy(const fs::path& source, const fs::path& copy) {
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) detail::fail(platform::errFileNotFound, source);
   detail::requireParentFolder(copy);
   if (fs::is_directory(copy, ec)) detail::fail(platform::errPathFileAccess, copy);
   detail::dropKeptReads();
-  fs::remove(copy, ec);
-  fs::copy_file(source, copy, ec);
+  fs::copy_file(source, copy, fs::copy_options::overwrite_existing, ec);
   if (ec) {
     // A copy cut short by a full disk is no copy.
     std::error_code gone;
@@ -346,6 +574,30 @@ void workCopy(std::string_view from, std::string_view to) {
     detail::fail(ec, copy, platform::errPathNotFound);
   }
 }
+
+// The journal's record of a work copy while it is there.
+class Scratch {
+public:
+  explicit Scratch(const fs::path& copy) : journal_(detail::journalInUse()) {
+    if (!journal_) return;
+    change_ = journal_->begin();
+    try {
+      journal_->scratch(change_, copy);
+    } catch (...) {
+      journal_->end(change_);
+      throw;
+    }
+  }
+  ~Scratch() {
+    if (journal_) journal_->end(change_);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+private:
+  detail::Journal* journal_;
+  int change_ = 0;
+};
 
 } // namespace
 
@@ -365,8 +617,23 @@ void rewriteThroughCopy(std::string_view winPath, std::string_view copySuffix,
 void rewriteThroughCopy(FileSet& set, std::string_view winPath, std::string_view copySuffix,
                         const std::function<void(TextInput& copy, TextOutput& out)>& write) {
   const std::string original(winPath);
+  const fs::path host = hostPath(original);
+  // A file that the change under way has given a new content is read as it is there: it is
+  // not on the disk yet, and its file is not touched until then.
+  const detail::Pending pending = detail::pendingOf(host);
+  if (pending.kind == detail::Pending::Removed) detail::fail(platform::errFileNotFound, host);
+  if (pending.kind == detail::Pending::New) {
+    // Read before the new content takes the place of the one read.
+    TextInput in(original);
+    TextOutput& out = set.write(original);
+    write(in, out);
+    out.close();
+    return;
+  }
   const std::string copy = original + std::string(copySuffix);
-  workCopy(original, copy);
+  const fs::path copyHost = hostPath(copy);
+  const Scratch scratch(copyHost);
+  workCopy(host, copyHost);
   try {
     TextOutput& out = set.write(original);
     {
@@ -376,13 +643,13 @@ void rewriteThroughCopy(FileSet& set, std::string_view winPath, std::string_view
     out.close();
   } catch (...) {
     // The file itself was never touched; the copy is not needed.
-    try {
-      deleteFile(copy);
-    } catch (...) {
-    }
+    ::unlink(copyHost.c_str());
     throw;
   }
-  deleteFile(copy);
+  // The copy was never part of a change: it goes at once.
+  errno = 0;
+  if (::unlink(copyHost.c_str()) != 0) detail::fail(detail::numberFor(std::error_code(errno, std::generic_category())), copyHost);
+  detail::dropKeptRead(copyHost);
 }
 
 } // namespace files

@@ -238,6 +238,18 @@ struct TextInput::Impl {
 
 TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_unique<Impl>()) {
   impl_->ends = ends;
+  // A file that the change under way gives a new content is read as it will be.
+  if (detail::gathering()) {
+    const fs::path host = hostPath(winPath);
+    const detail::Pending pending = detail::pendingOf(host);
+    if (pending.kind == detail::Pending::Removed) detail::fail(platform::errFileNotFound, host);
+    if (pending.kind == detail::Pending::New) {
+      std::string text = *pending.bytes;
+      decodeAnsi(text);
+      impl_->held = std::make_shared<const std::string>(std::move(text));
+      return;
+    }
+  }
   FileContext* context = detail::contextInUse();
   if (context) {
     if (std::shared_ptr<const std::string> text = context->kept().find(winPath)) {
@@ -420,8 +432,13 @@ struct TextOutput::Impl {
 TextOutput::TextOutput(std::string_view winPath, Mode mode) : impl_(std::make_unique<Impl>()) {
   impl_->owned = std::make_unique<detail::NewFile>(hostPath(winPath));
   detail::NewFile& file = *impl_->owned;
-  std::error_code ec;
-  if (mode == Mode::Append && fs::is_regular_file(file.target(), ec)) file.append(file.target());
+  if (mode == Mode::Append) {
+    const detail::Pending pending = detail::pendingOf(file.target());
+    if (pending.kind == detail::Pending::New)
+      file.write(*pending.bytes);
+    else if (pending.kind == detail::Pending::None && file.targetExisted())
+      file.append(file.target());
+  }
   impl_->start(file);
 }
 
@@ -464,9 +481,9 @@ void TextOutput::close() {
   impl_->open = false;
   impl_->endWriting();
   if (impl_->owned)
-    impl_->owned->place();
+    detail::placeAlone(std::move(impl_->owned));
   else
-    impl_->file->finish();
+    impl_->file->close();
 }
 
 } // namespace files

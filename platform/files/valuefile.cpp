@@ -32,11 +32,11 @@ std::optional<std::string> readMarkedValue(std::string_view winPath) {
 }
 
 void writeMarkedValue(std::string_view winPath, std::string_view value) {
-  detail::NewFile file(hostPath(winPath));
-  file.write(kMark);
-  file.write(value);
-  file.write("\r\n");
-  file.place();
+  auto file = std::make_unique<detail::NewFile>(hostPath(winPath));
+  file->write(kMark);
+  file->write(value);
+  file->write("\r\n");
+  detail::placeAlone(std::move(file));
 }
 
 } // namespace files

@@ -22,9 +22,9 @@ const std::string kPlay = "(      Play \xC3\x84ldevrone Mission      )";
 
 // Names that the program writes on the way and that are no file of anyone's: a new content
 // not yet in place, an old one kept for a moment, a staged mission being written, the work
-// copy of a rewrite.
+// copy of a rewrite, the record of the change under way.
 bool onTheWay(const std::string& name) {
-  for (const char* end : {".~new", ".~old", ".new", ".copy", ".cpy"})
+  for (const char* end : {".~new", ".~old", ".new", ".copy", ".cpy", ".~journal"})
     if (name.size() > std::string(end).size() && name.compare(name.size() - std::string(end).size(), std::string::npos, end) == 0)
       return true;
   return false;

@@ -515,23 +515,33 @@ TEST_F(CloneSections, FailuresEndTheClonesOfEachFile) {
 // sections, then the boxes; the creation does not succeed.
 TEST_F(CloneSections, TooManyClonesForTheNames) {
   setUpSides(false);
-  own({{1, yaks("Average", "0", "32", "7")}});
   writeData("fd_Regiments.ini",
             "\"[Ru] 16th Guards IAP VVS\",\"16GvIAP\",\"[De] III. JG 52\",\"III_JG5_2\",\"ru\",\"de\"\r\n"
             "\"[Ru] 9th Guards IAP VVS\",\"9GvIAP\",\"[De] II. JG 52\",\"II_JG5_2\",\"ru\",\"de\"\r\n"
             "\"0\",\"0\",\"0\",\"0\",\"0\",\"0\"\r\n");
+  // 31 clones take every name that the two regiments have left: the fifteen of the seed's own,
+  // then the sixteen of the next one.
+  own({{1, yaks("Average", "0", "31", "7")}});
+  createExpectingSuccess();
+  const Lines names = clonesOf(1);
+  ASSERT_EQ(names.size(), 31u);
+  EXPECT_EQ(names.at(14), "16GvIAP33");
+  EXPECT_EQ(names.at(15), "9GvIAP00");
+  const std::string single = staged(app::kSingleMissionFile), coop = staged(app::kCoopMissionFile);
+
+  // One more finds no name: the creation fails, and nothing of it stays, the work files with
+  // the names found until then neither.
+  own({{1, yaks("Average", "0", "32", "7")}});
   fx.dialogs.ok("There was an error during File Handling. Error Code: Main->MakeCloneWingFiles");
   fx.dialogs.ok(kReadBox);
   fx.dialogs.ok(kReadBox);
+  helpTexts.clear();
   main->cmdMakeMission.Press();
   EXPECT_TRUE(helpTexts.empty());
   EXPECT_EQ(fx.dialogs.pending(), 0u);
-  const Lines names = clonesOf(1);
-  ASSERT_EQ(names.size(), 31u);
-  EXPECT_EQ(names.at(15), "9GvIAP00");
-  // The creation failed: no staged mission.
-  EXPECT_EQ(staged(app::kSingleMissionFile), "");
-  EXPECT_EQ(staged(app::kCoopMissionFile), "");
+  EXPECT_EQ(clonesOf(1), names);
+  EXPECT_EQ(staged(app::kSingleMissionFile), single);
+  EXPECT_EQ(staged(app::kCoopMissionFile), coop);
 }
 
 // A mission without clones leaves the previous mission's clone work files as they were and

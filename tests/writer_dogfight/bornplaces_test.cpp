@@ -287,21 +287,24 @@ TEST_F(BornPlaces, WithoutTheFlightGroupsListsTheArenaErrorIsShownAndTheCreation
   EXPECT_EQ(bornPlacePart(), (Lines{"[BornPlace]", kRedField1, kRedField2, kBlueField1, kBlueField2}));
 }
 
-TEST_F(BornPlaces, AFailedCleanUpKeepsTheMissionFromTheGame) {
+TEST_F(BornPlaces, AFailedDogfightFileKeepsTheMissionFromTheGame) {
   twoFlightsOn(1, true);
   main->chkNoRule.setValue(1);
-  // The work copy cannot be made where a folder holds its name (the clean-up works on the new
-  // staged file, before it takes the staged file's place).
-  std::filesystem::create_directories(stagedPath(std::string(kDogfight) + ".new.copy"));
+  // The clean-up works on the new content of the staged file, before anything of the creation
+  // reaches the disk; the staged dogfight file itself cannot be written (it is read-only).
+  ASSERT_TRUE(create());
   const std::string before = staged(kDogfight);
+  std::filesystem::permissions(stagedPath(kDogfight), std::filesystem::perms::owner_read);
   fx.dialogs.ok("There was an error during File writing. Error Code: Main->WriteHeader");
+  const std::string delivered = program.gCacheName;
+  fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
   EXPECT_FALSE(create());
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().title, "File Write Error");
-  EXPECT_TRUE(program.gCacheName.empty());
+  EXPECT_EQ(program.gCacheName, delivered);
   // The creation changed no staged file: they go together or not at all.
   EXPECT_EQ(staged(kDogfight), before);
-  EXPECT_FALSE(std::filesystem::exists(stagedPath(std::string(kDogfight) + ".new")));
+  std::filesystem::permissions(stagedPath(kDogfight), std::filesystem::perms::owner_all);
 }
 
 } // namespace

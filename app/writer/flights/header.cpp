@@ -62,62 +62,25 @@ void writeWingList(const FlightPlan& plan, files::TextOutput& single, files::Tex
 
 } // namespace
 
-// The staged files are written whole or not at all: each is written under a new name, and the
-// new files replace the staged ones only once every one of them is complete. The new files are
-// work files until then (see rewrite.h): they are on the disk before they take the staged
-// files' places.
-class NewStagedFiles {
-public:
-  explicit NewStagedFiles(std::string staging) : staging_(std::move(staging)) {}
-  ~NewStagedFiles() {
-    for (const std::string& name : names_) {
-      if (files::exists(staging_ + name + kNew)) {
-        try {
-          files::deleteFile(staging_ + name + kNew);
-        } catch (const platform::RuntimeError&) {
-        }
-      }
-    }
-  }
-  NewStagedFiles(const NewStagedFiles&) = delete;
-  NewStagedFiles& operator=(const NewStagedFiles&) = delete;
-
-  std::string path(const std::string& name) {
-    names_.push_back(name);
-    return pathOf(name);
-  }
-  // The new file of a name already given out.
-  std::string pathOf(const std::string& name) const { return staging_ + name + kNew; }
-  // The new files take the staged ones' places, with the other files of the set.
-  void replaceStaged(files::FileSet& set) {
-    for (const std::string& name : names_) set.move(staging_ + name + kNew, staging_ + name);
-    set.commit();
-  }
-  // The chiefs that the scenery filter or the editor's choices left out take their routes with
-  // them; then the first new file that breaks the game's syntax or names what it does not hold,
-  // with its fault; nothing when all are sound. Each file is read and split into its lines once
-  // for all of it.
-  std::string keepRoutesAndFindFault() const {
-    for (const std::string& name : names_) {
-      const MissionText mission = KeepRoutesWithTheirChiefs(pathOf(name), files::Durability::Work);
-      const std::string fault = mission.syntaxFault();
-      if (!fault.empty()) return "The mission file '" + name + "' would not load in the game (" + fault + ").";
-      const std::string dangling = mission.referenceFault();
-      if (!dangling.empty())
-        return "The mission file '" + name + "' names what it does not hold (" + dangling + ").";
-    }
-    return "";
-  }
-
-private:
-  static constexpr const char* kNew = ".new";
-  std::string staging_;
-  std::vector<std::string> names_;
-};
-
 namespace {
 
 constexpr const char* kMissionFiles[] = {kSingleMissionFile, kCoopMissionFile, kDogfightMissionFile};
+
+// The chiefs that the scenery filter or the editor's choices left out take their routes with
+// them; then the first staged mission that breaks the game's syntax or names what it does not
+// hold, with its fault; nothing when all are sound. Each mission is read and split into its
+// lines once for all of it.
+std::string keepRoutesAndFindFault(const std::string& staging) {
+  for (const char* name : kMissionFiles) {
+    const MissionText mission = KeepRoutesWithTheirChiefs(staging + name);
+    const std::string fault = mission.syntaxFault();
+    if (!fault.empty()) return "The mission file '" + std::string(name) + "' would not load in the game (" + fault + ").";
+    const std::string dangling = mission.referenceFault();
+    if (!dangling.empty())
+      return "The mission file '" + std::string(name) + "' names what it does not hold (" + dangling + ").";
+  }
+  return "";
+}
 
 // [MAIN] of the three missions: map, time and its constants, clouds and the army; the player
 // and its place in the single mission, no place in the others.
@@ -179,10 +142,9 @@ bool writeWings(Program& program, const MissionRequest& request, FlightPlan& pla
 
 // The editors' choices, file after file; each reports its own failure and the next file is
 // still processed. False when one failed.
-bool processGround(Program& program, const MissionRequest& request, WriterHost& host, const NewStagedFiles& staged) {
+bool processGround(Program& program, const MissionRequest& request, WriterHost& host, const std::string& staging) {
   bool processed = true;
-  for (const char* name : kMissionFiles)
-    processed = ProcessGround(program, request, host, staged.pathOf(name), files::Durability::Work) && processed;
+  for (const char* name : kMissionFiles) processed = ProcessGround(program, request, host, staging + name) && processed;
   return processed;
 }
 
@@ -198,25 +160,21 @@ void writingFailedBox(Program& program, const std::exception& error) {
   FileErrorBox(program, missing ? kFileRead : kFileWrite, "Main->WriteHeader", error);
 }
 
-// The staged missions with their briefing files, in place of the staged ones together, and
-// delivered into the game's menus. Each step reports its own failure; false then.
-bool replaceAndDeliver(Program& program, const MissionRequest& request, WriterHost& host, NewStagedFiles& staged,
-                       bool clonesWritten) {
-  files::FileSet stagedSet;
-  const bool briefed = CreateBriefing(program, request, &stagedSet);
+// The staged missions with their briefing files, delivered into the game's menus: the creation's
+// change reaches the disk there. Each step reports its own failure; false then.
+bool briefAndDeliver(Program& program, const MissionRequest& request, WriterHost& host, files::FileSet& creation,
+                     const std::string& staging, bool clonesWritten) {
+  const bool briefed = CreateBriefing(program, request);
   // With the aircraft of the flight grid only, a side without flights has empty born places:
   // they are given to neither side. A failure there keeps the mission from the game's menus.
   if (request.frmMain.chkNoRule == 1) {
-    const bool cleaned = TrappedWith([&] { CleanDF(staged.pathOf(kDogfightMissionFile), files::Durability::Work); },
+    const bool cleaned = TrappedWith([&] { CleanDF(staging + kDogfightMissionFile); },
                                      [&](const std::exception& error) { FileErrorBox(program, kFileWrite, "Main->WriteHeader", error); });
     if (!cleaned) return false;
   }
   if (!clonesWritten || !briefed) return false;
-  if (!TrappedWith([&] { staged.replaceStaged(stagedSet); },
-                   [&](const std::exception& error) { FileErrorBox(program, kFileWrite, "Main->WriteHeader", error); }))
-    return false;
   // Only a creation whose every step succeeded is delivered into the game's menus.
-  return mwCopyMissionFiles(program, request.frmMain, host);
+  return mwCopyMissionFiles(program, request.frmMain, host, &creation);
 }
 
 } // namespace
@@ -225,10 +183,14 @@ bool WriteHeader(Program& program, const MissionRequest& request, FlightPlan& pl
                  bool& groundWriteError) {
   const MainWindowValues& main = request.frmMain;
   const std::string staging = StagingFolder(program);
-  NewStagedFiles staged(staging);
+  // The creation is one change of files: the staged missions, their briefing files, the clone
+  // work files and the missions in the game's menus change together when the delivery puts them
+  // there, or not at all. Until then each step reads what the earlier ones wrote.
+  files::FileSet creation;
+  creation.gather();
   // A data file that failed anywhere in the writing leaves the staged files as they were.
   CreationWatch watch(program);
-  std::string missionFault;
+  std::string fault;
   // The clone steps, the rocket step (once for the three files) and the editors' choices report
   // their own failures; the creation then has not succeeded.
   bool clonesWritten = true;
@@ -238,10 +200,10 @@ bool WriteHeader(Program& program, const MissionRequest& request, FlightPlan& pl
       [&] {
         const std::string map = headerValue(program, "trans_Map.ini", main.cmbMap.ListIndex);
         const std::string minute = headerValue(program, "trans_Minute.ini", main.cmbMinute.ListIndex);
-        files::FileSet newFiles(files::Durability::Work);
-        files::TextOutput& single = newFiles.write(staged.path(kSingleMissionFile));
-        files::TextOutput& coop = newFiles.write(staged.path(kCoopMissionFile));
-        files::TextOutput& dogfight = newFiles.write(staged.path(kDogfightMissionFile));
+        files::FileSet newFiles;
+        files::TextOutput& single = newFiles.write(staging + kSingleMissionFile);
+        files::TextOutput& coop = newFiles.write(staging + kCoopMissionFile);
+        files::TextOutput& dogfight = newFiles.write(staging + kDogfightMissionFile);
         writeMainSection(request, plan, map, minute, single, coop, dogfight);
         clonesWritten = writeWings(program, request, plan, staging, single, coop);
         GroundCreation ground;
@@ -252,19 +214,17 @@ bool WriteHeader(Program& program, const MissionRequest& request, FlightPlan& pl
         newFiles.commit();
         rocketsWritten = ground.rocketFault.empty();
         if (!clonesWritten || !rocketsWritten || watch.failed()) return;
-        // The new files then do not replace the staged ones.
-        groundProcessed = processGround(program, request, host, staged);
+        groundProcessed = processGround(program, request, host, staging);
         if (!groundProcessed || watch.failed()) return;
-        missionFault = staged.keepRoutesAndFindFault();
+        fault = keepRoutesAndFindFault(staging);
       },
       [&](const std::exception& error) { writingFailedBox(program, error); });
   if (!written || watch.failed() || !groundProcessed || !rocketsWritten) return false;
-  if (!missionFault.empty()) {
-    ui::MsgBox(program, "The mission was NOT created.  " + missionFault, ui::Buttons::OK, ui::Icon::Critical,
-               "VXMG Error");
+  if (!fault.empty()) {
+    ui::MsgBox(program, "The mission was NOT created.  " + fault, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
     return false;
   }
-  return replaceAndDeliver(program, request, host, staged, clonesWritten);
+  return briefAndDeliver(program, request, host, creation, staging, clonesWritten);
 }
 
 } // namespace app

@@ -11,6 +11,7 @@
 #include "app/writer/ground/deliverysteps.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
+#include "platform/files/rewrite.h"
 
 namespace app {
 
@@ -101,7 +102,8 @@ int GetCacheSize(Program& program) {
   return static_cast<int>(std::nearbyint(*value));   // halves to even
 }
 
-bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host) {
+bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host, files::FileSet* change,
+                        const std::function<void()>& alongside) {
   const std::string ini = IniFolder(program);
   const std::string staging = StagingFolder(program);
   delivery::Steps steps(program);
@@ -146,9 +148,18 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
     const MenuSlot saved[] = {kSingleSaved, kCoopSaved, kDogfightSaved};
     if (size != 0)
       for (int i = 0; i < 3; ++i) copyPair(staging, kStagedPairs[i], folders[saved[i]], cacheName);
-    // The menus change here, all together: until now the game's folder is as it was.
+    // The menus change here, all together (with the staged files, when a change gathers them):
+    // until now the game's folder is as it was.
     steps.commit();
+    const std::string earlier = program.gCacheName;
     program.gCacheName = cacheName;
+    try {
+      if (alongside) alongside();
+      if (change) steps.commit(*change);
+    } catch (...) {
+      program.gCacheName = earlier;
+      throw;
+    }
     if (size == 0) return;
 
     const int count = steps.value("the missions of the played-mission cache",
@@ -164,6 +175,8 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
     steps.reportOptional();
     return true;
   }
+  // Nothing of the command's change reaches the disk; what follows is written on its own.
+  if (change) change->abandon();
 
   if (steps.failedOnSpelling()) {
     // A folder name in the umlaut spelling that this machine cannot make: the plain spelling

@@ -2,6 +2,7 @@
 // Delivery of the staged missions into the game's mission menus, the played-mission cache with
 // its two commands, the message missions and the hand-off to the outside tuning tool QMT.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/common/program.h"
@@ -9,6 +10,10 @@
 
 namespace ui {
 class CommonDialog;
+}
+
+namespace files {
+class FileSet;
 }
 
 namespace app {
@@ -48,7 +53,13 @@ int GetCacheSize(Program& program);
 // Places the staged missions and their briefing files into the game's menus and the cache,
 // named after the main window's map and mission type. Returns whether the missions were
 // delivered; a failure has been reported in a box.
-bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host);
+//
+// A command that staged the missions in a change of its own (FileSet::gather) hands it over:
+// the staged files and the menus then change together, in the delivery's one step, or not at
+// all (a failed delivery abandons the change). `alongside` adds what else goes into the menus
+// with the missions, once gCacheName names them; it reports its own failures.
+bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host,
+                        files::FileSet* change = nullptr, const std::function<void()>& alongside = {});
 
 // ---- Played-mission cache commands (Tools > "Played Mission Cache")
 void ChangeCacheSize(Program& program);     // mnuToolsCacheControl

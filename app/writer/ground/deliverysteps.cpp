@@ -125,6 +125,14 @@ void Steps::commit() {
   removals_.clear();
 }
 
+void Steps::commit(files::FileSet& change) {
+  try {
+    change.commit();
+  } catch (const std::exception& error) {
+    fail("putting the new files in their places", error);
+  }
+}
+
 void Steps::optional(const std::string& what, const std::function<void()>& body) {
   try {
     body();

@@ -30,8 +30,11 @@ public:
   // Copies a file over any file of the target's name; a target with the same bytes stays as it is.
   void copy(const std::string& from, const std::string& to);
   void remove(const std::string& file);
-  // Puts every copy in its place and deletes what goes, all in one step.
+  // Puts every copy in its place and deletes what goes, all in one step (while a change
+  // gathers, they join it).
   void commit();
+  // The change that gathered the steps reaches the disk.
+  void commit(files::FileSet& change);
   // A step that gives a value.
   template <class F>
   auto value(const std::string& what, F&& f) {

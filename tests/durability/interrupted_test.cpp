@@ -1,0 +1,165 @@
+// A program killed at each rename and each delete of a change of several files, one kill point
+// after the other - "Create Mission Now" with its delivery, a conversion of the mission
+// manager, the tug delay, a custom rule set entered into the catalogue - and then started
+// again: the files are all those of before the change or all those of after it, the game's
+// menus with the program's own, and nothing stays beside them.
+#include <sys/syscall.h>
+
+#include <functional>
+#include <iostream>
+
+#include "app/manager/frmVXMM.h"
+#include "app/manager/frmVXMMf.h"
+#include "app/random/frmDB1.h"
+#include "app/writer/ground/delivery.h"
+#include "tests/durability/durability_support.h"
+#include "tests/support/traced_child.h"
+
+namespace durability_test {
+namespace {
+
+using testing_support::AtCall;
+using testing_support::SystemCall;
+
+bool changesFiles(long number) {
+  switch (number) {
+    case SYS_rename: case SYS_renameat: case SYS_renameat2: case SYS_unlink: case SYS_unlinkat: return true;
+    default: return false;
+  }
+}
+
+// The names of the files that differ between two trees, and what of each differs.
+std::string differences(const Tree& now, const Tree& before, const Tree& after) {
+  std::string text;
+  Tree all = now;
+  all.insert(before.begin(), before.end());
+  all.insert(after.begin(), after.end());
+  for (const auto& [name, bytes] : all) {
+    const auto n = now.find(name), b = before.find(name), a = after.find(name);
+    const bool asBefore = n == now.end() ? b == before.end() : b != before.end() && b->second == n->second;
+    const bool asAfter = n == now.end() ? a == after.end() : a != after.end() && a->second == n->second;
+    if (asBefore && asAfter) continue;
+    text += "  " + name + (asBefore ? ": as before\n" : asAfter ? ": as after\n" : n == now.end() ? ": gone\n" : ": neither\n");
+  }
+  return text;
+}
+
+class Interrupted : public UserSaves {
+protected:
+  // Kills the change at each of its renames and deletes in turn, starts the program again each
+  // time and compares. The kill points tried and the states that were neither before nor after.
+  std::pair<int, int> killAtEveryPoint(const std::function<bool()>& change) {
+    const Tree before = readTree(fx.root.path());
+    int points = 0;
+    const testing_support::TracedEnd whole = testing_support::RunTraced(
+        [&] { return change() ? 0 : 1; },
+        [&](const SystemCall& call) {
+          if (!call.exit && changesFiles(call.number)) ++points;
+          return AtCall::Go;
+        });
+    EXPECT_FALSE(whole.killed);
+    EXPECT_EQ(whole.exitCode, 0) << "the change failed";
+    const Tree after = readTree(fx.root.path());
+    EXPECT_NE(before, after);
+    int incoherent = 0;
+    for (int k = 1; k <= points; ++k) {
+      restoreTree(fx.root.path(), before);
+      int seen = 0;
+      const testing_support::TracedEnd end = testing_support::RunTraced(
+          [&] { return change() ? 0 : 1; },
+          [&](const SystemCall& call) {
+            return !call.exit && changesFiles(call.number) && ++seen == k ? AtCall::Kill : AtCall::Go;
+          });
+      EXPECT_TRUE(end.killed) << "call " << k;
+      startAgain();
+      const Tree now = readTree(fx.root.path());
+      if (now != before && now != after) {
+        ++incoherent;
+        ADD_FAILURE() << "killed at rename or delete " << k << " of " << points << ":\n"
+                      << differences(now, before, after);
+      }
+    }
+    restoreTree(fx.root.path(), before);
+    return {points, incoherent};
+  }
+
+  // The program started again over the same folders, as a user starts it after a stop.
+  void startAgain() {
+    app::Program again(app::Services{fx.host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
+                       fx.programFolder);
+  }
+
+  void report(const char* change, std::pair<int, int> counts) {
+    std::cout << change << ": " << counts.first << " kill points tried, " << counts.second
+              << " incoherent states left\n";
+    RecordProperty(std::string(change) + " kill points", counts.first);
+    EXPECT_EQ(counts.second, 0);
+  }
+};
+
+TEST_F(Interrupted, CreateMissionNowIsWholeOrUndone) {
+  // The menus hold the mission of an earlier creation, which this one takes away.
+  ASSERT_TRUE(create());
+  fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
+  main->lblMissionName.setCaption("The next one");
+  const auto counts = killAtEveryPoint([&] { return create(); });
+  EXPECT_GE(counts.first, 28);
+  report("Create Mission Now", counts);
+}
+
+TEST_F(Interrupted, AConversionOfTheMissionManagerIsWholeOrUndone) {
+  ASSERT_TRUE(create());
+  // A mission of the game's: the one created, with its briefing, in the single missions of the
+  // USSR.
+  const fs::path mine = fx.gameDir / "Missions" / "Single" / "RU" / "mine";
+  fs::create_directories(mine.parent_path());
+  fs::copy_file(stagedPath(app::kSingleMissionFile), mine.string() + ".mis");
+  fs::copy_file(stagedPath(app::kSingleBriefingFile), mine.string() + ".properties");
+  fs::copy_file(stagedPath(app::kSingleBriefingFile), mine.string() + "_de.properties");
+  fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
+  app::frmVXMM& manager = program.form<app::frmVXMM>();
+  fx.host.whenModal("frmVXMMf", [](ui::Form& form) { static_cast<app::frmVXMMf&>(form).cmdExit.Press(); });
+  const auto counts = killAtEveryPoint([&] {
+    fx.dialogs.chooseFile(fx.gameFolder + "Missions\\Single\\RU\\mine.mis");
+    manager.cmdFlight.Press();
+    return program.gCacheName.rfind("20040305150000", 0) == 0 && fx.dialogs.pending() == 0;
+  });
+  EXPECT_GE(counts.first, 30);
+  report("Mission manager conversion", counts);
+}
+
+TEST_F(Interrupted, TheTugDelayIsWholeOrUndone) {
+  const auto counts = killAtEveryPoint([&] {
+    fx.dialogs.typed("12");
+    main->mnuAdvancedTugDelay_Click();
+    return fx.dialogs.pending() == 0 && fx.dialogs.shown().size() == 1;
+  });
+  EXPECT_GE(counts.first, 3);
+  report("Tug delay", counts);
+}
+
+TEST_F(Interrupted, ACustomRuleSetIsEnteredWithItsFileOrNotAtAll) {
+  app::frmDB1& database = program.form<app::frmDB1>();
+  // A run of the wizard without team restriction and with one search: its one step is next.
+  fx.dialogs.chooseFile(app::RuleSetFile(program, 10000));
+  fx.dialogs.answer(ui::Answer::No);
+  fx.dialogs.answer(ui::Answer::No);
+  database.cmdNewRule.Press();
+  ASSERT_TRUE(database.SetFileOpen());
+  database.cmdDefault_Click();
+  database.cmbAir(2).setListIndex(0);
+  database.cmbAir(1).setListIndex(2);
+  database.cmbSearch.setValue(true);
+  const auto counts = killAtEveryPoint([&] {
+    fx.dialogs.typed("Gliders");
+    fx.dialogs.typed("Every glider");
+    fx.dialogs.answer(ui::Answer::No);
+    database.cmdNewRule.Press();
+    return !database.SetFileOpen() && fx.dialogs.pending() == 0;
+  });
+  EXPECT_GE(counts.first, 5);
+  report("Custom rule set", counts);
+}
+
+} // namespace
+} // namespace durability_test

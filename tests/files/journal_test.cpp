@@ -1,0 +1,230 @@
+// A change of several files that a program stopped midway left half-made: the next start, or
+// the next change, finishes it or undoes it, and nothing of it stays beside the files. And the
+// change under way of a command: what the program reads while it gathers, and what reaches the
+// disk at its commit.
+#include <gtest/gtest.h>
+#include <sys/syscall.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/error.h"
+#include "platform/files/context.h"
+#include "platform/files/folders.h"
+#include "platform/files/rewrite.h"
+#include "platform/files/textfile.h"
+#include "tests/support/tempdir.h"
+#include "tests/support/traced_child.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using files::TextInput;
+using files::TextOutput;
+using testing_support::AtCall;
+using testing_support::SystemCall;
+using testing_support::TempDir;
+
+using Tree = std::map<std::string, std::string>;
+
+// Every file below a folder, with its bytes.
+Tree readTree(const fs::path& root) {
+  Tree tree;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) tree[fs::relative(entry.path(), root).generic_string()] = TempDir::read(entry.path());
+  return tree;
+}
+
+bool changesFiles(long number) {
+  switch (number) {
+    case SYS_rename: case SYS_renameat: case SYS_renameat2: case SYS_unlink: case SYS_unlinkat: return true;
+    default: return false;
+  }
+}
+
+bool flushes(long number) { return number == SYS_fsync || number == SYS_fdatasync; }
+
+// A program's files: its own folder, where it keeps the record of its changes, and two folders
+// of files that a change must keep in agreement.
+struct Folders {
+  TempDir dir;
+  std::string program = dir.win() + "prog\\";
+  std::string a = dir.win() + "a\\";
+  std::string b = dir.win() + "b\\";
+
+  Folders() {
+    dir.write("prog/keep.ini", "the program's\r\n");
+    dir.write("a/one.ini", "old one\r\n");
+    dir.write("a/two.ini", "old two\r\n");
+    dir.write("a/gone.ini", "old gone\r\n");
+    dir.write("b/three.ini", "old three\r\n");
+  }
+};
+
+// Three files replaced, one made, one removed and one rewritten through a copy, in two folders.
+void change(const Folders& f) {
+  files::FileSet set;
+  set.write(f.a + "one.ini").writeLine("new one");
+  set.write(f.a + "two.ini").writeLine("new two");
+  set.write(f.b + "made.ini").writeLine("made");
+  set.remove(f.a + "gone.ini");
+  files::rewriteThroughCopy(set, f.b + "three.ini", ".copy", [](TextInput& in, TextOutput& out) {
+    out.writeLine(in.readLine() + " and new");
+  });
+  set.commit();
+}
+
+TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNextChange) {
+  const Folders once;
+  files::FileContext context;
+  context.keepChangesIn(once.program);
+  const Tree before = readTree(once.dir.path());
+  {
+    files::FileContext::Use use{context};
+    change(once);
+  }
+  const Tree after = readTree(once.dir.path());
+  ASSERT_NE(before, after);
+  EXPECT_EQ(after.count("prog/changes.~journal"), 0u);
+
+  struct Way {
+    const char* name;
+    bool (*stopsAt)(long);
+    bool nextStart;   // else: the next change of the same program finds what was left
+  };
+  const Way ways[] = {{"a rename or a delete, the next start", changesFiles, true},
+                      {"a flush, the next start", flushes, true},
+                      {"a rename or a delete, the next change", changesFiles, false}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    int points = 0, oldOnes = 0, newOnes = 0;
+    for (int k = 1;; ++k) {
+      SCOPED_TRACE("stopped at call " + std::to_string(k));
+      const Folders f;
+      files::FileContext program;
+      program.keepChangesIn(f.program);
+      int seen = 0;
+      const testing_support::TracedEnd end = testing_support::RunTraced(
+          [&] {
+            files::FileContext::Use use{program};
+            change(f);
+            return 0;
+          },
+          [&](const SystemCall& call) {
+            return !call.exit && way.stopsAt(call.number) && ++seen == k ? AtCall::Kill : AtCall::Go;
+          });
+      if (!end.killed) {
+        EXPECT_EQ(end.exitCode, 0);
+        break;
+      }
+      ++points;
+      if (way.nextStart) {
+        files::FileContext next;
+        next.keepChangesIn(f.program);
+      } else {
+        files::FileContext::Use use{program};
+        files::rewriteWhole(f.program + "keep.ini", [](TextOutput& out) { out.writeLine("the program's"); });
+      }
+      const Tree now = readTree(f.dir.path());
+      // All as it was, or all new; nothing beside the files.
+      EXPECT_TRUE(now == before || now == after) << [&] {
+        std::string files;
+        for (const auto& [name, bytes] : now) files += name + ": " + bytes + "\n";
+        return files;
+      }();
+      oldOnes += now == before;
+      newOnes += now == after;
+    }
+    EXPECT_GE(points, 4);
+    // Some stops came before the change was decided, some after.
+    if (way.stopsAt == changesFiles) {
+      EXPECT_GT(newOnes, 0);
+    } else {
+      EXPECT_GT(oldOnes, 0);
+    }
+  }
+}
+
+// A program's files with its context in use.
+class ChangeUnderWay : public ::testing::Test {
+protected:
+  const Folders f;
+  files::FileContext context;
+  std::optional<files::FileContext::Use> use;
+  Tree before;
+
+  void SetUp() override {
+    context.keepChangesIn(f.program);
+    use.emplace(context);
+    before = readTree(f.dir.path());
+  }
+};
+
+// A change under way gathers every change of files made meanwhile: the program reads the files
+// as the change will leave them, and the disk holds them only after its commit.
+TEST_F(ChangeUnderWay, IsWhatTheProgramReadsAndReachesTheDiskWhole) {
+  files::FileSet change;
+  change.gather();
+  change.write(f.a + "one.ini").writeLine("new one");
+  files::rewriteWhole(f.b + "made.ini", [](TextOutput& out) { out.writeLine("made"); });
+  files::deleteFile(f.a + "gone.ini");
+  // A set of its own joins it whole at its commit.
+  {
+    files::FileSet own;
+    own.write(f.a + "two.ini").writeLine("new two");
+    own.copy(f.a + "one.ini", f.b + "copy of one.ini");   // one as the change makes it
+    own.commit();
+  }
+  files::rewriteThroughCopy(f.a + "one.ini", ".copy", [](TextInput& in, TextOutput& out) {
+    out.writeLine(in.readLine() + " again");
+  });
+  EXPECT_EQ(TextInput(f.a + "one.ini").readLine(), "new one again");
+  EXPECT_EQ(TextInput(f.b + "copy of one.ini").readLine(), "new one");
+  EXPECT_TRUE(files::exists(f.b + "made.ini"));
+  EXPECT_FALSE(files::exists(f.a + "gone.ini"));
+  EXPECT_THROW(TextInput(f.a + "gone.ini"), platform::RuntimeError);
+  EXPECT_EQ(files::listNames(f.a + "*.ini"), (std::vector<std::string>{"one.ini", "two.ini"}));
+  EXPECT_EQ(files::listNames(f.b + "*.*"), (std::vector<std::string>{"copy of one.ini", "made.ini", "three.ini"}));
+  EXPECT_EQ(files::fileLength(f.b + "made.ini"), 6);
+  // Nothing on the disk yet, no work copy either.
+  EXPECT_EQ(readTree(f.dir.path()), before);
+
+  change.commit();
+  Tree after = before;
+  after["a/one.ini"] = "new one again\r\n";
+  after["a/two.ini"] = "new two\r\n";
+  after.erase("a/gone.ini");
+  after["b/made.ini"] = "made\r\n";
+  after["b/copy of one.ini"] = "new one\r\n";
+  EXPECT_EQ(readTree(f.dir.path()), after);
+  // Once committed it gathers no more: a file written now changes at once.
+  files::rewriteWhole(f.b + "made.ini", [](TextOutput& out) { out.writeLine("later"); });
+  EXPECT_EQ(TempDir::read(f.dir.path() / "b" / "made.ini"), "later\r\n");
+}
+
+TEST_F(ChangeUnderWay, AbandonedLeavesEveryFileAsItWasAndGathersNoMore) {
+  {
+    files::FileSet change;
+    change.gather();
+    files::rewriteWhole(f.a + "one.ini", [](TextOutput& out) { out.writeLine("new one"); });
+    files::deleteFile(f.a + "two.ini");
+    change.abandon();
+    EXPECT_EQ(TextInput(f.a + "two.ini").readLine(), "old two");
+    files::rewriteWhole(f.a + "marker.ini", [](TextOutput&) {});
+  }
+  Tree after = before;
+  after["a/marker.ini"] = "";
+  EXPECT_EQ(readTree(f.dir.path()), after);
+  // A change that is never committed leaves nothing either.
+  {
+    files::FileSet change;
+    change.gather();
+    files::copyFile(f.a + "one.ini", f.b + "one.ini");
+  }
+  EXPECT_EQ(readTree(f.dir.path()), after);
+}
+
+} // namespace
