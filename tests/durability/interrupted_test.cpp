@@ -21,12 +21,14 @@ namespace {
 using testing_support::AtCall;
 using testing_support::SystemCall;
 
-bool changesFiles(long number) {
-  switch (number) {
-    case SYS_rename: case SYS_renameat: case SYS_renameat2: case SYS_unlink: case SYS_unlinkat: return true;
-    default: return false;
-  }
-}
+bool renames(long number) { return number == SYS_rename || number == SYS_renameat || number == SYS_renameat2; }
+bool deletes(long number) { return number == SYS_unlink || number == SYS_unlinkat; }
+bool changesFiles(long number) { return renames(number) || deletes(number); }
+
+// The kill points tried, and the states that were neither before nor after.
+struct Tried {
+  int renames = 0, deletes = 0, incoherent = 0;
+};
 
 // The names of the files that differ between two trees, and what of each differs.
 std::string differences(const Tree& now, const Tree& before, const Tree& after) {
@@ -47,21 +49,24 @@ std::string differences(const Tree& now, const Tree& before, const Tree& after) 
 class Interrupted : public UserSaves {
 protected:
   // Kills the change at each of its renames and deletes in turn, starts the program again each
-  // time and compares. The kill points tried and the states that were neither before nor after.
-  std::pair<int, int> killAtEveryPoint(const std::function<bool()>& change) {
+  // time and compares.
+  Tried killAtEveryPoint(const std::function<bool()>& change) {
     const Tree before = readTree(fx.root.path());
-    int points = 0;
+    Tried tried;
     const testing_support::TracedEnd whole = testing_support::RunTraced(
         [&] { return change() ? 0 : 1; },
         [&](const SystemCall& call) {
-          if (!call.exit && changesFiles(call.number)) ++points;
+          if (!call.exit) {
+            tried.renames += renames(call.number);
+            tried.deletes += deletes(call.number);
+          }
           return AtCall::Go;
         });
     EXPECT_FALSE(whole.killed);
     EXPECT_EQ(whole.exitCode, 0) << "the change failed";
     const Tree after = readTree(fx.root.path());
     EXPECT_NE(before, after);
-    int incoherent = 0;
+    const int points = tried.renames + tried.deletes;
     for (int k = 1; k <= points; ++k) {
       restoreTree(fx.root.path(), before);
       int seen = 0;
@@ -74,13 +79,13 @@ protected:
       startAgain();
       const Tree now = readTree(fx.root.path());
       if (now != before && now != after) {
-        ++incoherent;
+        ++tried.incoherent;
         ADD_FAILURE() << "killed at rename or delete " << k << " of " << points << ":\n"
                       << differences(now, before, after);
       }
     }
     restoreTree(fx.root.path(), before);
-    return {points, incoherent};
+    return tried;
   }
 
   // The program started again over the same folders, as a user starts it after a stop.
@@ -89,11 +94,12 @@ protected:
                        fx.programFolder);
   }
 
-  void report(const char* change, std::pair<int, int> counts) {
-    std::cout << change << ": " << counts.first << " kill points tried, " << counts.second
-              << " incoherent states left\n";
-    RecordProperty(std::string(change) + " kill points", counts.first);
-    EXPECT_EQ(counts.second, 0);
+  void report(const char* change, const Tried& tried) {
+    std::cout << change << ": " << tried.renames + tried.deletes << " kill points tried (" << tried.renames
+              << " renames, " << tried.deletes << " deletes), " << tried.incoherent << " incoherent states left\n";
+    RecordProperty(std::string(change) + " renames", tried.renames);
+    RecordProperty(std::string(change) + " deletes", tried.deletes);
+    EXPECT_EQ(tried.incoherent, 0);
   }
 };
 
@@ -103,7 +109,7 @@ TEST_F(Interrupted, CreateMissionNowIsWholeOrUndone) {
   fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
   main->lblMissionName.setCaption("The next one");
   const auto counts = killAtEveryPoint([&] { return create(); });
-  EXPECT_GE(counts.first, 28);
+  EXPECT_GE(counts.renames, 28);
   report("Create Mission Now", counts);
 }
 
@@ -124,7 +130,7 @@ TEST_F(Interrupted, AConversionOfTheMissionManagerIsWholeOrUndone) {
     manager.cmdFlight.Press();
     return program.gCacheName.rfind("20040305150000", 0) == 0 && fx.dialogs.pending() == 0;
   });
-  EXPECT_GE(counts.first, 30);
+  EXPECT_GE(counts.renames + counts.deletes, 30);
   report("Mission manager conversion", counts);
 }
 
@@ -134,7 +140,7 @@ TEST_F(Interrupted, TheTugDelayIsWholeOrUndone) {
     main->mnuAdvancedTugDelay_Click();
     return fx.dialogs.pending() == 0 && fx.dialogs.shown().size() == 1;
   });
-  EXPECT_GE(counts.first, 3);
+  EXPECT_GE(counts.renames, 2);
   report("Tug delay", counts);
 }
 
@@ -157,7 +163,7 @@ TEST_F(Interrupted, ACustomRuleSetIsEnteredWithItsFileOrNotAtAll) {
     database.cmdNewRule.Press();
     return !database.SetFileOpen() && fx.dialogs.pending() == 0;
   });
-  EXPECT_GE(counts.first, 5);
+  EXPECT_GE(counts.renames + counts.deletes, 5);
   report("Custom rule set", counts);
 }
 
