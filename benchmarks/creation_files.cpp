@@ -87,7 +87,7 @@ public:
     ++second_;
     fx_.clock.set({2004, 3, 5, 14, second_ / 60, second_ % 60, 0});
     const std::size_t boxes = fx_.dialogs.shown().size();
-    app::mwCreateMission(fx_.program());
+    main_->cmdMakeMission.Press();
     return fx_.dialogs.shown().size() == boxes && !fx_.program().gCacheName.empty();
   }
   bool ok() const { return ok_; }

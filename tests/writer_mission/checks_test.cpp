@@ -402,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr},
         Failure{"StagingFolderMissing",
                 [](Checks& t) { std::filesystem::remove_all(t.stagedPath("")); },
-                {std::string(kWriteBox) + "\r\n\r\nError 76: Path not found: <data>staging/0_VXMGSingleMission.mis.new"},
+                {std::string(kWriteBox) + "\r\n\r\nError 76: Path not found: <data>staging/0_VXMGSingleMission.mis"},
                 false, nullptr},
         // The staged files are written whole or not at all: the earlier ones stay.
         Failure{"WaypointTemplateMissing", [](Checks& t) { removeData(t, "map1\\way1.ini"); },

@@ -22,6 +22,7 @@
 #include "app/writer/ground/postprocess.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
+#include "platform/files/paths.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 
@@ -173,8 +174,15 @@ bool briefAndDeliver(Program& program, const MissionRequest& request, WriterHost
     if (!cleaned) return false;
   }
   if (!clonesWritten || !briefed) return false;
-  // Only a creation whose every step succeeded is delivered into the game's menus.
-  return mwCopyMissionFiles(program, request.frmMain, host, &creation);
+  // Only a creation whose every step succeeded is delivered into the game's menus. A staged file
+  // that cannot be written reaches the disk only there, yet it is a failure of the writing.
+  const std::string stagingFolder = files::hostPath(staging).string();
+  return mwCopyMissionFiles(program, request.frmMain, host, &creation, {}, [&](const std::exception& error) {
+    const auto* file = dynamic_cast<const platform::FileError*>(&error);
+    if (!file || file->File().string().rfind(stagingFolder, 0) != 0) return false;
+    writingFailedBox(program, error);
+    return true;
+  });
 }
 
 } // namespace

@@ -103,7 +103,8 @@ int GetCacheSize(Program& program) {
 }
 
 bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host, files::FileSet* change,
-                        const std::function<void()>& alongside) {
+                        const std::function<void()>& alongside,
+                        const std::function<bool(const std::exception&)>& changeFailed) {
   const std::string ini = IniFolder(program);
   const std::string staging = StagingFolder(program);
   delivery::Steps steps(program);
@@ -177,6 +178,13 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
   }
   // Nothing of the command's change reaches the disk; what follows is written on its own.
   if (change) change->abandon();
+  if (changeFailed && steps.changeError()) {
+    try {
+      std::rethrow_exception(steps.changeError());
+    } catch (const std::exception& error) {
+      if (changeFailed(error)) return false;
+    }
+  }
 
   if (steps.failedOnSpelling()) {
     // A folder name in the umlaut spelling that this machine cannot make: the plain spelling

@@ -57,9 +57,12 @@ int GetCacheSize(Program& program);
 // A command that staged the missions in a change of its own (FileSet::gather) hands it over:
 // the staged files and the menus then change together, in the delivery's one step, or not at
 // all (a failed delivery abandons the change). `alongside` adds what else goes into the menus
-// with the missions, once gCacheName names them; it reports its own failures.
+// with the missions, once gCacheName names them; it reports its own failures. When the change
+// itself cannot reach the disk, `changeFailed` may report the failure in the box of the command
+// that wrote the change (it then returns true) in place of the delivery's box.
 bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host,
-                        files::FileSet* change = nullptr, const std::function<void()>& alongside = {});
+                        files::FileSet* change = nullptr, const std::function<void()>& alongside = {},
+                        const std::function<bool(const std::exception&)>& changeFailed = {});
 
 // ---- Played-mission cache commands (Tools > "Played Mission Cache")
 void ChangeCacheSize(Program& program);     // mnuToolsCacheControl

@@ -129,6 +129,7 @@ void Steps::commit(files::FileSet& change) {
   try {
     change.commit();
   } catch (const std::exception& error) {
+    changeError_ = std::current_exception();
     fail("putting the new files in their places", error);
   }
 }

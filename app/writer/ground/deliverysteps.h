@@ -35,6 +35,8 @@ public:
   void commit();
   // The change that gathered the steps reaches the disk.
   void commit(files::FileSet& change);
+  // Why the change of commit(change) did not reach the disk; null when it did or was not tried.
+  std::exception_ptr changeError() const { return changeError_; }
   // A step that gives a value.
   template <class F>
   auto value(const std::string& what, F&& f) {
@@ -68,6 +70,7 @@ private:
   std::string doing_;
   std::string cause_;
   bool spelling_ = false;
+  std::exception_ptr changeError_;
   std::unique_ptr<files::FileSet> files_;
   std::set<std::string> unchanged_;       // host paths of targets that hold the bytes already
   std::vector<std::string> removals_;
