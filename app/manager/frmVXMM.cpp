@@ -606,6 +606,8 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   bool arena = false;
   if (!step([&] { arena = arenaHasSidedBornPlace(dogfight); })) return false;
   if (!arena) {
+    // The staged forms stay for the player to look at; the game's menus are untouched.
+    if (!step([&] { change.commit(); })) return false;
     noArenaBox(p, mission, named);
     return false;
   }
