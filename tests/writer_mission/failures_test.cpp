@@ -63,7 +63,7 @@ TEST_F(CreationFailures, EachGivesOneBoxNamingTheFileAndTheReasonAndChangesNoFil
     std::string what;
     std::function<void(bool)> failing;   // on, then off again
     std::string reason;
-    std::string file;                    // the staged file the box names; "": any staged file
+    std::string file;                    // the staged file the box names; "": any file of the program's
   };
   const std::vector<Case> cases{
       {"the folder full", room(0), full, ""},
@@ -89,10 +89,12 @@ TEST_F(CreationFailures, EachGivesOneBoxNamingTheFileAndTheReasonAndChangesNoFil
     const auto& box = fx.dialogs.last();
     EXPECT_EQ(box.title, "File Write Error");
     EXPECT_EQ(box.icon, ui::Icon::Critical);
-    const std::string staging = fx.shown(fx.dataFolder + "staging\\");
+    // Where the folder is full, the first file that finds no room may be a staged one or the
+    // record of the change kept beside the program's files.
+    const std::string where = c.file.empty() ? fx.shown(fx.iniFolder) : fx.shown(fx.dataFolder + "staging\\") + c.file;
     const std::string head = std::string(kWriteBox) + "\r\n\r\nError ";
     EXPECT_EQ(box.text.substr(0, head.size()), head) << box.text;
-    EXPECT_NE(box.text.find(": " + c.reason + ": " + staging + c.file), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find(": " + c.reason + ": " + where), std::string::npos) << box.text;
     EXPECT_EQ(box.text.find("\r\n", head.size()), std::string::npos) << box.text;
     EXPECT_TRUE(helpTexts.empty());
     EXPECT_EQ(FolderSnapshot(fx.programDir), program);

@@ -175,11 +175,12 @@ bool briefAndDeliver(Program& program, const MissionRequest& request, WriterHost
   }
   if (!clonesWritten || !briefed) return false;
   // Only a creation whose every step succeeded is delivered into the game's menus. A staged file
-  // that cannot be written reaches the disk only there, yet it is a failure of the writing.
-  const std::string stagingFolder = files::hostPath(staging).string();
+  // (or the record of the change, in the same folder tree) that cannot be written reaches the
+  // disk only there, yet it is a failure of the writing, not of the game's menus.
+  const std::string programFiles = files::hostPath(IniFolder(program)).string();
   return mwCopyMissionFiles(program, request.frmMain, host, &creation, {}, [&](const std::exception& error) {
     const auto* file = dynamic_cast<const platform::FileError*>(&error);
-    if (!file || file->File().string().rfind(stagingFolder, 0) != 0) return false;
+    if (!file || file->File().string().rfind(programFiles, 0) != 0) return false;
     writingFailedBox(program, error);
     return true;
   });
