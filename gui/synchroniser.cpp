@@ -16,6 +16,7 @@
 #include "gui/form_view.h"
 #include "gui/palette.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 
 // The host's synchroniser: changes in the model mark what is to be synced, and one sync soon
 // after brings the window, its widgets and its menus in step.
@@ -26,10 +27,6 @@ namespace {
 
 // A frame's border and inner margin, which its controls leave free (twips).
 constexpr int kContainerEdge = 60;
-
-// The frame and caption bar that the layouts' outer sizes allow for around a window's inside.
-constexpr int kFrameWidth = 90;
-constexpr int kFrameHeight = 510;
 
 } // namespace
 
@@ -127,7 +124,7 @@ void QtHost::syncForm(FormView& view) {
     // Width and Height are the window's outer size, as the layouts count it: the system's
     // frame and caption bar around what the window shows, which here is the window system's.
     // The menu bar is inside. A fixed border keeps the size: the window cannot be resized.
-    const QSize inner(std::max(1, pixels(form.Width() - kFrameWidth)), std::max(1, pixels(form.Height() - kFrameHeight)));
+    const QSize inner(std::max(1, pixels(form.Width() - ui::kFrameWidth)), std::max(1, pixels(form.Height() - ui::kFrameHeight)));
     if (view.fixedSize) {
       window->setFixedSize(inner);
     } else {
@@ -244,7 +241,7 @@ void QtHost::syncControl(FormView& view, ui::Control& control) {
 // nearest control beside it on its right (twips, in its container).
 int QtHost::roomToTheRight(FormView& view, ui::Control& control) {
   ui::Container& holder = control.ContainerOf();
-  int limit = view.form->Width() - kFrameWidth;
+  int limit = view.form->Width() - ui::kFrameWidth;
   if (ui::Control* box = holder.asControl()) limit = box->Width() - kContainerEdge;
   const int top = control.Top(), bottom = control.Top() + control.Height();
   const int right = control.Left() + control.Width();

@@ -26,16 +26,10 @@ constexpr ui::Color kGreyedText = 14737632;   // red, green and blue 224
 
 // ---- Window frames
 
-// A window's Width and Height are its outer size: the design area with the frame and the caption
-// of a fixed dialog around it, and the menu bar where the window has one.
-constexpr int kFrameWidth = 90;
-constexpr int kFrameHeight = 510;
-constexpr int kMenuBarHeight = 300;
-
 // Gives the window the outer size around a design area of width by height twips, in the fixed
 // dialog frame that the layouts count with: the user cannot resize it.
 inline void SetDesignSize(ui::Form& form, int width, int height, bool menuBar = false) {
-  form.Move(0, 0, width + kFrameWidth, height + kFrameHeight + (menuBar ? kMenuBarHeight : 0));
+  form.Move(0, 0, width + ui::kFrameWidth, height + ui::kFrameHeight + (menuBar ? ui::kMenuBarHeight : 0));
   form.setBorderStyle(ui::Form::vbFixedDialog);
 }
 

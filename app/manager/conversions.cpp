@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/common/missionsections.h"
 #include "app/common/staging.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -138,14 +139,14 @@ void writeArena(const std::string& misFile, const std::vector<std::string>& line
       if (startsWith(trimmed, "[")) {
         endOfSection();
         section = trimmed;
-        if (trimmed == "[Buildings]" && !changes.hasStationary && !changes.ships.empty()) {
-          out.writeLine("[NStationary]");
+        if (trimmed == kBuildingsSection && !changes.hasStationary && !changes.ships.empty()) {
+          out.writeLine(kStationarySection);
           for (const std::string& ship : changes.ships) out.writeLine(ship);
         }
       }
       if (changes.dropOwnBornPlaces && isBornPlaceSection(section)) continue;
       writeCoopLine(line, out, changes.options);
-      if (trimmed == "[NStationary]")
+      if (trimmed == kStationarySection)
         for (const std::string& ship : changes.ships) out.writeLine(ship);
     }
     endOfSection();
@@ -216,11 +217,11 @@ ArenaSource readArenaSource(const std::vector<std::string>& lines, const std::ve
   bool tableBuilt = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string trimmed = trim(lines[i]);
-    if (trimmed == "[NStationary]") source.hasStationary = true;
+    if (trimmed == kStationarySection) source.hasStationary = true;
     if (trimmed == "[BornPlace]")
       for (std::size_t k = i + 1; k < lines.size() && !startsWith(trim(lines[k]), "["); ++k)
         if (!trim(lines[k]).empty()) ++source.ownPlaces;
-    if (trimmed == "[Chiefs]") {
+    if (trimmed == kChiefsSection) {
       while (i + 1 < lines.size() && !startsWith(trim(lines[i + 1]), "[")) {
         ++i;
         for (const std::string& name : names)

@@ -10,6 +10,7 @@
 #include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
+#include "app/common/missionkinds.h"
 #include "app/common/randompick.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -246,14 +247,14 @@ private:
   // Map and mission type drawn again until the pair is a mission type; still none, the first
   // mission type of the map that is one.
   void drawMapAndMissionType() {
-    auto none = [&] { return IsInString("** NONE **", main_.cmbMissionType.Text()); };
+    auto none = [&] { return IsMissionKind(main_.cmbMissionType.Text(), MissionKind::NoMission); };
     for (int tries = 0; tries < kRedraws; ++tries) {
       if (ticked(rules_.chkMap)) whole(main_.cmbMap);
       if (ticked(rules_.chkMissionType)) whole(main_.cmbMissionType);
       if (!none()) break;
     }
     for (int i = 0; none() && i < main_.cmbMissionType.ListCount(); ++i)
-      if (!IsInString("** NONE **", main_.cmbMissionType.List(i))) main_.cmbMissionType.setListIndex(i);
+      if (!IsMissionKind(main_.cmbMissionType.List(i), MissionKind::NoMission)) main_.cmbMissionType.setListIndex(i);
   }
 
   // The flight editor's values of the flight open in it, as the boxes allow; a flight of the

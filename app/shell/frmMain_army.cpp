@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common/flightgrid.h"
+#include "app/common/missionkinds.h"
 #include "app/common/text.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/flightrows.h"
@@ -157,7 +158,7 @@ void frmMain::btnSwitchArmy_Click() {
   exchangeSides(flx3, kAdvLastCol);
   UpdateFlightCountGrid(program_);
 
-  if (!IsInString("Air Combat", cmbMissionType.Text())) tips(program_, kHelpSidesSwitched, "");
+  if (!IsMissionKind(cmbMissionType.Text(), MissionKind::AirCombat)) tips(program_, kHelpSidesSwitched, "");
 }
 
 } // namespace app

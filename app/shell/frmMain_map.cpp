@@ -7,6 +7,7 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
+#include "app/common/missionkinds.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -81,7 +82,7 @@ void frmMain::cmbMissionType_Click() {
       [&] {
         SetMapNumber();
         const std::string type = cmbMissionType.Text();
-        const bool recon = IsInString("Recon", type);
+        const bool recon = IsMissionKind(type, MissionKind::Recon);
         if (recon && chkTargets.Value() == 0) {
           chkTargets.setValue(1);
           mReconTargets = true;
@@ -89,11 +90,9 @@ void frmMain::cmbMissionType_Click() {
           chkTargets.setValue(0);
           mReconTargets = false;
         }
-        if (ContainsAny(type, {"Attack Enemy", "Defend Friendly", "Both Teams Attack"}) && chkGroundTargets.Value() == 0)
+        if (IsMissionKind(type, MissionKind::GroundTargets) && chkGroundTargets.Value() == 0)
           chkGroundTargets.setValue(1);
-        if (ContainsAny(type, {"Field Attack", "Field Defense", "Field Battle", "Sea/River Attack", "Sea/River Defense",
-                               "Sea/River Battle", "Artillery Ground Battle", "Naval Battle"}) &&
-            chkAllGround.Value() == 0)
+        if (IsMissionKind(type, MissionKind::AllGround) && chkAllGround.Value() == 0)
           chkAllGround.setValue(1);
 
         if (!mOpeningFile && chkMultiFlyClear.Value() != 1) {

@@ -4,6 +4,7 @@
 #include "app/shell/frmMain.h"
 
 #include "app/common/flightgrid.h"
+#include "app/common/missionkinds.h"
 #include "app/common/text.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
@@ -112,7 +113,7 @@ void frmMain::chkMatch2_Click() {
 // ---- Objectives
 
 void frmMain::chkTargets_Click() {
-  if (chkTargets.Value() == 0 && IsInString("Recon", cmbMissionType.Text())) chkTargets.setValue(1);
+  if (chkTargets.Value() == 0 && IsMissionKind(cmbMissionType.Text(), MissionKind::Recon)) chkTargets.setValue(1);
   if (chkTargets.Value() == 0 && chkTargets2.Value() == 0) chkTargets3.setValue(0);
 }
 

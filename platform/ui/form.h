@@ -29,6 +29,13 @@ private:
   std::vector<Item> items_;
 };
 
+// What a window's outer size (Width and Height) counts around its design area, in twips: the
+// fixed dialog frame's borders and caption bar, and the menu bar where the window has one. The
+// layouts size their windows with these, and a host shows the design area inside them.
+constexpr int kFrameWidth = 90;
+constexpr int kFrameHeight = 510;
+constexpr int kMenuBarHeight = 300;
+
 class Form : public Container {
 public:
   Form(Application& app, std::string name);

@@ -42,7 +42,7 @@ TEST(ArtilleryQt, TheWindowInTheRealHost) {
       EXPECT_TRUE(gui::saveScreenshot(f, greyed));
       QImage shot(QString::fromStdString(greyed));
       EXPECT_FALSE(shot.isNull());
-      EXPECT_EQ(shot.width(), (f.Width() - app::kFrameWidth) / 15);
+      EXPECT_EQ(shot.width(), (f.Width() - ui::kFrameWidth) / 15);
       auto* skill = qobject_cast<QComboBox*>(host.widget(f.cmbSkill(1)));
       ASSERT_NE(skill, nullptr);
       EXPECT_FALSE(skill->isEnabled());

@@ -66,7 +66,7 @@ TEST(GroundQt, EveryTabInTheRealHost) {
       ASSERT_TRUE(gui::saveScreenshot(f, png));
       QImage shot(QString::fromStdString(png));
       ASSERT_FALSE(shot.isNull());
-      EXPECT_EQ(shot.width(), (f.Width() - app::kFrameWidth) / 15);   // the design area
+      EXPECT_EQ(shot.width(), (f.Width() - ui::kFrameWidth) / 15);   // the design area
     }
 
     guitest::click(host.widget(f.cmdOK));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/common/filehelpers.h"
+#include "app/common/missionkinds.h"
 #include "app/common/text.h"
 #include "app/writer/flights/plan.h"
 #include "platform/files/textfile.h"
@@ -17,7 +18,9 @@ std::string OwnWord(const MissionRequest& request) { return request.frmMain.optR
 
 std::string OtherWord(const MissionRequest& request) { return request.frmMain.optRed ? "Blue" : "Red"; }
 
-bool NoMissionType(const MissionRequest& request) { return IsInString("** NONE **", request.frmMain.cmbMissionType.Text); }
+bool NoMissionType(const MissionRequest& request) {
+  return IsMissionKind(request.frmMain.cmbMissionType.Text, MissionKind::NoMission);
+}
 
 std::string MapFolder(Program& program) { return program.gDataFolder + "map" + std::to_string(program.gMapNo) + "\\"; }
 
@@ -35,7 +38,7 @@ void mwAssignBases(Program& program, const MissionRequest& request, FlightPlan& 
   const std::string rowWord = SideWord(rowSide);
   const std::string flightText = std::to_string(flightNo);
 
-  const std::string baseKind = flag == "Tug" || flag == "TS" ? "Glider" : flag == "Sea" ? "Sea" : "";
+  const std::string baseKind = flag == kWingTug || flag == kWingTowedGlider ? "Glider" : flag == kWingSeaplane ? "Sea" : "";
   const std::string key = rowWord + baseKind + flightText;
 
   const std::string folder = MapFolder(program);
@@ -64,7 +67,8 @@ void mwAssignBases(Program& program, const MissionRequest& request, FlightPlan& 
   plan.SetCell(row, kTrakTO, std::to_string(ownRed ? bases[0] : bases[2]));
   plan.SetCell(row, kTrakLN, std::to_string(ownRed ? bases[1] : bases[3]));
 
-  const std::string typeKind = flag == "Tug" ? "TugBase" : flag == "TS" ? "GliderBase" : flag == "Sea" ? "Sea" : "";
+  const std::string typeKind =
+      flag == kWingTug ? "TugBase" : flag == kWingTowedGlider ? "GliderBase" : flag == kWingSeaplane ? "Sea" : "";
   plan.SetCell(row, kTrakTypeOfFlight, rowWord + typeKind + ownWord + flightText);
 
   // The carrier "0" in place of a land base.

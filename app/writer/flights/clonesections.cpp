@@ -41,12 +41,6 @@ long long whole32(const std::string& text) {
 
 std::string text32(long long value) { return std::to_string(fit32(value)); }
 
-bool oneOf(const std::string& text, std::initializer_list<const char*> values) {
-  for (const char* v : values)
-    if (text == v) return true;
-  return false;
-}
-
 // Runs a step whose failure is passed over.
 template <class Step>
 void passOver(Step&& step) {
@@ -147,7 +141,7 @@ public:
         className = random.Air;
         weapons = random.Wep;
         way.key = keyForKind(way.key, random.Flag);
-      } else if (flag_ == "Ace") {
+      } else if (flag_ == kWingAce) {
         className = wingmenClass(program_, className);
       }
 
@@ -230,11 +224,11 @@ private:
     // Gliders start with their tug unless they stand on the field themselves at the start; the
     // second wings of remotes and drones start with their first.
     int delayRow = row_;
-    if (flag_ == "TS") {
+    if (flag_ == kWingTowedGlider) {
       const bool onField = TakesOffFromField(request_, row_) && !IsAirStart(start_) &&
                            plan_.Cell(row_, kTrakDly) == "0" && wave == 0;
       if (!onField) delayRow = row_ - 4;
-    } else if (oneOf(flag_, {"Slave", "FlyD", "D"})) {
+    } else if (IsCarriedWing(flag_) || flag_ == kWingSlave) {
       delayRow = row_ - 4;
     }
     return PlanWhole(plan_.Cell(delayRow, kTrakDly), "The start delay of " + PlanRowWords(delayRow)) + wave;

@@ -23,6 +23,14 @@ void FlightPlan::SetCell(int row, int col, const std::string& text) {
   cells_[row][col] = text;
 }
 
+bool IsSecondPartWing(const std::string& flag) {
+  return flag == kWingAceWingmen || IsCarriedWing(flag) || flag == kWingSlave;
+}
+
+bool IsCarriedWing(const std::string& flag) {
+  return flag == kWingTowedGlider || flag == kWingCarriedDrone || flag == kWingFlownDrone;
+}
+
 std::string FlightPlan::WingNameOfRow(int row) const {
   return Cell(row, kTrakReg) + Cell(row, kTrakSquadron) + Cell(row, kTrakFlight);
 }

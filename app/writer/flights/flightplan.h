@@ -40,6 +40,27 @@ enum TrakCol : int {
   kTrakStart = 27,        // start mode 0-16
 };
 
+// Kinds of wing, as column kTrakFlag holds them; empty for a plain aircraft. A combination flies
+// as two wings: its first part in rows 1-4 and 9-12, its second part four rows below.
+inline constexpr const char* kWingGlider = "Gld";
+inline constexpr const char* kWingSeaplane = "Sea";
+inline constexpr const char* kWingAce = "Ace";              // the ace, flying alone...
+inline constexpr const char* kWingAceWingmen = "AS";        // ...and his wingmen
+inline constexpr const char* kWingTug = "Tug";              // the tug...
+inline constexpr const char* kWingTowedGlider = "TS";       // ...and the glider it tows
+inline constexpr const char* kWingFlownCarrier = "FlyC";    // a carrier aircraft, flown...
+inline constexpr const char* kWingCarriedDrone = "D";       // ...and the drone it carries
+inline constexpr const char* kWingDroneCarrier = "C";       // the carrier aircraft of...
+inline constexpr const char* kWingFlownDrone = "FlyD";      // ...a drone that is flown
+inline constexpr const char* kWingMaster = "Master";        // the guide...
+inline constexpr const char* kWingSlave = "Slave";          // ...and its remote-controlled craft
+
+// The second part of a combination.
+bool IsSecondPartWing(const std::string& flag);
+// A second part that its first part tows or carries: the glider and the drones. It takes off
+// from the glider base of its slot and names its first part's wing (and clone) as it is.
+bool IsCarriedWing(const std::string& flag);
+
 class FlightPlan {
 public:
   static constexpr int kWingRows = 16;

@@ -86,7 +86,7 @@ void CheckPlayerSpawnDelay(Program& program, const MissionRequest& request, Flig
     // The player's flight keeps no start delay in the set-up from now on.
     host.PlayerDelayCleared(request.frmMain.cmbPlayFlight.ListIndex);
     // Flying among the ace's wingmen: the ace starts at once too.
-    if (r > 4 && plan.Cell(r, kTrakFlag) == "AS") plan.SetCell(r - 4, kTrakDly, "0");
+    if (r > 4 && plan.Cell(r, kTrakFlag) == kWingAceWingmen) plan.SetCell(r - 4, kTrakDly, "0");
   }
 }
 

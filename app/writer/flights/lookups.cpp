@@ -46,11 +46,11 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, const MissionRequest& request
       rec.Wep2 = special ? load.secondCode : rec.Wep;
 
       switch (kind) {
-        case Combination::Ace: rec.Flag = "Ace", rec.Flag2 = "AS"; break;
-        case Combination::Special: rec.Flag = "Tug", rec.Flag2 = "TS"; break;
-        case Combination::Carrier: rec.Flag = "FlyC", rec.Flag2 = "D"; break;
-        case Combination::Drone: rec.Flag = "C", rec.Flag2 = "FlyD"; break;
-        case Combination::Remote: rec.Flag = "Master", rec.Flag2 = "Slave"; break;
+        case Combination::Ace: rec.Flag = kWingAce, rec.Flag2 = kWingAceWingmen; break;
+        case Combination::Special: rec.Flag = kWingTug, rec.Flag2 = kWingTowedGlider; break;
+        case Combination::Carrier: rec.Flag = kWingFlownCarrier, rec.Flag2 = kWingCarriedDrone; break;
+        case Combination::Drone: rec.Flag = kWingDroneCarrier, rec.Flag2 = kWingFlownDrone; break;
+        case Combination::Remote: rec.Flag = kWingMaster, rec.Flag2 = kWingSlave; break;
         case Combination::None: break;
       }
       return;
@@ -58,9 +58,9 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, const MissionRequest& request
 
     rec.Air = f.className;
     if (IsInString("(Glider)", name))
-      rec.Flag = "Gld";
+      rec.Flag = kWingGlider;
     else if (IsInString("(Seaplane)", name))
-      rec.Flag = "Sea";
+      rec.Flag = kWingSeaplane;
     rec.Wep = FindLoadout(program, false, firstLoadout, wantedLoad).code;
     rec.MxT = "";
     rec.MxN = 4;

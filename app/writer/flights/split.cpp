@@ -27,7 +27,7 @@ void mwSplitMasterSlave(Program& program, const MissionRequest& request, FlightP
       const std::string flag = plan.Cell(s, kTrakFlag);
       const std::int16_t side = rowSide(s, own, other);
 
-      if (flag == "AS") {
+      if (flag == kWingAceWingmen) {
         // The ace flies alone in its wing; its wingmen form the second wing.
         const std::string count = plan.Cell(m, kTrakN);
         if (count != "0") {
@@ -45,17 +45,17 @@ void mwSplitMasterSlave(Program& program, const MissionRequest& request, FlightP
                 std::to_string(PlanInRange(height + 10L, "The altitude of the wingmen of " + PlanRowWords(m) + " (" +
                                                              std::to_string(height + 10L) + " m)")));
         copyCells(plan, m, s, {kTrakTO, kTrakLN, kTrakAirAttack, kTrakGrdAttack, kTrakAdd, kTrakStart});
-        mwAssignBases(program, request, plan, s, own, side, static_cast<std::int16_t>(k), "AS");
+        mwAssignBases(program, request, plan, s, own, side, static_cast<std::int16_t>(k), kWingAceWingmen);
       }
 
-      if (flag == "Slave" || flag == "FlyD" || flag == "D" || flag == "TS") {
+      if (IsCarriedWing(flag) || flag == kWingSlave) {
         plan.SetCell(s, kTrakN, plan.Cell(m, kTrakN) != "0" ? plan.Cell(s, kTrakMxN) : "0");
         copyCells(plan, m, s,
                   {kTrakS, kTrakReg, kTrakSquadron, kTrakFlight, kTrakGas, kTrakHeight, kTrakTO, kTrakLN, kTrakAdd,
                    kTrakStart});
-        if (flag != "Slave") {
+        if (flag != kWingSlave) {
           // Gliders and drones start from the glider base of their slot.
-          mwAssignBases(program, request, plan, s, own, side, static_cast<std::int16_t>(k), "TS");
+          mwAssignBases(program, request, plan, s, own, side, static_cast<std::int16_t>(k), kWingTowedGlider);
         } else {
           // The remote takes its master's keys and attack orders.
           mwAssignBases(program, request, plan, s, own, side, static_cast<std::int16_t>(k), "");
@@ -71,15 +71,15 @@ void mwSetWingOrder(FlightPlan& plan) {
     const int k = (row - 1) % 4 + 1;
     const std::string flag = plan.Cell(row, kTrakFlag);
     int order;
-    if (flag == "Ace")
+    if (flag == kWingAce)
       order = 10 + 20 * (k - 1);
-    else if (flag == "AS")
+    else if (flag == kWingAceWingmen)
       order = 20 + 20 * (k - 1);
-    else if (flag == "Tug")
+    else if (flag == kWingTug)
       order = 130 + 10 * (k - 1);
-    else if (flag == "TS")
+    else if (flag == kWingTowedGlider)
       order = 170 + 10 * (k - 1);
-    else if (flag == "Gld")
+    else if (flag == kWingGlider)
       order = 210 + 10 * (k - 1);
     else
       order = 90 + 10 * (k - 1);
@@ -111,10 +111,6 @@ void NextWingSlot(int& squadron, int& flight) {
 }
 
 namespace {
-
-bool isSecondPartFlag(const std::string& flag) {
-  return flag == "TS" || flag == "AS" || flag == "D" || flag == "FlyD" || flag == "Slave";
-}
 
 // Moves the wing in row r on to the next name of its regiment whenever one of the compared rows
 // has its name.
@@ -151,7 +147,7 @@ void mwFixSlaveWingNames(FlightPlan& plan) {
       for (int r = first + 1; r < first + 4; ++r)
         if (!plan.Cell(r, kTrakReg).empty()) moveOffTakenNames(plan, r, {{first, r - 1}});
       for (int r = first + 4; r < first + 8; ++r)
-        if (isSecondPartFlag(plan.Cell(r, kTrakFlag)))
+        if (IsSecondPartWing(plan.Cell(r, kTrakFlag)))
           moveOffTakenNames(plan, r, {{first + 4, first + 7}, {first, first + 3}});
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/common/datafiles.h"
+#include "app/common/missionsections.h"
 #include "app/common/wholenumber.h"
 
 namespace app {
@@ -124,8 +125,8 @@ struct MissionText::Read {
       ++count;
       const std::string_view name = words[line.firstWord];
       if (line.section == "Wing") wings.insert(name);
-      if (line.section == "Chiefs") chiefs.insert(name);
-      if (line.section == "Chiefs" || line.section == "NStationary") objects.insert(name);
+      if (line.section == SectionName(kChiefsSection)) chiefs.insert(name);
+      if (line.section == SectionName(kChiefsSection) || line.section == SectionName(kStationarySection)) objects.insert(name);
     }
   }
 

@@ -151,7 +151,7 @@ struct Route {
   // The ace's wingmen fly beside their ace, `aside` metres off (20 on the take-off line, 40 on
   // the others); a clone flies at its place beside its seed, a clone of the wingmen at both.
   std::string moved(const std::string& line, long aside) const {
-    const bool wingmen = flag == "AS" && !(clone && clone->randomAircraft);
+    const bool wingmen = flag == kWingAceWingmen && !(clone && clone->randomAircraft);
     if (!clone && !wingmen) return line;
     long long dx = clone ? clone->dx : 0;
     long long dy = clone ? clone->dy : 0;
@@ -203,7 +203,7 @@ struct Route {
         if (IsInString("LANDING", m))
           kept = splitTarget(m, onCarrier(LandsOnCarrier(gridStart)));
         m = CheckAirTarget(program, request, plan, m, false, planRow, 0, 0);
-        if (groundBlock && i == 0 && flag == "Master") m += masterTarget();
+        if (groundBlock && i == 0 && flag == kWingMaster) m += masterTarget();
         m = moved(m, 40);
         if (IsInString("LANDING", m)) m += kept;
         write(m);
@@ -392,7 +392,7 @@ void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPla
           clone};
   // Drones and towed gliders name their first part's wing with its waypoint index as it is; the
   // clone of such a wing names the first part's clone of its own number.
-  const bool keepIndex = oneOf(flag, {"FlyD", "D", "TS"});
+  const bool keepIndex = IsCarriedWing(flag);
   const int cloneNo = clone && keepIndex ? clone->number : 0;
 
   route.Template(program, assign.templateName);
@@ -415,7 +415,7 @@ void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPla
     if (r.fliesOver(start) && IsInString("TAKEOFF", line)) {
       const long separation = PlanWhole(request.frmFlight.cmbMuxFltSep.Text, "The flight separation");
       const long z = PlanWhole(main.flx2(gridRow, kCloneRunwayHeight), "The fly-over height of " + PlanRowWords(planRow)) +
-                     separation * (flight - 1) + (flag == "AS" ? 10 : 0) + (clone ? clone->dz : 0);
+                     separation * (flight - 1) + (flag == kWingAceWingmen ? 10 : 0) + (clone ? clone->dz : 0);
       line = ReplaceAll(line, "TAKEOFF", "NORMFLY");
       line = ReplaceAll(line, " 0 0", " " + std::to_string(z) + ".0 " + main.cmbSpeed.Text + ".0");
     }
@@ -425,7 +425,7 @@ void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPla
     plan.SetCell(planRow, kTrakW, std::to_string(assign.groundCount));
   } else {
     line = CheckAirTarget(program, request, plan, line, clone && keepIndex, planRow, cloneNo, 0);
-    if (flag == "Master") line += r.masterTarget();
+    if (flag == kWingMaster) line += r.masterTarget();
     line = r.moved(line, 40);
     r.write(line);
     r.furtherLines(route, assign.templateName, first, assign.airCount - 1);

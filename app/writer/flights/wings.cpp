@@ -69,7 +69,7 @@ void writeWingSection(Program& program, const MissionRequest& request, const Fli
   // field itself.
   if (plan.Cell(planRow, kTrakDly) > "0") {
     int delayRow = planRow;
-    if (plan.Cell(planRow, kTrakFlag) == "TS") {
+    if (plan.Cell(planRow, kTrakFlag) == kWingTowedGlider) {
       const std::string start = plan.Cell(planRow, kTrakStart);
       const bool airStart = IsAirStart(start);
       if (!TakesOffFromField(request, planRow) || airStart) delayRow = planRow - 4;

@@ -71,7 +71,7 @@ bool CreateBriefing(Program& p, const MissionRequest& request, files::FileSet* w
 
         const std::string& typeText = main.cmbMissionType.Text;
         std::string single, coop;
-        if (typeText.find("** NONE **") != std::string::npos) {
+        if (NoMissionType(request)) {
           single = coop = "Description " + mapBriefing;
         } else {
           coop = description;

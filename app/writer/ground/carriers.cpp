@@ -5,6 +5,7 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
+#include "app/common/missionsections.h"
 #include "app/common/text.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/groundsections.h"
@@ -50,8 +51,8 @@ bool MapGivesCarrier(Program& program, const MissionRequest& request, int gridRo
   const bool statics = !NoMissionType(request);
   bool inChiefs = false, afterStationary = false, found = false;
   eachLine(force, [&](const std::string& line) {
-    if (!line.empty() && line[0] == '[') inChiefs = line == "[Chiefs]";
-    if (line == "[NStationary]") {
+    if (!line.empty() && line[0] == '[') inChiefs = line == kChiefsSection;
+    if (line == kStationarySection) {
       afterStationary = true;
       return;
     }
@@ -75,8 +76,8 @@ void WriteAlwaysChiefs(const MissionRequest& request, files::TextOutput& file, c
                        const std::string& force, CarrierState& state) {
   state.section = false;
   auto chiefsLine = [&](const std::string& line) {
-    if (!line.empty() && line[0] == '[') state.section = line == "[Chiefs]";
-    return state.section && line != "[Chiefs]";
+    if (!line.empty() && line[0] == '[') state.section = line == kChiefsSection;
+    return state.section && line != kChiefsSection;
   };
   eachLine(always, [&](const std::string& line) {
     if (chiefsLine(line)) WriteLine(file, line);
@@ -99,8 +100,8 @@ void WriteAlwaysRoutes(files::TextOutput& file, const std::string& always, const
                        CarrierState& state) {
   state.section = false;
   auto routeLine = [&](const std::string& line) {
-    if (line == "[Chiefs]") return false;
-    if (line == "[NStationary]") {
+    if (line == kChiefsSection) return false;
+    if (line == kStationarySection) {
       state.section = false;
       return false;
     }
@@ -121,14 +122,14 @@ void WriteAlwaysStatics(files::TextOutput& file, const std::string& always, Carr
   state.section = false;
   eachLine(always, [&](const std::string& line) {
     if (state.section) WriteLine(file, line);
-    if (line == "[NStationary]") state.section = true;
+    if (line == kStationarySection) state.section = true;
   });
 }
 
 void WriteForceStatics(const MissionRequest& request, files::TextOutput& file, const std::string& force,
                        CarrierState& state) {
   eachLine(force, [&](const std::string& line) {
-    if (line == "[NStationary]") {
+    if (line == kStationarySection) {
       state.section = true;
       return;
     }

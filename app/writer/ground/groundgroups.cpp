@@ -3,6 +3,7 @@
 // first line filled, placeholder lines and the scenery of absent flights left out, and night
 // lights written only by night (fires and smoke also in bad weather).
 #include "app/common/filehelpers.h"
+#include "app/common/missionkinds.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -90,8 +91,8 @@ std::string fillPlaceholders(const MissionRequest& request, const std::string& g
   const std::string& type = request.frmMain.cmbMissionType.Text;
   // A location group serves attack and defence alike: its placeholder stays where no
   // objective belongs.
-  const bool location = IsInString("Defend", type) ||
-                        (ContainsAny(type, {"Both Teams", "Battle"}) && objective.size() > 1);
+  const bool location = IsMissionKind(type, MissionKind::Defending) ||
+                        (IsMissionKind(type, MissionKind::BothSides) && objective.size() > 1);
   if (location && IsInString("ObjLocationPrimary", group)) line = ReplaceAll(line, "1 0 0 0 750", objective);
   if (location && IsInString("ObjLocationSecondary", group)) line = ReplaceAll(line, "1 1 0 0 1000", objective);
   if (IsInString("ObjBridge", group)) {
@@ -217,9 +218,9 @@ std::string FilterSceneryGroup(Program& program, const MissionRequest& request, 
 
         const std::string& type = request.frmMain.cmbMissionType.Text;
         enum { kOther, kAttack, kDefence, kBoth } kind = kOther;
-        if (ContainsAny(type, {"Attack Enemy Ground Units", "Attack Enemy Ships"})) kind = kAttack;
-        if (ContainsAny(type, {"Defend Friendly Ground Units", "Defend Friendly Ships"})) kind = kDefence;
-        if (ContainsAny(type, {"Both Teams Attack Ground", "Both Teams Attack Ships"})) kind = kBoth;
+        if (IsMissionKind(type, MissionKind::MovingAttack)) kind = kAttack;
+        if (IsMissionKind(type, MissionKind::MovingDefence)) kind = kDefence;
+        if (IsMissionKind(type, MissionKind::MovingBoth)) kind = kBoth;
         if (kind == kOther) return;
 
         // The line lives only while the flight that attacks it has a wing.

@@ -3,6 +3,7 @@
 // or replaces its class by the slot's choice; a static aircraft then takes its side's country.
 #include <string>
 
+#include "app/common/missionsections.h"
 #include "app/common/text.h"
 #include "app/writer/ground/postprocess.h"
 #include "app/writer/ground/postprocesskit.h"
@@ -24,11 +25,11 @@ public:
       : ground_(ground), line_(std::move(line)), removable_(removable) {}
 
   std::string run(const std::string& section) {
-    if (section == "[Chiefs]") {
+    if (section == kChiefsSection) {
       const char* tests[] = {"Vehicles.", "Armor.", "Ships.", "Trains."};
       for (int k = 0; k < 4; ++k)
         if (contains(line_, tests[k])) twoSided(k);
-    } else if (section == "[NStationary]") {
+    } else if (section == kStationarySection) {
       const char* tests[] = {"vehicles.planes.Plane$",
                              "vehicles.artillery.Artillery$",
                              "ships.Ship$",
@@ -50,7 +51,7 @@ public:
                                                 "vehicles.stationary.Smoke$Smoke11"});
       if (fire) singleSlot(12);
       if (!light && !fire && contains(line_, "vehicles.stationary.Smoke$")) singleSlot(11);
-    } else if (section == "[Buildings]") {
+    } else if (section == kBuildingsSection) {
       if (contains(line_, "House$")) singleSlot(13);
     }
     return line_;

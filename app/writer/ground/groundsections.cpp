@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/common/filehelpers.h"
+#include "app/common/missionsections.h"
 #include "app/common/text.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/bornplaces.h"
@@ -40,7 +41,7 @@ public:
 
   void write() {
     if (withFlights_) writeChiefs();
-    WriteLine(file_, "[NStationary]");
+    WriteLine(file_, kStationarySection);
     if (!noMission_) {
       writeStatics();
     } else {
@@ -55,7 +56,7 @@ public:
 
 private:
   void writeChiefs() {
-    WriteLine(file_, "[Chiefs]");
+    WriteLine(file_, kChiefsSection);
     WriteAlwaysChiefs(request_, file_, always_, force_, carriers_);
     movingGroups("Def", "BaseMoveAADef", "BaseMoveDef");
     if (ticked(main_.chkDenseMove)) copyWhole(type_ + "_denseMove" + own_ + ".ini", "0_denseMove" + own_ + ".ini", true);

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/common/missionsections.h"
 #include "app/common/text.h"
 #include "app/common/wholenumber.h"
 #include "app/writer/ground/postprocess.h"
@@ -94,7 +95,7 @@ Match staticTail(const std::string& line, std::initializer_list<const char*> pat
 
 std::string skillLine(const ArtilleryEditorValues& art, std::string line, const std::string& section) {
   auto shipType = [&](int side) { return art.sides[side].cmbType.ListIndex; };
-  if (section == "[Chiefs]" && contains(line, "Ships.")) {
+  if (section == kChiefsSection && contains(line, "Ships.")) {
     line = TrimBlanks(line);
     const Match m = chiefShip(line);
     if (m.side >= 0 && (shipType(m.side) == 0 || shipType(m.side) == 1)) {
@@ -105,7 +106,7 @@ std::string skillLine(const ArtilleryEditorValues& art, std::string line, const 
         line = "  " + ReplaceAll(line, m.pattern, " " + std::to_string(m.side + 1) + " " + fields);
     }
   }
-  if (section == "[NStationary]" && contains(line, "ships.Ship$")) {
+  if (section == kStationarySection && contains(line, "ships.Ship$")) {
     line = TrimBlanks(line);
     const Match m = staticTail(line, {" 0.0 0 2 1.0", " 0.0 0 2", " 0.0"});
     if (m.side >= 0 && (shipType(m.side) == 0 || shipType(m.side) == 2)) {
@@ -116,7 +117,7 @@ std::string skillLine(const ArtilleryEditorValues& art, std::string line, const 
         line = "  " + ReplaceAll(line, m.pattern, " 0.0 " + fields);
     }
   }
-  if (section == "[NStationary]" && contains(line, "vehicles.artillery.Artillery$")) {
+  if (section == kStationarySection && contains(line, "vehicles.artillery.Artillery$")) {
     line = TrimBlanks(line);
     const Match m = staticTail(line, {" 0.0 0", " 0.0"});
     if (m.side >= 0) line = "  " + ReplaceAll(line, m.pattern, " " + artilleryFields(art, m.side));

@@ -2,6 +2,7 @@
 // type, copied as objective groups of the map with the objective text each asks for, and the
 // ground-attack objectives written from one flight's point of view.
 #include "app/common/filehelpers.h"
+#include "app/common/missionkinds.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -22,13 +23,13 @@ public:
 
   void write() {
     const bool easy = request_.frmMain.chkTargets3 == 1;
-    if (ContainsAny(type_, {"Air Combat", "Intercept Enemy", "Both Teams Intercept"})) {
+    if (is(MissionKind::DestroyAir)) {
       for (int r = 9; r <= 12; ++r) {
         if (!wing(r)) continue;
-        const std::string text = airText(r, flag(r) == "Sea" ? 2 : 1);
+        const std::string text = airText(r, flag(r) == kWingSeaplane ? 2 : 1);
         if (playerFlies(r - 8))
           ask(easy ? "ObjDestroyAirHidden" : "ObjDestroyAirPrimary", text);
-        else if (flag(r) == "Ace" || easy)
+        else if (flag(r) == kWingAce || easy)
           ask("ObjDestroyAirHidden", text);
         else
           ask("ObjDestroyAirSecondary", text);
@@ -36,43 +37,37 @@ public:
       for (int r = 13; r <= 16; ++r) {
         if (!wing(r)) continue;
         const std::string text = airText(r, 1);
-        if (playerFlies(r - 12) && flag(r) != "TS")
+        if (playerFlies(r - 12) && flag(r) != kWingTowedGlider)
           ask(easy ? "ObjDestroyAirHidden" : "ObjDestroyAirPrimary", text);
         else
           ask(easy ? "ObjDestroyAirHidden" : "ObjDestroyAirSecondary", text);
       }
     }
-    if (ContainsAny(type_, {"Enemy Intercepts Your Team", "Escort Friendly Flights", "Both Teams Intercept"})) {
+    if (is(MissionKind::DefendAir)) {
       for (int r = 1; r <= 4; ++r) {
         if (!wing(r)) continue;
-        if (flag(r) == "Sea") {
+        if (flag(r) == kWingSeaplane) {
           ask("ObjDefendAirHidden", airText(r, 2));
           continue;
         }
         const std::string text = airText(r, 1);
-        if (flag(r) != "Gld") ask("ObjDefendAirPrimary", text);
+        if (flag(r) != kWingGlider) ask("ObjDefendAirPrimary", text);
         ask("ObjDefendAirSecondary", text);
         ask("ObjDefendAirHidden", text);
       }
       for (int r = 5; r <= 8; ++r) {
-        if (!wing(r) || (flag(r) != "AS" && flag(r) != "TS")) continue;
+        if (!wing(r) || (flag(r) != kWingAceWingmen && flag(r) != kWingTowedGlider)) continue;
         const std::string text = airText(r, 1);
-        if (flag(r) == "AS") ask("ObjDefendAirPrimary", text);
+        if (flag(r) == kWingAceWingmen) ask("ObjDefendAirPrimary", text);
         ask("ObjDefendAirSecondary", text);
         ask("ObjDefendAirHidden", text);
       }
     }
-    if (IsInString("Recon", type_)) ask("Obj" + own_ + "Recon", "");
-    if (ContainsAny(type_, {"Attack Enemy Airbase", "Custom Attack", "Custom Two Team Attack", "Custom Battle",
-                            "Training:", "Both Teams Attack Airbase"}))
-      ask("ObjOpenAttack" + own_, "");
-    if (ContainsAny(type_, {"Defend Friendly Airbase", "Custom Defense", "Custom Two Team Attack", "Custom Battle",
-                            "Training:", "Both Teams Attack Airbase"}))
-      ask("ObjOpenDefense" + own_, "");
+    if (is(MissionKind::Recon)) ask("Obj" + own_ + "Recon", "");
+    if (is(MissionKind::OpenAttack)) ask("ObjOpenAttack" + own_, "");
+    if (is(MissionKind::OpenDefence)) ask("ObjOpenDefense" + own_, "");
     const bool allGround = request_.frmMain.chkAllGround == 1;
-    if (ContainsAny(type_, {"Attack Enemy Ground Units", "Attack Enemy Ships", "Both Teams Attack Ground",
-                            "Field Attack", "Field Battle", "Attack Enemy Trains", "Both Teams Attack Trains",
-                            "Sea/River Attack", "Sea/River Battle", "Both Teams Attack Ships"})) {
+    if (is(MissionKind::GroundAttack)) {
       for (int k = 1; k <= 4; ++k) {
         const std::string text = std::to_string(k - 1) + GetGroundIndexName(program_, request_, false, creation_.groupFiles);
         if (playerFlies(k))
@@ -81,9 +76,7 @@ public:
           ask("ObjDestroyGroundSecondary", text);
       }
     }
-    if (ContainsAny(type_, {"Defend Friendly Ground Units", "Defend Friendly Ships", "Both Teams Attack Ground",
-                            "Field Defense", "Field Battle", "Defend Friendly Trains", "Both Teams Attack Trains",
-                            "Sea/River Defense", "Sea/River Battle", "Both Teams Attack Ships"})) {
+    if (is(MissionKind::GroundDefence)) {
       for (int r = 9; r <= 12; ++r) {
         const std::string text = std::to_string(r - 9) + GetGroundIndexName(program_, request_, true, creation_.groupFiles);
         if (!allGround && !wing(r)) continue;
@@ -91,30 +84,29 @@ public:
         ask("ObjDefendGroundHidden", text);
       }
     }
-    if (ContainsAny(type_, {"Attack Enemy Village/City", "Attack Enemy Artillery", "Artillery Ground Battle",
-                            "Naval Battle", "Naval Attack", "Both Teams Attack Village/City"})) {
+    if (is(MissionKind::LocationAttack)) {
       ask("ObjLocationPrimary" + other_, "");
       ask("ObjLocationSecondary" + other_, "");
     }
-    if (ContainsAny(type_, {"Defend Friendly Village/City", "Defend Friendly Artillery", "Artillery Ground Battle",
-                            "Naval Battle", "Naval Defense", "Both Teams Attack Village/City"})) {
+    if (is(MissionKind::LocationDefence)) {
       ask("ObjLocationPrimary" + own_, "6 0 1 25 500");
       ask("ObjLocationSecondary" + own_, "6 1 1 35 250");
     }
     const std::string folder = MapFolder(program_);
     const bool falseBridge = FileExists(folder + std::to_string(MissionTypeNumber(program_, request_)) + "_falsebridge.ini") ||
                              FileExists(folder + "0_falsebridge.ini");
-    if (ContainsAny(type_, {"Attack Enemy Bridge", "Both Teams Attack Bridge"}))
+    if (is(MissionKind::BridgeAttack))
       for (int k = 1; k <= 4; ++k)
         ask("ObjBridge" + other_ + std::to_string(k),
             falseBridge ? (playerFlies(k) ? "1 0 0 0 250" : "1 1 0 0 250") : (playerFlies(k) ? "2 0 0 0 500" : "2 1 0 0 500"));
-    if (ContainsAny(type_, {"Defend Friendly Bridge", "Both Teams Attack Bridge"}))
+    if (is(MissionKind::BridgeDefence))
       for (int k = 1; k <= 4; ++k)
         ask("ObjBridge" + own_ + std::to_string(k), falseBridge ? (playerFlies(k) ? "6 0 1 30 250" : "6 1 1 30 250")
                                                                 : (playerFlies(k) ? "7 0 1 30 500" : "7 1 1 30 500"));
   }
 
 private:
+  bool is(MissionKind kind) const { return IsMissionKind(type_, kind); }
   const std::string& cell(int row, int col) const { return plan_.Cell(row, col); }
   bool wing(int row) const { return !cell(row, kTrakReg).empty(); }
   std::string flag(int row) const { return cell(row, kTrakFlag); }

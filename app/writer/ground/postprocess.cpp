@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/common/filehelpers.h"
+#include "app/common/missionsections.h"
 #include "app/common/traps.h"
 #include "app/writer/flights/syntax.h"
 #include "app/writer/ground/postprocesskit.h"
@@ -42,7 +43,7 @@ void reportFaults(Program& program, const std::string& place, const std::string&
 }
 
 bool isGroundSection(const std::string& section) {
-  return section == "[NStationary]" || section == "[Chiefs]" || section == "[Buildings]";
+  return section == kStationarySection || section == kChiefsSection || section == kBuildingsSection;
 }
 
 // The name of an object line: its first word.
@@ -106,7 +107,7 @@ bool ProcessGround(Program& program, const MissionRequest& request, WriterHost& 
             const std::string trimmed = TrimBlanks(line);
             if (!trimmed.empty() && trimmed[0] == '[') section = trimmed;
             if (isGroundSection(section) && line != section) {
-              if (skills && (section == "[NStationary]" || (section == "[Chiefs]" && movingShips)))
+              if (skills && (section == kStationarySection || (section == kChiefsSection && movingShips)))
                 line = ProcessGSkill(program, art, line, section, &faults, lineNo);
               if (objects)
                 line = ProcessGObjects(program, ground, line, section, &faults, lineNo,
