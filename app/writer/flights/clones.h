@@ -12,6 +12,8 @@
 
 namespace app {
 
+struct RouteContext;
+
 // Work files in the staging folder, one wing name a line.
 inline constexpr const char* kTotalUsedFile = "0_TotalUsedList.ini";   // seeds, then every clone
 inline constexpr const char* kCloneUsedFile = "0_CloneUsedList.ini";   // the clones, in the order found
@@ -79,6 +81,8 @@ AirAndLoadRecord cloneRandomPlane(Program& program, const MissionRequest& reques
 // Writes the wing and waypoint sections of every clone into an open mission file. A failure
 // shows the file read box ("Main->mwWriteCloneFlights") and ends the clones of this file; the
 // lines written stay. Returns whether all clones were written.
-bool mwWriteCloneFlights(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file);
+// `route` is the creation's, shared with its wings.
+bool mwWriteCloneFlights(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
+                         RouteContext& route);
 
 } // namespace app

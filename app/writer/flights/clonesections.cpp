@@ -324,10 +324,10 @@ AirAndLoadRecord cloneRandomPlane(Program& program, const MissionRequest& reques
   return record;
 }
 
-bool mwWriteCloneFlights(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file) {
+bool mwWriteCloneFlights(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
+                         RouteContext& route) {
   return TrappedWith(
       [&] {
-        RouteContext route = RouteContextOf(program, request);
         for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
           const std::string count = plan.Cell(row, kTrakAdd);
           if (count.empty() || count == "0") continue;

@@ -14,6 +14,7 @@
 #include "app/writer/flights/header.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/syntax.h"
+#include "app/writer/flights/waypoints.h"
 #include "app/writer/flights/wings.h"
 #include "app/writer/ground/bornplaces.h"
 #include "app/writer/ground/briefingfiles.h"
@@ -132,11 +133,13 @@ bool writeWings(Program& program, const MissionRequest& request, FlightPlan& pla
     clonesWritten = WriteCloneWing(program, single) && clonesWritten;
     clonesWritten = WriteCloneWing(program, coop) && clonesWritten;
   }
-  mwWriteWings(program, request, plan, single);
-  mwWriteWings(program, request, plan, coop);
+  // The map's route files are read once for the four sections that follow them.
+  RouteContext route = RouteContextOf(program, request);
+  mwWriteWings(program, request, plan, single, route);
+  mwWriteWings(program, request, plan, coop, route);
   if (clones) {
-    clonesWritten = mwWriteCloneFlights(program, request, plan, single) && clonesWritten;
-    clonesWritten = mwWriteCloneFlights(program, request, plan, coop) && clonesWritten;
+    clonesWritten = mwWriteCloneFlights(program, request, plan, single, route) && clonesWritten;
+    clonesWritten = mwWriteCloneFlights(program, request, plan, coop, route) && clonesWritten;
   }
   return clonesWritten;
 }

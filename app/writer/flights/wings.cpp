@@ -183,8 +183,8 @@ void WriteMarkings(const MissionRequest& request, files::TextOutput& file, int g
       WriteLine(file, "  numberOn" + std::to_string(k) + " 0");
 }
 
-void mwWriteWings(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file) {
-  RouteContext route = RouteContextOf(program, request);
+void mwWriteWings(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
+                  RouteContext& route) {
   for (int planRow = 1; planRow <= FlightPlan::kWingRows; ++planRow) {
     if (plan.Cell(planRow, kTrakReg).empty()) continue;
     writeWingSection(program, request, plan, file, planRow);

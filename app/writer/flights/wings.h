@@ -12,10 +12,13 @@
 
 namespace app {
 
+struct RouteContext;
+
 // Writes the wing and waypoint sections of every wing of the flight plan table, rows 1-16 in
 // order, into the open mission file. Random skills, skins, nose art and pilots are drawn anew
-// at every call. Failures pass to the caller.
-void mwWriteWings(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file);
+// at every call, along the map's routes of `route`. Failures pass to the caller.
+void mwWriteWings(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
+                  RouteContext& route);
 
 // "Ace" "3", "Veteran" "2", "Average" "1", "Rookie" "0", anything else "2".
 std::string SkillCode(const std::string& skill);
