@@ -98,6 +98,8 @@ std::string firstFocus(gui::QtHost& host, ui::Form& form) {
   QWidget* window = host.window(form);
   window->activateWindow();
   QApplication::setActiveWindow(window);
+  // A loaded X server may take a while to give the window the focus.
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << form.Name() << " does not become active";
   guitest::settle();
   return guitest::nameOf(form.ActiveControl());
 }
