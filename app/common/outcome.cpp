@@ -4,11 +4,11 @@
 
 namespace app {
 
-std::string Fault::text() const {
+std::string Fault::phrase() const {
   std::string out = file.empty() ? std::string() : files::shownPath(file);
   if (!record.empty()) out += (out.empty() ? "" : ", ") + record;
   if (!out.empty()) out += ": ";
-  return out + reason + ".";
+  return out + reason;
 }
 
 } // namespace app

@@ -12,11 +12,15 @@ namespace app {
 // What stopped a reader or a step, as a box tells it: the file, the record within it and why.
 struct Fault {
   std::string file;     // as the platform writes paths; empty when no file is at fault
-  std::string record;   // "record 3", "line 12", ...; empty when the whole file is at fault
+  std::string record;   // "record 3", "line 12", the step that failed ...; empty when the whole
+                        // file is at fault
   std::string reason;   // in words, without a closing full stop
 
-  // "<file>, <record>: <reason>." with the parts that are empty left out.
-  std::string text() const;
+  // "<file>, <record>: <reason>" with the parts that are empty left out, for a sentence that
+  // goes on.
+  std::string phrase() const;
+  // The same as a sentence of its own, with its full stop.
+  std::string text() const { return phrase() + "."; }
 };
 
 // A value, or the fault that stopped it being made.

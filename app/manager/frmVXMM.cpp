@@ -531,15 +531,17 @@ void frmVXMM::MyMC2S(int mode) {
   // The mission is read from the disk once for its checks and its three forms.
   files::KeptReads readOnce(p.fileContext());
   bool refused = true;
-  std::string fault;
+  std::optional<Fault> fault;
   const bool checked = Trapped(p, "Error: VXMM->MyMC2S", [&] {
     refused = MyDFCode(p, mission);
     if (!refused) fault = MissionFault(mission);
   });
   if (!checked || refused) return;
   // A mission that the game would not load (cut short, broken by a hand edit) is not staged.
-  if (!fault.empty()) {
-    ui::MsgBox(p, "You cannot play this mission: the game would not load '" + files::shownPath(mission) + "' (" + fault + ").",
+  if (fault) {
+    ui::MsgBox(p,
+               "You cannot play this mission: the game would not load '" + files::shownPath(mission) + "' (" +
+                   fault->phrase() + ").",
                ui::Buttons::OK, ui::Icon::Exclamation, "VXMM Error");
     return;
   }

@@ -37,7 +37,7 @@ std::vector<std::string> MissionLines(const std::string& misFile) { return readM
 
 bool IsWingList(const std::string& header) { return header == "[Wing]" || header == "[wing]" || header == "[WING]"; }
 
-std::string MissionFault(const std::string& misFile) {
+std::optional<Fault> MissionFault(const std::string& misFile) {
   const files::UserLines read = readMission(misFile);
   // The game's syntax, checked on the lines as the game reads them whatever ends them.
   std::string text;
@@ -45,7 +45,7 @@ std::string MissionFault(const std::string& misFile) {
     text += read.lines[i];
     if (i + 1 < read.lines.size() || read.lastLineEnded) text += "\r\n";
   }
-  if (std::string fault = MissionSyntaxFault(text); !fault.empty()) return fault;
+  if (std::optional<Fault> fault = MissionSyntaxFault(text)) return fault;
 
   std::set<std::string> sections;
   std::vector<std::pair<std::size_t, std::string>> wings;   // line number, wing name
@@ -62,8 +62,8 @@ std::string MissionFault(const std::string& misFile) {
   for (const auto& [line, wing] : wings)
     for (const std::string& needed : {"[" + wing + "]", "[" + wing + "_Way]"})
       if (!sections.count(needed))
-        return "line " + std::to_string(line) + ": the wing " + wing + " has no section " + needed;
-  return "";
+        return Fault{"", "line " + std::to_string(line), "the wing " + wing + " has no section " + needed};
+  return std::nullopt;
 }
 
 void PrepareMissionDialog(ui::CommonDialog& dialog, const std::string& folder) {

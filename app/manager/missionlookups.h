@@ -1,10 +1,12 @@
 #pragma once
 // Read-only look-ups in a mission file and in the aircraft and unit catalogues, shared by the
 // mission briefer and the mission manager. None of them writes a file.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/common/outcome.h"
 #include "app/common/program.h"
 #include "platform/ui/controls.h"
 
@@ -17,11 +19,11 @@ std::vector<std::string> MissionLines(const std::string& misFile);
 // Whether a section header opens the wing list: "[Wing]", "[wing]" or "[WING]".
 bool IsWingList(const std::string& header);
 
-// The first fault that keeps the game from loading the mission, as "line N: what": a line
-// against the game's syntax (a file cut short ends in a line without its line end), or a wing
-// of the wing list without its section or its route. Nothing for a sound mission. Reads any
-// line end.
-std::string MissionFault(const std::string& misFile);
+// The first fault that keeps the game from loading the mission, with its line ("line N") as the
+// record and the file left for the caller to name: a line against the game's syntax (a file cut
+// short ends in a line without its line end), or a wing of the wing list without its section or
+// its route. None for a sound mission. Reads any line end.
+std::optional<Fault> MissionFault(const std::string& misFile);
 
 // True when the mission's [MAIN] section (the lines before the first section count as [MAIN])
 // holds a player line. Traps its errors ("Error: Module1->PlayerTest") and then gives False.

@@ -94,8 +94,11 @@ void frmMain::CreateFirstStartMission() {
   mBusy = true;
   try {
     cmdMakeMission.Click();
-  } catch (const std::exception&) {
-    // A failed first mission must not be tried at every start: the marker goes anyway.
+  } catch (const platform::EndProgram&) {
+    throw;   // the creation ended the program to mend it: the next start tries again
+  } catch (...) {
+    // A failed first mission must not be tried at every start, whatever failed: the marker goes
+    // anyway, and the failure goes on to whoever reports it.
     files::deleteFile(marker);
     mBusy = false;
     throw;

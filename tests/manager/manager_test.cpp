@@ -22,6 +22,7 @@
 #include "app/shell/frmTips.h"
 #include "app/writer/flights/syntax.h"
 #include "tests/support/file_opens.h"
+#include "tests/support/fault_phrase.h"
 #include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/reference.h"
@@ -749,7 +750,7 @@ std::string sectionOf(const std::string& mission, const std::string& header) {
 // What the game would refuse in a delivered form: a line against its syntax, a line end other
 // than CR LF, or a wing of the list without its section or its route.
 ::testing::AssertionResult playable(const std::string& mission) {
-  if (const std::string fault = app::MissionSyntaxFault(mission); !fault.empty())
+  if (const std::string fault = testing_support::phrase(app::MissionSyntaxFault(mission)); !fault.empty())
     return ::testing::AssertionFailure() << fault;
   if (!testing_support::onlyCrLf(mission)) return ::testing::AssertionFailure() << "a line end other than CR LF";
   const std::string wings = sectionOf(mission, "[Wing]");

@@ -125,6 +125,25 @@ TEST_F(StartUp, FirstStartMissionDeletesItsMarkerAlsoWhenItFails) {
   EXPECT_FALSE(iniHas("FirstStart.ini"));
 }
 
+// A programming error in the first mission takes the marker too, and passes on as it was
+// thrown; a creation that ends the program to mend it (the folder spelling) leaves the marker
+// for the next start.
+TEST_F(StartUp, FirstStartMissionMarkerAfterAProgrammingErrorAndAfterTheProgramsEnd) {
+  app::frmMain* f = start(fx);
+  ASSERT_NE(f, nullptr);
+  writeIni(fx, "FirstStart.ini", "");
+  f->cmdMakeMission.Click = [] { throw std::logic_error("a broken rule"); };
+  EXPECT_THROW(f->CreateFirstStartMission(), std::logic_error);
+  EXPECT_FALSE(f->mBusy);
+  EXPECT_FALSE(iniHas("FirstStart.ini"));
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+
+  writeIni(fx, "FirstStart.ini", "");
+  f->cmdMakeMission.Click = [] { throw platform::EndProgram{}; };
+  EXPECT_THROW(f->CreateFirstStartMission(), platform::EndProgram);
+  EXPECT_TRUE(iniHas("FirstStart.ini"));
+}
+
 TEST_F(StartUp, TheDataVersionIsUsedUnchanged) {
   // Trailing blanks stay part of the version and so of the data folder.
   writeIni(fx, "currentversion.ini", "FBdata 9  \r\n");

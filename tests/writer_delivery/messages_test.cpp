@@ -111,6 +111,30 @@ TEST_F(Messages, SwitchingOnThatCannotCopySaysWhatFailedAndLeavesTheMessagesOff)
   EXPECT_EQ(listing(coopMessages()), shippedCoop);
 }
 
+// A message file that cannot be put in its place (a folder of the player's holds its name) gives
+// the one box, naming the step, the file and the system's reason; no message is added.
+TEST_F(Messages, SwitchingOnThatCannotPlaceAMessageNamesTheFileAndTheSystemsReason) {
+  writeFile(iniHost("NO_MESSAGE.ini"), "");
+  writeFile(messages() / "0_VXMessage2.mis" / "kept by the player.txt", "x");
+  fx.dialogs.ok("The Aldevrone Messages were not added.");
+  main->mnuToolsMessage.userClick();
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().title, "VXMG Error");
+  const std::string text = fx.dialogs.last().text;
+  const std::string from = staging() + "message\\0_VXMessage2.mis";
+  const std::string to = fx.gameFolder + "Missions\\Single\\RU\\( Äldevrone Message Below )\\0_VXMessage2.mis";
+  EXPECT_NE(text.find("The error came up while copying \"" + from + "\" to \"" + to + "\": Error "), std::string::npos)
+      << text;
+  EXPECT_TRUE(text.ends_with(": " + testing_support::ProgramFixture::shown(to) +
+                             "\r\n\r\nThe messages stay off until they can be copied."))
+      << text;
+  // Nothing of the messages is in the game, and they stay off.
+  EXPECT_TRUE(fs::exists(iniHost("NO_MESSAGE.ini")));
+  EXPECT_EQ(listing(messages()),
+            (std::vector<std::string>{"0_VXMessage2.mis/", "0_VXMessage2.mis/kept by the player.txt"}));
+  EXPECT_TRUE(listing(coopMessages()).empty());
+}
+
 // A message folder that cannot be removed (it holds a folder of the player's) offers the file
 // manager; Yes ends the program.
 TEST_F(Messages, AFailureToRemoveOffersTheFileManagerAndEndsOnYes) {

@@ -6,6 +6,7 @@
 #include "app/writer/flights/syntax.h"
 #include "app/writer/ground/postprocess.h"
 #include "tests/doubles/scripted_dialogs.h"
+#include "tests/support/fault_phrase.h"
 #include "tests/writer_ground/ground_fixture.h"
 
 namespace {
@@ -60,7 +61,7 @@ protected:
       const std::string bytes = staged(name);
       expectMissionSyntax(bytes);
       expectMissionCrossReferences(bytes);
-      EXPECT_EQ(app::MissionReferenceFault(bytes), "");
+      EXPECT_EQ(testing_support::phrase(app::MissionReferenceFault(bytes)), "");
     }
   }
 };

@@ -3,6 +3,7 @@
 #include "app/common/boxes.h"
 #include "app/common/datafiles.h"
 #include "app/writer/flights/syntax.h"
+#include "tests/support/fault_phrase.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {
@@ -144,7 +145,8 @@ TEST(MissionSyntax, Faults) {
       {"[MAIN]\r\n   MAP x\r\n", "line 2: a line not indented by two blanks"},
       {"[MAIN]\r\n  MAP x \r\n", "line 2: a trailing blank"},
   };
-  for (const auto& [text, fault] : cases) EXPECT_EQ(app::MissionSyntaxFault(text), fault) << text;
+  for (const auto& [text, fault] : cases)
+    EXPECT_EQ(testing_support::phrase(app::MissionSyntaxFault(text)), fault) << text;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "tests/writer_mission/mission_fixture.h"
+#include "tests/support/fault_phrase.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST(MissionCrossReferences, FindWhatTheGameWouldMiss) {
       "[Target]\r\n  0 0 0 0 500 1 2 0 0 0_bm_1 1 2\r\n  2 2 0 0 500 1 2 0 0 Bridge187 1 2\r\n"
       "  0 1 0 0 500 1 2 0 3 b00 1 2\r\n  3 2 1 30 500 1 2 500\r\n";
   expectMissionCrossReferences(good);
-  EXPECT_EQ(app::MissionReferenceFault(good), "");
+  EXPECT_EQ(testing_support::phrase(app::MissionReferenceFault(good)), "");
   struct Case {
     const char* what;
     std::string find, replace;
@@ -186,7 +187,7 @@ TEST(MissionCrossReferences, FindWhatTheGameWouldMiss) {
       expectMissionCrossReferences(bytes);
     }
     EXPECT_GT(failures.size(), 0);
-    const std::string fault = app::MissionReferenceFault(bytes);
+    const std::string fault = testing_support::phrase(app::MissionReferenceFault(bytes));
     EXPECT_EQ(fault.rfind("line ", 0), 0u) << fault;
     EXPECT_NE(fault.find(std::string("\"") + c.name + "\""), std::string::npos) << fault;
   }
@@ -227,8 +228,8 @@ TEST(MissionCrossReferences, AMissionWithSectionsLeftOutChecksAsItsTextReadAfres
        head + "[Buildings]\r\n  1_Static x"},
   };
   auto sameChecks = [](const app::MissionText& left, const app::MissionText& afresh) {
-    EXPECT_EQ(left.syntaxFault(), afresh.syntaxFault());
-    EXPECT_EQ(left.referenceFault(), afresh.referenceFault());
+    EXPECT_EQ(testing_support::phrase(left.syntaxFault()), testing_support::phrase(afresh.syntaxFault()));
+    EXPECT_EQ(testing_support::phrase(left.referenceFault()), testing_support::phrase(afresh.referenceFault()));
     EXPECT_EQ(left.namesReferredTo(), afresh.namesReferredTo());
     EXPECT_EQ(left.routesWithoutChief(), afresh.routesWithoutChief());
   };
@@ -239,7 +240,8 @@ TEST(MissionCrossReferences, AMissionWithSectionsLeftOutChecksAsItsTextReadAfres
     EXPECT_EQ(mission.text(), c.expected);
     sameChecks(mission, app::MissionText(c.expected));
     if (c.expected.find("9_Chief") != std::string::npos) {
-      EXPECT_NE(mission.referenceFault().find("\"9_Chief\""), std::string::npos) << mission.referenceFault();
+      const std::string fault = testing_support::phrase(mission.referenceFault());
+      EXPECT_NE(fault.find("\"9_Chief\""), std::string::npos) << fault;
     }
   }
   // A chiefless route found and left out as a creation does: its text is sound but for the
@@ -247,8 +249,9 @@ TEST(MissionCrossReferences, AMissionWithSectionsLeftOutChecksAsItsTextReadAfres
   app::MissionText mission(head + road2 + tail);
   mission.leaveOut(mission.routesWithoutChief());
   EXPECT_EQ(mission.text(), head + tail);
-  EXPECT_EQ(mission.syntaxFault(), "");
-  EXPECT_EQ(mission.referenceFault().rfind("line 12: ", 0), 0u) << mission.referenceFault();
+  EXPECT_EQ(testing_support::phrase(mission.syntaxFault()), "");
+  const std::string fault = testing_support::phrase(mission.referenceFault());
+  EXPECT_EQ(fault.rfind("line 12: ", 0), 0u) << fault;
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "app/writer/flights/create.h"
 #include "app/shell/frmTracker.h"
 #include "app/writer/flights/syntax.h"
+#include "tests/support/fault_phrase.h"
 #include "tests/support/golden.h"
 #include "tests/support/program_fixture.h"
 
@@ -59,7 +60,7 @@ inline std::string readFile(const std::filesystem::path& file) {
 // brackets at the start of a line, every other line two blanks and its text, no empty line,
 // only the characters of Windows-1252 text.
 inline void expectMissionSyntax(const std::string& bytes) {
-  EXPECT_EQ(app::MissionSyntaxFault(bytes), "");
+  EXPECT_EQ(testing_support::phrase(app::MissionSyntaxFault(bytes)), "");
   // What this program writes is plain ASCII.
   for (unsigned char c : bytes) EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n') << int(c);
 }

@@ -75,11 +75,10 @@ constexpr const char* kMissionFiles[] = {kSingleMissionFile, kCoopMissionFile, k
 std::string keepRoutesAndFindFault(const std::string& staging) {
   for (const char* name : kMissionFiles) {
     const MissionText mission = KeepRoutesWithTheirChiefs(staging + name);
-    const std::string fault = mission.syntaxFault();
-    if (!fault.empty()) return "The mission file '" + std::string(name) + "' would not load in the game (" + fault + ").";
-    const std::string dangling = mission.referenceFault();
-    if (!dangling.empty())
-      return "The mission file '" + std::string(name) + "' names what it does not hold (" + dangling + ").";
+    if (const std::optional<Fault> fault = mission.syntaxFault())
+      return "The mission file '" + std::string(name) + "' would not load in the game (" + fault->phrase() + ").";
+    if (const std::optional<Fault> dangling = mission.referenceFault())
+      return "The mission file '" + std::string(name) + "' names what it does not hold (" + dangling->phrase() + ").";
   }
   return "";
 }

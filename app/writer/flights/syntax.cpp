@@ -15,16 +15,17 @@ namespace app {
 
 namespace {
 
-std::string lineFault(std::string_view line) {
+// What breaks the game's syntax in one line, if anything.
+const char* lineFault(std::string_view line) {
   if (line.empty()) return "an empty line";
   if (HoldsUnreadableBytes(line)) return "a control character or an undefined byte";
   if (line[0] == '[') {
     if (line.back() != ']' || line.find(' ') != std::string_view::npos) return "a section name that is not \"[Name]\"";
-    return "";
+    return nullptr;
   }
   if (line.size() < 3 || line.substr(0, 2) != "  " || line[2] == ' ') return "a line not indented by two blanks";
   if (line.back() == ' ') return "a trailing blank";
-  return "";
+  return nullptr;
 }
 
 using Words = std::vector<std::string_view>;
@@ -40,18 +41,19 @@ bool mapBridge(std::string_view name) {
 
 std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
-std::string syntaxFaultOf(std::string_view text) {
-  if (text.empty()) return "line 1: the file is empty";
+Fault atLine(int number, std::string reason) { return Fault{"", "line " + std::to_string(number), std::move(reason)}; }
+
+std::optional<Fault> syntaxFaultOf(std::string_view text) {
+  if (text.empty()) return atLine(1, "the file is empty");
   int number = 0;
   for (std::size_t start = 0; start < text.size();) {
     ++number;
     const std::size_t end = text.find("\r\n", start);
-    if (end == std::string_view::npos) return "line " + std::to_string(number) + ": no line end";
-    const std::string fault = lineFault(text.substr(start, end - start));
-    if (!fault.empty()) return "line " + std::to_string(number) + ": " + fault;
+    if (end == std::string_view::npos) return atLine(number, "no line end");
+    if (const char* fault = lineFault(text.substr(start, end - start))) return atLine(number, fault);
     start = end + 2;
   }
-  return "";
+  return std::nullopt;
 }
 
 // Blanks between words, as a stream reads words.
@@ -166,8 +168,8 @@ struct MissionText::Read {
     return words[line.firstWord + 9];
   }
 
-  // What is wrong with the names of one line, or nothing.
-  std::string referenceFault(const Line& line) const {
+  // What is wrong with the names of one line, if anything.
+  std::optional<std::string> referenceFault(const Line& line) const {
     const std::string section(line.section);
     if (line.head) {
       if (chieflessRoute(line))
@@ -176,7 +178,7 @@ struct MissionText::Read {
       if (endsWith(section, "_Way") && !wing(line.section.substr(0, section.size() - 4)))
         return "the route [" + section + "] belongs to the wing " + inQuotes(section.substr(0, section.size() - 4)) +
                ", which [Wing] does not list";
-      return "";
+      return std::nullopt;
     }
     const Words w = wordsOf(line);
     if (section == "MAIN" && w[0] == "player" && w.size() >= 2 && !wing(w[1]))
@@ -185,11 +187,11 @@ struct MissionText::Read {
       const std::string name(w[0]);
       if (!hasSection(name)) return "the wing " + inQuotes(name) + " has no section [" + name + "]";
       if (entriesOf(name + "_Way") == 0) return "the wing " + inQuotes(name) + " has no route [" + name + "_Way]";
-      return "";
+      return std::nullopt;
     }
     if (waypoint(line)) {
       const Words aim = target(line);
-      if (aim.empty()) return "";
+      if (aim.empty()) return std::nullopt;
       const std::optional<long long> number = aim.size() == 2 ? DigitsWhole(std::string(aim[1])) : std::nullopt;
       if (!number)
         return "the waypoint of [" + section + "] aims at something that is not a name and a waypoint number";
@@ -198,17 +200,17 @@ struct MissionText::Read {
         if (*number >= waypoints)
           return "the waypoint of [" + section + "] names waypoint " + std::string(aim[1]) + " of the wing " +
                  inQuotes(aim[0]) + ", whose route has " + std::to_string(waypoints);
-        return "";
+        return std::nullopt;
       }
       if (!object(aim[0]))
         return "the waypoint of [" + section + "] names " + inQuotes(aim[0]) + ", which is no wing or object of the file";
-      return "";
+      return std::nullopt;
     }
     if (const std::optional<std::string_view> name = objective(line)) {
       if (!wing(*name) && !object(*name) && !mapBridge(*name))
         return "the objective names " + inQuotes(*name) + ", which is no wing or object of the file";
     }
-    return "";
+    return std::nullopt;
   }
 };
 
@@ -219,14 +221,12 @@ MissionText& MissionText::operator=(MissionText&&) noexcept = default;
 
 const std::string& MissionText::text() const { return read_->text(); }
 
-std::string MissionText::syntaxFault() const { return syntaxFaultOf(read_->text()); }
+std::optional<Fault> MissionText::syntaxFault() const { return syntaxFaultOf(read_->text()); }
 
-std::string MissionText::referenceFault() const {
-  for (const Read::Line& line : read_->lines) {
-    const std::string fault = read_->referenceFault(line);
-    if (!fault.empty()) return "line " + std::to_string(line.number) + ": " + fault;
-  }
-  return "";
+std::optional<Fault> MissionText::referenceFault() const {
+  for (const Read::Line& line : read_->lines)
+    if (std::optional<std::string> fault = read_->referenceFault(line)) return atLine(line.number, std::move(*fault));
+  return std::nullopt;
 }
 
 std::set<std::string> MissionText::namesReferredTo() const {
@@ -289,9 +289,9 @@ void MissionText::leaveOut(const std::set<std::string>& sections) {
   r.index();
 }
 
-std::string MissionSyntaxFault(const std::string& text) { return syntaxFaultOf(text); }
+std::optional<Fault> MissionSyntaxFault(const std::string& text) { return syntaxFaultOf(text); }
 
-std::string MissionReferenceFault(const std::string& text) { return MissionText(text).referenceFault(); }
+std::optional<Fault> MissionReferenceFault(const std::string& text) { return MissionText(text).referenceFault(); }
 
 std::set<std::string> NamesReferredTo(const std::string& text) { return MissionText(text).namesReferredTo(); }
 

@@ -7,8 +7,11 @@
 // and routes, the player's wing, the wings and objects that waypoints and objectives name, and
 // the chief or wing of each route. A name that points at nothing stops the game too.
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+
+#include "app/common/outcome.h"
 
 namespace app {
 
@@ -23,15 +26,17 @@ public:
 
   const std::string& text() const;
 
-  // The first fault of the game's syntax, as "line N: what", or nothing for a sound mission.
-  std::string syntaxFault() const;
-  // The first name that points at nothing, as "line N: what", or nothing when every name is
-  // found: each [Wing] entry has its section and a route; the player flies a listed wing; a
-  // waypoint's target is a listed wing whose route has the waypoint it names, or an object of
-  // [Chiefs] or [NStationary]; an objective names a wing, such an object or a bridge of the map
-  // ("Bridge" and its number); "[X_Road]" is the route of a chief X of [Chiefs] and "[X_Way]" the
-  // route of a listed wing X.
-  std::string referenceFault() const;
+  // The checks give the first fault found with its line ("line N") as the record, or none. The
+  // fault names no file: the caller says which mission it checked.
+  //
+  // The first fault of the game's syntax.
+  std::optional<Fault> syntaxFault() const;
+  // The first name that points at nothing: each [Wing] entry has its section and a route; the
+  // player flies a listed wing; a waypoint's target is a listed wing whose route has the waypoint
+  // it names, or an object of [Chiefs] or [NStationary]; an objective names a wing, such an
+  // object or a bridge of the map ("Bridge" and its number); "[X_Road]" is the route of a chief
+  // X of [Chiefs] and "[X_Way]" the route of a listed wing X.
+  std::optional<Fault> referenceFault() const;
   // The names that the mission's waypoints and objectives look up.
   std::set<std::string> namesReferredTo() const;
   // The route sections ("X_Road", without brackets) whose chief X the mission's [Chiefs] does not
@@ -48,8 +53,8 @@ private:
 };
 
 // The checks of MissionText on a text read once for one of them.
-std::string MissionSyntaxFault(const std::string& text);
-std::string MissionReferenceFault(const std::string& text);
+std::optional<Fault> MissionSyntaxFault(const std::string& text);
+std::optional<Fault> MissionReferenceFault(const std::string& text);
 std::set<std::string> NamesReferredTo(const std::string& text);
 std::set<std::string> RoutesWithoutChief(const std::string& text);
 

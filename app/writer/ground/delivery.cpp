@@ -7,6 +7,7 @@
 #include "app/common/filehelpers.h"
 #include "app/common/staging.h"
 #include "app/common/timestamps.h"
+#include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/writer/ground/deliverysteps.h"
 #include "platform/error.h"
@@ -90,11 +91,9 @@ std::string MakeCacheName(Program& program, const MainWindowValues& main) {
 int GetCacheSize(Program& program) {
   constexpr int kDefault = 100;
   std::string text;
-  try {
-    text = OneLineFile(IniFolder(program) + "savedfilescache.ini", false);
-  } catch (const std::exception&) {
-    return kDefault;   // an empty or unreadable file
-  }
+  const bool read = TrappedWith([&] { text = OneLineFile(IniFolder(program) + "savedfilescache.ini", false); },
+                                [](const std::exception&) {});
+  if (!read) return kDefault;   // an empty or unreadable file
   const std::optional<double> value = DecimalNumber(text);
   // A blank, damaged file or a negative size gives the default, not an error.
   if (!value || *value < 0) return kDefault;
@@ -109,9 +108,10 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
   const std::string staging = StagingFolder(program);
   delivery::Steps steps(program);
 
-  const bool delivered = steps.run([&] {
+  const Done delivered = steps.run([&] {
     // The message missions are a courtesy: when they cannot be copied the missions still go.
-    if (!FileExists(ini + "NO_MESSAGE.ini")) steps.optional("the message missions", [&] { mwCopyMessages(program); });
+    if (!FileExists(ini + "NO_MESSAGE.ini"))
+      steps.optional("the message missions", [&] { return mwCopyMessages(program); });
 
     const std::array<std::string, 10> folders = GameMenuFolders(program);
     steps.makeFolder(SingleMenuRoot(program));
@@ -179,11 +179,11 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
   // Nothing of the command's change reaches the disk; what follows is written on its own.
   if (change) change->abandon();
   if (changeFailed && steps.changeError()) {
-    try {
-      std::rethrow_exception(steps.changeError());
-    } catch (const std::exception& error) {
-      if (changeFailed(error)) return false;
-    }
+    // The steps kept the run-time or file error that stopped the change, to be told here.
+    bool told = false;
+    TrappedWith([&] { std::rethrow_exception(steps.changeError()); },
+                [&](const std::exception& error) { told = changeFailed(error); });
+    if (told) return false;
   }
 
   if (steps.failedOnSpelling()) {
@@ -195,7 +195,7 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
     host.EndProgram();
     return false;
   }
-  steps.reportFailure("The mission was NOT placed in the game's mission menus.");
+  steps.reportFailure("The mission was NOT placed in the game's mission menus.", delivered.fault());
   return false;
 }
 

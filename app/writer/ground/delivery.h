@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/common/outcome.h"
 #include "app/common/program.h"
 #include "app/writer/writerhost.h"
 
@@ -72,8 +73,9 @@ void DeleteFromCache(Program& program, ui::CommonDialog& dialog);   // mnuToolsC
 // ---- Message missions
 // "Missions\Single\RU\( Aldevrone Message Below )" of the game folder, in the current spelling.
 std::string MessageFolder(const Program& program);
-// Copies the shipped message missions into the game; a failure passes to the caller.
-void mwCopyMessages(Program& program);
+// Copies the shipped message missions into the game, or the fault of the step that failed
+// (the step as its record, the cause as its reason).
+Done mwCopyMessages(Program& program);
 // Tools > "Add/Remove Aldevrone 'USSR' &Messages": switches the messages off or on. A message
 // folder left behind that the player chooses to delete by hand ends the program.
 void ToggleMessages(Program& program, WriterHost& host);

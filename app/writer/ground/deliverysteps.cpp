@@ -21,24 +21,22 @@ std::string withoutFinalSeparator(std::string path) {
 
 } // namespace
 
-bool Steps::run(const std::function<void()>& body) {
+Done Steps::run(const std::function<void()>& body) {
+  std::optional<Fault> outside;
   try {
-    body();
-    return true;
-  } catch (const StepFailed&) {
-    return false;
-  } catch (const std::exception& error) {
-    // A failure outside the named steps (a box or a command run from here).
-    doing_ = "delivering the missions";
-    cause_ = causeOf(error);
-    return false;
+    TrappedWith(body, [&](const std::exception& error) {
+      // A failure outside the named steps (a box or a command run from here).
+      outside = Fault{"", "delivering the missions", causeOf(error)};
+    });
+  } catch (const StepFailed& failed) {
+    return failed.fault;
   }
+  if (outside) return *outside;
+  return Succeeded();
 }
 
 void Steps::fail(const std::string& doing, const std::exception& error) {
-  doing_ = doing;
-  cause_ = causeOf(error);
-  throw StepFailed();
+  throw StepFailed(Fault{"", doing, causeOf(error)});
 }
 
 std::string Steps::causeOf(const std::exception& error) { return FailureCause(error); }
@@ -47,7 +45,8 @@ void Steps::makeFolder(const std::string& folder) {
   const std::string game = program_.gGameFolder;
   const std::string target = withoutFinalSeparator(folder);
   if (FileExists(target)) return;
-  try {
+  const std::string doing = "creating the folder \"" + target + "\"";
+  TrappedWith([&] {
     if (!FileExists(game))
       throw platform::RuntimeError(platform::errPathNotFound, "Path not found: the game folder " + game);
     // Every missing folder on the way below the game folder is made too.
@@ -57,19 +56,15 @@ void Steps::makeFolder(const std::string& folder) {
       if (next == std::string::npos) next = target.size();
       const std::string level = target.substr(0, next);
       if (next > at && !FileExists(level)) {
-        try {
-          files::makeFolder(level);
-        } catch (const std::exception&) {
+        TrappedWith([&] { files::makeFolder(level); }, [&](const std::exception& error) {
           spelling_ = !program_.gUnicodeNames && level.find(kUmlautWord) != std::string::npos &&
                       plainSpellingWorks(level);
-          throw;
-        }
+          fail(doing, error);
+        });
       }
       at = next + 1;
     }
-  } catch (const std::exception& error) {
-    fail("creating the folder \"" + target + "\"", error);
-  }
+  }, [&](const std::exception& error) { fail(doing, error); });
 }
 
 // Whether the folder can be made under its plain spelling: tried, and taken away again.
@@ -78,26 +73,24 @@ bool Steps::plainSpellingWorks(const std::string& folder) const {
   for (std::size_t at = plain.find(kUmlautWord); at != std::string::npos; at = plain.find(kUmlautWord, at))
     plain.replace(at, std::string(kUmlautWord).size(), kPlainWord);
   if (FileExists(plain)) return true;
-  try {
-    files::makeFolder(plain);
-    files::removeFolder(plain);
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
+  return TrappedWith(
+      [&] {
+        files::makeFolder(plain);
+        files::removeFolder(plain);
+      },
+      [](const std::exception&) {});
 }
 
 void Steps::emptyFolder(const std::string& folder) {
   const std::string path = withoutFinalSeparator(folder) + "\\";
-  try {
-    for (const std::string& name : files::listNames(path + "*.*")) removals_.push_back(path + name);
-  } catch (const std::exception& error) {
-    fail("emptying the folder \"" + withoutFinalSeparator(folder) + "\"", error);
-  }
+  TrappedWith([&] { for (const std::string& name : files::listNames(path + "*.*")) removals_.push_back(path + name); },
+              [&](const std::exception& error) {
+                fail("emptying the folder \"" + withoutFinalSeparator(folder) + "\"", error);
+              });
 }
 
 void Steps::copy(const std::string& from, const std::string& to) {
-  try {
+  TrappedWith([&] {
     // Every creation brings the menus the same reset and message files: a target that holds
     // the bytes already is left as it is, which spares the disk rewriting it.
     if (files::sameBytes(from, to)) {
@@ -105,41 +98,31 @@ void Steps::copy(const std::string& from, const std::string& to) {
       return;
     }
     files_->copy(from, to);
-  } catch (const std::exception& error) {
-    fail("copying \"" + from + "\" to \"" + to + "\"", error);
-  }
+  }, [&](const std::exception& error) { fail("copying \"" + from + "\" to \"" + to + "\"", error); });
 }
 
 void Steps::remove(const std::string& file) { removals_.push_back(file); }
 
 void Steps::commit() {
-  try {
+  TrappedWith([&] {
     for (const std::string& file : removals_)
       if (!unchanged_.count(files::hostPath(file).string())) files_->remove(file);
     files_->commit();
-  } catch (const std::exception& error) {
-    fail("putting the new files in their places", error);
-  }
+  }, [&](const std::exception& error) { fail("putting the new files in their places", error); });
   files_ = std::make_unique<files::FileSet>();
   unchanged_.clear();
   removals_.clear();
 }
 
 void Steps::commit(files::FileSet& change) {
-  try {
-    change.commit();
-  } catch (const std::exception& error) {
+  TrappedWith([&] { change.commit(); }, [&](const std::exception& error) {
     changeError_ = std::current_exception();
     fail("putting the new files in their places", error);
-  }
+  });
 }
 
-void Steps::optional(const std::string& what, const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const std::exception& error) {
-    skipped_.emplace_back(what, causeOf(error));
-  }
+void Steps::optional(const std::string& what, const std::function<Done()>& body) {
+  if (const Done done = body(); !done) skipped_.emplace_back(what, done.fault().phrase());
 }
 
 void Steps::reportOptional() const {
@@ -150,9 +133,9 @@ void Steps::reportOptional() const {
                ui::Buttons::OK, ui::Icon::Exclamation, "VXMG Error");
 }
 
-void Steps::reportFailure(const std::string& headline) const {
-  ui::MsgBox(program_, headline + "\r\n\r\nThe error came up while " + doing_ + ":\r\n" + cause_, ui::Buttons::OK,
-             ui::Icon::Critical, "VXMG Error");
+void Steps::reportFailure(const std::string& headline, const Fault& fault) const {
+  ui::MsgBox(program_, headline + "\r\n\r\nThe error came up while " + fault.record + ":\r\n" + fault.reason,
+             ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
 }
 
 } // namespace app::delivery

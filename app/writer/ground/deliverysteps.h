@@ -6,11 +6,14 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/common/outcome.h"
 #include "app/common/program.h"
+#include "app/common/traps.h"
 #include "platform/files/rewrite.h"
 
 namespace app::delivery {
@@ -19,8 +22,10 @@ class Steps {
 public:
   explicit Steps(Program& program) : program_(program), files_(std::make_unique<files::FileSet>()) {}
 
-  // Runs the steps; false when one failed (its cause is kept for the report).
-  bool run(const std::function<void()>& body);
+  // Runs the steps, or the fault of the one that failed: the step as its record ("copying "a" to
+  // "b""), the cause as its reason (which names the file the system named). A run-time or file
+  // system error stops the steps; anything else is no failure of the delivery and passes.
+  Done run(const std::function<void()>& body);
 
   // Makes a folder of the game folder with every missing folder on the way.
   void makeFolder(const std::string& folder);
@@ -35,29 +40,26 @@ public:
   void commit();
   // The change that gathered the steps reaches the disk.
   void commit(files::FileSet& change);
-  // Why the change of commit(change) did not reach the disk; null when it did or was not tried.
+  // The run-time or file error that kept the change of commit(change) from the disk; null when
+  // it reached the disk or was not tried.
   std::exception_ptr changeError() const { return changeError_; }
   // A step that gives a value.
   template <class F>
   auto value(const std::string& what, F&& f) {
-    try {
-      return f();
-    } catch (const std::exception& error) {
-      fail("reading " + what, error);
-    }
+    std::optional<decltype(f())> made;
+    TrappedWith([&] { made.emplace(f()); }, [&](const std::exception& error) { fail("reading " + what, error); });
+    return std::move(*made);
   }
   // A step whose failure lets the delivery go on; it is reported once the delivery is done.
-  void optional(const std::string& what, const std::function<void()>& body);
+  void optional(const std::string& what, const std::function<Done()>& body);
   // The box of each optional step that failed.
   void reportOptional() const;
 
   // Whether the failure was a folder name in the umlaut spelling that could not be made where
   // the plain spelling can.
   bool failedOnSpelling() const { return spelling_; }
-  // The step that failed and its cause, in one line.
-  std::string cause() const { return doing_ + ": " + cause_; }
-  // The failure box: the headline, the step and its cause.
-  void reportFailure(const std::string& headline) const;
+  // The failure box: the headline, the step that failed and its cause.
+  void reportFailure(const std::string& headline, const Fault& fault) const;
 
   // The cause of a failure as the user reads it.
   static std::string causeOf(const std::exception& error);
@@ -67,8 +69,6 @@ private:
   bool plainSpellingWorks(const std::string& folder) const;
 
   Program& program_;
-  std::string doing_;
-  std::string cause_;
   bool spelling_ = false;
   std::exception_ptr changeError_;
   std::unique_ptr<files::FileSet> files_;
@@ -77,9 +77,11 @@ private:
   std::vector<std::pair<std::string, std::string>> skipped_;   // optional steps: what, cause
 };
 
-// A failure already described by Steps; it ends the steps.
+// A failure already described by Steps; it ends the steps, and run() gives its fault.
 struct StepFailed : std::exception {
+  explicit StepFailed(Fault f) : fault(std::move(f)) {}
   const char* what() const noexcept override { return "delivery step failed"; }
+  Fault fault;
 };
 
 } // namespace app::delivery

@@ -1,9 +1,9 @@
 // The message missions: entries of the game's 'USSR' single-player list and coop list "1"
 // that carry the program's messages, switched off and on from the Tools menu.
-#include <stdexcept>
-
 #include "app/common/filehelpers.h"
+#include "app/common/outcome.h"
 #include "app/common/staging.h"
+#include "app/common/traps.h"
 #include "app/writer/ground/delivery.h"
 #include "app/writer/ground/deliverysteps.h"
 #include "platform/files/folders.h"
@@ -32,14 +32,13 @@ const char* const kExplorerText =
 
 // Copies every plain file of a shipped folder into a folder of the game, making that folder
 // (and the folders on the way) when it is missing.
-void copyAll(Program& program, const std::string& from, const std::string& to) {
+Done copyAll(Program& program, const std::string& from, const std::string& to) {
   delivery::Steps steps(program);
-  bool done = steps.run([&] {
+  return steps.run([&] {
     steps.makeFolder(to);
     for (const std::string& name : files::listNames(from + "*.*")) steps.copy(from + name, to + "\\" + name);
     steps.commit();
   });
-  if (!done) throw std::runtime_error(steps.cause());
 }
 
 } // namespace
@@ -48,10 +47,11 @@ std::string MessageFolder(const Program& program) {
   return program.gGameFolder + "Missions\\Single\\RU\\( " + ProductWord(program) + " Message Below )";
 }
 
-void mwCopyMessages(Program& program) {
+Done mwCopyMessages(Program& program) {
   const std::string staging = StagingFolder(program);
-  copyAll(program, staging + "message\\", MessageFolder(program));
-  copyAll(program, staging + "coopmessage\\", GameMenuFolders(program)[kCoopMessage]);
+  const Done single = copyAll(program, staging + "message\\", MessageFolder(program));
+  if (!single) return single;
+  return copyAll(program, staging + "coopmessage\\", GameMenuFolders(program)[kCoopMessage]);
 }
 
 void ToggleMessages(Program& program, WriterHost& host) {
@@ -59,22 +59,14 @@ void ToggleMessages(Program& program, WriterHost& host) {
   if (FileExists(marker)) {
     // The marker goes only once every message is in the game: a copy that failed leaves the
     // messages off, and the box says what could not be copied.
-    std::string failure;
-    try {
-      mwCopyMessages(program);
-    } catch (const std::exception& error) {
-      failure = error.what();
-    }
-    if (failure.empty()) {
-      try {
-        files::deleteFile(marker);
-      } catch (const std::exception& error) {
-        failure = "deleting \"" + files::shownPath(marker) + "\": " + delivery::Steps::causeOf(error);
-      }
-    }
-    if (!failure.empty()) {
+    Done added = mwCopyMessages(program);
+    if (added)
+      TrappedWith([&] { files::deleteFile(marker); }, [&](const std::exception& error) {
+        added = Fault{"", "deleting \"" + files::shownPath(marker) + "\"", delivery::Steps::causeOf(error)};
+      });
+    if (!added) {
       ui::MsgBox(program,
-                 "The Aldevrone Messages were not added.\r\n\r\nThe error came up while " + failure +
+                 "The Aldevrone Messages were not added.\r\n\r\nThe error came up while " + added.fault().phrase() +
                      "\r\n\r\nThe messages stay off until they can be copied.",
                  ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
       return;
@@ -83,7 +75,8 @@ void ToggleMessages(Program& program, WriterHost& host) {
                ui::Buttons::OK, ui::Icon::Information, "Messages Added");
     return;
   }
-  try {
+  // Switching off: what cannot be deleted leaves a folder the player may delete by hand.
+  TrappedWith([&] {
     files::TextOutput(marker).close();
     const std::string coop = GameMenuFolders(program)[kCoopMessage] + "\\";
     for (const std::string& name : files::listNames(coop + "0_*VXCoopMessage.*")) files::deleteFile(coop + name);
@@ -97,19 +90,17 @@ void ToggleMessages(Program& program, WriterHost& host) {
                "You will no longer see Aldevrone Messages if you select 'USSR' in IL-2 FB Single Player, or '1' in "
                "Coop.",
                ui::Buttons::OK, ui::Icon::Information, "Messages Removed");
-  } catch (const std::exception&) {
+  }, [&](const std::exception&) {
     if (ui::MsgBox(program, kErrorText, ui::Buttons::YesNo, ui::Icon::Exclamation, "Error Deleting Directory") !=
         ui::Answer::Yes)
       return;
     ui::MsgBox(program, kExplorerText, ui::Buttons::OK, ui::Icon::Information);
-    // The folder opens in the desktop's file manager, as Explorer opens it on Windows.
-    try {
-      program.launcher().open(program.gGameFolder + "Missions\\Single\\RU\\");
-    } catch (const std::exception&) {
-      // The box has told the user where to go; the program ends as it said it would.
-    }
+    // The folder opens in the desktop's file manager, as Explorer opens it on Windows. When it
+    // cannot, the box has told the user where to go; the program ends as it said it would.
+    TrappedWith([&] { program.launcher().open(program.gGameFolder + "Missions\\Single\\RU\\"); },
+                [](const std::exception&) {});
     host.EndProgram();
-  }
+  });
 }
 
 } // namespace app
