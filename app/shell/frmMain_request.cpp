@@ -199,7 +199,11 @@ MissionRequest ReadMissionRequest(Program& program) {
   return r;
 }
 
-MainWindowValues ReadMainWindow(Program& program) { return readMainWindow(program.form<frmMain>()); }
+MainWindowValues ReadMainWindow(Program& program) {
+  MainWindowValues v = readMainWindow(program.form<frmMain>());
+  v.gMapNo = program.gMapNo;
+  return v;
+}
 
 std::vector<std::string> RuleSetAircraft(Program& program, int side) {
   // The aircraft database's list holds them once the main window has loaded them.

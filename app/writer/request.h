@@ -52,6 +52,7 @@ struct MainWindowValues {
   int chkMatch = 0, chkMatch2 = 0;                                      // ground editors
   int chkNoRule = 0, chkNPF = 0, chkNPE = 0, chkNoAi = 0, chkSpawnAll = 0;   // dogfight arena
   GridCells flxVXMB, flx2, flx3;
+  int gMapNo = 0;       // the number of the map chosen in cmbMap, as choosing it set it
   bool mBusy = false;   // the silent creation of the first start
 };
 

@@ -132,23 +132,33 @@ TEST_F(DeliveryTest, EachDeliveryEmptiesThePlayFoldersAndKeepsTheRest) {
 
 TEST_F(DeliveryTest, CacheNamesFollowTheMapNumberAndTheMissionType) {
   struct Case {
-    std::string mapNumber;
-    int mapIndex, typeIndex;
+    int mapNumber, typeIndex;
     std::string name;
   };
-  for (const Case& c : {Case{"11", 0, 2, "20040305140709m12_03"}, Case{"9", 0, 2, "20040305140709m10_03"},
-                        Case{"0", 1, 0, "20040305140709m01_01"}, Case{"123", 0, 0, "20040305140709mx4_01"},
-                        Case{"98", 1, 6, "20040305140709m99_07"}, Case{"99", 0, 1, "20040305140709mx0_02"}}) {
+  for (const Case& c : {Case{11, 2, "20040305140709m12_03"}, Case{9, 2, "20040305140709m10_03"},
+                        Case{0, 0, "20040305140709m01_01"}, Case{123, 0, "20040305140709mx4_01"},
+                        Case{98, 6, "20040305140709m99_07"}, Case{99, 1, "20040305140709mx0_02"}}) {
     SCOPED_TRACE(c.name);
-    // The main window's choices, as a delivery is given them; no window is needed.
+    // The main window's choices, as a delivery is given them; no window is needed. The map's
+    // number is the one choosing the map gave: the delivery reads no table for it again.
     app::MainWindowValues chosen;
-    chosen.cmbMap.ListIndex = c.mapIndex;
+    chosen.gMapNo = c.mapNumber;
     chosen.cmbMissionType.ListIndex = c.typeIndex;
-    const std::string shippedNumbers = readFile(host(fx.dataFolder + "trans_MapNo.ini"));
-    writeFile(host(fx.dataFolder + "trans_MapNo.ini"), c.mapIndex == 0 ? c.mapNumber + "\r\n2\r\n" : "1\r\n" + c.mapNumber + "\r\n");
     EXPECT_EQ(app::MakeCacheName(program, chosen), c.name);
-    writeFile(host(fx.dataFolder + "trans_MapNo.ini"), shippedNumbers);
   }
+}
+
+// The name's map part is the number the map list's choice gave the map's folder: a table changed
+// since then changes neither.
+TEST_F(DeliveryTest, TheNameTakesTheNumberOfTheMapAsItWasChosen) {
+  main->cmbMap.setListIndex(1);
+  ASSERT_EQ(program.gMapNo, 2);
+  writeFile(host(fx.dataFolder + "trans_MapNo.ini"), "5\r\n6\r\n");
+  fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
+  ASSERT_TRUE(deliver());
+  EXPECT_TRUE(fs::exists(singlePlay() / "20040305150000m03_01.mis"));
+  EXPECT_TRUE(fs::exists(coopSaved() / "20040305150000m03_01.properties"));
+  EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
 TEST_F(DeliveryTest, TheCacheSizeFileReadsAsANumberFrom0To310) {

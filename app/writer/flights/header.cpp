@@ -62,18 +62,13 @@ void writeWingList(const FlightPlan& plan, files::TextOutput& single, files::Tex
   }
 }
 
-} // namespace
-
-namespace {
-
-constexpr const char* kMissionFiles[] = {kSingleMissionFile, kCoopMissionFile, kDogfightMissionFile};
-
 // The chiefs that the scenery filter or the editor's choices left out take their routes with
 // them; then the first staged mission that breaks the game's syntax or names what it does not
 // hold, with its fault; nothing when all are sound. Each mission is read and split into its
 // lines once for all of it.
 std::string keepRoutesAndFindFault(const std::string& staging) {
-  for (const char* name : kMissionFiles) {
+  for (const StagedMission& staged : kStagedMissions) {
+    const char* name = staged.mission;
     const MissionText mission = KeepRoutesWithTheirChiefs(staging + name);
     if (const std::optional<Fault> fault = mission.syntaxFault())
       return "The mission file '" + std::string(name) + "' would not load in the game (" + fault->phrase() + ").";
@@ -99,11 +94,11 @@ void writeMainSection(const MissionRequest& request, const FlightPlan& plan, con
   if (main.chkNoLoad == 1) all("  WEAPONSCONSTANT 1");
   all("  CloudType " + std::to_string(main.cmbWeather.ListIndex));
   all("  CloudHeight " + main.cmbClouds.Text + ".0");
-  // The player flies the wing that carries the position; in a carrier pair whose first
-  // part is the carrier ("C"), the flyable drones four rows below.
+  // The player flies the wing that carries the position; in a pair whose first part is the
+  // carrier of a flown drone, the flyable drones four rows below.
   const int player = playerRow(plan);
   if (player != 0) {
-    const int wingRow = plan.Cell(player, kTrakFlag) == "C" ? player + 4 : player;
+    const int wingRow = plan.Cell(player, kTrakFlag) == kWingDroneCarrier ? player + 4 : player;
     WriteLine(single, "  player " + plan.WingNameOfRow(wingRow));
   }
   all("  army " + std::string(main.optRed ? "1" : "2"));
@@ -147,7 +142,8 @@ bool writeWings(Program& program, const MissionRequest& request, FlightPlan& pla
 // still processed. False when one failed.
 bool processGround(Program& program, const MissionRequest& request, WriterHost& host, const std::string& staging) {
   bool processed = true;
-  for (const char* name : kMissionFiles) processed = ProcessGround(program, request, host, staging + name) && processed;
+  for (const StagedMission& staged : kStagedMissions)
+    processed = ProcessGround(program, request, host, staging + staged.mission) && processed;
   return processed;
 }
 

@@ -23,8 +23,6 @@ std::string playName(const std::string& word) { return "(      Play " + word + "
 std::string createName(const std::string& word) { return "(   Create " + word + " Mission     )"; }
 std::string savedName(const std::string& word) { return "(   Saved " + word + " Missions    )"; }
 
-const char* const kStagedPairs[] = {"0_VXMGSingleMission", "0_VXMGCoopMission", "0_VXMGDogfightMission"};
-
 std::string overflowText(int size) {
   return "As you may know, VXMG keeps a copy of every file you generate and saves it as an IL-2 mission file in "
          "directories called '(Saved Aldevrone Missions)'.  This is done for your convenience as in the future you "
@@ -82,8 +80,7 @@ std::array<std::string, 10> GameMenuFolders(const Program& program) {
 std::string IniFolder(const Program& program) { return program.Path() + "\\ini\\"; }
 
 std::string MakeCacheName(Program& program, const MainWindowValues& main) {
-  const std::string mapNo = LoadTranslation(program, program.gDataFolder + "trans_MapNo.ini", main.cmbMap.ListIndex);
-  const int mapPart = wholeNumber(mapNo) + 1;
+  const int mapPart = main.gMapNo + 1;
   const int typePart = main.cmbMissionType.ListIndex + 1;
   return MakeTimeStamp(program) + "m" + cacheNamePart(mapPart) + "_" + cacheNamePart(typePart);
 }
@@ -133,8 +130,13 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
     copyPair(coop, "Z_VXMGCreateReset", folders[kDogfightCreate], "Z_VXMGCreateReset");
 
     const std::string cacheName = steps.value("the name of the mission", [&] { return MakeCacheName(program, main); });
+    // Each staged mission and its briefing, under the delivered mission's name.
+    auto copyStaged = [&](const StagedMission& staged, const std::string& folder) {
+      steps.copy(staging + staged.mission, folder + "\\" + cacheName + ".mis");
+      steps.copy(staging + staged.briefing, folder + "\\" + cacheName + ".properties");
+    };
     const MenuSlot play[] = {kSinglePlay, kCoopPlay, kDogfightPlay};
-    for (int i = 0; i < 3; ++i) copyPair(staging, kStagedPairs[i], folders[play[i]], cacheName);
+    for (int i = 0; i < 3; ++i) copyStaged(kStagedMissions[i], folders[play[i]]);
 
     const std::string root = SingleMenuRoot(program);
     const std::string background = staging + "background\\";
@@ -148,7 +150,7 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
     const int size = steps.value("the size of the played-mission cache", [&] { return GetCacheSize(program); });
     const MenuSlot saved[] = {kSingleSaved, kCoopSaved, kDogfightSaved};
     if (size != 0)
-      for (int i = 0; i < 3; ++i) copyPair(staging, kStagedPairs[i], folders[saved[i]], cacheName);
+      for (int i = 0; i < 3; ++i) copyStaged(kStagedMissions[i], folders[saved[i]]);
     // The menus change here, all together (with the staged files, when a change gathers them):
     // until now the game's folder is as it was.
     steps.commit();

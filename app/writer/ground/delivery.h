@@ -45,7 +45,7 @@ std::array<std::string, 10> GameMenuFolders(const Program& program);
 std::string IniFolder(const Program& program);
 
 // The name of a delivered mission: the time stamp, "m", the map part, "_", the mission-type part,
-// from the main window's map and mission type.
+// from the number of the chosen map (gMapNo) and the mission type's place in its list.
 std::string MakeCacheName(Program& program, const MainWindowValues& main);
 // The size of the played-mission cache from "savedfilescache.ini": 100 when the file is missing,
 // empty, negative or not a number; 310 at most; 0 means the cache is off.
