@@ -96,7 +96,9 @@ void SinglePlay(benchmark::State& state) {
       state, kEnds,
       [](Conversion& c) { app::convert2SPFile(c.program(), c.file(), "r0100", "1", "2", "0", {true, true, false}); },
       [](const std::string& mission, std::size_t repeat) -> std::string {
-        if (countOf(mission, "\r\n  CloudHeight 1200.0\r\n  player r0100\r\n  army 1\r\n  playerNum 0\r\n") != repeat)
+        // One player, in the first head of the file.
+        if (countOf(mission, "\r\n  CloudHeight 1200.0\r\n  player r0100\r\n  army 1\r\n  playerNum 0\r\n") != 1 ||
+            countOf(mission, "  player ") != 1)
           return "no player for the other side";
         if (countOf(mission, "\r\n  TIME 10.59\r\n  TIMECONSTANT 1\r\n  WEAPONSCONSTANT 1\r\n") != repeat)
           return "no frozen time";
