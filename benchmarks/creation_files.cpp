@@ -51,7 +51,8 @@ const Flight kFlights[8] = {
      "0", "1", "3", "3", "0"},
 };
 
-// The program, set up for the creation, with one creation made already.
+// The program, set up for the creation, with one creation made already; the program's data and
+// the menus then as a player has them, written long ago.
 class Creation {
 public:
   Creation() {
@@ -80,6 +81,7 @@ public:
     main_->cmbPlayFlight.setListIndex(1);
     main_->cmbPlayPosition.setListIndex(1);
     ok_ = run();
+    fx_.ageFiles();
   }
 
   // One creation, a second after the last one; whether it succeeded without a box.
@@ -228,9 +230,14 @@ struct Floor {
   }
 };
 
+// The argument is the number of creations made before the counted one since the files were
+// written: 0 for the first, which compares the shipped files that go into the menus with their
+// copies there, 1 for any later one, which knows them unchanged.
 void BM_CreationFiles(benchmark::State& state) {
   Creation creation;
-  if (!creation.ok()) {
+  bool ok = creation.ok();
+  for (int64_t made = 0; ok && made < state.range(0); ++made) ok = creation.run();
+  if (!ok) {
     state.SkipWithError("the creation did not succeed");
     return;
   }
@@ -292,7 +299,7 @@ void BM_CreationToFloor(benchmark::State& state) {
   state.counters["ratio"] = median(ratios);
 }
 
-BENCHMARK(BM_CreationFiles)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreationFiles)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreationToFloor)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace

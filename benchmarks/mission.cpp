@@ -7,7 +7,8 @@
 //
 // The clock moves a second between creations, as it does for a player: each creation delivers
 // under a new name, so the menus' missions are copied and made durable anew. The game folder is
-// one a player has used: the menus made by earlier creations and 50 missions in each saved menu.
+// one a player has used: the menus made by earlier creations and 50 missions in each saved menu,
+// every file of it and of the program's folder written long ago.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -100,7 +101,7 @@ public:
   }
 
   // The game folder as a player has it once the first creation made the menus: 50 missions of
-  // earlier days in each saved menu.
+  // earlier days in each saved menu, every file written long ago, as are the program's own.
   void fillSavedMenus() {
     const std::array<std::string, 10> menus = app::GameMenuFolders(fx_.program());
     const std::string cacheName = fx_.program().gCacheName;
@@ -112,6 +113,7 @@ public:
                                                               std::to_string(100000 + day) + "m01_05" + ext),
                         fs::copy_options::overwrite_existing);
     }
+    fx_.ageFiles();
   }
 
   // Takes the missions of the last creation out of the saved menus, so that the saved menus keep

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/files/detail.h"
+#include "platform/files/samefiles.h"
 
 namespace files {
 namespace {
@@ -14,7 +15,8 @@ FileContext* inUse = nullptr;
 
 } // namespace
 
-FileContext::FileContext() : kept_(std::make_unique<detail::KeptTexts>()) {}
+FileContext::FileContext()
+    : kept_(std::make_unique<detail::KeptTexts>()), same_(std::make_unique<detail::SameFiles>()) {}
 
 FileContext::~FileContext() = default;
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the file layer holds for one program: how its Windows paths reach the host, the texts
-// it keeps while reads are kept (KeptReads), the record of its changes of files under way and
-// the change that gathers every other (FileSet::gather). The program owns its context and puts it in
+// it keeps while reads are kept (KeptReads), the record of its changes of files under way, the
+// change that gathers every other (FileSet::gather) and the pairs of files it found the same
+// (SameFiles). The program owns its context and puts it in
 // use; the file layer's functions take only a path, so they go through the context in use.
 #include <memory>
 #include <string_view>
@@ -15,6 +16,7 @@ class FileSet;
 namespace detail {
 class Journal;
 class KeptTexts;
+class SameFiles;
 }
 
 class FileContext {
@@ -27,6 +29,7 @@ public:
   PathMap& paths() { return paths_; }
   const PathMap& paths() const { return paths_; }
   detail::KeptTexts& kept();
+  detail::SameFiles& sameFiles() { return *same_; }
 
   // The program's changes of several files are recorded in this folder while they are made
   // (see detail::Journal); a change that a stopped program left half-made there is finished or
@@ -53,6 +56,7 @@ private:
   PathMap paths_;
   std::unique_ptr<detail::KeptTexts> kept_;
   std::unique_ptr<detail::Journal> journal_;
+  std::unique_ptr<detail::SameFiles> same_;
 };
 
 namespace detail {

@@ -7,9 +7,11 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/files/context.h"
 #include "platform/files/detail.h"
 #include "platform/files/paths.h"
 #include "platform/files/rewrite.h"
+#include "platform/files/samefiles.h"
 
 namespace files {
 namespace fs = std::filesystem;
@@ -194,18 +196,23 @@ void copyFile(std::string_view from, std::string_view to) {
 }
 
 bool sameBytes(std::string_view a, std::string_view b) {
-  if (detail::gathering()) {
+  const fs::path first = hostPath(a), second = hostPath(b);
+  // A file that the change under way gives a new content is compared as the program sees it.
+  if (detail::gathering() && (detail::pendingOf(first).kind != detail::Pending::None ||
+                              detail::pendingOf(second).kind != detail::Pending::None)) {
     try {
-      return *detail::readBytes(hostPath(a)) == *detail::readBytes(hostPath(b));
+      return *detail::readBytes(first) == *detail::readBytes(second);
     } catch (const std::exception&) {
       return false;
     }
   }
-  const fs::path first = hostPath(a), second = hostPath(b);
-  std::error_code ec;
-  if (!fs::is_regular_file(first, ec) || !fs::is_regular_file(second, ec)) return false;
-  const auto size = fs::file_size(first, ec);
-  if (ec || fs::file_size(second, ec) != size || ec) return false;
+  const auto now = detail::SameFiles::look(first, second);
+  if (!now || now->a.size != now->b.size) return false;
+  // A program compares the same pairs again and again: one found the same and untouched since
+  // is not read again.
+  FileContext* context = detail::contextInUse();
+  detail::SameFiles* same = context ? &context->sameFiles() : nullptr;
+  if (same && same->known(first, second, *now)) return true;
   std::ifstream one(first, std::ios::binary), two(second, std::ios::binary);
   char blockOne[16384], blockTwo[16384];
   while (one && two) {
@@ -213,7 +220,9 @@ bool sameBytes(std::string_view a, std::string_view b) {
     two.read(blockTwo, sizeof blockTwo);
     if (one.gcount() != two.gcount() || !std::equal(blockOne, blockOne + one.gcount(), blockTwo)) return false;
   }
-  return !one.bad() && !two.bad() && one.eof() && two.eof();
+  if (one.bad() || two.bad() || !one.eof() || !two.eof()) return false;
+  if (same) same->note(first, second, *now);
+  return true;
 }
 
 void deleteFile(std::string_view winPath) {

@@ -1,12 +1,18 @@
 // Existence, listing by pattern and the file operations, on a real folder tree.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <string>
 #include <tuple>
 
 #include "platform/error.h"
+#include "platform/files/context.h"
 #include "platform/files/folders.h"
+#include "tests/support/file_opens.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -57,6 +63,71 @@ TEST_F(Folders, SameBytes) {
       {"f.mis", "none.mis", false},    {"none.mis", "none.mis", false}, {"sub", "sub", false},
   };
   for (const auto& [a, b, same] : cases) EXPECT_EQ(files::sameBytes(root + a, root + b), same) << a << " " << b;
+}
+
+// A program compares the same pairs again and again (the menus get the same shipped files on
+// every creation). A pair found the same is known without reading it again while both files
+// are the ones compared; any change a user or a tool makes to either has it read again, and so
+// has a file written so lately that its time may not have moved yet.
+TEST_F(Folders, SameBytesReadsAPairAgainOnlyWhenAFileOfItChanged) {
+  files::FileContext context;
+  files::FileContext::Use use{context};
+  const auto aDayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  const auto inPlace = [](const fs::path& file, const std::string& bytes) {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << bytes;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& source, const fs::path& target)> change;
+    bool same;
+    int opens;   // of the two files, by the second compare
+  };
+  const Case cases[] = {
+      {"nothing changed", [](const fs::path&, const fs::path&) {}, true, 0},
+      {"the target written in place, same size", [&](const fs::path&, const fs::path& t) { inPlace(t, "12346"); },
+       false, 2},
+      {"the source written in place and its time put back",
+       [&](const fs::path& s, const fs::path&) {
+         const auto time = fs::last_write_time(s);
+         inPlace(s, "12346");
+         fs::last_write_time(s, time);
+       },
+       false, 2},
+      {"the target replaced by a file of the same size and time",
+       [&](const fs::path&, const fs::path& t) {
+         const fs::path other = dir.write("other.tmp", "12346");
+         fs::last_write_time(other, fs::last_write_time(t));
+         fs::rename(other, t);
+       },
+       false, 2},
+      {"the target touched",
+       [&](const fs::path&, const fs::path& t) { fs::last_write_time(t, aDayAgo + std::chrono::hours(1)); }, true, 2},
+  };
+  testing_support::FileOpens opens(dir.path());
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string source = "source" + std::to_string(++n), target = "target" + std::to_string(n);
+    for (const std::string& name : {source, target}) fs::last_write_time(dir.write(name, "12345"), aDayAgo);
+    opens.take();
+    ASSERT_TRUE(files::sameBytes(root + source, root + target));
+    EXPECT_EQ(opens.take(), (std::map<std::string, int>{{source, 1}, {target, 1}}));
+    c.change(dir.path() / source, dir.path() / target);
+    opens.take();
+    EXPECT_EQ(files::sameBytes(root + source, root + target), c.same);
+    int read = 0;
+    for (const auto& [name, count] : opens.take()) read += name == source || name == target ? count : 0;
+    EXPECT_EQ(read, c.opens);
+  }
+
+  // Written just now: read on every compare.
+  dir.write("fresh1", "12345");
+  dir.write("fresh2", "12345");
+  for (int compare = 0; compare < 2; ++compare) {
+    opens.take();
+    EXPECT_TRUE(files::sameBytes(root + "fresh1", root + "fresh2"));
+    EXPECT_EQ(opens.take(), (std::map<std::string, int>{{"fresh1", 1}, {"fresh2", 1}}));
+  }
 }
 
 TEST_F(Folders, ListNames) {

@@ -1,5 +1,6 @@
 #include "tests/support/program_fixture.h"
 
+#include <chrono>
 #include <fstream>
 
 #include "platform/files/paths.h"
@@ -57,6 +58,13 @@ void ProgramFixture::setFolders() {
   program_->gDataFolder = dataFolder;
   program_->gGameFolder = gameFolder;
   program_->paths().addCaseInsensitiveRoot(gameFolder);
+}
+
+void ProgramFixture::ageFiles() const {
+  const auto aDayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const fs::path& folder : {programDir, gameDir})
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      if (entry.is_regular_file()) fs::last_write_time(entry.path(), aDayAgo);
 }
 
 fs::path ProgramFixture::hostOf(const std::string& winPath) { return files::hostPath(winPath); }

@@ -57,6 +57,9 @@ public:
   void registryDirectory(const std::string& key, const std::string& value);
   // Sets the folder values as the start-up does, for tests that skip it.
   void setFolders();
+  // The program folder and the game folder as a player has them: every file in them last
+  // written a day ago.
+  void ageFiles() const;
   // Host path of a Windows-style path of the program.
   static std::filesystem::path hostOf(const std::string& winPath);
   // A Windows-style path of the program as its boxes show it: the platform's way.

@@ -1,10 +1,19 @@
 // "Create Mission Now" from a started program: the three missions reach the game's menus and the
-// cache, and the success text shows only when they did.
+// cache, and the success text shows only when they did; the shipped files that go with them are
+// read again only when they changed.
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "tests/support/file_opens.h"
 #include "tests/writer_delivery/delivery_fixture.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {
 
+using delivery_test::kCreate;
 using delivery_test::kPlay;
 using delivery_test::kSaved;
 namespace fs = std::filesystem;
@@ -12,6 +21,54 @@ namespace fs = std::filesystem;
 class Creation : public mission_test::MissionTest {
 protected:
   fs::path game(const std::string& relative) const { return fx.gameDir / relative; }
+
+  // Create Mission Now once more, a second later on the clock; whether the success text came.
+  bool createAgain() {
+    fx.clock.set({2004, 3, 5, 14, 8, ++second_, 0});
+    const std::size_t shown = helpTexts.size();
+    main->cmdMakeMission.userClick();
+    return helpTexts.size() == shown + 1 && helpTexts.back().rfind("The mission was successfully created.", 0) == 0;
+  }
+
+  // The shipped folders whose files go into the menus with every mission (the reset and the
+  // message missions), and the menu folders they go to.
+  std::vector<fs::path> shippedFolders() const {
+    return {stagedPath("single"), stagedPath("coop"), stagedPath("message"), stagedPath("coopmessage")};
+  }
+  std::vector<fs::path> menuFolders() const {
+    std::vector<fs::path> folders;
+    for (const char* menus : {"Missions/Single/NN/", "Missions/Net/coop/", "Missions/Net/dogfight/"})
+      for (const std::string& folder : {kPlay, kCreate}) folders.push_back(game(menus + folder));
+    folders.push_back(game("Missions/Single/RU/( Äldevrone Message Below )"));
+    folders.push_back(game("Missions/Net/coop/1"));
+    return folders;
+  }
+
+private:
+  int second_ = 10;
+};
+
+// Counts the opens of the shipped files that go into the menus, where they lie and in the menus.
+class ShippedOpens {
+public:
+  ShippedOpens(const std::vector<fs::path>& shipped, const std::vector<fs::path>& menus) {
+    for (const fs::path& folder : shipped)
+      for (const auto& entry : fs::directory_iterator(folder)) names_.insert(entry.path().filename().string());
+    for (const auto& folders : {shipped, menus})
+      for (const fs::path& folder : folders) watches_.push_back(std::make_unique<testing_support::FileOpens>(folder));
+  }
+  // The opens since the last call, by file name.
+  std::map<std::string, int> take() {
+    std::map<std::string, int> opens;
+    for (auto& watch : watches_)
+      for (const auto& [name, count] : watch->take())
+        if (names_.count(name)) opens[name] += count;
+    return opens;
+  }
+
+private:
+  std::set<std::string> names_;
+  std::vector<std::unique_ptr<testing_support::FileOpens>> watches_;
 };
 
 TEST_F(Creation, TheThreeMissionsAreInTheMenusAndTheCache) {
@@ -58,6 +115,79 @@ TEST_F(Creation, AFailedDeliveryShowsNoSuccessText) {
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_FALSE(program.Ended());
   EXPECT_TRUE(main->Visible());
+}
+
+// The menus get the same reset and message missions with every mission. The first creation of a
+// run compares them with the menus' copies; the next reads none of them while none changed.
+TEST_F(Creation, ASecondCreationReadsNoneOfTheUnchangedShippedFilesOfTheMenus) {
+  settings(1, 0, true, 1, 0, true, false);
+  flights(mission_test::twoFlights());
+  ASSERT_TRUE(createAgain());
+  fx.ageFiles();   // the program's data as installed, the menus as an earlier creation left them
+  ShippedOpens opens(shippedFolders(), menuFolders());
+
+  ASSERT_TRUE(createAgain());
+  const std::map<std::string, int> first = opens.take();
+  for (const char* name : {"Z_VXMGSingleReset.mis", "Z_VXMGCreateReset.properties", "Z_VXMGCoopReset.mis",
+                           "0_VXMessage1.mis", "0_2VXCoopMessage.properties"})
+    EXPECT_TRUE(first.count(name)) << name << " was not compared";
+
+  ASSERT_TRUE(createAgain());
+  EXPECT_EQ(opens.take(), (std::map<std::string, int>{}));
+  EXPECT_EQ(mission_test::readFile(game("Missions/Net/dogfight/" + kPlay + "/Z_VXMGCoopReset.mis")),
+            staged("coop\\Z_VXMGCoopReset.mis"));
+}
+
+// A shipped file or its copy in the menus changed by anyone but the program, in the ways that
+// keep its size or even its time, is delivered fresh.
+TEST_F(Creation, AShippedFileOfTheMenusChangedBehindTheProgramsBackIsDeliveredFresh) {
+  settings(1, 0, true, 1, 0, true, false);
+  flights(mission_test::twoFlights());
+  ASSERT_TRUE(createAgain());
+  fx.ageFiles();   // the program's data as installed, the menus as an earlier creation left them
+  ASSERT_TRUE(createAgain());
+
+  const auto otherBytes = [](const fs::path& file) {
+    std::string bytes = mission_test::readFile(file);
+    bytes[0] = bytes[0] == 'x' ? 'y' : 'x';
+    return bytes;
+  };
+  const auto writeInPlace = [&](const fs::path& file) {
+    const std::string bytes = otherBytes(file);
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << bytes;
+  };
+  struct Case {
+    const char* what;
+    fs::path source, copy;
+    std::function<void(const fs::path& source, const fs::path& copy)> change;
+  };
+  const Case cases[] = {
+      {"the menu's copy written in place, its size kept", stagedPath("single\\Z_VXMGSingleReset.mis"),
+       game("Missions/Single/NN/" + kPlay + "/Z_VXMGSingleReset.mis"),
+       [&](const fs::path&, const fs::path& copy) { writeInPlace(copy); }},
+      {"the menu's copy replaced by a file of its size and time", stagedPath("coop\\Z_VXMGCreateReset.properties"),
+       game("Missions/Net/coop/" + kCreate + "/Z_VXMGCreateReset.properties"),
+       [&](const fs::path&, const fs::path& copy) {
+         const fs::path other = copy.string() + ".new";
+         delivery_test::writeFile(other, otherBytes(copy));
+         fs::last_write_time(other, fs::last_write_time(copy));
+         fs::rename(other, copy);
+       }},
+      {"the shipped file written in place, its size and time kept", stagedPath("message\\0_VXMessage1.mis"),
+       game("Missions/Single/RU/( Äldevrone Message Below )/0_VXMessage1.mis"),
+       [&](const fs::path& source, const fs::path&) {
+         const auto time = fs::last_write_time(source);
+         writeInPlace(source);
+         fs::last_write_time(source, time);
+       }},
+  };
+  for (const Case& c : cases) c.change(c.source, c.copy);
+
+  ASSERT_TRUE(createAgain());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(mission_test::readFile(c.copy), mission_test::readFile(c.source));
+  }
 }
 
 } // namespace
