@@ -10,6 +10,7 @@
 #include "app/common/catalogues.h"
 #include "app/common/datafiles.h"
 #include "app/common/flightgrid.h"
+#include "app/common/mapfolder.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -176,7 +177,7 @@ std::optional<std::vector<std::string>> missionTypesOf(Program& program, const s
         files::TextInput numbers(program.gDataFolder + "trans_MapNo.ini");
         std::string number;
         for (int i = 0; i <= index; ++i) number = numbers.readLine();
-        files::TextInput in(program.gDataFolder + "map" + std::to_string(wholeNumber(number)) + "\\MissionType.ini");
+        files::TextInput in(MapFolder(program, wholeNumber(number)) + "MissionType.ini");
         while (!in.atEnd()) types.push_back(in.readLine());
       },
       [](const std::exception&) {});

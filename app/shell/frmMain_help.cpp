@@ -5,6 +5,7 @@
 #include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
 #include "app/common/maker.h"
+#include "app/common/mapfolder.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/shell/helptopics.h"
@@ -61,7 +62,7 @@ void frmMain::cmdInstructions_Click() {
   TrappedWith(
       [&] {
         SetMapNumber();
-        const std::string mapFolder = p.gDataFolder + "map" + std::to_string(p.gMapNo) + "\\";
+        const std::string mapFolder = MapFolder(p);
         std::string file = mapFolder + "instructions.ini";
         if (!FileExists(file)) file = p.gDataFolder + "missionDefaults\\instructions.ini";
         const int topic = wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", cmbMissionType.ListIndex()));

@@ -7,6 +7,7 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
+#include "app/common/mapfolder.h"
 #include "app/common/missionkinds.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -96,7 +97,7 @@ void frmMain::cmbMissionType_Click() {
           chkAllGround.setValue(1);
 
         if (!mOpeningFile && chkMultiFlyClear.Value() != 1) {
-          const std::string mapFolder = p.gDataFolder + "map" + std::to_string(p.gMapNo) + "\\";
+          const std::string mapFolder = MapFolder(p);
           const int typeNo = wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", cmbMissionType.ListIndex()));
           const std::string name = std::to_string(typeNo) + "_attackDefaults.ini";
           std::string file = mapFolder + name;

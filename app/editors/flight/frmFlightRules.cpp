@@ -7,8 +7,9 @@
 #include "app/common/combinations.h"
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
-#include "app/common/wholenumber.h"
+#include "app/common/mapfolder.h"
 #include "app/common/text.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/frmMain.h"
 #include "platform/files/textfile.h"
@@ -46,7 +47,7 @@ void frmFlight::cmbCloneTakeOff_Click() {
   const int mode = cmbCloneTakeOff.ListIndex();
   if (special ? StartsOnCarrier(mode) : IsCarrierMode(mode)) change(WithoutCarrier(mode));
 
-  const std::string mapFolder = program_.gDataFolder + "map" + std::to_string(program_.gMapNo) + "\\";
+  const std::string mapFolder = MapFolder(program_);
   if (seaplane && FileExists(mapFolder + "nowater.ini")) change(FlyOverMode(cmbCloneTakeOff.ListIndex()));
 
   if (!special) return;

@@ -22,8 +22,6 @@ bool NoMissionType(const MissionRequest& request) {
   return IsMissionKind(request.frmMain.cmbMissionType.Text, MissionKind::NoMission);
 }
 
-std::string MapFolder(Program& program) { return program.gDataFolder + "map" + std::to_string(program.gMapNo) + "\\"; }
-
 int MissionTypeNumber(Program& program, const MissionRequest& request) {
   const std::string file = MapFolder(program) + "trans_mission.ini";
   const int index = request.frmMain.cmbMissionType.ListIndex;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/common/flightgrid.h"
+#include "app/common/mapfolder.h"
 #include "app/common/program.h"
 #include "app/writer/flights/flightplan.h"
 #include "app/writer/request.h"
@@ -90,8 +91,6 @@ std::string SideWord(int side);
 int MissionTypeNumber(Program& program, const MissionRequest& request);
 // Whether the mission type is the one without a mission, only the dogfight arena.
 bool NoMissionType(const MissionRequest& request);
-// The map folder: the data folder, "map", the map number and "\".
-std::string MapFolder(Program& program);
 
 // A text read as a whole number within the 16-bit range, as the build reads grid cells and
 // list texts (RoundedWhole): blanks around it are allowed, a fraction is rounded half to even.
