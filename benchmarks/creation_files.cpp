@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "app/shell/frmMain.h"
+#include "benchmarks/creation_setup.h"
 #include "app/writer/flights/create.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/traced_child.h"
@@ -28,58 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::SystemCall;
 
-using Flight = std::array<std::string, 13>;
-
-// Four flights a side, each of two aircraft (a tug and its glider, a carrier and its drones, a
-// guide and its remote), three clones each: sixteen wings and their clones, 64 in all.
-const Flight kFlights[8] = {
-    {"4", "Veteran", "(F) La-5FN (Ace) (1943)", "Default", "[Ru] 9th Guards IAP VVS", "1", "1", "100", "0", "1", "2",
-     "3", "0"},
-    {"2", "Average", "Li-2 towing G-11 (Special) (1942)", "Default", "[Ru] 88th Guards IAP VVS", "1", "1", "100", "5",
-     "0", "1", "3", "0"},
-    {"1", "Rookie", "TB-3 Zveno with I-16 Drones (Carrier) (1941)", "Default", "[Ru] 16th Guards IAP VVS", "1", "1",
-     "100", "0", "0", "0", "3", "3"},
-    {"1", "Ace", "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)", "Default", "[Ru] 7th Guards IAP VVS", "1", "1",
-     "100", "10", "1", "4", "3", "7"},
-    {"4", "Average", "(F) Bf-109 G-6 (Ace) (1943)", "Default", "[De] III. JG 52", "1", "1", "100", "0", "1", "2", "3",
-     "0"},
-    {"2", "Veteran", "He-111Z towing Me-321 (Special) (1942)", "Default", "[De] II. JG 52", "1", "1", "100", "0", "0",
-     "1", "3", "0"},
-    {"2", "Average", "(F) I-16 Drone of a TB-3 Zveno (Drone) (1941)", "Default", "[De] I. JG 51", "1", "1", "100",
-     "0", "0", "0", "3", "0"},
-    {"1", "Veteran", "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)", "Default", "[De] I. JG 52", "1", "1", "100",
-     "0", "1", "3", "3", "0"},
-};
-
 // The program, set up for the creation, with one creation made already; the program's data and
 // the menus then as a player has them, written long ago.
 class Creation {
 public:
   Creation() {
     fx_.setFolders();
-    app::Program& program = fx_.program();
-    main_ = &program.form<app::frmMain>();
-    fx_.host.whenModal("frmTips", [](ui::Form& form) { form.Hide(); });
-    main_->cmbMap.setListIndex(0);
-    main_->optRed.setValue(true);
-    main_->cmbMissionType.setListIndex(4);
-    main_->chkAirfield.setValue(1);
-    static const char* const clone[] = {"0", "150", "150", "30", "20", "200", "1", "5", "1", "0"};
-    for (int r = 1; r <= 8; ++r) {
-      for (int c = 1; c <= 13; ++c) main_->flxVXMB.setTextMatrix(r, c, kFlights[r - 1][c - 1]);
-      for (int c = 1; c <= 10; ++c) main_->flx2.setTextMatrix(r, c, clone[c - 1]);
-      for (int c = 1; c <= 27; ++c) {
-        const char* cell = c == 1 || c >= 18 ? "0" : (c - 2) % 4 == 3 ? "1" : (c - 2) % 4 == 0 ? "Average" : "Default";
-        main_->flx3.setTextMatrix(r, c, c >= 24 ? "Default" : cell);
-      }
-      for (ui::Grid* g : {&main_->flxVXMB, &main_->flx2, &main_->flx3}) {
-        g->setRow(r);
-        g->setCol(0);
-        g->setCellBackColor(r <= 4 ? ui::kRed : ui::kBlue);
-      }
-    }
-    main_->cmbPlayFlight.setListIndex(1);
-    main_->cmbPlayPosition.setListIndex(1);
+    main_ = &bench::SetUpCreation(fx_);
     ok_ = run();
     fx_.ageFiles();
   }

@@ -19,33 +19,12 @@
 #include "app/shell/frmMain.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/ground/delivery.h"
+#include "benchmarks/creation_setup.h"
 #include "tests/support/program_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Flight = std::array<std::string, 13>;
-
-const Flight kOwn[4] = {
-    {"4", "Veteran", "(F) La-5FN (Ace) (1943)", "Default", "[Ru] 9th Guards IAP VVS", "1", "1", "100", "0", "1", "2",
-     "3", "0"},
-    {"2", "Average", "Li-2 towing G-11 (Special) (1942)", "Default", "[Ru] 88th Guards IAP VVS", "1", "1", "100", "5",
-     "0", "1", "3", "0"},
-    {"1", "Rookie", "TB-3 Zveno with I-16 Drones (Carrier) (1941)", "Default", "[Ru] 16th Guards IAP VVS", "1", "1",
-     "100", "0", "0", "0", "3", "3"},
-    {"1", "Ace", "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)", "Default", "[Ru] 7th Guards IAP VVS", "1", "1",
-     "100", "10", "1", "4", "3", "7"},
-};
-const Flight kOther[4] = {
-    {"4", "Average", "(F) Bf-109 G-6 (Ace) (1943)", "Default", "[De] III. JG 52", "1", "1", "100", "0", "1", "2", "3",
-     "0"},
-    {"2", "Veteran", "He-111Z towing Me-321 (Special) (1942)", "Default", "[De] II. JG 52", "1", "1", "100", "0", "0",
-     "1", "3", "0"},
-    {"2", "Average", "(F) I-16 Drone of a TB-3 Zveno (Drone) (1941)", "Default", "[De] I. JG 51", "1", "1", "100",
-     "0", "0", "0", "3", "0"},
-    {"1", "Veteran", "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)", "Default", "[De] I. JG 52", "1", "1", "100",
-     "0", "1", "3", "3", "0"},
-};
 
 // A program with the first map, the player red in flight 1 among the ace's wingmen, taking off
 // from the field, and `flights` flights on each side (the others without planes).
@@ -53,32 +32,7 @@ class Creation {
 public:
   explicit Creation(int flights, bool everyGround = false) {
     fx_.setFolders();
-    app::Program& program = fx_.program();
-    main_ = &program.form<app::frmMain>();
-    fx_.host.whenModal("frmTips", [](ui::Form& form) { form.Hide(); });
-    main_->cmbMap.setListIndex(0);
-    main_->optRed.setValue(true);
-    main_->cmbMissionType.setListIndex(4);
-    main_->chkAirfield.setValue(1);
-    static const char* const clone[] = {"0", "150", "150", "30", "20", "200", "1", "5", "1", "0"};
-    for (int r = 1; r <= 8; ++r) {
-      const Flight& f = r <= 4 ? kOwn[r - 1] : kOther[r - 5];
-      for (int c = 1; c <= 13; ++c) main_->flxVXMB.setTextMatrix(r, c, f[c - 1]);
-      if ((r - 1) % 4 >= flights) main_->flxVXMB.setTextMatrix(r, 1, "0");
-      for (int c = 1; c <= 10; ++c) main_->flx2.setTextMatrix(r, c, clone[c - 1]);
-      for (int c = 1; c <= 27; ++c) {
-        const char* cell = c == 1 || c >= 18 ? "0" : (c - 2) % 4 == 3 ? "1" : (c - 2) % 4 == 0 ? "Average" : "Default";
-        main_->flx3.setTextMatrix(r, c, c >= 24 ? "Default" : cell);
-      }
-      for (ui::Grid* g : {&main_->flxVXMB, &main_->flx2, &main_->flx3}) {
-        g->setRow(r);
-        g->setCol(0);
-        g->setCellBackColor(r <= 4 ? ui::kRed : ui::kBlue);
-      }
-    }
-    // The player's place once the flights stand: the player-flight rules judge it against them.
-    main_->cmbPlayFlight.setListIndex(1);
-    main_->cmbPlayPosition.setListIndex(1);
+    main_ = &bench::SetUpCreation(fx_, flights);
     if (everyGround)
       for (ui::CheckBox* box : {&main_->chkAllGround, &main_->chkGroundTargets, &main_->chkExtraVehicles,
                                 &main_->chkExtra, &main_->chkMobilAAA, &main_->chkAAA, &main_->chkBaseVehicles,
