@@ -45,7 +45,8 @@ void LoadListFromFile(Program& program, ui::ListControl& list, const std::string
   TrappedWith(
       [&] {
         files::TextInput in(path);
-        while (in.moreRecords()) list.AddItem(in.readLine());
+        // Every line is an item, the blank ones too, up to the file's last line.
+        while (!in.atEnd()) list.AddItem(in.readLine());
       },
       [&](const std::exception&) { FileNotFoundShutdown(program, path); });
 }

@@ -192,12 +192,27 @@ TEST_F(Module1Test, FileErrorBoxKinds) {
 
 TEST_F(Module1Test, LoadListFromFileAppendsLinesAndShutsDownOnAMissingFile) {
   fx.setFolders();
-  fx.root.write("prog/ini/" ALDEV_DATA_VERSION "/main/Map.ini", "Kuban\r\n\r\nPacific\r\n");
   ListForm& f = p.form<ListForm>();
-  f.cmbList.AddItem("kept");
-  app::LoadListFromFile(p, f.cmbList, "Map.ini");
-  EXPECT_EQ(f.cmbList.Items(), (std::vector<std::string>{"kept", "Kuban", "", "Pacific"}));
-  EXPECT_EQ(f.cmbList.ListIndex(), -1);
+  // Every line is an item, blank lines too, wherever they stand; the last line needs no end.
+  const std::pair<const char*, std::vector<std::string>> files[] = {
+      {"Kuban\r\n\r\nPacific\r\n", {"Kuban", "", "Pacific"}},
+      {"a\r\n \r\nb\r\n \r\n", {"a", " ", "b", " "}},
+      {"a\r\n\r\n\r\n", {"a", "", ""}},
+      {"a\r\nb", {"a", "b"}},
+      {"\r\n", {""}},
+      {"", {}},
+  };
+  for (const auto& [content, items] : files) {
+    SCOPED_TRACE(content);
+    fx.root.write("prog/ini/" ALDEV_DATA_VERSION "/main/Map.ini", content);
+    f.cmbList.Clear();
+    f.cmbList.AddItem("kept");
+    app::LoadListFromFile(p, f.cmbList, "Map.ini");
+    std::vector<std::string> expected{"kept"};
+    expected.insert(expected.end(), items.begin(), items.end());
+    EXPECT_EQ(f.cmbList.Items(), expected);
+    EXPECT_EQ(f.cmbList.ListIndex(), -1);
+  }
 
   FakeMain& main = p.form<FakeMain>();
   main.Show();
