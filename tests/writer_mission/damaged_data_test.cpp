@@ -4,6 +4,7 @@
 #include "app/common/datafiles.h"
 #include "app/writer/flights/syntax.h"
 #include "tests/support/fault_phrase.h"
+#include "tests/support/folder_snapshot.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace {
@@ -127,6 +128,41 @@ TEST_F(DamagedData, TheShutdownForAMissingFileWaitsForTheCreationsEnd) {
     EXPECT_NE(program.loaded<app::frmTracker>(), nullptr);
   }
   EXPECT_EQ(program.loaded<app::frmTracker>(), nullptr);
+}
+
+// A waypoint template line whose target the air-target check cannot read: its box, and the
+// creation has failed: nothing reaches the game's menus and no success text is shown.
+TEST_F(DamagedData, AWaypointLineTheAirTargetCheckCannotReadFailsTheCreation) {
+  settings(1, 0, true, 1, 0, true, true);
+  flights(mission_test::twoFlights());
+  main->cmdMakeMission.userClick();
+  ASSERT_EQ(helpTexts.size(), 1u);
+  const std::string before = staged(app::kSingleMissionFile);
+  const auto game = testing_support::FolderSnapshot(fx.gameDir);
+
+  const char* const file = "map1\\way1.ini";
+  const std::string sound = readData(file);
+  const std::string target = " g0100 1\r\n";
+  ASSERT_NE(sound.find(target), std::string::npos);
+  std::string damaged = sound;
+  damaged.replace(damaged.find(target), target.size(), " g0100 x\r\n");
+  writeData(file, damaged);
+  helpTexts.clear();
+  fx.dialogs.ok("There was an error during File reading. Error Code: Main->CheckAirTarget");
+  main->cmdMakeMission.userClick();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().title, "File Read Error");
+  EXPECT_TRUE(helpTexts.empty());
+  EXPECT_EQ(staged(app::kSingleMissionFile), before);
+  EXPECT_EQ(testing_support::FolderSnapshot(fx.gameDir), game);
+
+  // Mended, the next creation goes through.
+  writeData(file, sound);
+  fx.dialogs.clear();
+  main->cmdMakeMission.userClick();
+  EXPECT_EQ(helpTexts.size(), 1u);
+  EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
 TEST(MissionSyntax, Faults) {

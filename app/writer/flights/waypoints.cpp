@@ -312,7 +312,7 @@ std::string CheckAirTarget(Program& program, const MissionRequest& request, cons
                            const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused) {
   (void)unused;
   std::string base;
-  TrappedWith(
+  const bool checked = TrappedWith(
       [&] {
         std::vector<bool> matched(FlightPlan::kWingRows + 1, false);
         std::string text = replaceNames(line, flightNames(program, plan, planRow, cloneNo), matched);
@@ -348,7 +348,16 @@ std::string CheckAirTarget(Program& program, const MissionRequest& request, cons
           }
         }
       },
-      [&](const std::exception& error) { FileErrorBox(program, kFileRead, "Main->CheckAirTarget", error); });
+      [&](const std::exception& error) {
+        // A creation that meets the same fault again (the cooperative file's routes repeat the
+        // single one's) has shown its box already.
+        if (program.creating > 0 &&
+            !program.reportedDamage.insert("Main->CheckAirTarget " + FailureCause(error)).second)
+          return;
+        FileErrorBox(program, kFileRead, "Main->CheckAirTarget", error);
+      });
+  // A route with a line that could not be checked must not reach a mission: the creation fails.
+  if (!checked) ++program.dataFailures;
   return base;
 }
 
