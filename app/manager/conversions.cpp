@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "app/common/missionsections.h"
 #include "app/common/staging.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/manager/frmVXMM.h"
 #include "app/manager/missionlookups.h"
 #include "app/writer/flights/targetside.h"
@@ -50,8 +53,8 @@ std::vector<std::string> words(const std::string& text) {
 // The integer part of a coordinate as the mission writes it ("43387.88" gives "43387").
 std::string wholePart(const std::string& number) { return number.substr(0, number.find('.')); }
 
-// Runs a conversion of a file that traps its errors: the box, which names the file and why it
-// was not converted, and false for the caller.
+// Runs a conversion of a file that traps its errors: the box, which names the file as the
+// platform writes paths and why it was not converted, and false for the caller.
 template <class Body>
 bool trappedConversion(Program& program, const std::string& boxText, const std::string& file, Body&& body) {
   return TrappedWith(std::forward<Body>(body), [&](const std::exception& error) {
@@ -59,7 +62,8 @@ bool trappedConversion(Program& program, const std::string& boxText, const std::
       DamagedDataBox(program, *damage);
       return;
     }
-    ui::MsgBox(program, boxText + "\r\n\r\n'" + file + "' was not converted: " + files::FailureReason(error) + ".");
+    ui::MsgBox(program, boxText + "\r\n\r\n'" + files::shownPath(file) + "' was not converted: " +
+                            files::FailureReason(error) + ".");
   });
 }
 
@@ -179,13 +183,31 @@ std::vector<std::string> carrierNamesOf(const std::string& list) {
 }
 
 // What the dogfight form needs of the mission: its carriers, whether it has stationary
-// objects, and how many born places it has of its own.
+// objects, and the born places it has of its own.
 struct ArenaSource {
   std::vector<Carrier> carriers;   // those whose road was found
   std::vector<std::string> ships;  // the lines of the stationary ships they become
   bool hasStationary = false;
-  int ownPlaces = 0;               // the lines of its [BornPlace] section
+  std::vector<std::string> ownPlaces;   // the lines of its [BornPlace] section
 };
+
+// A born place stands on a carrier when it lies this near the carrier's place, in metres: a
+// mission's maker puts it on the deck, and no carrier is longer.
+constexpr double kOnBoard = 500;
+
+// Whether one of the born places (lines of [BornPlace]: army, radius, x, y ...) is a home base
+// of the carrier's side on the carrier: the arena gives it no second one.
+bool hasHomeBase(const Carrier& carrier, const std::vector<std::string>& places) {
+  const std::optional<double> x = DecimalNumber(carrier.x), y = DecimalNumber(carrier.y);
+  if (!x || !y) return false;
+  for (const std::string& line : places) {
+    const std::vector<std::string> fields = words(line);
+    if (fields.size() < 4 || fields[0] != carrier.fields[2]) continue;
+    const std::optional<double> px = DecimalNumber(fields[2]), py = DecimalNumber(fields[3]);
+    if (px && py && std::hypot(*px - *x, *py - *y) <= kOnBoard) return true;
+  }
+  return false;
+}
 
 // A carrier of a [Chiefs] line: its fields, the sleep, skill and slow-fire values of a line
 // that lacks them the game's defaults.
@@ -220,7 +242,7 @@ ArenaSource readArenaSource(const std::vector<std::string>& lines, const std::ve
     if (trimmed == kStationarySection) source.hasStationary = true;
     if (trimmed == "[BornPlace]")
       for (std::size_t k = i + 1; k < lines.size() && !startsWith(trim(lines[k]), "["); ++k)
-        if (!trim(lines[k]).empty()) ++source.ownPlaces;
+        if (!trim(lines[k]).empty()) source.ownPlaces.push_back(lines[k]);
     if (trimmed == kChiefsSection) {
       while (i + 1 < lines.size() && !startsWith(trim(lines[i + 1]), "[")) {
         ++i;
@@ -250,9 +272,9 @@ ArenaSource readArenaSource(const std::vector<std::string>& lines, const std::ve
   return source;
 }
 
-// The mission's own born places kept, the carriers' joining them: a place on each carrier at
-// the end of its [BornPlace], and its aircraft (the selector's list of its side) at the end of
-// the file.
+// The mission's own born places kept, the carriers' joining them: a place on each carrier
+// without a home base of its side at the end of its [BornPlace], and its aircraft (the
+// selector's list of its side) at the end of the file.
 void joinCarrierPlaces(const ArenaSource& source, const std::string& placesFile, ArenaChanges& changes) {
   std::vector<std::string> red, blue;
   enum { Other, Red, Blue } list = Other;
@@ -264,8 +286,9 @@ void joinCarrierPlaces(const ArenaSource& source, const std::string& placesFile,
       else if (list != Other)
         (list == Red ? red : blue).push_back(line);
     }
-  int number = source.ownPlaces;
+  int number = static_cast<int>(source.ownPlaces.size());
   for (const Carrier& carrier : source.carriers) {
+    if (hasHomeBase(carrier, source.ownPlaces)) continue;
     changes.places.push_back(carrierPlace(carrier));
     changes.tail.push_back("[BornPlace" + std::to_string(number++) + "]");
     for (const std::string& name : carrier.fields[2] == "1" ? red : blue) changes.tail.push_back(name);
@@ -281,11 +304,11 @@ void selectorPlaces(const std::string& placesFile, ArenaChanges& changes) {
   }
 }
 
-// The selector's born places with a place on each carrier after its own, and the carrier's
-// aircraft (the list of its side) in a section after the selector's; the result kept in the
-// staging folder as mm_DFTemp2.mis too.
-void selectorPlacesWithCarriers(const std::vector<Carrier>& carriers, const std::string& staging,
-                                const std::string& temp, ArenaChanges& changes) {
+// The selector's born places with a place on each carrier that has no home base of its side
+// among them after its own, and the carrier's aircraft (the list of its side) in a section after
+// the selector's; the result kept in the staging folder as mm_DFTemp2.mis too.
+void selectorPlacesWithCarriers(std::vector<Carrier> carriers, const std::string& staging, const std::string& temp,
+                                ArenaChanges& changes) {
   files::copyFile(temp, temp + kCopy);
   files::deleteFile(temp);
   const std::vector<std::string> lines = readAllLines(temp + kCopy);
@@ -294,7 +317,11 @@ void selectorPlacesWithCarriers(const std::vector<Carrier>& carriers, const std:
   std::size_t i = 0;
   if (i < lines.size()) rebuilt.push_back(lines[i++]);
   int count = 0;
+  const std::size_t firstPlace = i;
   for (; i < lines.size() && !startsWith(trim(lines[i]), "["); ++i, ++count) rebuilt.push_back(lines[i]);
+  const std::vector<std::string> places(lines.begin() + static_cast<std::ptrdiff_t>(firstPlace),
+                                        lines.begin() + static_cast<std::ptrdiff_t>(i));
+  std::erase_if(carriers, [&](const Carrier& carrier) { return hasHomeBase(carrier, places); });
   for (const Carrier& carrier : carriers) rebuilt.push_back(carrierPlace(carrier));
   enum { Kept, Red, Blue } list = Kept;
   for (; i < lines.size(); ++i) {
@@ -332,30 +359,36 @@ ConversionOptions ManagerConversionOptions(Program& program) {
 void StageMissionCopy(const std::string& mission, const std::string& staged) {
   const std::vector<std::string> lines = MissionLines(mission);
   files::rewriteWhole(staged, [&](files::TextOutput& out) {
-    for (const std::string& line : lines) out.writeLine(line);
+    for (const std::string& line : lines) out.writeLine(GameLine(line));
   });
 }
 
 bool convert2SPFile(Program& program, const std::string& misFile, const std::string& player, const std::string& army,
-                    const std::string& oldArmy, const std::string& playerNum, const ConversionOptions& options) {
-  return trappedConversion(program, "Error:  Module1->convert2SPFile", misFile, [&] {
+                    const std::string& oldArmy, const std::string& playerNum, const ConversionOptions& options,
+                    const std::string& shownAs) {
+  return trappedConversion(program, "Error:  Module1->convert2SPFile", shownAs.empty() ? misFile : shownAs, [&] {
     // A flight whose regiment the catalogue lacks has no army to fly for.
     if (army != "1" && army != "2") throw platform::RuntimeError(platform::errInvalidCall, "no army for the player");
     // A flight holds at most four planes; a flight of none gives the player no place in it.
-    if (playerNum.size() != 1 || playerNum[0] < '0' || playerNum[0] > '3')
-      throw platform::RuntimeError(platform::errInvalidCall, "no place in the flight for the player");
+    if (playerNum.size() != 1 || playerNum[0] < '0' || playerNum[0] > '3') {
+      const std::optional<long> place = PlainWhole(playerNum);
+      throw platform::RuntimeError(platform::errInvalidCall,
+                                   "no place in the flight for the player (position " +
+                                       (place ? std::to_string(*place + 1) : playerNum) + ")");
+    }
     const bool swapSides = army != oldArmy;
     rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
       std::vector<std::string> lines;
       while (!copy.atEnd()) lines.push_back(copy.readLine());
       // The player belongs to the mission's head: its own line there is replaced where it
       // stands (and any second one dropped); a head without one gets it after the cloud height,
-      // or at its end.
+      // or at its end. The army and the position follow it where the head has no line of them.
       const auto isPlayerLine = [](const std::string& line) {
         const std::string trimmed = trim(line);
         return trimmed == "player" || startsWith(trimmed, "player ");
       };
-      std::ptrdiff_t ownPlayer = -1, cloudHeight = -1, headEnd = -1;
+      std::ptrdiff_t ownPlayer = -1, cloudHeight = -1, headEnd = -1, ownArmy = -1;
+      bool hasPlace = false;
       {
         std::string section;
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -365,11 +398,22 @@ bool convert2SPFile(Program& program, const std::string& misFile, const std::str
           headEnd = at;
           if (ownPlayer < 0 && isPlayerLine(lines[i])) ownPlayer = at;
           if (cloudHeight < 0 && IsInString("CloudHeight", lines[i])) cloudHeight = at;
+          if (IsInString("playerNum", lines[i]))
+            hasPlace = true;
+          else if (ownArmy < 0 && !isPlayerLine(lines[i]) && IsInString("army", lines[i]))
+            ownArmy = at;
         }
       }
       if (headEnd < 0) throw platform::RuntimeError(platform::errInvalidCall, "the mission has no [MAIN] section");
       const std::ptrdiff_t playerAfter = ownPlayer >= 0 ? -1 : cloudHeight >= 0 ? cloudHeight : headEnd;
       const std::string playerLine = "  player " + player;
+      const std::string placeLine = "  playerNum " + playerNum;
+      auto writePlayer = [&](files::TextOutput& file) {
+        file.writeLine(playerLine);
+        if (ownArmy >= 0) return;
+        file.writeLine("  army " + army);
+        if (!hasPlace) file.writeLine(placeLine);
+      };
 
       std::string section;
       for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -383,11 +427,11 @@ bool convert2SPFile(Program& program, const std::string& misFile, const std::str
           writeConstants(out, options);
         } else if (IsInString("TIMECONSTANT", line) || IsInString("WEAPONSCONSTANT", line)) {
           // The mission's own constants give way to the options.
+        } else if (head && isPlayerLine(line)) {
+          if (at == ownPlayer) writePlayer(out);
         } else {
-          if (head && isPlayerLine(line))
-            line = at == ownPlayer ? playerLine : std::string(kNothing);
-          else if (head && IsInString("playerNum", line))
-            line = "  playerNum " + playerNum;
+          if (head && IsInString("playerNum", line))
+            line = placeLine;
           else if (head && IsInString("army", line))
             line = "  army " + army;
           if (swapSides && section == "[Target]" && !startsWith(trimmed, "[")) {
@@ -399,19 +443,21 @@ bool convert2SPFile(Program& program, const std::string& misFile, const std::str
             line = SwapTargetSide(line);
           }
           if (line != kNothing) out.writeLine(line);
+          if (at == ownArmy && !hasPlace) out.writeLine(placeLine);
         }
-        if (at == playerAfter) out.writeLine(playerLine);
+        if (at == playerAfter) writePlayer(out);
       }
     });
   });
 }
 
-bool convert2CoopFile(Program& program, const std::string& misFile, const ConversionOptions& options) {
+bool convert2CoopFile(Program& program, const std::string& misFile, const ConversionOptions& options,
+                      const std::string& shownAs) {
   return trappedConversion(
       program,
       "Error:  Module1->convert2CoopFile\r\n\r\nA common error is not creating a mission with the 'Create Mission "
       "Now' button.  Make sure you have a mission to edit.",
-      misFile, [&] {
+      shownAs.empty() ? misFile : shownAs, [&] {
         rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
           while (!copy.atEnd()) writeCoopLine(copy.readLine(), out, options);
         });
@@ -436,7 +482,7 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
   // of a file. The carriers' born places join them. Any other mission gets the born places that
   // the flight selector built from its flights, the carriers' among them.
   const std::string temp = staging + "mm_DFTemp.mis";
-  if (source.ownPlaces > 0) {
+  if (!source.ownPlaces.empty()) {
     joinCarrierPlaces(source, temp, changes);
   } else {
     changes.dropOwnBornPlaces = true;

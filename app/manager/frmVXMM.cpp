@@ -24,6 +24,7 @@
 #include "app/shell/missionrequest.h"
 #include "app/shell/tips.h"
 #include "app/writer/ground/bornplaces.h"
+#include "app/writer/flights/syntax.h"
 #include "app/writer/ground/delivery.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
@@ -79,10 +80,16 @@ Sections sectionsOf(const std::vector<std::string>& lines) {
   return sections;
 }
 
+// The planes of a flight as its section gives them; 0 when it gives no number of them.
+long planesOf(const std::string& planes) {
+  const std::optional<long> count = PlainWhole(planes);
+  return count && *count > 0 ? *count : 0;
+}
+
 // Why a flight of the mission cannot be flown by a player from the start; "" when it can. A
 // flight without a side (army) has its reason given.
-std::string whyNotFlyable(const std::string& className, const std::string& aircraft, const std::string& start,
-                          const std::string& noSide) {
+std::string whyNotFlyable(const std::string& className, const std::string& aircraft, const std::string& planes,
+                          const std::string& start, const std::string& noSide) {
   std::vector<std::string> reasons;
   if (!noSide.empty()) reasons.push_back(noSide);
   if (aircraft == kNothing)
@@ -91,6 +98,9 @@ std::string whyNotFlyable(const std::string& className, const std::string& aircr
     reasons.push_back("its aircraft " + aircraft + " is not flyable");
   else if (startsWith(aircraft, std::string(kFlyableMark) + kAceMark))
     reasons.push_back("its aircraft " + aircraft + " is an ace's, not the player's");
+  if (planesOf(planes) == 0)
+    reasons.push_back(planes.empty() ? "its section gives no number of planes"
+                                     : "it has no planes (Planes " + planes + ")");
   if (!start.empty() && start != "0") reasons.push_back("it starts late (StartTime " + start + ")");
   std::string why;
   for (const std::string& reason : reasons) why += (why.empty() ? "" : " and ") + reason;
@@ -213,7 +223,7 @@ std::vector<std::string> listWings(Program& program, frmVXMMf& selector, const S
         cls,  aircraft,                        planes,                      start,         takeOff,
         last};
     for (int k = 0; k < frmVXMMf::kRecordLists; ++k) selector.Combo1(k).AddItem(fields[k]);
-    reasons.push_back(whyNotFlyable(cls, aircraft, start, noSide));
+    reasons.push_back(whyNotFlyable(cls, aircraft, planes, start, noSide));
     if (reasons.back().empty()) {
       selector.cmbRegiment.AddItem(regiment.name);
       selector.cmbOriIndex.AddItem(std::to_string(record));
@@ -228,8 +238,10 @@ void noFlyableFlightBox(Program& program, const std::string& mission, const std:
   std::string flights;
   for (std::size_t record = 0; record < wings.size(); ++record) flights += "\r\n" + wings[record] + ": " + reasons[record];
   if (wings.empty()) flights = "\r\nIt has no flights.";
-  ui::MsgBox(program, "The mission '" + mission + "' has no flight that a player can fly from the start, so it cannot "
-                      "be played as a single-player mission:\r\n" + flights,
+  ui::MsgBox(program,
+             "The mission '" + files::shownPath(mission) +
+                 "' has no flight that a player can fly from the start, so it cannot be played as a single-player "
+                 "mission:\r\n" + flights,
              ui::Buttons::OK, ui::Icon::Exclamation, "VXMM - No Flyable Flight");
 }
 
@@ -266,6 +278,23 @@ void noArenaBox(Program& program, const std::string& mission, bool named) {
              ui::Buttons::OK, ui::Icon::Exclamation, "VXMM Error");
 }
 
+// Where the mission's own player sits: the record of its wing in the wing list, none when the
+// list does not hold it, and whether its position is a plane of that flight.
+struct Seat {
+  std::optional<int> record;
+  bool inPlane = false;
+};
+
+Seat seatOf(frmVXMMf& selector, const PlayerChoice& player, const std::vector<std::string>& wings) {
+  Seat seat;
+  const auto own = std::find(wings.begin(), wings.end(), player.wing);
+  if (player.wing.empty() || own == wings.end()) return seat;
+  seat.record = static_cast<int>(own - wings.begin());
+  const std::optional<long> place = PlainWhole(player.place);
+  seat.inPlane = place && *place >= 0 && *place < planesOf(selector.Combo1(frmVXMMf::kPlanes).List(*seat.record));
+  return seat;
+}
+
 // The selector's labels: the side of the mission, and the mission's own player's flight,
 // place and aircraft, with why it cannot be flown when it cannot.
 void showMissionPlayer(Program& program, frmVXMMf& selector, const PlayerChoice& player,
@@ -273,15 +302,24 @@ void showMissionPlayer(Program& program, frmVXMMf& selector, const PlayerChoice&
   const bool red = player.army == "1";
   selector.lblTeam.setCaption(red ? "1 - Red/Allied Team Perspective" : "2 - Blue/Axis Team Perspective");
   selector.lblTeam.setForeColor(red ? ui::kRed : ui::kBlue);
-  selector.lblPos.setCaption(std::to_string(wholeNumber(player.place) + 1));
+  const std::optional<long> place = PlainWhole(player.place);
+  const std::string position = place ? std::to_string(*place + 1) : player.place;
+  selector.lblPos.setCaption(position);
   selector.lblDefault.setCaption("");
   if (player.wing.empty()) {
     selector.lblPlane.setCaption("Player Not Assigned To A Plane");
     selector.lblFlt.setCaption("Player Not Assigned To A Flight");
     return;
   }
+  // The player's own wing; the selector offers it when it can be flown from the start, and
+  // chooses it when the player's position is a plane of it.
+  const Seat seat = seatOf(selector, player, wings);
+  if (!seat.record) {
+    selector.lblFlt.setCaption(player.wing);
+    selector.lblCannotFly.setCaption("This flight cannot be flown: its wing is not in the mission's wing list.");
+    return;
+  }
   const std::string& wing = player.wing;
-  if (wing.size() < 3) throw platform::RuntimeError(platform::errInvalidCall, "player wing too short");
   const std::string squadron = wing.substr(wing.size() - 2, 1), flight = wing.substr(wing.size() - 1);
   // The unit as its record shows it: a unit the catalogue lacks by its code.
   const std::string code = wing.substr(0, wing.size() - 2);
@@ -289,18 +327,17 @@ void showMissionPlayer(Program& program, frmVXMMf& selector, const PlayerChoice&
   selector.lblFlt.setCaption(regiment.name == kNothing ? code : regiment.name);
   for (ui::Label* label : {&selector.lbl1sq, &selector.lbl2sq}) label->setCaption(std::to_string(wholeNumber(squadron) + 1));
   for (ui::Label* label : {&selector.lbl1flt, &selector.lbl2flt}) label->setCaption(std::to_string(wholeNumber(flight) + 1));
-  // The player's own wing; the selector offers it when it can be flown from the start.
-  const auto own = std::find(wings.begin(), wings.end(), wing);
-  std::string why = "its wing is not in the mission's wing list";
-  if (own != wings.end()) {
-    const std::size_t record = static_cast<std::size_t>(own - wings.begin());
-    const std::string aircraft = selector.Combo1(frmVXMMf::kAircraftName).List(static_cast<int>(record));
-    selector.lbl1plane.setCaption(aircraft);
-    selector.lblPlane.setCaption(aircraft);
-    why = reasons[record];
-    if (why.empty()) selector.lblDefault.setCaption(std::to_string(record));
-  }
-  if (!why.empty()) selector.lblCannotFly.setCaption("This flight cannot be flown: " + why + ".");
+  const std::string aircraft = selector.Combo1(frmVXMMf::kAircraftName).List(*seat.record);
+  selector.lbl1plane.setCaption(aircraft);
+  selector.lblPlane.setCaption(aircraft);
+  const std::string& why = reasons[static_cast<std::size_t>(*seat.record)];
+  if (!why.empty())
+    selector.lblCannotFly.setCaption("This flight cannot be flown: " + why + ".");
+  else if (!seat.inPlane)
+    selector.lblCannotFly.setCaption("This flight has no plane at the mission's position " + position + ": it has " +
+                                     selector.Combo1(frmVXMMf::kPlanes).List(*seat.record) + " planes.");
+  else
+    selector.lblDefault.setCaption(std::to_string(*seat.record));
 }
 
 // The player the user chooses in the flight selector, shown modal.
@@ -446,13 +483,15 @@ void frmVXMM::Form_Load() {
     if (!IsLoaded()) return;
     // The code between the brackets names the game's country folders: an entry without one is
     // named in one box and left out, so that no run looks for or makes a folder of its letters.
+    // A blank line names no country and goes without a word.
     int damaged = 0;
     for (int index = 0, record = 1; index < cmbCountry.ListCount(); ++record) {
-      if (isCountryEntry(cmbCountry.List(index))) {
+      const std::string entry = cmbCountry.List(index);
+      if (isCountryEntry(entry)) {
         ++index;
         continue;
       }
-      if (damaged == 0) damaged = record;
+      if (damaged == 0 && !TrimBlanks(entry).empty()) damaged = record;
       cmbCountry.RemoveItem(index);
     }
     if (damaged > 0)
@@ -589,7 +628,7 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   if (!AssignPlayer(single, choose)) return false;
 
   const std::string coop = staging + kCoopMissionFile;
-  if (!step([&] { StageMissionCopy(mission, coop); }) || !convert2CoopFile(p, coop, options) ||
+  if (!step([&] { StageMissionCopy(mission, coop); }) || !convert2CoopFile(p, coop, options, mission) ||
       !stageBriefing(kCoopBriefingFile))
     return false;
 
@@ -629,6 +668,8 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
   // The single-play conversion shows its own box when it fails, and so does a mission without
   // a flight to fly.
   bool converted = true;
+  // The boxes name the mission the user chose.
+  const std::string& mission = mission_.empty() ? misFile : mission_;
   // The selector's lists and the single-play form read the mission once.
   files::KeptReads readOnce(p.fileContext());
   const bool read = Trapped(p, "Error: VXMM->AssignPlayer", [&] {
@@ -636,9 +677,12 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
     const PlayerChoice own = missionPlayer(sections);
     const std::vector<std::string> wings = missionWings(sections);
     const std::vector<std::string> reasons = listWings(p, selector, sections, wings, own);
+    // A player of the mission who has no plane in a flight of its wing list is none: the game
+    // could not seat it, so the player chooses a flight.
+    const bool chooses = choose || !seatOf(selector, own, wings).inPlane;
     // A flight must be chosen, and none can be flown: one box names them all.
-    if (choose && selector.cmbRegiment.ListCount() == 0) {
-      noFlyableFlightBox(p, mission_.empty() ? misFile : mission_, wings, reasons);
+    if (chooses && selector.cmbRegiment.ListCount() == 0) {
+      noFlyableFlightBox(p, mission, wings, reasons);
       converted = false;
       return;
     }
@@ -646,11 +690,12 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
     // The mission's own flight and position when they can be flown, else the first flight.
     if (selector.cmbRegiment.ListCount() > 0) selector.cmdDefaults.Press();
     PlayerChoice chosen;
-    if (choose) chosen = chooseFlight(selector);
+    if (chooses) chosen = chooseFlight(selector);
     selector.cmdDF.Press();
     selector.cmdClear.Press();
-    if (choose)
-      converted = convert2SPFile(p, misFile, chosen.wing, chosen.army, own.army, chosen.place, ManagerConversionOptions(p));
+    if (chooses)
+      converted = convert2SPFile(p, misFile, chosen.wing, chosen.army, own.army, chosen.place,
+                                 ManagerConversionOptions(p), mission);
   });
   return read && converted;
 }

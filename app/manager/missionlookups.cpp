@@ -1,5 +1,6 @@
 #include "app/manager/missionlookups.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "app/common/traps.h"
 #include "app/writer/flights/syntax.h"
 #include "platform/files/ansi.h"
+#include "platform/files/paths.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -35,7 +37,12 @@ files::UserLines readMission(const std::string& misFile) {
 
 std::vector<std::string> MissionLines(const std::string& misFile) { return readMission(misFile).lines; }
 
-bool IsWingList(const std::string& header) { return header == "[Wing]" || header == "[wing]" || header == "[WING]"; }
+std::string GameLine(const std::string& line) {
+  std::string words = line;
+  std::replace(words.begin(), words.end(), '\t', ' ');
+  words = TrimBlanks(words);
+  return words.empty() || words[0] == '[' ? words : "  " + words;
+}
 
 std::optional<Fault> MissionFault(const std::string& misFile) {
   const files::UserLines read = readMission(misFile);
@@ -51,12 +58,12 @@ std::optional<Fault> MissionFault(const std::string& misFile) {
   std::vector<std::pair<std::size_t, std::string>> wings;   // line number, wing name
   std::string section;
   for (std::size_t i = 0; i < read.lines.size(); ++i) {
-    const std::string trimmed = TrimBlanks(read.lines[i]);
-    if (const std::string opened = sectionOf(read.lines[i]); !opened.empty()) {
-      section = opened;
-      sections.insert(opened);
+    const std::string line = TrimBlanks(GameLine(read.lines[i]));
+    if (line[0] == '[') {
+      section = line;
+      sections.insert(line);
     } else if (IsWingList(section)) {
-      wings.emplace_back(i + 1, trimmed);
+      wings.emplace_back(i + 1, line.substr(0, line.find(' ')));
     }
   }
   for (const auto& [line, wing] : wings)
@@ -114,8 +121,8 @@ bool MyDFCode(Program& program, const std::string& misFile) {
       why = "it has no wing list (a [Wing] section), as a dogfight arena or a campaign's continuation file has none";
   }
   if (why.empty()) return false;
-  ui::MsgBox(program, "You cannot edit this mission.  '" + misFile + "': " + why + ".", ui::Buttons::OK,
-             ui::Icon::Exclamation, "VXMM Error");
+  ui::MsgBox(program, "You cannot edit this mission.  '" + files::shownPath(misFile) + "': " + why + ".",
+             ui::Buttons::OK, ui::Icon::Exclamation, "VXMM Error");
   return true;
 }
 

@@ -16,13 +16,14 @@ namespace app {
 // byte-order mark at its head is read past.
 std::vector<std::string> MissionLines(const std::string& misFile);
 
-// Whether a section header opens the wing list: "[Wing]", "[wing]" or "[WING]".
-bool IsWingList(const std::string& header);
+// A line of a mission as the game reads it: the blanks and tabs around its words mean nothing,
+// so a section name stands alone and a key is indented by two blanks, its words apart by blanks.
+std::string GameLine(const std::string& line);
 
 // The first fault that keeps the game from loading the mission, with its line ("line N") as the
-// record and the file left for the caller to name: a line against the game's syntax (a file cut
-// short ends in a line without its line end), or a wing of the wing list without its section or
-// its route. None for a sound mission. Reads any line end.
+// record and the file left for the caller to name: a line against the game's syntax, a mission
+// without its head [MAIN] or with a section the game reads only once named twice, or a wing of
+// the wing list without its section or its route. None for a sound mission. Reads any line end.
 std::optional<Fault> MissionFault(const std::string& misFile);
 
 // True when the mission's [MAIN] section (the lines before the first section count as [MAIN])

@@ -229,12 +229,12 @@ REFERENCE_TEST_F(Lookups, MissionsTheManagerRefuses) {
     SCOPED_TRACE(c.path);
     const std::string path = mission(c.path, c.text);
     fx.dialogs.clear();
-    if (!c.why.empty()) fx.dialogs.ok("You cannot edit this mission.  '" + path + "': " + c.why + ".");
+    if (!c.why.empty()) fx.dialogs.ok("You cannot edit this mission.  '" + fx.shown(path) + "': " + c.why + ".");
     EXPECT_EQ(app::MyDFCode(program, path), !c.why.empty());
     EXPECT_EQ(fx.dialogs.pending(), 0u);
     if (c.why.empty()) continue;
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
-    EXPECT_EQ(fx.dialogs.last().text, "You cannot edit this mission.  '" + path + "': " + c.why + ".");
+    EXPECT_EQ(fx.dialogs.last().text, "You cannot edit this mission.  '" + fx.shown(path) + "': " + c.why + ".");
     EXPECT_EQ(fx.dialogs.last().title, "VXMM Error");
     EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Exclamation);
   }

@@ -90,21 +90,27 @@ TEST_F(Conversions, SinglePlay) {
   }
   // The player line: the mission's own is replaced wherever it stands in the head; a head
   // without one gets it after the cloud height, or at its end; the head has one player line.
+  // The chosen army and position replace the head's own, or follow the army or player line
+  // where the head has none.
   const std::pair<std::string, std::string> players[] = {
       {lines({"[MAIN]", "  CloudHeight 1000.0", "  player r0100", "  army 1"}),
-       lines({"[MAIN]", "  CloudHeight 1000.0", "  player r0101", "  army 1"})},
+       lines({"[MAIN]", "  CloudHeight 1000.0", "  player r0101", "  army 1", "  playerNum 2"})},
       {lines({"[MAIN]", "  player r0100", "  CloudHeight 1000.0", "  army 2", "  playerNum 3", "[Wing]"}),
-       lines({"[MAIN]", "  player r0101", "  CloudHeight 1000.0", "  army 1", "  playerNum 0", "[Wing]"})},
+       lines({"[MAIN]", "  player r0101", "  CloudHeight 1000.0", "  army 1", "  playerNum 2", "[Wing]"})},
       {lines({"[MAIN]", "  MAP Kuban/load.ini", "  army 2", "  playerNum 3", "[Wing]", "  r0101"}),
-       lines({"[MAIN]", "  MAP Kuban/load.ini", "  army 1", "  playerNum 0", "  player r0101", "[Wing]", "  r0101"})},
+       lines({"[MAIN]", "  MAP Kuban/load.ini", "  army 1", "  playerNum 2", "  player r0101", "[Wing]", "  r0101"})},
       {lines({"[MAIN]", "  MAP Kuban/load.ini", "  player r0100", "  army 2", "  player g0100", "[Wing]"}),
-       lines({"[MAIN]", "  MAP Kuban/load.ini", "  player r0101", "  army 1", "[Wing]"})},
-      {lines({"[MAIN]"}), lines({"[MAIN]", "  player r0101"})},
+       lines({"[MAIN]", "  MAP Kuban/load.ini", "  player r0101", "  army 1", "  playerNum 2", "[Wing]"})},
+      {lines({"[MAIN]", "  CloudHeight 1000.0", "  playerNum 3", "[Wing]"}),
+       lines({"[MAIN]", "  CloudHeight 1000.0", "  player r0101", "  army 1", "  playerNum 2", "[Wing]"})},
+      {lines({"[MAIN]", "  army 2", "  CloudHeight 1000.0", "[Wing]"}),
+       lines({"[MAIN]", "  army 1", "  playerNum 2", "  CloudHeight 1000.0", "  player r0101", "[Wing]"})},
+      {lines({"[MAIN]"}), lines({"[MAIN]", "  player r0101", "  army 1", "  playerNum 2"})},
   };
   for (const auto& [before, after] : players) {
     SCOPED_TRACE(before);
     const std::string file = mission(before);
-    EXPECT_TRUE(app::convert2SPFile(p, file, "r0101", "1", "2", "0", {}));
+    EXPECT_TRUE(app::convert2SPFile(p, file, "r0101", "1", "2", "2", {}));
     EXPECT_EQ(read(file), after);
   }
 }
@@ -143,13 +149,17 @@ TEST_F(Conversions, AFailureShowsItsBoxAndLeavesTheFileAsItWas) {
   fx.dialogs.ok("Error:  Module1->convert2SPFile");
   EXPECT_FALSE(app::convert2SPFile(p, file, "g0101", "VXNOTHING", "1", "0", {}));
   EXPECT_EQ(read(file), kCoopMission);
-  // The box names the file and why it was not converted.
+  // The box names the file, as the platform writes paths, and why it was not converted.
   EXPECT_EQ(fx.dialogs.last().text,
-            "Error:  Module1->convert2SPFile\r\n\r\n'" + file + "' was not converted: no army for the player.");
+            "Error:  Module1->convert2SPFile\r\n\r\n'" + fx.shown(file) +
+                "' was not converted: no army for the player.");
   // A position outside the flight's four: none picked in an empty flight, or past the fourth.
-  for (const char* position : {"-1", "4"}) {
-    fx.dialogs.ok("Error:  Module1->convert2SPFile");
-    EXPECT_FALSE(app::convert2SPFile(p, file, "g0101", "1", "1", position, {})) << position;
+  // The box names the mission that the file is the staged copy of.
+  const std::string users = fx.gameFolder + "Missions\\Single\\RU\\mine.mis";
+  for (const auto& [position, shown] : {std::pair{"-1", "0"}, std::pair{"4", "5"}}) {
+    fx.dialogs.ok("Error:  Module1->convert2SPFile\r\n\r\n'" + fx.shown(users) +
+                  "' was not converted: no place in the flight for the player (position " + shown + ").");
+    EXPECT_FALSE(app::convert2SPFile(p, file, "g0101", "1", "1", position, {}, users)) << position;
     EXPECT_EQ(read(file), kCoopMission) << position;
   }
 
@@ -227,6 +237,35 @@ TEST_F(Conversions, DogfightCarriersBecomeStationaryShipsWithBornPlacesOfTheirOw
                    "  Bf-109G-2"}));
   EXPECT_FALSE(fs::exists(host(staging("mm_DFTemp.mis"))));
   EXPECT_FALSE(fs::exists(host(staging("mm_DFTemp.mis.copy"))));
+}
+
+// A carrier that has a home base of its side on its deck, among the mission's own born places or
+// the flight selector's, gets no second one; a home base of the other side there does not count.
+TEST_F(Conversions, DogfightCarrierWithAHomeBaseOfItsSideGetsNoSecondOne) {
+  const std::string carriers =
+      lines({"[MAIN]", "  MAP Okinawa/load.ini", "[Chiefs]", "  0_Chief Ships.USSEssexCV9 1 0 2 1.0",
+             "  2_Chief Ships.IJNShokakuCV 2", "[0_Chief_Road]", "  43387.88 154521.96 120.00 0 2 5.0",
+             "[2_Chief_Road]", "  60000.50 70000.25 120.00 0 2 5.0", "[NStationary]"});
+  const std::string ships =
+      lines({"  0_Chief_df ships.Ship$USSEssexCV9 1 43387.88 154521.96 360.0 0.0 0 2 1.0",
+             "  2_Chief_df ships.Ship$IJNShokakuCV 2 60000.50 70000.25 360.0 0.0 0 2 1.0"});
+  const std::string head = carriers + ships;
+  // The mission's own: a red home base a metre off the red carrier, another on the blue one.
+  std::string file = mission(carriers + lines({"[BornPlace]", "  1 3000 43387 154522 1 1000", "  1 3000 60000 70000",
+                                               "[BornPlace0]", "  I-16type24"}));
+  write(staging("mm_DFTemp.mis"), kDogfightLists);
+  app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {});
+  EXPECT_EQ(read(file), head + lines({"[BornPlace]", "  1 3000 43387 154522 1 1000", "  1 3000 60000 70000",
+                                      "  2 3000 60000 70000", "[BornPlace0]", "  I-16type24", "[BornPlace2]",
+                                      "  Bf-109G-2"}));
+
+  // The selector's: a red flight ends its route 400 m from the red carrier.
+  write(staging("mm_DFTemp.mis"), lines({"[BornPlace]", "  1 3000 43100 154800", "[BornPlace0]", "  I-16type24",
+                                         "[RED]", "  I-16type24", "[BLUE]", "  Bf-109G-2"}));
+  file = mission(carriers);
+  app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {});
+  EXPECT_EQ(read(file), head + lines({"[BornPlace]", "  1 3000 43100 154800", "  2 3000 60000 70000", "[BornPlace0]",
+                                      "  I-16type24", "[BornPlace1]", "  Bf-109G-2"}));
 }
 
 // The reference missions in the three play forms, from the file as the game's editor wrote it

@@ -81,16 +81,17 @@ const std::string kArena =
     "  1 3000 30091 149295\r\n[BornPlace0]\r\n  Yak-1\r\n  TB-3_4M-17\r\n[BornPlace1]\r\n  Yak-1\r\n"
     "  TB-3_4M-17\r\n[BornPlace2]\r\n  Bf-109E-4\r\n  He-111H-2\r\n[BornPlace3]\r\n  Yak-1\r\n  TB-3_4M-17\r\n";
 
-// The reference mission with its own born places keeps them as the only ones; its red carrier's
-// born place joins them as the seventh, offering the red flights' aircraft.
+// The reference mission with its own born places keeps them as the only ones: its red carrier
+// has a home base of its side on its deck among them, so the arena gives it no second one.
 ::testing::AssertionResult keepsItsOwnBornPlaces(const std::string& dogfight) {
-  const std::string carrier = "  1 3000 30090 149295 1 1000 200 0 0 0 5000 50 0 0 0 0 0 3.8 0 1 1 0 0\r\n"
-                              "  1 3000 30091 149295\r\n[BornPlace0]\r\n  Bf-109E-4 20\r\n";
+  const std::string onCarrier = "  1 3000 30090 149295 1 1000 200 0 0 0 5000 50 0 0 0 0 0 3.8 0 1 1 0 0\r\n"
+                                "[BornPlace0]\r\n  Bf-109E-4 20\r\n";
   std::size_t sets = 0;
   for (std::size_t at = dogfight.find("[BornPlace]"); at != std::string::npos; at = dogfight.find("[BornPlace]", at + 1))
     ++sets;
-  if (sets == 1 && dogfight.find(carrier) != std::string::npos &&
-      endsWith(dogfight, "[BornPlace6]\r\n  Yak-1\r\n  TB-3_4M-17\r\n"))
+  if (sets == 1 && dogfight.find(onCarrier) != std::string::npos &&
+      dogfight.find("[BornPlace6]") == std::string::npos &&
+      endsWith(dogfight, "  FrontMarker17 51661.35 242585.36 2\r\n"))
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << sets << " sets; ends with:\n"
                                        << dogfight.substr(dogfight.size() - std::min<std::size_t>(dogfight.size(), 500));
@@ -477,7 +478,7 @@ TEST_F(Manager, MissionsItRefuses) {
   };
   for (const Case& c : cases) {
     fx.dialogs.clear();
-    fx.dialogs.chooseFile(c.mission).ok("You cannot edit this mission.  '" + c.mission + "': ");
+    fx.dialogs.chooseFile(c.mission).ok("You cannot edit this mission.  '" + fx.shown(c.mission) + "': ");
     m->cmdM2S.Press();
     ASSERT_EQ(fx.dialogs.shown().size(), 2u) << c.what;
     EXPECT_EQ(fx.dialogs.last().title, "VXMM Error") << c.what;
@@ -544,14 +545,17 @@ TEST_F(Manager, CancelAndMissingFolders) {
 }
 
 REFERENCE_TEST_F(Manager, AFailedStepDeliversNothing) {
-  // A mission without its [MAIN] section has no head to give the player: the single-play
-  // conversion fails, and neither the mission nor the success text follows.
+  // A hand-edited flight of five planes offers a fifth position, which no flight of the game
+  // has: the single-play conversion fails, its box names the mission chosen, and neither the
+  // mission nor the success text follows.
   std::string mission = withoutPlayer(readFile(reference("demo_sample.mis")));
-  mission.erase(0, mission.find("[SEASON]"));
-  const std::string path = gameMission("Net\\coop", "headless.mis", mission);
-  pickFlight = 0;
-  fx.dialogs.chooseFile(path).ok("Error:  Module1->convert2SPFile\r\n\r\n'" + fx.dataFolder +
-                                 "staging\\0_VXMGSingleMission.mis' was not converted: the mission has no [MAIN] section.");
+  const std::string planes = "[9IAP12]\r\n  Planes 4\r\n";
+  mission.replace(mission.find(planes), planes.size(), "[9IAP12]\r\n  Planes 5\r\n");
+  const std::string path = gameMission("Net\\coop", "five.mis", mission);
+  pickFlight = 2;
+  pickPosition = 4;
+  fx.dialogs.chooseFile(path).ok("Error:  Module1->convert2SPFile\r\n\r\n'" + fx.shown(path) +
+                                 "' was not converted: no place in the flight for the player (position 5).");
   m->cmdM2S.Press();
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_EQ(selectorShown, 1);
@@ -600,7 +604,8 @@ TEST_F(Manager, AFlightOfAUnitThisProgramLacksFliesOnTheSideTheMissionGivesIt) {
     pickFlight = 0;
     pickPosition = 1;
     if (!c.army) {
-      fx.dialogs.chooseFile(path).ok("The mission '" + path + "' has no flight that a player can fly from the start, "
+      fx.dialogs.chooseFile(path).ok("The mission '" + fx.shown(path) +
+                                     "' has no flight that a player can fly from the start, "
                                      "so it cannot be played as a single-player mission:\r\n\r\nzz0100: its unit "
                                      "zz01 is unknown to this program and the mission gives it no side");
       m->cmdFlight.Press();
@@ -700,6 +705,14 @@ TEST_F(Manager, ACountryEntryWithoutItsFolderCodeIsNamedAndLeftOut) {
   EXPECT_EQ(m->cmbCountry.Text(), "[RU] USSR");
   EXPECT_EQ(m->CarrierText().rfind("HMSIllustriousCV=", 0), 0u);
 
+  // Blank lines name no country: they are left out without a box.
+  writeFile(countries, "[RU] USSR\r\n\r\n[DE] Germany\r\n  \r\n\r\n");
+  p.Unload(*m);
+  fx.dialogs.clear();
+  m = &p.form<app::frmVXMM>();
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  EXPECT_EQ(m->cmbCountry.Items(), (std::vector<std::string>{"[RU] USSR", "[DE] Germany"}));
+
   // A list that holds no good entry: that one box, and the window opens all the same.
   writeFile(countries, "Finland\r\n");
   p.Unload(*m);
@@ -716,21 +729,23 @@ TEST_F(Manager, ACountryEntryWithoutItsFolderCodeIsNamedAndLeftOut) {
 
 namespace {
 
-REFERENCE_TEST_F(Manager, AFlightWithoutPlanesGivesThePlayerNoPlace) {
-  // A hand-edited flight of no planes offers no position: the player would get none in the
-  // mission ("playerNum -1"), so the single-play conversion refuses it and nothing is delivered.
-  std::string mission = withoutPlayer(readFile(reference("demo_sample.mis")));
-  const std::string planes = "[9IAP12]\r\n  Planes 4\r\n";
-  mission.replace(mission.find(planes), planes.size(), "[9IAP12]\r\n  Planes 0\r\n");
-  const std::string path = gameMission("Net\\coop", "noplanes.mis", mission);
-  pickFlight = 2;
-  fx.dialogs.chooseFile(path).ok("Error:  Module1->convert2SPFile");
-  m->cmdM2S.Press();
-  EXPECT_EQ(fx.dialogs.pending(), 0u);
+REFERENCE_TEST_F(Manager, AFlightWithoutPlanesIsNotOffered) {
+  // A hand-edited flight of no planes has no position for the player: the selector does not
+  // offer it, and says why when it is the mission's own player's.
+  std::string mission = readFile(reference("demo_sample.mis"));
+  const std::string planes = "[I_JG100]\r\n  Planes 4\r\n";
+  mission.replace(mission.find(planes), planes.size(), "[I_JG100]\r\n  Planes 0\r\n");
+  m->cmbCountry.setText("[DE] Germany");
+  const std::string path = gameMission("Single\\DE", "noplanes.mis", mission);
+  std::string cannotFly;
+  atSelector = [&](app::frmVXMMf& f) { cannotFly = f.lblCannotFly.Caption(); };
+  run(m->cmdFlight, path);
   EXPECT_EQ(selectorShown, 1);
-  EXPECT_TRUE(p.gCacheName.empty());
-  EXPECT_FALSE(fs::exists(playFolder("single")));
-  EXPECT_TRUE(help.empty());
+  EXPECT_EQ(offered,
+            (std::vector<std::string>{"[De] Germany (No Unit)", "[Ru] 9th IAP VVS", "[Ru] Soviet Union (No Unit)"}));
+  EXPECT_EQ(cannotFly, "This flight cannot be flown: it has no planes (Planes 0).");
+  EXPECT_TRUE(contains(delivered("single", ".mis"), "\r\n  player g0101\r\n  army 2\r\n  playerNum 0\r\n"));
+  EXPECT_EQ(help, (std::vector<std::string>{"YOUR MISSION IS READY, WITH YOUR FLIGHT"}));
 }
 
 } // namespace
@@ -878,9 +893,10 @@ REFERENCE_TEST_F(Manager, AMissionWithoutAFlightToFlyIsRefusedWithItsFlightsName
   };
   for (const auto& [from, to] : changes) mission.replace(mission.find(from), std::string(from).size(), to);
   // The box names the mission.
-  const auto box = [](const std::string& path) {
-    return "The mission '" + path + "' has no flight that a player can fly from the start, so it cannot be played as "
-           "a single-player mission:\r\n\r\nI_JG100: its aircraft Do217-K1 (1943) is not flyable\r\ng0101: its "
+  const auto box = [&](const std::string& path) {
+    return "The mission '" + fx.shown(path) +
+           "' has no flight that a player can fly from the start, so it cannot be played as a single-player mission:"
+           "\r\n\r\nI_JG100: its aircraft Do217-K1 (1943) is not flyable\r\ng0101: its "
            "aircraft Ju-52 3MG4E (1939) is not flyable\r\n9IAP12: it starts late (StartTime 20)\r\nr0113: its aircraft "
            "Li-2 (1942) is not flyable";
   };
@@ -917,16 +933,17 @@ namespace {
 
 REFERENCE_TEST_F(Manager, AMissionTheGameWouldNotLoadIsRefusedNamingTheLine) {
   const std::string shipped = readFile(reference("demo_sample.mis"));
-  // Cut inside a route: the last line has lost its end, the other wings their sections.
+  // Cut inside a route: the last line has lost its end, which the game passes by, and the wings
+  // after it their sections.
   const std::size_t inRoute = shipped.find("  NORMFLY 98006.52 1674") + 20;
-  const std::string lineOfCut = std::to_string(std::count(shipped.begin(), shipped.begin() + inRoute, '\n') + 1);
   struct Case {
     std::string bytes;
     std::string fault;
   };
   const Case cases[] = {
-      {shipped.substr(0, inRoute), "line " + lineOfCut + ": no line end"},
-      {testing_support::withLineEnds(shipped.substr(0, inRoute), "\n"), "line " + lineOfCut + ": no line end"},
+      {shipped.substr(0, inRoute), "line 59: the wing r0113 has no section [r0113]"},
+      {testing_support::withLineEnds(shipped.substr(0, inRoute), "\n"),
+       "line 59: the wing r0113 has no section [r0113]"},
       // Cut at the end of a line: the last wing of the list has no section.
       {shipped.substr(0, shipped.find("[r0113]\r\n")), "line 59: the wing r0113 has no section [r0113]"},
       {testing_support::withLineEnds(shipped.substr(0, shipped.find("[r0113_Way]\r\n")), "\n"),
@@ -1046,6 +1063,172 @@ REFERENCE_TEST_F(Manager, AnArenaNoPlayerCouldTakeOffInIsNotDelivered) {
   EXPECT_EQ(p.gCacheName, cache);
   EXPECT_EQ(delivered("dogfight", ".mis"), dogfight);
   EXPECT_EQ(help.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Whether a delivered form has the layout the game's own editor writes: each line ended by CR
+// LF, a section name at the start of its line, every key indented by two blanks, no blank after
+// a line's words.
+::testing::AssertionResult inTheGamesLayout(const std::string& mission) {
+  if (!endsWith(mission, "\r\n")) return ::testing::AssertionFailure() << "no line end after the last line";
+  for (std::size_t start = 0; start < mission.size();) {
+    const std::size_t end = mission.find("\r\n", start);
+    const std::string line = mission.substr(start, end - start);
+    start = end + 2;
+    const bool section = !line.empty() && line[0] == '[';
+    const bool key = line.size() > 2 && line.compare(0, 2, "  ") == 0 && line[2] != ' ';
+    if ((!section && !key) || line.back() == ' ' || line.find('\t') != std::string::npos)
+      return ::testing::AssertionFailure() << "the line \"" << line << "\"";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The text with each of its lines (without their CR LF) changed; the last line's end is kept as
+// it was.
+std::string eachLine(const std::string& text, const std::function<std::string(const std::string&, int)>& change) {
+  std::string out;
+  int number = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find("\r\n", start), text.size());
+    out += change(text.substr(start, end - start), number++);
+    if (end < text.size()) out += "\r\n";
+    start = end + 2;
+  }
+  return out;
+}
+
+// Real missions of the game as players hand-edit them, through the four play buttons: what the
+// game reads is played, with the flight and position the player has or chooses; what it could not
+// load is refused naming the line and what is wrong with it. Each in CR LF and in LF form.
+REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
+  const std::string shipped = readFile(reference("demo_sample.mis"));
+  const std::string lastLine = std::to_string(std::count(shipped.begin(), shipped.end(), '\n'));
+  const std::string trailing = eachLine(shipped, [](const std::string& line, int n) {
+    return line + (n % 3 == 0 ? "\t" : n % 3 == 1 ? " " : "  \t");
+  });
+  const std::string indented = eachLine(shipped, [](const std::string& line, int n) {
+    if (line.rfind("  ", 0) != 0) return line;
+    return std::string(n % 3 == 0 ? " " : n % 3 == 1 ? "    " : "\t") + line.substr(2);
+  });
+  const std::string noPlace = changed(shipped, {{"  playerNum 0\r\n", ""}});
+  const std::string noWing = changed(shipped, {{"  player I_JG100\r\n", "  player I_JG199\r\n"}});
+  const std::string noPlanes = changed(shipped, {{"[I_JG100]\r\n  Planes 4", "[I_JG100]\r\n  Planes 0"}});
+  const std::string beyond =
+      changed(shipped, {{"  playerNum 0\r\n", "  playerNum 3\r\n"},
+                        {"[I_JG100]\r\n  Planes 4", "[I_JG100]\r\n  Planes 2"}});
+  const std::string beforeChiefs = "[Chiefs]\r\n";
+
+  const std::string own = "\r\n  CloudHeight 2000.0\r\n  player I_JG100\r\n  army 2\r\n  playerNum 0\r\n[SEASON]\r\n";
+  // The Soviet fighters' second plane, as the player chooses it in the selector.
+  const std::string chosen = "\r\n  CloudHeight 2000.0\r\n  player 9IAP12\r\n  army 1\r\n  playerNum 1\r\n[SEASON]\r\n";
+  struct Row {
+    const char* what;
+    std::string mission;
+    std::string fault;        // why it is refused; "" when it is played
+    std::string ownForm;      // the single form where the mission's own player flies; "": none does
+    std::string cannotFly;    // what the selector says of the mission's own player's flight
+  };
+  const Row rows[] = {
+      {"no line end after the last line", shipped.substr(0, shipped.size() - 2), "", shipped, ""},
+      {"blanks and tabs after the lines' words", trailing, "", shipped, ""},
+      {"keys indented by one or four blanks or a tab", indented, "", shipped, ""},
+      {"no playerNum line", noPlace, "", noPlace, ""},
+      {"a player of a wing the list lacks", noWing, "", "",
+       "This flight cannot be flown: its wing is not in the mission's wing list."},
+      {"a player of a flight of no planes", noPlanes, "", "",
+       "This flight cannot be flown: it has no planes (Planes 0)."},
+      {"a player beyond the planes of the flight", beyond, "", "",
+       "This flight has no plane at the mission's position 4: it has 2 planes."},
+      {"no [MAIN] line", changed(shipped, {{"[MAIN]\r\n", ""}}),
+       "line 1: \"MAP Kurland/load.ini\" stands before the first section: the mission does not begin with [MAIN]", "",
+       ""},
+      {"a second [MAIN]", shipped + "[MAIN]\r\n  army 1\r\n",
+       "line " + std::to_string(std::stoi(lastLine) + 1) +
+           ": a second [MAIN] section; the first is on line 1, and the game reads only one",
+       "", ""},
+      {"a second wing list", changed(shipped, {{beforeChiefs, "[WING]\r\n  g0101\r\n" + beforeChiefs}}),
+       "line 136: a second wing list [WING]; the first, [Wing], is on line 55, and the game reads only one", "", ""},
+      {"a wing's section twice", changed(shipped, {{beforeChiefs, "[g0101]\r\n  Planes 2\r\n" + beforeChiefs}}),
+       "line 136: a second section [g0101] of the wing g0101; the first is on line 88, and the game reads only one", "",
+       ""},
+  };
+  struct Button {
+    ui::CommandButton& button;
+    const char* folder;
+    bool keepsOwnPlayer;   // plays the mission's own player when it has a plane
+    const char* done;      // the help block's heading
+  };
+  m->cmbCountry.setText("[DE] Germany");
+  const Button buttons[] = {
+      {m->cmdM2S, "Net\\coop", true, "YOUR COOPERATIVE MISSION IS READY TO FLY ALONE"},
+      {m->cmdC2S, "Campaign\\DE", true, "YOUR CAMPAIGN MISSION IS READY"},
+      {m->cmdFlight, "Single\\DE", false, "YOUR MISSION IS READY, WITH YOUR FLIGHT"},
+      {m->cmdFlight2, "Campaign\\DE", false, "YOUR CAMPAIGN MISSION IS READY, WITH YOUR FLIGHT"},
+  };
+  std::string cannotFly;
+  atSelector = [&](app::frmVXMMf& f) {
+    cannotFly = f.lblCannotFly.Caption();
+    f.cmbRegiment.setText("[Ru] 9th IAP VVS");
+    f.cmbPos.setListIndex(1);
+  };
+  int n = 0;
+  for (const Row& row : rows)
+    for (const char* lineEnd : {"\r\n", "\n"})
+      for (const Button& b : buttons) {
+        SCOPED_TRACE(std::string(row.what) + ", " + b.button.Caption() + (lineEnd[1] ? ", CR LF" : ", LF"));
+        const std::string name = "hand" + std::to_string(n++) + ".mis";
+        const std::string path = gameMission(b.folder, name, testing_support::withLineEnds(row.mission, lineEnd));
+        const int shown = selectorShown;
+        // What the menus held before: a refused mission leaves it.
+        std::map<std::string, std::string> menus;
+        for (const char* menu : {"single", "coop", "dogfight"}) menus[menu] = delivered(menu, ".mis");
+        help.clear();
+        cannotFly = "(not shown)";
+        fx.dialogs.clear();
+        if (!row.fault.empty()) {
+          const std::string box =
+              "You cannot play this mission: the game would not load '" + fx.shown(path) + "' (" + row.fault + ").";
+          fx.dialogs.chooseFile(path).ok(box);
+          b.button.Press();
+          EXPECT_EQ(fx.dialogs.pending(), 0u);
+          ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+          EXPECT_EQ(fx.dialogs.last().text, box);
+          EXPECT_EQ(fx.dialogs.last().title, "VXMM Error");
+          EXPECT_EQ(selectorShown, shown);
+          for (const auto& [menu, before] : menus) EXPECT_EQ(delivered(menu, ".mis"), before) << menu;
+          EXPECT_TRUE(help.empty());
+          continue;
+        }
+        run(b.button, path);
+        EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+        EXPECT_EQ(help, (std::vector<std::string>{b.done}));
+        const std::string single = delivered("single", ".mis");
+        if (b.keepsOwnPlayer && !row.ownForm.empty()) {
+          EXPECT_EQ(selectorShown, shown);
+          EXPECT_EQ(single, row.ownForm);
+        } else {
+          EXPECT_EQ(selectorShown, shown + 1);
+          EXPECT_EQ(cannotFly, row.cannotFly);
+          EXPECT_TRUE(contains(single, chosen)) << single.substr(0, 300);
+        }
+        if (b.keepsOwnPlayer && row.ownForm == shipped) {
+          EXPECT_TRUE(contains(single, own));
+        }
+        for (const char* menu : {"single", "coop", "dogfight"}) {
+          const std::string form = delivered(menu, ".mis");
+          EXPECT_TRUE(playable(form)) << menu;
+          EXPECT_TRUE(inTheGamesLayout(form)) << menu;
+        }
+        // The carrier has its home base on its deck: the arena keeps it and adds no other.
+        const std::string arena = delivered("dogfight", ".mis");
+        EXPECT_TRUE(contains(arena, "\r\n  1 3000 30090 149295 1 1000 "));
+        EXPECT_FALSE(contains(arena, "\r\n  1 3000 30091 149295\r\n"));
+        EXPECT_FALSE(contains(arena, "[BornPlace6]"));
+      }
+  EXPECT_EQ(m->MousePointer(), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // draw scripted (an unscripted draw fails the creation, so a test sees it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "app/writer/flights/syntax.h"
 #include "tests/support/fault_phrase.h"
 #include "tests/support/golden.h"
+#include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
 
 namespace mission_test {
@@ -56,13 +58,22 @@ inline std::string readFile(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The game's mission syntax: CR LF after every line and nowhere else, section lines in
-// brackets at the start of a line, every other line two blanks and its text, no empty line,
-// only the characters of Windows-1252 text.
+// The game's mission syntax, in the layout this program writes: CR LF after every line and
+// nowhere else, section lines in brackets at the start of a line, every other line two blanks
+// and its text without a blank after it, no empty line, only plain ASCII.
 inline void expectMissionSyntax(const std::string& bytes) {
   EXPECT_EQ(testing_support::phrase(app::MissionSyntaxFault(bytes)), "");
   // What this program writes is plain ASCII.
   for (unsigned char c : bytes) EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n') << int(c);
+  EXPECT_TRUE(testing_support::onlyCrLf(bytes));
+  EXPECT_TRUE(bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0);
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = std::min(bytes.find("\r\n", start), bytes.size());
+    const std::string line = bytes.substr(start, end - start);
+    start = end + 2;
+    if (line.empty() || line[0] == '[') continue;
+    EXPECT_TRUE(line.size() > 2 && line.compare(0, 2, "  ") == 0 && line[2] != ' ' && line.back() != ' ') << line;
+  }
 }
 
 // What the game looks up between the sections, read here on its own: every [Wing] entry has

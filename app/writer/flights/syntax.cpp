@@ -15,17 +15,54 @@ namespace app {
 
 namespace {
 
-// What breaks the game's syntax in one line, if anything.
-const char* lineFault(std::string_view line) {
-  if (line.empty()) return "an empty line";
-  if (HoldsUnreadableBytes(line)) return "a control character or an undefined byte";
-  if (line[0] == '[') {
-    if (line.back() != ']' || line.find(' ') != std::string_view::npos) return "a section name that is not \"[Name]\"";
-    return nullptr;
+// Blanks and tabs around a line's words mean nothing to the game.
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view line) {
+  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// The first character of a line that the game cannot read (a tab is a blank to it), in words.
+std::optional<std::string> unreadableCharacter(std::string_view line) {
+  if (!HoldsUnreadableBytes(line)) return std::nullopt;
+  int character = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    // One character of the UTF-8 text: its lead byte gives its length.
+    const auto lead = static_cast<unsigned char>(line[i]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string_view one = line.substr(i, length);
+    ++character;
+    i += length;
+    if (one == "\t" || !HoldsUnreadableBytes(one)) continue;
+    const std::string at = "character " + std::to_string(character) + " of the line is ";
+    if (one.size() == 1) return at + "a control character (code " + std::to_string(lead) + ")";
+    static const char* const hex = "0123456789ABCDEF";
+    const auto code = static_cast<unsigned char>(one[1]);   // U+0080 to U+009F: the byte itself
+    return at + "the byte 0x" + hex[code >> 4] + hex[code & 15] + ", which Windows-1252 does not define";
   }
-  if (line.size() < 3 || line.substr(0, 2) != "  " || line[2] == ' ') return "a line not indented by two blanks";
-  if (line.back() == ' ') return "a trailing blank";
-  return nullptr;
+  return std::nullopt;
+}
+
+// What keeps the game from reading one line, if anything: an empty line, a character it cannot
+// read, or a section name that is not "[Name]". Blanks and tabs before and after the words, and
+// the indentation of a key, are the game's to pass by.
+std::optional<std::string> lineFault(std::string_view line) {
+  if (line.empty()) return "the line is empty";
+  if (std::optional<std::string> unreadable = unreadableCharacter(line)) return unreadable;
+  const std::string_view text = trimmed(line);
+  if (text.empty()) return "the line holds nothing but blanks";
+  if (text[0] != '[') return std::nullopt;
+  const std::size_t close = text.find(']');
+  if (close == std::string_view::npos) return "the section name " + inQuotes(text) + " has no closing bracket";
+  if (close + 1 != text.size()) return inQuotes(text) + " has text after the bracket that closes its section name";
+  if (close == 1) return "the section name \"[]\" is empty";
+  if (text.find_first_of(" \t") != std::string_view::npos)
+    return "the section name " + inQuotes(text) + " holds a blank";
+  return std::nullopt;
 }
 
 using Words = std::vector<std::string_view>;
@@ -39,19 +76,65 @@ bool mapBridge(std::string_view name) {
   return name.substr(0, 6) == "Bridge" && DigitsWhole(std::string(name.substr(6)));
 }
 
-std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
-
 Fault atLine(int number, std::string reason) { return Fault{"", "line " + std::to_string(number), std::move(reason)}; }
 
+std::string firstWordOf(std::string_view text) { return std::string(text.substr(0, text.find_first_of(" \t"))); }
+
+// The game's syntax: each line readable, every key inside a section and the mission's head
+// [MAIN] there, once; the wing list once, and each wing's section and route once, since the game
+// reads only one of a section named twice.
 std::optional<Fault> syntaxFaultOf(std::string_view text) {
   if (text.empty()) return atLine(1, "the file is empty");
+  struct Head {
+    std::string_view name;
+    int number;
+  };
+  std::vector<Head> heads;
+  std::optional<Head> head, wingList;
+  std::unordered_set<std::string> wings;
+  std::string_view section;
   int number = 0;
   for (std::size_t start = 0; start < text.size();) {
     ++number;
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string_view::npos) return atLine(number, "no line end");
-    if (const char* fault = lineFault(text.substr(start, end - start))) return atLine(number, fault);
+    // The last line need not end.
+    const std::size_t end = std::min(text.find("\r\n", start), text.size());
+    const std::string_view line = text.substr(start, end - start);
     start = end + 2;
+    if (std::optional<std::string> fault = lineFault(line)) return atLine(number, std::move(*fault));
+    const std::string_view words = trimmed(line);
+    if (words[0] == '[') {
+      section = words;
+      const Head opened{words, number};
+      std::optional<Head>* once = words == "[MAIN]" ? &head : IsWingList(words) ? &wingList : nullptr;
+      if (once && *once) {
+        const Head& first = **once;
+        const std::string what = once == &head ? "a second [MAIN] section" : "a second wing list " + std::string(words);
+        const std::string spelt = first.name == words ? "" : ", " + std::string(first.name) + ",";
+        return atLine(number, what + "; the first" + spelt + " is on line " + std::to_string(first.number) +
+                                  ", and the game reads only one");
+      }
+      if (once) *once = opened;
+      heads.push_back(opened);
+      continue;
+    }
+    if (section.empty())
+      return atLine(number,
+                    inQuotes(words) + " stands before the first section: the mission does not begin with [MAIN]");
+    if (IsWingList(section)) wings.insert(firstWordOf(words));
+  }
+  if (!head) return Fault{"", "", "the mission has no [MAIN] section"};
+  // A wing's section and its route, each once.
+  std::unordered_map<std::string_view, int> seen;
+  for (const Head& h : heads) {
+    const std::string_view inner = h.name.substr(1, h.name.size() - 2);
+    const bool route = endsWith(inner, "_Way");
+    const std::string wing(route ? inner.substr(0, inner.size() - 4) : inner);
+    if (!wings.count(wing)) continue;
+    const auto [first, fresh] = seen.emplace(h.name, h.number);
+    if (!fresh)
+      return atLine(h.number, std::string(route ? "a second route " : "a second section ") + std::string(h.name) +
+                                  " of the wing " + wing + "; the first is on line " + std::to_string(first->second) +
+                                  ", and the game reads only one");
   }
   return std::nullopt;
 }
@@ -288,6 +371,8 @@ void MissionText::leaveOut(const std::set<std::string>& sections) {
   r.changed = std::move(kept);
   r.index();
 }
+
+bool IsWingList(std::string_view header) { return header == "[Wing]" || header == "[wing]" || header == "[WING]"; }
 
 std::optional<Fault> MissionSyntaxFault(const std::string& text) { return syntaxFaultOf(text); }
 

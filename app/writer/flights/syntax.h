@@ -1,7 +1,9 @@
 #pragma once
-// The game's mission syntax as far as a line goes: every line ends in CR LF and is a section
-// name "[Name]" or a key line indented by two blanks; no control character or undefined byte,
-// no blank line, no trailing blank. The game stops at a mission that breaks it.
+// The game's mission syntax: every line is a section name "[Name]" or a key line, none empty,
+// none with a control character or an undefined byte (a tab is a blank); lines end in CR LF, the
+// last one may have none, and the blanks and tabs around a line's words mean nothing. Every key
+// stands in a section; the mission's head [MAIN], its wing list and each wing's section and
+// route stand once. The game stops at a mission that breaks it.
 //
 // And what the game looks up between the sections: the wing list's wings with their sections
 // and routes, the player's wing, the wings and objects that waypoints and objectives name, and
@@ -10,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "app/common/outcome.h"
 
@@ -51,6 +54,9 @@ private:
   struct Read;
   std::unique_ptr<Read> read_;
 };
+
+// Whether a section header opens the wing list: "[Wing]", "[wing]" or "[WING]".
+bool IsWingList(std::string_view header);
 
 // The checks of MissionText on a text read once for one of them.
 std::optional<Fault> MissionSyntaxFault(const std::string& text);
