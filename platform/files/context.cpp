@@ -1,7 +1,9 @@
 #include "platform/files/context.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/files/detail.h"
 #include "platform/files/samefiles.h"
@@ -10,7 +12,12 @@ namespace files {
 namespace {
 
 // The one process-wide thing of the file layer: which program's context its functions go
-// through. The state itself belongs to the context.
+// through, that of the latest Use alive. The state itself belongs to the contexts.
+struct InUse {
+  const FileContext::Use* use;
+  FileContext* context;
+};
+std::vector<InUse> uses;   // in the order made
 FileContext* inUse = nullptr;
 
 } // namespace
@@ -36,14 +43,20 @@ detail::KeptTexts& FileContext::kept() { return *kept_; }
 
 // Kept reads are by the program's own paths, which another context takes elsewhere; and the
 // context that comes back may have missed changes made meanwhile.
-FileContext::Use::Use(FileContext& context) : previous_(inUse) {
+FileContext::Use::Use(FileContext& context) {
+  uses.push_back({this, &context});
   inUse = &context;
   context.kept().drop();
 }
 
+// A Use that ends before a later one changes nothing in use.
 FileContext::Use::~Use() {
-  inUse = previous_;
-  if (previous_) previous_->kept().drop();
+  const auto mine = std::find_if(uses.begin(), uses.end(), [this](const InUse& u) { return u.use == this; });
+  const bool latest = mine + 1 == uses.end();
+  uses.erase(mine);
+  if (!latest) return;
+  inUse = uses.empty() ? nullptr : uses.back().context;
+  if (inUse) inUse->kept().drop();
 }
 
 FileContext* detail::contextInUse() { return inUse; }

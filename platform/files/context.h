@@ -39,17 +39,16 @@ public:
   // The set that gathers every change made in this context, if one does.
   FileSet* gathering = nullptr;
 
-  // While a Use lives, the file layer reads and writes through this context; the context in
-  // use before comes back after it.
+  // While a Use lives, the file layer reads and writes through this context, unless a Use made
+  // later lives too: the context of the latest Use still alive is in use. Uses may end in any
+  // order (programs in one process destroyed in another order than made); none ever brings
+  // back a context whose Uses have all ended.
   class Use {
   public:
     explicit Use(FileContext& context);
     ~Use();
     Use(const Use&) = delete;
     Use& operator=(const Use&) = delete;
-
-  private:
-    FileContext* previous_;
   };
 
 private:
