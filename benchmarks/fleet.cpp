@@ -2,33 +2,18 @@
 // main window beside the smallest window of the same Qt host (Glyphcode's), the flight editor
 // opening on a flight and filling its lists, and the mission manager's flight selector on
 // missions of 500 to 4,000 wings with LF, CR LF and CR line ends. The creation of sixteen rows
-// with clones is bench_mission's BM_CreateMission/4.
+// with clones is bench_mission's BM_CreateMission/4; the start of the program files as a player
+// launches them is bench_start's.
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <sched.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QThreadPool>
-#include <QWidget>
 
 #include "app/manager/frmVXMM.h"
 #include "app/manager/frmVXMMf.h"
@@ -37,15 +22,11 @@
 #include "app/tools/glyphcode/form1.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/common/catalogues.h"
-#include "apps/start_aldevronefb.h"
-#include "apps/start_glyphcode.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/qt_program.h"
-
-extern char** environ;
 
 namespace {
 
@@ -88,206 +69,6 @@ void BM_StartToMainWindow(benchmark::State& state) {
   state.counters["ratio"] = program / glyphcode;
 }
 BENCHMARK(BM_StartToMainWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-
-// ---- The start as the player sees it: from launching the program to its first window painted.
-// The benchmark starts itself again with this argument, the program ("aldevronefb" or
-// "glyphcode") and the program folder; that child runs the program's own start, as its main
-// function does, and says "shown" on its output once the window has painted itself.
-constexpr const char* kStartChild = "--start-to-window";
-
-// Counts the paints of a window.
-class PaintWatch : public QObject {
-public:
-  explicit PaintWatch(QWidget* window) { window->installEventFilter(this); }
-  bool painted = false;
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-int startChild(int argc, char** argv) {
-  const std::string which = argv[2];
-  // As each program's main begins.
-  QApplication qt(argc, argv);
-  QThreadPool::globalInstance()->setMaxThreadCount(1);
-  std::unique_ptr<apps::AldevroneFB> aldevrone;
-  std::unique_ptr<apps::Glyphcode> glyphcode;
-  QWidget* window = nullptr;
-  if (which == "aldevronefb") {
-    aldevrone = std::make_unique<apps::AldevroneFB>(argv[3]);
-    if (!aldevrone->start()) return 2;
-    if (app::frmMain* main = aldevrone->program().loaded<app::frmMain>()) window = aldevrone->host().window(*main);
-  } else {
-    glyphcode = std::make_unique<apps::Glyphcode>();
-    glyphcode->start();
-    if (auto* form = glyphcode->application().loaded<glyphcode::Form1>()) window = glyphcode->host().window(*form);
-  }
-  if (!window || !window->isVisible()) return 3;
-  PaintWatch watch(window);
-  QElapsedTimer waited;
-  waited.start();
-  while (!watch.painted && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  if (!watch.painted) return 4;
-  if (write(STDOUT_FILENO, "shown\n", 6) != 6) return 5;
-  // Shown is all that is measured: no clean-up.
-  std::_Exit(0);
-}
-
-// From launching the child to its "shown": the milliseconds on the clock and those of the
-// processor (the child's user and system time, its exit included); negative when it never said so.
-struct StartTime {
-  double wall = -1;
-  double cpu = -1;
-};
-
-// The processors this process may run on.
-std::vector<int> allowedProcessors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  std::vector<int> processors;
-  if (sched_getaffinity(0, sizeof set, &set) == 0)
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-      if (CPU_ISSET(cpu, &set)) processors.push_back(cpu);
-  return processors;
-}
-
-// Runs the child on the one processor given (none: wherever the system puts it). The child takes
-// this process's processors at its start, so they are narrowed for the launch and given back.
-class OnProcessor {
-public:
-  explicit OnProcessor(int cpu) {
-    if (cpu < 0 || sched_getaffinity(0, sizeof saved_, &saved_) != 0) return;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(cpu, &one);
-    narrowed_ = sched_setaffinity(0, sizeof one, &one) == 0;
-  }
-  ~OnProcessor() {
-    if (narrowed_) sched_setaffinity(0, sizeof saved_, &saved_);
-  }
-  OnProcessor(const OnProcessor&) = delete;
-  OnProcessor& operator=(const OnProcessor&) = delete;
-
-private:
-  cpu_set_t saved_{};
-  bool narrowed_ = false;
-};
-
-StartTime timeStart(const std::string& which, const std::string& programFolder, const fs::path& winePrefix,
-                    int cpu = -1) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("WINEPREFIX=", 0) != 0) env.push_back(entry);
-  }
-  env.push_back("QT_QPA_PLATFORM=offscreen");
-  env.push_back("WINEPREFIX=" + winePrefix.string());
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::vector<std::string> args{self, kStartChild, which, programFolder};
-  auto pointers = [](std::vector<std::string>& texts) {
-    std::vector<char*> out;
-    for (std::string& t : texts) out.push_back(t.data());
-    out.push_back(nullptr);
-    return out;
-  };
-  std::vector<char*> argv = pointers(args), envp = pointers(env);
-
-  StartTime time;
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return time;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  // Qt's notes about the environment would fill the report.
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const Clock::time_point start = Clock::now();
-  int spawned = 0;
-  {
-    OnProcessor on(cpu);
-    spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data());
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[1]);
-  if (spawned == 0) {
-    pollfd ready{pipeEnds[0], POLLIN, 0};
-    char said[6] = {};
-    const bool shown =
-        poll(&ready, 1, 60000) == 1 && read(pipeEnds[0], said, sizeof said) == 6 && std::string(said, 5) == "shown";
-    if (shown) time.wall = millisecondsSince(start);
-    else kill(child, SIGKILL);
-    int status = 0;
-    rusage used{};
-    if (wait4(child, &status, 0, &used) == child && shown) {
-      auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-      time.cpu = ms(used.ru_utime) + ms(used.ru_stime);
-    }
-  }
-  close(pipeEnds[0]);
-  if (time.cpu < 0) time.wall = -1;
-  return time;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// Each iteration launches the program on a copy of the shipped program folder whose game folder
-// is known, then Glyphcode, each until its window has painted. The time is the program's;
-// "program_ms" and "glyphcode_ms" are the medians on the clock, "ratio" the one over the other;
-// "program_cpu_ms", "glyphcode_cpu_ms" and "cpu_ratio" the same for the processor time; "pair_ratio"
-// and "pair_cpu_ratio" the medians of each iteration's own ratio, of two starts made one after the
-// other, which a machine whose load changes from second to second disturbs less; "load" is the
-// machine's load average over the last minute. The two starts of an iteration run on one
-// processor, the next iteration's on the next one: on a virtual machine some processors can be
-// much slower than others for minutes, and where the system put each child the starts of one
-// program could land on a slow one throughout a run and those of the other not.
-void BM_LaunchToMainWindow(benchmark::State& state) {
-  testing_support::ProgramFixture fx;
-  // Once each first, so that neither pays for files read the first time.
-  if (timeStart("aldevronefb", fx.programFolder, fx.winePrefix).wall < 0 ||
-      timeStart("glyphcode", fx.programFolder, fx.winePrefix).wall < 0) {
-    state.SkipWithError("a start did not show its window");
-    return;
-  }
-  std::vector<double> program, glyphcode, programCpu, glyphcodeCpu, pairs, cpuPairs;
-  const std::vector<int> processors = allowedProcessors();
-  std::size_t turn = 0;
-  for (auto _ : state) {
-    const int cpu = processors.empty() ? -1 : processors[turn++ % processors.size()];
-    const StartTime started = timeStart("aldevronefb", fx.programFolder, fx.winePrefix, cpu);
-    const StartTime opened = timeStart("glyphcode", fx.programFolder, fx.winePrefix, cpu);
-    if (started.wall < 0 || opened.wall < 0) {
-      state.SkipWithError("a start did not show its window");
-      return;
-    }
-    state.SetIterationTime(started.wall / 1000.0);
-    program.push_back(started.wall);
-    glyphcode.push_back(opened.wall);
-    programCpu.push_back(started.cpu);
-    glyphcodeCpu.push_back(opened.cpu);
-    pairs.push_back(started.wall / opened.wall);
-    cpuPairs.push_back(started.cpu / opened.cpu);
-  }
-  double load[1] = {0};
-  getloadavg(load, 1);
-  state.counters["program_ms"] = median(program);
-  state.counters["glyphcode_ms"] = median(glyphcode);
-  state.counters["ratio"] = median(program) / median(glyphcode);
-  state.counters["program_cpu_ms"] = median(programCpu);
-  state.counters["glyphcode_cpu_ms"] = median(glyphcodeCpu);
-  state.counters["cpu_ratio"] = median(programCpu) / median(glyphcodeCpu);
-  state.counters["pair_ratio"] = median(pairs);
-  state.counters["pair_cpu_ratio"] = median(cpuPairs);
-  state.counters["load"] = load[0];
-}
-BENCHMARK(BM_LaunchToMainWindow)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 
 // The flight editor loaded afresh on a flight row: its aircraft, loadout, country and unit
 // lists filled from the catalogues, the row's aircraft and unit chosen.
@@ -414,11 +195,4 @@ BENCHMARK(BM_ManagerSelector<2>)->Name("BM_ManagerSelector/CR")->Arg(500)->Arg(1
 
 } // namespace
 
-int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == kStartChild) return startChild(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

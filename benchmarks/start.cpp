@@ -1,0 +1,370 @@
+// The start as a player has it. BM_LaunchToFirstWindow launches the program file as the build
+// ships it, from launch to its main window painted, beside Glyphcode's program file to its window
+// painted, as pairs on one processor. BM_UserFolderLaterStart times the step of every later start
+// that brings the shipped files into the user's folder beside a plain walk of both folders, and
+// BM_UserFolderFirstStart the first such step beside a plain copy of the shipped files. Each
+// prints its ratios, in processor time and on the clock (see Pairs).
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "apps/userfolder.h"
+#include "tests/support/tempdir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A time on the clock and of the processor, in milliseconds.
+struct Timed {
+  double wall = -1;
+  double cpu = -1;
+};
+
+// The times of pairs of runs, a measured one and the one it is set beside: the medians of each
+// side as "<name>_ms" and "<name>_cpu_ms", the ratio of the medians as "ratio" and "cpu_ratio",
+// and the median of each pair's own ratio as "pair_ratio" and "pair_cpu_ratio", which a machine
+// whose load changes from second to second disturbs least.
+class Pairs {
+public:
+  void add(const Timed& measured, const Timed& beside) {
+    for (int side = 0; side < 2; ++side) {
+      const Timed& t = side == 0 ? measured : beside;
+      wall_[side].push_back(t.wall);
+      cpu_[side].push_back(t.cpu);
+    }
+    wallRatios_.push_back(measured.wall / beside.wall);
+    cpuRatios_.push_back(measured.cpu / beside.cpu);
+  }
+  void report(benchmark::State& state, const std::string& measured, const std::string& beside) const {
+    const std::string names[2] = {measured, beside};
+    for (int side = 0; side < 2; ++side) {
+      state.counters[names[side] + "_ms"] = median(wall_[side]);
+      state.counters[names[side] + "_cpu_ms"] = median(cpu_[side]);
+    }
+    state.counters["ratio"] = median(wall_[0]) / median(wall_[1]);
+    state.counters["cpu_ratio"] = median(cpu_[0]) / median(cpu_[1]);
+    state.counters["pair_ratio"] = median(wallRatios_);
+    state.counters["pair_cpu_ratio"] = median(cpuRatios_);
+  }
+
+private:
+  std::vector<double> wall_[2], cpu_[2], wallRatios_, cpuRatios_;
+};
+
+// Every file below the folders last written a day ago, as a player's are: a file written just
+// now is one that the start cannot yet know again by its size and time.
+void ageFiles(const std::vector<fs::path>& folders) {
+  const auto aDayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const fs::path& folder : folders)
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      if (entry.is_regular_file()) fs::last_write_time(entry.path(), aDayAgo);
+}
+
+// What the build ships, copied into a folder of the benchmark's: the program file, the list of
+// shipped files and every file it names. Beside it the user's data folder, a game folder that the
+// user's folder names, and an empty Wine prefix.
+struct Installation {
+  testing_support::TempDir root;
+  fs::path program = root.path() / "program";
+  fs::path dataHome = root.path() / "data";
+  fs::path user = dataHome / "AldevroneFB";
+  fs::path game = root.path() / "game";
+  fs::path winePrefix = root.path() / "wine";
+  std::vector<std::string> shipped;
+
+  Installation() {
+    const fs::path build(ALDEV_PROGRAM_DIR);
+    std::ifstream list(build / apps::kShippedList);
+    for (std::string line; std::getline(list, line);)
+      if (!line.empty()) shipped.push_back(line);
+    fs::create_directories(program);
+    for (const std::string& name : shipped) {
+      fs::create_directories((program / name).parent_path());
+      fs::copy_file(build / name, program / name);
+    }
+    fs::copy_file(build / apps::kShippedList, program / apps::kShippedList);
+    fs::copy_file(build / "AldevroneFB", program / "AldevroneFB");
+    fs::create_directories(game);
+    fs::create_directories(winePrefix);
+    fs::create_directories(user / "ini");
+    std::ofstream(user / "ini" / "dir_il2location.ini", std::ios::binary) << game.string() << "\\\r\n";
+    ageFiles({program, user});
+  }
+};
+
+// ---- From launch to the first window painted.
+
+struct Launched {
+  const char* file;     // the program file, below the program folder
+  const char* window;   // the name of its main window
+};
+const Launched kProgram{"AldevroneFB", "frmMain"};
+const Launched kGlyphcode{"ini/" ALDEV_DATA_VERSION "/main/VXUtils/Glyphcode.exe", "Form1"};
+
+
+// The processors this process may run on.
+std::vector<int> allowedProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  std::vector<int> processors;
+  if (sched_getaffinity(0, sizeof set, &set) == 0)
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &set)) processors.push_back(cpu);
+  return processors;
+}
+
+// Runs the child on the one processor given (none: wherever the system puts it). The child takes
+// this process's processors at its start, so they are narrowed for the launch and given back.
+class OnProcessor {
+public:
+  explicit OnProcessor(int cpu) {
+    if (cpu < 0 || sched_getaffinity(0, sizeof saved_, &saved_) != 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    narrowed_ = sched_setaffinity(0, sizeof one, &one) == 0;
+  }
+  ~OnProcessor() {
+    if (narrowed_) sched_setaffinity(0, sizeof saved_, &saved_);
+  }
+  OnProcessor(const OnProcessor&) = delete;
+  OnProcessor& operator=(const OnProcessor&) = delete;
+
+private:
+  cpu_set_t saved_{};
+  bool narrowed_ = false;
+};
+
+// Launches the program file as a player does, with no arguments, on the offscreen window system;
+// the paint watch (benchmarks/paint_watch) says "shown" on descriptor 3 once its window painted.
+// The time from the launch to that, of the processor the child's user and system time up to its
+// end right after; negative when it never said so.
+Timed launch(const Installation& at, const Launched& which, int cpu = -1) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    bool replaced = false;
+    for (const char* name : {"QT_QPA_PLATFORM=", "WINEPREFIX=", "XDG_DATA_HOME=", "LD_PRELOAD=", "ALDEV_"})
+      replaced = replaced || entry.rfind(name, 0) == 0;
+    if (!replaced) env.push_back(entry);
+  }
+  env.push_back("QT_QPA_PLATFORM=offscreen");
+  env.push_back("WINEPREFIX=" + at.winePrefix.string());
+  env.push_back("XDG_DATA_HOME=" + at.dataHome.string());
+  env.push_back(std::string("LD_PRELOAD=") + ALDEV_PAINT_WATCH);
+  env.push_back(std::string("ALDEV_WATCHED_WINDOW=") + which.window);
+  env.push_back("ALDEV_SHOWN_FD=3");
+  const std::string file = (at.program / which.file).string();
+  std::vector<std::string> args{file};
+  auto pointers = [](std::vector<std::string>& texts) {
+    std::vector<char*> out;
+    for (std::string& t : texts) out.push_back(t.data());
+    out.push_back(nullptr);
+    return out;
+  };
+  std::vector<char*> argv = pointers(args), envp = pointers(env);
+
+  Timed time;
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return time;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 3);
+  // What the programs and Qt say about themselves would fill the report.
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const Clock::time_point start = Clock::now();
+  int spawned = 0;
+  {
+    OnProcessor on(cpu);
+    spawned = posix_spawn(&child, file.c_str(), &actions, nullptr, argv.data(), envp.data());
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  if (spawned == 0) {
+    pollfd ready{pipeEnds[0], POLLIN, 0};
+    char said[6] = {};
+    const bool shown =
+        poll(&ready, 1, 60000) == 1 && read(pipeEnds[0], said, sizeof said) == 6 && std::string(said, 5) == "shown";
+    if (shown) time.wall = millisecondsSince(start);
+    else kill(child, SIGKILL);
+    int status = 0;
+    rusage used{};
+    if (wait4(child, &status, 0, &used) == child && shown && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+      time.cpu = ms(used.ru_utime) + ms(used.ru_stime);
+    }
+  }
+  close(pipeEnds[0]);
+  if (time.cpu < 0) time.wall = -1;
+  return time;
+}
+
+// Each iteration launches both program files, one after the other on one processor (the next
+// iteration on the next processor: on a virtual machine some processors can be much slower than
+// others for minutes), each first in every other iteration. The time is the program's; the
+// counters are those of Pairs, "program" beside "glyphcode", and "load" the machine's load
+// average over the last minute.
+void BM_LaunchToFirstWindow(benchmark::State& state) {
+  Installation at;
+  // The first start brings the shipped files into the user's folder; a later start knows them
+  // by their size and time once they are old.
+  for (const Launched* which : {&kProgram, &kGlyphcode}) {
+    if (launch(at, *which).wall < 0) {
+      state.SkipWithError(which == &kProgram ? "AldevroneFB did not show its window" : "Glyphcode did not show its window");
+      return;
+    }
+  }
+  ageFiles({at.user});
+  for (const Launched* which : {&kProgram, &kGlyphcode}) launch(at, *which);
+  Pairs pairs;
+  const std::vector<int> processors = allowedProcessors();
+  std::size_t turn = 0;
+  for (auto _ : state) {
+    const int cpu = processors.empty() ? -1 : processors[turn % processors.size()];
+    Timed started, opened;
+    if (turn++ % 2 == 0) {
+      started = launch(at, kProgram, cpu);
+      opened = launch(at, kGlyphcode, cpu);
+    } else {
+      opened = launch(at, kGlyphcode, cpu);
+      started = launch(at, kProgram, cpu);
+    }
+    if (started.wall < 0 || opened.wall < 0) {
+      state.SkipWithError("a start did not show its window");
+      return;
+    }
+    state.SetIterationTime(started.wall / 1000.0);
+    pairs.add(started, opened);
+  }
+  pairs.report(state, "program", "glyphcode");
+  double load[1] = {0};
+  getloadavg(load, 1);
+  state.counters["load"] = load[0];
+}
+BENCHMARK(BM_LaunchToFirstWindow)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+
+// ---- The user's folder.
+
+double processorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+template <class Work>
+Timed timed(Work&& work) {
+  const Clock::time_point start = Clock::now();
+  const double cpu = processorMilliseconds();
+  work();
+  return {millisecondsSince(start), processorMilliseconds() - cpu};
+}
+
+// Each iteration times the step and its floor, in turn first; the time is the step's. The
+// counters are those of Pairs, "step" beside "floor".
+template <class Before, class Step, class Floor>
+void pairsOf(benchmark::State& state, Before&& before, Step&& step, Floor&& floor) {
+  Pairs pairs;
+  std::size_t turn = 0;
+  for (auto _ : state) {
+    Timed s, f;
+    before();
+    if (turn++ % 2 == 0) {
+      s = timed(step);
+      before();
+      f = timed(floor);
+    } else {
+      f = timed(floor);
+      before();
+      s = timed(step);
+    }
+    state.SetIterationTime(s.wall / 1000.0);
+    pairs.add(s, f);
+  }
+  pairs.report(state, "step", "floor");
+}
+
+// Every entry below the folder, and one status call for each: its size, time and kind.
+std::size_t walk(const fs::path& folder) {
+  std::size_t files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    struct stat status {};
+    if (lstat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode)) ++files;
+  }
+  return files;
+}
+
+// A later start: every shipped file and its copy in the user's folder unchanged for a day. The
+// floor walks both folders.
+void BM_UserFolderLaterStart(benchmark::State& state) {
+  Installation at;
+  apps::BringShippedFiles(at.program, at.user);
+  ageFiles({at.user});
+  // This start learns the copies' settled times.
+  apps::BringShippedFiles(at.program, at.user);
+  std::size_t files = 0;
+  pairsOf(
+      state, [] {}, [&] { benchmark::DoNotOptimize(apps::BringShippedFiles(at.program, at.user)); },
+      [&] { files = walk(at.program) + walk(at.user); });
+  state.counters["shipped"] = static_cast<double>(at.shipped.size());
+  state.counters["files_walked"] = static_cast<double>(files);
+}
+BENCHMARK(BM_UserFolderLaterStart)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
+
+// The first start: the user's folder holds only the game folder's name. The floor copies each
+// shipped file there, reading and writing it once.
+void BM_UserFolderFirstStart(benchmark::State& state) {
+  Installation at;
+  auto empty = [&] {
+    for (const auto& entry : fs::directory_iterator(at.user))
+      if (entry.path().filename() != "ini") fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(at.user / "ini"))
+      if (entry.path().filename() != "dir_il2location.ini") fs::remove_all(entry.path());
+  };
+  pairsOf(
+      state, empty, [&] { benchmark::DoNotOptimize(apps::BringShippedFiles(at.program, at.user)); },
+      [&] {
+        for (const std::string& name : at.shipped) {
+          fs::create_directories((at.user / name).parent_path());
+          fs::copy_file(at.program / name, at.user / name);
+        }
+      });
+  state.counters["shipped"] = static_cast<double>(at.shipped.size());
+}
+BENCHMARK(BM_UserFolderFirstStart)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
