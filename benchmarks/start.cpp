@@ -1,6 +1,7 @@
 // The start as a player has it. BM_LaunchToFirstWindow launches the program file as the build
 // ships it, from launch to its main window painted, beside Glyphcode's program file to its window
-// painted, as pairs on one processor. BM_UserFolderLaterStart times the step of every later start
+// painted, as pairs on one processor, and BM_LaunchInstructions counts the instructions of both
+// starts. BM_UserFolderLaterStart times the step of every later start
 // that brings the shipped files into the user's folder beside a plain walk of both folders, and
 // BM_UserFolderFirstStart the first such step beside a plain copy of the shipped files. Each
 // prints its ratios, in processor time and on the clock (see Pairs).
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,8 +171,9 @@ private:
 // Launches the program file as a player does, with no arguments, on the offscreen window system;
 // the paint watch (benchmarks/paint_watch) says "shown" on descriptor 3 once its window painted.
 // The time from the launch to that, of the processor the child's user and system time up to its
-// end right after; negative when it never said so.
-Timed launch(const Installation& at, const Launched& which, int cpu = -1) {
+// end right after; negative when it never said so. A wrapper (a program found on the PATH and
+// its arguments) runs the program file.
+Timed launch(const Installation& at, const Launched& which, int cpu = -1, std::vector<std::string> wrapper = {}) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -185,8 +188,8 @@ Timed launch(const Installation& at, const Launched& which, int cpu = -1) {
   env.push_back(std::string("LD_PRELOAD=") + ALDEV_PAINT_WATCH);
   env.push_back(std::string("ALDEV_WATCHED_WINDOW=") + which.window);
   env.push_back("ALDEV_SHOWN_FD=3");
-  const std::string file = (at.program / which.file).string();
-  std::vector<std::string> args{file};
+  std::vector<std::string> args = std::move(wrapper);
+  args.push_back((at.program / which.file).string());
   auto pointers = [](std::vector<std::string>& texts) {
     std::vector<char*> out;
     for (std::string& t : texts) out.push_back(t.data());
@@ -209,7 +212,7 @@ Timed launch(const Installation& at, const Launched& which, int cpu = -1) {
   int spawned = 0;
   {
     OnProcessor on(cpu);
-    spawned = posix_spawn(&child, file.c_str(), &actions, nullptr, argv.data(), envp.data());
+    spawned = posix_spawnp(&child, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
   }
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
@@ -217,7 +220,7 @@ Timed launch(const Installation& at, const Launched& which, int cpu = -1) {
     pollfd ready{pipeEnds[0], POLLIN, 0};
     char said[6] = {};
     const bool shown =
-        poll(&ready, 1, 60000) == 1 && read(pipeEnds[0], said, sizeof said) == 6 && std::string(said, 5) == "shown";
+        poll(&ready, 1, 600000) == 1 && read(pipeEnds[0], said, sizeof said) == 6 && std::string(said, 5) == "shown";
     if (shown) time.wall = millisecondsSince(start);
     else kill(child, SIGKILL);
     int status = 0;
@@ -275,6 +278,52 @@ void BM_LaunchToFirstWindow(benchmark::State& state) {
   state.counters["load"] = load[0];
 }
 BENCHMARK(BM_LaunchToFirstWindow)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+
+// The instructions of a start from launch to the window painted, counted by callgrind
+// (valgrind's); only those inside the functions named, where a name is given.
+std::optional<double> instructionsOf(const Installation& at, const Launched& which, const std::string& only = "") {
+  const fs::path counts = at.root.path() / "callgrind.out";
+  std::vector<std::string> wrapper{"valgrind", "--tool=callgrind", "--callgrind-out-file=" + counts.string()};
+  if (!only.empty()) wrapper.push_back("--toggle-collect=" + only);
+  fs::remove(counts);
+  if (launch(at, which, -1, wrapper).wall < 0) return std::nullopt;
+  std::ifstream in(counts);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("totals:", 0) == 0) return std::stod(line.substr(7));
+  return std::nullopt;
+}
+
+// The instructions of each start, whose counts a loaded machine does not disturb:
+// "program_instructions", "glyphcode_instructions" and their ratio "instruction_ratio";
+// "user_folder_instructions" those of the step that brings the shipped files into the user's
+// folder, counted in another start. The time is that of the program's start under callgrind.
+void BM_LaunchInstructions(benchmark::State& state) {
+  Installation at;
+  for (const Launched* which : {&kProgram, &kGlyphcode}) launch(at, *which);
+  ageFiles({at.user});
+  for (const Launched* which : {&kProgram, &kGlyphcode}) launch(at, *which);
+  std::optional<double> program, glyphcode, userFolder;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    program = instructionsOf(at, kProgram);
+    state.SetIterationTime(millisecondsSince(start) / 1000.0);
+    glyphcode = instructionsOf(at, kGlyphcode);
+    userFolder = instructionsOf(at, kProgram, "apps::PrepareUserProgramFolder*");
+    if (!program || !glyphcode || !userFolder) {
+      state.SkipWithError("no count: is valgrind installed?");
+      return;
+    }
+    if (*userFolder <= 0) {
+      state.SkipWithError("no instructions in apps::PrepareUserProgramFolder: was it renamed?");
+      return;
+    }
+  }
+  state.counters["program_instructions"] = *program;
+  state.counters["glyphcode_instructions"] = *glyphcode;
+  state.counters["instruction_ratio"] = *program / *glyphcode;
+  state.counters["user_folder_instructions"] = *userFolder;
+}
+BENCHMARK(BM_LaunchInstructions)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- The user's folder.
 
