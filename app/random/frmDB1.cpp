@@ -235,11 +235,18 @@ void frmDB1::ShowObjectDetails() {
   const std::string chosen = cmbResults.Text();
   TrappedWith(
       [&] {
-        const std::vector<std::string> names = catalogueNames(program_);
-        std::size_t record = 0;
-        while (record < names.size() && names[record] != chosen && WithoutFlyableMark(names[record]) != chosen)
-          ++record;
-        if (record == names.size()) return;
+        // The first record of that name: the catalogue is read no further than to it.
+        const std::optional<std::size_t> found = [&]() -> std::optional<std::size_t> {
+          AircraftReader catalogue(program_);
+          for (std::size_t k = 0; catalogue.more(); ++k) {
+            catalogue.step();
+            const std::string name(catalogue.field(&AircraftRecord::name));
+            if (name == chosen || WithoutFlyableMark(name) == chosen) return k;
+          }
+          return std::nullopt;
+        }();
+        if (!found) return;
+        const std::size_t record = *found;
 
         // The sheet of the catalogue's record, or none: a sheet file that ends before it
         // holds no sheet for this aircraft, and shows no other one's either.

@@ -4,6 +4,8 @@
 // button.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/common/filehelpers.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/frmTips.h"
@@ -229,6 +231,21 @@ TEST_F(Database, TheDataSheetAndItsPicture) {
   show("Li-2 (1942)");
   EXPECT_EQ(w.txtResults.Text(), "");
   EXPECT_EQ(w.imgResults.Picture(), picture("nothingwinter.jpg"));
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+}
+
+// The sheet is that of the first record of the aircraft's name: a record damaged further on in
+// the catalogue, which no lookup of this aircraft reaches, takes nothing away.
+TEST_F(Database, TheSheetNeedsTheCatalogueOnlyUpToItsAircraft) {
+  app::frmDB1& w = db();
+  std::ofstream(ProgramFixture::hostOf(fx.dataFolder + "fd_Aircraft.ini"), std::ios::binary | std::ios::app)
+      << "\"Broken\"\r\n";
+  w.cmbResults.Clear();
+  w.cmbResults.AddItem("(F) Il-2M Late (1943)");
+  w.lblResults.setCaption("1");
+  w.txtResults.setText("before");
+  w.cmbResults.setListIndex(0);
+  EXPECT_EQ(w.txtResults.Text().rfind("   Type: Flyable Aircraft\r\nCountry: Soviet Union\r\n", 0), 0u);
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
