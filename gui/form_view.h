@@ -71,7 +71,10 @@ struct QtHost::FormView {
   int left = INT_MIN, top = INT_MIN, width = -1, height = -1, state = -1;
   bool fixedSize = false;
   bool shownOnce = false;
-  std::optional<QPoint> place;   // where the window is, or was when it was hidden
+  // Kept in front of another window (its owner, or for a modal one the window it was opened
+  // from): the window system knows it as a dialog of that window.
+  bool owned = false;
+  std::optional<QPoint> place;   // where the window's inside was when it was hidden
 
   Item* item(const ui::Control* control) {
     auto it = items.find(control);

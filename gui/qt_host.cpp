@@ -101,7 +101,8 @@ void QtHost::runModal(ui::Form& form) {
 
 void QtHost::formHidden(ui::Form& form) {
   if (FormView* view = viewOf(form)) {
-    if (view->window->isVisible()) view->place = view->window->pos();
+    // Where its inside is, which the frame the window manager draws does not shift.
+    if (view->window->isVisible()) view->place = view->window->geometry().topLeft();
     view->window->hide();
     view->window->setWindowModality(Qt::NonModal);
   }

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include <QFlags>
+#include <qnamespace.h>
+
 #include "gui/loop_runner.h"
 #include "gui/mouse_pointer.h"
 #include "platform/ui/application.h"
@@ -105,6 +108,7 @@ private:
   void syncAll();
   void syncView(FormView& view);
   void syncForm(FormView& view);
+  Qt::WindowFlags frameFlags(const FormView& view) const;
   void syncControl(FormView& view, ui::Control& control);
   void syncMenu(FormView& view, ui::Menu& menu);
   void placeTabChildren(FormView& view, ui::Control& tabControl);

@@ -93,24 +93,27 @@ void QtHost::chainTabOrder(FormView& view) {
   }
 }
 
+// The frame's buttons as the border style allows them. A greyed close box: the frame shows no
+// working close button. A window kept in front of another is a dialog of it.
+Qt::WindowFlags QtHost::frameFlags(const FormView& view) const {
+  const ui::Form& form = *view.form;
+  const int border = form.BorderStyle();
+  Qt::WindowFlags flags = view.owned ? Qt::Dialog : Qt::Window;
+  if (border == ui::Form::vbBSNone) return flags | Qt::FramelessWindowHint;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+  if (form.MinButton() && border != ui::Form::vbFixedDialog) flags |= Qt::WindowMinimizeButtonHint;
+  if (form.MaxButton() && !form.FixedSize()) flags |= Qt::WindowMaximizeButtonHint;
+  if (form.CloseBoxEnabled()) flags |= Qt::WindowCloseButtonHint;
+  return flags;
+}
+
 void QtHost::syncForm(FormView& view) {
   view.formDirty = false;
   view.tabOrderDirty = true;
   ui::Form& form = *view.form;
   FormWindow* window = view.window;
   window->setWindowTitle(qstr(form.Caption()));
-  // The frame's buttons as the border style allows them. A greyed close box: the frame shows
-  // no working close button.
-  const int border = form.BorderStyle();
-  Qt::WindowFlags flags = Qt::Window;
-  if (border == ui::Form::vbBSNone) {
-    flags |= Qt::FramelessWindowHint;
-  } else {
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    if (form.MinButton() && border != ui::Form::vbFixedDialog) flags |= Qt::WindowMinimizeButtonHint;
-    if (form.MaxButton() && !form.FixedSize()) flags |= Qt::WindowMaximizeButtonHint;
-    if (form.CloseBoxEnabled()) flags |= Qt::WindowCloseButtonHint;
-  }
+  const Qt::WindowFlags flags = frameFlags(view);
   if (window->windowFlags() != flags) {
     bool visible = window->isVisible();
     window->setWindowFlags(flags);
@@ -140,7 +143,7 @@ void QtHost::syncForm(FormView& view) {
     // count for one placed by hand, and once it has been shown.
     if (view.shownOnce || form.StartUpPosition() == ui::Form::vbStartUpManual) {
       window->move(pixels(form.Left()), pixels(form.Top()));
-      view.place = window->pos();
+      view.place.reset();
     }
   }
   window->setEnabled(form.Enabled());

@@ -46,8 +46,7 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const std::string& name) {
   return atom;
 }
 
-// The protocols the window takes part in (WM_PROTOCOLS), WM_DELETE_WINDOW among them while the
-// window lets the window manager ask it to close.
+// The protocols the window takes part in (WM_PROTOCOLS), WM_DELETE_WINDOW among them.
 std::vector<xcb_atom_t> protocols(xcb_connection_t* connection, xcb_window_t id, xcb_atom_t property) {
   std::vector<xcb_atom_t> atoms;
   xcb_get_property_reply_t* reply =
@@ -82,19 +81,6 @@ void offerFrameActions(QWidget* window, bool resize, bool minimize, bool maximiz
   }
   if (close) hints.functions |= kFunctionClose;
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, 5, &hints);
-  // Nor does the window announce that it can be asked to close.
-  const xcb_atom_t wmProtocols = atomNamed(connection, "WM_PROTOCOLS");
-  const xcb_atom_t deleteWindow = atomNamed(connection, "WM_DELETE_WINDOW");
-  if (wmProtocols != XCB_ATOM_NONE && deleteWindow != XCB_ATOM_NONE) {
-    std::vector<xcb_atom_t> atoms = protocols(connection, id, wmProtocols);
-    const bool announced = std::find(atoms.begin(), atoms.end(), deleteWindow) != atoms.end();
-    if (announced != close) {
-      if (close) atoms.push_back(deleteWindow);
-      else atoms.erase(std::remove(atoms.begin(), atoms.end(), deleteWindow), atoms.end());
-      xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, wmProtocols, XCB_ATOM_ATOM, 32,
-                          static_cast<std::uint32_t>(atoms.size()), atoms.data());
-    }
-  }
   xcb_flush(connection);
 }
 
@@ -113,9 +99,15 @@ std::optional<bool> closeOffered(QWidget* window) {
       offered = (hints->functions & kFunctionAll) ? !(hints->functions & kFunctionClose) : (hints->functions & kFunctionClose);
   }
   std::free(reply);
-  // Offered as well where the window announces that it can be asked to close.
+  return offered;
+}
+
+std::optional<bool> takesCloseRequest(QWidget* window) {
+  xcb_connection_t* connection = nullptr;
+  xcb_window_t id = 0;
+  if (!x11Window(window, &connection, &id)) return std::nullopt;
   const std::vector<xcb_atom_t> atoms = protocols(connection, id, atomNamed(connection, "WM_PROTOCOLS"));
-  return offered || std::find(atoms.begin(), atoms.end(), atomNamed(connection, "WM_DELETE_WINDOW")) != atoms.end();
+  return std::find(atoms.begin(), atoms.end(), atomNamed(connection, "WM_DELETE_WINDOW")) != atoms.end();
 }
 
 } // namespace gui

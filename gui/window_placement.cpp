@@ -17,17 +17,29 @@ namespace gui {
 
 void QtHost::show(FormView& view, bool modal) {
   FormWindow* window = view.window;
-  Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
-  if (window->windowModality() != modality) {
-    if (window->isVisible()) window->hide();
-    window->setWindowModality(modality);
-  }
-  if (!view.shownOnce) {
-    view.shownOnce = true;
-    place(view);
-  } else if (view.place) {
-    // Where it was when it went: the window system would put a window shown again anywhere.
-    window->move(*view.place);
+  // A window another opens stays in front of it: of its owner, or a modal one of the window it
+  // was opened from. The window system keeps such a window, a dialog of the other, above it.
+  FormView* ownerView = view.form->Owner() ? viewOf(*view.form->Owner()) : nullptr;
+  if (ownerView && !ownerView->window->isVisible()) ownerView = nullptr;
+  if (!view.form->Owner() && modal) ownerView = viewBySerial(openerOf(view));
+  if (ownerView == &view) ownerView = nullptr;
+  const bool wasVisible = window->isVisible();
+  if (!wasVisible) {
+    Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (window->windowModality() != modality) window->setWindowModality(modality);
+    if (view.owned != (ownerView != nullptr)) {
+      view.owned = ownerView != nullptr;
+      window->setWindowFlags(frameFlags(view));
+    }
+    if (!view.shownOnce) {
+      view.shownOnce = true;
+      place(view);
+    } else if (view.place) {
+      // Where it was when it went: the window system would put a window shown again anywhere.
+      // The place is the inside's, which the frame does not shift, whatever frame the window
+      // manager draws.
+      window->setGeometry(QRect(*view.place, window->size()));
+    }
   }
   // A window opens on the first control of its tab order that takes the focus, unless code
   // gave the focus to one; it comes back where the user left it.
@@ -41,11 +53,6 @@ void QtHost::show(FormView& view, bool modal) {
         break;
       }
     }
-  // A window another opens stays in front of it: of its owner, or a modal one of the window it
-  // was opened from.
-  FormView* ownerView = view.form->Owner() ? viewOf(*view.form->Owner()) : nullptr;
-  if (ownerView && !ownerView->window->isVisible()) ownerView = nullptr;
-  if (!view.form->Owner() && modal) ownerView = viewBySerial(openerOf(view));
   window->winId();
   if (QWindow* handle = window->windowHandle()) {
     QWindow* parent = nullptr;
@@ -53,10 +60,15 @@ void QtHost::show(FormView& view, bool modal) {
       ownerView->window->winId();
       parent = ownerView->window->windowHandle();
     }
-    if (handle->transientParent() != parent) handle->setTransientParent(parent);
+    if (handle->transientParent() != parent) {
+      // The window system learns whom a window belongs to when it is mapped.
+      if (wasVisible) window->hide();
+      handle->setTransientParent(parent);
+    }
   }
   window->show();
   offerFrameActions(view);
+  // Shown again while it is up, it comes to the front and takes the focus.
   window->raise();
   window->activateWindow();
   becameActive(view);
@@ -112,7 +124,6 @@ void QtHost::place(FormView& view) {
       if (!around.isNull()) window->move(around.center() - QPoint(outer.width() / 2, outer.height() / 2));
       break;
   }
-  view.place = window->pos();
 }
 
 // A modal window has closed: the window it was opened from is active again, and the control that

@@ -51,6 +51,9 @@ void frmMain::cmdBrief_Click() {
   frmBrief& brief = program_.form<frmBrief>();
   brief.txtDeposit.setText(brief.txtBrief.Text());
   brief.Show(ui::Form::vbModeless, this);
+  // The player writes from the start of the text.
+  brief.txtBrief.SetFocus();
+  brief.txtBrief.setSelStart(0);
 }
 // The mission briefer takes the main window's place until its Exit gives it back. Its text
 // boxes hold any Unicode text here, so it needs no library of its own.

@@ -109,9 +109,9 @@ void Form::Show(int style, Form* owner) {
     if (app_.ActiveForm() == this) app_.setActiveForm(previous);
     return;
   }
-  owner_ = owner;
   app_.setActiveForm(this);
-  if (visible_) return;
+  // Shown again while it is up, it keeps its owner and comes to the front.
+  if (!visible_) owner_ = owner;
   visible_ = true;
   app_.host().formShown(*this);
 }

@@ -93,7 +93,7 @@ public:
   void Load();
   enum ShowStyle { vbModeless = 0, vbModal = 1 };
   // Modal: returns when the form is hidden or unloaded. Showing modally a form that is already
-  // visible is error 400.
+  // visible is error 400; showing a visible form modelessly brings it to the front.
   void Show(int style = vbModeless, Form* owner = nullptr);
   void Hide();
   // Repaints at once (the splash window is painted before the main window loads).

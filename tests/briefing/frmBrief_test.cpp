@@ -151,6 +151,23 @@ TEST_F(BriefWindow, ClearCancelAndOK) {
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
+TEST_F(BriefWindow, TheButtonOpensTheTextWithTheCaretAtItsStart) {
+  brief->txtBrief.setText("Line one\r\nLine two");
+  // However the player left the window: the caret at the end with a selection, the focus on OK;
+  // and once more while the window is still open.
+  for (bool open : {false, true}) {
+    SCOPED_TRACE(open ? "open" : "hidden");
+    brief->txtBrief.userSelect(4, 6);
+    brief->OKButton.SetFocus();
+    if (!open) brief->OKButton.Press();
+    main->cmdBrief.Press();
+    EXPECT_TRUE(brief->Visible());
+    EXPECT_TRUE(brief->txtBrief.HasFocus());
+    EXPECT_EQ(brief->txtBrief.SelStart(), 0);
+    EXPECT_EQ(brief->txtBrief.SelLength(), 0);
+  }
+}
+
 TEST_F(BriefWindow, CoopTagsAndHelp) {
   brief->txtBrief.setText("Text");
   brief->cmdTag.Press();

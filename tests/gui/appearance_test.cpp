@@ -36,6 +36,7 @@
 #include "gui/convert.h"
 #include "gui/palette.h"
 #include "tests/doubles/scripted_dialogs.h"
+#include "tests/gui/desktop.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/caption_fit.h"
 #include "tests/support/qt_program.h"
@@ -185,10 +186,12 @@ namespace {
 using Hosted = guitest::Program<ui::ScriptedDialogs>;
 
 // The window that holds every kind of control, shown and painted.
+// The window shown and, once the window system has made it so, the active one.
 guitest::frmAll& shownWindow(Hosted& program) {
   auto& form = program.app.form<guitest::frmAll>(program.app);
   form.Show();
   program.host.syncNow();
+  EXPECT_TRUE(guitest::desktop::activate(program.host.window(form))) << "the window does not become active";
   guitest::settle();
   return form;
 }

@@ -3,6 +3,7 @@
 // them (text over a selection, caret moves, Return, a paste); the control's own text afterwards
 // is what was typed, where it was typed. A locked box keeps its text whatever is typed. Each
 // window is pictured after the typing in build/test-output/typing/.
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/tools/glyphcode/form1.h"
 #include "app/tools/parasplit/frmpsp.h"
 #include "tests/doubles/scripted_dialogs.h"
+#include "tests/gui/desktop.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 
@@ -28,6 +30,11 @@ namespace fs = std::filesystem;
 // seen go to unseen, the ones typed into to tried.
 void typeIntoEveryBox(gui::QtHost& host, ui::Form& form, std::vector<std::string>& tried,
                       std::vector<std::string>& unseen) {
+  // A window without a box is left alone: shown and hidden at once, it would only leave the
+  // window system to give the focus back while the next one opens.
+  const auto& controls = form.Controls();
+  if (std::none_of(controls.begin(), controls.end(), [](ui::Control* c) { return dynamic_cast<ui::TextBox*>(c); }))
+    return;
   const bool wasVisible = form.Visible();
   if (!wasVisible) form.Show();
   host.syncNow();

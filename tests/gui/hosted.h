@@ -267,21 +267,6 @@ inline void typeKeys(const QString& text) {
   }
 }
 
-// Brings the widget's window forward and clicks into the widget, as the user does before
-// typing; the widget has the focus afterwards.
-inline void clickInto(QWidget* widget) {
-  ASSERT_NE(widget, nullptr);
-  QWidget* window = widget->window();
-  window->activateWindow();
-  QApplication::setActiveWindow(window);
-  settle();
-  QWidget* target = widget;
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) target = area->viewport();
-  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
-  settle();
-  ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString() << " did not take the focus";
-}
-
 // A user trying a text box that has the focus: a text typed over everything in it (a selection
 // replaced), a letter typed at the start, the end reached (Ctrl+End in a box of several lines,
 // then Return and a second line), the last word selected from the keyboard and typed over, a
@@ -309,14 +294,15 @@ inline std::string typeTheTrial(bool multiLine) {
   return multiLine ? "Xabcdefgh\r\nHello pilots END OF PLAN" : "Hello pilots Xabcdefgh END OF PLAN";
 }
 
-// Runs act once on the first modal window that comes up (a box, a dialog, a modal form).
-inline void whenModal(std::function<void(QWidget*)> act) {
+// Runs act once on the first modal window that comes up (a box, a dialog, a modal form), or
+// the first that is the one wanted where which is given (a modal window that opens over another).
+inline void whenModal(std::function<void(QWidget*)> act, std::function<bool(QWidget*)> which = {}) {
   auto* timer = new QTimer;
   timer->setInterval(5);
   auto tries = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, tries, act = std::move(act)] {
+  QObject::connect(timer, &QTimer::timeout, [timer, tries, act = std::move(act), which = std::move(which)] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) {
+    if (!modal || !modal->isVisible() || (which && !which(modal))) {
       if (++*tries > 2000) {   // ten seconds: give up rather than wait for ever
         timer->stop();
         timer->deleteLater();

@@ -19,6 +19,7 @@
 #include "app/tools/parasplit/frmpsp.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/support/caption_fit.h"
+#include "tests/gui/desktop.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 
@@ -56,8 +57,7 @@ TEST(Keyboard, TabVisitsEveryControlOfTheMainWindowAndLeavesTheFlightGrid) {
   ASSERT_TRUE(qt.start());
   app::frmMain& main = p.form<app::frmMain>();
   QWidget* window = qt.host.window(main);
-  window->activateWindow();
-  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(guitest::desktop::activate(window));
   guitest::settle();
   ASSERT_EQ(main.ActiveControl(), &main.flxVXMB) << "the main window opens in the flight grid";
 
@@ -95,11 +95,8 @@ namespace {
 // Shows the form as the user meets it (already shown ones as they are) and gives its first focus.
 std::string firstFocus(gui::QtHost& host, ui::Form& form) {
   if (!form.Visible()) form.Show();
-  QWidget* window = host.window(form);
-  window->activateWindow();
-  QApplication::setActiveWindow(window);
-  // A loaded X server may take a while to give the window the focus.
-  EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << form.Name() << " does not become active";
+  // The window system may take a while to give the window the focus.
+  EXPECT_TRUE(guitest::desktop::activate(host.window(form))) << form.Name() << " does not become active";
   guitest::settle();
   return guitest::nameOf(form.ActiveControl());
 }
@@ -186,8 +183,7 @@ TEST(Keyboard, TheHelpWindowOpensOnOkAndEnterEscapeAndSpaceCloseIt) {
     bool closed = false;
     guitest::whenModal([&](QWidget* modal) {
       app::frmTips& tips = p.form<app::frmTips>();
-      modal->activateWindow();
-      QApplication::setActiveWindow(modal);
+      EXPECT_TRUE(guitest::desktop::activate(modal));
       guitest::settle();
       opened = guitest::nameOf(tips.ActiveControl());
       // The user reads on in the text before closing.

@@ -26,7 +26,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "hosted.h"
+#include "tests/gui/desktop.h"
+#include "tests/gui/hosted.h"
 #include "platform/error.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/support/qt_application.h"
@@ -42,10 +43,12 @@ using Log = std::vector<std::string>;
 using Hosted = guitest::Program<ui::ScriptedDialogs>;
 
 // A shown form whose handlers have not run yet.
+// The window shown and, once the window system has made it so, the active one.
 frmAll& shownForm(Hosted& program) {
   auto& form = program.app.form<frmAll>(program.app);
   form.Show();
   program.host.syncNow();
+  EXPECT_TRUE(guitest::desktop::activate(program.host.window(form))) << "the window does not become active";
   form.log.clear();
   return form;
 }
@@ -418,9 +421,11 @@ TEST(QtHost, TheFormsSizeAndRefreshFollowTheModel) {
   form.Move(1500, 1500, 6000 + 90, 4500 + 510);
   form.setCaption("Painted at once");
   form.Refresh();   // no event loop in between
+  EXPECT_EQ(window->windowTitle(), QString("Painted at once"));
+  // A window manager moves and sizes a window it frames when it has dealt with the request.
+  if (guitest::desktop::managed()) guitest::desktop::sync();
   EXPECT_EQ(window->size(), QSize(400, 300));
   EXPECT_EQ(window->pos(), QPoint(100, 100));
-  EXPECT_EQ(window->windowTitle(), QString("Painted at once"));
 }
 
 // A window whose control array grows while it is shown.

@@ -11,7 +11,8 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include "hosted.h"
+#include "tests/gui/desktop.h"
+#include "tests/gui/hosted.h"
 #include "platform/ui/controls.h"
 #include "tests/doubles/scripted_dialogs.h"
 

@@ -24,6 +24,7 @@
 #include "app/tools/parasplit/frmpsp.h"
 #include "gui/window_manager.h"
 #include "tests/doubles/scripted_dialogs.h"
+#include "tests/gui/desktop.h"
 #include "tests/gui/hosted.h"
 #include "tests/support/qt_program.h"
 
@@ -144,6 +145,7 @@ TEST(WindowFrame, TheMainWindowOpensInTheMiddleAndComesBackWhereItWasAfterTheBri
 
   // The user moves it, opens the briefer (which takes its place) and leaves the briefer.
   window->move(window->pos() + QPoint(-40, 25));
+  guitest::desktop::sync();
   const QPoint moved = window->pos();
   guitest::click(qt.host.widget(main.cmdVXMB));
   app::frmVXMB* briefer = p.loaded<app::frmVXMB>();
@@ -152,7 +154,7 @@ TEST(WindowFrame, TheMainWindowOpensInTheMiddleAndComesBackWhereItWasAfterTheBri
   EXPECT_LE(offCentre(qt.host.window(*briefer), *briefer).manhattanLength(), 2) << "the briefer opens centred";
   qt.fx.dialogs.answer(ui::Answer::No, "Do you wish to save the current briefing file?");
   guitest::click(qt.host.widget(briefer->cmdExit));
-  guitest::settle();
+  guitest::desktop::sync();
   ASSERT_TRUE(window->isVisible());
   EXPECT_EQ(window->pos(), moved);
 }
@@ -196,9 +198,11 @@ TEST(WindowFrame, AWindowTheMainWindowOpensStaysInFrontOfIt) {
 }
 
 // A greyed close box is no close button on the frame and, on a real display, no close action
-// the window manager is offered: the main window, the flight editor and the briefer grey theirs,
-// the help window and the converters do not.
-TEST(WindowFrame, AGreyedCloseBoxIsNotOfferedToTheWindowManager) {
+// the window manager is offered; the window still takes the window manager's close request (and
+// refuses it), since window managers that draw a close button anyway kill a client that does not.
+// The main window, the flight editor and the briefer grey theirs, the help window and the
+// converters do not.
+TEST(WindowFrame, AGreyedCloseBoxIsNotOfferedToTheWindowManagerButTheRequestIsTaken) {
   testing_support::QtProgram qt("test_gui");
   app::Program& p = qt.program();
   ASSERT_TRUE(qt.start());
@@ -214,6 +218,7 @@ TEST(WindowFrame, AGreyedCloseBoxIsNotOfferedToTheWindowManager) {
       faults.push_back(form.Name() + "'s frame " + (closeBox ? "has no" : "has a") + " close button");
     if (const std::optional<bool> offered = gui::closeOffered(window); offered && *offered != closeBox)
       faults.push_back(form.Name() + ": the window manager " + (closeBox ? "is not" : "is") + " offered to close it");
+    if (gui::takesCloseRequest(window) == false) faults.push_back(form.Name() + " does not take the close request");
     if (!wasVisible) form.Hide();
   };
   check(qt.host, p.form<app::frmMain>(), false);

@@ -109,7 +109,9 @@ void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue)
 
           cmbRegiment.setListIndex((side == Side::Red ? defaultRed : defaultBlue) - 1);
         }
+        // Cells 1 to 13 of the flight's row show as selected while the editor is open.
         flxVXMB.setCol(kGridPlanes);
+        flxVXMB.setColSel(kGridLastCol);
       },
       [&](const std::exception& error) { ReportDataFailure(program_, failing, error); });
 }
