@@ -64,8 +64,47 @@ QFont dialogFont() {
   return font;
 }
 
+namespace {
+
+// The scripts of the system's font of every script ("Arial Unicode MS"), which the boxes for any
+// Unicode text are drawn in.
+const QList<QFontDatabase::WritingSystem>& unicodeScripts() {
+  using W = QFontDatabase::WritingSystem;
+  static const QList<W> scripts = {W::Latin,    W::Greek,     W::Cyrillic, W::Armenian, W::Hebrew,
+                                   W::Arabic,   W::Devanagari, W::Bengali, W::Tamil,    W::Thai,
+                                   W::Georgian, W::SimplifiedChinese, W::TraditionalChinese, W::Japanese,
+                                   W::Korean};
+  return scripts;
+}
+
+// Of the families the system has, the one with the most of these scripts; of two with as many,
+// one of proportional letters, then the first by name.
+QString familyWithMostOf(const QList<QFontDatabase::WritingSystem>& scripts) {
+  QString best;
+  long bestScore = -1;
+  for (const QString& family : QFontDatabase::families()) {
+    if (QFontDatabase::isPrivateFamily(family)) continue;
+    const QList<QFontDatabase::WritingSystem> has = QFontDatabase::writingSystems(family);
+    long score = 0;
+    for (QFontDatabase::WritingSystem script : scripts) score += has.contains(script) ? 2 : 0;
+    if (!QFontDatabase::isFixedPitch(family)) ++score;
+    if (score > bestScore) {
+      best = family;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+} // namespace
+
 QString fontFamily(const std::string& name) {
   const QString family = qstr(name);
+  if (family.compare(QStringLiteral("Arial Unicode MS"), Qt::CaseInsensitive) == 0 && !QFontDatabase::hasFamily(family)) {
+    // Qt would pick a family for its looks, not for its scripts.
+    static const QString manyScripts = familyWithMostOf(unicodeScripts());
+    return manyScripts.isEmpty() ? family : manyScripts;
+  }
   static const QStringList fixedPitchNames = {QStringLiteral("Courier New"), QStringLiteral("Courier"),
                                               QStringLiteral("Lucida Console"), QStringLiteral("Consolas")};
   if (!fixedPitchNames.contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family)) return family;

@@ -36,8 +36,9 @@ QFont dialogFont();
 
 // The family a control's font name stands for here: the named family when the system has it;
 // for a missing family of fixed-pitch letters ("Courier New"), one of fixed pitch that the
-// system has, so that columns of text still line up. Other missing families are left to Qt's
-// own substitution.
+// system has, so that columns of text still line up; for the missing font of every script
+// ("Arial Unicode MS"), the family the system has with the most of its scripts. Other missing
+// families are left to Qt's own substitution.
 QString fontFamily(const std::string& name);
 
 } // namespace gui

@@ -8,6 +8,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QKeyEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 
 #include "gui/convert.h"
+#include "gui/window_manager.h"
 #include "platform/ui/controls.h"
 
 namespace gui {
@@ -44,12 +49,86 @@ public:
   Shown(const Shown&) = delete;
   Shown& operator=(const Shown&) = delete;
   Dialog* operator->() const { return dialog_.data(); }
+  Dialog* get() const { return dialog_.data(); }
   // True when the user accepted it and it is still there to be read.
   bool accepted() { return dialog_->exec() == QDialog::Accepted && !dialog_.isNull(); }
   bool alive() const { return !dialog_.isNull(); }
 
 private:
   QPointer<Dialog> dialog_;
+};
+
+// A box's frame as the platform's: it moves, it closes where the box has an answer for that, it
+// is resized only where it is a file or font dialog; it never minimizes or maximizes. The
+// window manager is told when the box is shown, before it maps the box.
+class BoxFrame : public QObject {
+public:
+  BoxFrame(QDialog* box, bool close, bool resize) : QObject(box), box_(box), close_(close), resize_(resize) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (close) flags |= Qt::WindowCloseButtonHint;
+    box->setWindowFlags(flags);
+    box->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == box_ && event->type() == QEvent::Show) offerFrameActions(box_, resize_, false, false, close_);
+    return false;
+  }
+
+private:
+  QDialog* box_;
+  bool close_, resize_;
+};
+
+// What a window manager takes of a box's width besides its title: the borders and the buttons
+// of the frame (its icon, close button and their spaces).
+constexpr int kTitleBarButtons = 96;
+
+// A message box as the platform shows it. One without a Cancel answer and of more than one
+// button (Yes/No) has no answer for Escape and no close box: the player must choose. Its frame
+// is wide enough for its whole title.
+class MessageBox : public QMessageBox {
+public:
+  MessageBox(QWidget* parent, bool escapes) : QMessageBox(parent), escapes_(escapes) {
+    new BoxFrame(this, escapes, false);
+  }
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!escapes_ && event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (!escapes_) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+  void showEvent(QShowEvent* event) override {
+    // The box sizes itself when it is shown, no narrower than its layout: a spacer across the
+    // box's foot gives the layout the title's width.
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (grid && !titleRoom_) {
+      // The title as window managers write it: bold, and not smaller than 10 points.
+      QFont titleFont = QApplication::font();
+      titleFont.setBold(true);
+      if (titleFont.pointSizeF() < 10) titleFont.setPointSizeF(10);
+      const QMargins margins = grid->contentsMargins();
+      const int wanted = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarButtons - margins.left() - margins.right();
+      titleRoom_ = new QSpacerItem(wanted, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+      grid->addItem(titleRoom_, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    QMessageBox::showEvent(event);
+  }
+
+private:
+  bool escapes_;
+  QSpacerItem* titleRoom_ = nullptr;
 };
 
 std::vector<std::pair<QMessageBox::StandardButton, ui::Answer>> buttonsOf(ui::Buttons buttons) {
@@ -81,6 +160,7 @@ bool fileDialog(ui::CommonDialog& dialog, bool save) {
   QString title = qstr(dialog.DialogTitle);
   if (title.isEmpty()) title = save ? QStringLiteral("Save As") : QStringLiteral("Open");
   Shown<QFileDialog> chooser(ownerWindow(), title);
+  new BoxFrame(chooser.get(), true, true);
   chooser->setFont(dialogFont());
   // Qt's own dialog: the same filters, matched regardless of case, on every desktop.
   chooser->setOption(QFileDialog::DontUseNativeDialog);
@@ -141,13 +221,16 @@ QStringList nameFilters(const std::string& filter) {
 }
 
 ui::Answer QtDialogs::message(const ui::Box& box) {
-  Shown<QMessageBox> shown(ownerWindow());
+  auto buttons = buttonsOf(box.buttons);
+  const bool escapes = buttons.size() == 1 || std::any_of(buttons.begin(), buttons.end(), [](const auto& button) {
+                         return button.second == ui::Answer::Cancel;
+                       });
+  Shown<MessageBox> shown(ownerWindow(), escapes);
   shown->setFont(dialogFont());
   shown->setWindowTitle(qstr(box.title));
   shown->setTextFormat(Qt::PlainText);
   shown->setText(toLf(box.text));
   shown->setIcon(iconOf(box.icon));
-  auto buttons = buttonsOf(box.buttons);
   for (auto& [button, answer] : buttons) shown->addButton(button);
   int defaultIndex = std::clamp(box.defaultButton, 1, static_cast<int>(buttons.size())) - 1;
   shown->setDefaultButton(buttons[defaultIndex].first);
@@ -166,18 +249,32 @@ ui::Answer QtDialogs::message(const ui::Box& box) {
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
   Shown<QInputDialog> asked(ownerWindow());
+  new BoxFrame(asked.get(), true, false);
   asked->setFont(dialogFont());
   asked->setInputMode(QInputDialog::TextInput);
   asked->setWindowTitle(qstr(title));
   // The prompt is plain text: an "&" in it is shown, not taken as an access key.
   asked->setLabelText(toLf(prompt).replace(QChar('&'), QStringLiteral("&&")));
   asked->setTextValue(qstr(defaultText));
-  // As the system's input box: a fixed width, the prompt wrapped to it, however long it is.
+  // As the system's input box: a fixed width, the prompt wrapped to it, however long it is, and
+  // the box as tall as the whole prompt needs at that width.
   asked->sizeHint();   // lays the box out now, so that its parts can be set
-  for (QLabel* label : asked->findChildren<QLabel*>()) label->setWordWrap(true);
-  if (asked->layout()) asked->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-  asked->setFixedWidth(kInputBoxWidth);
-  asked->adjustSize();
+  const QList<QLabel*> labels = asked->findChildren<QLabel*>();
+  for (QLabel* label : labels) label->setWordWrap(true);
+  if (QLayout* layout = asked->layout()) {
+    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    // Left to itself the box's layout gives the prompt less than it needs at that width.
+    const QMargins margins = layout->contentsMargins();
+    for (QLabel* label : labels)
+      label->setMinimumHeight(label->heightForWidth(kInputBoxWidth - margins.left() - margins.right()));
+    layout->invalidate();
+    layout->activate();
+    asked->setFixedSize(kInputBoxWidth,
+                        std::max(layout->totalHeightForWidth(kInputBoxWidth), layout->totalMinimumSize().height()));
+  } else {
+    asked->setFixedWidth(kInputBoxWidth);
+    asked->adjustSize();
+  }
   if (!asked.accepted()) return std::nullopt;
   return str(asked->textValue());
 }
@@ -194,6 +291,7 @@ bool QtDialogs::showFont(ui::CommonDialog& dialog) {
   font.setUnderline(dialog.FontUnderline);
   font.setStrikeOut(dialog.FontStrikethru);
   Shown<QFontDialog> chooser(font, ownerWindow());
+  new BoxFrame(chooser.get(), true, false);
   chooser->setOption(QFontDialog::DontUseNativeDialog);
   if (!dialog.DialogTitle.empty()) chooser->setWindowTitle(qstr(dialog.DialogTitle));
   if (!chooser.accepted()) return false;

@@ -19,7 +19,7 @@ namespace {
 constexpr std::uint32_t kHintFunctions = 1, kHintDecorations = 2;
 constexpr std::uint32_t kFunctionAll = 1, kFunctionResize = 2, kFunctionMove = 4, kFunctionMinimize = 8,
                         kFunctionMaximize = 16, kFunctionClose = 32;
-constexpr std::uint32_t kDecorBorder = 2, kDecorResize = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32,
+constexpr std::uint32_t kDecorAll = 1, kDecorBorder = 2, kDecorResize = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32,
                         kDecorMaximize = 64;
 struct MotifHints {
   std::uint32_t flags, functions, decorations;
@@ -84,7 +84,7 @@ void offerFrameActions(QWidget* window, bool resize, bool minimize, bool maximiz
   xcb_flush(connection);
 }
 
-std::optional<bool> closeOffered(QWidget* window) {
+std::optional<FrameActions> actionsOffered(QWidget* window) {
   xcb_connection_t* connection = nullptr;
   xcb_window_t id = 0;
   if (!x11Window(window, &connection, &id)) return std::nullopt;
@@ -92,14 +92,30 @@ std::optional<bool> closeOffered(QWidget* window) {
   if (atom == XCB_ATOM_NONE) return std::nullopt;
   xcb_get_property_reply_t* reply =
       xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, atom, atom, 0, 5), nullptr);
-  bool offered = true;   // without hints the window manager offers everything
+  FrameActions offered{true, true, true, true};   // without hints the window manager offers everything
   if (reply && xcb_get_property_value_length(reply) >= static_cast<int>(sizeof(MotifHints))) {
     const auto* hints = static_cast<const MotifHints*>(xcb_get_property_value(reply));
-    if (hints->flags & kHintFunctions)
-      offered = (hints->functions & kFunctionAll) ? !(hints->functions & kFunctionClose) : (hints->functions & kFunctionClose);
+    if (hints->flags & kHintFunctions) {
+      // With "all" set, the functions named are the ones not offered.
+      const bool all = hints->functions & kFunctionAll;
+      auto has = [&](std::uint32_t function) { return all != static_cast<bool>(hints->functions & function); };
+      offered = {has(kFunctionResize), has(kFunctionMinimize), has(kFunctionMaximize), has(kFunctionClose)};
+    }
+    // A frame button drawn offers its action too.
+    if (hints->flags & kHintDecorations) {
+      const bool all = hints->decorations & kDecorAll;
+      auto drawn = [&](std::uint32_t decoration) { return all != static_cast<bool>(hints->decorations & decoration); };
+      offered.minimize = offered.minimize || drawn(kDecorMinimize);
+      offered.maximize = offered.maximize || drawn(kDecorMaximize);
+    }
   }
   std::free(reply);
   return offered;
+}
+
+std::optional<bool> closeOffered(QWidget* window) {
+  const std::optional<FrameActions> offered = actionsOffered(window);
+  return offered ? std::optional<bool>(offered->close) : std::nullopt;
 }
 
 std::optional<bool> takesCloseRequest(QWidget* window) {

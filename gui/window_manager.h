@@ -15,6 +15,13 @@ namespace gui {
 // not X11 or the window has no native window yet.
 void offerFrameActions(QWidget* window, bool resize, bool minimize, bool maximize, bool close);
 
+// The actions the window's hints offer the window manager, as functions or as frame buttons;
+// none on a window system other than X11 or for a window without a native window.
+struct FrameActions {
+  bool resize, minimize, maximize, close;
+};
+std::optional<FrameActions> actionsOffered(QWidget* window);
+
 // Whether the window's hints offer the window manager to close it; none on a window system other
 // than X11 or for a window without a native window.
 std::optional<bool> closeOffered(QWidget* window);

@@ -5,7 +5,8 @@
 namespace app {
 
 frmSplash::frmSplash(Program& p) : ui::Form(p, "frmSplash"), program_(p) {
-  Move(0, 0, 6300, 2400);
+  // Tall enough for the whole text under the picture, inside the window's frame.
+  Move(0, 0, 6300, 2370 + ui::kFrameHeight);
   setKeyPreview(true);
   Image1.Move(120, 120, 6060, 1035);
   Label1.Move(120, 1275, 6060, 975);

@@ -3,6 +3,7 @@
 // side colours red 255 and blue 16711680 among them), the square of a check box and the circle
 // of an option button stay white on any background, the flight grid's side cells are the side's
 // colour, and a frame's top line runs through its caption, above everything inside the frame.
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -25,6 +27,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -33,6 +36,7 @@
 #include "app/editors/ground/frmGround.h"
 #include "app/random/frmDB1.h"
 #include "app/shell/frmMain.h"
+#include "app/tools/glyphcode/form1.h"
 #include "gui/convert.h"
 #include "gui/palette.h"
 #include "tests/doubles/scripted_dialogs.h"
@@ -445,9 +449,9 @@ TEST(Appearance, TheGroundEditorsListsShowTheObjectsNamesWhole) {
 }
 
 // Every tab of the ground editor's strip is in view at once, as on the platform's strips, which
-// never scroll; a caption shortened to fit has its whole text in the tab's tip, and the short
-// captions stay whole.
-TEST(Appearance, EveryTabOfTheGroundEditorIsInViewAndAShortenedOneTellsItsCaption) {
+// never scroll, and shows its whole caption: where the captions do not fit side by side, the long
+// ones break into lines and the strip grows taller, nothing is shortened.
+TEST(Appearance, EveryTabOfTheGroundEditorIsInViewWithItsWholeCaption) {
   testing_support::QtProgram qt("test_gui");
   app::Program& p = qt.program();
   ASSERT_TRUE(qt.start());
@@ -459,22 +463,67 @@ TEST(Appearance, EveryTabOfTheGroundEditorIsInViewAndAShortenedOneTellsItsCaptio
   ASSERT_NE(tabs, nullptr);
   QTabBar* bar = tabs->tabBar();
   ASSERT_EQ(bar->count(), 9);
-  int shortened = 0;
+  EXPECT_EQ(bar->elideMode(), Qt::ElideNone);
+  for (QToolButton* arrow : bar->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible()) << "a scroll arrow";
+  const QFontMetrics metrics(bar->font());
+  const int hspace = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+  const int vspace = bar->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, bar);
+  std::vector<std::string> cut;
+  int twoLines = 0;
   for (int i = 0; i < bar->count(); ++i) {
     const QRect tab = bar->tabRect(i);
-    EXPECT_TRUE(tab.left() >= 0 && tab.right() < tabs->width()) << "tab " << i << " lies outside the strip";
-    const QString caption = bar->tabText(i).replace("&&", "&");
-    const bool whole = bar->fontMetrics().horizontalAdvance(caption) + 8 <= tab.width();
-    if (!whole) {
-      ++shortened;
-      EXPECT_EQ(bar->tabToolTip(i), caption) << "tab " << i;
+    const QString caption = bar->tabText(i);
+    EXPECT_TRUE(tab.left() >= 0 && tab.right() < bar->width()) << "tab " << i << " lies outside the strip";
+    // The caption's words laid into the tab's room line by line, as far as each line takes them.
+    const int room = tab.width() - hspace;
+    const int linesRoom = 1 + (tab.height() - vspace - metrics.height()) / metrics.lineSpacing();
+    int lines = 1;
+    QString line;
+    for (const QString& word : caption.split(QChar(' '), Qt::SkipEmptyParts)) {
+      const QString longer = line.isEmpty() ? word : line + QChar(' ') + word;
+      if (metrics.size(Qt::TextShowMnemonic, longer).width() <= room || line.isEmpty()) {
+        line = longer;
+        if (metrics.size(Qt::TextShowMnemonic, line).width() > room) lines = INT_MAX / 2;   // a word too wide
+        continue;
+      }
+      ++lines;
+      line = word;
+      if (metrics.size(Qt::TextShowMnemonic, line).width() > room) lines = INT_MAX / 2;
+    }
+    if (lines > linesRoom) cut.push_back("tab " + std::to_string(i) + " \"" + caption.toStdString() + "\"");
+    twoLines += lines > 1;
+  }
+  EXPECT_TRUE(cut.empty()) << "captions not shown whole:\n" << guitest::asLines(cut);
+  EXPECT_GT(twoLines, 0) << "the captions are too long for one line each";
+  EXPECT_TRUE(gui::saveScreenshot(g, testing_support::screenshotPath("frmGround_tabstrip.png")));
+  g.Hide();
+}
+
+// Glyphcode's two boxes show their text in the font its window names for any Unicode text, at
+// size 8; where the system lacks that font, in the family it has with the letters of the same
+// scripts, and not in the window's own font. The font stays when the text changes.
+TEST(Appearance, GlyphcodesBoxesShowTheirTextInAFontOfManyScripts) {
+  guitest::Program<ui::ScriptedDialogs> program;
+  auto* form = dynamic_cast<glyphcode::Form1*>(guitest::started(program, glyphcode::Start));
+  ASSERT_NE(form, nullptr);
+  ui::guardEvent(program.app, [&] { form->rtU.userEdit("\u0414\u043e\u0431\u0440\u043e \u03b1\u03b2 Caf\u00e9"); });
+  program.host.syncNow();
+  const QString windowFamily = QFontInfo(program.host.window(*form)->font()).family();
+  for (ui::TextBox* box : {static_cast<ui::TextBox*>(&form->rtU), static_cast<ui::TextBox*>(&form->rtA)}) {
+    SCOPED_TRACE(box->Name());
+    QWidget* widget = program.host.widget(*box);
+    ASSERT_NE(widget, nullptr);
+    const QFont font = widget->font();
+    EXPECT_EQ(font.pixelSize(), 11) << "8 points on the screen of 96 dots an inch";
+    EXPECT_FALSE(font.bold());
+    const QString family = QFontInfo(font).family();
+    EXPECT_NE(family, windowFamily) << "the window's own font";
+    if (family != QStringLiteral("Arial Unicode MS")) {
+      const QList<QFontDatabase::WritingSystem> scripts = QFontDatabase::writingSystems(family);
+      for (QFontDatabase::WritingSystem script : {QFontDatabase::Latin, QFontDatabase::Greek, QFontDatabase::Cyrillic})
+        EXPECT_TRUE(scripts.contains(script)) << family.toStdString() << " lacks " << QFontDatabase::writingSystemName(script).toStdString();
     }
   }
-  // "Moving Armor" is short enough to stay whole; the long last caption is not.
-  EXPECT_EQ(bar->tabToolTip(1), QString());
-  EXPECT_LT(shortened, 9);
-  EXPECT_EQ(bar->tabToolTip(8), "Other Objects (Sirens, Lights, Fires, Smokes, Buildings)");
-  g.Hide();
 }
 
 } // namespace

@@ -209,6 +209,21 @@ void requestClose(QWidget* window) {
   sync();
 }
 
+std::optional<std::vector<std::string>> allowedActions(QWidget* window) {
+  xcb_connection_t* c = connection();
+  if (!c || !managed()) return std::nullopt;
+  std::vector<std::string> actions;
+  for (std::uint32_t action : property(c, xid(window), "_NET_WM_ALLOWED_ACTIONS")) {
+    xcb_get_atom_name_reply_t* name = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, action), nullptr);
+    if (!name) continue;
+    std::string text(xcb_get_atom_name_name(name), static_cast<std::size_t>(xcb_get_atom_name_name_length(name)));
+    std::free(name);
+    const std::string prefix = "_NET_WM_ACTION_";
+    actions.push_back(text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : text);
+  }
+  return actions;
+}
+
 bool keptAbove(QWidget* window, QWidget* owner) {
   if (xcb_connection_t* c = connection()) {
     const std::vector<std::uint32_t> transientFor = property(c, xid(window), "WM_TRANSIENT_FOR");

@@ -6,6 +6,7 @@
 // manager) they fall back to what Qt itself knows. Every wait is bounded.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QPoint>
 
@@ -40,6 +41,10 @@ bool activate(QWidget* window);
 // button does), otherwise the request goes to the window as the platform delivers it. Returns
 // once the window manager and the program have dealt with it.
 void requestClose(QWidget* window);
+
+// The actions the window manager allows on the window (its _NET_WM_ALLOWED_ACTIONS, without the
+// prefix: "MOVE", "CLOSE", "MINIMIZE", ...); none where no window manager runs.
+std::optional<std::vector<std::string>> allowedActions(QWidget* window);
 
 // Whether the window system is told to keep the window above owner (WM_TRANSIENT_FOR on a real
 // display, Qt's transient parent offscreen).

@@ -1,6 +1,7 @@
 // Every window of the program and of both converters as the user sees it, in the real Qt host
 // (offscreen unless the environment names a platform): each visible control is what lies on top
-// at its own centre, each visible caption fits its control at the host's font, and a picture of
+// at its own centre and lies whole inside what holds it, each visible caption fits its control at
+// the host's font, and a picture of
 // each window and option panel goes to build/test-output/windows/ (xcb/windows/ on a real
 // display).
 //
@@ -15,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
 #include "app/briefing/frmBrief.h"
@@ -279,11 +283,46 @@ std::vector<std::string> coveredControls(gui::QtHost& host, ui::Form& form) {
   return faults;
 }
 
-// Looks at each window as it comes up: its picture, what lies on top, its captions; and which
-// windows and frames it has seen.
+// Each visible control lies whole inside what holds it: the window, a tab's page, or a frame
+// within its lines; what crosses an edge, and by how much.
+std::vector<std::string> cutControls(gui::QtHost& host, ui::Form& form) {
+  std::vector<std::string> faults;
+  QWidget* window = host.window(form);
+  host.syncNow();
+  for (ui::Control* control : form.Controls()) {
+    if (!control->visual() || !testing_support::shownByModel(*control)) continue;
+    QWidget* widget = host.widget(*control);
+    if (!widget || !widget->isVisibleTo(window)) continue;
+    QWidget* holder = widget->parentWidget();
+    if (!holder) continue;
+    QRect inside = holder->rect();
+    if (auto* frame = qobject_cast<QGroupBox*>(holder)) {
+      // Within the frame's lines, which run round the frame below its caption.
+      QStyleOptionGroupBox option;
+      option.initFrom(frame);
+      option.text = frame->title();
+      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      const QRect lines = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+      inside = QRect(lines.left() + 1, 0, lines.width() - 2, lines.bottom());
+    }
+    const QRect rect = widget->geometry();
+    if (inside.contains(rect)) continue;
+    const std::string edges[] = {rect.left() < inside.left() ? " left" : "", rect.top() < inside.top() ? " top" : "",
+                                 rect.right() > inside.right() ? " right" : "",
+                                 rect.bottom() > inside.bottom() ? " bottom" : ""};
+    faults.push_back(guitest::nameOf(control) + " lies beyond the" + edges[0] + edges[1] + edges[2] + edges[3] +
+                     " edge of " + (holder == window || !holder->objectName().size() ? std::string("its holder")
+                                                                                      : holder->objectName().toStdString()));
+  }
+  return faults;
+}
+
+// Looks at each window as it comes up: its picture, what lies on top, what is cut, its captions;
+// and which windows and frames it has seen.
 struct Checker {
   gui::QtHost* host;
   std::vector<std::string> covered;
+  std::vector<std::string> cut;
   std::vector<std::string> misfits;
   std::set<std::string> forms;
   std::set<std::string> frames;   // "frmMain.fra1"
@@ -293,6 +332,7 @@ struct Checker {
     fs::create_directories(folder);
     // What lies on top first, before anything else asks the host for a widget.
     for (const std::string& fault : coveredControls(*host, form)) covered.push_back(picture + ": " + fault);
+    for (const std::string& fault : cutControls(*host, form)) cut.push_back(picture + ": " + fault);
     EXPECT_TRUE(gui::saveScreenshot(form, (folder / (picture + ".png")).string())) << picture;
     for (const std::string& misfit : testing_support::captionsThatDoNotFit(*host, form))
       misfits.push_back(picture + ": " + misfit);
@@ -326,7 +366,7 @@ struct Checker {
 // Walks the table in a started program.
 Checker walkTheProgram(testing_support::QtProgram& qt) {
   app::Program& p = qt.program();
-  Checker checker{&qt.host, {}, {}, {}, {}};
+  Checker checker{&qt.host, {}, {}, {}, {}, {}};
   for (const ProgramWindow& window : programWindows()) {
     SCOPED_TRACE(window.picture);
     window.open(p, qt.host, std::ref(checker));
@@ -338,14 +378,15 @@ Checker walkTheProgram(testing_support::QtProgram& qt) {
 // The two converters' windows.
 Checker walkTheConverters() {
   using Scripted = guitest::Program<ui::ScriptedDialogs>;
-  Checker all{nullptr, {}, {}, {}, {}};
+  Checker all{nullptr, {}, {}, {}, {}, {}};
   auto look = [&all](const std::function<ui::Form&(ui::Application&)>& start, const std::string& picture) {
     Scripted program;
     ui::Form* form = guitest::started(program, start);
     ASSERT_NE(form, nullptr);
-    Checker checker{&program.host, {}, {}, {}, {}};
+    Checker checker{&program.host, {}, {}, {}, {}, {}};
     checker(*form, picture);
     all.covered.insert(all.covered.end(), checker.covered.begin(), checker.covered.end());
+    all.cut.insert(all.cut.end(), checker.cut.begin(), checker.cut.end());
     all.misfits.insert(all.misfits.end(), checker.misfits.begin(), checker.misfits.end());
   };
   look([](ui::Application& app) -> ui::Form& { return glyphcode::Start(app); }, "glyphcode_Form1");
@@ -365,6 +406,15 @@ TEST(EveryWindow, EachVisibleControlLiesOnTopInEveryWindowAndPanel) {
 TEST(EveryWindow, EachVisibleControlLiesOnTopInTheConverters) {
   Checker checker = walkTheConverters();
   EXPECT_TRUE(checker.covered.empty()) << "controls that something else covers:\n" << guitest::asLines(checker.covered);
+}
+
+TEST(EveryWindow, EachVisibleControlLiesWholeInsideWhatHoldsIt) {
+  testing_support::QtProgram qt("test_gui");
+  ASSERT_TRUE(qt.start());
+  Checker checker = walkTheProgram(qt);
+  Checker converters = walkTheConverters();
+  checker.cut.insert(checker.cut.end(), converters.cut.begin(), converters.cut.end());
+  EXPECT_TRUE(checker.cut.empty()) << "controls cut by an edge:\n" << guitest::asLines(checker.cut);
 }
 
 TEST(EveryWindow, EachCaptionFitsItsControlInTheProgramsWindows) {

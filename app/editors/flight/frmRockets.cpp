@@ -35,8 +35,9 @@ frmRockets::frmRockets(Program& p) : ui::Form(p, "frmRockets"), program_(p) {
 
   static const char* const kLabels[] = {"Enable Launch Positions:", "Rocket Type", "Rockets per launch Site (Waves)",
                                         "Start Time/Wave Interval (min)", "Clones, X&&Y Separation", "Target"};
-  // Tops of the panel's rows, inside the panel.
-  constexpr int kRow[] = {240, 630, 1020, 1410, 1800, 2190, 2580, 2970, 3360};
+  // Tops of the panel's rows, inside the panel; the last row's box ends above the panel's lower
+  // line.
+  constexpr int kRow[] = {240, 615, 990, 1365, 1740, 2115, 2490, 2865, 3240};
 
   for (int g = 0; g < kGroups; ++g) {
     ui::Frame& panel = Frame1.add(g);

@@ -15,9 +15,12 @@ namespace {
 constexpr ui::Color kAllTeams = 12632256;   // light grey behind " All Teams"
 
 // Places on a tab, relative to the tab control's corner, and inside a tab's frame.
-// The window is wider than its first design by kWider, for lists that show the objects' names whole.
+// The window is wider than its first design by kWider, for lists that show the objects' names whole,
+// and taller by kTaller, for the second line of the tab strip's captions, which it shows whole.
 constexpr int kWider = 1740;
-constexpr int kPageFrameLeft = 120, kPageFrameTop = 480, kPageFrameWidth = 10020 + kWider, kPageFrameHeight = 3720;
+constexpr int kTaller = 240;
+constexpr int kDesignHeight = 6870 + kTaller;
+constexpr int kPageFrameLeft = 120, kPageFrameTop = 480 + kTaller, kPageFrameWidth = 10020 + kWider, kPageFrameHeight = 3720;
 constexpr int kBlockTop = 300, kBlockPitch = 720, kColumnPitch = 5820;
 constexpr int kRowLabelWidth = 1560, kSideLeft = 1620, kSideWidth = 1020, kListLeft = 2700, kListWidth = 2970;
 constexpr int kButtonTop = 3240;
@@ -88,9 +91,9 @@ frmGround::frmGround(Program& p)
       slotLists_{&cmbT0, &cmbT1, &cmbT2, &cmbT3, &cmbT4, &cmbT5, &cmbT6, &cmbT7,
                  &cmbT8, &cmbT9, &cmbT10, &cmbT11, &cmbT12, &cmbT13} {
   setCaption("VUR - Ground Objects Editor");
-  SetDesignSize(*this, 10500 + kWider, 6870);
+  SetDesignSize(*this, 10500 + kWider, kDesignHeight);
 
-  sst1.Move(120, 120, 10260 + kWider, 5640);
+  sst1.Move(120, 120, 10260 + kWider, 5640 + kTaller);
   sst1.setTabs(kTabs);
   for (int t = 0; t < 8; ++t) sst1.setTabCaption(t, Categories()[t].caption);
   sst1.setTabCaption(8, "Other Objects (Sirens, Lights, Fires, Smokes, Buildings)");
@@ -241,7 +244,7 @@ void frmGround::layOutStaticAircraft() {
 }
 
 void frmGround::layOutButtons() {
-  constexpr int rowA = 5880, rowB = 6375;
+  constexpr int rowA = 5880 + kTaller, rowB = 6375 + kTaller;
   cmdDefaultAll.setCaption("Default All");
   cmdDefaultAll.Move(120, rowA, 1335, 375);
   cmdRandomAll.setCaption("Random All");
@@ -272,33 +275,33 @@ void frmGround::layOutButtons() {
 void frmGround::layOutHidden() {
   cmdLoadGrid.setCaption("Load Grid");
   cmdLoadGrid.setVisible(false);
-  cmdLoadGrid.Move(120, 6870, 1215, 375);
+  cmdLoadGrid.Move(120, kDesignHeight, 1215, 375);
 
   flxr.setVisible(false);
   flxr.setRows(17);
   flxr.setCols(16);
-  flxr.Move(1440, 6870, 4815, 2535);
+  flxr.Move(1440, kDesignHeight, 4815, 2535);
 
   for (int i = 0; i < 3; ++i) {
     ui::ComboBox& list = cmbCSub.add(i);
     list.setVisible(false);
-    list.Move(6360 + 1200 * i, 6870, 1095, 315);
+    list.Move(6360 + 1200 * i, kDesignHeight, 1095, 315);
   }
   for (int t : {0, 1, 2, 3, 5, 6, 7}) {
     ui::ComboBox& list = cmbGSet.add(t);
     list.setVisible(false);
-    list.Move(6360 + 400 * t, 6870, 1095, 315);
+    list.Move(6360 + 400 * t, kDesignHeight, 1095, 315);
   }
 
   chkDbg.setCaption("Debug");
   chkDbg.setVisible(false);
-  chkDbg.Move(120, 6960, 1215, 285);
+  chkDbg.Move(120, kDesignHeight + 90, 1215, 285);
 
   // The debug panel lies over the tabs when it is shown: one row a category, the six
   // catalogue lists side by side, Sync below.
   fraData.setCaption("Data Load");
   fraData.setVisible(false);
-  fraData.Move(120, 120, 10260 + kWider, 5640);
+  fraData.Move(120, 120, 10260 + kWider, 5640 + kTaller);
   for (int c = 0; c < kCategories; ++c) {
     ui::ControlArray<ui::ComboBox>* lists[] = {&cmbText, &cmbCode, &cmbType, &cmbSpeed, &cmbPicS, &cmbPicW};
     constexpr int widths[] = {2400, 2880, 720, 720, 1320, 1320};

@@ -7,18 +7,12 @@ namespace glyphcode {
 
 namespace {
 constexpr const char* kTitle = "Velkarin's Unicode/IL-2 ASCII Converter";
+constexpr const char* kUnicodeFont = "Arial Unicode MS";
 } // namespace
 
-void UnicodeTextBox::setFontName(std::string name) {
-  if (name == fontName_) return;
-  fontName_ = std::move(name);
-  changed();
-}
-
-void UnicodeTextBox::setFontSize(double size) {
-  if (size == fontSize_) return;
-  fontSize_ = size;
-  changed();
+UnicodeTextBox::UnicodeTextBox(ui::Form& form, std::string name) : ui::TextBox(form, std::move(name)) {
+  setFontName(kUnicodeFont);
+  setFontSize(8);
 }
 
 Form1::Form1(ui::Application& app) : ui::Form(app, "Form1") {
@@ -55,7 +49,7 @@ void Form1::ResetTextFonts() {
   for (UnicodeTextBox* box : {&rtU, &rtA}) {
     box->setFontBold(false);
     box->setFontSize(8);
-    box->setFontName("Arial Unicode MS");
+    box->setFontName(kUnicodeFont);
   }
 }
 

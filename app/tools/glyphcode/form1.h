@@ -7,18 +7,10 @@
 
 namespace glyphcode {
 
-// A text box for any Unicode text, with a font of its own.
+// A text box for any Unicode text, in a font that has the letters of many scripts.
 class UnicodeTextBox : public ui::TextBox {
 public:
-  using ui::TextBox::TextBox;
-  const std::string& FontName() const { return fontName_; }
-  void setFontName(std::string name);
-  double FontSize() const { return fontSize_; }
-  void setFontSize(double size);
-
-private:
-  std::string fontName_ = "Arial Unicode MS";
-  double fontSize_ = 8;
+  UnicodeTextBox(ui::Form& form, std::string name);
 };
 
 class Form1 : public ui::Form {
