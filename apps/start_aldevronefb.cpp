@@ -7,8 +7,6 @@ namespace apps {
 AldevroneFB::AldevroneFB(const std::string& programFolder)
     : registry_(platform::WineRegistry::defaultPrefix()),
       program_({host_, dialogs_, clock_, random_, launcher_, registry_}, programFolder) {
-  // The game's folder in the registry is a "C:\..." path of the Wine prefix.
-  registry_.mapDrives(program_.paths());
   host_.attach(program_);
 }
 

@@ -27,14 +27,16 @@ FileContext::FileContext()
 
 FileContext::~FileContext() = default;
 
-void FileContext::keepChangesIn(std::string_view winFolder) {
+void FileContext::keepChangesIn(std::string_view winFolder, const std::vector<std::string>& writtenFolders) {
   const std::filesystem::path folder = paths_.hostPath(winFolder);
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
     journal_.reset();
     return;
   }
-  journal_ = std::make_unique<detail::Journal>(folder / "changes.~journal");
+  std::vector<std::filesystem::path> written;
+  for (const std::string& each : writtenFolders) written.push_back(paths_.hostPath(each));
+  journal_ = std::make_unique<detail::Journal>(folder / "changes.~journal", std::move(written));
   journal_->recover();
   kept_->drop();
 }

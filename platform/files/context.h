@@ -5,7 +5,9 @@
 // (SameFiles). The program owns its context and puts it in
 // use; the file layer's functions take only a path, so they go through the context in use.
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/paths.h"
 
@@ -33,8 +35,9 @@ public:
 
   // The program's changes of several files are recorded in this folder while they are made
   // (see detail::Journal); a change that a stopped program left half-made there is finished or
-  // undone now. Without such a folder (or when it is not there) changes are made unrecorded.
-  void keepChangesIn(std::string_view winFolder);
+  // undone now, as far as it lies below the folders the program writes (`writtenFolders`).
+  // Without such a folder (or when it is not there) changes are made unrecorded.
+  void keepChangesIn(std::string_view winFolder, const std::vector<std::string>& writtenFolders);
   detail::Journal* journal() { return journal_.get(); }
   // The set that gathers every change made in this context, if one does.
   FileSet* gathering = nullptr;

@@ -172,9 +172,14 @@ void placeAlone(std::unique_ptr<NewFile> file);
 // disk is finished (each new content renamed into place, each file to remove removed), any
 // other is undone (what was put in place gets its old content back, new contents and work
 // copies beside the files are removed).
+//
+// The record acts only on files below the folders the program writes (`folders`): an entry
+// that names any other file, or no absolute path, is left alone, and the record is set aside
+// beside itself (".set-aside") with one line on the error stream saying so.
 class Journal {
 public:
-  explicit Journal(std::filesystem::path file) : file_(std::move(file)) {}
+  Journal(std::filesystem::path file, std::vector<std::filesystem::path> folders)
+      : file_(std::move(file)), folders_(std::move(folders)) {}
   ~Journal();
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
@@ -196,6 +201,8 @@ public:
   // Finishes or undoes each change that the record names and removes it; nothing to do when
   // there is no record. Every step is tried; a failure leaves that file as it is.
   void recover();
+  // Where a record that names files outside the folders is set aside.
+  std::filesystem::path setAside() const;
 
   // The record of a new content, of a file to remove.
   static std::string newRecord(int change, const NewFile& file);
@@ -203,6 +210,7 @@ public:
 
 private:
   std::filesystem::path file_;
+  std::vector<std::filesystem::path> folders_;
   int fd_ = -1;
   int next_ = 1;
   std::vector<int> open_;

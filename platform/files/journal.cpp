@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include "platform/files/detail.h"
@@ -64,6 +66,49 @@ bool present(const fs::path& file) {
   return ::lstat(file.c_str(), &status) == 0;
 }
 
+// Whether a path lies below one of the folders the record may act in: an absolute path without
+// "." or ".." whose folder, or a folder above it, is one of them (the same folder on the disk,
+// however it is spelt).
+class Below {
+public:
+  explicit Below(const std::vector<fs::path>& folders) {
+    for (const fs::path& folder : folders) {
+      struct stat status {};
+      if (folder.is_absolute() && ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        folders_.emplace_back(status.st_dev, status.st_ino);
+    }
+  }
+
+  bool operator()(const fs::path& file) {
+    if (!file.is_absolute() || !file.has_filename()) return false;
+    for (const fs::path& part : file)
+      if (part == "." || part == "..") return false;
+    // The folders on the way up, each below one of them or not, as the first one found is.
+    std::vector<std::string> walked;
+    bool found = false;
+    for (fs::path folder = file.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+      const auto known = seen_.find(folder.native());
+      if (known != seen_.end()) {
+        found = known->second;
+        break;
+      }
+      walked.push_back(folder.native());
+      struct stat status {};
+      if (::stat(folder.c_str(), &status) == 0 &&
+          std::find(folders_.begin(), folders_.end(), std::pair(status.st_dev, status.st_ino)) != folders_.end()) {
+        found = true;
+        break;
+      }
+    }
+    for (const std::string& folder : walked) seen_[folder] = found;
+    return found;
+  }
+
+private:
+  std::vector<std::pair<dev_t, ino_t>> folders_;
+  std::map<std::string, bool> seen_;   // by folder: whether it or a folder above it is one of them
+};
+
 // One change as its records tell it.
 struct Recorded {
   struct Content {
@@ -85,6 +130,11 @@ void finish(const Recorded& change) {
 }
 
 void undo(const Recorded& change) {
+  // The removed files come back before the new ones go: a folder holds the one or the other.
+  for (const fs::path& file : change.removals) {
+    const fs::path old = besideName(file, ".~old");
+    if (present(old)) ::rename(old.c_str(), file.c_str());
+  }
   for (const Recorded::Content& content : change.contents) {
     const fs::path old = besideName(content.target, ".~old");
     const bool waiting = present(content.written);
@@ -95,10 +145,6 @@ void undo(const Recorded& change) {
       ::unlink(content.target.c_str());
     }
     if (waiting && !content.adopted) ::unlink(content.written.c_str());
-  }
-  for (const fs::path& file : change.removals) {
-    const fs::path old = besideName(file, ".~old");
-    if (present(old)) ::rename(old.c_str(), file.c_str());
   }
 }
 
@@ -182,10 +228,23 @@ void Journal::end(int change) {
   ::unlink(file_.c_str());
 }
 
+fs::path Journal::setAside() const {
+  fs::path aside = file_;
+  aside += ".set-aside";
+  return aside;
+}
+
 void Journal::recover() {
   if (!open_.empty()) return;   // changes of this program are under way: none is left over
-  const int in = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return;
+  // Only a file of its own is a record: a link or anything else at its name is no record and
+  // goes (what a link points to is not touched).
+  const int in = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  struct stat status {};
+  if (in < 0 || ::fstat(in, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (in >= 0 || errno == ELOOP) ::unlink(file_.c_str());
+    if (in >= 0) ::close(in);
+    return;
+  }
   std::string text;
   char block[65536];
   for (ssize_t got; (got = ::read(in, block, sizeof block)) > 0;) text.append(block, static_cast<std::size_t>(got));
@@ -223,16 +282,39 @@ void Journal::recover() {
       default: break;
     }
   }
+  Below below(folders_);
+  std::optional<fs::path> outside;   // the first file named that the record may not touch
+  auto mayTouch = [&](const fs::path& file) {
+    if (below(file)) return true;
+    if (!outside) outside = file;
+    return false;
+  };
   for (int number : order) {
-    const Recorded& change = changes[number];
+    Recorded& change = changes[number];
     if (change.over) continue;
+    std::erase_if(change.contents, [&](const Recorded::Content& content) {
+      return !mayTouch(content.written) || !mayTouch(content.target);
+    });
+    std::erase_if(change.removals, [&](const fs::path& file) { return !mayTouch(file); });
+    std::erase_if(change.scratch, [&](const fs::path& file) { return !mayTouch(file); });
     if (change.decided && !change.back)
       finish(change);
     else
       undo(change);
     for (const fs::path& file : change.scratch) ::unlink(file.c_str());
   }
-  ::unlink(file_.c_str());
+  if (!outside) {
+    ::unlink(file_.c_str());
+    return;
+  }
+  // Not a record this program made of its own files (one moved with its folder, or written by
+  // hand): what it names elsewhere stays as it is, and the record is kept for a look.
+  const fs::path aside = setAside();
+  ::rename(file_.c_str(), aside.c_str());
+  std::cerr << "The record of unfinished changes \"" << file_.string() << "\" names \"" << outside->string()
+            << "\", outside the folders it may change: such files are left as they are, and the record is set aside "
+               "as \""
+            << aside.string() << "\".\n";
 }
 
 } // namespace files::detail

@@ -1,6 +1,7 @@
 #include "platform/files/rewrite.h"
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,9 +61,7 @@ fs::path keepOld(const fs::path& file) {
   if (::link(file.c_str(), old.c_str()) == 0) return old;
   // A name left by a program stopped midway, where nothing recorded it, is no file of anyone's.
   if (errno == EEXIST && ::unlink(old.c_str()) == 0 && ::link(file.c_str(), old.c_str()) == 0) return old;
-  std::error_code ec;
-  fs::copy_file(file, old, fs::copy_options::overwrite_existing, ec);
-  if (ec) fail(ec, file);
+  if (const std::error_code ec = copyToNewFile(file, old)) fail(ec, file);
   return old;
 }
 
@@ -211,12 +210,8 @@ void NewFile::finish() {
     return;
   }
   const mode_t mode = present_ ? static_cast<mode_t>(permissions_) : 0666;
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
   errno = 0;
-  int fd = ::open(path_.c_str(), kFlags, mode);
-  // A new content left under the name by a program stopped midway, which nothing recorded,
-  // is no file of anyone's.
-  if (fd < 0 && (errno == EACCES || errno == ELOOP) && ::unlink(path_.c_str()) == 0) fd = ::open(path_.c_str(), kFlags, mode);
+  const int fd = createNewFile(path_, mode);
   if (fd < 0) fail(lastError(), target_, platform::errPathNotFound);
   std::error_code error;
   // A copy is the program's own file: the mode of the file it replaces, with every bit the
@@ -301,20 +296,34 @@ void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::pat
     }
     return;
   }
-  // The files that were not there first (undone by removing them), the last file without its
-  // old content at hand: nothing can fail after it.
-  std::vector<NewFile*> order;
-  for (NewFile* file : files)
-    if (!file->targetExisted()) order.push_back(file);
-  for (NewFile* file : files)
-    if (file->targetExisted()) order.push_back(file);
+  // The files that were not there first (undone by removing them), then the files to remove,
+  // then the files replaced, the last without its old content at hand: nothing can fail after
+  // it. So a folder whose file goes and whose new file comes (a game menu's mission) holds one
+  // or the other at every moment.
+  std::vector<NewFile*> made, replaced;
+  for (NewFile* file : files) (file->targetExisted() ? replaced : made).push_back(file);
   struct Placed {
     NewFile* file;
     std::optional<fs::path> old;   // where its former content waits; none: there was no file
   };
   std::vector<Placed> placed;
   std::vector<std::pair<fs::path, fs::path>> removed;   // a removed file and where it waits
+  auto placeEach = [&](const std::vector<NewFile*>& group, bool last) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      NewFile& file = *group[i];
+      std::optional<fs::path> old;
+      if (file.targetExisted() && !(last && i + 1 == group.size())) old = keepOld(file.target());
+      try {
+        file.place();
+      } catch (...) {
+        if (old) ::unlink(old->c_str());
+        throw;
+      }
+      placed.push_back({&file, old});
+    }
+  };
   try {
+    placeEach(made, false);
     for (const fs::path& file : removals) {
       const fs::path waiting = besideName(file, ".~old");
       errno = 0;
@@ -324,18 +333,7 @@ void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::pat
         fail(lastError(), file);
       }
     }
-    for (std::size_t i = 0; i < order.size(); ++i) {
-      NewFile& file = *order[i];
-      std::optional<fs::path> old;
-      if (i + 1 < order.size() && file.targetExisted()) old = keepOld(file.target());
-      try {
-        file.place();
-      } catch (...) {
-        if (old) ::unlink(old->c_str());
-        throw;
-      }
-      placed.push_back({&file, old});
-    }
+    placeEach(replaced, true);
   } catch (...) {
     if (journal) journal->back(change);
     for (auto it = removed.rbegin(); it != removed.rend(); ++it) ::rename(it->second.c_str(), it->first.c_str());
@@ -363,6 +361,70 @@ Journal* journalInUse() {
 }
 
 } // namespace detail
+
+int createNewFile(const fs::path& file, unsigned mode) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+  int fd = ::open(file.c_str(), kFlags, static_cast<mode_t>(mode));
+  if (fd < 0 && errno == EEXIST && ::unlink(file.c_str()) == 0) fd = ::open(file.c_str(), kFlags, static_cast<mode_t>(mode));
+  return fd;
+}
+
+std::error_code copyToNewFile(const fs::path& from, const fs::path& to) {
+  auto failure = [] { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); };
+  errno = 0;
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return failure();
+  struct stat status {};
+  if (::fstat(in, &status) != 0) {
+    const std::error_code error = failure();
+    ::close(in);
+    return error;
+  }
+  const mode_t mode = status.st_mode & 07777;
+  const int out = createNewFile(to, mode);
+  if (out < 0) {
+    const std::error_code error = failure();
+    ::close(in);
+    return error;
+  }
+  std::error_code error;
+  // The mode exactly, whatever the process's mask takes away.
+  if ((mode & detail::creationMask()) != 0 && ::fchmod(out, mode) != 0) error = failure();
+  // The system copies the bytes itself where it can; else they pass through here.
+  bool byTheSystem = !error;
+  for (off_t left = status.st_size; byTheSystem && !error && left > 0;) {
+    errno = 0;
+    const ssize_t sent = ::sendfile(out, in, nullptr, static_cast<std::size_t>(left));
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent < 0 && (errno == EINVAL || errno == ENOSYS) && left == status.st_size) byTheSystem = false;
+    else if (sent < 0) error = failure();
+    else if (sent == 0) break;   // the file was shorter than it said: what is left is read below
+    else left -= sent;
+  }
+  char block[1 << 16];
+  while (!error) {
+    errno = 0;
+    const ssize_t got = ::read(in, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error = failure();
+    if (got <= 0) break;
+    for (ssize_t done = 0; done < got && !error;) {
+      errno = 0;
+      const ssize_t wrote = ::write(out, block + done, static_cast<std::size_t>(got - done));
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) {
+        if (errno == 0) errno = ENOSPC;
+        error = failure();
+      } else {
+        done += wrote;
+      }
+    }
+  }
+  ::close(in);
+  if (::close(out) != 0 && !error) error = failure();
+  if (error) ::unlink(to.c_str());
+  return error;
+}
 
 // ---- FileSet
 
@@ -566,13 +628,8 @@ void workCopy(const fs::path& source, const fs::path& copy) {
   detail::requireParentFolder(copy);
   if (fs::is_directory(copy, ec)) detail::fail(platform::errPathFileAccess, copy);
   detail::dropKeptReads();
-  fs::copy_file(source, copy, fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    // A copy cut short by a full disk is no copy.
-    std::error_code gone;
-    fs::remove(copy, gone);
-    detail::fail(ec, copy, platform::errPathNotFound);
-  }
+  // A copy cut short by a full disk is no copy: nothing stays.
+  if (const std::error_code failed = copyToNewFile(source, copy)) detail::fail(failed, copy, platform::errPathNotFound);
 }
 
 // The journal's record of a work copy while it is there.

@@ -12,10 +12,12 @@
 // same step but not flushed to the disk first: a program stopped midway still leaves it as it was
 // or whole, and after a system that went down nothing reads it before it is written anew. A work
 // file that becomes one that is kept is moved into its place by a set that is not one of work.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/files/textfile.h"
 
@@ -88,5 +90,14 @@ void rewriteThroughCopy(std::string_view winPath, std::string_view copySuffix,
 // agree with; the copy is deleted once the new content is written.
 void rewriteThroughCopy(FileSet& set, std::string_view winPath, std::string_view copySuffix,
                         const std::function<void(TextInput& copy, TextOutput& out)>& write);
+
+// A file made new under a name, for writing: whatever stood at the name (a file left by a
+// stopped program, a link to a file elsewhere, a pipe) is removed first, and nothing is ever
+// opened through it. The mode is taken less the process's mask. Returns the descriptor, or -1
+// with errno set.
+int createNewFile(const std::filesystem::path& file, unsigned mode);
+// A copy of a file made new under a name (as createNewFile), with the file's permission bits;
+// nothing is left at the name when it fails. Returns the system's reason for a failure.
+std::error_code copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace files

@@ -20,6 +20,8 @@ public:
   // The string value of a key, or nothing when the key or the value is missing.
   virtual std::optional<std::string> readString(Hive hive, std::string_view key,
                                                 std::string_view value) const = 0;
+  // Makes the drive letters of the Windows paths it holds the file layer's drive mapping.
+  virtual void mapDrives(files::PathMap& paths) const = 0;
 };
 
 class WineRegistry : public Registry {
@@ -32,8 +34,8 @@ public:
   // of case; a 32-bit program's view (Wow6432Node) is tried when the plain key is missing.
   std::optional<std::string> readString(Hive hive, std::string_view key,
                                         std::string_view value) const override;
-  // Makes the prefix's dosdevices drive letters the file layer's drive mapping.
-  void mapDrives(files::PathMap& paths) const;
+  // The prefix's dosdevices drive letters.
+  void mapDrives(files::PathMap& paths) const override;
 
 private:
   std::filesystem::path prefix_;

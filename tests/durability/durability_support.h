@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/briefing/briefingfile.h"
 #include "app/random/randomsets.h"
@@ -40,6 +41,32 @@ inline void restoreTree(const fs::path& root, const Tree& tree) {
     fs::create_directories((root / name).parent_path());
     std::ofstream(root / name, std::ios::binary | std::ios::trunc) << bytes;
   }
+}
+
+// The play menus whose missions the game offers; each holds one of its own between creations.
+inline const std::vector<std::string>& playMenus() {
+  static const std::string play = "(      Play \xC3\x84ldevrone Mission      )";
+  static const std::vector<std::string> menus{"game/Missions/Single/NN/" + play + "/",
+                                              "game/Missions/Net/coop/" + play + "/",
+                                              "game/Missions/Net/dogfight/" + play + "/"};
+  return menus;
+}
+
+// Whether a play menu of the tree holds a mission the game lists (not the reset mission).
+inline bool holdsMission(const Tree& tree, const std::string& menu) {
+  for (const auto& [name, bytes] : tree)
+    if (name.rfind(menu, 0) == 0 && name.find('/', menu.size()) == std::string::npos &&
+        name.compare(menu.size(), 2, "Z_") != 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".mis") == 0)
+      return true;
+  return false;
+}
+
+// The play menus that held a mission in `before` and hold none now.
+inline std::vector<std::string> menusWithoutMission(const Tree& now, const Tree& before) {
+  std::vector<std::string> empty;
+  for (const std::string& menu : playMenus())
+    if (holdsMission(before, menu) && !holdsMission(now, menu)) empty.push_back(menu);
+  return empty;
 }
 
 class UserSaves : public mission_test::MissionTest {

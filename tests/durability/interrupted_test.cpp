@@ -2,7 +2,8 @@
 // after the other - "Create Mission Now" with its delivery, a conversion of the mission
 // manager, the tug delay, a custom rule set entered into the catalogue - and then started
 // again: the files are all those of before the change or all those of after it, the game's
-// menus with the program's own, and nothing stays beside them.
+// menus with the program's own, and nothing stays beside them. Until the next start, each play
+// menu that held a mission holds one.
 #include <sys/syscall.h>
 
 #include <functional>
@@ -76,6 +77,10 @@ protected:
             return !call.exit && changesFiles(call.number) && ++seen == k ? AtCall::Kill : AtCall::Go;
           });
       EXPECT_TRUE(end.killed) << "call " << k;
+      // The game may be started before the program is: a menu that held a mission holds one,
+      // the old or the new, at every moment.
+      for (const std::string& menu : menusWithoutMission(readTree(fx.root.path()), before))
+        ADD_FAILURE() << "killed at rename or delete " << k << " of " << points << ": " << menu << " has no mission";
       startAgain();
       const Tree now = readTree(fx.root.path());
       if (now != before && now != after) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -18,7 +19,6 @@ using Killed = UserSaves;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kKills = 30;
-const std::string kPlay = "(      Play \xC3\x84ldevrone Mission      )";
 
 // Names that the program writes on the way and that are no file of anyone's: a new content
 // not yet in place, an old one kept for a moment, a staged mission being written, the work
@@ -64,7 +64,10 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
     ASSERT_NE(before.at(changed), after.at(changed)) << changed;
   restoreTree(fx.root.path(), before);
 
-  const unsigned seed = std::random_device{}();
+  // ALDEV_KILL_SEED repeats the kill moments of a run that failed (as near as the machine's
+  // speed allows).
+  const char* given = std::getenv("ALDEV_KILL_SEED");
+  const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<long long> moment(
@@ -96,14 +99,7 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
     for (const auto& [name, bytes] : before)
       if (!now.count(name) && after.count(name)) ADD_FAILURE() << name << " is missing";
     // Each play menu holds a mission of its own, the old one or the new one.
-    for (const char* menu : {"Missions/Single/NN/", "Missions/Net/coop/", "Missions/Net/dogfight/"}) {
-      bool mission = false;
-      for (const auto& [name, bytes] : now)
-        if (name.rfind("game/" + std::string(menu) + kPlay + "/", 0) == 0 &&
-            name.find("/Z_") == std::string::npos && name.size() > 4 && name.compare(name.size() - 4, 4, ".mis") == 0)
-          mission = true;
-      EXPECT_TRUE(mission) << menu << " has no mission";
-    }
+    for (const std::string& menu : menusWithoutMission(now, before)) ADD_FAILURE() << menu << " has no mission";
     if (someOld && someNew) ++mixed;
     restoreTree(fx.root.path(), before);
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -80,7 +81,7 @@ void change(const Folders& f) {
 TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNextChange) {
   const Folders once;
   files::FileContext context;
-  context.keepChangesIn(once.program);
+  context.keepChangesIn(once.program, {once.dir.win()});
   const Tree before = readTree(once.dir.path());
   {
     files::FileContext::Use use{context};
@@ -105,7 +106,7 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
       SCOPED_TRACE("stopped at call " + std::to_string(k));
       const Folders f;
       files::FileContext program;
-      program.keepChangesIn(f.program);
+      program.keepChangesIn(f.program, {f.dir.win()});
       int seen = 0;
       const testing_support::TracedEnd end = testing_support::RunTraced(
           [&] {
@@ -123,7 +124,7 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
       ++points;
       if (way.nextStart) {
         files::FileContext next;
-        next.keepChangesIn(f.program);
+        next.keepChangesIn(f.program, {f.dir.win()});
       } else {
         files::FileContext::Use use{program};
         files::rewriteWhole(f.program + "keep.ini", [](TextOutput& out) { out.writeLine("the program's"); });
@@ -148,6 +149,99 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
   }
 }
 
+// A record escaped as the journal writes its paths: tab between the fields.
+std::string recordLine(std::initializer_list<std::string> fields) {
+  std::string line;
+  for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
+  return line + "\n";
+}
+
+// A record that names files elsewhere - one written by hand, or one that came with a folder
+// moved or copied from another place - acts only on the files below the folders the program
+// writes; the others stay as they are, and the record is set aside with one line saying so.
+TEST(Journal, ARecordNamingFilesOutsideTheFoldersTheProgramWritesLeavesThemAlone) {
+  const Folders f;
+  TempDir elsewhere;
+  elsewhere.write("victim.txt", "the user's\n");
+  elsewhere.write("kept.txt", "kept\n");
+  elsewhere.write("kept.txt.~new", "over it\n");
+  elsewhere.write("work.copy", "a file of the user's\n");
+  // A relative path names a file of the folder the program was started in.
+  elsewhere.write("started here/relative.txt", "relative\n");
+  const fs::path startedIn = fs::current_path();
+  fs::current_path(elsewhere.path() / "started here");
+  f.dir.write("a/one.ini.~new", "new one\r\n");
+  const std::string outside = elsewhere.path().string();
+  const std::string a = (f.dir.path() / "a").string();
+  struct Case {
+    const char* what;
+    std::string records;
+    bool insideDone;   // the change's own file below the program's folders is finished
+  };
+  const std::vector<Case> cases{
+      {"a removal outside",
+       recordLine({"+", "1", a + "/one.ini.~new", a + "/one.ini", "o"}) + recordLine({"-", "1", outside + "/victim.txt"}) +
+           recordLine({"!", "1"}),
+       true},
+      {"a new content outside, put in place",
+       recordLine({"+", "1", outside + "/kept.txt.~new", outside + "/kept.txt", "o"}) + recordLine({"!", "1"}), false},
+      {"a new content from outside over a file of the program's",
+       recordLine({"+", "1", outside + "/victim.txt", a + "/two.ini", "o"}) + recordLine({"!", "1"}), false},
+      {"a work copy outside", recordLine({"~", "1", outside + "/work.copy"}), false},
+      {"a relative path", recordLine({"-", "1", "relative.txt"}) + recordLine({"!", "1"}), false},
+      {"a way out of the program's folder",
+       recordLine({"-", "1", a + "/../../" + elsewhere.path().filename().string() + "/victim.txt"}) +
+           recordLine({"!", "1"}),
+       false},
+  };
+  const Tree outsideBefore = readTree(elsewhere.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Tree before = readTree(f.dir.path());
+    f.dir.write("prog/changes.~journal", c.records);
+    testing::internal::CaptureStderr();
+    {
+      files::FileContext next;
+      next.keepChangesIn(f.program, {f.dir.win()});
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readTree(elsewhere.path()), outsideBefore);
+    Tree now = readTree(f.dir.path());
+    EXPECT_EQ(now.count("prog/changes.~journal"), 0u);
+    EXPECT_EQ(now["prog/changes.~journal.set-aside"], c.records);
+    now.erase("prog/changes.~journal.set-aside");
+    Tree expected = before;
+    expected.erase("prog/changes.~journal.set-aside");
+    if (c.insideDone) {
+      expected["a/one.ini"] = "new one\r\n";
+      expected.erase("a/one.ini.~new");
+    }
+    EXPECT_EQ(now, expected);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("set aside as \"" + (f.dir.path() / "prog" / "changes.~journal.set-aside").string() + "\""),
+              std::string::npos)
+        << said;
+  }
+  fs::current_path(startedIn);
+}
+
+// Only a file of its own at the record's name is a record: a link there goes, and the file it
+// points to is neither read as a record nor touched.
+TEST(Journal, ALinkAtTheRecordsNameIsNoRecord) {
+  const Folders f;
+  const std::string a = (f.dir.path() / "a").string();
+  const std::string planted = recordLine({"-", "1", a + "/one.ini"}) + recordLine({"!", "1"});
+  TempDir elsewhere;
+  const fs::path target = elsewhere.write("record.txt", planted);
+  const Tree before = readTree(f.dir.path());
+  fs::create_symlink(target, f.dir.path() / "prog" / "changes.~journal");
+  files::FileContext next;
+  next.keepChangesIn(f.program, {f.dir.win()});
+  EXPECT_FALSE(fs::exists(fs::symlink_status(f.dir.path() / "prog" / "changes.~journal")));
+  EXPECT_EQ(TempDir::read(target), planted);
+  EXPECT_EQ(readTree(f.dir.path()), before);   // one.ini is still there
+}
+
 // A program's files with its context in use.
 class ChangeUnderWay : public ::testing::Test {
 protected:
@@ -157,7 +251,7 @@ protected:
   Tree before;
 
   void SetUp() override {
-    context.keepChangesIn(f.program);
+    context.keepChangesIn(f.program, {f.dir.win()});
     use.emplace(context);
     before = readTree(f.dir.path());
   }

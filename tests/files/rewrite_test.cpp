@@ -282,6 +282,42 @@ TEST(FileSet, WhatAStoppedProgramLeftBesideAFileIsNoHindrance) {
   EXPECT_FALSE(fs::exists(dir.path() / "data.ini.copy"));
 }
 
+// Whatever stands at a name the program writes on the way - a link to a file elsewhere, a second
+// name of a file elsewhere, a pipe - goes, and the program's file is made new there: nothing is
+// written through it, and nothing waits on it.
+TEST(FileSet, WhatStandsAtATemporaryNameIsNeverWrittenThrough) {
+  TempDir dir, elsewhere;
+  const fs::path linked = elsewhere.write("linked.txt", "linked\n");
+  const fs::path named = elsewhere.write("named twice.txt", "named twice\n");
+  const fs::path old = elsewhere.write("old.txt", "old\n");
+  const fs::path copied = elsewhere.write("copied.txt", "copied\n");
+  dir.write("data.ini", "data\r\n");
+  dir.write("other.ini", "other\r\n");
+  dir.write("third.ini", "third\r\n");
+  fs::create_symlink(linked, dir.path() / "data.ini.~new");
+  fs::create_symlink(copied, dir.path() / "data.ini.copy");
+  ASSERT_EQ(::link(named.c_str(), (dir.path() / "other.ini.~new").c_str()), 0);
+  ASSERT_EQ(::mkfifo((dir.path() / "third.ini.~new").c_str(), 0644), 0);
+  fs::create_symlink(old, dir.path() / "other.ini.~old");
+
+  files::rewriteThroughCopy(dir.win() + "data.ini", ".copy", [](TextInput& in, TextOutput& out) {
+    out.writeLine(in.readLine() + " again");
+  });
+  // Two files replaced together: the first one's old content waits beside it for a moment.
+  files::FileSet set;
+  set.write(dir.win() + "other.ini").writeLine("other again");
+  set.write(dir.win() + "third.ini").writeLine("third again");
+  set.commit();
+
+  EXPECT_EQ(TempDir::read(dir.path() / "data.ini"), "data again\r\n");
+  EXPECT_EQ(TempDir::read(dir.path() / "other.ini"), "other again\r\n");
+  EXPECT_EQ(TempDir::read(dir.path() / "third.ini"), "third again\r\n");
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"data.ini", "other.ini", "third.ini"}));
+  for (const auto& [file, bytes] : std::vector<std::pair<fs::path, std::string>>{
+           {linked, "linked\n"}, {named, "named twice\n"}, {old, "old\n"}, {copied, "copied\n"}})
+    EXPECT_EQ(TempDir::read(file), bytes) << file;
+}
+
 // The new content's name stays within the system's limits on a name, so that a file whose own
 // name is as long as the system allows can be written.
 TEST(FileSet, NamesUpToTheSystemsLimitCanBeWritten) {
