@@ -2,9 +2,10 @@
 #   cmake -DSOURCE_DIR=<checkout> -DPROGRAM_DIR=<program folder> [-DTOOLS=<name.exe;...>] -P program_folder.cmake
 # It copies ini/currentversion.ini and data/ into PROGRAM_DIR/ini/<data version>/main, and lists
 # every shipped file (the converters' programs, which the build puts into VXUtils, among them) in
-# PROGRAM_DIR/shipped-files.txt, for the program's start to bring into the user's folder. A file
-# that an earlier assembly shipped and the source no longer has is removed; nothing else that
-# lies in the folder is touched.
+# PROGRAM_DIR/shipped-files.txt, for the program's start to bring into the user's folder; its last
+# line is the number of files listed ("# 372 files listed"), by which the start knows the list
+# whole. A file that an earlier assembly shipped and the source no longer has is removed; nothing
+# else that lies in the folder is touched.
 cmake_minimum_required(VERSION 3.20)
 foreach(var SOURCE_DIR PROGRAM_DIR)
   if(NOT DEFINED ${var})
@@ -34,13 +35,14 @@ set(list_file "${PROGRAM_DIR}/shipped-files.txt")
 if(EXISTS "${list_file}")
   file(STRINGS "${list_file}" before)
   foreach(name IN LISTS before)
-    if(NOT name IN_LIST shipped)
+    if(NOT name MATCHES "^#" AND NOT name IN_LIST shipped)
       file(REMOVE "${PROGRAM_DIR}/${name}")
     endif()
   endforeach()
 endif()
+list(LENGTH shipped count)
 list(JOIN shipped "\n" text)
-string(APPEND text "\n")
+string(APPEND text "\n# ${count} files listed\n")
 set(written "")
 if(EXISTS "${list_file}")
   file(READ "${list_file}" written)

@@ -1,14 +1,16 @@
 #include "apps/userfolder.h"
 
-#include <QDir>
-#include <QStandardPaths>
-#include <QString>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -16,6 +18,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+
+#include "platform/files/rewrite.h"
+#include "platform/ui/dialogs.h"
 
 namespace apps {
 
@@ -83,14 +89,25 @@ Seen look(const fs::path& file, const Seen* last) {
   return {hashOf(file), stamp};
 }
 
-// Copies a file whole: a start broken off leaves the former file or the new one, never part of one.
+// Copies a file whole: a start broken off leaves the former file or the new one, never part of one,
+// and a copy that fails leaves nothing beside it.
 void copyWhole(const fs::path& from, const fs::path& to) {
   fs::create_directories(to.parent_path());
   fs::path part = to;
   part += ".part";
-  fs::copy_file(from, part, fs::copy_options::overwrite_existing);
-  fs::permissions(part, fs::status(from).permissions());
-  fs::rename(part, to);
+  if (const std::error_code error = files::copyToNewFile(from, part))
+    throw fs::filesystem_error("cannot copy", from, to, error);
+  if (::rename(part.c_str(), to.c_str()) != 0) {
+    const std::error_code error = lastError();
+    ::unlink(part.c_str());
+    throw fs::filesystem_error("cannot write", to, error);
+  }
+}
+
+// Whether a plain file (or a link to one) is at the path.
+bool isFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
 }
 
 // A relative path that stays inside the folder it is taken from.
@@ -100,29 +117,43 @@ bool inside(const fs::path& name) {
          });
 }
 
+// The names a whole list of shipped files lists: a list that does not end with the number of
+// its files, as the build writes it, is cut short or damaged, and nothing is done on it.
 std::vector<std::string> readShippedList(const fs::path& shipped) {
   const fs::path file = shipped / kShippedList;
   std::ifstream in(file, std::ios::binary);
   if (!in) throw fs::filesystem_error("cannot read the list of shipped files", file, lastError());
-  std::vector<std::string> names;
+  std::vector<std::pair<int, std::string>> lines;   // line number, text
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
-    if (!inside(line))
-      throw std::runtime_error("\"" + file.string() + "\", line " + std::to_string(number) +
-                               ": names no file inside the program folder: \"" + line + "\"");
-    names.push_back(line);
+    if (!line.empty()) lines.emplace_back(number, line);
   }
   if (in.bad()) throw fs::filesystem_error("cannot read the list of shipped files", file, lastError());
+  const std::string damaged = "The list of shipped files \"" + file.string() + "\" is damaged: ";
+  const std::string remedy = " Nothing was brought into the folder of your files or removed from it; build the program again.";
+  if (lines.empty() || lines.back().second.rfind("# ", 0) != 0)
+    throw std::runtime_error(damaged + "it does not end with the number of files it lists." + remedy);
+  const std::string end = lines.back().second;
+  lines.pop_back();
+  if (end != ShippedListEnd(lines.size()))
+    throw std::runtime_error(damaged + "it lists " + std::to_string(lines.size()) + " files, but ends with \"" + end +
+                             "\"." + remedy);
+  std::vector<std::string> names;
+  for (const auto& [number, name] : lines) {
+    if (!inside(name))
+      throw std::runtime_error("\"" + file.string() + "\", line " + std::to_string(number) +
+                               ": names no file inside the program folder: \"" + name + "\"");
+    names.push_back(name);
+  }
   return names;
 }
 
 // A line that cannot be read counts as a file never brought: the user's copy, where it differs,
 // is then kept.
-InstalledFiles readInstalled(const fs::path& file) {
+InstalledFiles readInstalled(const std::string& text) {
   InstalledFiles files;
-  std::ifstream in(file, std::ios::binary);
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -137,21 +168,48 @@ InstalledFiles readInstalled(const fs::path& file) {
   return files;
 }
 
-void writeInstalled(const fs::path& file, const InstalledFiles& files) {
+std::string installedText(const InstalledFiles& files) {
+  std::ostringstream out;
+  out << "# The shipped files last brought into this folder: the shipped version, the copy here, the path.\n";
+  for (const auto& [name, entry] : files) {
+    out << std::hex << entry.shipped.hash << std::dec << ' ' << entry.shipped.stamp.size << ' '
+        << entry.shipped.stamp.time << ' ' << std::hex << entry.user.hash << std::dec << ' ' << entry.user.stamp.size
+        << ' ' << entry.user.stamp.time << ' ' << name << '\n';
+  }
+  return out.str();
+}
+
+// The whole file or nothing: its bytes, or empty where it cannot be read.
+std::string readWhole(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return in ? bytes.str() : std::string();
+}
+
+// Writes a file whole through a new file beside it; a failure leaves the former file and
+// nothing beside it, and gives the system's reason.
+std::error_code writeWhole(const fs::path& file, const std::string& text) {
   fs::path part = file;
   part += ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out << "# The shipped files last brought into this folder: the shipped version, the copy here, the path.\n";
-    for (const auto& [name, entry] : files) {
-      out << std::hex << entry.shipped.hash << std::dec << ' ' << entry.shipped.stamp.size << ' '
-          << entry.shipped.stamp.time << ' ' << std::hex << entry.user.hash << std::dec << ' '
-          << entry.user.stamp.size << ' ' << entry.user.stamp.time << ' ' << name << '\n';
+  errno = 0;
+  const int fd = files::createNewFile(part, 0666);
+  if (fd < 0) return lastError();
+  std::error_code error;
+  for (std::size_t done = 0; done < text.size();) {
+    errno = 0;
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      error = std::error_code(errno != 0 ? errno : ENOSPC, std::generic_category());
+      break;
     }
-    out.flush();
-    if (!out) throw fs::filesystem_error("cannot write", part, lastError());
+    done += static_cast<std::size_t>(wrote);
   }
-  fs::rename(part, file);
+  if (::close(fd) != 0 && !error) error = lastError();
+  if (!error && ::rename(part.c_str(), file.c_str()) != 0) error = lastError();
+  if (error) ::unlink(part.c_str());
+  return error;
 }
 
 // The rule-set catalogue's merged files: the program builds them from a shipped and a user half.
@@ -162,18 +220,28 @@ bool isMergedCatalogue(const fs::path& name) {
 
 } // namespace
 
+std::string ShippedListEnd(std::size_t count) { return "# " + std::to_string(count) + " files listed"; }
+
 fs::path UserProgramFolder() {
-  QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  // A relative XDG_DATA_HOME is to be ignored, which not every Qt does.
-  if (QDir::isRelativePath(base)) base = QDir::homePath() + "/.local/share";
-  if (base.isEmpty()) throw std::runtime_error("no folder for a user's application data is known (is HOME set?)");
-  return fs::path(base.toStdString()) / "AldevroneFB";
+  // A relative or empty XDG_DATA_HOME is to be ignored: the default stands.
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && fs::path(data).is_absolute()) return fs::path(data) / "AldevroneFB";
+  const char* home = std::getenv("HOME");
+  const std::string where = "so the folder of your files ($XDG_DATA_HOME/AldevroneFB, by default "
+                            "~/.local/share/AldevroneFB) is not known.";
+  if (!home || !*home) throw std::runtime_error("The environment variable HOME is not set, " + where);
+  if (!fs::path(home).is_absolute())
+    throw std::runtime_error("The environment variable HOME is not an absolute path (\"" + std::string(home) + "\"), " +
+                             where);
+  return fs::path(home) / ".local" / "share" / "AldevroneFB";
 }
 
 std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::path& user) {
   const std::vector<std::string> names = readShippedList(shipped);
   fs::create_directories(user);
-  const InstalledFiles before = readInstalled(user / kInstalledList);
+  const fs::path installed = user / kInstalledList;
+  const std::string recorded = readWhole(installed);
+  const InstalledFiles before = readInstalled(recorded);
   InstalledFiles after;
   std::vector<std::string> notices;
   bool rebuildCatalogue = false;
@@ -189,7 +257,8 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
     }
     Installed now;
     now.shipped = look(from, last ? &last->shipped : nullptr);
-    const bool there = fs::exists(to);
+    // Whatever else stands at the name (a folder) is no copy: copying fails, naming it.
+    const bool there = isFile(to);
     if (there) now.user = look(to, last ? &last->user : nullptr);
     if (!there || (last && now.user.hash == last->shipped.hash && now.user.hash != now.shipped.hash)) {
       // Missing, or the copy brought last and never changed: what ships now.
@@ -211,9 +280,10 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
   }
   for (const auto& [name, last] : before) {
     if (after.count(name)) continue;
-    // No longer shipped: gone where the user never changed it.
+    // No longer shipped: gone where the user never changed it. A line naming no file (a folder)
+    // is of no use: dropped.
     const fs::path to = user / name;
-    if (!fs::exists(to)) continue;
+    if (!isFile(to)) continue;
     if (look(to, &last.user).hash == last.shipped.hash)
       fs::remove(to);
     else
@@ -222,17 +292,89 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
   if (rebuildCatalogue) {
     // Only the marker's existence counts; the start-up rebuilds the catalogue and deletes it.
     const fs::path marker = user / "ini" / "RuleSetRebuild.ini";
-    std::ofstream out(marker, std::ios::binary | std::ios::app);
-    if (!out) throw fs::filesystem_error("cannot write", marker, lastError());
+    errno = 0;
+    const int fd = files::createNewFile(marker, 0666);
+    if (fd < 0) throw fs::filesystem_error("cannot write", marker, lastError());
+    ::close(fd);
   }
-  writeInstalled(user / kInstalledList, after);
+  // The files are in place: a record that cannot be written only costs the next start a look at
+  // them (a copy it does not know is taken for the user's own, and kept).
+  const std::string text = installedText(after);
+  if (text != recorded) {
+    if (const std::error_code error = writeWhole(installed, text))
+      notices.push_back("AldevroneFB: could not write \"" + installed.string() + "\" (" + error.message() +
+                        "); your files are in place, and the next start looks at them again.");
+  }
   return notices;
 }
 
-fs::path PrepareUserProgramFolder(const fs::path& shipped, std::ostream& notices) {
-  const fs::path user = UserProgramFolder();
-  for (const std::string& notice : BringShippedFiles(shipped, user)) notices << notice << '\n';
-  return user;
+// ---- One program on a folder
+
+UserFolderLock::UserFolderLock(const fs::path& folder) {
+  // The folder itself is held (read-only, it can still be): no file is made for it.
+  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) throw fs::filesystem_error("cannot open", folder, lastError());
+  int result;
+  do {
+    result = ::flock(fd_, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) {
+    outcome_ = Outcome::Held;
+    return;
+  }
+  outcome_ = errno == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::NoLocks;
+  ::close(fd_);
+  fd_ = -1;
+}
+
+UserFolderLock::~UserFolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+UserFolderLock::UserFolderLock(UserFolderLock&& other) noexcept : fd_(other.fd_), outcome_(other.outcome_) {
+  other.fd_ = -1;
+}
+
+UserFolderLock& UserFolderLock::operator=(UserFolderLock&& other) noexcept {
+  std::swap(fd_, other.fd_);
+  std::swap(outcome_, other.outcome_);
+  return *this;
+}
+
+std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::Dialogs& dialogs,
+                                                   std::ostream& notices) {
+  auto refuse = [&](const std::string& text) -> std::optional<UserFolder> {
+    notices << text << '\n';
+    dialogs.message({text, "AldevroneFB", ui::Buttons::OK, ui::Icon::Critical});
+    return std::nullopt;
+  };
+  const std::string cannot = "AldevroneFB cannot prepare the folder of your files.\n\n";
+  fs::path user;
+  try {
+    user = UserProgramFolder();
+    fs::create_directories(user);
+  } catch (const std::exception& error) {
+    return refuse(cannot + error.what());
+  }
+  std::optional<UserFolderLock> lock;
+  try {
+    lock.emplace(user);
+  } catch (const std::exception& error) {
+    return refuse(cannot + error.what());
+  }
+  if (lock->outcome() == UserFolderLock::Outcome::HeldElsewhere)
+    return refuse("AldevroneFB is running already on the folder of your files, \"" + user.string() +
+                  "\".\n\nOnly one AldevroneFB runs on it at a time: use the one that runs, or close it and start "
+                  "AldevroneFB again.");
+  if (lock->outcome() == UserFolderLock::Outcome::NoLocks)
+    notices << "AldevroneFB: the file system of \"" << user.string()
+            << "\" keeps no locks; start no second AldevroneFB while this one runs.\n";
+  try {
+    for (const std::string& notice : BringShippedFiles(shipped, user)) notices << notice << '\n';
+  } catch (const std::exception& error) {
+    return refuse(cannot + error.what());
+  }
+  return UserFolder{user, std::move(*lock)};
 }
 
 } // namespace apps

@@ -15,30 +15,76 @@
 // file the fingerprint of its content, and the sizes and times by which an unchanged file is
 // known without reading it again.
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+namespace ui {
+class Dialogs;
+}
+
 namespace apps {
 
-// The list of shipped files in the shipped program folder, one path a line, relative to it.
+// The list of shipped files in the shipped program folder, one path a line, relative to it; its
+// last line is the number of files it lists ("# 372 files listed"), so that a list cut short or
+// emptied is known as one.
 inline constexpr const char* kShippedList = "shipped-files.txt";
 // What was brought into the user's program folder, kept there.
 inline constexpr const char* kInstalledList = "installed-files.txt";
 // Beside a changed file: the new shipped version.
 inline constexpr const char* kShippedSuffix = ".shipped";
 
+// The last line of a list of shipped files of `count` files.
+std::string ShippedListEnd(std::size_t count);
+
 // The platform's folder for a user's application data followed by "AldevroneFB": on Linux
-// $XDG_DATA_HOME/AldevroneFB, by default ~/.local/share/AldevroneFB.
+// $XDG_DATA_HOME/AldevroneFB, by default (XDG_DATA_HOME not set, empty or relative)
+// ~/.local/share/AldevroneFB. Throws, naming HOME, where HOME is needed and not set or not an
+// absolute path.
 std::filesystem::path UserProgramFolder();
 
 // Brings the shipped files listed in the shipped program folder into the user's program folder
 // (made when missing), as described above. Returns the notices for the user, one line each.
-// Throws, naming the file, when a file cannot be read or written or the list is damaged.
+// Throws, naming the file and the system's reason, when a file cannot be read or written or the
+// list is damaged; nothing is removed then, and nothing is left half-written. Where only the
+// record of what was brought cannot be written, the files are there all the same: a notice says
+// so.
 std::vector<std::string> BringShippedFiles(const std::filesystem::path& shipped, const std::filesystem::path& user);
 
-// The program's start: the user's program folder with the shipped files brought in; the notices
-// go to the stream.
-std::filesystem::path PrepareUserProgramFolder(const std::filesystem::path& shipped, std::ostream& notices);
+// One program at a time on a user's program folder, which it holds while it runs: two would
+// undo each other's changes. The system lets go of a folder held by a program that ended in any
+// way, killed too.
+class UserFolderLock {
+public:
+  enum class Outcome { Held, HeldElsewhere, NoLocks };
+  // Holds the folder, which must be there; HeldElsewhere: another program holds it; NoLocks: the
+  // folder's file system holds no locks (nothing is held).
+  explicit UserFolderLock(const std::filesystem::path& folder);
+  ~UserFolderLock();
+  UserFolderLock(UserFolderLock&& other) noexcept;
+  UserFolderLock& operator=(UserFolderLock&& other) noexcept;
+  UserFolderLock(const UserFolderLock&) = delete;
+  UserFolderLock& operator=(const UserFolderLock&) = delete;
+
+  Outcome outcome() const { return outcome_; }
+
+private:
+  int fd_ = -1;
+  Outcome outcome_ = Outcome::NoLocks;
+};
+
+// The user's program folder a program runs on, held while it lives.
+struct UserFolder {
+  std::filesystem::path path;
+  UserFolderLock lock;
+};
+
+// The program's start: the user's program folder, held, with the shipped files brought in; the
+// notices go to the stream. Nothing when the program cannot run on it (another program runs on
+// it, HOME is not usable, the shipped files cannot be brought): a box of `dialogs` has said why,
+// and the stream has the same text.
+std::optional<UserFolder> PrepareUserProgramFolder(const std::filesystem::path& shipped, ui::Dialogs& dialogs,
+                                                   std::ostream& notices);
 
 } // namespace apps

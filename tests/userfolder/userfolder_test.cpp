@@ -69,19 +69,37 @@ TEST(UserFolder, LiesWhereThePlatformKeepsAUsersApplicationData) {
   const std::string data = (tmp.path() / "data").string();
   struct Case {
     const char* what;
+    std::optional<std::string> home;
     std::optional<std::string> xdgDataHome;
-    std::string expected;
+    std::string expected;   // the folder, or the start of the error
   };
+  const std::string notSet = "The environment variable HOME is not set, so the folder of your files";
+  const std::string relative = "The environment variable HOME is not an absolute path (\"home\"), so the folder";
   const Case cases[] = {
-      {"XDG_DATA_HOME set", data, data + "/AldevroneFB"},
-      {"XDG_DATA_HOME not set", std::nullopt, home + "/.local/share/AldevroneFB"},
-      {"XDG_DATA_HOME relative, which counts as not set", "relative/data", home + "/.local/share/AldevroneFB"},
+      {"XDG_DATA_HOME set", home, data, data + "/AldevroneFB"},
+      {"XDG_DATA_HOME not set", home, std::nullopt, home + "/.local/share/AldevroneFB"},
+      {"XDG_DATA_HOME relative, which counts as not set", home, "relative/data", home + "/.local/share/AldevroneFB"},
+      {"XDG_DATA_HOME empty, which counts as not set", home, "", home + "/.local/share/AldevroneFB"},
+      {"XDG_DATA_HOME set, HOME not needed", std::nullopt, data, data + "/AldevroneFB"},
+      {"HOME not set", std::nullopt, std::nullopt, notSet},
+      {"HOME empty", "", std::nullopt, notSet},
+      {"HOME relative", "home", std::nullopt, relative},
+      {"HOME relative, XDG_DATA_HOME relative", "home", "relative/data", relative},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Environment h("HOME", home);
+    Environment h("HOME", c.home);
     Environment x("XDG_DATA_HOME", c.xdgDataHome);
-    EXPECT_EQ(apps::UserProgramFolder(), fs::path(c.expected));
+    if (c.expected.rfind("/", 0) == 0) {
+      EXPECT_EQ(apps::UserProgramFolder(), fs::path(c.expected));
+      continue;
+    }
+    try {
+      apps::UserProgramFolder();
+      ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(c.expected, 0), 0u) << error.what();
+    }
   }
 }
 
@@ -101,7 +119,7 @@ protected:
       list += name + "\n";
       if (bytes) write(shipped / name, *bytes);
     }
-    write(shipped / apps::kShippedList, list);
+    write(shipped / apps::kShippedList, list + apps::ShippedListEnd(files.size()) + "\n");
   }
   std::vector<std::string> bring() { return apps::BringShippedFiles(shipped, user); }
 };
@@ -206,33 +224,96 @@ TEST_F(Bringing, AProgramFollowsTheBuildAndStaysRunnable) {
   EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_exec, fs::perms::none);
 }
 
-TEST_F(Bringing, ADamagedOrMissingListOfShippedFilesIsRefusedNamingIt) {
+TEST_F(Bringing, ADamagedOrMissingListOfShippedFilesIsRefusedNamingItAndRemovesNothing) {
   struct Case {
     const char* what;
     std::optional<std::string> list;
     std::string message;
   };
   const std::string file = (shipped / apps::kShippedList).string();
+  const std::string damaged = "The list of shipped files \"" + file + "\" is damaged: ";
+  const std::string whole = "ini/a.ini\nini/b.ini\n# 2 files listed\n";
   const Case cases[] = {
       {"no list", std::nullopt, file},
-      {"a name leaving the folder", "ini/a.ini\n../outside.ini\n",
+      {"an empty list", "", damaged + "it does not end with the number of files it lists."},
+      {"a list cut short before its end", "ini/a.ini\nini/b", damaged + "it does not end with the number of files"},
+      {"a list cut short in its end", whole.substr(0, whole.size() - 8), damaged + "it lists 2 files, but ends with \"# 2 files\"."},
+      {"a list that lost lines", "ini/a.ini\n# 2 files listed\n", damaged + "it lists 1 files, but ends with \"# 2 files listed\"."},
+      {"a list with lines after its end", whole + "ini/c.ini\n", damaged + "it does not end with the number"},
+      {"a name leaving the folder", "ini/a.ini\n../outside.ini\n# 2 files listed\n",
        "\"" + file + "\", line 2: names no file inside the program folder: \"../outside.ini\""},
-      {"an absolute name", "/etc/passwd\n", "\"" + file + "\", line 1: names no file inside the program folder"},
+      {"an absolute name", "/etc/passwd\n# 1 files listed\n", "\"" + file + "\", line 1: names no file inside the program folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(shipped);
-    fs::create_directories(shipped);
+    // A user's folder brought from a whole list, then the list damaged.
+    fs::remove_all(user);
+    ship({{"ini/a.ini", "a"}, {"ini/b.ini", "b"}});
+    bring();
+    const auto before = filesBelow(user);
     if (c.list) write(shipped / apps::kShippedList, *c.list);
+    else fs::remove(shipped / apps::kShippedList);
     try {
       bring();
       ADD_FAILURE() << "no error";
     } catch (const std::exception& error) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
-    EXPECT_FALSE(fs::exists(user / "outside.ini"));
+    EXPECT_EQ(filesBelow(user), before);
     EXPECT_FALSE(fs::exists(tmp.path() / "outside.ini"));
   }
+}
+
+TEST_F(Bringing, TheBuildsListIsWholeToTheStart) {
+  // The list as the build's assembly writes it, for a program folder of one data file.
+  const fs::path source = tmp.path() / "source";
+  write(source / "ini/currentversion.ini", "v1\r\n");
+  write(source / "data/fd_Weapons.ini", "1");
+  const std::string command = std::string("\"") + ALDEV_CMAKE_COMMAND + "\" -DSOURCE_DIR=\"" + source.string() +
+                              "\" -DPROGRAM_DIR=\"" + shipped.string() + "\" -P \"" + ALDEV_SOURCE_DIR +
+                              "/apps/program_folder.cmake\"";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_EQ(read(shipped / apps::kShippedList), "ini/currentversion.ini\nini/v1/main/fd_Weapons.ini\n" +
+                                                    apps::ShippedListEnd(2) + "\n");
+  EXPECT_TRUE(bring().empty());
+  EXPECT_EQ(read(user / "ini/v1/main/fd_Weapons.ini"), "1");
+  // Assembled again after the data lost a file: the file goes from the program folder, and the
+  // list still names every file it ships.
+  fs::remove(source / "data/fd_Weapons.ini");
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_FALSE(fs::exists(shipped / "ini/v1/main/fd_Weapons.ini"));
+  EXPECT_EQ(read(shipped / apps::kShippedList), "ini/currentversion.ini\n" + apps::ShippedListEnd(1) + "\n");
+  EXPECT_TRUE(bring().empty());
+  EXPECT_FALSE(fs::exists(user / "ini/v1/main/fd_Weapons.ini"));
+}
+
+// A line of the record of what was brought that the start cannot use - one naming a folder,
+// one naming something that is no longer a file - is dropped, and the file it named counts as
+// not brought yet: the start goes on.
+TEST_F(Bringing, ARecordLineTheStartCannotUseIsDropped) {
+  ship({{"ini/v1/main/fd_Weapons.ini", "1"}, {"ini/v1/main/map1/Map.ini", "m"}});
+  bring();
+  const std::string record = read(user / apps::kInstalledList);
+  const std::string line = record.substr(record.find('\n') + 1, record.find('\n', record.find('\n') + 1) - record.find('\n'));
+  ASSERT_NE(line.find("fd_Weapons.ini"), std::string::npos) << line;
+  auto naming = [&](const std::string& name) { return line.substr(0, line.rfind(' ') + 1) + name + "\n"; };
+  write(user / "ini/v1/main/rules/note.txt", "the user's");
+  write(user / apps::kInstalledList,
+        record + naming("ini") + naming("ini/v1/main/map1") + naming("ini/v1/main/rules") + naming("ini/missing.ini"));
+  const auto before = filesBelow(user);
+
+  EXPECT_TRUE(bring().empty());
+  auto now = filesBelow(user);
+  EXPECT_EQ(now.erase(apps::kInstalledList), 1u);
+  auto expected = before;
+  expected.erase(apps::kInstalledList);
+  EXPECT_EQ(now, expected);
+  const std::string after = read(user / apps::kInstalledList);
+  for (const char* name : {" ini\n", " ini/v1/main/map1\n", " ini/v1/main/rules\n", " ini/missing.ini\n"})
+    EXPECT_EQ(after.find(name), std::string::npos) << name;
+  // And again: nothing to say, nothing changed.
+  EXPECT_TRUE(bring().empty());
+  EXPECT_EQ(read(user / "ini/v1/main/rules/note.txt"), "the user's");
 }
 
 // ---- A user's session, a rebuild after the shipped data changed, and a rebuild of a deleted build.
@@ -269,7 +350,10 @@ class Start {
 public:
   Start(const Checkout& checkout, std::vector<std::string>* notices = nullptr) {
     std::ostringstream said;
-    folder = apps::PrepareUserProgramFolder(checkout.programFolder(), said);
+    ui::ScriptedDialogs boxes;
+    prepared = apps::PrepareUserProgramFolder(checkout.programFolder(), boxes, said);
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.last().text;
+    if (prepared) folder = prepared->path;
     std::istringstream lines(said.str());
     for (std::string line; std::getline(lines, line);)
       if (notices) notices->push_back(line);
@@ -290,6 +374,7 @@ public:
     shell_test::userEvent(fx->program(), [&] { control.userClick(); });
   }
 
+  std::optional<apps::UserFolder> prepared;   // held while the start lives
   fs::path folder;
   std::optional<ProgramFixture> fx;
 };
@@ -343,6 +428,7 @@ TEST(UserFolder, ARebuildKeepsWhatTheProgramChangedAndMadeAndUpdatesWhatItNeverC
   ASSERT_NE(main, nullptr);
   aSession(first, *main);
   first.fx.reset();
+  first.prepared.reset();   // the program has ended
 
   // What the program changed or made.
   auto session = filesBelow(first.folder);
@@ -425,6 +511,7 @@ TEST(UserFolder, ARebuildKeepsWhatTheProgramChangedAndMadeAndUpdatesWhatItNeverC
   expectTheUsersState(second, *main);
   EXPECT_FALSE(fs::exists(second.folder / "ini" / "RuleSetRebuild.ini"));
   second.fx.reset();
+  second.prepared.reset();
 
   // The build tree deleted and built again: nothing to say, nothing changed.
   auto before = filesBelow(second.folder);

@@ -1,0 +1,450 @@
+// A user's program folder that nothing turns against its user: one program on it at a time (a
+// second start says so and changes nothing; a killed program's hold goes with it), a start that
+// refuses a HOME it cannot use, a full or read-only folder that gives the system's reason and
+// leaves nothing half-written, and temporary names that are made new, whatever stood there.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "apps/userfolder.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/tempdir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::SmallDisk;
+using testing_support::TempDir;
+using Clock = std::chrono::steady_clock;
+
+void write(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Environment variables set (or, with nothing, unset) for one test, then restored.
+class Environment {
+public:
+  Environment(std::initializer_list<std::pair<const char*, std::optional<std::string>>> values) {
+    for (const auto& [name, value] : values) {
+      const char* before = std::getenv(name);
+      before_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+      set(name, value);
+    }
+  }
+  ~Environment() {
+    for (const auto& [name, value] : before_) set(name, value);
+  }
+
+private:
+  static void set(const char* name, const std::optional<std::string>& value) {
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
+  }
+  std::vector<std::pair<const char*, std::optional<std::string>>> before_;
+};
+
+// What a folder holds as the disk has it: every entry below it with its kind, size, time of
+// change and file number. Any change to the folder changes it.
+using Listing = std::map<std::string, std::tuple<unsigned, long long, long long, ino_t>>;
+
+Listing listingOf(const fs::path& folder) {
+  Listing listing;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    struct stat status {};
+    if (::lstat(entry.path().c_str(), &status) != 0) continue;
+    const bool folderEntry = S_ISDIR(status.st_mode);
+    listing[fs::relative(entry.path(), folder).generic_string()] = {
+        status.st_mode, folderEntry ? 0 : static_cast<long long>(status.st_size),
+        static_cast<long long>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec, status.st_ino};
+  }
+  return listing;
+}
+
+// The names below a folder that end in a temporary suffix.
+std::vector<std::string> partsBelow(const fs::path& folder) {
+  std::vector<std::string> parts;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".part") == 0)
+      parts.push_back(fs::relative(entry.path(), folder).generic_string());
+  }
+  return parts;
+}
+
+// Whether the process holds the folder (a lock of the whole folder, as the system lists it).
+bool holds(pid_t pid, const fs::path& folder) {
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) return false;
+  char device[32];
+  std::snprintf(device, sizeof device, "%02x:%02x:%llu", major(status.st_dev), minor(status.st_dev),
+                static_cast<unsigned long long>(status.st_ino));
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+    if (words.size() < 6 || words[1] == "->" || words[1] != "FLOCK") continue;
+    if (words[4] == std::to_string(pid) && words[5] == device) return true;
+  }
+  return false;
+}
+
+// Waits (a minute at most) until the condition holds.
+bool waitFor(const std::function<bool()>& condition) {
+  const auto end = Clock::now() + std::chrono::seconds(60);
+  while (Clock::now() < end) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return condition();
+}
+
+// A program started by the test as a user starts it, its error stream kept in a file; killed at
+// the end of the test if it still runs.
+class Started {
+public:
+  Started(const fs::path& program, const std::vector<std::string>& environment, const fs::path& errors)
+      : errors_(errors) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> env;
+    for (const std::string& each : environment) env.push_back(const_cast<char*>(each.c_str()));
+    env.push_back(nullptr);
+    const std::string path = program.string();
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, env.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Started() { kill(); }
+  Started(const Started&) = delete;
+  Started& operator=(const Started&) = delete;
+
+  pid_t pid() const { return pid_; }
+  std::string errors() const { return TempDir::read(errors_); }
+  bool running() {
+    if (pid_ < 0) return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return true;
+    pid_ = -1;
+    return false;
+  }
+  void kill() {
+    if (pid_ < 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+private:
+  fs::path errors_;
+  pid_t pid_ = -1;
+};
+
+const std::string kRunning = "AldevroneFB is running already on the folder of your files";
+
+// Two programs started on one folder, as a double click too many or a second desktop session
+// starts them: the second says so and ends, and the folder is as the first one has it. Killed,
+// the first leaves nothing that keeps the next start from running.
+TEST(OneProgram, ASecondProgramOnTheFolderSaysSoAndChangesNothing) {
+  TempDir tmp;
+  const fs::path user = tmp.path() / "data" / "AldevroneFB";
+  const std::vector<std::string> own{"HOME=", "XDG_DATA_HOME=", "WINEPREFIX=", "QT_QPA_PLATFORM="};
+  std::vector<std::string> environment;
+  for (char** each = environ; *each; ++each) {
+    const std::string variable = *each;
+    if (std::none_of(own.begin(), own.end(), [&](const std::string& name) { return variable.rfind(name, 0) == 0; }))
+      environment.push_back(variable);
+  }
+  environment.push_back("HOME=" + (tmp.path() / "home").string());
+  environment.push_back("XDG_DATA_HOME=" + (tmp.path() / "data").string());
+  environment.push_back("WINEPREFIX=" + (tmp.path() / "wine").string());
+  environment.push_back("QT_QPA_PLATFORM=offscreen");
+  const fs::path program = fs::path(ALDEV_PROGRAM_DIR) / "AldevroneFB";
+
+  // The first start brings the shipped files in and waits at its first-start notice.
+  Started first(program, environment, tmp.path() / "first.txt");
+  ASSERT_TRUE(waitFor([&] { return holds(first.pid(), user) && fs::exists(user / apps::kInstalledList); }))
+      << first.errors();
+  // It settles at its notice: the folder stays as it is.
+  Listing before = listingOf(user);
+  for (int still = 0; still < 10; ++still) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const Listing now = listingOf(user);
+    if (now != before) still = 0;
+    before = now;
+  }
+
+  Started second(program, environment, tmp.path() / "second.txt");
+  ASSERT_TRUE(waitFor([&] { return second.errors().find(kRunning) != std::string::npos || !second.running(); }));
+  EXPECT_NE(second.errors().find(kRunning + ", \"" + user.string() + "\"."), std::string::npos) << second.errors();
+  EXPECT_EQ(listingOf(user), before);
+  EXPECT_TRUE(first.running());
+  EXPECT_TRUE(holds(first.pid(), user));
+  second.kill();
+
+  // Killed, the first lets go: the next start runs on the folder.
+  first.kill();
+  Started third(program, environment, tmp.path() / "third.txt");
+  EXPECT_TRUE(waitFor([&] { return holds(third.pid(), user) || !third.running(); }));
+  EXPECT_TRUE(third.running()) << third.errors();
+  EXPECT_EQ(third.errors().find(kRunning), std::string::npos) << third.errors();
+}
+
+// A shipped program folder made by hand, and the user's folder below XDG_DATA_HOME.
+class Folders : public ::testing::Test {
+protected:
+  TempDir tmp;
+  const fs::path shipped = tmp.path() / "shipped";
+  const fs::path data = tmp.path() / "data";
+  const fs::path user = data / "AldevroneFB";
+  Environment environment{{"XDG_DATA_HOME", data.string()}, {"HOME", (tmp.path() / "home").string()}};
+
+  void ship(const std::map<std::string, std::string>& files) {
+    fs::remove_all(shipped);
+    std::string list;
+    for (const auto& [name, bytes] : files) {
+      list += name + "\n";
+      write(shipped / name, bytes);
+    }
+    write(shipped / apps::kShippedList, list + apps::ShippedListEnd(files.size()) + "\n");
+  }
+
+  // The start as the program's main function runs it: the folder, or nothing; the boxes shown and
+  // the notices.
+  struct Prepared {
+    std::optional<apps::UserFolder> folder;
+    std::vector<ui::ScriptedDialogs::Shown> boxes;
+    std::string notices;
+  };
+  Prepared prepare() {
+    ui::ScriptedDialogs dialogs;
+    dialogs.ok();   // for a box, where one comes
+    std::ostringstream notices;
+    Prepared prepared;
+    prepared.folder = apps::PrepareUserProgramFolder(shipped, dialogs, notices);
+    prepared.boxes = dialogs.shown();
+    prepared.notices = notices.str();
+    return prepared;
+  }
+};
+
+// The folder held by another process: the start shows one box naming the folder and changes
+// nothing; once that process is killed, the next start holds the folder.
+TEST_F(Folders, AFolderHeldByAnotherProcessIsLeftAlone) {
+  ship({{"ini/currentversion.ini", "v1\r\n"}, {"ini/v1/main/fd_Weapons.ini", "1"}});
+  ASSERT_TRUE(prepare().folder);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  std::fflush(nullptr);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    const apps::UserFolderLock held(user);
+    const char said = held.outcome() == apps::UserFolderLock::Outcome::Held ? 'y' : 'n';
+    [[maybe_unused]] const ssize_t wrote = ::write(ready[1], &said, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  struct Ended {
+    pid_t pid;
+    ~Ended() {
+      if (pid <= 0) return;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  } ended{other};
+  char said = 0;
+  ASSERT_EQ(::read(ready[0], &said, 1), 1);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(said, 'y');
+  EXPECT_TRUE(holds(other, user));
+  // A new shipped version waits: a start that ran would bring it.
+  ship({{"ini/currentversion.ini", "v1\r\n"}, {"ini/v1/main/fd_Weapons.ini", "2"}});
+  const Listing before = listingOf(user);
+
+  const Prepared refused = prepare();
+  EXPECT_FALSE(refused.folder);
+  ASSERT_EQ(refused.boxes.size(), 1u);
+  const std::string text = "AldevroneFB is running already on the folder of your files, \"" + user.string() +
+                           "\".\n\nOnly one AldevroneFB runs on it at a time: use the one that runs, or close it and "
+                           "start AldevroneFB again.";
+  EXPECT_EQ(refused.boxes[0].text, text);
+  EXPECT_EQ(refused.boxes[0].title, "AldevroneFB");
+  EXPECT_EQ(refused.boxes[0].icon, ui::Icon::Critical);
+  EXPECT_EQ(refused.notices, text + "\n");
+  EXPECT_EQ(listingOf(user), before);
+
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+  ended.pid = -1;
+  const Prepared taken = prepare();
+  ASSERT_TRUE(taken.folder);
+  EXPECT_TRUE(taken.boxes.empty());
+  EXPECT_EQ(TempDir::read(user / "ini/v1/main/fd_Weapons.ini"), "2");
+  // While it is held, this process's own second start is refused too.
+  EXPECT_FALSE(prepare().folder);
+}
+
+// HOME unset, empty or relative, with no XDG_DATA_HOME to go by: one box says which, and no
+// folder is made anywhere (not below "/", not below the folder the program was started in).
+TEST_F(Folders, AHomeThatIsNoFolderIsRefusedInABox) {
+  ship({{"ini/currentversion.ini", "v1\r\n"}});
+  const fs::path here = tmp.path() / "started here";
+  fs::create_directories(here);
+  struct Within {
+    fs::path before = fs::current_path();
+    explicit Within(const fs::path& folder) { fs::current_path(folder); }
+    ~Within() { fs::current_path(before); }
+  };
+  std::optional<Within> within(here);
+  struct Case {
+    const char* what;
+    std::optional<std::string> home;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"HOME not set", std::nullopt, "The environment variable HOME is not set, so the folder of your files"},
+      {"HOME empty", "", "The environment variable HOME is not set, so the folder of your files"},
+      {"HOME relative", "home", "The environment variable HOME is not an absolute path (\"home\"), so the folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Environment unset{{"XDG_DATA_HOME", std::nullopt}, {"HOME", c.home}};
+    const Prepared refused = prepare();
+    EXPECT_FALSE(refused.folder);
+    ASSERT_EQ(refused.boxes.size(), 1u);
+    EXPECT_EQ(refused.boxes[0].text.rfind("AldevroneFB cannot prepare the folder of your files.\n\n" + c.says, 0), 0u)
+        << refused.boxes[0].text;
+    EXPECT_TRUE(fs::is_empty(here));
+  }
+  within.reset();
+  EXPECT_FALSE(fs::exists(user));
+}
+
+// A full folder at the first start: the box gives the system's reason and names the file, and
+// no part of a file is left. Where the test cannot make a small file system, the system's limit
+// on the size of a file stands in.
+TEST_F(Folders, AFullFolderGivesTheSystemsReasonAndLeavesNoPart) {
+  ship({{"ini/currentversion.ini", "v1\r\n"},
+        {"ini/v1/main/fd_Weapons.ini", "1"},
+        {"ini/v1/main/map1/big.mis", std::string(48 * 1024, 'm')}});
+  SmallDisk disk(user, 64 * 1024);
+  disk.leave(16 * 1024);
+  const Prepared failed = prepare();
+  disk.clear();
+  EXPECT_FALSE(failed.folder);
+  ASSERT_EQ(failed.boxes.size(), 1u);
+  const std::string& text = failed.boxes[0].text;
+  EXPECT_NE(text.find(disk.mounted() ? "No space left on device" : "File too large"), std::string::npos) << text;
+  EXPECT_NE(text.find((user / "ini/v1/main/map1/big.mis").string()), std::string::npos) << text;
+  EXPECT_EQ(text.find("Input/output error"), std::string::npos) << text;
+  EXPECT_EQ(partsBelow(user), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(user / apps::kInstalledList));
+
+  // With room again the start brings everything.
+  const Prepared brought = prepare();
+  ASSERT_TRUE(brought.folder);
+  EXPECT_EQ(fs::file_size(user / "ini/v1/main/map1/big.mis"), 48u * 1024);
+}
+
+// Where only the record of what was brought cannot be written (a full folder, a read-only one)
+// the files are there: the program starts on them, with one notice.
+TEST_F(Folders, WhereOnlyTheRecordCannotBeWrittenTheProgramStartsWithANotice) {
+  ship({{"ini/currentversion.ini", "v1\r\n"}, {"ini/v1/main/fd_Weapons.ini", "1"}});
+  struct Case {
+    const char* what;
+    bool readOnly;
+  };
+  for (const Case& c : {Case{"a full folder", false}, Case{"a read-only folder", true}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(user);
+    ASSERT_TRUE(prepare().folder);
+    // The record lost: this start must write it anew.
+    fs::remove(user / apps::kInstalledList);
+    SmallDisk disk(user, 64 * 1024, SmallDisk::keepFiles);
+    std::string reason;
+    if (c.readOnly) {
+      if (disk.mounted()) {
+        ASSERT_EQ(::mount(nullptr, user.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+        reason = "Read-only file system";
+      } else {
+        fs::permissions(user, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        reason = "Permission denied";
+        if (::access(user.c_str(), W_OK) == 0) GTEST_SKIP() << "the test can make no folder read-only";
+      }
+    } else {
+      disk.leave(0);
+      reason = disk.mounted() ? "No space left on device" : "File too large";
+    }
+    const Listing before = listingOf(user);
+    const Prepared started = prepare();
+    EXPECT_EQ(listingOf(user), before);
+    disk.clear();
+    if (!disk.mounted()) fs::permissions(user, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(started.folder);
+    EXPECT_TRUE(started.boxes.empty()) << started.boxes[0].text;
+    EXPECT_EQ(started.notices, "AldevroneFB: could not write \"" + (user / apps::kInstalledList).string() + "\" (" +
+                                   reason + "); your files are in place, and the next start looks at them again.\n");
+  }
+}
+
+// A link at a temporary name - planted, or left by anyone - is removed and the file made new
+// there: the file it points to is not written.
+TEST_F(Folders, ALinkAtATemporaryNameIsReplacedNotWrittenThrough) {
+  ship({{"ini/currentversion.ini", "v1\r\n"}, {"ini/v1/main/fd_Weapons.ini", "1"}});
+  const fs::path outside = tmp.path() / "outside";
+  write(outside / "record.txt", "the user's record\n");
+  write(outside / "weapons.txt", "the user's weapons\n");
+  fs::create_directories(user / "ini/v1/main");
+  fs::create_symlink(outside / "record.txt", user / (std::string(apps::kInstalledList) + ".part"));
+  fs::create_symlink(outside / "weapons.txt", user / "ini/v1/main/fd_Weapons.ini.part");
+  // A folder the user made a link on purpose keeps working.
+  fs::create_directories(outside / "staging");
+  fs::create_symlink(outside / "staging", user / "ini/v1/main/staging");
+  ship({{"ini/currentversion.ini", "v1\r\n"},
+        {"ini/v1/main/fd_Weapons.ini", "1"},
+        {"ini/v1/main/staging/readme.txt", "staged here"}});
+
+  const Prepared started = prepare();
+  ASSERT_TRUE(started.folder);
+  EXPECT_EQ(TempDir::read(outside / "record.txt"), "the user's record\n");
+  EXPECT_EQ(TempDir::read(outside / "weapons.txt"), "the user's weapons\n");
+  EXPECT_EQ(TempDir::read(user / "ini/v1/main/fd_Weapons.ini"), "1");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(user / "ini/v1/main/fd_Weapons.ini.part")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(user / (std::string(apps::kInstalledList) + ".part"))));
+  EXPECT_TRUE(fs::is_symlink(user / "ini/v1/main/staging"));
+  EXPECT_EQ(TempDir::read(outside / "staging/readme.txt"), "staged here");
+}
+
+} // namespace
