@@ -219,7 +219,8 @@ void PathMap::addCaseInsensitiveRoot(std::string_view winPath) {
   const fs::path host = fs::absolute(hostPath(winPath), ec).lexically_normal();
   std::vector<std::string> names = splitNames(host.string());
   std::lock_guard guard(lock_);
-  roots_.push_back(std::move(names));
+  // Named again (the start names the game's folder before the first start reads it): one is enough.
+  if (std::find(roots_.begin(), roots_.end(), names) == roots_.end()) roots_.push_back(std::move(names));
 }
 
 void PathMap::clearCaseInsensitiveRoots() {
