@@ -108,8 +108,9 @@ struct Installation {
   Installation() {
     const fs::path build(ALDEV_PROGRAM_DIR);
     std::ifstream list(build / apps::kShippedList);
+    // The list's last line is its count of files.
     for (std::string line; std::getline(list, line);)
-      if (!line.empty()) shipped.push_back(line);
+      if (!line.empty() && line[0] != '#') shipped.push_back(line);
     fs::create_directories(program);
     for (const std::string& name : shipped) {
       fs::create_directories((program / name).parent_path());
