@@ -168,7 +168,11 @@ bool waitActive(QWidget* window, int milliseconds) {
 bool activate(QWidget* window) {
   xcb_connection_t* c = connection();
   for (int attempt = 0; attempt < 3; ++attempt) {
-    if (waitActive(window, 0)) return true;
+    if (waitActive(window, 0)) {
+      // What the window manager did to bring it up (its frame, its place) has come through too.
+      if (c && managed()) sync();
+      if (waitActive(window, 0)) return true;
+    }
     if (c && focusIn(c, xid(window))) {
       // The window has the focus already, so the window manager sends nothing; Qt may still
       // take another for the active one (a window shown and hidden again at once).
@@ -182,7 +186,10 @@ bool activate(QWidget* window) {
       // Offscreen there is no window system to do it.
       if (!c) QApplication::setActiveWindow(window);
     }
-    if (waitActive(window, kWait / 2)) return true;
+    if (waitActive(window, kWait / 2)) {
+      if (c && managed()) sync();
+      if (waitActive(window, 0)) return true;
+    }
   }
   return false;
 }

@@ -32,8 +32,9 @@ bool waitShown(QWidget* window);
 // on a real display, the server's input focus is in it.
 bool waitActive(QWidget* window, int milliseconds = 5000);
 
-// Brings the window to the front and makes it active, as a click on its title bar does, and
-// waits until it is; false when it did not become active.
+// Brings the window to the front and makes it active, as a click on its button in a task bar
+// does, and waits until it is and the window manager has done with it (framed and placed it);
+// false when it did not become active.
 bool activate(QWidget* window);
 
 // The close request of the window's frame, as the window manager sends it when its close box is
