@@ -240,9 +240,11 @@ ui::Answer QtDialogs::message(const ui::Box& box) {
   QMessageBox::StandardButton clicked = shown.alive() ? shown->standardButton(shown->clickedButton()) : QMessageBox::NoButton;
   for (auto& [button, answer] : buttons)
     if (button == clicked) return answer;
-  // Closed without a button: Cancel where there is one, else the only choice there was.
-  for (auto& [button, answer] : buttons)
-    if (answer == ui::Answer::Cancel) return answer;
+  // Gone without a button (its owner went while it ran): the answer that changes nothing, Cancel
+  // or No where the box has one, else the only choice there was.
+  for (ui::Answer safe : {ui::Answer::Cancel, ui::Answer::No})
+    for (auto& [button, answer] : buttons)
+      if (answer == safe) return answer;
   return buttons.front().second;
 }
 

@@ -146,6 +146,31 @@ TEST(QtDialogs, ABoxShownAfterItsFormUnloadedOutlivesTheFormsWindow) {
   EXPECT_EQ(program.app.loaded<guitest::frmAll>(), nullptr);
 }
 
+// A box that goes without being answered (its owner went while it ran) never answers Yes.
+TEST(QtDialogs, ABoxGoneWithoutAnAnswerGivesTheAnswerThatChangesNothing) {
+  Program program;
+  auto& form = program.app.form<guitest::frmAll>(program.app);
+  form.Show();
+  const std::pair<ui::Buttons, ui::Answer> cases[] = {
+      {ui::Buttons::YesNo, ui::Answer::No},
+      {ui::Buttons::YesNoCancel, ui::Answer::Cancel},
+      {ui::Buttons::OKCancel, ui::Answer::Cancel},
+      {ui::Buttons::OK, ui::Answer::OK},
+  };
+  for (auto [buttons, expected] : cases) {
+    ui::Answer answer = ui::Answer::Yes;
+    form.cmdGo.Click = [&program, &answer, buttons = buttons] {
+      answer = ui::MsgBox(program.app, "Delete them all?", buttons);
+    };
+    guitest::whenModal([](QWidget* modal) {
+      ASSERT_NE(qobject_cast<QMessageBox*>(modal), nullptr);
+      modal->deleteLater();
+    });
+    guitest::click(program.host.widget(form.cmdGo));
+    EXPECT_EQ(answer, expected) << static_cast<int>(buttons);
+  }
+}
+
 class frmDialogs : public ui::Form {
 public:
   explicit frmDialogs(ui::Application& app) : ui::Form(app, "frmDialogs") {}
