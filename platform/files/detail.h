@@ -43,6 +43,10 @@ public:
   // The work kept beside that very text (not one read anew since); nullptr when none.
   std::shared_ptr<void> findWork(std::string_view winPath, const std::string* text);
   bool keepWork(std::string_view winPath, const std::string* text, std::shared_ptr<void> work);
+  // Whether a path named a file or folder when it was last looked at in the span: kept as a
+  // text is, and dropped by any change made through this layer. Nothing when it was not.
+  std::optional<bool> findPresence(std::string_view winPath);
+  void keepPresence(std::string_view winPath, bool present);
   // Kept only within a span and while the file is not open for writing: whether it was.
   bool keep(std::string_view winPath, const std::filesystem::path& host, const std::shared_ptr<const std::string>& text);
   // A file open for writing and a file put in place drop only what was kept of that file:
@@ -63,6 +67,7 @@ private:
     std::shared_ptr<void> work;
   };
   std::map<std::string, Kept, std::less<>> texts_;
+  std::map<std::string, bool, std::less<>> presence_;
   std::vector<std::filesystem::path> writing_;
 };
 
@@ -118,9 +123,17 @@ public:
   // Nothing more is written.
   void close() { closed_ = true; }
   bool closed() const { return closed_; }
+  // Written beside the target; unless it is a work file, the system starts taking it to the
+  // disk, and finish() waits until it is there. Files changed together are all started before
+  // any is waited for, so that the disk takes them together.
+  void start();
   // Written beside the target and, unless it is a work file, flushed to the disk.
   void finish();
   bool finished() const { return finished_; }
+  // Whether a content of the program's own lies beside the target (to be removed if it is never
+  // placed); a file given up is closed and removed.
+  bool written() const { return written_; }
+  void giveUp();
   // Finished and renamed over the file.
   void place();
   bool placed() const { return placed_; }
@@ -132,6 +145,8 @@ private:
   unsigned permissions_ = 0;
   bool present_ = false;
   bool closed_ = false;
+  int fd_ = -1;   // open from start() to finish()
+  bool written_ = false;
   bool finished_ = false;
   bool placed_ = false;
   bool adopted_ = false;
@@ -143,6 +158,9 @@ private:
 // The bytes of a file as the program sees it now: the new content that the change under way
 // gives it (see FileSet::gather), else the file on the disk. Error 53 when there is none.
 std::shared_ptr<const std::string> readBytes(const std::filesystem::path& host);
+
+// Whether two files hold the same bytes (files::sameBytes), by their host paths.
+bool sameBytes(const std::filesystem::path& first, const std::filesystem::path& second);
 
 // What the change under way (see FileSet::gather) does to a file: nothing, a new content, or
 // a removal.

@@ -1,5 +1,7 @@
 #include "platform/files/folders.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -176,11 +178,23 @@ detail::Pending pendingAt(std::string_view winPath) {
 
 bool exists(std::string_view winPath) {
   if (winPath.empty()) return false;
-  if (hasWildcard(winPath)) return !listNames(winPath, true).empty();
-  if (const detail::Pending pending = pendingAt(winPath); pending.kind != detail::Pending::None)
-    return pending.kind == detail::Pending::New;
+  // The change under way knows what it makes and removes; what it leaves alone is on the disk.
+  const bool wildcard = hasWildcard(winPath);
+  const fs::path host = wildcard ? fs::path() : hostPath(winPath);
+  if (!wildcard && detail::gathering()) {
+    const detail::Pending pending = detail::pendingOf(host);
+    if (pending.kind != detail::Pending::None) return pending.kind == detail::Pending::New;
+  }
+  // A creation asks after the same data files wing after wing: while reads are kept, the
+  // answer is kept with them (not a pattern's while a change is under way: what the change
+  // makes later counts too).
+  FileContext* context = wildcard && detail::gathering() ? nullptr : detail::contextInUse();
+  if (context)
+    if (const std::optional<bool> known = context->kept().findPresence(winPath)) return *known;
   std::error_code ec;
-  return fs::exists(hostPath(winPath), ec);
+  const bool present = wildcard ? !listNames(winPath, true).empty() : fs::exists(host, ec);
+  if (context && !ec) context->kept().keepPresence(winPath, present);
+  return present;
 }
 
 bool isFolder(std::string_view winPath) {
@@ -195,15 +209,30 @@ void copyFile(std::string_view from, std::string_view to) {
   set.commit();
 }
 
-bool sameBytes(std::string_view a, std::string_view b) {
-  const fs::path first = hostPath(a), second = hostPath(b);
+bool sameBytes(std::string_view a, std::string_view b) { return detail::sameBytes(hostPath(a), hostPath(b)); }
+
+bool detail::sameBytes(const fs::path& first, const fs::path& second) {
   // A file that the change under way gives a new content is compared as the program sees it.
-  if (detail::gathering() && (detail::pendingOf(first).kind != detail::Pending::None ||
-                              detail::pendingOf(second).kind != detail::Pending::None)) {
-    try {
-      return *detail::readBytes(first) == *detail::readBytes(second);
-    } catch (const std::exception&) {
-      return false;
+  if (detail::gathering()) {
+    const detail::Pending one = detail::pendingOf(first), two = detail::pendingOf(second);
+    if (one.kind != detail::Pending::None || two.kind != detail::Pending::None) {
+      if (one.kind == detail::Pending::Removed || two.kind == detail::Pending::Removed) return false;
+      // The other one is read only when it is a file of the same size.
+      auto fromDisk = [](const fs::path& host, std::size_t size) -> std::shared_ptr<const std::string> {
+        struct stat status {};
+        if (::stat(host.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            static_cast<std::size_t>(status.st_size) != size)
+          return nullptr;
+        try {
+          return detail::readBytes(host);
+        } catch (const std::exception&) {
+          return nullptr;
+        }
+      };
+      std::shared_ptr<const std::string> bytesOne = one.bytes, bytesTwo = two.bytes;
+      if (!bytesOne) bytesOne = fromDisk(first, bytesTwo->size());
+      if (!bytesTwo) bytesTwo = fromDisk(second, bytesOne->size());
+      return bytesOne && bytesTwo && *bytesOne == *bytesTwo;
     }
   }
   const auto now = detail::SameFiles::look(first, second);

@@ -171,8 +171,13 @@ NewFile::NewFile(const fs::path& target, const fs::path& written, bool work)
   checkTarget();
 }
 
-NewFile::~NewFile() {
-  if (finished_ && !placed_ && !adopted_) ::unlink(path_.c_str());
+NewFile::~NewFile() { giveUp(); }
+
+void NewFile::giveUp() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (written_ && !placed_ && !adopted_) ::unlink(path_.c_str());
+  written_ = false;
 }
 
 void NewFile::write(std::string_view bytes) {
@@ -190,45 +195,50 @@ std::shared_ptr<const std::string> NewFile::bytes() const {
   return bytes_;
 }
 
-void NewFile::finish() {
-  if (finished_) return;
+void NewFile::start() {
+  if (finished_ || fd_ >= 0) return;
   closed_ = true;
   if (adopted_) {
     // A file written before (a work file that now takes a kept file's place) goes to the disk
     // as well: the system flushes the file itself, whichever descriptor asks.
-    if (!work_) {
-      errno = 0;
-      int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-      if (fd < 0 && errno == EACCES) fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-      if (fd < 0) fail(lastError(), target_);
-      std::error_code error;
-      if (::fsync(fd) != 0) error = lastError();
-      ::close(fd);
-      if (error) fail(error, target_);
+    if (work_) return;
+    errno = 0;
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0 && errno == EACCES) fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0) fail(lastError(), target_);
+  } else {
+    const mode_t mode = present_ ? static_cast<mode_t>(permissions_) : 0666;
+    errno = 0;
+    fd_ = createNewFile(path_, mode);
+    if (fd_ < 0) fail(lastError(), target_, platform::errPathNotFound);
+    written_ = true;
+    try {
+      // A copy is the program's own file: the mode of the file it replaces, with every bit the
+      // system's mask would take away.
+      if (present_ && (mode & creationMask()) != 0 && ::fchmod(fd_, mode) != 0) fail(lastError(), target_);
+      writeAll(fd_, *bytes_, target_);
+    } catch (...) {
+      giveUp();
+      throw;
     }
-    finished_ = true;
-    return;
+    if (work_) return;
   }
-  const mode_t mode = present_ ? static_cast<mode_t>(permissions_) : 0666;
-  errno = 0;
-  const int fd = createNewFile(path_, mode);
-  if (fd < 0) fail(lastError(), target_, platform::errPathNotFound);
+  // Only begun here: whether it reached the disk is what finish() learns.
+  ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+void NewFile::finish() {
+  if (finished_) return;
+  start();
   std::error_code error;
-  // A copy is the program's own file: the mode of the file it replaces, with every bit the
-  // system's mask would take away.
-  if (present_ && (mode & creationMask()) != 0 && ::fchmod(fd, mode) != 0) error = lastError();
-  try {
-    if (!error) writeAll(fd, *bytes_, target_);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(path_.c_str());
-    throw;
+  if (fd_ >= 0) {
+    // On the disk before it takes the file's place, so that the place never holds a cut file.
+    if (!work_ && ::fsync(fd_) != 0) error = lastError();
+    if (::close(fd_) != 0 && !error) error = lastError();
+    fd_ = -1;
   }
-  // On the disk before it takes the file's place, so that the place never holds a cut file.
-  if (!error && !work_ && ::fsync(fd) != 0) error = lastError();
-  if (::close(fd) != 0 && !error) error = lastError();
   if (error) {
-    ::unlink(path_.c_str());
+    giveUp();
     fail(error, target_);
   }
   finished_ = true;
@@ -246,10 +256,21 @@ void NewFile::place() {
 
 namespace {
 
-// A new content finished but never placed: gone at once, so that nothing is left beside the
+// A new content written but never placed: gone at once, so that nothing is left beside the
 // file when the record of its change is gone.
-void discard(NewFile& file) {
-  if (file.finished() && !file.placed() && !file.adopted()) ::unlink(file.path().c_str());
+void discard(NewFile& file) { file.giveUp(); }
+
+// Every new content written and on the disk. The system is asked to take each to the disk
+// before the first is waited for, a few dozen at a time (each holds a descriptor meanwhile):
+// the disk then takes them together, and a folder that gets several new files is written once,
+// not once for each.
+void finishAll(const std::vector<NewFile*>& files) {
+  constexpr std::size_t kAtOnce = 64;
+  for (std::size_t from = 0; from < files.size(); from += kAtOnce) {
+    const std::size_t to = std::min(files.size(), from + kAtOnce);
+    for (std::size_t i = from; i < to; ++i) files[i]->start();
+    for (std::size_t i = from; i < to; ++i) files[i]->finish();
+  }
 }
 
 } // namespace
@@ -272,7 +293,7 @@ void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::pat
     journal->note(change, records);
   }
   try {
-    for (NewFile* file : files) file->finish();
+    finishAll(files);
   } catch (...) {
     for (NewFile* file : files) discard(*file);
     throw;
@@ -300,8 +321,18 @@ void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::pat
   // then the files replaced, the last without its old content at hand: nothing can fail after
   // it. So a folder whose file goes and whose new file comes (a game menu's mission) holds one
   // or the other at every moment.
+  //
+  // A work file's old content is moved aside before its new one comes, rather than kept under a
+  // second name while the new one is renamed over it: a file renamed over another has its
+  // content sent to the disk at once by some file systems (ext4), which a work file does not
+  // need. Nothing but the run that writes a work file reads it, so it may be missing for that
+  // moment. The work files go first, so that the last file is one that is kept, where it can be.
   std::vector<NewFile*> made, replaced;
-  for (NewFile* file : files) (file->targetExisted() ? replaced : made).push_back(file);
+  for (NewFile* file : files)
+    if (!file->targetExisted()) made.push_back(file);
+  for (bool work : {true, false})
+    for (NewFile* file : files)
+      if (file->targetExisted() && file->work() == work) replaced.push_back(file);
   struct Placed {
     NewFile* file;
     std::optional<fs::path> old;   // where its former content waits; none: there was no file
@@ -312,11 +343,21 @@ void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::pat
     for (std::size_t i = 0; i < group.size(); ++i) {
       NewFile& file = *group[i];
       std::optional<fs::path> old;
-      if (file.targetExisted() && !(last && i + 1 == group.size())) old = keepOld(file.target());
+      const bool aside = file.targetExisted() && file.work();
+      if (aside) {
+        old = besideName(file.target(), ".~old");
+        errno = 0;
+        if (::rename(file.target().c_str(), old->c_str()) != 0) fail(lastError(), file.target());
+      } else if (file.targetExisted() && !(last && i + 1 == group.size())) {
+        old = keepOld(file.target());
+      }
       try {
         file.place();
       } catch (...) {
-        if (old) ::unlink(old->c_str());
+        if (aside)
+          ::rename(old->c_str(), file.target().c_str());
+        else if (old)
+          ::unlink(old->c_str());
         throw;
       }
       placed.push_back({&file, old});
@@ -435,6 +476,7 @@ struct FileSet::Impl {
   };
   std::vector<Entry> entries;
   std::vector<fs::path> removals;
+  std::vector<fs::path> same;   // left as they are, for they hold their new bytes already
   bool committed = false;
   bool work = false;
   FileContext* gathers = nullptr;   // the context whose changes it gathers
@@ -456,22 +498,43 @@ struct FileSet::Impl {
       entries.erase(entries.begin() + (earlier - entries.data()));
     }
     std::erase(removals, target);
+    std::erase(same, target);
     entries.push_back({std::move(file), std::move(out)});
     return *entries.back().file;
   }
+
+  bool kept(const fs::path& file) const { return std::find(same.begin(), same.end(), file) != same.end(); }
 
   void remove(const fs::path& file) {
     if (Entry* written = find(file)) {
       if (!gathers) return;   // a file that gets a new content is not removed
       entries.erase(entries.begin() + (written - entries.data()));
     }
+    if (kept(file)) {
+      if (!gathers) return;
+      std::erase(same, file);
+    }
     if (std::find(removals.begin(), removals.end(), file) == removals.end()) removals.push_back(file);
+  }
+
+  void copy(const fs::path& source, const fs::path& target) {
+    const std::shared_ptr<const std::string> bytes = detail::readBytes(source);
+    auto file = std::make_unique<detail::NewFile>(target, work);
+    file->write(*bytes);
+    file->close();
+    add(std::move(file));
+  }
+
+  // A file left as it is: it holds its new content already.
+  void keep(const fs::path& file) {
+    std::erase(removals, file);
+    if (!find(file) && !kept(file)) same.push_back(file);
   }
 
   // What a set committed while this one gathers brings to it.
   void take(Impl& other) {
     for (const fs::path& file : other.removals)
-      if (!other.find(file)) remove(file);
+      if (!other.find(file) && !other.kept(file)) remove(file);
     for (Entry& entry : other.entries) add(std::move(entry.file), std::move(entry.out));
     other.entries.clear();
     other.removals.clear();
@@ -558,6 +621,7 @@ void FileSet::abandon() {
   impl_->committed = true;
   impl_->entries.clear();
   impl_->removals.clear();
+  impl_->same.clear();
 }
 
 TextOutput& FileSet::write(std::string_view winPath, TextOutput::Mode mode) {
@@ -574,12 +638,16 @@ TextOutput& FileSet::write(std::string_view winPath, TextOutput::Mode mode) {
   return *impl_->entries.back().out;
 }
 
-void FileSet::copy(std::string_view from, std::string_view to) {
-  const std::shared_ptr<const std::string> bytes = detail::readBytes(hostPath(from));
-  auto file = std::make_unique<detail::NewFile>(hostPath(to), impl_->work);
-  file->write(*bytes);
-  file->close();
-  impl_->add(std::move(file));
+void FileSet::copy(std::string_view from, std::string_view to) { impl_->copy(hostPath(from), hostPath(to)); }
+
+bool FileSet::copyUnlessSame(std::string_view from, std::string_view to) {
+  const fs::path source = hostPath(from), target = hostPath(to);
+  if (detail::sameBytes(source, target)) {
+    impl_->keep(target);
+    return false;
+  }
+  impl_->copy(source, target);
+  return true;
 }
 
 void FileSet::remove(std::string_view winPath) { impl_->remove(hostPath(winPath)); }
@@ -607,7 +675,7 @@ void FileSet::commit() {
     // A file that gets a new content is not removed.
     std::vector<fs::path> removals;
     for (const fs::path& file : set.removals)
-      if (!set.find(file)) removals.push_back(file);
+      if (!set.find(file) && !set.kept(file)) removals.push_back(file);
     detail::placeTogether(files, removals);
   } catch (...) {
     // Nothing of the set stays behind.

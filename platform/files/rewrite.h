@@ -54,6 +54,9 @@ public:
   // before it is committed, but those of the change under way are) as the new content of `to`
   // (`from` must be a file: error 53).
   void copy(std::string_view from, std::string_view to);
+  // The same, unless `to` holds those bytes already (see sameBytes): then it is left as it is,
+  // and a removal of it by the set is no removal. Whether it is copied.
+  bool copyUnlessSame(std::string_view from, std::string_view to);
   // A whole file already written (by this file layer) that takes the place of `to`; it is on the
   // disk before it does, however it was written.
   void move(std::string_view from, std::string_view to);

@@ -1,5 +1,9 @@
 #include "platform/files/textfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -7,7 +11,6 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -25,13 +28,33 @@ using platform::RuntimeError;
 
 namespace {
 
-// Checks what the system checks before opening: the folder must exist, and the path must
-// not name a folder.
-void checkOpenable(const fs::path& host) {
-  detail::requireParentFolder(host);
-  std::error_code ec;
-  if (fs::is_directory(host, ec)) detail::fail(platform::errPathFileAccess, host);
-}
+// A file open for reading, with the failures the run time gives: a missing folder on the way is
+// error 76, a missing file 53, a folder 75, a file that may not be read 70.
+struct OpenForReading {
+  int fd = -1;
+  std::uintmax_t size = 0;
+
+  explicit OpenForReading(const fs::path& host) {
+    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      const int why = errno;
+      detail::requireParentFolder(host);
+      std::error_code ec;
+      if (fs::is_directory(host, ec)) detail::fail(platform::errPathFileAccess, host);
+      detail::fail(why != ENOENT && fs::exists(host, ec) ? platform::errPermissionDenied : platform::errFileNotFound,
+                   host);
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+      ::close(fd);
+      detail::fail(platform::errPathFileAccess, host);
+    }
+    size = static_cast<std::uintmax_t>(status.st_size);
+  }
+  ~OpenForReading() { ::close(fd); }
+  OpenForReading(const OpenForReading&) = delete;
+  OpenForReading& operator=(const OpenForReading&) = delete;
+};
 
 [[noreturn]] void notOpen() {
   throw RuntimeError(platform::errBadFileName, detail::describe(platform::errBadFileName));
@@ -112,6 +135,18 @@ bool detail::KeptTexts::keepWork(std::string_view winPath, const std::string* te
   return true;
 }
 
+std::optional<bool> detail::KeptTexts::findPresence(std::string_view winPath) {
+  std::lock_guard guard(lock_);
+  const auto found = presence_.find(winPath);
+  if (found == presence_.end()) return std::nullopt;
+  return found->second;
+}
+
+void detail::KeptTexts::keepPresence(std::string_view winPath, bool present) {
+  std::lock_guard guard(lock_);
+  if (spans_ > 0) presence_.emplace(std::string(winPath), present);
+}
+
 bool detail::KeptTexts::keep(std::string_view winPath, const fs::path& host,
                              const std::shared_ptr<const std::string>& text) {
   std::lock_guard guard(lock_);
@@ -130,6 +165,8 @@ void detail::KeptTexts::dropFile(const fs::path& host) {
   const fs::path plain = host.lexically_normal();
   std::lock_guard guard(lock_);
   std::erase_if(texts_, [&](const auto& kept) { return kept.second.host == plain; });
+  // A file that comes or goes may be the one a name of any case, or a pattern, stood for.
+  presence_.clear();
 }
 
 void detail::KeptTexts::endWriting(const fs::path& host) {
@@ -144,12 +181,16 @@ void detail::KeptTexts::startSpan() {
 
 void detail::KeptTexts::endSpan() {
   std::lock_guard guard(lock_);
-  if (--spans_ == 0) texts_.clear();
+  if (--spans_ == 0) {
+    texts_.clear();
+    presence_.clear();
+  }
 }
 
 void detail::KeptTexts::drop() {
   std::lock_guard guard(lock_);
   texts_.clear();
+  presence_.clear();
 }
 
 void detail::dropKeptReads() {
@@ -260,23 +301,22 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
     }
   }
   const fs::path host = hostPath(winPath);
-  checkOpenable(host);
-  std::ifstream in(host, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    const bool present = fs::exists(host, ec);
-    detail::fail(present ? platform::errPermissionDenied : platform::errFileNotFound, host);
-  }
   std::string bytes;
-  // Sized to the file and a little more, so that neither reading nor decoding in place copies
-  // the text (room never written costs no memory); a file that grows meanwhile is read to its
-  // end all the same.
-  std::error_code sizeError;
-  const std::uintmax_t size = fs::file_size(host, sizeError);
-  if (!sizeError) bytes.reserve(static_cast<std::size_t>(size + size / 32 + 64));
-  char block[16384];
-  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) detail::fail(platform::errPathFileAccess, host);
+  {
+    const OpenForReading in(host);
+    // Sized to the file and a little more, so that neither reading nor decoding in place copies
+    // the text (room never written costs no memory); a file that grows meanwhile is read to its
+    // end all the same.
+    bytes.reserve(static_cast<std::size_t>(in.size + in.size / 32 + 64));
+    char block[16384];
+    for (;;) {
+      const ssize_t got = ::read(in.fd, block, sizeof block);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) detail::fail(platform::errPathFileAccess, host);
+      if (got == 0) break;
+      bytes.append(block, static_cast<std::size_t>(got));
+    }
+  }
   decodeAnsi(bytes);
   impl_->setText(std::make_shared<const std::string>(std::move(bytes)));
   if (context && context->kept().keep(winPath, host, impl_->held)) {

@@ -246,6 +246,32 @@ TEST(FileSet, AFileIsChangedNeverInPlace) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(held), {}), kOriginal);
 }
 
+// A copy whose target holds its bytes already leaves the target as it was (its own file, its
+// time), and the set does not remove it; any other target gets the copy.
+TEST(FileSet, ACopyToAFileThatHoldsItsBytesLeavesTheFileAsItWas) {
+  TempDir dir;
+  dir.write("from.mis", kOriginal);
+  const fs::path same = dir.write("same.mis", kOriginal);
+  const fs::path other = dir.write("other.mis", kOriginal + "!");
+  const fs::path shorter = dir.write("shorter.mis", kOriginal.substr(1));
+  struct stat before {};
+  ASSERT_EQ(::stat(same.c_str(), &before), 0);
+  files::FileSet set;
+  const std::string from = dir.win() + "from.mis";
+  EXPECT_FALSE(set.copyUnlessSame(from, dir.win() + "same.mis"));
+  EXPECT_TRUE(set.copyUnlessSame(from, dir.win() + "other.mis"));
+  EXPECT_TRUE(set.copyUnlessSame(from, dir.win() + "shorter.mis"));
+  EXPECT_TRUE(set.copyUnlessSame(from, dir.win() + "new.mis"));
+  for (const char* name : {"same.mis", "other.mis", "new.mis"}) set.remove(dir.win() + name);
+  set.commit();
+  struct stat after {};
+  ASSERT_EQ(::stat(same.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  for (const fs::path& file : {same, other, shorter, dir.path() / "new.mis"}) EXPECT_EQ(TempDir::read(file), kOriginal) << file;
+}
+
 TEST(FileSet, TheFileKeepsItsPermissionsAndLinksAndACopyIsWritable) {
   TempDir dir;
   const fs::path own = dir.write("own.ini", "x\r\n");

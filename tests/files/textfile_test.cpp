@@ -392,6 +392,7 @@ TEST(TextFiles, OpenErrors) {
       {"missing file", [&] { TextInput in(root + "none.txt"); }, platform::errFileNotFound},
       {"missing folder", [&] { TextInput in(root + "no\\f.txt"); }, platform::errPathNotFound},
       {"a folder", [&] { TextInput in(root + "sub"); }, platform::errPathFileAccess},
+      {"a file on the way", [&] { TextInput in(root + "sub\\f.txt\\g.txt"); }, platform::errPathNotFound},
       {"write, missing folder", [&] { TextOutput out(root + "no\\f.txt"); }, platform::errPathNotFound},
       {"write, a folder", [&] { TextOutput out(root + "sub\\"); }, platform::errPathFileAccess},
       {"write, unmapped drive", [&] { TextOutput out("Q:\\f.txt"); }, platform::errPathNotFound},
@@ -464,6 +465,66 @@ TEST(KeptReads, ReadOnceButSeeEveryChangeOfTheFileLayer) {
   EXPECT_EQ(errorOf([&] { first(c); }), platform::errFileNotFound);
   dir.write("c.txt", "8\r\n");
   EXPECT_EQ(first(c), "8");
+}
+
+// Within a span, whether a file, a folder or a pattern's files are there is asked of the disk once,
+// yet every change made through the file layer shows at once; a change under way counts with
+// what it makes and removes before it reaches the disk.
+TEST(KeptReads, WhetherAFileIsThereIsAskedOnceButEveryChangeOfTheFileLayerShows) {
+  TempDir dir;
+  files::FileContext context;
+  files::FileContext::Use use{context};
+  const std::string a = dir.win() + "a.txt", b = dir.win() + "b.txt", pattern = dir.win() + "*.txt",
+                    sub = dir.win() + "sub";
+  struct Seen {
+    bool a, pattern, sub;
+    bool operator==(const Seen&) const = default;
+  };
+  auto seen = [&] { return Seen{files::exists(a), files::exists(pattern), files::exists(sub)}; };
+  files::KeptReads kept{context};
+  EXPECT_EQ(seen(), (Seen{false, false, false}));
+  dir.write("a.txt", "1\r\n");   // behind the file layer's back: the answers stay
+  EXPECT_EQ(seen(), (Seen{false, false, false}));
+  struct Change {
+    std::string name;
+    std::function<void()> make;
+    Seen after;
+  };
+  const std::vector<Change> changes = {
+      {"a new folder", [&] { files::makeFolder(sub); }, {true, true, true}},
+      {"a deletion", [&] { files::deleteFile(a); }, {false, false, true}},
+      {"another file written", [&] { files::rewriteWhole(b, [](TextOutput& out) { out.writeLine("2"); }); },
+       {false, true, true}},
+      {"a folder removed", [&] { files::removeFolder(sub); }, {false, true, false}},
+      {"a set that writes one and removes another",
+       [&] {
+         files::FileSet set;
+         set.write(a).writeLine("3");
+         set.remove(b);
+         set.commit();
+       },
+       {true, true, false}},
+      {"a copy", [&] { files::copyFile(a, b); }, {true, true, false}},
+  };
+  for (const Change& c : changes) {
+    c.make();
+    EXPECT_EQ(seen(), c.after) << c.name;
+  }
+  const std::string c = dir.win() + "c.dat";
+  EXPECT_FALSE(files::exists(c));
+  {
+    files::FileSet change;
+    change.gather();
+    files::rewriteWhole(c, [](TextOutput& out) { out.writeLine("4"); });
+    files::deleteFile(a);
+    EXPECT_TRUE(files::exists(c));
+    EXPECT_TRUE(files::exists(dir.win() + "*.dat"));
+    EXPECT_FALSE(files::exists(a));
+    change.abandon();
+  }
+  // Nothing of an abandoned change is there.
+  EXPECT_FALSE(files::exists(c));
+  EXPECT_TRUE(files::exists(a));
 }
 
 // A file written, alone or with others, drops what was kept of it and of nothing else: a change

@@ -4,7 +4,6 @@
 #include "app/common/filehelpers.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
-#include "platform/files/paths.h"
 #include "platform/ui/dialogs.h"
 
 namespace app::delivery {
@@ -90,27 +89,21 @@ void Steps::emptyFolder(const std::string& folder) {
 }
 
 void Steps::copy(const std::string& from, const std::string& to) {
-  TrappedWith([&] {
-    // Every creation brings the menus the same reset and message files: a target that holds
-    // the bytes already is left as it is, which spares the disk rewriting it.
-    if (files::sameBytes(from, to)) {
-      unchanged_.insert(files::hostPath(to).string());
-      return;
-    }
-    files_->copy(from, to);
-  }, [&](const std::exception& error) { fail("copying \"" + from + "\" to \"" + to + "\"", error); });
+  // Every creation brings the menus the same reset and message files: a target that holds the
+  // bytes already is left as it is, which spares the disk rewriting it.
+  TrappedWith([&] { files_->copyUnlessSame(from, to); },
+              [&](const std::exception& error) { fail("copying \"" + from + "\" to \"" + to + "\"", error); });
 }
 
 void Steps::remove(const std::string& file) { removals_.push_back(file); }
 
 void Steps::commit() {
   TrappedWith([&] {
-    for (const std::string& file : removals_)
-      if (!unchanged_.count(files::hostPath(file).string())) files_->remove(file);
+    // A file copied anew, or left as it was for it holds the bytes already, is not removed.
+    for (const std::string& file : removals_) files_->remove(file);
     files_->commit();
   }, [&](const std::exception& error) { fail("putting the new files in their places", error); });
   files_ = std::make_unique<files::FileSet>();
-  unchanged_.clear();
   removals_.clear();
 }
 

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -72,7 +71,6 @@ private:
   bool spelling_ = false;
   std::exception_ptr changeError_;
   std::unique_ptr<files::FileSet> files_;
-  std::set<std::string> unchanged_;       // host paths of targets that hold the bytes already
   std::vector<std::string> removals_;
   std::vector<std::pair<std::string, std::string>> skipped_;   // optional steps: what, cause
 };
