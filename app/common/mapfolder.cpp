@@ -2,9 +2,9 @@
 
 namespace app {
 
-std::string MapFolder(const Program& program, int mapNo) {
-  return program.gDataFolder + "map" + std::to_string(mapNo) + "\\";
-}
+std::string MapFolderName(int mapNo) { return "map" + std::to_string(mapNo) + "\\"; }
+
+std::string MapFolder(const Program& program, int mapNo) { return program.gDataFolder + MapFolderName(mapNo); }
 
 std::string MapFolder(const Program& program) { return MapFolder(program, program.gMapNo); }
 

@@ -72,7 +72,7 @@ public:
   // ---- Module-wide values of the shell and the mission writer
   std::string gDataFolder;          // ini folder + data version + "\main\"
   std::string gGameFolder;          // the game's folder, ending in "\"
-  int gMapNo = 0;                   // names the map folder "map" + number + "\"
+  int gMapNo = 0;                   // the chosen map's number: MapFolder() names its folder
   int gRuleSetNo = 0;
   // The clone limit and the default clone spacing.
   std::array<std::int16_t, 5> gCloneVar{kDefaultCloneLimit, kDefaultCloneSpacing[0], kDefaultCloneSpacing[1],

@@ -165,7 +165,7 @@ void frmVXMMf::BuildDogfightLists(bool fromMission) {
     for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
       const std::string& air = mCreated.plan.Cell(row, kTrakAir);
       if (air.empty()) continue;
-      addOnce((row <= 8) == mCreated.optRed ? redClasses : blueClasses, air);
+      addOnce(IsPlayerSideRow(row) == mCreated.optRed ? redClasses : blueClasses, air);
     }
   }
 

@@ -62,7 +62,7 @@ void frmMain::cmbMap_Click() {
         SetMapNumber();
         const std::string remembered = cmbMissionType.ListCount() >= 1 ? cmbMissionType.Text() : "NOTHING";
         cmbMissionType.Clear();
-        LoadListFromFile(program_, cmbMissionType, "map" + std::to_string(program_.gMapNo) + "\\MissionType.ini");
+        LoadListFromFile(program_, cmbMissionType, MapFolderName(program_.gMapNo) + "MissionType.ini");
         cmbMissionType.setListIndex(0);
         if (remembered != "NOTHING") {
           const int kept = cmbMissionType.FindExact(remembered);

@@ -76,15 +76,10 @@ void frmFlight::cmbCloneTakeOff_Click() {
 void frmFlight::cmbRegiment_Click() {
   ui::Grid& grid = program_.form<frmMain>().flxVXMB;
   const int row = grid.Row();
-  int first;
-  if (row >= 1 && row <= 4)
-    first = 1;
-  else if (row >= 5 && row <= 8)
-    first = 5;
-  else
-    return;
-
-  for (int i = first; i < first + 4; ++i) {
+  if (row < 1 || row > kGridFlights) return;
+  // The other flights of the row's side.
+  const int first = row <= kSideFlights ? 1 : kSideFlights + 1;
+  for (int i = first; i < first + kSideFlights; ++i) {
     if (i == row) continue;
     if (grid.TextMatrix(i, kGridUnit) != cmbRegiment.Text() || grid.TextMatrix(i, kGridSquadron) != cmbSquadron.Text() ||
         grid.TextMatrix(i, kGridFlight) != cmbFlight.Text())

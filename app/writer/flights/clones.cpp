@@ -152,7 +152,7 @@ bool MakeCloneWingFiles(Program& program, const MissionRequest& request, const F
             if (!hasClones(count)) continue;
             const int n = PlanWhole(count, "The clone flights of " + PlanRowWords(row));
             // The player's side searches its own column, the other side the other one.
-            const bool redColumn = (row <= 8) == red;
+            const bool redColumn = IsPlayerSideRow(row) == red;
             std::string current = plan.Cell(row, kTrakReg);
             files::TextOutput& seed = work.write(SeedCloneFile(program, row));
             for (int clone = 1; clone <= n; ++clone) {

@@ -119,7 +119,7 @@ public:
     perWave_ = PlanWhole(clone(kClonePerWave), "The flights per wave" + what);
     waveSkill_ = clone(kCloneWaveSkill);
     skill_ = PlanWhole(plan.Cell(row, kTrakS), "The skill" + what);
-    side_ = (row <= 8) == request.frmMain.optRed ? 1 : 2;
+    side_ = IsPlayerSideRow(row) == request.frmMain.optRed ? 1 : 2;
   }
 
   void write() {

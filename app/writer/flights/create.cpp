@@ -102,7 +102,7 @@ bool IsGridEmpty(Program& program, const MissionRequest& request) {
   Trapped(program, "Error:  Main->IsGridEmpty", [&] {
     const GridCells& grid = request.frmMain.flxVXMB;
     long sum = 0;
-    for (int row = 1; row <= 8; ++row) {
+    for (int row = 1; row <= kGridFlights; ++row) {
       sum += PlanWhole(grid(row, kGridPlanes), "The number of planes of grid row " + std::to_string(row));
       PlanInRange(sum, "The number of planes");
     }
@@ -116,14 +116,14 @@ bool CheckMissionWarnings(Program& program, const MissionRequest& request) {
   const GridCells& grid = main.flxVXMB;
   std::string warnings;
 
-  for (int row = 1; row <= 8 && warnings.empty(); ++row) {
+  for (int row = 1; row <= kGridFlights && warnings.empty(); ++row) {
     if (!IsInString("(Glider)", grid(row, kGridAircraft)) || !above(grid(row, kGridPlanes), "0")) continue;
-    const bool onTheGround = row <= 4 ? main.chkAirfield == 1 : main.chkEnemyField == 1;
+    const bool onTheGround = row <= kSideFlights ? main.chkAirfield == 1 : main.chkEnemyField == 1;
     if (onTheGround) warnings = kGliderWarning;
   }
 
   int flyable = 0;
-  for (int row = 1; row <= 8; ++row) {
+  for (int row = 1; row <= kGridFlights; ++row) {
     const std::string& aircraft = grid(row, kGridAircraft);
     const std::string& planes = grid(row, kGridPlanes);
     // An ace flies alone in its wing: a flyable ace group needs a wingman to fly in.
@@ -140,7 +140,7 @@ bool MyComboRandomError(Program& program, const MissionRequest& request, WriterH
   bool refused = false;
   Trapped(program, "Error: Main->MyComboRandomError", [&] {
     const MainWindowValues& main = request.frmMain;
-    for (int row = 1; row <= 8; ++row) {
+    for (int row = 1; row <= kGridFlights; ++row) {
       const GridCells& grid = main.flxVXMB;
       if (IsCombinationAircraft(grid(row, kGridAircraft)) && above(grid(row, kGridPlanes), "0") &&
           above(grid(row, kGridClones), "0") && main.flx2(row, kCloneRandom) == "1") {

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "app/common/flightgrid.h"
+
 namespace app {
 
 // Columns of the table.
@@ -63,7 +65,9 @@ bool IsCarriedWing(const std::string& flag);
 
 class FlightPlan {
 public:
-  static constexpr int kWingRows = 16;
+  // Each side's rows: its flights, then their second parts, one of each for a flight of the grid.
+  static constexpr int kSideRows = 2 * kSideFlights;
+  static constexpr int kWingRows = 2 * kSideRows;
   static constexpr int kColumns = 27;
 
   // A cell of row 1-16, column 1-27; any other is a run-time error.
@@ -80,5 +84,9 @@ private:
   // Row 0 and column 0 stay unused, so that rows and columns keep the table's numbers.
   std::array<std::array<std::string, kColumns + 1>, kWingRows + 1> cells_;
 };
+
+// Whether a row is the player's side's (1-8), and whether it is a second part (5-8, 13-16).
+constexpr bool IsPlayerSideRow(int row) { return row <= FlightPlan::kSideRows; }
+constexpr bool IsSecondPartRow(int row) { return (row - 1) % FlightPlan::kSideRows >= kSideFlights; }
 
 } // namespace app

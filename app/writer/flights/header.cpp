@@ -42,7 +42,7 @@ std::string headerValue(Program& program, const std::string& table, int index) {
 
 // The player's row: the row 1-8 that carries the player's position, or 0.
 int playerRow(const FlightPlan& plan) {
-  for (int row = 1; row <= 8; ++row)
+  for (int row = 1; row <= FlightPlan::kSideRows; ++row)
     if (!plan.Cell(row, kTrakP).empty()) return row;
   return 0;
 }

@@ -73,7 +73,7 @@ void CheckPlayerSpawnDelay(Program& program, const MissionRequest& request, Flig
     for (int s : {4 + k, 12 + k})
       startAfter(plan, s, plan.Cell(s - 4, kTrakDly), "The start delay of " + PlanRowWords(s - 4));
 
-  for (int r = 1; r <= 8; ++r) {
+  for (int r = 1; r <= FlightPlan::kSideRows; ++r) {
     if (plan.Cell(r, kTrakP).empty() || plan.Cell(r, kTrakDly) == "0") continue;
     ui::MsgBox(program,
                "The Player Flight Group must be created at the time the mission starts.  The Time Delay for your "

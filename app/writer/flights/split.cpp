@@ -13,7 +13,7 @@ void copyCells(FlightPlan& plan, int from, int to, std::initializer_list<int> co
 }
 
 // The row's side number: the player's for rows 1-8, the other one for rows 9-16.
-std::int16_t rowSide(int row, std::int16_t own, std::int16_t other) { return row <= 8 ? own : other; }
+std::int16_t rowSide(int row, std::int16_t own, std::int16_t other) { return IsPlayerSideRow(row) ? own : other; }
 
 } // namespace
 

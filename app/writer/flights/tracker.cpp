@@ -12,6 +12,7 @@
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/writer/flights/plan.h"
+#include "app/writer/flights/waypoints.h"
 #include "platform/ui/dialogs.h"
 
 namespace app {
@@ -131,7 +132,7 @@ void buildTable(Program& program, const MissionRequest& request, FlightPlan& pla
 
   placePlayer(request, plan);
   const bool red = request.frmMain.optRed;
-  for (int row = 1; row <= FlightPlan::kWingRows; ++row) plan.SetCell(row, kTrakA, (row <= 8) == red ? "1" : "2");
+  for (int row = 1; row <= FlightPlan::kWingRows; ++row) plan.SetCell(row, kTrakA, IsPlayerSideRow(row) == red ? "1" : "2");
   copyColumn(kTrakN, kGridPlanes);
   eachFlight([&](int row, int gridRow) {
     plan.SetCell(row, kTrakS, std::to_string(SkillIndex(grid(gridRow, kGridSkill))));
@@ -177,10 +178,9 @@ std::int16_t PlanInRange(long value, const std::string& what) {
 }
 
 std::string PlanRowWords(int row) {
-  const int k = (row - 1) % 4 + 1;
-  const std::string flight = std::string(row <= 8 ? "your flight " : "enemy flight ") + std::to_string(k);
-  const bool second = (row >= 5 && row <= 8) || row >= 13;
-  return second ? "the second wing of " + flight : flight;
+  const std::string flight = std::string(IsPlayerSideRow(row) ? "your flight " : "enemy flight ") +
+                             std::to_string(FlightOfPlanRow(row));
+  return IsSecondPartRow(row) ? "the second wing of " + flight : flight;
 }
 
 bool mwFillTracker(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {

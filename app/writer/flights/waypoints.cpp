@@ -294,7 +294,7 @@ HeightText DefaultHeightText(int version, int flight, const std::string& height,
 
 bool TakesOffFromField(const MissionRequest& request, int planRow) {
   const MainWindowValues& main = request.frmMain;
-  return (planRow <= 8 && main.chkAirfield == 1) || (planRow >= 9 && main.chkEnemyField == 1);
+  return (IsPlayerSideRow(planRow) ? main.chkAirfield : main.chkEnemyField) == 1;
 }
 
 std::string CarrierTarget(const MissionRequest& request, int gridRow) {

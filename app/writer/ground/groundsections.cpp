@@ -140,7 +140,7 @@ private:
       return;
     }
     for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
-      const bool ownRow = row <= 8;
+      const bool ownRow = IsPlayerSideRow(row);
       const std::string& side = ownRow ? own_ : other_;
       const bool takesOff = ticked(ownRow ? main_.chkAirfield : main_.chkEnemyField);
       const std::string& takeOff = plan_.Cell(row, kTrakTL);

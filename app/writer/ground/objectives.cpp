@@ -55,7 +55,7 @@ public:
         ask("ObjDefendAirSecondary", text);
         ask("ObjDefendAirHidden", text);
       }
-      for (int r = 5; r <= 8; ++r) {
+      for (int r = kSideFlights + 1; r <= FlightPlan::kSideRows; ++r) {
         if (!wing(r) || (flag(r) != kWingAceWingmen && flag(r) != kWingTowedGlider)) continue;
         const std::string text = airText(r, 1);
         if (flag(r) == kWingAceWingmen) ask("ObjDefendAirPrimary", text);
