@@ -225,7 +225,7 @@ bool detail::sameBytes(const fs::path& first, const fs::path& second) {
           return nullptr;
         try {
           return detail::readBytes(host);
-        } catch (const std::exception&) {
+        } catch (const platform::FileError&) {
           return nullptr;
         }
       };

@@ -208,7 +208,7 @@ void Journal::back(int change) {
   if (change == 0) return;
   try {
     put("<\t" + std::to_string(change) + "\n");
-  } catch (const std::exception&) {
+  } catch (const platform::FileError&) {
     // The change is undone all the same; only a stop in the middle of it would finish it.
   }
 }
@@ -219,7 +219,8 @@ void Journal::end(int change) {
   if (!open_.empty()) {
     try {
       put(".\t" + std::to_string(change) + "\n");
-    } catch (const std::exception&) {
+    } catch (const platform::FileError&) {
+      // The next start finishes or undoes the change again, as its record says.
     }
     return;
   }
@@ -259,7 +260,9 @@ void Journal::recover() {
     int number = 0;
     try {
       number = std::stoi(fields[1]);
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
+      continue;
+    } catch (const std::out_of_range&) {
       continue;
     }
     if (!changes.count(number)) order.push_back(number);

@@ -225,6 +225,32 @@ TEST(Journal, ARecordNamingFilesOutsideTheFoldersTheProgramWritesLeavesThemAlone
   fs::current_path(startedIn);
 }
 
+// A record line whose change number is no number, or one out of range, is no record: the lines
+// of it are passed over and the other changes of the record are finished as they would be.
+TEST(Journal, ARecordLineWithoutAChangeNumberIsPassedOver) {
+  const Folders f;
+  const std::string a = (f.dir.path() / "a").string();
+  f.dir.write("a/one.ini.~new", "new one\r\n");
+  const std::string finished = recordLine({"+", "1", a + "/one.ini.~new", a + "/one.ini", "o"}) + recordLine({"!", "1"});
+  for (const char* number : {"x", "", "99999999999", "-99999999999"}) {
+    SCOPED_TRACE(std::string("\"") + number + "\"");
+    f.dir.write("a/one.ini", "old one\r\n");
+    f.dir.write("a/one.ini.~new", "new one\r\n");
+    f.dir.write("prog/changes.~journal", recordLine({"-", number, a + "/two.ini"}) + finished +
+                                             recordLine({"-", number, a + "/gone.ini"}) + recordLine({"!", number}));
+    {
+      files::FileContext next;
+      next.keepChangesIn(f.program, {f.dir.win()});
+    }
+    const Tree now = readTree(f.dir.path());
+    EXPECT_EQ(now.count("prog/changes.~journal"), 0u);
+    EXPECT_EQ(now.count("a/one.ini.~new"), 0u);
+    EXPECT_EQ(TempDir::read(f.dir.path() / "a" / "one.ini"), "new one\r\n");
+    EXPECT_EQ(TempDir::read(f.dir.path() / "a" / "two.ini"), "old two\r\n");
+    EXPECT_EQ(TempDir::read(f.dir.path() / "a" / "gone.ini"), "old gone\r\n");
+  }
+}
+
 // Only a file of its own at the record's name is a record: a link there goes, and the file it
 // points to is neither read as a record nor touched.
 TEST(Journal, ALinkAtTheRecordsNameIsNoRecord) {
