@@ -94,7 +94,7 @@ template <Ends kEnds>
 void SinglePlay(benchmark::State& state) {
   run(
       state, kEnds,
-      [](Conversion& c) { app::convert2SPFile(c.program(), c.file(), "r0100", "1", "2", "0", {true, true, false}); },
+      [](Conversion& c) { app::convert2SPFile(c.file(), "r0100", "1", "2", "0", {true, true, false}); },
       [](const std::string& mission, std::size_t repeat) -> std::string {
         // One player, in the first head of the file.
         if (countOf(mission, "\r\n  CloudHeight 1200.0\r\n  player r0100\r\n  army 1\r\n  playerNum 0\r\n") != 1 ||
@@ -109,7 +109,7 @@ void SinglePlay(benchmark::State& state) {
 template <Ends kEnds>
 void Cooperative(benchmark::State& state) {
   run(
-      state, kEnds, [](Conversion& c) { app::convert2CoopFile(c.program(), c.file(), {true, true, true}); },
+      state, kEnds, [](Conversion& c) { app::convert2CoopFile(c.file(), {true, true, true}); },
       [](const std::string& mission, std::size_t repeat) -> std::string {
         if (countOf(mission, "\r\n  TIME 10.59\r\n  TIMECONSTANT 1\r\n  WEAPONSCONSTANT 1\r\n") != repeat)
           return "no frozen time";

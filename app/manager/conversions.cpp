@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/common/boxes.h"
 #include "app/common/missionsections.h"
 #include "app/common/staging.h"
 #include "app/common/text.h"
@@ -53,18 +54,34 @@ std::vector<std::string> words(const std::string& text) {
 // The integer part of a coordinate as the mission writes it ("43387.88" gives "43387").
 std::string wholePart(const std::string& number) { return number.substr(0, number.find('.')); }
 
-// Runs a conversion of a file that traps its errors: the box, which names the file as the
-// platform writes paths and why it was not converted, and false for the caller.
+// Runs a conversion of a file: done, or the fault that names the file and why it was not
+// converted.
 template <class Body>
-bool trappedConversion(Program& program, const std::string& boxText, const std::string& file, Body&& body) {
-  return TrappedWith(std::forward<Body>(body), [&](const std::exception& error) {
-    if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
-      DamagedDataBox(program, *damage);
-      return;
-    }
-    ui::MsgBox(program, boxText + "\r\n\r\n'" + files::shownPath(file) + "' was not converted: " +
-                            files::FailureReason(error) + ".");
+Done conversion(const std::string& file, Body&& body) {
+  std::optional<Fault> fault;
+  TrappedWith(std::forward<Body>(body),
+              [&](const std::exception& error) { fault = Fault{file, "", files::FailureReason(error)}; });
+  if (fault) return *fault;
+  return Succeeded();
+}
+
+// Runs a step of the manager's run: done, or the fault that names the file that failed (none
+// where no file did) and the cause as the user reads it.
+template <class Body>
+Done managerStep(Body&& body) {
+  std::optional<Fault> fault;
+  TrappedWith(std::forward<Body>(body), [&](const std::exception& error) {
+    std::string file;
+    if (const auto* failed = dynamic_cast<const platform::FileError*>(&error))
+      file = failed->File().string();
+    else if (const auto* host = dynamic_cast<const std::filesystem::filesystem_error*>(&error))
+      file = host->path1().string();
+    else if (const auto* damage = dynamic_cast<const DamagedData*>(&error))
+      file = damage->file();
+    fault = Fault{file, "", FailureCause(error)};
   });
+  if (fault) return *fault;
+  return Succeeded();
 }
 
 // The time and load constants that follow a time line, as the options ask.
@@ -356,17 +373,37 @@ ConversionOptions ManagerConversionOptions(Program& program) {
   return {manager.chkFreezeTime.Value() == 1, manager.chkNoLoad.Value() == 1, manager.chkAI.Value() == 1};
 }
 
-void StageMissionCopy(const std::string& mission, const std::string& staged) {
-  const std::vector<std::string> lines = MissionLines(mission);
-  files::rewriteWhole(staged, [&](files::TextOutput& out) {
-    for (const std::string& line : lines) out.writeLine(GameLine(line));
+void ConversionFailedBox(Program& program, Conversion conversion, const Fault& fault) {
+  std::string text;
+  switch (conversion) {
+    case Conversion::SinglePlay: text = "Error:  Module1->convert2SPFile"; break;
+    case Conversion::Cooperative:
+      text = "Error:  Module1->convert2CoopFile\r\n\r\nA common error is not creating a mission with the 'Create "
+             "Mission Now' button.  Make sure you have a mission to edit.";
+      break;
+    case Conversion::BriefingHeader: text = "Error:  Module1->addVXMMHeader"; break;
+  }
+  ui::MsgBox(program, text + "\r\n\r\n'" + files::shownPath(fault.file) + "' was not converted: " + fault.reason + ".");
+}
+
+void ManagerStepBox(Program& program, const Fault& fault) {
+  // The cause names the file itself.
+  ui::MsgBox(program, "Error: VXMM->MyMC2S" + (fault.file.empty() ? "" : "\r\n\r\n" + fault.reason));
+}
+
+Done StageMissionCopy(const std::string& mission, const std::string& staged) {
+  return managerStep([&] {
+    const std::vector<std::string> lines = MissionLines(mission);
+    files::rewriteWhole(staged, [&](files::TextOutput& out) {
+      for (const std::string& line : lines) out.writeLine(GameLine(line));
+    });
   });
 }
 
-bool convert2SPFile(Program& program, const std::string& misFile, const std::string& player, const std::string& army,
+Done convert2SPFile(const std::string& misFile, const std::string& player, const std::string& army,
                     const std::string& oldArmy, const std::string& playerNum, const ConversionOptions& options,
                     const std::string& shownAs) {
-  return trappedConversion(program, "Error:  Module1->convert2SPFile", shownAs.empty() ? misFile : shownAs, [&] {
+  return conversion(shownAs.empty() ? misFile : shownAs, [&] {
     // A flight whose regiment the catalogue lacks has no army to fly for.
     if (army != "1" && army != "2") throw platform::RuntimeError(platform::errInvalidCall, "no army for the player");
     // A flight holds at most four planes; a flight of none gives the player no place in it.
@@ -451,21 +488,19 @@ bool convert2SPFile(Program& program, const std::string& misFile, const std::str
   });
 }
 
-bool convert2CoopFile(Program& program, const std::string& misFile, const ConversionOptions& options,
-                      const std::string& shownAs) {
-  return trappedConversion(
-      program,
-      "Error:  Module1->convert2CoopFile\r\n\r\nA common error is not creating a mission with the 'Create Mission "
-      "Now' button.  Make sure you have a mission to edit.",
-      shownAs.empty() ? misFile : shownAs, [&] {
-        rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
-          while (!copy.atEnd()) writeCoopLine(copy.readLine(), out, options);
-        });
-      });
+Done convert2CoopFile(const std::string& misFile, const ConversionOptions& options, const std::string& shownAs) {
+  return conversion(shownAs.empty() ? misFile : shownAs, [&] {
+    rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
+      while (!copy.atEnd()) writeCoopLine(copy.readLine(), out, options);
+    });
+  });
 }
 
-void convert2DF(Program& program, const std::string& misFile, const std::string& carrierNames,
-                const ConversionOptions& options) {
+namespace {
+
+// The dogfight form written over the staged copy; what stops it passes to the caller.
+void dogfightForm(Program& program, const std::string& misFile, const std::string& carrierNames,
+                  const ConversionOptions& options) {
   const std::string staging = StagingFolder(program);
   // The mission is read once, for what the arena takes from it and for its new form.
   const std::vector<std::string> lines = readAllLines(misFile);
@@ -494,8 +529,15 @@ void convert2DF(Program& program, const std::string& misFile, const std::string&
   writeArena(misFile, lines, changes);
 }
 
-bool addVXMMHeader(Program& program, const std::string& propFile) {
-  return trappedConversion(program, "Error:  Module1->addVXMMHeader", propFile, [&] {
+} // namespace
+
+Done convert2DF(Program& program, const std::string& misFile, const std::string& carrierNames,
+                const ConversionOptions& options) {
+  return managerStep([&] { dogfightForm(program, misFile, carrierNames, options); });
+}
+
+Done addVXMMHeader(const std::string& propFile) {
+  return conversion(propFile, [&] {
     rewriteUserFile(propFile, [&](files::TextInput& copy, files::TextOutput& out) {
       // A briefing saved as UTF-8 with the byte-order mark goes to the game past its mark, as
       // the game's 8-bit text, every character beyond that as its escape.

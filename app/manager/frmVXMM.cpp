@@ -608,6 +608,16 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   // A step whose failure would deliver a mission that is not the one chosen, or half converted,
   // ends the run before delivery; the box names the manager.
   auto step = [&](auto&& body) { return Trapped(p, "Error: VXMM->MyMC2S", body); };
+  // The same for a step that returns its outcome; the run shows the box of its fault.
+  auto stepDone = [&](const Done& done) {
+    if (!done) ManagerStepBox(p, done.fault());
+    return done.ok();
+  };
+  // A conversion that failed shows its own box and ends the run.
+  auto converted = [&](Conversion conversion, const Done& done) {
+    if (!done) ConversionFailedBox(p, conversion, done.fault());
+    return done.ok();
+  };
   // A staged briefing: the mission's own, or an empty one when the mission has none, so that
   // the briefing of an earlier run never goes with this mission. Then the manager's header.
   auto stageBriefing = [&](const char* slot) {
@@ -618,18 +628,18 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
       else
         files::rewriteWhole(staged, [](files::TextOutput& out) { out.writeLine("Description "); });
     });
-    return copied && addVXMMHeader(p, staged);
+    return copied && converted(Conversion::BriefingHeader, addVXMMHeader(staged));
   };
 
   const std::string single = staging + kSingleMissionFile;
-  if (!step([&] { StageMissionCopy(mission, single); }) || !stageBriefing(kSingleBriefingFile)) return false;
+  if (!stepDone(StageMissionCopy(mission, single)) || !stageBriefing(kSingleBriefingFile)) return false;
 
   const bool choose = mode == kSingleAnyFlight || mode == kCampaignAnyFlight || !PlayerTest(p, single);
   if (!AssignPlayer(single, choose)) return false;
 
   const std::string coop = staging + kCoopMissionFile;
-  if (!step([&] { StageMissionCopy(mission, coop); }) || !convert2CoopFile(p, coop, options, mission) ||
-      !stageBriefing(kCoopBriefingFile))
+  if (!stepDone(StageMissionCopy(mission, coop)) ||
+      !converted(Conversion::Cooperative, convert2CoopFile(coop, options, mission)) || !stageBriefing(kCoopBriefingFile))
     return false;
 
   // What the flight selector's lists offer, read before the dogfight conversion takes them in.
@@ -637,10 +647,7 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   if (!step([&] { named = listsOfferAircraft(staging + "mm_DFTemp.mis"); })) return false;
 
   const std::string dogfight = staging + kDogfightMissionFile;
-  if (!step([&] {
-        StageMissionCopy(mission, dogfight);
-        convert2DF(p, dogfight, carrierText_, options);
-      }))
+  if (!stepDone(StageMissionCopy(mission, dogfight)) || !stepDone(convert2DF(p, dogfight, carrierText_, options)))
     return false;
   if (!stageBriefing(kDogfightBriefingFile) || !step([&] { CleanDF(dogfight); })) return false;
   // An arena where no player could take off is not delivered.
@@ -665,8 +672,7 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
 bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
   Program& p = program_;
   frmVXMMf& selector = p.form<frmVXMMf>();
-  // The single-play conversion shows its own box when it fails, and so does a mission without
-  // a flight to fly.
+  // A failed single-play conversion and a mission without a flight to fly each show their box.
   bool converted = true;
   // The boxes name the mission the user chose.
   const std::string& mission = mission_.empty() ? misFile : mission_;
@@ -693,16 +699,18 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
     if (chooses) chosen = chooseFlight(selector);
     selector.cmdDF.Press();
     selector.cmdClear.Press();
-    if (chooses)
-      converted = convert2SPFile(p, misFile, chosen.wing, chosen.army, own.army, chosen.place,
-                                 ManagerConversionOptions(p), mission);
+    if (!chooses) return;
+    const Done single =
+        convert2SPFile(misFile, chosen.wing, chosen.army, own.army, chosen.place, ManagerConversionOptions(p), mission);
+    if (!single) ConversionFailedBox(p, Conversion::SinglePlay, single.fault());
+    converted = single.ok();
   });
   return read && converted;
 }
 
 bool frmVXMM::InternationalBrief(const std::string& base) {
   Program& p = program_;
-  // The header shows its own box when it fails.
+  // A header that fails shows its box; the other copies still get theirs.
   bool headed = true;
   const bool copied = Trapped(p, "Error: VXMM->InternationalBrief", [&] {
     const std::array<std::string, 10> menus = GameMenuFolders(p);
@@ -711,7 +719,10 @@ bool frmVXMM::InternationalBrief(const std::string& base) {
       for (MenuSlot slot : {kSinglePlay, kCoopPlay, kDogfightPlay}) {
         const std::string copy = menus[slot] + "\\" + p.gCacheName + suffix;
         files::copyFile(base + suffix, copy);
-        headed = addVXMMHeader(p, copy) && headed;
+        if (const Done header = addVXMMHeader(copy); !header) {
+          ConversionFailedBox(p, Conversion::BriefingHeader, header.fault());
+          headed = false;
+        }
       }
     }
   });

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "app/manager/conversions.h"
 #include "tests/support/file_opens.h"
@@ -84,7 +85,7 @@ TEST_F(Conversions, SinglePlay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string file = mission(kCoopMission);
-    EXPECT_TRUE(app::convert2SPFile(p, file, "g0101", c.army, "1", "2", c.options));
+    EXPECT_TRUE(app::convert2SPFile(file, "g0101", c.army, "1", "2", c.options));
     EXPECT_EQ(read(file), c.expected);
     EXPECT_FALSE(fs::exists(host(file + ".copy")));
   }
@@ -110,14 +111,14 @@ TEST_F(Conversions, SinglePlay) {
   for (const auto& [before, after] : players) {
     SCOPED_TRACE(before);
     const std::string file = mission(before);
-    EXPECT_TRUE(app::convert2SPFile(p, file, "r0101", "1", "2", "2", {}));
+    EXPECT_TRUE(app::convert2SPFile(file, "r0101", "1", "2", "2", {}));
     EXPECT_EQ(read(file), after);
   }
 }
 
 TEST_F(Conversions, Cooperative) {
   const std::string file = mission(kCoopMission);
-  EXPECT_TRUE(app::convert2CoopFile(p, file, {false, true, true}));
+  EXPECT_TRUE(app::convert2CoopFile(file, {false, true, true}));
   EXPECT_EQ(read(file), lines({"[MAIN]", "  MAP Kuban/load.ini", "  TIME 12.0", "  WEAPONSCONSTANT 1", "  CloudType 0",
                                "  CloudHeight 1500.0", "  army 1", "  playerNum 0", "[Wing]", "  r0100", "  g0101",
                                "[r0100]", "  Planes 2", "  skin0 army_green.bmp", "  StartTime 5",
@@ -138,40 +139,63 @@ TEST_F(Conversions, ManagerHeaderOfABriefing) {
   for (const auto& [before, after] : cases)
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
       write(staging("mm_test.properties"), testing_support::withLineEnds(before, lineEnd));
-      EXPECT_TRUE(app::addVXMMHeader(p, staging("mm_test.properties")));
+      EXPECT_TRUE(app::addVXMMHeader(staging("mm_test.properties")));
       EXPECT_EQ(read(staging("mm_test.properties")), after) << testing::PrintToString(std::string(lineEnd));
     }
 }
 
-TEST_F(Conversions, AFailureShowsItsBoxAndLeavesTheFileAsItWas) {
-  // A flyable flight of a regiment the catalogue lacks has no army.
+// A conversion that fails returns its fault and shows no box; the run that called it shows the
+// box, which names the file, as the platform writes paths, and why it was not converted. The
+// file stays as it was.
+TEST_F(Conversions, AFailureIsReturnedWithItsFileAndReasonAndLeavesTheFileAsItWas) {
   const std::string file = mission(kCoopMission);
-  fx.dialogs.ok("Error:  Module1->convert2SPFile");
-  EXPECT_FALSE(app::convert2SPFile(p, file, "g0101", "VXNOTHING", "1", "0", {}));
-  EXPECT_EQ(read(file), kCoopMission);
-  // The box names the file, as the platform writes paths, and why it was not converted.
-  EXPECT_EQ(fx.dialogs.last().text,
-            "Error:  Module1->convert2SPFile\r\n\r\n'" + fx.shown(file) +
-                "' was not converted: no army for the player.");
-  // A position outside the flight's four: none picked in an empty flight, or past the fourth.
-  // The box names the mission that the file is the staged copy of.
   const std::string users = fx.gameFolder + "Missions\\Single\\RU\\mine.mis";
-  for (const auto& [position, shown] : {std::pair{"-1", "0"}, std::pair{"4", "5"}}) {
-    fx.dialogs.ok("Error:  Module1->convert2SPFile\r\n\r\n'" + fx.shown(users) +
-                  "' was not converted: no place in the flight for the player (position " + shown + ").");
-    EXPECT_FALSE(app::convert2SPFile(p, file, "g0101", "1", "1", position, {}, users)) << position;
-    EXPECT_EQ(read(file), kCoopMission) << position;
-  }
-
-  fx.dialogs.ok("Error:  Module1->convert2CoopFile\r\n\r\nA common error is not creating a mission with the 'Create "
-                "Mission Now' button.  Make sure you have a mission to edit.");
-  EXPECT_FALSE(app::convert2CoopFile(p, staging("missing.mis"), {}));
+  const std::string briefing = staging("mm_test.properties");
   // An empty briefing has no first line to read.
-  write(staging("mm_test.properties"), "");
-  fx.dialogs.ok("Error:  Module1->addVXMMHeader");
-  EXPECT_FALSE(app::addVXMMHeader(p, staging("mm_test.properties")));
-  EXPECT_EQ(read(staging("mm_test.properties")), "");
-  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  write(briefing, "");
+  struct Case {
+    const char* what;
+    std::function<app::Done()> convert;
+    app::Conversion conversion;
+    std::string file;     // that the fault and the box name
+    std::string reason;   // the end of the box, after "was not converted: "
+    std::string box;      // the box's text before the file
+  };
+  const std::string coopBox = "Error:  Module1->convert2CoopFile\r\n\r\nA common error is not creating a mission with "
+                              "the 'Create Mission Now' button.  Make sure you have a mission to edit.";
+  const std::vector<Case> cases{
+      // A flyable flight of a regiment the catalogue lacks has no army.
+      {"no army", [&] { return app::convert2SPFile(file, "g0101", "VXNOTHING", "1", "0", {}); },
+       app::Conversion::SinglePlay, file, "no army for the player", "Error:  Module1->convert2SPFile"},
+      // A position outside the flight's four: none picked in an empty flight, or past the
+      // fourth. The box names the mission that the file is the staged copy of.
+      {"no position", [&] { return app::convert2SPFile(file, "g0101", "1", "1", "-1", {}, users); },
+       app::Conversion::SinglePlay, users, "no place in the flight for the player (position 0)",
+       "Error:  Module1->convert2SPFile"},
+      {"past the fourth", [&] { return app::convert2SPFile(file, "g0101", "1", "1", "4", {}, users); },
+       app::Conversion::SinglePlay, users, "no place in the flight for the player (position 5)",
+       "Error:  Module1->convert2SPFile"},
+      {"a missing mission", [&] { return app::convert2CoopFile(staging("missing.mis"), {}); },
+       app::Conversion::Cooperative, staging("missing.mis"), "File not found", coopBox},
+      {"an empty briefing", [&] { return app::addVXMMHeader(briefing); }, app::Conversion::BriefingHeader, briefing,
+       "Input past end of file", "Error:  Module1->addVXMMHeader"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t boxes = fx.dialogs.shown().size();
+    const app::Done done = c.convert();
+    ASSERT_FALSE(done);
+    EXPECT_EQ(fx.dialogs.shown().size(), boxes);
+    EXPECT_EQ(done.fault().file, c.file);
+    EXPECT_EQ(done.fault().reason.rfind(c.reason, 0), 0u) << done.fault().reason;
+    EXPECT_EQ(read(file), kCoopMission);
+    EXPECT_EQ(read(briefing), "");
+    const std::string box = c.box + "\r\n\r\n'" + fx.shown(c.file) + "' was not converted: " + done.fault().reason + ".";
+    fx.dialogs.ok(box);
+    app::ConversionFailedBox(p, c.conversion, done.fault());
+    EXPECT_EQ(fx.dialogs.last().text, box);
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+  }
 }
 
 // The born-place part that the flight selector leaves for the conversion: three red born
@@ -181,10 +205,50 @@ const std::string kDogfightLists =
            "  I-16type24", "[BornPlace1]", "  I-16type24", "[BornPlace2]", "  I-16type24", "[RED]", "  I-16type24",
            "[BLUE]", "  Bf-109G-2"});
 
+// The dogfight form that fails returns the fault of a step of the manager's run and shows no
+// box; the run's box adds the cause where a file failed, and the mission stays as it was.
+TEST_F(Conversions, ADogfightFormThatFailsReturnsItsFault) {
+  const std::string lists = staging("mm_DFTemp.mis");
+  struct Case {
+    const char* what;
+    std::string mission;
+    bool withLists;          // the selector's lists are there
+    bool fileFailed;         // the fault names a file, and the box its cause
+    std::string cause;       // the fault's reason begins so
+  };
+  const std::vector<Case> cases{
+      {"the selector's lists are missing", kCoopMission, false, true, "Error 53: "},
+      {"a carrier without its army",
+       lines({"[MAIN]", "  MAP Okinawa/load.ini", "[Chiefs]", "  0_Chief Ships.USSEssexCV9", "[Buildings]"}), true,
+       false, "Error 9: a carrier without its army"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(host(lists));
+    if (c.withLists) write(lists, kDogfightLists);
+    const std::string file = mission(c.mission);
+    const std::size_t boxes = fx.dialogs.shown().size();
+    const app::Done done = app::convert2DF(p, file, "USSEssexCV9", {});
+    ASSERT_FALSE(done);
+    EXPECT_EQ(fx.dialogs.shown().size(), boxes);
+    EXPECT_EQ(read(file), c.mission);
+    EXPECT_EQ(done.fault().file.empty(), !c.fileFailed) << done.fault().file;
+    EXPECT_EQ(done.fault().reason.rfind(c.cause, 0), 0u) << done.fault().reason;
+    const std::string box = "Error: VXMM->MyMC2S" + (c.fileFailed ? "\r\n\r\n" + done.fault().reason : "");
+    if (c.fileFailed) {
+      EXPECT_NE(done.fault().reason.find(fx.shown(lists)), std::string::npos);
+    }
+    fx.dialogs.ok(box);
+    app::ManagerStepBox(p, done.fault());
+    EXPECT_EQ(fx.dialogs.last().text, box);
+  }
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
 TEST_F(Conversions, DogfightWithoutCarriersAppendsTheBornPlaces) {
   write(staging("mm_DFTemp.mis"), kDogfightLists);
   const std::string file = mission(kCoopMission);
-  app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {});
+  EXPECT_TRUE(app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {}));
   EXPECT_EQ(read(file),
             lines({"[MAIN]", "  MAP Kuban/load.ini", "  TIME 12.0", "  CloudType 0", "  CloudHeight 1500.0",
                    "  army 1", "  playerNum 0", "[Wing]", "  r0100", "  g0101", "[r0100]", "  Planes 2", "  OnlyAI 1",
@@ -202,13 +266,13 @@ TEST_F(Conversions, DogfightBornPlacesAreOneSet) {
   const std::string own = lines({"[MAIN]", "  MAP Kuban/load.ini", "[BornPlace]", "  2 2000 500 600", "[BornPlace0]",
                                  "  Bf-109G-2", "[BornPlaceCountries0]", "  de", "[StaticCamera]"});
   std::string file = mission(own);
-  app::convert2DF(p, file, "NoSuchCarrier", {});
+  EXPECT_TRUE(app::convert2DF(p, file, "NoSuchCarrier", {}));
   EXPECT_EQ(read(file), own);
 
   // A set without a single born place (a header left by an editor) gives way to the flights'.
   file = mission(lines({"[MAIN]", "  MAP Kuban/load.ini", "[BornPlace]", "[BornPlace0]", "  Bf-109G-2",
                         "[StaticCamera]", "  1 2 3 4"}));
-  app::convert2DF(p, file, "NoSuchCarrier", {});
+  EXPECT_TRUE(app::convert2DF(p, file, "NoSuchCarrier", {}));
   EXPECT_EQ(read(file), lines({"[MAIN]", "  MAP Kuban/load.ini", "[StaticCamera]", "  1 2 3 4", "[BornPlace]",
                                "  1 3000 1000 2000", "  1 3000 3000 4000", "  1 3000 5000 6000", "[BornPlace0]",
                                "  I-16type24", "[BornPlace1]", "  I-16type24", "[BornPlace2]", "  I-16type24"}));
@@ -222,7 +286,7 @@ TEST_F(Conversions, DogfightCarriersBecomeStationaryShipsWithBornPlacesOfTheirOw
        "  43387.88 154521.96 120.00 0 2 5.0", "  43000.00 150000.00 120.00", "[2_Chief_Road]",
        "  60000.50 70000.25 120.00 0 2 5.0", "[NStationary]", "  1_Static vehicles.artillery.Artillery$Flak18_88mm 2 "
        "1000.00 2000.00 360.00 0.0", "[Buildings]"}));
-  app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {});
+  EXPECT_TRUE(app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {}));
   EXPECT_EQ(read(file),
             lines({"[MAIN]", "  MAP Okinawa/load.ini", "  TIME 12.0", "[Chiefs]", "  0_Chief Ships.USSEssexCV9 1 0 2 1.0",
                    "  1_Chief Armor.1-T34 1", "  2_Chief Ships.IJNShokakuCV 2", "[0_Chief_Road]",
@@ -254,7 +318,7 @@ TEST_F(Conversions, DogfightCarrierWithAHomeBaseOfItsSideGetsNoSecondOne) {
   std::string file = mission(carriers + lines({"[BornPlace]", "  1 3000 43387 154522 1 1000", "  1 3000 60000 70000",
                                                "[BornPlace0]", "  I-16type24"}));
   write(staging("mm_DFTemp.mis"), kDogfightLists);
-  app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {});
+  EXPECT_TRUE(app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {}));
   EXPECT_EQ(read(file), head + lines({"[BornPlace]", "  1 3000 43387 154522 1 1000", "  1 3000 60000 70000",
                                       "  2 3000 60000 70000", "[BornPlace0]", "  I-16type24", "[BornPlace2]",
                                       "  Bf-109G-2"}));
@@ -263,7 +327,7 @@ TEST_F(Conversions, DogfightCarrierWithAHomeBaseOfItsSideGetsNoSecondOne) {
   write(staging("mm_DFTemp.mis"), lines({"[BornPlace]", "  1 3000 43100 154800", "[BornPlace0]", "  I-16type24",
                                          "[RED]", "  I-16type24", "[BLUE]", "  Bf-109G-2"}));
   file = mission(carriers);
-  app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {});
+  EXPECT_TRUE(app::convert2DF(p, file, "USSEssexCV9=IJNShokakuCV", {}));
   EXPECT_EQ(read(file), head + lines({"[BornPlace]", "  1 3000 43100 154800", "  2 3000 60000 70000", "[BornPlace0]",
                                       "  I-16type24", "[BornPlace1]", "  Bf-109G-2"}));
 }
@@ -281,18 +345,18 @@ REFERENCE_TEST_F(Conversions, ReferenceMissionsInTheThreePlayForms) {
     SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
     const std::string source = testing_support::withLineEnds(shipped, lineEnd);
     std::string file = mission(source, "demo_single.mis");
-    ASSERT_TRUE(app::convert2SPFile(p, file, "9IAP12", "1", "2", "1", {true, false, false}));
+    ASSERT_TRUE(app::convert2SPFile(file, "9IAP12", "1", "2", "1", {true, false, false}));
     testing_support::expectGolden(golden, "demo_single.mis", read(file));
 
     file = mission(source, "demo_coop.mis");
-    ASSERT_TRUE(app::convert2CoopFile(p, file, {false, false, true}));
+    ASSERT_TRUE(app::convert2CoopFile(file, {false, false, true}));
     testing_support::expectGolden(golden, "demo_coop.mis", read(file));
 
     for (const bool carriers : {false, true}) {
       write(staging("mm_DFTemp.mis"), kDogfightLists);
       const std::string name = carriers ? "demo_dogfight_carriers.mis" : "demo_dogfight.mis";
       file = mission(source, name);
-      app::convert2DF(p, file, carriers ? "USSLexingtonCV2=USSEssexCV9" : "NoSuchCarrier", {});
+      EXPECT_TRUE(app::convert2DF(p, file, carriers ? "USSLexingtonCV2=USSEssexCV9" : "NoSuchCarrier", {}));
       testing_support::expectGolden(golden, name, read(file));
     }
   }
@@ -316,14 +380,14 @@ REFERENCE_TEST_F(Conversions, TheLargeReferenceMissionInBothLineEndForms) {
   for (int k = 0; k < 2; ++k) {
     const std::string& source = k == 0 ? shipped : crlf;
     std::string file = mission(source, "arena_single.mis");
-    ASSERT_TRUE(app::convert2SPFile(p, file, "r0100", "1", "2", "0", {true, true, false}));
+    ASSERT_TRUE(app::convert2SPFile(file, "r0100", "1", "2", "0", {true, true, false}));
     forms[k][0] = read(file);
     file = mission(source, "arena_coop.mis");
-    ASSERT_TRUE(app::convert2CoopFile(p, file, {false, false, true}));
+    ASSERT_TRUE(app::convert2CoopFile(file, {false, false, true}));
     forms[k][1] = read(file);
     write(staging("mm_DFTemp.mis"), kDogfightLists);
     file = mission(source, "arena_dogfight.mis");
-    app::convert2DF(p, file, "NoSuchCarrier", {});
+    EXPECT_TRUE(app::convert2DF(p, file, "NoSuchCarrier", {}));
     forms[k][2] = read(file);
   }
   for (int f = 0; f < 3; ++f) {
@@ -362,11 +426,11 @@ REFERENCE_TEST_F(Conversions, EachConversionReadsItsMissionOnce) {
     std::function<void(const std::string& file)> convert;
   };
   const Case cases[] = {
-      {"single", [&](const std::string& file) { EXPECT_TRUE(app::convert2SPFile(p, file, "9IAP12", "1", "2", "1", {})); }},
-      {"cooperative", [&](const std::string& file) { EXPECT_TRUE(app::convert2CoopFile(p, file, {true, true, true})); }},
-      {"dogfight", [&](const std::string& file) { app::convert2DF(p, file, "NoSuchCarrier", {}); }},
+      {"single", [&](const std::string& file) { EXPECT_TRUE(app::convert2SPFile(file, "9IAP12", "1", "2", "1", {})); }},
+      {"cooperative", [&](const std::string& file) { EXPECT_TRUE(app::convert2CoopFile(file, {true, true, true})); }},
+      {"dogfight", [&](const std::string& file) { EXPECT_TRUE(app::convert2DF(p, file, "NoSuchCarrier", {})); }},
       {"dogfight with carriers",
-       [&](const std::string& file) { app::convert2DF(p, file, "USSLexingtonCV2=USSEssexCV9", {}); }},
+       [&](const std::string& file) { EXPECT_TRUE(app::convert2DF(p, file, "USSLexingtonCV2=USSEssexCV9", {})); }},
   };
   // A carrier and no born places of its own: the selector's born places join it.
   const std::string carrier = lines({"[MAIN]", "  MAP Okinawa/load.ini", "  TIME 12.0", "  army 1", "  playerNum 0",

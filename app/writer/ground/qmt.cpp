@@ -88,9 +88,10 @@ void copyQMT(Program& program) {
             const std::string mission = firstFile(single, "*.mis");
             const std::string briefing = firstFile(single, "*.properties");
             for (const std::string& name : {mission, briefing}) files::copyFile(single + name, coop + name);
-            // The coop copy takes its coop form; a failed conversion has shown its box and
-            // leaves the copy as it was.
-            convert2CoopFile(program, coop + mission, ManagerConversionOptions(program));
+            // The coop copy takes its coop form; a failed conversion shows its box and leaves
+            // the copy as it was.
+            if (const Done done = convert2CoopFile(coop + mission, ManagerConversionOptions(program)); !done)
+              ConversionFailedBox(program, Conversion::Cooperative, done.fault());
             if (GetCacheSize(program) == 0) return;
             for (const std::string& name : {mission, briefing}) {
               files::copyFile(single + name, folders[kSingleSaved] + "\\" + name);
