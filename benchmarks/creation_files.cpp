@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -219,7 +220,9 @@ void BM_CreationFiles(benchmark::State& state) {
   state.counters["outputs"] = static_cast<double>(floor.outputs.size());
 }
 
-// A creation and the floor in turn; the ratio of their times is the median of the rounds'.
+// A creation and the floor in turn; the ratio of their times is the median of the rounds'. Beside
+// it the processor time of each (the process's own, whatever the disk's waits), which a machine
+// shared with others changes less.
 void BM_CreationToFloor(benchmark::State& state) {
   Creation creation;
   if (!creation.ok()) {
@@ -229,16 +232,25 @@ void BM_CreationToFloor(benchmark::State& state) {
   const testing_support::TempDir scratch;
   const Floor floor(countCreation(creation), creation.game(), scratch.path());
   using Clock = std::chrono::steady_clock;
-  std::vector<double> ratios, creations, floors;
+  std::vector<double> ratios, creations, floors, creationsCpu, floorsCpu;
+  auto cpuMs = [] {
+    timespec now {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  };
   for (auto _ : state) {
+    const double startCpu = cpuMs();
     const auto start = Clock::now();
     if (!creation.run()) {
       state.SkipWithError("a creation did not succeed");
       return;
     }
     const auto made = Clock::now();
+    const double madeCpu = cpuMs();
     floor.run();
     const auto end = Clock::now();
+    creationsCpu.push_back(madeCpu - startCpu);
+    floorsCpu.push_back(cpuMs() - madeCpu);
     const double c = std::chrono::duration<double, std::milli>(made - start).count();
     const double f = std::chrono::duration<double, std::milli>(end - made).count();
     creations.push_back(c);
@@ -252,6 +264,8 @@ void BM_CreationToFloor(benchmark::State& state) {
   state.counters["creation ms"] = median(creations);
   state.counters["floor ms"] = median(floors);
   state.counters["ratio"] = median(ratios);
+  state.counters["creation CPU ms"] = median(creationsCpu);
+  state.counters["floor CPU ms"] = median(floorsCpu);
 }
 
 BENCHMARK(BM_CreationFiles)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -130,9 +130,7 @@ public:
   // Written beside the target and, unless it is a work file, flushed to the disk.
   void finish();
   bool finished() const { return finished_; }
-  // Whether a content of the program's own lies beside the target (to be removed if it is never
-  // placed); a file given up is closed and removed.
-  bool written() const { return written_; }
+  // Its content beside the target, if it was written and never placed, goes; nothing is open.
   void giveUp();
   // Finished and renamed over the file.
   void place();
@@ -146,7 +144,7 @@ private:
   bool present_ = false;
   bool closed_ = false;
   int fd_ = -1;   // open from start() to finish()
-  bool written_ = false;
+  bool written_ = false;   // its content lies beside the target, to go unless it is placed
   bool finished_ = false;
   bool placed_ = false;
   bool adopted_ = false;
