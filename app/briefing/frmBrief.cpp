@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/briefing/briefingtext.h"
+#include "app/briefing/typicalheader.h"
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
 #include "app/common/text.h"
@@ -10,28 +11,10 @@
 #include "app/editors/ground/frmGround.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/helptopics.h"
+#include "app/shell/missionrequest.h"
 #include "app/shell/tips.h"
 
 namespace app {
-
-namespace {
-
-constexpr const char* kCrLf = "\r\n";
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? kCrLf : "") + lines[i];
-  return text;
-}
-
-std::string without(const std::string& text, const std::string& part) { return ReplaceAll(text, part, ""); }
-
-// Characters from the n-th (1-based) on; nothing when the text is shorter.
-std::string from(const std::string& text, std::size_t n) {
-  return text.size() < n ? std::string() : text.substr(n - 1);
-}
-
-} // namespace
 
 frmBrief::frmBrief(Program& p) : ui::Form(p, "frmBrief"), program_(p) {
   setCaption(kCaption);
@@ -104,66 +87,11 @@ void frmBrief::Form_MouseUp(int button, int, int, int) {
   if (button == 2) CancelButton_Click();
 }
 
-std::string frmBrief::header() {
-  Program& p = program_;
-  frmMain& main = p.form<frmMain>();
-  std::vector<std::string> lines;
-  lines.push_back(main.optRed.Value() ? "VXMG Mission for Red/Allied Army" : "VXMG Mission for Blue/Axis Army");
-
-  std::string aircraft = "None", load = "None", unit = "None", position;
-  const int row = main.cmbPlayFlight.ListIndex();
-  if (row != 0) {
-    const ui::Grid& grid = main.flxVXMB;
-    aircraft = TrimBlanks(from(grid.TextMatrix(row, kGridAircraft), 4));
-    load = grid.TextMatrix(row, kGridLoadout);
-    // Without the country prefix such as "[US] ".
-    unit = from(grid.TextMatrix(row, kGridUnit) + ", Sq. " + grid.TextMatrix(row, kGridSquadron) + ", Flt. " +
-                    grid.TextMatrix(row, kGridFlight),
-                6);
-    ReplaceFromList(p, unit, "", p.gDataFolder + "missionDefaults\\briefExcept.ini");
-    position = without(main.cmbPlayPosition.Text(), " (Default)");
-  } else {
-    position = joined(
-        {"No Flying Position", "", "** NOTE **",
-         "This mission does not have a player airplane assigned. Depending on your IL2FB difficulty settings, you can "
-         "watch through cameras, and external views. Use Ctrl+F2 to cycle through cameras and Axis aircraft.  Use "
-         "Shift+F2 to cycle through Allied aircraft.  Other view controls are F3, F6, F7 and F8."});
-  }
-  std::string weekday = std::to_string(dtpDate.DayOfWeek());
-  std::string month = std::to_string(dtpDate.Month());
-  const std::string date = MyLongDate(p, weekday, std::to_string(dtpDate.Day()), month, std::to_string(dtpDate.Year()));
-
-  lines.push_back("Title: ''" + main.lblMissionName.Caption() + "''");
-  lines.push_back("");
-  lines.push_back("Date: " + date);
-  lines.push_back("Time: " + main.cmbHour.Text() + main.cmbMinute.Text() + "h");
-  lines.push_back("Weather: " + without(main.cmbWeather.Text(), " (Default)"));
-  lines.push_back("Cloud Height: " + main.cmbClouds.Text() + " meters");
-  lines.push_back("Map: " + main.cmbMap.Text());
-  lines.push_back("");
-  lines.push_back("Aircraft Type: " + aircraft);
-  lines.push_back("Load: " + load);
-  lines.push_back("Unit: " + unit);
-  lines.push_back(position);
-  lines.push_back("");
-  return joined(lines);
-}
-
 void frmBrief::MakeTypicalHeader() {
-  Program& p = program_;
   // A failure leaves the text as it was.
   TrappedWith([&] {
-    const std::string kept = txtBrief.Text().empty() ? std::string() : kCrLf + txtBrief.Text();
-    const std::string top = header();
-    if (!p.gBriefForMission) {
-      txtBrief.setText(top + kCrLf +
-                       joined({"DESCRIPTION:", "", "OBJECTIVES:", "", "COOP NOTES:", "* Red/Allied Flyable Planes: ",
-                               "* Blue/Axis Flyable Planes: "}) +
-                       kept);
-      txtBrief.SetFocus();
-    } else {
-      txtBrief.setText(top + kCrLf + kNoCustomBriefing + kCrLf + kCrLf);
-    }
+    txtBrief.setText(BriefingWithHeader(program_, ReadMainWindow(program_), dtpDate.Value(), txtBrief.Text()));
+    txtBrief.SetFocus();
   }, [](const std::exception&) {});
 }
 
@@ -176,7 +104,7 @@ void frmBrief::cmdTag_Click() {
   Program& p = program_;
   Trapped(p, "Error:  frmBrief->cmdTag_Click", [&] {
     const std::string file = p.gDataFolder + "missionDefaults\\briefText.ini";
-    if (FileExists(file)) txtBrief.setText(txtBrief.Text() + kCrLf + GetVXText(p, file, 0));
+    if (FileExists(file)) txtBrief.setText(txtBrief.Text() + "\r\n" + GetVXText(p, file, 0));
     txtBrief.SetFocus();
   });
 }

@@ -2,8 +2,8 @@
 // The custom briefing window: one free text for the briefing of the missions that "Create
 // Mission Now" writes, the mission date, and a button that builds a typical header from the
 // main window's settings and the player's flight. Loaded hidden at start-up and hidden, not
-// unloaded, by OK and Cancel: the mission writer reads the text and the header box here and
-// presses the header button itself.
+// unloaded, by OK and Cancel: "Create Mission Now" reads the text, the header box and the date
+// here.
 #include <string>
 
 #include "app/common/closebox.h"
@@ -18,9 +18,6 @@ public:
   explicit frmBrief(Program& p);
 
   static constexpr const char* kCaption = "VXMG Briefing Editor";
-  // The typical header of a created mission ends with this line and an empty one.
-  static constexpr const char* kNoCustomBriefing = "DESCRIPTION: No custom briefing was written for this mission.";
-
   ui::Label Label1{*this, "Label1"};
   ui::TextBox txtBrief{*this, "txtBrief"};
   ui::TextBox txtDeposit{*this, "txtDeposit"};
@@ -38,8 +35,7 @@ public:
   ui::CommandButton OKButton{*this, "OKButton"};
   ui::CommandButton CancelButton{*this, "CancelButton"};
 
-  // Builds the typical header into txtBrief: before the text for the user's button, in place
-  // of it while gBriefForMission is set.
+  // Puts the typical header and the headings of a briefing before the text.
   void MakeTypicalHeader();
 
   void cmdStat_Click();
@@ -60,7 +56,6 @@ protected:
   void Form_MouseUp(int button, int shift, int x, int y) override;
 
 private:
-  std::string header();
   void helpTopic(int topic);
 
   Program& program_;

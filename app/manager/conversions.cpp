@@ -14,6 +14,7 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
+#include "app/manager/dogfightlists.h"
 #include "app/manager/frmVXMM.h"
 #include "app/manager/missionlookups.h"
 #include "app/writer/flights/targetside.h"
@@ -516,7 +517,7 @@ void dogfightForm(Program& program, const std::string& misFile, const std::strin
   // aircraft, numbers, loadouts and countries, and the game reads only the first [BornPlace]
   // of a file. The carriers' born places join them. Any other mission gets the born places that
   // the flight selector built from its flights, the carriers' among them.
-  const std::string temp = staging + "mm_DFTemp.mis";
+  const std::string temp = staging + kDogfightListsFile;
   if (!source.ownPlaces.empty()) {
     joinCarrierPlaces(source, temp, changes);
   } else {

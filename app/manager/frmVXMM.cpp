@@ -17,6 +17,7 @@
 #include "app/common/wholenumber.h"
 #include "app/common/windowkit.h"
 #include "app/manager/conversions.h"
+#include "app/manager/dogfightlists.h"
 #include "app/manager/frmVXMMf.h"
 #include "app/manager/missionlookups.h"
 #include "app/manager/transfer.h"
@@ -644,7 +645,7 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
 
   // What the flight selector's lists offer, read before the dogfight conversion takes them in.
   bool named = false;
-  if (!step([&] { named = listsOfferAircraft(staging + "mm_DFTemp.mis"); })) return false;
+  if (!step([&] { named = listsOfferAircraft(staging + kDogfightListsFile); })) return false;
 
   const std::string dogfight = staging + kDogfightMissionFile;
   if (!stepDone(StageMissionCopy(mission, dogfight)) || !stepDone(convert2DF(p, dogfight, carrierText_, options)))

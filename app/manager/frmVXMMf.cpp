@@ -2,28 +2,14 @@
 #include "app/common/text.h"
 #include "app/manager/frmVXMMf.h"
 
-#include <algorithm>
 #include <vector>
 
-#include "app/common/staging.h"
 #include "app/common/wholenumber.h"
 #include "app/common/windowkit.h"
+#include "app/manager/dogfightlists.h"
 #include "app/manager/frmVXMM.h"
-#include "app/manager/missionlookups.h"
-#include "platform/files/rewrite.h"
-#include "platform/files/textfile.h"
 
 namespace app {
-
-namespace {
-
-
-// Adds text to list unless it is there already: the order is that of the first meeting.
-void addOnce(std::vector<std::string>& list, const std::string& text) {
-  if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
-}
-
-} // namespace
 
 frmVXMMf::frmVXMMf(Program& p) : ui::Form(p, "frmVXMMf"), program_(p) {
   layOut();
@@ -150,62 +136,18 @@ void frmVXMMf::cmdExit_Click() { Hide(); }
 void frmVXMMf::BuildDogfightLists(bool fromMission) {
   // The lists of a mission follow the manager's box, those of a created mission the main window's.
   const bool aiAllowed = (fromMission ? program_.form<frmVXMM>().chkNoAi.Value() : mCreated.chkNoAi) != 1;
-
-  std::vector<std::string> redClasses, blueClasses, redPlaces, bluePlaces;
-  if (fromMission) {
-    for (int record = 0; record < Combo1(kRegimentName).ListCount(); ++record) {
-      Combo1(kRegimentName).setListIndex(record);
-      const bool red = Combo1(kArmy).Text() == "1";
-      addOnce(red ? redClasses : blueClasses, Combo1(kClass).Text());
-      std::string place = Combo1(kLastWaypoint).Text();
-      if (place.empty()) place = Combo1(kTakeOff).Text();
-      if (!place.empty()) addOnce(red ? redPlaces : bluePlaces, place);
-    }
-  } else {
-    for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
-      const std::string& air = mCreated.plan.Cell(row, kTrakAir);
-      if (air.empty()) continue;
-      addOnce(IsPlayerSideRow(row) == mCreated.optRed ? redClasses : blueClasses, air);
-    }
+  if (!fromMission) {
+    WriteDogfightListsFile(program_, CreatedDogfightLists(program_, mCreated.plan, mCreated.optRed, aiAllowed), false);
+    return;
   }
-
-  // The dogfight names of a side; a side of a single class without one is empty.
-  auto names = [&](const std::vector<std::string>& classes) {
-    std::vector<std::string> out;
-    for (const std::string& cls : classes) {
-      const std::string name = GetDFPlaneName(program_, cls, aiAllowed);
-      if (name != kNothing) out.push_back(name);
-    }
-    return out;
-  };
-  const std::vector<std::string> red = names(redClasses), blue = names(blueClasses);
-
-  // Written whole or not at all: a failed build leaves the lists of the last one.
-  files::rewriteWhole(StagingFolder(program_) + "mm_DFTemp.mis", [&](files::TextOutput& out) {
-    if (fromMission) {
-      out.writeLine("[BornPlace]");
-      if (!red.empty())
-        for (const std::string& place : redPlaces) out.writeLine("  1 3000 " + place);
-      if (!blue.empty())
-        for (const std::string& place : bluePlaces) out.writeLine("  2 3000 " + place);
-      int number = 0;
-      for (const auto* side : {&red, &blue}) {
-        if (side->empty()) continue;
-        for (std::size_t k = 0; k < (side == &red ? redPlaces : bluePlaces).size(); ++k) {
-          out.writeLine("[BornPlace" + std::to_string(number++) + "]");
-          for (const std::string& name : *side) out.writeLine("  " + name);
-        }
-      }
-    }
-    if (!red.empty()) {
-      out.writeLine("[RED]");
-      for (const std::string& name : red) out.writeLine("  " + name);
-    }
-    if (!blue.empty()) {
-      out.writeLine("[BLUE]");
-      for (const std::string& name : blue) out.writeLine("  " + name);
-    }
-  });
+  std::vector<DogfightFlight> flights;
+  for (int record = 0; record < Combo1(kRegimentName).ListCount(); ++record) {
+    Combo1(kRegimentName).setListIndex(record);
+    std::string place = Combo1(kLastWaypoint).Text();
+    if (place.empty()) place = Combo1(kTakeOff).Text();
+    flights.push_back({Combo1(kClass).Text(), Combo1(kArmy).Text() == "1", place});
+  }
+  WriteDogfightListsFile(program_, MissionDogfightLists(program_, flights, aiAllowed), true);
 }
 
 } // namespace app

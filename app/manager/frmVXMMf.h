@@ -1,10 +1,9 @@
 #pragma once
 // The flight selector: the modal window in which the player picks the flight and position to
-// fly in a mission that the mission manager converts for single play. It also writes the
-// dogfight aircraft lists and born places ("mm_DFTemp.mis" in the staging folder), from the
-// flights of a mission read into it (cmdDF) or from those of the mission being created
-// (cmdDFmg, pressed by the dogfight born-place step). Loaded hidden at start-up; only its OK
-// button closes it.
+// fly in a mission that the mission manager converts for single play. Its hidden buttons write
+// the dogfight lists file of the staging folder (app/manager/dogfightlists.h), from the flights
+// of a mission read into it (cmdDF) or from those of a created mission (cmdDFmg). Loaded hidden
+// at start-up; only its OK button closes it.
 #include <string>
 
 #include "app/common/closebox.h"
@@ -78,9 +77,8 @@ public:
   void cmdClear_Click();
   void cmdExit_Click();
 
-  // The mission being created, as its born-place step hands it over before pressing cmdDFmg: its
-  // flight plan, the player's side (the main window's optRed) and the main window's box that
-  // bars AI planes from the arena (chkNoAi).
+  // The created mission whose lists cmdDFmg writes: its flight plan, the player's side (the main
+  // window's optRed) and the main window's box that bars AI planes from the arena (chkNoAi).
   struct CreatedMission {
     FlightPlan plan;
     bool optRed = true;
@@ -88,8 +86,8 @@ public:
   };
   CreatedMission mCreated;
 
-  // Writes "mm_DFTemp.mis": from the flights read into the record lists (fromMission), or from
-  // the flight plan of the mission being created. Traps nothing: the caller reports a failure.
+  // Writes the dogfight lists file: from the flights read into the record lists (fromMission), or
+  // from the flight plan of mCreated. Traps nothing: the caller reports a failure.
   void BuildDogfightLists(bool fromMission);
 
   void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }

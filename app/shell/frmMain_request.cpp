@@ -2,6 +2,7 @@
 #include "app/shell/missionrequest.h"
 
 #include "app/briefing/frmBrief.h"
+#include "app/briefing/typicalheader.h"
 #include "app/common/flightgrid.h"
 #include "app/common/rowsides.h"
 #include "app/editors/flight/frmFlight.h"
@@ -9,7 +10,6 @@
 #include "app/editors/flight/frmSkin.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/manager/frmVXMMf.h"
 #include "app/random/frmDB1.h"
 #include "app/random/frmRandom.h"
 #include "app/shell/frmMain.h"
@@ -138,21 +138,6 @@ ArtilleryEditorValues readArtillery(const frmArtAI& art) {
   return v;
 }
 
-// The header that the briefing window builds for a created mission; the window is left as it
-// was.
-std::string missionHeader(Program& program, frmBrief& brief) {
-  const std::string text = brief.txtBrief.Text();
-  const int autoHeader = brief.chkAutoHeader.Value();
-  program.gBriefForMission = true;
-  brief.txtBrief.setText("");
-  brief.cmdStat.Press();
-  const std::string header = brief.txtBrief.Text();
-  program.gBriefForMission = false;
-  brief.txtBrief.setText(text);
-  brief.chkAutoHeader.setValue(autoHeader);
-  return header;
-}
-
 // Whether the clones of a side's flights (grid rows first to first + 3) fly random aircraft.
 bool randomClones(const MainWindowValues& v, int first) {
   for (int row = first; row < first + kSideFlights; ++row) {
@@ -190,10 +175,11 @@ MissionRequest ReadMissionRequest(Program& program) {
   r.frmArtAI = readArtillery(program.form<frmArtAI>());
   r.frmGround = ReadGroundEditor(program);
 
-  frmBrief& brief = program.form<frmBrief>();
+  const frmBrief& brief = program.form<frmBrief>();
   r.frmBrief.txtBrief = brief.txtBrief.Text();
   r.frmBrief.chkAutoHeader = brief.chkAutoHeader.Value();
-  if (r.frmBrief.txtBrief.empty() || r.frmBrief.chkAutoHeader == 1) r.frmBrief.cmdStatHeader = missionHeader(program, brief);
+  if (r.frmBrief.txtBrief.empty() || r.frmBrief.chkAutoHeader == 1)
+    r.frmBrief.cmdStatHeader = MissionBriefHeader(program, r.frmMain, brief.dtpDate.Value());
 
   r.frmRandom.cmbPickSet = choice(program.form<frmRandom>().cmbPickSet);
   return r;
@@ -267,12 +253,6 @@ void MainWindowHost::PlanWritten(const FlightPlan& plan) {
 
 void MainWindowHost::PlayerDelayCleared(int gridRow) {
   if (frmMain* main = program_.loaded<frmMain>()) main->flxVXMB.setTextMatrix(gridRow, kGridDelay, "0");
-}
-
-void MainWindowHost::WriteFlightLists(const FlightPlan& plan, bool optRed, int chkNoAi) {
-  frmVXMMf& selector = program_.form<frmVXMMf>();
-  selector.mCreated = {plan, optRed, chkNoAi};
-  selector.cmdDFmg.Press();
 }
 
 GroundEditorValues MainWindowHost::MatchGroundEditor(bool match, bool suggest) {

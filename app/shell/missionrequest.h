@@ -28,7 +28,6 @@ public:
   void ShowResult(const std::string& text) override;
   void PlanWritten(const FlightPlan& plan) override;
   void PlayerDelayCleared(int gridRow) override;
-  void WriteFlightLists(const FlightPlan& plan, bool optRed, int chkNoAi) override;
   GroundEditorValues MatchGroundEditor(bool match, bool suggest) override;
   void ResetGroundEditor() override;
   void DeleteCachedMissions() override;

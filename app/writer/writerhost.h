@@ -34,11 +34,6 @@ public:
   // The player's flight starts at once: its start delay in the flight grid's row becomes "0".
   virtual void PlayerDelayCleared(int gridRow) = 0;
 
-  // The flight selector writes the dogfight aircraft lists of the creation's own flights, by
-  // side, into its list file of the staging folder, as its dogfight button does: optRed is the
-  // player's side, chkNoAi the box that bars AI planes from the arena.
-  virtual void WriteFlightLists(const FlightPlan& plan, bool optRed, int chkNoAi) = 0;
-
   // ---- Before each staged file's ground post-processing
 
   // The ground objects editor matches its static aircraft with the mission's planes (match) and

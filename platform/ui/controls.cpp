@@ -1,4 +1,5 @@
 #include "platform/ui/controls.h"
+#include "platform/ui/dates.h"
 
 #include <algorithm>
 #include <cctype>
@@ -732,11 +733,13 @@ std::string DatePicker::ValueText() const {
   return std::to_string(value_.month) + "/" + std::to_string(value_.day) + "/" + std::to_string(value_.year);
 }
 
-int DatePicker::DayOfWeek() const {
+int DatePicker::DayOfWeek() const { return ui::DayOfWeek(value_); }
+
+int DayOfWeek(const Date& date) {
   // Zeller's congruence over the Gregorian calendar: 0 is Saturday.
-  int m = value_.month, y = value_.year;
+  int m = date.month, y = date.year;
   if (m < 3) m += 12, --y;
-  const int h = (value_.day + 13 * (m + 1) / 5 + y + y / 4 - y / 100 + y / 400) % 7;
+  const int h = (date.day + 13 * (m + 1) / 5 + y + y / 4 - y / 100 + y / 400) % 7;
   return (h + 6) % 7 + 1;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/briefing/frmBrief.h"
+#include "app/briefing/typicalheader.h"
 #include "app/common/flightgrid.h"
 #include "tests/briefing/brief_fixture.h"
 #include "tests/writer_mission/mission_fixture.h"
@@ -103,13 +104,19 @@ TEST_F(BriefWindow, TheUnitLosesTheCatalogueMarks) {
 }
 
 TEST_F(BriefWindow, TheMissionsHeader) {
-  program.gBriefForMission = true;
+  // Made from the values the windows hold, without touching the briefing window.
   brief->txtBrief.setText("kept out");
-  brief->cmdStat.Press();
-  program.gBriefForMission = false;
-  EXPECT_EQ(brief->txtBrief.Text(),
+  const app::MainWindowValues values = app::ReadMainWindow(program);
+  EXPECT_EQ(app::MissionBriefHeader(program, values, brief->dtpDate.Value()),
             std::string(kPlayerHeader) + "DESCRIPTION: No custom briefing was written for this mission.\r\n\r\n");
+  EXPECT_EQ(brief->txtBrief.Text(), "kept out");
   EXPECT_FALSE(brief->txtBrief.HasFocus());
+
+  // A player's row the grid does not hold gives no header rather than a part of one.
+  app::MainWindowValues beyond = values;
+  beyond.cmbPlayFlight.ListIndex = 12;
+  EXPECT_EQ(app::MissionBriefHeader(program, beyond, brief->dtpDate.Value()), "");
+  EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
 TEST_F(BriefWindow, AShortAircraftNameGivesAnEmptyType) {

@@ -7,7 +7,9 @@
 // The golden files in golden/<set-up>/ were written by this test and checked line by line
 // against the spawn files, the rule set and the dogfight names. To write them anew after a
 // deliberate change: ALDEV_WRITE_GOLDEN=1 build/tests/test_writer_dogfight, then review the diff.
+#include "app/common/catalogues.h"
 #include "app/common/flightgrid.h"
+#include "app/manager/dogfightlists.h"
 #include "app/random/frmRandom.h"
 #include "app/writer/ground/bornplaces.h"
 #include "tests/support/tempdir.h"
@@ -257,7 +259,8 @@ TEST_F(BornPlaces, FlightGroupsGoldenWithTheEmptyBornPlacesGivenToNoSide) {
   main->chkNoAi.setValue(1);
   main->chkNoRule.setValue(1);
   ASSERT_TRUE(create());
-  EXPECT_EQ(staged("mm_DFTemp.mis"), "[RED]\r\n  F6F-5\r\n  F4U-1A\r\n");
+  // The lists are taken as values: no lists file is written to be read back.
+  EXPECT_FALSE(std::filesystem::exists(stagedPath(app::kDogfightListsFile)));
   EXPECT_TRUE(fx.dialogs.shown().empty());
   compareGolden("tests/writer_dogfight/golden/flight_groups", {kDogfight});
   expectMissionSyntax(staged(kDogfight));
@@ -275,14 +278,17 @@ TEST_F(BornPlaces, FlightGroupsGoldenWithTheEmptyBornPlacesGivenToNoSide) {
 TEST_F(BornPlaces, WithoutTheFlightGroupsListsTheArenaErrorIsShownAndTheCreationGoesOn) {
   twoFlightsOn(1, true);
   main->chkNoRule.setValue(1);
-  // The lists cannot be written where a folder holds their name.
-  std::filesystem::create_directories(stagedPath("mm_DFTemp.mis"));
+  // The flights' dogfight names cannot be read where a folder holds the names file's name.
+  const std::string names = app::DogfightNamesFile(program, main->chkNoAi.Value() != 1);
+  const std::filesystem::path namesHost = testing_support::ProgramFixture::hostOf(names);
+  std::filesystem::remove(namesHost);
+  std::filesystem::create_directories(namesHost);
   fx.dialogs.ok(kArenaError);
   ASSERT_TRUE(create());
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().title, "Dogfight Arena Error");
-  EXPECT_EQ(fx.dialogs.last().text, std::string(kArenaError) + "\r\n\r\nError 75: Path/File access error: " +
-                                        stagedPath("mm_DFTemp.mis").string());
+  EXPECT_EQ(fx.dialogs.last().text,
+            std::string(kArenaError) + "\r\n\r\nError 75: Path/File access error: " + namesHost.string());
   // The born places stand without lists; the clean-up cannot match them and keeps them.
   EXPECT_EQ(bornPlacePart(), (Lines{"[BornPlace]", kRedField1, kRedField2, kBlueField1, kBlueField2}));
 }

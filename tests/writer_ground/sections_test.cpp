@@ -173,7 +173,7 @@ TEST_F(Sections, FilesCopiedWhole) {
     app::GroundCreation creation;
     for (const char* name : {"ground.mis", "groundDF.mis"}) {
       files::TextOutput out(staging() + name);
-      app::mwWriteGroundObjects(program, request(), host, plan, out, name == std::string("ground.mis"), creation);
+      app::mwWriteGroundObjects(program, request(), plan, out, name == std::string("ground.mis"), creation);
       out.close();
     }
     EXPECT_EQ(linesAmong("ground.mis", marks), c.single);

@@ -64,7 +64,6 @@ public:
   void ShowResult(const std::string& text) override { results.push_back(text); }
   void PlanWritten(const app::FlightPlan&) override { ++plans; }
   void PlayerDelayCleared(int) override {}
-  void WriteFlightLists(const app::FlightPlan&, bool, int) override { ADD_FAILURE() << "flight lists"; }
   app::GroundEditorValues MatchGroundEditor(bool, bool) override { return ground_; }
   void ResetGroundEditor() override {}
   void DeleteCachedMissions() override { ADD_FAILURE() << "cache command"; }

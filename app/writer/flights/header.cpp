@@ -214,9 +214,9 @@ bool WriteHeader(Program& program, const MissionRequest& request, FlightPlan& pl
         writeMainSection(request, plan, map, minute, single, coop, dogfight);
         clonesWritten = writeWings(program, request, plan, staging, single, coop);
         GroundCreation ground;
-        mwWriteGroundObjects(program, request, host, plan, single, true, ground);
-        mwWriteGroundObjects(program, request, host, plan, coop, true, ground);
-        mwWriteGroundObjects(program, request, host, plan, dogfight, false, ground);
+        mwWriteGroundObjects(program, request, plan, single, true, ground);
+        mwWriteGroundObjects(program, request, plan, coop, true, ground);
+        mwWriteGroundObjects(program, request, plan, dogfight, false, ground);
         groundWriteError = ground.groundWriteError;
         newFiles.commit();
         rocketsWritten = ground.rocketFault.empty();

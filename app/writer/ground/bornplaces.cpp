@@ -10,14 +10,13 @@
 #include "app/common/staging.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
+#include "app/manager/dogfightlists.h"
 #include "app/random/randomsets.h"
 #include "app/writer/ground/bornplaces.h"
 
 namespace app {
 
 namespace {
-
-constexpr const char* kFlightListsFile = "mm_DFTemp.mis";
 
 std::string armyOf(const std::string& sideWord) { return sideWord == "Red" ? "1" : "2"; }
 
@@ -32,22 +31,6 @@ std::vector<std::string> bornPlaceLines(const std::string& spawnFile) {
     if (!line.empty() && line[0] != '[') places.push_back(line);
   }
   return places;
-}
-
-// The lines of the sections [RED] and [BLUE] of the flight selector's lists, by army.
-std::map<std::string, std::vector<std::string>> flightGroupLists(const std::string& path) {
-  std::map<std::string, std::vector<std::string>> lists;
-  files::TextInput in(path);
-  std::vector<std::string>* list = nullptr;
-  while (!in.atEnd()) {
-    const std::string line = in.readLine();
-    if (!line.empty() && line[0] == '[') {
-      list = line == "[RED]" ? &lists["1"] : line == "[BLUE]" ? &lists["2"] : nullptr;
-      continue;
-    }
-    if (list) list->push_back(line);
-  }
-  return lists;
 }
 
 // The dogfight names of the current rule set's aircraft, with the side each serves. An aircraft
@@ -98,7 +81,7 @@ std::string SpawnFile(const std::string& mapFolder, const std::string& type, con
   return path;
 }
 
-void mwWriteBornPlaces(Program& program, const MissionRequest& request, WriterHost& host, const FlightPlan& plan,
+void mwWriteBornPlaces(Program& program, const MissionRequest& request, const FlightPlan& plan,
                        files::TextOutput& file, const std::string& mapFolder, const std::string& type,
                        const std::string& ownWord, const std::string& otherWord, bool noMission) {
   const MainWindowValues& main = request.frmMain;
@@ -127,10 +110,10 @@ void mwWriteBornPlaces(Program& program, const MissionRequest& request, WriterHo
     WriteLine(file, line);
   }
   in.close();
-  mwWriteBornPlaceLists(program, request, host, plan, file, spawn);
+  mwWriteBornPlaceLists(program, request, plan, file, spawn);
 }
 
-void mwWriteBornPlaceLists(Program& program, const MissionRequest& request, WriterHost& host, const FlightPlan& plan,
+void mwWriteBornPlaceLists(Program& program, const MissionRequest& request, const FlightPlan& plan,
                            files::TextOutput& file, const std::string& spawnFile) {
   const MainWindowValues& main = request.frmMain;
   TrappedWith(
@@ -140,13 +123,11 @@ void mwWriteBornPlaceLists(Program& program, const MissionRequest& request, Writ
         const std::vector<std::string> places = bornPlaceLines(spawnFile);
         // Every list is worked out before the first is written, so a failure writes none.
         const bool fromFlights = main.chkNoRule == 1;
-        std::map<std::string, std::vector<std::string>> flightLists;
+        DogfightLists flightLists;
         std::vector<RuleSetName> ruleNames;
         if (fromFlights) {
-          // The flight selector writes the lists of this creation's own flights; it gives the same
-          // lists for every born place, so they are written once and read once.
-          host.WriteFlightLists(plan, main.optRed, main.chkNoAi);
-          flightLists = flightGroupLists(StagingFolder(program) + kFlightListsFile);
+          // The same lists of this creation's own flights serve every born place.
+          flightLists = CreatedDogfightLists(program, plan, main.optRed, main.chkNoAi != 1);
         } else {
           ruleNames = ruleSetNames(program, setNo, namesFile);
         }
@@ -156,7 +137,7 @@ void mwWriteBornPlaceLists(Program& program, const MissionRequest& request, Writ
           const std::string army = TrimBlanks(places[n].substr(0, 2));
           if (fromFlights) {
             // A born place of neither side takes the blue list.
-            for (const std::string& line : flightLists[army == "1" ? "1" : "2"]) WriteLine(file, line);
+            for (const std::string& name : army == "1" ? flightLists.red : flightLists.blue) WriteLine(file, "  " + name);
             continue;
           }
           // An aircraft and its ace share a name: the list offers it once.

@@ -8,7 +8,6 @@
 #include "app/common/program.h"
 #include "app/writer/flights/flightplan.h"
 #include "app/writer/request.h"
-#include "app/writer/writerhost.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 
@@ -25,14 +24,14 @@ std::string SpawnFile(const std::string& mapFolder, const std::string& type, con
 // of frmMain.chkNPF and chkNPE, then the aircraft lists. No spawn file shows "Born Place Not
 // Specified" (not for the no-mission type) and writes nothing. A failure while copying the spawn
 // file is not trapped: it ends the ground section writer.
-void mwWriteBornPlaces(Program& program, const MissionRequest& request, WriterHost& host, const FlightPlan& plan,
+void mwWriteBornPlaces(Program& program, const MissionRequest& request, const FlightPlan& plan,
                        files::TextOutput& file, const std::string& mapFolder, const std::string& type,
                        const std::string& ownWord, const std::string& otherWord, bool noMission);
 
 // The [BornPlace<n>] sections, one for each born place of the spawn file, in its order. Any
 // failure shows "Dogfight Arena Error" and the lists end there; a damaged data file gets its
 // own box instead, and the creation does not succeed.
-void mwWriteBornPlaceLists(Program& program, const MissionRequest& request, WriterHost& host, const FlightPlan& plan,
+void mwWriteBornPlaceLists(Program& program, const MissionRequest& request, const FlightPlan& plan,
                            files::TextOutput& file, const std::string& spawnFile);
 
 // Rewrites a dogfight mission file through its ".copy" so that every born place whose aircraft

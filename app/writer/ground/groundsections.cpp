@@ -25,9 +25,9 @@ bool ticked(int box) { return box == 1; }
 
 class GroundWriter {
 public:
-  GroundWriter(Program& program, const MissionRequest& request, WriterHost& host, const FlightPlan& plan,
-               files::TextOutput& file, bool withFlights, GroundCreation& creation)
-      : program_(program), request_(request), host_(host), plan_(plan), main_(request.frmMain), file_(file),
+  GroundWriter(Program& program, const MissionRequest& request, const FlightPlan& plan, files::TextOutput& file,
+               bool withFlights, GroundCreation& creation)
+      : program_(program), request_(request), plan_(plan), main_(request.frmMain), file_(file),
         withFlights_(withFlights), creation_(creation) {
     folder_ = MapFolder(program);
     type_ = std::to_string(MissionTypeNumber(program, request));
@@ -51,7 +51,7 @@ public:
     }
     if (ticked(main_.chkScene)) copyWhole(type_ + "_extra" + (noMission_ ? "" : own_) + ".ini", "0_extra" + own_ + ".ini", false);
     if (ticked(main_.chkFront)) copyWhole(type_ + "_front" + (noMission_ ? "" : own_) + ".ini", "0_front" + own_ + ".ini", false);
-    if (!withFlights_) mwWriteBornPlaces(program_, request_, host_, plan_, file_, folder_, type_, own_, other_, noMission_);
+    if (!withFlights_) mwWriteBornPlaces(program_, request_, plan_, file_, folder_, type_, own_, other_, noMission_);
   }
 
 private:
@@ -171,7 +171,6 @@ private:
 
   Program& program_;
   const MissionRequest& request_;
-  WriterHost& host_;
   const FlightPlan& plan_;
   const MainWindowValues& main_;
   files::TextOutput& file_;
@@ -185,9 +184,9 @@ private:
 
 } // namespace
 
-void mwWriteGroundObjects(Program& program, const MissionRequest& request, WriterHost& host, const FlightPlan& plan,
+void mwWriteGroundObjects(Program& program, const MissionRequest& request, const FlightPlan& plan,
                           files::TextOutput& file, bool withFlights, GroundCreation& creation) {
-  GroundWriter(program, request, host, plan, file, withFlights, creation).write();
+  GroundWriter(program, request, plan, file, withFlights, creation).write();
 }
 
 } // namespace app

@@ -13,7 +13,6 @@
 #include "app/common/program.h"
 #include "app/writer/flights/flightplan.h"
 #include "app/writer/request.h"
-#include "app/writer/writerhost.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -55,7 +54,7 @@ struct CarrierState {
 // Appends the ground sections to an open staged mission file: the single and coop files with
 // flights, the dogfight file without. It traps nothing: a failure ends the header step. A group
 // that cannot be copied sets the creation's groundWriteError instead and the writing goes on.
-void mwWriteGroundObjects(Program& program, const MissionRequest& request, WriterHost& host, const FlightPlan& plan,
+void mwWriteGroundObjects(Program& program, const MissionRequest& request, const FlightPlan& plan,
                           files::TextOutput& file, bool withFlights, GroundCreation& creation);
 
 // ---- The group copier
