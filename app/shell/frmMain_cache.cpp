@@ -1,19 +1,46 @@
 // The main window's commands of delivery: the invisible delivery button, the played-mission
-// cache and message commands of the Tools menu, and QMT.
-#include "app/common/boxes.h"
+// cache and message commands of the Tools menu (QMT's are in frmMain_qmt.cpp).
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/missionrequest.h"
 #include "app/writer/ground/delivery.h"
+#include "app/writer/ground/deliverysteps.h"
+#include "platform/files/folders.h"
+#include "platform/files/paths.h"
 
 namespace app {
 
 namespace {
 
-// The QMT button opens QMT once its location is known.
-void enableQMT(frmMain& main) {
-  if (FileExists(main.mIniFolder + "dir_QMTlocation.ini")) main.cmdQMT.setEnabled(true);
+const char* const kInstructions =
+    "You will be taken directly to your Cache directory to erase some of the files in the directories.  This will "
+    "take care of both the Single Player version as well as the Coop version of your backed up files.  In the "
+    "following File dialog you will be able to select multiple files by holding 'Shift' or 'Ctrl' together with the "
+    "left mouse button.  To select all files either press 'Ctrl-A' in the files window.";
+
+// The dialog's Explorer style, multiple selection, and no change of the current folder.
+constexpr long kDeleteDialogFlags = 524808;
+
+// The briefing file of a mission file name: its last four characters give way to ".properties".
+std::string propertiesOf(const std::string& name) {
+  return name.substr(0, name.size() >= 4 ? name.size() - 4 : 0) + ".properties";
+}
+
+bool sameFolder(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(files::hostPath(a), files::hostPath(b), ec) && !ec;
+}
+
+// Deletes a file of a folder when it is there; true when it was.
+bool deleteIfThere(const std::string& folder, const std::string& name) {
+  if (!FileExists(folder + name)) return false;
+  files::deleteFile(folder + name);
+  return true;
 }
 
 } // namespace
@@ -44,27 +71,72 @@ void frmMain::cmdCreatePath_Click() {
 
 void frmMain::mnuToolsCacheControl_Click() { ChangeCacheSize(program_); }
 
-void frmMain::mnuToolsCacheDelete_Click() { DeleteFromCache(program_, dlgFile); }
+void frmMain::mnuToolsCacheDelete_Click() {
+  const std::array<std::string, 10> folders = GameMenuFolders(program_);
+  const std::string saved[] = {folders[kSingleSaved] + "\\", folders[kCoopSaved] + "\\",
+                               folders[kDogfightSaved] + "\\"};
+  for (const std::string& folder : saved) {
+    if (!FileExists(folder)) {
+      ui::MsgBox(program_,
+                 "It appears that one or more of your VXMG Save Directories are not present.  Create a Mission first "
+                 "then you should be able to access it.",
+                 ui::Buttons::OK, ui::Icon::Question, "VXMG Cache Directories not Found");
+      return;
+    }
+  }
+  ui::MsgBox(program_, kInstructions, ui::Buttons::OK, ui::Icon::Information, "Instructions for Erasing VXMG Cache Files");
+
+  dlgFile.FileName.clear();
+  dlgFile.Filter = "IL-2 Sturmovik Missions (*.mis)|*.mis|All Files (*.*)|*.*";
+  dlgFile.FilterIndex = 1;
+  dlgFile.DialogTitle = "Select Files to Erase from VXMG Cache";
+  dlgFile.InitDir = saved[0];
+  dlgFile.Flags = kDeleteDialogFlags;
+  TrappedWith(
+      [&] {
+        dlgFile.ShowOpen();
+        const std::string chosen = dlgFile.FileName;
+        if (chosen.empty()) return;
+        // One file: its full path. Several: the folder, then the names, separated by NUL.
+        std::string folder;
+        std::vector<std::string> names;
+        if (chosen.find('\0') == std::string::npos) {
+          folder = files::folderOf(chosen);
+          names.push_back(files::nameOf(chosen));
+        } else {
+          std::size_t start = 0;
+          for (std::size_t end; (end = chosen.find('\0', start)) != std::string::npos; start = end + 1)
+            names.push_back(chosen.substr(start, end - start));
+          names.push_back(chosen.substr(start));
+          folder = names.front();
+          names.erase(names.begin());
+        }
+        // Only missions of the cache are deleted, and each from all three saved folders.
+        bool inCache = false;
+        for (const std::string& cache : saved) inCache = inCache || sameFolder(folder, cache);
+        if (!inCache) {
+          ui::MsgBox(program_,
+                     "Only missions of the '(Saved Aldevrone Missions)' folders can be erased here.  Nothing was "
+                     "deleted.",
+                     ui::Buttons::OK, ui::Icon::Information, "Select Files to Erase from VXMG Cache");
+          return;
+        }
+        for (const std::string& name : names) {
+          if (!files::isPlainName(name)) continue;
+          for (const std::string& cache : saved)
+            if (deleteIfThere(cache, name)) deleteIfThere(cache, propertiesOf(name));
+        }
+      },
+      [&](const std::exception& error) {
+        ui::MsgBox(program_, "Error: Main->mnuToolsCacheDelete\r\n\r\n" + delivery::Steps::causeOf(error), ui::Buttons::OK,
+                   ui::Icon::Critical, "VXMG Error");
+      });
+  dlgFile.Flags = 0;
+}
 
 void frmMain::mnuToolsMessage_Click() {
   MainWindowHost host(program_);
   ToggleMessages(program_, host);
-}
-
-void frmMain::cmdQMT_Click() { RunQMT(program_); }
-
-void frmMain::mnuToolsQMT_Click() { RunQMT(program_); }
-
-void frmMain::mnuToolsQMTDir_Click() {
-  // Run from the menu, a failure of the location command gets its own box.
-  TrappedWith([&] { ChooseQMTLocation(program_, dlgFile); },
-              [&](const std::exception& error) { FileErrorBox(program_, kFileWrite, "Main->mnuToolsQMTDir", error); });
-  enableQMT(*this);
-}
-
-void frmMain::mnuToolsUpdateQMT_Click() {
-  UpdateQMTFiles(program_, dlgFile);
-  enableQMT(*this);
 }
 
 } // namespace app

@@ -1,6 +1,6 @@
 #pragma once
-// Delivery of the staged missions into the game's mission menus, the played-mission cache with
-// its two commands, the message missions and the hand-off to the outside tuning tool QMT.
+// Delivery of the staged missions into the game's mission menus, the played-mission cache and its
+// size, and the message missions.
 #include <array>
 #include <functional>
 #include <string>
@@ -8,10 +8,6 @@
 #include "app/common/outcome.h"
 #include "app/common/program.h"
 #include "app/writer/writerhost.h"
-
-namespace ui {
-class CommonDialog;
-}
 
 namespace files {
 class FileSet;
@@ -65,10 +61,9 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
                         files::FileSet* change = nullptr, const std::function<void()>& alongside = {},
                         const std::function<bool(const std::exception&)>& changeFailed = {});
 
-// ---- Played-mission cache commands (Tools > "Played Mission Cache")
-void ChangeCacheSize(Program& program);     // mnuToolsCacheControl
-// The missions to delete are chosen in the given file dialog.
-void DeleteFromCache(Program& program, ui::CommonDialog& dialog);   // mnuToolsCacheDelete
+// Tools > "Played Mission Cache" > mnuToolsCacheControl, which the overflow warning of a
+// delivery offers too.
+void ChangeCacheSize(Program& program);
 
 // ---- Message missions
 // "Missions\Single\RU\( Aldevrone Message Below )" of the game folder, in the current spelling.
@@ -79,12 +74,5 @@ Done mwCopyMessages(Program& program);
 // Tools > "Add/Remove Aldevrone 'USSR' &Messages": switches the messages off or on. A message
 // folder left behind that the player chooses to delete by hand ends the program.
 void ToggleMessages(Program& program, WriterHost& host);
-
-// ---- QMT
-void RunQMT(Program& program);
-void copyQMT(Program& program);
-// QMT's program is chosen in the given file dialog.
-void ChooseQMTLocation(Program& program, ui::CommonDialog& dialog);   // mnuToolsQMTDir
-void UpdateQMTFiles(Program& program, ui::CommonDialog& dialog);      // mnuToolsUpdateQMT
 
 } // namespace app

@@ -1,9 +1,12 @@
-// The hand-off to QMT, the outside mission-tuning tool: starting it on the delivered single
-// mission, carrying the tuned mission over to coop play and the cache, its location, and the
-// copy of the generator's data files into its folder.
+// The main window's QMT commands: starting QMT, the outside mission-tuning tool, on the delivered
+// single mission and carrying the tuned mission over to coop play and the cache (the QMT button
+// and Tools menu), its location and the copy of the generator's data files into its folder
+// (Tools menu), each asked in the main window's file dialog.
+#include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
 #include "app/manager/conversions.h"
+#include "app/shell/frmMain.h"
 #include "app/writer/ground/delivery.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
@@ -55,27 +58,6 @@ bool insideFolder(const std::string& relative) {
   }
 }
 
-} // namespace
-
-void RunQMT(Program& program) {
-  const std::string ini = IniFolder(program);
-  const bool started = TrappedWith(
-      [&] {
-        const std::string qmt = OneLineFile(ini + "dir_QMTlocation.ini", false);
-        // QMT takes the play folder and the reset mission to pass by as one argument; being a
-        // Windows program, it takes the folder as Windows names it.
-        program.launcher().start(
-            qmt, {files::windowsPath(GameMenuFolders(program)[kSinglePlay]) + ",Z_VXMGSingleReset,no"});
-      },
-      [&](const std::exception&) {
-        ui::MsgBox(program, kStartError, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
-      });
-  if (!started) return;
-  if (ui::MsgBox(program, kConfirm, ui::Buttons::OKCancel, ui::Icon::Information,
-                 "VXMG+QMT Message: Update Coop Mission and Cache?") == ui::Answer::OK)
-    copyQMT(program);
-}
-
 void copyQMT(Program& program) {
   Trapped(program,
           "Error: Main->copyQMT\r\n\r\nA common error is not creating a mission with the 'Create Mission Now' "
@@ -100,7 +82,26 @@ void copyQMT(Program& program) {
           });
 }
 
-void ChooseQMTLocation(Program& program, ui::CommonDialog& dialog) {
+void runQMT(Program& program) {
+  const std::string ini = IniFolder(program);
+  const bool started = TrappedWith(
+      [&] {
+        const std::string qmt = OneLineFile(ini + "dir_QMTlocation.ini", false);
+        // QMT takes the play folder and the reset mission to pass by as one argument; being a
+        // Windows program, it takes the folder as Windows names it.
+        program.launcher().start(
+            qmt, {files::windowsPath(GameMenuFolders(program)[kSinglePlay]) + ",Z_VXMGSingleReset,no"});
+      },
+      [&](const std::exception&) {
+        ui::MsgBox(program, kStartError, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
+      });
+  if (!started) return;
+  if (ui::MsgBox(program, kConfirm, ui::Buttons::OKCancel, ui::Icon::Information,
+                 "VXMG+QMT Message: Update Coop Mission and Cache?") == ui::Answer::OK)
+    copyQMT(program);
+}
+
+void chooseQMTLocation(Program& program, ui::CommonDialog& dialog) {
   const std::string ini = IniFolder(program);
   dialog.FileName.clear();
   dialog.Filter = "QMT Executable (MissionTuner.exe)|MissionTuner.exe|All Files (*.*)|*.*";
@@ -120,10 +121,10 @@ void ChooseQMTLocation(Program& program, ui::CommonDialog& dialog) {
   ui::MsgBox(program, "Dravik's Quick Mission Tuner (QMT) Directory Configured.");
 }
 
-void UpdateQMTFiles(Program& program, ui::CommonDialog& dialog) {
+void updateQMTFiles(Program& program, ui::CommonDialog& dialog) {
   const std::string ini = IniFolder(program);
   Trapped(program, "Error: Main->mnuToolsUpdateQMT.  Update may have been unsuccessful.", [&] {
-    if (!FileExists(ini + "dir_QMTdirectory.ini")) ChooseQMTLocation(program, dialog);
+    if (!FileExists(ini + "dir_QMTdirectory.ini")) chooseQMTLocation(program, dialog);
     if (ui::MsgBox(program, kUpdateQuestion, ui::Buttons::YesNo, ui::Icon::Question, "Update QMT") != ui::Answer::Yes)
       return;
     const std::string list = program.gDataFolder + "QMT_ini_files.ini";
@@ -151,6 +152,29 @@ void UpdateQMTFiles(Program& program, ui::CommonDialog& dialog) {
                    "in the ''?'' button by the QMT button in VXMG.",
                ui::Buttons::OK, ui::Icon::Information, "Update QMT");
   });
+}
+
+// The QMT button opens QMT once its location is known.
+void enableQMT(frmMain& main) {
+  if (FileExists(main.mIniFolder + "dir_QMTlocation.ini")) main.cmdQMT.setEnabled(true);
+}
+
+} // namespace
+
+void frmMain::cmdQMT_Click() { runQMT(program_); }
+
+void frmMain::mnuToolsQMT_Click() { runQMT(program_); }
+
+void frmMain::mnuToolsQMTDir_Click() {
+  // Run from the menu, a failure of the location command gets its own box.
+  TrappedWith([&] { chooseQMTLocation(program_, dlgFile); },
+              [&](const std::exception& error) { FileErrorBox(program_, kFileWrite, "Main->mnuToolsQMTDir", error); });
+  enableQMT(*this);
+}
+
+void frmMain::mnuToolsUpdateQMT_Click() {
+  updateQMTFiles(program_, dlgFile);
+  enableQMT(*this);
 }
 
 } // namespace app
