@@ -7,18 +7,19 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <map>
-#include <set>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/files/rewrite.h"
 #include "platform/ui/dialogs.h"
@@ -39,12 +40,14 @@ struct Stamp {
   bool operator==(const Stamp& other) const {
     return time != kUnsettled && size == other.size && time == other.time;
   }
+  bool same(const Stamp& other) const { return size == other.size && time == other.time; }
 };
 
 // A file's content (its fingerprint) as last seen, and the stamp it had then.
 struct Seen {
   std::uint64_t hash = 0;
   Stamp stamp;
+  bool same(const Seen& other) const { return hash == other.hash && stamp.same(other.stamp); }
 };
 
 // One shipped file brought into the user's folder: the shipped version brought last (whose
@@ -52,139 +55,334 @@ struct Seen {
 struct Installed {
   Seen shipped;
   Seen user;
+  bool same(const Installed& other) const { return shipped.same(other.shipped) && user.same(other.user); }
 };
 
-// By path relative to the program folder.
-using InstalledFiles = std::map<std::string, Installed>;
-
-Stamp stampOf(const fs::path& file) {
-  const fs::file_time_type time = fs::last_write_time(file);
-  const bool settled = fs::file_time_type::clock::now() - time > std::chrono::seconds(2);
-  return {fs::file_size(file), settled ? static_cast<long long>(time.time_since_epoch().count()) : Stamp::kUnsettled};
-}
+// By path relative to the program folder, in the order of the names.
+using InstalledFiles = std::vector<std::pair<std::string, Installed>>;
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
+// The stamps of files, their times counted as the standard library counts a file's time (so
+// that a record written by one start reads alike by the next), settled or not at one moment.
+class Stamps {
+public:
+  Stamps() : now_(std::chrono::file_clock::now()) {}
+  Stamp of(const struct stat& status) const {
+    const auto written = std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(
+        std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
+    const bool settled = now_ - written > std::chrono::seconds(2);
+    return {static_cast<std::uintmax_t>(status.st_size),
+            settled ? static_cast<long long>(std::chrono::nanoseconds(written.time_since_epoch()).count())
+                    : Stamp::kUnsettled};
+  }
+
+private:
+  std::chrono::file_clock::time_point now_;
+};
+
+// What stands at a path, as one status call gives it: a plain file (or a link to one) with its
+// stamp, something else, or nothing.
+struct Status {
+  enum Kind { Missing, File, Other } kind = Missing;
+  Stamp stamp;
+};
+
+// One status call. A path that cannot be looked at (a folder on the way that may not be
+// entered) throws, naming it, where `strict`; else it counts as nothing there.
+Status statusOf(const std::string& path, const Stamps& stamps, bool strict) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (strict && errno != ENOENT && errno != ENOTDIR) throw fs::filesystem_error("cannot read", path, lastError());
+    return {};
+  }
+  if (!S_ISREG(status.st_mode)) return {Status::Other, {}};
+  return {Status::File, stamps.of(status)};
+}
+
 // FNV-1a over the bytes: enough to tell a changed file from an unchanged one.
-std::uint64_t hashOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw fs::filesystem_error("cannot read", file, lastError());
-  std::uint64_t hash = 14695981039346656037ull;
-  std::array<char, 1 << 16> buffer;
-  while (in) {
-    in.read(buffer.data(), buffer.size());
-    for (std::streamsize i = 0; i < in.gcount(); ++i) {
-      hash ^= static_cast<unsigned char>(buffer[static_cast<std::size_t>(i)]);
+class Fingerprint {
+public:
+  void add(const char* bytes, std::size_t count) {
+    std::uint64_t hash = hash_;
+    for (std::size_t i = 0; i < count; ++i) {
+      hash ^= static_cast<unsigned char>(bytes[i]);
       hash *= 1099511628211ull;
     }
+    hash_ = hash;
   }
-  if (in.bad()) throw fs::filesystem_error("cannot read", file, lastError());
-  return hash;
+  std::uint64_t value() const { return hash_; }
+
+private:
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+// A file open for reading, closed with its owner.
+class Reading {
+public:
+  explicit Reading(const std::string& path) : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) throw fs::filesystem_error("cannot read", path, lastError());
+  }
+  ~Reading() { ::close(fd_); }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+  int fd() const { return fd_; }
+  // The next bytes into the buffer; 0 at the end.
+  std::size_t read(char* buffer, std::size_t size) const {
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer, size);
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) throw fs::filesystem_error("cannot read", path_, lastError());
+    }
+  }
+
+private:
+  std::string path_;
+  int fd_;
+};
+
+constexpr std::size_t kChunk = 1 << 16;
+
+std::uint64_t hashOf(const std::string& file) {
+  const Reading in(file);
+  Fingerprint print;
+  std::vector<char> buffer(kChunk);
+  while (const std::size_t got = in.read(buffer.data(), buffer.size())) print.add(buffer.data(), got);
+  return print.value();
 }
 
 // The file as it is now; its content is read again only when its stamp is not the one last seen.
-Seen look(const fs::path& file, const Seen* last) {
-  const Stamp stamp = stampOf(file);
+Seen look(const std::string& file, const Stamp& stamp, const Seen* last) {
   if (last && last->stamp == stamp) return *last;
   return {hashOf(file), stamp};
 }
 
-// Copies a file whole: a start broken off leaves the former file or the new one, never part of one,
-// and a copy that fails leaves nothing beside it.
-void copyWhole(const fs::path& from, const fs::path& to) {
-  fs::create_directories(to.parent_path());
+// Copies a file whole, reading it once, with its permission bits: a start broken off leaves the
+// former file or the new one, never part of one, and a copy that fails leaves nothing beside it.
+// Returns the copy as seen: the fingerprint of what was copied and its stamp.
+Seen copyWhole(const std::string& from, const fs::path& to, const Stamps& stamps) {
   fs::path part = to;
   part += ".part";
-  if (const std::error_code error = files::copyToNewFile(from, part))
-    throw fs::filesystem_error("cannot copy", from, to, error);
-  if (::rename(part.c_str(), to.c_str()) != 0) {
-    const std::error_code error = lastError();
+  const Reading in(from);
+  struct stat status {};
+  if (::fstat(in.fd(), &status) != 0) throw fs::filesystem_error("cannot copy", from, to, lastError());
+  const mode_t mode = status.st_mode & 07777;
+  errno = 0;
+  int out = files::createNewFile(part, mode);
+  if (out < 0 && errno == ENOENT) {
+    // The first file of its folder.
+    fs::create_directories(to.parent_path());
+    errno = 0;
+    out = files::createNewFile(part, mode);
+  }
+  if (out < 0) throw fs::filesystem_error("cannot copy", from, to, lastError());
+  std::error_code error;
+  // The mode exactly, whatever the process's mask takes away.
+  if (::fchmod(out, mode) != 0) error = lastError();
+  Fingerprint print;
+  std::vector<char> buffer(kChunk);
+  try {
+    while (!error) {
+      const std::size_t got = in.read(buffer.data(), buffer.size());
+      if (got == 0) break;
+      print.add(buffer.data(), got);
+      for (std::size_t done = 0; done < got && !error;) {
+        errno = 0;
+        const ssize_t wrote = ::write(out, buffer.data() + done, got - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) error = std::error_code(errno != 0 ? errno : ENOSPC, std::generic_category());
+        else done += static_cast<std::size_t>(wrote);
+      }
+    }
+  } catch (...) {
+    ::close(out);
+    ::unlink(part.c_str());
+    throw;
+  }
+  // Written whole: its stamp is the one it keeps under its name.
+  struct stat written {};
+  if (!error && ::fstat(out, &written) != 0) error = lastError();
+  if (::close(out) != 0 && !error) error = lastError();
+  if (!error && ::rename(part.c_str(), to.c_str()) != 0) error = lastError();
+  if (error) {
     ::unlink(part.c_str());
     throw fs::filesystem_error("cannot write", to, error);
   }
+  return {print.value(), stamps.of(written)};
 }
 
-// Whether a plain file (or a link to one) is at the path.
-bool isFile(const fs::path& path) {
-  std::error_code ec;
-  return fs::is_regular_file(path, ec);
+// A relative path that stays inside the folder it is taken from: no part of it "..", "." or
+// empty (a doubled separator counts as one).
+bool inside(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+  for (std::size_t at = 0; at <= name.size();) {
+    const std::size_t end = std::min(name.find('/', at), name.size());
+    const std::string_view part = name.substr(at, end - at);
+    if (part == "." || part == "..") return false;
+    at = end + 1;
+  }
+  return true;
 }
 
-// A relative path that stays inside the folder it is taken from.
-bool inside(const fs::path& name) {
-  return !name.empty() && name.is_relative() && std::none_of(name.begin(), name.end(), [](const fs::path& part) {
-           return part == ".." || part == "." || part.empty();
-         });
+// The whole file or nothing: its bytes, or nothing where it cannot be read.
+std::optional<std::string> readWhole(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+  char buffer[1 << 14];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// The lines of a text, each without its line end, with its number.
+template <class Each>
+void eachLine(std::string_view text, Each&& each) {
+  int number = 1;
+  for (std::size_t at = 0; at < text.size(); ++number) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    each(number, text.substr(at, end - at));
+    at = end + 1;
+  }
 }
 
 // The names a whole list of shipped files lists: a list that does not end with the number of
 // its files, as the build writes it, is cut short or damaged, and nothing is done on it.
 std::vector<std::string> readShippedList(const fs::path& shipped) {
   const fs::path file = shipped / kShippedList;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw fs::filesystem_error("cannot read the list of shipped files", file, lastError());
-  std::vector<std::pair<int, std::string>> lines;   // line number, text
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  errno = 0;
+  const std::optional<std::string> text = readWhole(file);
+  if (!text) throw fs::filesystem_error("cannot read the list of shipped files", file, lastError());
+  std::vector<std::pair<int, std::string_view>> lines;   // line number, text
+  eachLine(*text, [&](int number, std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!line.empty()) lines.emplace_back(number, line);
-  }
-  if (in.bad()) throw fs::filesystem_error("cannot read the list of shipped files", file, lastError());
+  });
   const std::string damaged = "The list of shipped files \"" + file.string() + "\" is damaged: ";
   const std::string remedy = " Nothing was brought into the folder of your files or removed from it; build the program again.";
   if (lines.empty() || lines.back().second.rfind("# ", 0) != 0)
     throw std::runtime_error(damaged + "it does not end with the number of files it lists." + remedy);
-  const std::string end = lines.back().second;
+  const std::string end(lines.back().second);
   lines.pop_back();
   if (end != ShippedListEnd(lines.size()))
     throw std::runtime_error(damaged + "it lists " + std::to_string(lines.size()) + " files, but ends with \"" + end +
                              "\"." + remedy);
   std::vector<std::string> names;
+  names.reserve(lines.size());
   for (const auto& [number, name] : lines) {
     if (!inside(name))
       throw std::runtime_error("\"" + file.string() + "\", line " + std::to_string(number) +
-                               ": names no file inside the program folder: \"" + name + "\"");
-    names.push_back(name);
+                               ": names no file inside the program folder: \"" + std::string(name) + "\"");
+    names.emplace_back(name);
   }
   return names;
 }
 
-// A line that cannot be read counts as a file never brought: the user's copy, where it differs,
-// is then kept.
-InstalledFiles readInstalled(const std::string& text) {
-  InstalledFiles files;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    Installed entry;
-    fields >> std::hex >> entry.shipped.hash >> std::dec >> entry.shipped.stamp.size >> entry.shipped.stamp.time >>
-        std::hex >> entry.user.hash >> std::dec >> entry.user.stamp.size >> entry.user.stamp.time;
-    std::string name;
-    if (!fields || fields.get() != ' ' || !std::getline(fields, name) || !inside(name)) continue;
-    files[name] = entry;
+constexpr std::string_view kInstalledHead =
+    "# The shipped files last brought into this folder: the shipped version, the copy here, the path.";
+
+// In the order of the names; of a name given twice, the last stands.
+void sortByName(InstalledFiles& files) {
+  std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  InstalledFiles last;
+  last.reserve(files.size());
+  for (auto& file : files) {
+    if (!last.empty() && last.back().first == file.first)
+      last.back() = std::move(file);
+    else
+      last.push_back(std::move(file));
   }
+  files = std::move(last);
+}
+
+// The next field of a record line and the blank after it.
+template <class Number>
+bool field(std::string_view& line, Number& value, int base) {
+  const char* end = line.data() + line.size();
+  const auto [stop, error] = std::from_chars(line.data(), end, value, base);
+  if (error != std::errc() || stop == end || *stop != ' ') return false;
+  line.remove_prefix(static_cast<std::size_t>(stop - line.data()) + 1);
+  return true;
+}
+
+// The record of what was brought, in the order of the names (a name recorded twice counts with
+// its last line). A line that cannot be read counts as a file never brought: the user's copy,
+// where it differs, is then kept. `asWritten`: the text is the one the record's entries give.
+InstalledFiles readInstalled(const std::string& text, bool& asWritten) {
+  InstalledFiles files;
+  asWritten = text.rfind(kInstalledHead, 0) == 0 && text.size() > kInstalledHead.size() &&
+              text[kInstalledHead.size()] == '\n' && text.back() == '\n';
+  eachLine(text, [&](int number, std::string_view line) {
+    if (number == 1 && asWritten) return;
+    if (line.empty() || line[0] == '#') {
+      asWritten = false;
+      return;
+    }
+    Installed entry;
+    if (!field(line, entry.shipped.hash, 16) || !field(line, entry.shipped.stamp.size, 10) ||
+        !field(line, entry.shipped.stamp.time, 10) || !field(line, entry.user.hash, 16) ||
+        !field(line, entry.user.stamp.size, 10) || !field(line, entry.user.stamp.time, 10) || !inside(line)) {
+      asWritten = false;
+      return;
+    }
+    if (!files.empty() && !(files.back().first < line)) asWritten = false;
+    files.emplace_back(std::string(line), entry);
+  });
+  if (!asWritten) sortByName(files);
   return files;
 }
 
-std::string installedText(const InstalledFiles& files) {
-  std::ostringstream out;
-  out << "# The shipped files last brought into this folder: the shipped version, the copy here, the path.\n";
-  for (const auto& [name, entry] : files) {
-    out << std::hex << entry.shipped.hash << std::dec << ' ' << entry.shipped.stamp.size << ' '
-        << entry.shipped.stamp.time << ' ' << std::hex << entry.user.hash << std::dec << ' ' << entry.user.stamp.size
-        << ' ' << entry.user.stamp.time << ' ' << name << '\n';
+// The record of a name. The names are mostly asked for in their order: the one after the last
+// found is tried first.
+class Finder {
+public:
+  explicit Finder(const InstalledFiles& files) : files_(files) {}
+  const Installed* find(const std::string& name) {
+    auto it = next_ < files_.end() && next_->first == name
+                  ? next_
+                  : std::lower_bound(files_.begin(), files_.end(), name,
+                                     [](const auto& file, const std::string& n) { return file.first < n; });
+    if (it == files_.end() || it->first != name) return nullptr;
+    next_ = it + 1;
+    return &it->second;
   }
-  return out.str();
-}
 
-// The whole file or nothing: its bytes, or empty where it cannot be read.
-std::string readWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return in ? bytes.str() : std::string();
+private:
+  const InstalledFiles& files_;
+  InstalledFiles::const_iterator next_ = files_.begin();
+};
+
+std::string installedText(const InstalledFiles& files) {
+  std::string out(kInstalledHead);
+  out += '\n';
+  char number[24];
+  auto put = [&](auto value, int base) {
+    const auto [end, error] = std::to_chars(number, number + sizeof number, value, base);
+    out.append(number, end);
+    out += ' ';
+  };
+  for (const auto& [name, entry] : files) {
+    put(entry.shipped.hash, 16);
+    put(entry.shipped.stamp.size, 10);
+    put(entry.shipped.stamp.time, 10);
+    put(entry.user.hash, 16);
+    put(entry.user.stamp.size, 10);
+    put(entry.user.stamp.time, 10);
+    out += name;
+    out += '\n';
+  }
+  return out;
 }
 
 // Writes a file whole through a new file beside it; a failure leaves the former file and
@@ -213,9 +411,19 @@ std::error_code writeWhole(const fs::path& file, const std::string& text) {
 }
 
 // The rule-set catalogue's merged files: the program builds them from a shipped and a user half.
-bool isMergedCatalogue(const fs::path& name) {
-  static const std::set<std::string> merged{"rnd_titles.ini", "trans_Set.ini", "rnd_descriptions.ini"};
-  return name.parent_path().filename() == "RandomSets" && merged.count(name.filename().string());
+bool isMergedCatalogue(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  const std::string_view folder = name.substr(0, slash == std::string_view::npos ? 0 : slash);
+  const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  const bool inRandomSets = folder == "RandomSets" || (folder.size() > 11 && folder.substr(folder.size() - 11) == "/RandomSets");
+  return inRandomSets && (file == "rnd_titles.ini" || file == "trans_Set.ini" || file == "rnd_descriptions.ini");
+}
+
+// A folder's path with a separator after it, to put a relative name after.
+std::string withSeparator(const fs::path& folder) {
+  std::string text = folder.string();
+  if (text.empty() || text.back() != '/') text += '/';
+  return text;
 }
 
 } // namespace
@@ -236,58 +444,77 @@ fs::path UserProgramFolder() {
   return fs::path(home) / ".local" / "share" / "AldevroneFB";
 }
 
+// One status call on each shipped file and on each copy; a file's content is read only where its
+// size or time is not the one recorded, and a copy reads what it copies once. The record is
+// written only where it changed.
 std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::path& user) {
   const std::vector<std::string> names = readShippedList(shipped);
   fs::create_directories(user);
   const fs::path installed = user / kInstalledList;
-  const std::string recorded = readWhole(installed);
-  const InstalledFiles before = readInstalled(recorded);
+  const std::optional<std::string> recorded = readWhole(installed);
+  bool asWritten = false;
+  const InstalledFiles before = recorded ? readInstalled(*recorded, asWritten) : InstalledFiles();
+  const Stamps stamps;
+  const std::string shippedFolder = withSeparator(shipped), userFolder = withSeparator(user);
+  Finder recordOf(before);
   InstalledFiles after;
+  after.reserve(names.size());
   std::vector<std::string> notices;
   bool rebuildCatalogue = false;
   for (const std::string& name : names) {
-    const fs::path from = shipped / name;
-    const fs::path to = user / name;
-    const auto known = before.find(name);
-    const Installed* last = known == before.end() ? nullptr : &known->second;
-    if (!fs::exists(from)) {
+    const std::string from = shippedFolder + name;
+    const std::string to = userFolder + name;
+    const Installed* last = recordOf.find(name);
+    const Status source = statusOf(from, stamps, true);
+    if (source.kind == Status::Missing) {
       // Listed but not made by this build (a converter that failed to build): left as it was.
-      if (last) after[name] = *last;
+      if (last) after.emplace_back(name, *last);
       continue;
     }
-    Installed now;
-    now.shipped = look(from, last ? &last->shipped : nullptr);
+    if (source.kind != Status::File)
+      throw fs::filesystem_error("cannot read", from, std::make_error_code(std::errc::is_a_directory));
     // Whatever else stands at the name (a folder) is no copy: copying fails, naming it.
-    const bool there = isFile(to);
-    if (there) now.user = look(to, last ? &last->user : nullptr);
-    if (!there || (last && now.user.hash == last->shipped.hash && now.user.hash != now.shipped.hash)) {
-      // Missing, or the copy brought last and never changed: what ships now.
-      copyWhole(from, to);
-      now.user = {now.shipped.hash, stampOf(to)};
+    const Status copy = statusOf(to, stamps, false);
+    Installed now;
+    if (copy.kind != Status::File) {
+      // Missing: what ships now, read once for the copy and its fingerprint.
+      now.user = copyWhole(from, to, stamps);
+      now.shipped = {now.user.hash, source.stamp};
+      after.emplace_back(name, now);
+      continue;
+    }
+    now.shipped = look(from, source.stamp, last ? &last->shipped : nullptr);
+    now.user = look(to, copy.stamp, last ? &last->user : nullptr);
+    if (last && now.user.hash == last->shipped.hash && now.user.hash != now.shipped.hash) {
+      // The copy brought last and never changed: what ships now.
+      now.user = copyWhole(from, to, stamps);
     } else if (now.user.hash != now.shipped.hash && (!last || last->shipped.hash != now.shipped.hash)) {
       // The user's own copy, and a shipped version not offered before.
       if (isMergedCatalogue(name)) {
         rebuildCatalogue = true;
       } else {
-        fs::path beside = to;
+        fs::path beside = user / name;
         beside += kShippedSuffix;
-        copyWhole(from, beside);
-        notices.push_back("AldevroneFB: kept your changed \"" + to.string() +
+        copyWhole(from, beside, stamps);
+        notices.push_back("AldevroneFB: kept your changed \"" + (user / name).string() +
                           "\"; the new shipped version is beside it as \"" + beside.filename().string() + "\".");
       }
     }
-    after[name] = now;
+    after.emplace_back(name, now);
   }
+  sortByName(after);
+  Finder shippedNow(after);
   for (const auto& [name, last] : before) {
-    if (after.count(name)) continue;
+    if (shippedNow.find(name)) continue;
     // No longer shipped: gone where the user never changed it. A line naming no file (a folder)
     // is of no use: dropped.
-    const fs::path to = user / name;
-    if (!isFile(to)) continue;
-    if (look(to, &last.user).hash == last.shipped.hash)
+    const std::string to = userFolder + name;
+    const Status copy = statusOf(to, stamps, false);
+    if (copy.kind != Status::File) continue;
+    if (look(to, copy.stamp, &last.user).hash == last.shipped.hash)
       fs::remove(to);
     else
-      notices.push_back("AldevroneFB: \"" + to.string() + "\" is no longer shipped; your changed copy is kept.");
+      notices.push_back("AldevroneFB: \"" + (user / name).string() + "\" is no longer shipped; your changed copy is kept.");
   }
   if (rebuildCatalogue) {
     // Only the marker's existence counts; the start-up rebuilds the catalogue and deletes it.
@@ -299,9 +526,12 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
   }
   // The files are in place: a record that cannot be written only costs the next start a look at
   // them (a copy it does not know is taken for the user's own, and kept).
-  const std::string text = installedText(after);
-  if (text != recorded) {
-    if (const std::error_code error = writeWhole(installed, text))
+  const bool unchanged = asWritten && before.size() == after.size() &&
+                         std::equal(before.begin(), before.end(), after.begin(), [](const auto& a, const auto& b) {
+                           return a.first == b.first && a.second.same(b.second);
+                         });
+  if (!unchanged) {
+    if (const std::error_code error = writeWhole(installed, installedText(after)))
       notices.push_back("AldevroneFB: could not write \"" + installed.string() + "\" (" + error.message() +
                         "); your files are in place, and the next start looks at them again.");
   }

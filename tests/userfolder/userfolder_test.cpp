@@ -3,10 +3,15 @@
 // the build tree is deleted.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/syscall.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -21,6 +26,7 @@
 #include "tests/shell/shell_support.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/traced_child.h"
 
 namespace {
 
@@ -407,6 +413,108 @@ void aSession(Start& start, app::frmMain& main) {
   start.click(main.cmdExit);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_TRUE(fx.program().Ended());
+}
+
+// ---- What a start asks of the system.
+
+// The system calls of a piece of work run in a traced child: the status calls and the opens of
+// each path, the bytes read from each file, and the calls that change a folder.
+struct Calls {
+  std::map<std::string, int> statuses, opened;
+  std::map<std::string, long long> read;
+  std::map<std::string, int> changes;   // "writes", "renames", "deletes", "folders made", by kind
+};
+
+Calls callsOf(const std::function<void()>& work) {
+  using testing_support::ChildString;
+  using testing_support::SystemCall;
+  Calls calls;
+  std::map<long long, std::string> open;   // the child's open files
+  std::string path;                        // of the open under way
+  const testing_support::TracedEnd end = testing_support::RunTraced(
+      [&] {
+        work();
+        return 0;
+      },
+      [&](const SystemCall& call) {
+        const long n = call.number;
+        auto text = [&](int i) { return ChildString(call.pid, call.args[static_cast<std::size_t>(i)]); };
+        if (!call.exit) {
+          std::string looked;
+          if (n == SYS_newfstatat || n == SYS_statx) looked = text(1);
+          if (n == SYS_stat || n == SYS_lstat || n == SYS_access) looked = text(0);
+          if (!looked.empty()) ++calls.statuses[looked];
+          if (n == SYS_openat) path = text(1);
+          if (n == SYS_write || n == SYS_pwrite64) ++calls.changes["writes"];
+          if (n == SYS_rename || n == SYS_renameat || n == SYS_renameat2) ++calls.changes["renames"];
+          if (n == SYS_unlink || n == SYS_unlinkat) ++calls.changes["deletes"];
+          if (n == SYS_mkdir || n == SYS_mkdirat) ++calls.changes["folders made"];
+          return testing_support::AtCall::Go;
+        }
+        if (n == SYS_openat && call.result >= 0) {
+          open[call.result] = path;
+          ++calls.opened[path];
+        }
+        if (n == SYS_close) open.erase(static_cast<long long>(call.args[0]));
+        if (n == SYS_read && call.result > 0 && open.count(static_cast<long long>(call.args[0])))
+          calls.read[open[static_cast<long long>(call.args[0])]] += call.result;
+        return testing_support::AtCall::Go;
+      });
+  EXPECT_EQ(end.exitCode, 0);
+  return calls;
+}
+
+// Every file below the folder last written a day ago, as a player's are.
+void ageFiles(const fs::path& folder) {
+  const auto aDayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) fs::last_write_time(entry.path(), aDayAgo);
+}
+
+// The first start reads each shipped file once, for its copy and its fingerprint together. A
+// later start on files unchanged for a day makes one status call on each shipped file and one
+// on each copy, opens only the two lists and changes nothing.
+TEST(UserFolder, EachStartLooksAtEachFileOnce) {
+  TempDir tmp;
+  const Checkout checkout(tmp.path());
+  checkout.build("converters 1");
+  const fs::path shipped = checkout.programFolder(), user = tmp.path() / "user";
+  ageFiles(shipped);
+  std::vector<std::string> names;
+  {
+    std::istringstream list(read(shipped / apps::kShippedList));
+    for (std::string line; std::getline(list, line);)
+      if (line.rfind("#", 0) != 0) names.push_back(line);
+  }
+  ASSERT_GT(names.size(), 300u);
+  auto bring = [&] { EXPECT_TRUE(apps::BringShippedFiles(shipped, user).empty()); };
+
+  const Calls first = callsOf(bring);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::string from = (shipped / name).string();
+    EXPECT_EQ(first.opened.count(from) ? first.opened.at(from) : 0, 1);
+    EXPECT_EQ(first.read.count(from) ? first.read.at(from) : 0, static_cast<long long>(fs::file_size(from)));
+    EXPECT_EQ(read(user / name), read(from));
+  }
+
+  // The copies' times are known once they are old.
+  ageFiles(user);
+  bring();
+  const auto record = fs::last_write_time(user / apps::kInstalledList);
+  const Calls later = callsOf(bring);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    for (const fs::path& file : {shipped / name, user / name})
+      EXPECT_EQ(later.statuses.count(file.string()) ? later.statuses.at(file.string()) : 0, 1) << file;
+  }
+  std::map<std::string, int> opened;
+  for (const auto& [file, times] : later.opened)
+    if (file.rfind(tmp.path().string(), 0) == 0) opened[file] = times;
+  EXPECT_EQ(opened, (std::map<std::string, int>{{(shipped / apps::kShippedList).string(), 1},
+                                                {(user / apps::kInstalledList).string(), 1}}));
+  EXPECT_EQ(later.changes, (std::map<std::string, int>{}));
+  EXPECT_EQ(fs::last_write_time(user / apps::kInstalledList), record);
 }
 
 TEST(UserFolder, ARebuildKeepsWhatTheProgramChangedAndMadeAndUpdatesWhatItNeverChanged) {
