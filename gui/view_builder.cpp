@@ -180,7 +180,10 @@ void QtHost::buildMenus(FormView& view) {
     view.layout->setMenuBar(nullptr);
     view.menuBar->hide();
     view.menuBar->deleteLater();   // one of its items may be running its handler
+    view.menuBar = nullptr;
   }
+  // A window without menus has no menu bar: making one costs a good part of a small window's start.
+  if (view.form->TopMenus().empty()) return;
   view.menuBar = new QMenuBar(view.window);
   // Menus are drawn in the windows' dialog font, not the desktop's larger menu font.
   view.menuBar->setFont(dialogFont());
