@@ -3,6 +3,8 @@
 #include "platform/files/context.h"
 #include "platform/files/detail.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <mutex>
@@ -41,8 +43,8 @@ std::string detail::fold(std::string_view s) {
 namespace {
 using detail::fold;
 
-std::vector<std::string> splitNames(std::string_view s) {
-  std::vector<std::string> names;
+std::vector<std::string_view> splitNames(std::string_view s) {
+  std::vector<std::string_view> names;
   std::size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && isSeparator(s[i])) ++i;
@@ -56,7 +58,7 @@ std::vector<std::string> splitNames(std::string_view s) {
 
 // The entry of `folder` whose name equals `name` regardless of case; the first in byte
 // order when several do, so the choice does not depend on the listing's order.
-std::optional<std::string> findFolded(const fs::path& folder, const std::string& name) {
+std::optional<std::string> findFolded(const fs::path& folder, std::string_view name) {
   std::error_code ec;
   fs::directory_iterator it(folder, ec);
   if (ec) return std::nullopt;
@@ -68,6 +70,24 @@ std::optional<std::string> findFolded(const fs::path& folder, const std::string&
     if (fold(entry) == want && (!best || entry < *best)) best = std::move(entry);
   }
   return best;
+}
+
+// A name put after a path, with a separator between them where the path does not end in one,
+// as a path's "/" puts it.
+void append(std::string& path, std::string_view name) {
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name;
+}
+
+// Whether anything is at the path, a link too (which is not followed).
+bool exists(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+// Whether a name equals one folded already, regardless of case.
+bool sameFolded(std::string_view name, const std::string& folded) {
+  return name.size() == folded.size() && fold(name) == folded;
 }
 
 } // namespace
@@ -90,76 +110,79 @@ fs::path PathMap::hostPath(std::string_view winPath) const {
   if (winPath.empty()) return {};
   const bool folderPath = isSeparator(winPath.back());
 
-  fs::path base;
+  // Built as text and made a path once: each name added to a path costs it a parse of itself.
+  std::string result;
   std::string_view rest = winPath;
   bool anyCase = false;
   if (winPath.size() >= 2 && isDriveLetter(winPath[0]) && winPath[1] == ':') {
-    std::optional<fs::path> drive;
-    {
-      std::lock_guard guard(lock_);
-      drive = drives_[driveIndex(winPath[0])];
-    }
     rest = winPath.substr(2);
-    if (drive) {
+    std::lock_guard guard(lock_);
+    if (const std::optional<fs::path>& drive = drives_[driveIndex(winPath[0])]) {
       // A mapped drive is a Wine drive, where every name is found regardless of case.
-      base = *drive;
+      result = drive->string();
       anyCase = true;
     } else {
       // A drive that is not there: below a file, so nothing can be found or made.
-      base = fs::path("/dev/null") / std::string(1, char('a' + driveIndex(winPath[0])));
+      result = "/dev/null/";
+      result += char('a' + driveIndex(winPath[0]));
     }
   } else if (isSeparator(winPath.front())) {
-    base = "/";
+    result = "/";
   }
 
-  std::vector<std::string> names = splitNames(rest);
-  if (!anyCase && base == "/") {
+  const std::vector<std::string_view> names = splitNames(rest);
+  std::size_t next = 0;   // the first name not yet in the result
+  if (!anyCase && result == "/") {
     std::lock_guard guard(lock_);
-    const std::vector<std::string>* found = nullptr;
-    for (const auto& root : roots_) {
-      if (root.size() > names.size() || (found && found->size() >= root.size())) continue;
-      if (std::equal(root.begin(), root.end(), names.begin(),
-                     [](const std::string& a, const std::string& b) { return fold(a) == fold(b); }))
-        found = &root;
+    const Root* found = nullptr;
+    for (const Root& root : roots_) {
+      const std::size_t size = root.folded.size();
+      if (size > names.size() || (found && found->folded.size() >= size)) continue;
+      bool same = true;
+      for (std::size_t i = 0; same && i < size; ++i) same = sameFolded(names[i], root.folded[i]);
+      if (same) found = &root;
     }
     if (found) {
-      for (const auto& name : *found) base /= name;
-      names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(found->size()));
+      for (const std::string& name : found->names) append(result, name);
+      next = found->names.size();
       anyCase = true;
     }
   }
 
-  fs::path result = base;
-  std::size_t found = 0;   // the names found as written
   if (anyCase) {
     // Names are mostly written as the disk has them: one look at the whole path, or at its
     // folder for a file still to be made, spares a look at every name on the way.
-    std::error_code ec;
-    fs::path whole = base;
-    for (const auto& name : names) whole /= name;
-    if (fs::exists(fs::symlink_status(whole, ec))) {
+    std::string whole = result;
+    std::size_t folderEnd = whole.size();
+    for (std::size_t i = next; i < names.size(); ++i) {
+      folderEnd = whole.size();
+      append(whole, names[i]);
+    }
+    if (exists(whole)) {
       result = std::move(whole);
-      found = names.size();
-    } else if (names.size() > 1 && fs::exists(fs::symlink_status(whole.parent_path(), ec))) {
-      result = whole.parent_path();
-      found = names.size() - 1;
+      next = names.size();
+    } else if (names.size() - next > 1 && exists(whole.substr(0, folderEnd))) {
+      whole.resize(folderEnd);
+      result = std::move(whole);
+      next = names.size() - 1;
     }
   }
-  for (std::size_t i = found; i < names.size(); ++i) {
-    const std::string& name = names[i];
+  for (std::size_t i = next; i < names.size(); ++i) {
+    const std::string_view name = names[i];
     if (anyCase) {
-      std::error_code ec;
-      if (!fs::exists(fs::symlink_status(result / name, ec))) {
+      std::string there = result;
+      append(there, name);
+      if (!exists(there)) {
         if (auto real = findFolded(result, name)) {
-          result /= *real;
+          append(result, *real);
           continue;
         }
         anyCase = false;   // nothing below a missing name can exist either
       }
     }
-    result /= name;
+    append(result, name);
   }
-  if (folderPath && result.has_filename()) result /= "";
+  if (folderPath && !result.empty() && result.back() != '/') result += '/';
   return result;
 }
 
@@ -175,7 +198,8 @@ std::string PathMap::windowsPath(std::string_view path) const {
   // ("dosdevices/c:" to "drive_c") still holds the paths below it.
   const fs::path host = fs::weakly_canonical(hostPath(path), ec);
   if (ec) return std::string(path);
-  const std::vector<std::string> names = splitNames(host.string());
+  const std::string hostText = host.string();
+  const std::vector<std::string_view> names = splitNames(hostText);
   int letter = -1;
   std::size_t depth = 0;
   {
@@ -185,7 +209,8 @@ std::string PathMap::windowsPath(std::string_view path) const {
       std::error_code driveEc;
       const fs::path folder = fs::weakly_canonical(fs::absolute(*drives_[d], driveEc), driveEc);
       if (driveEc) continue;
-      const std::vector<std::string> driveNames = splitNames(folder.string());
+      const std::string folderText = folder.string();
+      const std::vector<std::string_view> driveNames = splitNames(folderText);
       if (driveNames.size() > names.size() || (letter >= 0 && driveNames.size() <= depth)) continue;
       if (std::equal(driveNames.begin(), driveNames.end(), names.begin())) {
         letter = d;
@@ -195,7 +220,7 @@ std::string PathMap::windowsPath(std::string_view path) const {
   }
   if (letter < 0) return std::string(path);
   std::string result = std::string(1, char('A' + letter)) + ":";
-  for (std::size_t i = depth; i < names.size(); ++i) result += "\\" + names[i];
+  for (std::size_t i = depth; i < names.size(); ++i) (result += '\\') += names[i];
   if (depth == names.size() || isSeparator(path.back())) result += "\\";
   return result;
 }
@@ -216,11 +241,16 @@ void PathMap::clearDriveMappings() {
 void PathMap::addCaseInsensitiveRoot(std::string_view winPath) {
   detail::dropKeptReads();
   std::error_code ec;
-  const fs::path host = fs::absolute(hostPath(winPath), ec).lexically_normal();
-  std::vector<std::string> names = splitNames(host.string());
+  const std::string host = fs::absolute(hostPath(winPath), ec).lexically_normal().string();
+  Root root;
+  for (std::string_view name : splitNames(host)) {
+    root.names.emplace_back(name);
+    root.folded.push_back(fold(name));
+  }
   std::lock_guard guard(lock_);
   // Named again (the start names the game's folder before the first start reads it): one is enough.
-  if (std::find(roots_.begin(), roots_.end(), names) == roots_.end()) roots_.push_back(std::move(names));
+  if (std::none_of(roots_.begin(), roots_.end(), [&](const Root& r) { return r.names == root.names; }))
+    roots_.push_back(std::move(root));
 }
 
 void PathMap::clearCaseInsensitiveRoots() {

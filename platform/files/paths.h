@@ -40,7 +40,11 @@ public:
 private:
   mutable std::mutex lock_;
   std::array<std::optional<std::filesystem::path>, 26> drives_;
-  std::vector<std::vector<std::string>> roots_;   // host folders, split into names
+  // A host folder, split into names, and its names folded to compare regardless of case.
+  struct Root {
+    std::vector<std::string> names, folded;
+  };
+  std::vector<Root> roots_;
 };
 
 // The path through the map of the context in use; with none, no drive is mapped and names are
