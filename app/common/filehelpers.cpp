@@ -31,9 +31,7 @@ std::string OneLineFile(const std::string& path, bool doWrite, const std::string
     return value;
   }
   if (!FileExists(path)) return "";
-  if (std::optional<std::string> marked = files::readMarkedValue(path)) return *marked;
-  files::TextInput in(path);
-  return in.readLine();
+  return files::readValue(path);
 }
 
 std::string ReadLine(files::TextInput& file) { return file.readLine(); }

@@ -5,8 +5,10 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/files/ansi.h"
 #include "platform/files/detail.h"
 #include "platform/files/paths.h"
+#include "platform/files/textfile.h"
 
 namespace files {
 namespace fs = std::filesystem;
@@ -29,6 +31,15 @@ std::optional<std::string> readMarkedValue(std::string_view winPath) {
   if (bytes.size() == kMark.size()) detail::fail(platform::errPastEndOfFile, host);
   const std::size_t end = bytes.find_first_of("\r\n", kMark.size());
   return bytes.substr(kMark.size(), end == std::string::npos ? std::string::npos : end - kMark.size());
+}
+
+std::string readValue(std::string_view winPath) {
+  std::string line = TextInput(winPath).readLine();
+  // The mark as it reads in Windows-1252: the value is UTF-8, read again as it was written.
+  static const std::string markRead = fromAnsi(kMark);
+  if (line.starts_with(markRead))
+    if (std::optional<std::string> marked = readMarkedValue(winPath)) return *marked;
+  return line;
 }
 
 void writeMarkedValue(std::string_view winPath, std::string_view value) {

@@ -13,6 +13,10 @@ namespace files {
 // none for any other file. Error 53 when the file is missing, 62 when the mark is all it holds.
 std::optional<std::string> readMarkedValue(std::string_view winPath);
 
+// The value of a one-line file, the file opened once where it holds no mark: the marked value,
+// or else its first line read as the program's files are. Errors as a text file's reading.
+std::string readValue(std::string_view winPath);
+
 // Writes the mark, the value in UTF-8 and CR LF, in one step as every file is written.
 void writeMarkedValue(std::string_view winPath, std::string_view value);
 
