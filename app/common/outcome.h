@@ -23,12 +23,13 @@ struct Fault {
   std::string text() const { return phrase() + "."; }
 };
 
-// A value, or the fault that stopped it being made.
-template <class T>
+// A value, or the fault that stopped it being made. A command whose top tells its faults in
+// more ways than one box (a creation) gives them as a fault type of its own, which holds a Fault.
+template <class T, class F = Fault>
 class Outcome {
 public:
   Outcome(T value) : state_(std::in_place_index<0>, std::move(value)) {}
-  Outcome(Fault fault) : state_(std::in_place_index<1>, std::move(fault)) {}
+  Outcome(F fault) : state_(std::in_place_index<1>, std::move(fault)) {}
 
   bool ok() const { return state_.index() == 0; }
   explicit operator bool() const { return ok(); }
@@ -36,10 +37,10 @@ public:
   const T& operator*() const { return std::get<0>(state_); }
   T* operator->() { return &std::get<0>(state_); }
   const T* operator->() const { return &std::get<0>(state_); }
-  const Fault& fault() const { return std::get<1>(state_); }
+  const F& fault() const { return std::get<1>(state_); }
 
 private:
-  std::variant<T, Fault> state_;
+  std::variant<T, F> state_;
 };
 
 // A step that makes nothing but may fail.

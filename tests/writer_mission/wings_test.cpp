@@ -109,9 +109,9 @@ TEST_F(Wings, RandomSkillsAreDrawnForEachFile) {
 
 TEST_F(Wings, RandomSkinsFromTheAircraftsSkinFolder) {
   pictures({"Skins/Bf-109G-2/Green.bmp", "Skins/Bf-109G-2/Yellow.bmp", "Skins/Bf-109G-2/void.bmp"});
-  const std::vector<std::string> skins = app::LoadAircraftSkin(program, app::AirIndex(program, "BF_109G2", true));
-  EXPECT_EQ(program.gSkinFolder, fx.gameFolder + "PaintSchemes\\Skins\\Bf-109G-2\\");
-  ASSERT_EQ(skins, (std::vector<std::string>{"Default", "Green", "void", "Yellow"}));
+  const app::AircraftSkins skins = app::LoadAircraftSkin(program, app::AirIndex(program, "BF_109G2", true));
+  EXPECT_EQ(skins.folder.value_or(""), fx.gameFolder + "PaintSchemes\\Skins\\Bf-109G-2\\");
+  ASSERT_EQ(skins.names, (std::vector<std::string>{"Default", "Green", "void", "Yellow"}));
 
   main->flxVXMB.setTextMatrix(5, app::kGridPlanes, "3");
   main->flx3.setTextMatrix(5, app::kAdvRandomSkin, "1");
@@ -120,7 +120,11 @@ TEST_F(Wings, RandomSkinsFromTheAircraftsSkinFolder) {
   // Single file: Green; "Default" (no line); void, drawn again onto Yellow. Coop file: Yellow,
   // Green, "Default".
   for (int i : {1, 0, 2, 3, 3, 1, 0}) draw(i, 4);
+  program.gSkinFolder.clear();
   create();
+  // The creation gives back the folder it drew from, and the program keeps it for the skin
+  // window's preview.
+  EXPECT_EQ(program.gSkinFolder, fx.gameFolder + "PaintSchemes\\Skins\\Bf-109G-2\\");
   const Lines single = section("III_JG5_212");
   const Lines coop = section("III_JG5_212", app::kCoopMissionFile);
   ASSERT_EQ(single.size(), 8u);

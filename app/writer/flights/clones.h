@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/common/program.h"
+#include "app/writer/creation.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/request.h"
 #include "platform/files/textfile.h"
@@ -81,8 +82,9 @@ AirAndLoadRecord cloneRandomPlane(Program& program, const MissionRequest& reques
 // Writes the wing and waypoint sections of every clone into an open mission file. A failure
 // shows the file read box ("Main->mwWriteCloneFlights") and ends the clones of this file; the
 // lines written stay. Returns whether all clones were written.
-// `route` is the creation's, shared with its wings.
+// `route` is the creation's, shared with its wings; the skin folder of random skins goes into
+// produced.
 bool mwWriteCloneFlights(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
-                         RouteContext& route);
+                         RouteContext& route, CreationProducts& produced);
 
 } // namespace app

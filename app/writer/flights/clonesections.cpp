@@ -111,8 +111,9 @@ std::string keyForKind(const std::string& key, const std::string& kind) {
 class SeedRow {
 public:
   SeedRow(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
-          RouteContext& route, int row)
-      : program_(program), request_(request), plan_(plan), file_(file), route_(route), row_(row), gridRow_(GridRowOfPlanRow(row)),
+          RouteContext& route, int row, CreationProducts& produced)
+      : program_(program), request_(request), plan_(plan), file_(file), route_(route), produced_(produced), row_(row),
+        gridRow_(GridRowOfPlanRow(row)),
         flight_(FlightOfPlanRow(row)), flag_(plan.Cell(row, kTrakFlag)), start_(plan.Cell(row, kTrakStart)) {
     const std::string what = " of " + PlanRowWords(row);
     clones_ = PlanWhole(plan.Cell(row, kTrakAdd), "The clone flights" + what);
@@ -165,7 +166,8 @@ private:
       WriteLine(file_, "  Skill " + waveSkill());
     // The seed's chosen skins belong to its aircraft; a clone of another aircraft keeps the
     // game's own.
-    WriteSkins(program_, request_, file_, gridRow_, planes, className, className == plan_.Cell(row_, kTrakAir));
+    WriteSkins(program_, request_, file_, gridRow_, planes, className, className == plan_.Cell(row_, kTrakAir),
+               produced_);
     WriteNoseArt(program_, request_, file_, gridRow_, planes);
     WritePilots(program_, request_, file_, gridRow_, planes);
     WriteMarkings(request_, file_, gridRow_, planes);
@@ -239,6 +241,7 @@ private:
   FlightPlan& plan_;
   files::TextOutput& file_;
   RouteContext& route_;
+  CreationProducts& produced_;
   const int row_;
   const int gridRow_;
   const int flight_;
@@ -325,13 +328,13 @@ AirAndLoadRecord cloneRandomPlane(Program& program, const MissionRequest& reques
 }
 
 bool mwWriteCloneFlights(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
-                         RouteContext& route) {
+                         RouteContext& route, CreationProducts& produced) {
   return TrappedWith(
       [&] {
         for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
           const std::string count = plan.Cell(row, kTrakAdd);
           if (count.empty() || count == "0") continue;
-          SeedRow(program, request, plan, file, route, row).write();
+          SeedRow(program, request, plan, file, route, row, produced).write();
         }
       },
       [&](const std::exception& error) { FileErrorBox(program, kFileRead, "Main->mwWriteCloneFlights", error); });

@@ -162,18 +162,27 @@ void mwCreateMission(Program& program, MissionRequest request, WriterHost& host)
   if (!CheckMissionWarnings(program, request)) return;
   if (MyComboRandomError(program, request, host)) return;
 
-  bool created;
+  // Only here are the program's values read for the creation, its faults told and what it
+  // produced kept.
+  CreationProducts produced;
+  bool created = false;
   bool groundWriteError = false;
   {
     Hourglass hourglass(host);
-    // Each step reports its own failure; a creation that failed anywhere shows no result.
-    // The windows the host acts on stay loaded until it ends.
+    // The windows the host acts on stay loaded until the creation ends.
     CreationWatch watch(program);
+    const CreationContext context = CreationContextOf(program, watch);
     FlightPlan plan;
-    const bool planned = mwFillTracker(program, request, plan, host);
-    created = planned && WriteHeader(program, request, plan, host, groundWriteError) && !watch.failed();
+    const CreationStep planned = PlanFlights(context, program, request, plan, host);
+    const CreationOutcome<CreationDone> written =
+        planned ? WriteHeader(context, program, request, plan, host, produced) : planned.fault();
+    if (!written) TellCreationFault(program, written.fault());
     if (planned) host.PlanWritten(plan);
+    // A data file that failed anywhere has been told by its reader: the creation shows no result.
+    created = written && !context.dataFailed();
+    if (written) groundWriteError = written->groundWriteError;
   }
+  if (produced.skinFolder) program.gSkinFolder = *produced.skinFolder;
 
   if (!created || request.frmMain.mBusy) return;
   if (groundWriteError)

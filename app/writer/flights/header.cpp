@@ -1,6 +1,7 @@
 // The staged mission files of a creation: [MAIN] in all three, the [Wing] list and the wings
 // in the single and coop files, then the ground sections of all three with the ground objects
 // editor's and the artillery editor's choices applied.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,10 +34,10 @@ namespace {
 
 // A line of a text table that the header needs; an empty value (a table that could not be read,
 // which LoadTranslation has reported) ends the creation rather than write a broken header.
-std::string headerValue(Program& program, const std::string& table, int index) {
-  std::string value = LoadTranslation(program, program.gDataFolder + table, index);
+std::string headerValue(const CreationContext& context, Program& program, const std::string& table, int index) {
+  std::string value = LoadTranslation(program, context.dataFolder + table, index);
   if (value.empty()) throw platform::RuntimeError(platform::errPathFileAccess, "no value in " + table);
-  CheckMissionValue(program.gDataFolder + table, index + 1, "", value);
+  CheckMissionValue(context.dataFolder + table, index + 1, "", value);
   return value;
 }
 
@@ -64,18 +65,20 @@ void writeWingList(const FlightPlan& plan, files::TextOutput& single, files::Tex
 
 // The chiefs that the scenery filter or the editor's choices left out take their routes with
 // them; then the first staged mission that breaks the game's syntax or names what it does not
-// hold, with its fault; nothing when all are sound. Each mission is read and split into its
-// lines once for all of it.
-std::string keepRoutesAndFindFault(const std::string& staging) {
+// hold fails the creation with its fault. Each mission is read and split into its lines once
+// for all of it.
+CreationStep keepRoutesAndFindFault(const std::string& staging) {
   for (const StagedMission& staged : kStagedMissions) {
     const char* name = staged.mission;
     const MissionText mission = KeepRoutesWithTheirChiefs(staging + name);
     if (const std::optional<Fault> fault = mission.syntaxFault())
-      return "The mission file '" + std::string(name) + "' would not load in the game (" + fault->phrase() + ").";
+      return NotCreated("The mission file '" + std::string(name) + "' would not load in the game (" + fault->phrase() +
+                        ").");
     if (const std::optional<Fault> dangling = mission.referenceFault())
-      return "The mission file '" + std::string(name) + "' names what it does not hold (" + dangling->phrase() + ").";
+      return NotCreated("The mission file '" + std::string(name) + "' names what it does not hold (" +
+                        dangling->phrase() + ").");
   }
-  return "";
+  return StepDone();
 }
 
 // [MAIN] of the three missions: map, time and its constants, clouds and the army; the player
@@ -109,9 +112,9 @@ void writeMainSection(const MissionRequest& request, const FlightPlan& plan, con
 }
 
 // The [Wing] list and the wings of the single and coop missions, the clone flights among them.
-// The clone steps report their own failures and the writing goes on; false when one failed.
-bool writeWings(Program& program, const MissionRequest& request, FlightPlan& plan, const std::string& staging,
-                files::TextOutput& single, files::TextOutput& coop) {
+// The clone steps tell their own failures and the writing goes on; the step has failed then.
+CreationStep writeWings(Program& program, const MissionRequest& request, FlightPlan& plan, const std::string& staging,
+                        files::TextOutput& single, files::TextOutput& coop, CreationProducts& produced) {
   WriteLine(single, "[Wing]");
   WriteLine(coop, "[Wing]");
   {
@@ -129,109 +132,115 @@ bool writeWings(Program& program, const MissionRequest& request, FlightPlan& pla
   }
   // The map's route files are read once for the four sections that follow them.
   RouteContext route = RouteContextOf(program, request);
-  mwWriteWings(program, request, plan, single, route);
-  mwWriteWings(program, request, plan, coop, route);
+  mwWriteWings(program, request, plan, single, route, produced);
+  mwWriteWings(program, request, plan, coop, route, produced);
   if (clones) {
-    clonesWritten = mwWriteCloneFlights(program, request, plan, single, route) && clonesWritten;
-    clonesWritten = mwWriteCloneFlights(program, request, plan, coop, route) && clonesWritten;
+    clonesWritten = mwWriteCloneFlights(program, request, plan, single, route, produced) && clonesWritten;
+    clonesWritten = mwWriteCloneFlights(program, request, plan, coop, route, produced) && clonesWritten;
   }
-  return clonesWritten;
+  return clonesWritten ? StepDone() : ToldAlready("the clone flights");
 }
 
-// The editors' choices, file after file; each reports its own failure and the next file is
-// still processed. False when one failed.
-bool processGround(Program& program, const MissionRequest& request, WriterHost& host, const std::string& staging) {
+// The editors' choices, file after file; each tells its own failure and the next file is still
+// processed.
+CreationStep processGround(Program& program, const MissionRequest& request, WriterHost& host,
+                           const std::string& staging) {
   bool processed = true;
   for (const StagedMission& staged : kStagedMissions)
     processed = ProcessGround(program, request, host, staging + staged.mission) && processed;
-  return processed;
+  return processed ? StepDone() : ToldAlready("the ground objects");
 }
 
-// The box of a creation whose writing failed.
-void writingFailedBox(Program& program, const std::exception& error) {
-  if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
-    DamagedDataBox(program, *damage);
-    return;
-  }
-  // A missing input (a waypoint template, a catalogue) is a failure of reading.
+// The fault of a creation whose writing failed: a missing input (a waypoint template, a
+// catalogue) is a failure of reading.
+CreationFault writingFault(const std::exception& error) {
   const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error);
   const bool missing = runtime && runtime->Number() == platform::errFileNotFound;
-  FileErrorBox(program, missing ? kFileRead : kFileWrite, "Main->WriteHeader", error);
+  return FileFault(missing, "Main->WriteHeader", error);
 }
 
 // The staged missions with their briefing files, delivered into the game's menus: the creation's
-// change reaches the disk there. Each step reports its own failure; false then.
-bool briefAndDeliver(Program& program, const MissionRequest& request, WriterHost& host, files::FileSet& creation,
-                     const std::string& staging, bool clonesWritten) {
+// change reaches the disk there. wings is the outcome of the wings' step: the briefing files are
+// written after a failed one too, but nothing is delivered.
+CreationStep briefAndDeliver(Program& program, const MissionRequest& request, WriterHost& host,
+                             files::FileSet& creation, const std::string& staging, const CreationStep& wings) {
   const bool briefed = CreateBriefing(program, request);
   // With the aircraft of the flight grid only, a side without flights has empty born places:
   // they are given to neither side. A failure there keeps the mission from the game's menus.
   if (request.frmMain.chkNoRule == 1) {
-    const bool cleaned = TrappedWith([&] { CleanDF(staging + kDogfightMissionFile); },
-                                     [&](const std::exception& error) { FileErrorBox(program, kFileWrite, "Main->WriteHeader", error); });
-    if (!cleaned) return false;
+    std::optional<CreationFault> cleaning;
+    TrappedWith([&] { CleanDF(staging + kDogfightMissionFile); },
+                [&](const std::exception& error) { cleaning = FileFault(false, "Main->WriteHeader", error); });
+    if (cleaning) return *cleaning;
   }
-  if (!clonesWritten || !briefed) return false;
+  if (!wings) return wings;
+  if (!briefed) return ToldAlready("the briefing");
   // Only a creation whose every step succeeded is delivered into the game's menus. A staged file
   // (or the record of the change, in the same folder tree) that cannot be written reaches the
   // disk only there, yet it is a failure of the writing, not of the game's menus.
   const std::string programFiles = files::hostPath(IniFolder(program)).string();
-  return mwCopyMissionFiles(program, request.frmMain, host, &creation, {}, [&](const std::exception& error) {
+  std::optional<CreationFault> writing;
+  const bool delivered = mwCopyMissionFiles(program, request.frmMain, host, &creation, {}, [&](const std::exception& error) {
     const auto* file = dynamic_cast<const platform::FileError*>(&error);
     if (!file || file->File().string().rfind(programFiles, 0) != 0) return false;
-    writingFailedBox(program, error);
+    writing = writingFault(error);
     return true;
   });
+  if (writing) return *writing;
+  return delivered ? StepDone() : ToldAlready("the delivery");
 }
 
 } // namespace
 
-bool WriteHeader(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host,
-                 bool& groundWriteError) {
+CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, Program& program,
+                                          const MissionRequest& request, FlightPlan& plan, WriterHost& host,
+                                          CreationProducts& produced) {
   const MainWindowValues& main = request.frmMain;
-  const std::string staging = StagingFolder(program);
+  const std::string staging = context.staging();
   // The creation is one change of files: the staged missions, their briefing files, the clone
   // work files and the missions in the game's menus change together when the delivery puts them
   // there, or not at all. Until then each step reads what the earlier ones wrote.
   files::FileSet creation;
   creation.gather();
-  // A data file that failed anywhere in the writing leaves the staged files as they were.
-  CreationWatch watch(program);
-  std::string fault;
-  // The clone steps, the rocket step (once for the three files) and the editors' choices report
-  // their own failures; the creation then has not succeeded.
-  bool clonesWritten = true;
-  bool groundProcessed = true;
-  bool rocketsWritten = true;
-  const bool written = TrappedWith(
+  CreationStep wings = StepDone();
+  // The first of the writing's later steps that failed, or its error; a data file that failed
+  // anywhere in the writing leaves the staged files as they were.
+  CreationStep written = StepDone();
+  CreationDone done;
+  TrappedWith(
       [&] {
-        const std::string map = headerValue(program, "trans_Map.ini", main.cmbMap.ListIndex);
-        const std::string minute = headerValue(program, "trans_Minute.ini", main.cmbMinute.ListIndex);
+        const std::string map = headerValue(context, program, "trans_Map.ini", main.cmbMap.ListIndex);
+        const std::string minute = headerValue(context, program, "trans_Minute.ini", main.cmbMinute.ListIndex);
         files::FileSet newFiles;
         files::TextOutput& single = newFiles.write(staging + kSingleMissionFile);
         files::TextOutput& coop = newFiles.write(staging + kCoopMissionFile);
         files::TextOutput& dogfight = newFiles.write(staging + kDogfightMissionFile);
         writeMainSection(request, plan, map, minute, single, coop, dogfight);
-        clonesWritten = writeWings(program, request, plan, staging, single, coop);
+        wings = writeWings(program, request, plan, staging, single, coop, produced);
         GroundCreation ground;
         mwWriteGroundObjects(program, request, plan, single, true, ground);
         mwWriteGroundObjects(program, request, plan, coop, true, ground);
         mwWriteGroundObjects(program, request, plan, dogfight, false, ground);
-        groundWriteError = ground.groundWriteError;
+        done.groundWriteError = ground.groundWriteError;
         newFiles.commit();
-        rocketsWritten = ground.rocketFault.empty();
-        if (!clonesWritten || !rocketsWritten || watch.failed()) return;
-        groundProcessed = processGround(program, request, host, staging);
-        if (!groundProcessed || watch.failed()) return;
-        fault = keepRoutesAndFindFault(staging);
+        // The rocket step, once for the three files, has told its own failure.
+        if (!ground.rocketFault.empty()) written = ToldAlready("the rockets");
+        if (!wings || !written || context.dataFailed()) return;
+        written = processGround(program, request, host, staging);
+        if (!written || context.dataFailed()) return;
+        written = keepRoutesAndFindFault(staging);
       },
-      [&](const std::exception& error) { writingFailedBox(program, error); });
-  if (!written || watch.failed() || !groundProcessed || !rocketsWritten) return false;
-  if (!fault.empty()) {
-    ui::MsgBox(program, "The mission was NOT created.  " + fault, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
-    return false;
+      [&](const std::exception& error) { written = writingFault(error); });
+  // A data file's reader has told its failure; a fault found in the finished missions is not
+  // told then.
+  if (written && context.dataFailed()) return ToldAlready("a data file");
+  if (!written) {
+    if (written.fault().told == CreationFault::Told::NotCreated && context.dataFailed()) return ToldAlready("a data file");
+    return written.fault();
   }
-  return briefAndDeliver(program, request, host, creation, staging, clonesWritten);
+  const CreationStep delivered = briefAndDeliver(program, request, host, creation, staging, wings);
+  if (!delivered) return delivered.fault();
+  return done;
 }
 
 } // namespace app

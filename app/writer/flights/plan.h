@@ -9,6 +9,7 @@
 #include "app/common/flightgrid.h"
 #include "app/common/mapfolder.h"
 #include "app/common/program.h"
+#include "app/writer/creation.h"
 #include "app/writer/flights/flightplan.h"
 #include "app/writer/request.h"
 #include "app/writer/writerhost.h"
@@ -23,10 +24,13 @@ public:
   using platform::RuntimeError::RuntimeError;
 };
 
-// Builds the whole table anew into plan. Returns true when it was built. On any failure that
-// its steps do not report themselves it shows one "VXMG Error" box that names the problem,
-// leaves plan as it was, and returns false: the caller writes no mission. The host hears when
-// the player's flight loses its start delay.
+// Builds the whole table anew into plan, the creation's first step. A failure leaves plan as it
+// was and gives the fault, which the steps have told or which names the problem in words: the
+// caller writes no mission. The host hears when the player's flight loses its start delay.
+CreationStep PlanFlights(const CreationContext& context, Program& program, const MissionRequest& request,
+                         FlightPlan& plan, WriterHost& host);
+// The same as a command of its own, in a span of its own: true when the table was built, else
+// false after the fault's box.
 bool mwFillTracker(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host);
 
 // ---- Lookups

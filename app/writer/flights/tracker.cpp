@@ -119,10 +119,10 @@ void fillStartsAndBases(Program& program, const MissionRequest& request, FlightP
   }
 }
 
-void buildTable(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
-  CreationWatch watch(program);
+void buildTable(const CreationContext& context, Program& program, const MissionRequest& request, FlightPlan& plan,
+                WriterHost& host) {
   const std::function<void()> stopOnFailure = [&] {
-    if (watch.failed()) throw DataFileFailed();
+    if (context.dataFailed()) throw DataFileFailed();
   };
   const GridCells& grid = request.frmMain.flxVXMB;
   // A cell of the flight grid into its column of the table.
@@ -183,25 +183,30 @@ std::string PlanRowWords(int row) {
   return IsSecondPartRow(row) ? "the second wing of " + flight : flight;
 }
 
-bool mwFillTracker(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
+CreationStep PlanFlights(const CreationContext& context, Program& program, const MissionRequest& request,
+                         FlightPlan& plan, WriterHost& host) {
   FlightPlan built;
-  std::string problem;
-  bool reported = false;
-  const bool done = TrappedWith([&] { buildTable(program, request, built, host); },
+  std::optional<CreationFault> fault;
+  const bool done = TrappedWith([&] { buildTable(context, program, request, built, host); },
                                 [&](const std::exception& error) {
-                                  reported = dynamic_cast<const DataFileFailed*>(&error) != nullptr;
-                                  problem = dynamic_cast<const PlanError*>(&error)
-                                                ? error.what()
-                                                : std::string("The flight plan could not be built: ") +
-                                                      error.what() + ".";
+                                  if (dynamic_cast<const DataFileFailed*>(&error))
+                                    fault = ToldAlready("the flight plan");
+                                  else if (dynamic_cast<const PlanError*>(&error))
+                                    fault = NotCreated(error.what());
+                                  else
+                                    fault = NotCreated(std::string("The flight plan could not be built: ") +
+                                                       error.what() + ".");
                                 });
-  if (done) {
-    plan = std::move(built);
-    return true;
-  }
-  if (!reported)
-    ui::MsgBox(program, "The mission was NOT created.  " + problem, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
-  return false;
+  if (!done) return *fault;
+  plan = std::move(built);
+  return StepDone();
+}
+
+bool mwFillTracker(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
+  const CreationWatch watch(program);
+  const CreationStep planned = PlanFlights(CreationContextOf(program, watch), program, request, plan, host);
+  if (!planned) TellCreationFault(program, planned.fault());
+  return planned.ok();
 }
 
 } // namespace app

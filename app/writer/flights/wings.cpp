@@ -44,7 +44,7 @@ void writePictures(Program& program, const MissionRequest& request, files::TextO
 }
 
 void writeWingSection(Program& program, const MissionRequest& request, const FlightPlan& plan,
-                      files::TextOutput& file, int planRow) {
+                      files::TextOutput& file, int planRow, CreationProducts& produced) {
   const int gridRow = GridRowOfPlanRow(planRow);
   const std::string planesText = plan.Cell(planRow, kTrakN);
   WriteLine(file, "[" + plan.WingNameOfRow(planRow) + "]");
@@ -57,7 +57,7 @@ void writeWingSection(Program& program, const MissionRequest& request, const Fli
     WritePlaneSkills(program, request, file, gridRow, planes);
   else
     WriteLine(file, "  Skill " + skill);
-  WriteSkins(program, request, file, gridRow, planes, plan.Cell(planRow, kTrakAir), true);
+  WriteSkins(program, request, file, gridRow, planes, plan.Cell(planRow, kTrakAir), true, produced);
   WriteNoseArt(program, request, file, gridRow, planes);
   WritePilots(program, request, file, gridRow, planes);
   WriteMarkings(request, file, gridRow, planes);
@@ -104,14 +104,14 @@ int AirIndex(Program& program, const std::string& name, bool useCatalogue) {
   return count;
 }
 
-std::vector<std::string> LoadAircraftSkin(Program& program, int n) {
-  std::vector<std::string> skins;
+AircraftSkins LoadAircraftSkin(Program& program, int n) {
+  AircraftSkins skins;
   Trapped(program, "Error: Module1->LoadAircraftSkin", [&] {
     const std::string folder = SkinFolder(program, n);
-    program.gSkinFolder = folder;
-    skins = {"Default"};
+    skins.folder = folder;
+    skins.names = {"Default"};
     if (folder.empty() || !FileExists(folder)) return;
-    for (std::string& name : PictureNames(folder)) skins.push_back(std::move(name));
+    for (std::string& name : PictureNames(folder)) skins.names.push_back(std::move(name));
   });
   return skins;
 }
@@ -146,9 +146,11 @@ void WritePlaneSkills(Program& program, const MissionRequest& request, files::Te
 }
 
 void WriteSkins(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow, int planes,
-                const std::string& className, bool fixedSkins) {
+                const std::string& className, bool fixedSkins, CreationProducts& produced) {
   if (adv(request, gridRow, kAdvRandomSkin) == "1") {
-    const std::vector<std::string> skins = LoadAircraftSkin(program, AirIndex(program, className, true));
+    AircraftSkins loaded = LoadAircraftSkin(program, AirIndex(program, className, true));
+    if (loaded.folder) produced.skinFolder = loaded.folder;
+    const std::vector<std::string> skins = std::move(loaded.names);
     for (int k = 0; k < 4; ++k) {
       if (!exists(k, planes)) continue;
       const int index = SkipVoidSkin(program, request, skins, RandomIndex(program, static_cast<int>(skins.size()), 0, 0));
@@ -184,10 +186,10 @@ void WriteMarkings(const MissionRequest& request, files::TextOutput& file, int g
 }
 
 void mwWriteWings(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
-                  RouteContext& route) {
+                  RouteContext& route, CreationProducts& produced) {
   for (int planRow = 1; planRow <= FlightPlan::kWingRows; ++planRow) {
     if (plan.Cell(planRow, kTrakReg).empty()) continue;
-    writeWingSection(program, request, plan, file, planRow);
+    writeWingSection(program, request, plan, file, planRow, produced);
     mwWriteWaypoints(program, request, plan, file, planRow, route);
   }
 }

@@ -1,0 +1,87 @@
+#pragma once
+// A creation ("Create Mission Now") as its steps see it: what they read of the program, fixed
+// when it starts; how a step fails; and what the creation produces for the program to keep.
+// Only the top of the command reads the program and writes back to it, and only it shows the
+// boxes of the faults its steps give.
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "app/common/outcome.h"
+#include "app/common/program.h"
+
+namespace app {
+
+class CreationWatch;
+
+// What the writer reads of the program, fixed for the whole creation.
+struct CreationContext {
+  std::string programFolder;   // the folder of the program file, without a final separator
+  std::string dataFolder;      // ending in "\"
+  std::string gameFolder;      // ending in "\"
+  int mapNo = 0;
+  int ruleSetNo = 0;
+  std::array<std::int16_t, 5> cloneVar{};
+  bool unicodeNames = false;
+  platform::Random& random;
+  platform::Clock& clock;
+  // The creation's span: the data files that failed in it, the catalogues read once for it.
+  const CreationWatch& watch;
+
+  // The folder the missions are staged in before their delivery.
+  std::string staging() const { return dataFolder + "staging\\"; }
+  // Whether a data file failed in the creation so far (its reader has told it).
+  bool dataFailed() const;
+};
+
+// The context of a creation under watch.
+CreationContext CreationContextOf(Program& program, const CreationWatch& watch);
+
+// A step of a creation that failed: the step, the file and the reason, and how the top tells it.
+struct CreationFault {
+  enum class Told {
+    Already,      // a box told it where it was met
+    FileRead,     // the file error box of reading at fault.record, naming the error
+    FileWrite,    // the same for writing
+    NotCreated,   // "The mission was NOT created.  " and the reason, a sentence of its own
+  };
+  Fault fault;
+  Told told = Told::Already;
+  std::exception_ptr error;   // the error the file error box names
+};
+
+template <class T>
+using CreationOutcome = Outcome<T, CreationFault>;
+using CreationStep = CreationOutcome<std::monostate>;
+inline CreationStep StepDone() { return CreationStep(std::monostate{}); }
+
+// The fault of a step whose own box told it already.
+CreationFault ToldAlready(const std::string& step);
+// The fault of a step stopped by the error being handled, told in the file error box of reading
+// or writing at where.
+CreationFault FileFault(bool reading, const std::string& where, const std::exception& error);
+// The fault that keeps the mission from being created, in words: reason is one sentence or more,
+// as the box tells it.
+CreationFault NotCreated(const std::string& reason);
+
+// Shows the box of a failed step; none for one told already.
+void TellCreationFault(Program& program, const CreationFault& fault);
+
+// What a creation produces for the program to keep, whether or not it succeeded.
+struct CreationProducts {
+  // The skin folder random skins were last drawn from, as the skin window's preview reads it.
+  std::optional<std::string> skinFolder;
+  // The name under which the delivery put the missions into the game's menus.
+  std::optional<std::string> cacheName;
+};
+
+// What a creation that succeeded leaves: a ground group that could not be copied leaves the
+// mission without some of its objects.
+struct CreationDone {
+  bool groundWriteError = false;
+};
+
+} // namespace app
