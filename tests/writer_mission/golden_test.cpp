@@ -8,6 +8,9 @@
 //   ALDEV_WRITE_GOLDEN=1 build/tests/test_writer_mission --gtest_filter='Golden*'
 #include <gtest/gtest-spi.h>
 
+#include <functional>
+
+#include "app/writer/ground/delivery.h"
 #include "tests/writer_mission/mission_fixture.h"
 #include "tests/support/fault_phrase.h"
 
@@ -93,6 +96,94 @@ TEST_F(Golden, ARequestKeptWritesTheSameMissionsWithoutWindows) {
   EXPECT_EQ(host.results[0].rfind("The mission was successfully created.", 0), 0u);
   EXPECT_EQ(host.plans, 1);
   compare("two_flights");
+}
+
+// A grid of the request as a program of its own would fill it: the heading row, then the rows
+// with their numbers, the player's side in rows 1-4.
+app::GridCells handGrid(int cols, const std::function<std::string(int row, int col)>& cell) {
+  app::GridCells grid;
+  for (int row = 0; row <= 8; ++row) {
+    std::vector<std::string>& cells = grid.cells.emplace_back();
+    for (int col = 0; col < cols; ++col) cells.push_back(row == 0 ? "" : col == 0 ? std::to_string((row - 1) % 4 + 1) : cell(row, col));
+    grid.sides.push_back(row == 0 ? app::Side::None : row <= 4 ? app::Side::Red : app::Side::Blue);
+  }
+  return grid;
+}
+
+// The two-flight set-up of the default mission as a request made by hand, without a window: the
+// first map's patrol at noon, the player red in flight 1, taking off from its field; the player's
+// own briefing text.
+app::MissionRequest handMadeRequest() {
+  app::MissionRequest request;
+  app::MainWindowValues& main = request.frmMain;
+  main.cmbMap = {0, "Kuban 1943"};
+  main.gMapNo = 1;
+  main.cmbMissionType = {0, "Air Combat: Patrol the Front"};
+  main.cmbHour = {12, "12"};
+  main.cmbMinute = {0, "00"};
+  main.cmbWeather = {0, "Clear (Default)"};
+  main.cmbClouds = {5, "1000"};
+  main.cmbHeight = {4, "500"};
+  main.cmbSpeed = {9, "300"};
+  main.cmbAdvantage = {0, "None - Enemy Equal (Default)"};
+  main.cmbAltitudeFactor = {0, "0 (Situation:None)"};
+  main.cmbPlayFlight = {1, "1 (Default)"};
+  main.cmbPlayPosition = {0, "Position 1 - Leader (Default)"};
+  main.cmbGroundWin = {0, "DF"};
+  main.optRed = true;
+  main.lblMissionName = "VXMG Default Mission";
+  main.chkAirfield = 1;
+  main.chkBrief = 1;
+  main.chkGroundTargets = 1;
+  main.chkNoAi = 1;
+  const std::array<Flight, 8> flights = twoFlights();
+  main.flxVXMB = handGrid(14, [&](int row, int col) { return flights[row - 1][col - 1]; });
+  static const char* const cloneDefaults[] = {"0", "150", "150", "30", "20", "200", "1", "5", "1", "0"};
+  main.flx2 = handGrid(11, [](int, int col) { return std::string(cloneDefaults[col - 1]); });
+  main.flx3 = handGrid(28, [](int, int col) { return advancedDefault(col); });
+  request.frmFlight.cmbSkill = {{"Rookie", "Average", "Veteran", "Ace"}, 1, "Average"};
+  request.frmFlight.cmbMuxFltSep = {4, "50"};
+  request.frmSkin.chkNoVoid = 1;
+  request.frmSkin.cmbNose = {"Default"};
+  request.frmSkin.cmbPilot = {"Default"};
+  request.frmBrief.txtBrief = "Patrol the front over the Kuban with your wingman.";
+  request.frmRandom.cmbPickSet = {0, ""};
+  return request;
+}
+
+// A request made by hand, with no window loaded before or during the creation, writes the
+// mission: the same mission files as the windows' request of the same set-up, sound in the
+// game's syntax, with the request's own briefing, delivered into the game's menus.
+TEST_F(Golden, ARequestMadeByHandWritesTheMission) {
+  settings(1, 0, true, 1, 0, true, false);
+  flights(twoFlights());
+  main->cmdMakeMission.Press();
+  ASSERT_EQ(helpTexts.size(), 1u);
+  std::map<std::string, std::string> fromWindows;
+  for (const char* name : {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile})
+    fromWindows[name] = staged(name);
+  for (ui::Form* form : program.loadedForms()) program.Unload(*form);
+  main = nullptr;
+  for (const auto& [name, bytes] : fromWindows) std::filesystem::remove(stagedPath(name));
+
+  const app::MissionRequest request = handMadeRequest();
+  NoWindows host(request);
+  app::mwCreateMission(program, request, host);
+  EXPECT_TRUE(program.loadedForms().empty());
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  ASSERT_EQ(host.results.size(), 1u);
+  EXPECT_EQ(host.results[0].rfind("The mission was successfully created.", 0), 0u);
+  for (const auto& [name, bytes] : fromWindows) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(staged(name), bytes);
+    expectMissionSyntax(staged(name));
+    expectMissionCrossReferences(staged(name));
+  }
+  EXPECT_NE(staged(app::kSingleBriefingFile).find("Patrol the front over the Kuban with your wingman."),
+            std::string::npos);
+  // The single player's menu holds the mission as it was staged.
+  const std::string played = app::GameMenuFolders(program)[app::kSinglePlay] + "\\" + program.gCacheName + ".mis";
+  EXPECT_EQ(readFile(testing_support::ProgramFixture::hostOf(played)), staged(app::kSingleMissionFile));
 }
 
 // All eight rows of both sides, the player blue among an ace's wingmen: carrier starts and
