@@ -107,6 +107,11 @@ public:
   CreationWatch(const CreationWatch&) = delete;
   CreationWatch& operator=(const CreationWatch&) = delete;
   bool failed() const { return program_.dataFailures != failuresAtStart_; }
+  // A step whose own box told its failure fails the creation, as a data file does.
+  void stepFailed() { ++program_.dataFailures; }
+  // Whether a step's fault is met for the first time in the creation and is to be told; one
+  // met again (the cooperative file repeats the single one's routes) has been told.
+  bool firstTelling(const std::string& fault) { return program_.reportedDamage.insert(fault).second; }
 
 private:
   Program& program_;

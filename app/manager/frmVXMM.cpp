@@ -665,9 +665,11 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   // mission's briefings in other languages go with them.
   bool briefed = true;
   MainWindowHost host(p);
-  if (!mwCopyMissionFiles(p, ReadMainWindow(p), host, &change, [&] { briefed = InternationalBrief(base); }))
-    return false;
-  return briefed;
+  const Delivery delivery = mwCopyMissionFiles(p, ReadMainWindow(p), host, &change, [&](const std::string& name) {
+    briefed = InternationalBrief(base, name);
+  });
+  if (delivery.cacheName) p.gCacheName = *delivery.cacheName;
+  return delivery.delivered && briefed;
 }
 
 bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
@@ -709,7 +711,7 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
   return read && converted;
 }
 
-bool frmVXMM::InternationalBrief(const std::string& base) {
+bool frmVXMM::InternationalBrief(const std::string& base, const std::string& cacheName) {
   Program& p = program_;
   // A header that fails shows its box; the other copies still get theirs.
   bool headed = true;
@@ -718,7 +720,7 @@ bool frmVXMM::InternationalBrief(const std::string& base) {
     for (const char* suffix : kLanguageSuffixes) {
       if (!FileExists(base + suffix)) continue;
       for (MenuSlot slot : {kSinglePlay, kCoopPlay, kDogfightPlay}) {
-        const std::string copy = menus[slot] + "\\" + p.gCacheName + suffix;
+        const std::string copy = menus[slot] + "\\" + cacheName + suffix;
         files::copyFile(base + suffix, copy);
         if (const Done header = addVXMMHeader(copy); !header) {
           ConversionFailedBox(p, Conversion::BriefingHeader, header.fault());

@@ -81,8 +81,9 @@ public:
   // mission for the chosen flight. False after its box when a step failed.
   bool AssignPlayer(const std::string& misFile, bool choose);
   // Copies the mission's language briefings (base: the mission's path without ".mis") into the
-  // three play folders under the name of the mission just delivered. False after its box.
-  bool InternationalBrief(const std::string& base);
+  // three play folders under cacheName, the name the mission was just delivered under. False
+  // after its box.
+  bool InternationalBrief(const std::string& base, const std::string& cacheName);
   // Block n of the manager's help file; nothing when the file is missing.
   void MyHelp(int n);
 

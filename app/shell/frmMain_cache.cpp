@@ -66,7 +66,8 @@ void frmMain::designDelivery() {
 
 void frmMain::cmdCreatePath_Click() {
   MainWindowHost host(program_);
-  mwCopyMissionFiles(program_, ReadMainWindow(program_), host);
+  const Delivery delivery = mwCopyMissionFiles(program_, ReadMainWindow(program_), host);
+  if (delivery.cacheName) program_.gCacheName = *delivery.cacheName;
 }
 
 void frmMain::mnuToolsCacheControl_Click() { ChangeCacheSize(program_); }

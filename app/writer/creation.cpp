@@ -10,7 +10,7 @@ namespace app {
 
 bool CreationContext::dataFailed() const { return watch.failed(); }
 
-CreationContext CreationContextOf(Program& program, const CreationWatch& watch) {
+CreationContext CreationContextOf(Program& program, CreationWatch& watch) {
   return CreationContext{program.Path(),     program.gDataFolder,   program.gGameFolder, program.gMapNo,
                          program.gRuleSetNo, program.gCloneVar,     program.gUnicodeNames, program.random(),
                          program.clock(),    watch};

@@ -29,7 +29,8 @@ struct CreationContext {
   platform::Random& random;
   platform::Clock& clock;
   // The creation's span: the data files that failed in it, the catalogues read once for it.
-  const CreationWatch& watch;
+  // The one thing the steps tell it: a failure their own box told.
+  CreationWatch& watch;
 
   // The folder the missions are staged in before their delivery.
   std::string staging() const { return dataFolder + "staging\\"; }
@@ -38,7 +39,7 @@ struct CreationContext {
 };
 
 // The context of a creation under watch.
-CreationContext CreationContextOf(Program& program, const CreationWatch& watch);
+CreationContext CreationContextOf(Program& program, CreationWatch& watch);
 
 // A step of a creation that failed: the step, the file and the reason, and how the top tells it.
 struct CreationFault {

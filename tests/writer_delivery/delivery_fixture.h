@@ -97,10 +97,13 @@ protected:
     return readFile(host(staging() + relative));
   }
 
-  // A delivery as the main window's hidden button starts it.
+  // A delivery as the main window's hidden button starts it: the program keeps the name the
+  // missions went under.
   bool deliver() {
     app::MainWindowHost windows(program);
-    return app::mwCopyMissionFiles(program, app::ReadMainWindow(program), windows);
+    const app::Delivery delivery = app::mwCopyMissionFiles(program, app::ReadMainWindow(program), windows);
+    if (delivery.cacheName) program.gCacheName = *delivery.cacheName;
+    return delivery.delivered;
   }
 };
 

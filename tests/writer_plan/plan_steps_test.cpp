@@ -83,7 +83,9 @@ TEST_F(PlanSteps, AircraftAndLoadoutLookup) {
     grid().setTextMatrix(3, app::kGridLoadout, c.loadout);
     grid().setRow(1);
     int r = 3;
-    const AirAndLoadRecord got = mwGetAirAndLoad(program, request(), r);
+    const app::CreationOutcome<AirAndLoadRecord> found = mwGetAirAndLoad(program, request(), r);
+    ASSERT_TRUE(found.ok());
+    const AirAndLoadRecord& got = *found;
     // The lookup reads the request: the flight grid's current cell stays where it was.
     EXPECT_EQ(grid().Row(), 1);
     const AirAndLoadRecord& w = c.want;
@@ -123,7 +125,6 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
        "' is damaged: record 2, field 'field 1': it holds a control character or an undefined byte."},
   };
   int r = 2;
-  AirAndLoadRecord rec;
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.text);
     const std::string aircraft = readData("fd_Aircraft.ini"), weapons = readData("fd_Weapons.ini");
@@ -131,7 +132,7 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
     if (std::string(d.file) == "fd_Weapons.ini")
       writeData("fd_Aircraft.ini", "\"(F) Yak-1 (1941)\",YAK_1,normal,6,111,1,2\r\n");
     fx.dialogs.ok(std::string("The data file '") + fx.shown(fx.dataFolder + d.file) + d.text);
-    rec = mwGetAirAndLoad(program, request(), r);
+    mwGetAirAndLoad(program, request(), r);
     EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
     writeData("fd_Aircraft.ini", aircraft);
     writeData("fd_Weapons.ini", weapons);
@@ -140,12 +141,11 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
 
   removeData("fd_Aircraft.ini");
   fx.dialogs.ok("Error:  Main->mwGetAirAndLoad");
-  rec = mwGetAirAndLoad(program, request(), r);
-  EXPECT_EQ(rec.Air, "");
+  EXPECT_FALSE(mwGetAirAndLoad(program, request(), r).ok());
 
   removeData("fd_Regiments.ini");
   fx.dialogs.ok("Error:  Main->mwGetRegiment");
-  EXPECT_EQ(mwGetRegiment(program, request(), r), "");
+  EXPECT_FALSE(mwGetRegiment(program, request(), r).ok());
   EXPECT_EQ(fx.dialogs.last().text, "Error:  Main->mwGetRegiment\r\n\r\nError 53: File not found: " +
                                         fx.shown(fx.dataFolder + "fd_Regiments.ini"));
   EXPECT_EQ(fx.dialogs.shown().size(), 2u);
@@ -177,7 +177,7 @@ TEST_F(PlanSteps, RegimentLookupReadsTheRowsSide) {
     grid().setRow(2);
     grid().setCol(4);
     int r = 6;
-    EXPECT_EQ(mwGetRegiment(program, request(), r), c.code);
+    EXPECT_EQ(*mwGetRegiment(program, request(), r), c.code);
     EXPECT_EQ(grid().Row(), 2);
     EXPECT_EQ(grid().Col(), 4);
   }

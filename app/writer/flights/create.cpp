@@ -183,6 +183,7 @@ void mwCreateMission(Program& program, MissionRequest request, WriterHost& host)
     if (written) groundWriteError = written->groundWriteError;
   }
   if (produced.skinFolder) program.gSkinFolder = *produced.skinFolder;
+  if (produced.cacheName) program.gCacheName = *produced.cacheName;
 
   if (!created || request.frmMain.mBusy) return;
   if (groundWriteError)

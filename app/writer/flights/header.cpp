@@ -113,8 +113,10 @@ void writeMainSection(const MissionRequest& request, const FlightPlan& plan, con
 
 // The [Wing] list and the wings of the single and coop missions, the clone flights among them.
 // The clone steps tell their own failures and the writing goes on; the step has failed then.
-CreationStep writeWings(Program& program, const MissionRequest& request, FlightPlan& plan, const std::string& staging,
-                        files::TextOutput& single, files::TextOutput& coop, CreationProducts& produced) {
+CreationStep writeWings(const CreationContext& context, Program& program, const MissionRequest& request,
+                        FlightPlan& plan, files::TextOutput& single, files::TextOutput& coop,
+                        CreationProducts& produced) {
+  const std::string staging = context.staging();
   WriteLine(single, "[Wing]");
   WriteLine(coop, "[Wing]");
   {
@@ -131,7 +133,7 @@ CreationStep writeWings(Program& program, const MissionRequest& request, FlightP
     clonesWritten = WriteCloneWing(program, coop) && clonesWritten;
   }
   // The map's route files are read once for the four sections that follow them.
-  RouteContext route = RouteContextOf(program, request);
+  RouteContext route = RouteContextOf(program, request, context.watch);
   mwWriteWings(program, request, plan, single, route, produced);
   mwWriteWings(program, request, plan, coop, route, produced);
   if (clones) {
@@ -161,9 +163,11 @@ CreationFault writingFault(const std::exception& error) {
 
 // The staged missions with their briefing files, delivered into the game's menus: the creation's
 // change reaches the disk there. wings is the outcome of the wings' step: the briefing files are
-// written after a failed one too, but nothing is delivered.
+// written after a failed one too, but nothing is delivered. The name the game's menus hold the
+// missions under goes into produced.
 CreationStep briefAndDeliver(Program& program, const MissionRequest& request, WriterHost& host,
-                             files::FileSet& creation, const std::string& staging, const CreationStep& wings) {
+                             files::FileSet& creation, const std::string& staging, const CreationStep& wings,
+                             CreationProducts& produced) {
   const bool briefed = CreateBriefing(program, request);
   // With the aircraft of the flight grid only, a side without flights has empty born places:
   // they are given to neither side. A failure there keeps the mission from the game's menus.
@@ -180,14 +184,15 @@ CreationStep briefAndDeliver(Program& program, const MissionRequest& request, Wr
   // disk only there, yet it is a failure of the writing, not of the game's menus.
   const std::string programFiles = files::hostPath(IniFolder(program)).string();
   std::optional<CreationFault> writing;
-  const bool delivered = mwCopyMissionFiles(program, request.frmMain, host, &creation, {}, [&](const std::exception& error) {
+  const Delivery delivery = mwCopyMissionFiles(program, request.frmMain, host, &creation, {}, [&](const std::exception& error) {
     const auto* file = dynamic_cast<const platform::FileError*>(&error);
     if (!file || file->File().string().rfind(programFiles, 0) != 0) return false;
     writing = writingFault(error);
     return true;
   });
+  if (delivery.cacheName) produced.cacheName = delivery.cacheName;
   if (writing) return *writing;
-  return delivered ? StepDone() : ToldAlready("the delivery");
+  return delivery.delivered ? StepDone() : ToldAlready("the delivery");
 }
 
 } // namespace
@@ -216,7 +221,7 @@ CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, Progra
         files::TextOutput& coop = newFiles.write(staging + kCoopMissionFile);
         files::TextOutput& dogfight = newFiles.write(staging + kDogfightMissionFile);
         writeMainSection(request, plan, map, minute, single, coop, dogfight);
-        wings = writeWings(program, request, plan, staging, single, coop, produced);
+        wings = writeWings(context, program, request, plan, single, coop, produced);
         GroundCreation ground;
         mwWriteGroundObjects(program, request, plan, single, true, ground);
         mwWriteGroundObjects(program, request, plan, coop, true, ground);
@@ -238,7 +243,7 @@ CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, Progra
     if (written.fault().told == CreationFault::Told::NotCreated && context.dataFailed()) return ToldAlready("a data file");
     return written.fault();
   }
-  const CreationStep delivered = briefAndDeliver(program, request, host, creation, staging, wings);
+  const CreationStep delivered = briefAndDeliver(program, request, host, creation, staging, wings, produced);
   if (!delivered) return delivered.fault();
   return done;
 }

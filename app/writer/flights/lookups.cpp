@@ -10,7 +10,7 @@
 
 namespace app {
 
-AirAndLoadRecord mwGetAirAndLoad(Program& program, const MissionRequest& request, int r) {
+CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(Program& program, const MissionRequest& request, int r) {
   AirAndLoadRecord rec;
   const bool done = Trapped(program, "Error:  Main->mwGetAirAndLoad", [&] {
     const GridCells& grid = request.frmMain.flxVXMB;
@@ -69,12 +69,11 @@ AirAndLoadRecord mwGetAirAndLoad(Program& program, const MissionRequest& request
     rec.MxN2 = 0;
     rec.Dly2 = 0;
   });
-  // A wing without its aircraft must not reach a mission.
-  if (!done) ++program.dataFailures;
+  if (!done) return ToldAlready("Main->mwGetAirAndLoad");
   return rec;
 }
 
-std::string mwGetRegiment(Program& program, const MissionRequest& request, int r) {
+CreationOutcome<std::string> mwGetRegiment(Program& program, const MissionRequest& request, int r) {
   std::string code;
   const bool done = Trapped(program, "Error:  Main->mwGetRegiment", [&] {
     Catalogue<RegimentRecord> records(program);
@@ -90,8 +89,8 @@ std::string mwGetRegiment(Program& program, const MissionRequest& request, int r
     }
     code = f->code(red);
   });
-  if (!done) ++program.dataFailures;
-  return done ? code : std::string();
+  if (!done) return ToldAlready("Main->mwGetRegiment");
+  return code;
 }
 
 std::int16_t SkillIndex(const std::string& skill) {

@@ -53,11 +53,12 @@ struct AirAndLoadRecord {
 };
 
 // Aircraft class, loadout code and combination values of flight grid row r (1-8). A failure
-// shows "Error:  Main->mwGetAirAndLoad" and gives the record as far as it was filled.
-AirAndLoadRecord mwGetAirAndLoad(Program& program, const MissionRequest& request, int r);
+// shows "Error:  Main->mwGetAirAndLoad" and gives its fault, told already: a wing without its
+// aircraft must not reach a mission.
+CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(Program& program, const MissionRequest& request, int r);
 // Regiment code of the unit of flight grid row r, on that row's side. A failure shows
-// "Error:  Main->mwGetRegiment" and gives "".
-std::string mwGetRegiment(Program& program, const MissionRequest& request, int r);
+// "Error:  Main->mwGetRegiment" and gives its fault, told already.
+CreationOutcome<std::string> mwGetRegiment(Program& program, const MissionRequest& request, int r);
 // "Rookie" 0, "Average" 1, "Veteran" 2, "Ace" 3; anything else 0.
 std::int16_t SkillIndex(const std::string& skill);
 

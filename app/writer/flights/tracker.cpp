@@ -51,12 +51,14 @@ void placePlayer(const MissionRequest& request, FlightPlan& plan) {
 }
 
 // The aircraft, loadout, flag and combination of each flight, and of its second part on the row
-// four below when it has one. Stops once a lookup's data file failed.
+// four below when it has one. Stops once a lookup or its data file failed.
 void fillAircraft(Program& program, const MissionRequest& request, FlightPlan& plan,
                   const std::function<void()>& stopOnFailure) {
   eachFlight([&](int row, int gridRow) {
-    const AirAndLoadRecord rec = mwGetAirAndLoad(program, request, gridRow);
+    const CreationOutcome<AirAndLoadRecord> found = mwGetAirAndLoad(program, request, gridRow);
+    if (!found) throw DataFileFailed();
     stopOnFailure();
+    const AirAndLoadRecord& rec = *found;
     auto writePart = [&](int at, const std::string& air, const std::string& wep, const std::string& flag,
                          const std::string& mxt, std::int16_t mxn, std::int16_t dly) {
       plan.SetCell(at, kTrakAir, air);
@@ -139,7 +141,9 @@ void buildTable(const CreationContext& context, Program& program, const MissionR
   });
   fillAircraft(program, request, plan, stopOnFailure);
   eachFlight([&](int row, int gridRow) {
-    plan.SetCell(row, kTrakReg, mwGetRegiment(program, request, gridRow));
+    const CreationOutcome<std::string> regiment = mwGetRegiment(program, request, gridRow);
+    if (!regiment) throw DataFileFailed();
+    plan.SetCell(row, kTrakReg, *regiment);
     stopOnFailure();
   });
   fillWingDigits(request, plan);
@@ -203,7 +207,7 @@ CreationStep PlanFlights(const CreationContext& context, Program& program, const
 }
 
 bool mwFillTracker(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
-  const CreationWatch watch(program);
+  CreationWatch watch(program);
   const CreationStep planned = PlanFlights(CreationContextOf(program, watch), program, request, plan, host);
   if (!planned) TellCreationFault(program, planned.fault());
   return planned.ok();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/common/boxes.h"
+#include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -202,7 +203,7 @@ struct Route {
         std::string kept;
         if (IsInString("LANDING", m))
           kept = splitTarget(m, onCarrier(LandsOnCarrier(gridStart)));
-        m = CheckAirTarget(program, request, plan, m, false, planRow, 0, 0);
+        m = CheckAirTarget(program, request, plan, m, false, planRow, 0, 0, route.watch);
         if (groundBlock && i == 0 && flag == kWingMaster) m += masterTarget();
         m = moved(m, 40);
         if (IsInString("LANDING", m)) m += kept;
@@ -251,8 +252,9 @@ const FlightAssign& RouteContext::Assign(Program& program, const std::string& ke
   return found->second;
 }
 
-RouteContext RouteContextOf(Program& program, const MissionRequest& request) {
+RouteContext RouteContextOf(Program& program, const MissionRequest& request, CreationWatch& watch) {
   RouteContext route;
+  route.watch = &watch;
   route.missionType = MissionTypeNumber(program, request);
   const std::string version = MapFolder(program) + std::to_string(route.missionType) + "_wayver.ini";
   if (FileExists(version)) route.version = PlanWhole(OneLineFile(version, false), "The template version");
@@ -309,7 +311,8 @@ std::string ReplaceFlightNames(Program& program, const FlightPlan& plan, const s
 }
 
 std::string CheckAirTarget(Program& program, const MissionRequest& request, const FlightPlan& plan,
-                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused) {
+                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused,
+                           CreationWatch* watch) {
   (void)unused;
   std::string base;
   const bool checked = TrappedWith(
@@ -351,13 +354,11 @@ std::string CheckAirTarget(Program& program, const MissionRequest& request, cons
       [&](const std::exception& error) {
         // A creation that meets the same fault again (the cooperative file's routes repeat the
         // single one's) has shown its box already.
-        if (program.creating > 0 &&
-            !program.reportedDamage.insert("Main->CheckAirTarget " + FailureCause(error)).second)
-          return;
+        if (watch && !watch->firstTelling("Main->CheckAirTarget " + FailureCause(error))) return;
         FileErrorBox(program, kFileRead, "Main->CheckAirTarget", error);
       });
   // A route with a line that could not be checked must not reach a mission: the creation fails.
-  if (!checked) ++program.dataFailures;
+  if (!checked && watch) watch->stepFailed();
   return base;
 }
 
@@ -417,7 +418,7 @@ void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPla
       const bool fromCarrier = r.onCarrier(StartsOnCarrier(r.gridStart));
       kept = r.splitTarget(line, fromCarrier, cloneNo);
     }
-    line = CheckAirTarget(program, request, plan, line, keepIndex, planRow, cloneNo, 0);
+    line = CheckAirTarget(program, request, plan, line, keepIndex, planRow, cloneNo, 0, route.watch);
     line = r.moved(line, 20);
     // A fly-over start: the take-off becomes a waypoint above the field, the flights of a side
     // one flight separation apart, each clone at its own height above its seed.
@@ -433,7 +434,7 @@ void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPla
     r.furtherLines(route, assign.templateName, first, assign.groundCount - 1);
     plan.SetCell(planRow, kTrakW, std::to_string(assign.groundCount));
   } else {
-    line = CheckAirTarget(program, request, plan, line, clone && keepIndex, planRow, cloneNo, 0);
+    line = CheckAirTarget(program, request, plan, line, clone && keepIndex, planRow, cloneNo, 0, route.watch);
     if (flag == kWingMaster) line += r.masterTarget();
     line = r.moved(line, 40);
     r.write(line);

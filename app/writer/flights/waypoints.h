@@ -13,6 +13,8 @@
 
 namespace app {
 
+class CreationWatch;
+
 // The flight grid row (1-8) that feeds a plan row (1-16), and the plan row's flight number 1-4.
 int GridRowOfPlanRow(int planRow);
 int FlightOfPlanRow(int planRow);
@@ -40,12 +42,14 @@ struct RouteContext {
   const std::string& TemplateLine(Program& program, const std::string& name, int n);
   // The flight-assign record of a slot key, read at its first use.
   const FlightAssign& Assign(Program& program, const std::string& key);
+  // The creation the routes are written for, which hears of a line that could not be checked.
+  CreationWatch* watch = nullptr;
 
 private:
   std::map<std::string, std::vector<std::string>> templates_;
   std::map<std::string, FlightAssign> assigns_;
 };
-RouteContext RouteContextOf(Program& program, const MissionRequest& request);
+RouteContext RouteContextOf(Program& program, const MissionRequest& request, CreationWatch& watch);
 
 // The first record whose key matches, else the file's last record.
 FlightAssign ReadFlightAssign(Program& program, int missionType, const std::string& key);
@@ -86,9 +90,12 @@ void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPla
 // One route line with the default flight names replaced by the wings' names (in one pass, so
 // that no name is renamed twice), the target's waypoint index raised for a target that takes
 // off from its field (unless keepIndex), and targets that the row's attack orders don't want
-// cut away. cloneNo > 0 names clone cloneNo of the row four above planRow. Traps its errors.
+// cut away. cloneNo > 0 names clone cloneNo of the row four above planRow. Traps its errors:
+// in a creation (watch), a line that could not be checked fails it, and a fault it met before
+// is not told again.
 std::string CheckAirTarget(Program& program, const MissionRequest& request, const FlightPlan& plan,
-                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused = 0);
+                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused = 0,
+                           CreationWatch* watch = nullptr);
 // The default flight names of a text replaced by the wings' names, as CheckAirTarget does it,
 // without raising any index: a kept take-off or landing target gets its wing this way.
 std::string ReplaceFlightNames(Program& program, const FlightPlan& plan, const std::string& text, int planRow,

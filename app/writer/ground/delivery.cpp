@@ -98,12 +98,14 @@ int GetCacheSize(Program& program) {
   return static_cast<int>(std::nearbyint(*value));   // halves to even
 }
 
-bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host, files::FileSet* change,
-                        const std::function<void()>& alongside,
-                        const std::function<bool(const std::exception&)>& changeFailed) {
+Delivery mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host, files::FileSet* change,
+                            const std::function<void(const std::string& cacheName)>& alongside,
+                            const std::function<bool(const std::exception&)>& changeFailed) {
   const std::string ini = IniFolder(program);
   const std::string staging = StagingFolder(program);
   delivery::Steps steps(program);
+  // The name the menus hold the missions under, once they and what goes with them are there.
+  std::optional<std::string> named;
 
   const Done delivered = steps.run([&] {
     // The message missions are a courtesy: when they cannot be copied the missions still go.
@@ -154,15 +156,9 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
     // The menus change here, all together (with the staged files, when a change gathers them):
     // until now the game's folder is as it was.
     steps.commit();
-    const std::string earlier = program.gCacheName;
-    program.gCacheName = cacheName;
-    try {
-      if (alongside) alongside();
-      if (change) steps.commit(*change);
-    } catch (...) {
-      program.gCacheName = earlier;
-      throw;
-    }
+    if (alongside) alongside(cacheName);
+    if (change) steps.commit(*change);
+    named = cacheName;
     if (size == 0) return;
 
     const int count = steps.value("the missions of the played-mission cache",
@@ -176,7 +172,7 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
   });
   if (delivered) {
     steps.reportOptional();
-    return true;
+    return Delivery{true, named};
   }
   // Nothing of the command's change reaches the disk; what follows is written on its own.
   if (change) change->abandon();
@@ -185,7 +181,7 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
     bool told = false;
     TrappedWith([&] { std::rethrow_exception(steps.changeError()); },
                 [&](const std::exception& error) { told = changeFailed(error); });
-    if (told) return false;
+    if (told) return Delivery{false, named};
   }
 
   if (steps.failedOnSpelling()) {
@@ -195,10 +191,10 @@ bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHo
                "RESTART VXMG: International Error Creating Directories");
     MakeEmptyFile(program, ini + "UNICODE.ini");
     host.EndProgram();
-    return false;
+    return Delivery{false, named};
   }
   steps.reportFailure("The mission was NOT placed in the game's mission menus.", delivered.fault());
-  return false;
+  return Delivery{false, named};
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 // size, and the message missions.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/common/outcome.h"
@@ -47,19 +48,27 @@ std::string MakeCacheName(Program& program, const MainWindowValues& main);
 // empty, negative or not a number; 310 at most; 0 means the cache is off.
 int GetCacheSize(Program& program);
 
+// What a delivery did: whether the missions were delivered (a failure has been reported in a
+// box), and the name under which the game's menus hold them once they were put there, which the
+// command keeps for the program.
+struct Delivery {
+  bool delivered = false;
+  std::optional<std::string> cacheName;
+};
+
 // Places the staged missions and their briefing files into the game's menus and the cache,
-// named after the main window's map and mission type. Returns whether the missions were
-// delivered; a failure has been reported in a box.
+// named after the main window's map and mission type.
 //
 // A command that staged the missions in a change of its own (FileSet::gather) hands it over:
 // the staged files and the menus then change together, in the delivery's one step, or not at
 // all (a failed delivery abandons the change). `alongside` adds what else goes into the menus
-// with the missions, once gCacheName names them; it reports its own failures. When the change
-// itself cannot reach the disk, `changeFailed` may report the failure in the box of the command
-// that wrote the change (it then returns true) in place of the delivery's box.
-bool mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host,
-                        files::FileSet* change = nullptr, const std::function<void()>& alongside = {},
-                        const std::function<bool(const std::exception&)>& changeFailed = {});
+// with the missions, given the name they are delivered under; it reports its own failures. When
+// the change itself cannot reach the disk, `changeFailed` may report the failure in the box of
+// the command that wrote the change (it then returns true) in place of the delivery's box.
+Delivery mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host,
+                            files::FileSet* change = nullptr,
+                            const std::function<void(const std::string& cacheName)>& alongside = {},
+                            const std::function<bool(const std::exception&)>& changeFailed = {});
 
 // Tools > "Played Mission Cache" > mnuToolsCacheControl, which the overflow warning of a
 // delivery offers too.
