@@ -53,7 +53,7 @@ void frmMain::runStartUp() {
   else
     cmbMap.setListIndex(0);
   mSilentFileMode = true;
-  getCloneVar(p);
+  p.gCloneVar[0] = ReadCloneLimit(p);
   mLastSetupFolder.clear();
   // The editors, hidden, in this order: frmFlight, frmRandom, frmRockets, frmSkin, frmArtAI,
   // frmGround; each joins here as it comes to stand.

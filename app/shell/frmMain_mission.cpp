@@ -7,7 +7,11 @@ namespace app {
 
 void frmMain::cmdMakeMission_Click() {
   MainWindowHost host(program_);
-  mwCreateMission(program_, ReadMissionRequest(program_), host);
+  const CreationProducts produced = mwCreateMission(program_, ReadMissionRequest(program_), host);
+  // Kept for the windows that read them: the skin window's preview draws from the skin folder,
+  // the mission manager names its language briefings after the delivered mission.
+  if (produced.skinFolder) program_.gSkinFolder = *produced.skinFolder;
+  if (produced.cacheName) program_.gCacheName = *produced.cacheName;
 }
 
 } // namespace app

@@ -33,9 +33,7 @@ protected:
 
 // Every unit of the game: the blue list, the shorter, ends at record 1,164.
 TEST_F(CloneLimit, TheShippedRegimentsGive2320) {
-  program.gCloneVar[0] = 0;
-  app::getCloneVar(program);
-  EXPECT_EQ(program.gCloneVar[0], 2320);
+  EXPECT_EQ(app::ReadCloneLimit(program), 2320);
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -63,17 +61,14 @@ TEST_F(CloneLimit, TheLimitFollowsTheNumberOfRecords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeData("fd_Regiments.ini", c.file);
-    app::getCloneVar(program);
-    EXPECT_EQ(program.gCloneVar[0], c.limit);
+    EXPECT_EQ(app::ReadCloneLimit(program), c.limit);
     EXPECT_TRUE(fx.dialogs.shown().empty());
   }
 }
 
 TEST_F(CloneLimit, AMissingFileGives340WithoutABox) {
-  program.gCloneVar[0] = 0;
   std::filesystem::remove(regimentsPath());
-  app::getCloneVar(program);
-  EXPECT_EQ(program.gCloneVar[0], 340);
+  EXPECT_EQ(app::ReadCloneLimit(program), 340);
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -95,11 +90,9 @@ TEST_F(CloneLimit, AnUnreadableFileOrALimitBeyond16BitsGives340WithTheBox) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(regimentsPath());
     c.arrange();
-    program.gCloneVar[0] = 0;
     fx.dialogs.clear();
     fx.dialogs.ok(kLimitBox);
-    app::getCloneVar(program);
-    EXPECT_EQ(program.gCloneVar[0], 340);
+    EXPECT_EQ(app::ReadCloneLimit(program), 340);
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_EQ(fx.dialogs.last().text, kLimitBox);
     EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");

@@ -168,7 +168,7 @@ TEST_F(Golden, ARequestMadeByHandWritesTheMission) {
 
   const app::MissionRequest request = handMadeRequest();
   NoWindows host(request);
-  app::mwCreateMission(program, request, host);
+  const app::CreationProducts produced = app::mwCreateMission(program, request, host);
   EXPECT_TRUE(program.loadedForms().empty());
   EXPECT_TRUE(fx.dialogs.shown().empty());
   ASSERT_EQ(host.results.size(), 1u);
@@ -181,8 +181,9 @@ TEST_F(Golden, ARequestMadeByHandWritesTheMission) {
   }
   EXPECT_NE(staged(app::kSingleBriefingFile).find("Patrol the front over the Kuban with your wingman."),
             std::string::npos);
-  // The single player's menu holds the mission as it was staged.
-  const std::string played = app::GameMenuFolders(program)[app::kSinglePlay] + "\\" + program.gCacheName + ".mis";
+  // The single player's menu holds the mission as it was staged, under the name the creation gives.
+  ASSERT_TRUE(produced.cacheName.has_value());
+  const std::string played = app::GameMenuFolders(program)[app::kSinglePlay] + "\\" + *produced.cacheName + ".mis";
   EXPECT_EQ(readFile(testing_support::ProgramFixture::hostOf(played)), staged(app::kSingleMissionFile));
 }
 

@@ -77,10 +77,10 @@ std::string SeedCloneFile(Program& program, int planRow) {
   return StagingFolder(program) + "Seed" + std::to_string(planRow) + "Clone.ini";
 }
 
-void getCloneVar(Program& program) {
+std::int16_t ReadCloneLimit(Program& program) {
   const std::string path = CatalogueFile<RegimentRecord>(program);
-  program.gCloneVar[0] = kDefaultCloneLimit;
-  if (!FileExists(path)) return;
+  std::int16_t read = kDefaultCloneLimit;
+  if (!FileExists(path)) return read;
   // A damaged catalogue gets this box too: it says what the program does about it.
   auto failed = [&](const std::exception&) {
     ui::MsgBox(program, "Error:  Module1->getCloneVar\r\n\r\nClone settings not found or corrupt.  Using defaults.",
@@ -101,10 +101,11 @@ void getCloneVar(Program& program) {
         const long long limit = 10 * roundHalfEven(8 * roundHalfEven(n - 4, 4), 10);
         if (limit < INT16_MIN || limit > INT16_MAX)
           throw platform::RuntimeError(platform::errOverflow, "the clone limit " + std::to_string(limit));
-        program.gCloneVar[0] = static_cast<std::int16_t>(limit);
+        read = static_cast<std::int16_t>(limit);
       },
       failed);
   // A failed reading leaves the default limit.
+  return read;
 }
 
 bool HasCloneFlights(const FlightPlan& plan) {

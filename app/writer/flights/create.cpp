@@ -153,17 +153,17 @@ bool MyComboRandomError(Program& program, const MissionRequest& request, WriterH
   return refused;
 }
 
-void mwCreateMission(Program& program, MissionRequest request, WriterHost& host) {
+CreationProducts mwCreateMission(Program& program, MissionRequest request, WriterHost& host) {
   if (IsGridEmpty(program, request)) {
     ui::MsgBox(program, kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
-    return;
+    return {};
   }
-  if (!host.CheckPlayerFlight(request.frmMain)) return;
-  if (!CheckMissionWarnings(program, request)) return;
-  if (MyComboRandomError(program, request, host)) return;
+  if (!host.CheckPlayerFlight(request.frmMain)) return {};
+  if (!CheckMissionWarnings(program, request)) return {};
+  if (MyComboRandomError(program, request, host)) return {};
 
-  // Only here are the program's values read for the creation, its faults told and what it
-  // produced kept.
+  // Only here are the program's values read for the creation and its faults told; what it
+  // produced goes back to the command's caller.
   CreationProducts produced;
   bool created = false;
   bool groundWriteError = false;
@@ -182,14 +182,13 @@ void mwCreateMission(Program& program, MissionRequest request, WriterHost& host)
     created = written && !context.dataFailed();
     if (written) groundWriteError = written->groundWriteError;
   }
-  if (produced.skinFolder) program.gSkinFolder = *produced.skinFolder;
-  if (produced.cacheName) program.gCacheName = *produced.cacheName;
 
-  if (!created || request.frmMain.mBusy) return;
+  if (!created || request.frmMain.mBusy) return produced;
   if (groundWriteError)
     ui::MsgBox(program, groundErrorText(), ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
   else
     host.ShowResult(NoMissionType(request) ? kDogfightOnly : kCreated);
+  return produced;
 }
 
 } // namespace app

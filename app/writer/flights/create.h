@@ -1,6 +1,7 @@
 #pragma once
 // "Create Mission Now": the checks that may refuse a creation and the creation itself.
 #include "app/common/program.h"
+#include "app/writer/creation.h"
 #include "app/writer/request.h"
 #include "app/writer/writerhost.h"
 
@@ -9,8 +10,9 @@ namespace app {
 // The command, from the request that "Create Mission Now" read: the checks, the flight plan, the
 // files, and the result in the help window (none while mBusy). The success text shows only when
 // every step succeeded. The request is the creation's own: the player frame's rules may correct
-// the player's place in it.
-void mwCreateMission(Program& program, MissionRequest request, WriterHost& host);
+// the player's place in it. Gives what the creation produced, whether or not it succeeded, for
+// the program to keep.
+CreationProducts mwCreateMission(Program& program, MissionRequest request, WriterHost& host);
 
 // True when the flight grid holds no aircraft. A cell that is no number shows
 // "Error:  Main->IsGridEmpty" and counts as not empty.
