@@ -130,6 +130,11 @@ TEST(Boxes, ABoxIsWideEnoughForItsWholeTitle) {
     guitest::whenModal([&](QWidget* box) {
       ASSERT_TRUE(desktop::waitShown(box));
       desktop::sync();
+      // On a busy display the frame's extents may come through after the window is listed as
+      // managed: until then Qt knows no frame around the box.
+      ASSERT_TRUE(!desktop::managed() || QTest::qWaitFor([&] {
+        return box->frameGeometry().width() > box->geometry().width();
+      }, 5000));
       frameWidth = box->frameGeometry().width();
       // The title as the window manager writes it: its own bold 8-point sans font.
       QFont titleFont(QStringLiteral("Sans"));
