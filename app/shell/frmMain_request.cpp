@@ -53,6 +53,7 @@ MainWindowValues readMainWindow(const frmMain& m) {
   v.cmbPlayPosition = choice(m.cmbPlayPosition);
   v.cmbGroundWin = choice(m.cmbGroundWin);
   v.optRed = m.optRed.Value();
+  v.optBlue = m.optBlue.Value();
   v.lblMissionName = m.lblMissionName.Caption();
   struct Box {
     int MainWindowValues::*value;
@@ -197,24 +198,7 @@ std::vector<std::string> RuleSetAircraft(Program& program, int side) {
   return program.form<frmDB1>().cmbResults.Items();
 }
 
-GroundEditorValues ReadGroundEditor(Program& program) {
-  const frmGround& ground = program.form<frmGround>();
-  GroundEditorValues v;
-  v.optCustom = ground.optCustom.Value();
-  for (int side = 0; side < 2; ++side) v.cmbCountry[side] = items(ground.cmbCountry(side));
-  for (int k = 0; k < frmGround::kCategories; ++k) {
-    GroundCategoryValues& c = v.categories.emplace_back();
-    c.file = frmGround::Categories()[k].file;
-    c.cmbCode = ground.cmbCode(k).Items();
-    c.cmbType = ground.cmbType(k).Items();
-    c.cmbText = ground.cmbText(k).Items();
-    for (int s = 0; s < frmGround::SlotCount(k); ++s) {
-      const ui::ComboBox& slot = ground.SlotList(k, s);
-      c.cmbT.push_back({slot.Text(), slot.Tag()});
-    }
-  }
-  return v;
-}
+GroundEditorValues ReadGroundEditor(Program& program) { return program.form<frmGround>().Values(); }
 
 bool MainWindowHost::CheckPlayerFlight(MainWindowValues& values) {
   frmMain& main = program_.form<frmMain>();
@@ -254,20 +238,6 @@ void MainWindowHost::PlanWritten(const FlightPlan& plan) {
 void MainWindowHost::PlayerDelayCleared(int gridRow) {
   if (frmMain* main = program_.loaded<frmMain>()) main->flxVXMB.setTextMatrix(gridRow, kGridDelay, "0");
 }
-
-GroundEditorValues MainWindowHost::MatchGroundEditor(bool match, bool suggest) {
-  frmGround& ground = program_.form<frmGround>();
-  if (match) {
-    ground.optCustom.setValue(true);
-    // The countries come from the mission's flights, not from the editor's lists.
-    ground.chkMatch.setValue(0);
-    ground.cmdMatch.Press();
-  }
-  if (suggest) ground.cmdSuggAllG.Press();
-  return ReadGroundEditor(program_);
-}
-
-void MainWindowHost::ResetGroundEditor() { program_.form<frmGround>().optDefault.setValue(true); }
 
 void MainWindowHost::DeleteCachedMissions() { program_.form<frmMain>().mnuToolsCacheDelete_Click(); }
 

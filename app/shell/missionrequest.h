@@ -28,8 +28,6 @@ public:
   void ShowResult(const std::string& text) override;
   void PlanWritten(const FlightPlan& plan) override;
   void PlayerDelayCleared(int gridRow) override;
-  GroundEditorValues MatchGroundEditor(bool match, bool suggest) override;
-  void ResetGroundEditor() override;
   void DeleteCachedMissions() override;
   void EndProgram() override;
 

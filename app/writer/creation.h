@@ -12,6 +12,7 @@
 
 #include "app/common/outcome.h"
 #include "app/common/program.h"
+#include "app/writer/request.h"
 
 namespace app {
 
@@ -71,12 +72,23 @@ CreationFault NotCreated(const std::string& reason);
 // Shows the box of a failed step; none for one told already.
 void TellCreationFault(Program& program, const CreationFault& fault);
 
+// The ground objects editor as the main window's matching boxes left it in a creation, for its
+// window to show: the matching puts it in custom mode, matching and suggesting put it back into
+// default mode after each file.
+struct GroundEditorAfter {
+  GroundEditorValues editor;
+  bool custom = false;
+  bool backToDefault = false;
+};
+
 // What a creation produces for the program to keep, whether or not it succeeded.
 struct CreationProducts {
   // The skin folder random skins were last drawn from, as the skin window's preview reads it.
   std::optional<std::string> skinFolder;
   // The name under which the delivery put the missions into the game's menus.
   std::optional<std::string> cacheName;
+  // The ground objects editor where the matching boxes had it match or suggest.
+  std::optional<GroundEditorAfter> groundEditor;
 };
 
 // What a creation that succeeded leaves: a ground group that could not be copied leaves the

@@ -40,7 +40,7 @@ struct GridCells {
 struct MainWindowValues {
   ListChoice cmbMap, cmbMissionType, cmbHour, cmbMinute, cmbWeather, cmbClouds, cmbHeight, cmbSpeed, cmbAdvantage,
       cmbAltitudeFactor, cmbPlayFlight, cmbPlayPosition, cmbGroundWin;
-  bool optRed = true;
+  bool optRed = true, optBlue = false;
   std::string lblMissionName;
   // Check boxes: 0 clear, 1 ticked, 2 greyed.
   int chkAirfield = 0, chkEnemyField = 0;                              // take-off
@@ -110,6 +110,7 @@ struct ArtilleryEditorValues {
 struct GroundSlotValues {
   std::string Text;   // the slot's choice: "Default", "Remove" or an object's name
   std::string Tag;    // the slot's kind, as the catalogue's kinds name it
+  int ListIndex = -1;   // the entry chosen: the slot lists hold the category's cmbText
 };
 struct GroundCategoryValues {
   std::string file;   // the category's catalogue, as the data folder names it
@@ -122,6 +123,15 @@ struct GroundEditorValues {
   bool optCustom = false;
   std::array<ListItems, 2> cmbCountry;
   std::vector<GroundCategoryValues> categories;
+  // What the matching and the suggestions read besides: "Use selected countries for Matching",
+  // the mission year, and the hidden lists with the entry each used last: the units' prefixes
+  // and their countries (cmbCSub(0) and (1)), the set lines of tabs 0 to 7 (cmbGSet; tab 4's are
+  // cmbCSub(2)), and the static aircraft last looked up in their catalogue (cmbText(4)).
+  int chkMatch = 0;
+  std::string lblYear;
+  ListItems unitPrefixes, prefixCountries;
+  std::array<ListItems, 8> sets;
+  int aircraftLookedUp = -1;
 };
 
 // The custom briefing window (frmBrief).

@@ -1,8 +1,7 @@
 #pragma once
 // What the mission writer asks of the windows around it while it writes. The writer reads the
 // windows only through its request; where a creation has a window act (the pointer, the help
-// window, the flight grid's player delay, the ground objects editor's matching), it asks its
-// host, and the main window answers.
+// window, the flight grid's player delay), it asks its host, and the main window answers.
 #include <string>
 
 #include "app/writer/request.h"
@@ -33,15 +32,6 @@ public:
   virtual void PlanWritten(const FlightPlan& plan) = 0;
   // The player's flight starts at once: its start delay in the flight grid's row becomes "0".
   virtual void PlayerDelayCleared(int gridRow) = 0;
-
-  // ---- Before each staged file's ground post-processing
-
-  // The ground objects editor matches its static aircraft with the mission's planes (match) and
-  // suggests the objects of each side's country and year (suggest), as its own buttons do; its
-  // choices afterwards.
-  virtual GroundEditorValues MatchGroundEditor(bool match, bool suggest) = 0;
-  // The ground objects editor goes back to its default mode.
-  virtual void ResetGroundEditor() = 0;
 
   // ---- Delivery into the game's menus
 

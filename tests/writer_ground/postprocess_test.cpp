@@ -1,6 +1,7 @@
 // The ground post-processing on the shipped catalogues: the artillery editor's settings and the
 // ground objects editor's choices line by line, the static aircraft's countries, and the walk
 // over a real file in the staging folder with its failures.
+#include "app/common/flightgrid.h"
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/writer/ground/postprocess.h"
@@ -63,6 +64,8 @@ protected:
   }
 
   std::string file(const std::string& name) const { return staging() + name; }
+  // The ground objects editor through the walks, where the matching boxes have it fill.
+  std::optional<app::GroundEditorAfter> editor;
   std::string bytes(const std::string& name) const { return readFile(stagedPath(name)); }
 };
 
@@ -245,7 +248,7 @@ const std::string kWalkInput =
 
 TEST_F(PostProcess, WalkLeavesAFileAloneWithoutCustomMode) {
   writeData("staging\\" + std::string(kWalkFile), "  before\r\n\r\n" + kWalkInput);
-  EXPECT_TRUE(app::ProcessGround(program, request(), host, file(kWalkFile)));
+  EXPECT_TRUE(app::ProcessGround(program, request(), editor, file(kWalkFile)));
   EXPECT_EQ(bytes(kWalkFile), "  before\r\n\r\n" + kWalkInput);
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
@@ -276,7 +279,7 @@ TEST_F(PostProcess, WalkRewritesEachEditorsLines) {
     ground().optDefault.setValue(true);
     if (c.skills) artillerySettings();
     if (c.objects) groundChoices({{0, 5, "Remove"}, {7, 9, "Remove"}, {13, 0, "Remove"}});
-    EXPECT_TRUE(app::ProcessGround(program, request(), host, file(kWalkFile)));
+    EXPECT_TRUE(app::ProcessGround(program, request(), editor, file(kWalkFile)));
     EXPECT_EQ(bytes(kWalkFile), c.expected);
     EXPECT_FALSE(std::filesystem::exists(stagedPath(std::string(kWalkFile) + ".copy")));
   }
@@ -288,7 +291,7 @@ TEST_F(PostProcess, WalkRewritesEachEditorsLines) {
   art().cmbType(0).setListIndex(2);
   art().cmbType(1).setListIndex(2);
   ground().optDefault.setValue(true);
-  EXPECT_TRUE(app::ProcessGround(program, request(), host, file(kWalkFile)));
+  EXPECT_TRUE(app::ProcessGround(program, request(), editor, file(kWalkFile)));
   EXPECT_EQ(bytes(kWalkFile), "[Chiefs]\r\n1_Chief Ships.S80 2 0 2 1.0\r\n");
 }
 
@@ -300,7 +303,7 @@ TEST_F(PostProcess, WalkReportsARunOfFailingLinesInOneBox) {
   artillerySettings();
   art().cmbSkill(1).setListIndex(-1);
   fx.dialogs.ok();
-  EXPECT_FALSE(app::ProcessGround(program, request(), host, file("0_VXMGSingleMission.mis.new")));
+  EXPECT_FALSE(app::ProcessGround(program, request(), editor, file("0_VXMGSingleMission.mis.new")));
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   std::string lines;
   for (int i = 0; i < 10; ++i) lines += "\r\nline " + std::to_string(i + 2) + ": " + std::to_string(i) + "_Chief Ships.S80 2 0 2 1.0";
@@ -314,7 +317,7 @@ TEST_F(PostProcess, WalkReportsARunOfFailingLinesInOneBox) {
 TEST_F(PostProcess, WalkThatCannotReadItsFileLeavesNothingBehind) {
   artillerySettings();
   fx.dialogs.ok();
-  EXPECT_FALSE(app::ProcessGround(program, request(), host, file("missing.mis")));
+  EXPECT_FALSE(app::ProcessGround(program, request(), editor, file("missing.mis")));
   EXPECT_EQ(fx.dialogs.last().text, "Error:  Module1->ProcessGround");
   EXPECT_FALSE(std::filesystem::exists(stagedPath("missing.mis")));
   EXPECT_FALSE(std::filesystem::exists(stagedPath("missing.mis.copy")));
@@ -340,6 +343,17 @@ protected:
       expectMissionCrossReferences(staged(name));
       expectKnownClasses(name, classes);
     }
+  }
+  // The sea map (Okinawa, Attack Enemy Ships) with the carrier flights, the gunners' settings and
+  // both matching boxes ticked.
+  void matchingOnTheSeaMap() {
+  settings(2, 3, false, 1, 0, true, true);   // Okinawa, Attack Enemy Ships
+  flights(carrierFlights());
+  untickGround();
+  tick({&main->chkMobilAAA, &main->chkBases, &main->chkTargetLanding});
+  artillerySettings();
+  main->chkMatch.setValue(1);
+  main->chkMatch2.setValue(1);
   }
   // The lines of a staged file that hold a text.
   Lines holding(const std::string& name, const std::string& text) const {
@@ -377,17 +391,77 @@ REFERENCE_TEST_F(PostProcessCreation, GroundChoicesAndGunnerSettings) {
 }
 
 REFERENCE_TEST_F(PostProcessCreation, MatchingBoxesAndShipSkillsOnTheSeaMap) {
-  settings(2, 3, false, 1, 0, true, true);   // Okinawa, Attack Enemy Ships
-  flights(carrierFlights());
-  untickGround();
-  tick({&main->chkMobilAAA, &main->chkBases, &main->chkTargetLanding});
-  artillerySettings();
-  main->chkMatch.setValue(1);
-  main->chkMatch2.setValue(1);
+  matchingOnTheSeaMap();
   createAndCompare("matched_ships");
   // Matched and suggested for every file, then back to default mode.
   EXPECT_TRUE(ground().optDefault.Value());
   EXPECT_EQ(ground().SlotList(4, 0).Text(), "Default");
+}
+
+// The matching and the suggestions work on the editor's values of the request: with every window
+// unloaded the same set-up writes the same missions, loads no window, and gives the editor as it
+// is to be shown, back in default mode.
+REFERENCE_TEST_F(PostProcessCreation, MatchingBoxesWorkOnTheRequestWithoutAWindow) {
+  matchingOnTheSeaMap();
+  const app::MissionRequest request = app::ReadMissionRequest(program);
+  for (ui::Form* form : program.loadedForms()) program.Unload(*form);
+  main = nullptr;
+
+  NoWindows windows;
+  const app::CreationProducts produced = app::mwCreateMission(program, request, windows);
+  EXPECT_TRUE(program.loadedForms().empty());
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  ASSERT_EQ(windows.results.size(), 1u);
+  compareGolden("tests/writer_ground/golden/matched_ships",
+                {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile});
+  ASSERT_TRUE(produced.groundEditor.has_value());
+  const app::GroundEditorAfter& after = *produced.groundEditor;
+  EXPECT_TRUE(after.custom);
+  EXPECT_TRUE(after.backToDefault);
+  EXPECT_FALSE(after.editor.optCustom);
+  for (const app::GroundCategoryValues& category : after.editor.categories)
+    for (const app::GroundSlotValues& slot : category.cmbT) EXPECT_EQ(slot.Text, "Default") << category.file;
+  EXPECT_EQ(after.editor.cmbCountry[0].ListIndex, 0);
+  EXPECT_EQ(after.editor.cmbCountry[1].ListIndex, 0);
+}
+
+// With the matching box alone, a creation leaves the editor in custom mode with the choices its
+// own Match button makes of the same mission, and the editor's boxes of a failed lookup come once
+// a staged file, before the file's own.
+REFERENCE_TEST_F(PostProcessCreation, MatchingBoxAloneLeavesTheEditorAsItsButtonDoes) {
+  settings(2, 3, false, 1, 0, true, true);
+  flights(carrierFlights());
+  untickGround();
+  main->chkMatch.setValue(1);
+  main->chkMatch2.setValue(0);
+  ground().optDefault.setValue(true);
+  main->cmdMakeMission.Press();
+  ASSERT_EQ(helpTexts.size(), 1u);
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+  EXPECT_TRUE(ground().optCustom.Value());
+  EXPECT_EQ(ground().chkMatch.Value(), 0);
+  const auto state = [&] {
+    std::string text = ground().cmbCountry(0).Text() + "|" + ground().cmbCountry(1).Text();
+    for (int s = 0; s < app::frmGround::SlotCount(4); ++s) text += "|" + ground().SlotList(4, s).Text();
+    return text;
+  };
+  const std::string created = state();
+  EXPECT_NE(ground().cmbCountry(1).ListIndex(), 0) << created;
+  ground().cmdDefault(4).setValue(true);
+  ground().cmdMatch.setValue(true);
+  EXPECT_EQ(state(), created);
+  EXPECT_TRUE(fx.dialogs.shown().empty());
+
+  // A unit whose prefix no country has stops the matching of each file in the button's box.
+  main->flxVXMB.setTextMatrix(5, app::kGridUnit, "[Xx] Nowhere");
+  fx.dialogs.ok().ok().ok();
+  main->cmdMakeMission.Press();
+  const std::string box = "Error:  frmGround->cmdMatch\r\n\r\nFlight row 5: the unit prefix \"[Xx]\" is not in "
+                          "database\\g_csub.ini.";
+  std::vector<std::string> texts;
+  for (const auto& shown : fx.dialogs.shown()) texts.push_back(shown.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{box, box, box}));
+  EXPECT_TRUE(ground().optCustom.Value());
 }
 
 } // namespace

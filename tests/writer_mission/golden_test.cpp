@@ -52,30 +52,6 @@ TEST_F(Golden, TwoFlights) {
   }
 }
 
-// The writer's side of the windows in a creation that has none: it answers as windows would
-// that need not change anything, and keeps what it was told.
-class NoWindows : public app::WriterHost {
-public:
-  explicit NoWindows(const app::MissionRequest& request) : ground_(request.frmGround) {}
-
-  std::vector<std::string> results;
-  int plans = 0;
-
-  bool CheckPlayerFlight(app::MainWindowValues&) override { return true; }
-  void ShowBusy(bool) override {}
-  void ShowHelp(int topic) override { ADD_FAILURE() << "help text " << topic; }
-  void ShowResult(const std::string& text) override { results.push_back(text); }
-  void PlanWritten(const app::FlightPlan&) override { ++plans; }
-  void PlayerDelayCleared(int) override {}
-  app::GroundEditorValues MatchGroundEditor(bool, bool) override { return ground_; }
-  void ResetGroundEditor() override {}
-  void DeleteCachedMissions() override { ADD_FAILURE() << "cache command"; }
-  void EndProgram() override { ADD_FAILURE() << "program ended"; }
-
-private:
-  app::GroundEditorValues ground_;
-};
-
 // The writer works from the request alone: the two-flight set-up read once, kept, and written
 // with every window unloaded gives the same missions, and no window is loaded on the way.
 TEST_F(Golden, ARequestKeptWritesTheSameMissionsWithoutWindows) {
@@ -88,7 +64,7 @@ TEST_F(Golden, ARequestKeptWritesTheSameMissionsWithoutWindows) {
   main = nullptr;
   ASSERT_TRUE(program.loadedForms().empty());
 
-  NoWindows host(request);
+  NoWindows host;
   app::mwCreateMission(program, request, host);
   EXPECT_TRUE(program.loadedForms().empty());
   EXPECT_TRUE(fx.dialogs.shown().empty());
@@ -167,7 +143,7 @@ TEST_F(Golden, ARequestMadeByHandWritesTheMission) {
   for (const auto& [name, bytes] : fromWindows) std::filesystem::remove(stagedPath(name));
 
   const app::MissionRequest request = handMadeRequest();
-  NoWindows host(request);
+  NoWindows host;
   const app::CreationProducts produced = app::mwCreateMission(program, request, host);
   EXPECT_TRUE(program.loadedForms().empty());
   EXPECT_TRUE(fx.dialogs.shown().empty());

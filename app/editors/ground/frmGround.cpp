@@ -7,6 +7,7 @@
 #include "app/common/windowkit.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/tips.h"
+#include "app/writer/request.h"
 
 namespace app {
 
@@ -400,6 +401,55 @@ void frmGround::cmdCancel_Click() {
 }
 
 void frmGround::cmdLoadGrid_Click() { SaveGroundGrid(); }
+
+// ---- Values
+
+namespace {
+ListItems itemsOf(const ui::ComboBox& list) { return {list.Items(), list.ListIndex(), list.Text()}; }
+} // namespace
+
+GroundEditorValues frmGround::Values() const {
+  GroundEditorValues v;
+  v.optCustom = optCustom.Value();
+  for (int side = 0; side < 2; ++side) v.cmbCountry[side] = itemsOf(cmbCountry(side));
+  for (int k = 0; k < kCategories; ++k) {
+    GroundCategoryValues& c = v.categories.emplace_back();
+    c.file = Categories()[k].file;
+    c.cmbCode = cmbCode(k).Items();
+    c.cmbType = cmbType(k).Items();
+    c.cmbText = cmbText(k).Items();
+    for (int s = 0; s < SlotCount(k); ++s) {
+      const ui::ComboBox& slot = SlotList(k, s);
+      c.cmbT.push_back({slot.Text(), slot.Tag(), slot.ListIndex()});
+    }
+  }
+  v.chkMatch = chkMatch.Value();
+  v.lblYear = lblYear.Caption();
+  v.unitPrefixes = itemsOf(cmbCSub(0));
+  v.prefixCountries = itemsOf(cmbCSub(1));
+  v.sets[4] = itemsOf(cmbCSub(2));
+  for (int t : {0, 1, 2, 3, 5, 6, 7}) v.sets[t] = itemsOf(cmbGSet(t));
+  v.aircraftLookedUp = cmbText(4).ListIndex();
+  return v;
+}
+
+void frmGround::ShowValues(const GroundEditorValues& values) {
+  for (int side = 0; side < 2; ++side) cmbCountry(side).setListIndex(values.cmbCountry[side].ListIndex);
+  for (int k = 0; k < kCategories; ++k)
+    for (int s = 0; s < SlotCount(k); ++s) SlotList(k, s).setListIndex(values.categories.at(k).cmbT.at(s).ListIndex);
+  chkMatch.setValue(values.chkMatch);
+  cmbCSub(0).setListIndex(values.unitPrefixes.ListIndex);
+  cmbCSub(1).setListIndex(values.prefixCountries.ListIndex);
+  cmbCSub(2).setListIndex(values.sets[4].ListIndex);
+  for (int t : {0, 1, 2, 3, 5, 6, 7}) cmbGSet(t).setListIndex(values.sets[t].ListIndex);
+  cmbText(4).setListIndex(values.aircraftLookedUp);
+}
+
+void frmGround::ShowAfterCreation(const GroundEditorValues& values, bool custom, bool backToDefault) {
+  if (custom) optCustom.setValue(true);
+  ShowValues(values);
+  if (backToDefault) optDefault.setValue(true);
+}
 
 // ---- Help and the debug panel
 

@@ -18,6 +18,8 @@
 
 namespace app {
 
+struct GroundEditorValues;
+
 class frmGround : public ui::Form {
 public:
   explicit frmGround(Program& p);
@@ -166,6 +168,14 @@ public:
   static std::vector<std::string> SetEntries(const std::string& line);
   static std::vector<std::string_view> SetEntryViews(std::string_view line);
 
+  // The editor's values as its controls hold them, for the fills and the mission writer.
+  GroundEditorValues Values() const;
+  // The choices and hidden lists' entries of values read from this window, shown in its controls.
+  void ShowValues(const GroundEditorValues& values);
+  // The editor as a creation with the main window's matching boxes left it: custom mode where it
+  // matched, its choices, and default mode again where it matched and suggested.
+  void ShowAfterCreation(const GroundEditorValues& values, bool custom, bool backToDefault);
+
   void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
   bool SwapCloseItemId(int mode) { return closeBox_.SwapCloseItemId(mode); }
 
@@ -184,16 +194,10 @@ private:
   CloseBox closeBox_{*this};
   std::array<ui::ControlArray<ui::ComboBox>*, kCategories> slotLists_;
 
-  // Faults of one Random All or Suggest All Ground, shown together in one box at its end; null
-  // while a single button reports its own.
+  // Faults of one Random All, shown together in one box at its end; null while a single button
+  // reports its own.
   std::vector<std::string>* randomFaults_ = nullptr;
-  std::vector<std::string>* suggestFaults_ = nullptr;
   void randomTab(int tab, std::vector<std::string>& faults);
-  // The suggestion of tab t; returns the fault that ended it, empty when none did.
-  std::string suggestTab(int tab);
-  std::string standardConfiguration();
-  // The matching; returns the lookup that failed, empty when none did.
-  std::string matchPlanes();
   // One box: its first line, then each fault on a line of its own.
   void showFaults(const std::string& firstLine, const std::vector<std::string>& faults);
 };

@@ -10,34 +10,19 @@
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/shell/frmMain.h"
+#include "app/editors/ground/groundmatch.h"
+#include "app/shell/missionrequest.h"
 
 namespace app {
 
 namespace {
 
-// A caption as the window shows it: "&&" shows one ampersand.
-std::string shown(std::string caption) {
-  for (std::size_t at = caption.find("&&"); at != std::string::npos; at = caption.find("&&", at + 1)) caption.erase(at, 1);
-  return caption;
-}
-
-std::string sideName(int side) { return side == 0 ? "Red/Allies" : "Blue/Axis"; }
-
-// Clears a collector when a Random All or Suggest All Ground ends, however it ends.
+// Clears a collector when a Random All ends, however it ends.
 struct Collecting {
   std::vector<std::string>*& slot;
   Collecting(std::vector<std::string>*& s, std::vector<std::string>& faults) : slot(s) { slot = &faults; }
   ~Collecting() { slot = nullptr; }
 };
-
-// The first n characters of a text (UTF-8 in memory), never a part of one.
-std::string firstCharacters(const std::string& text, std::size_t n) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == n) return text.substr(0, i);
-  return text;
-}
 
 bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -45,9 +30,7 @@ bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 40
 
 void frmGround::showFaults(const std::string& firstLine, const std::vector<std::string>& faults) {
   if (faults.empty()) return;
-  std::string text = firstLine;
-  for (const std::string& fault : faults) text += "\r\n\r\n" + fault;
-  ui::MsgBox(program_, text);
+  ui::MsgBox(program_, GroundFaultsText(firstLine, faults));
 }
 
 std::vector<std::string> frmGround::SetEntries(const std::string& line) {
@@ -94,7 +77,7 @@ void frmGround::randomTab(int tab, std::vector<std::string>& faults) {
     for (int side = 0; side < 2; ++side) {
       ui::ComboBox& countries = cmbCountry(side);
       if (countries.ListCount() < 2) {
-        faults.push_back("The " + sideName(side) + " country list holds no country to draw; it was left as it is.");
+        faults.push_back("The " + GroundSideName(side) + " country list holds no country to draw; it was left as it is.");
         continue;
       }
       countries.setListIndex(RandomIndex(program_, countries, 1, countries.ListCount() - 1));
@@ -109,9 +92,9 @@ void frmGround::randomTab(int tab, std::vector<std::string>& faults) {
       if (fitting.empty()) {
         const Category& category = Categories()[c];
         const std::string side = SlotSide(c, s);
-        std::string name = shown(category.caption);
-        if (c < 8) name += ": " + shown(category.kinds[s % (category.slotCount / 2)].label);
-        unfilled.push_back(name + " (" + (side == "0" ? "All Teams" : sideName(side == "1" ? 0 : 1)) + ")");
+        std::string name = GroundCaptionShown(category.caption);
+        if (c < 8) name += ": " + GroundCaptionShown(category.kinds[s % (category.slotCount / 2)].label);
+        unfilled.push_back(name + " (" + (side == "0" ? "All Teams" : GroundSideName(side == "1" ? 0 : 1)) + ")");
         continue;
       }
       const int pick = RandomIndex(program_, list, 1, static_cast<int>(fitting.size()));
@@ -156,93 +139,11 @@ void frmGround::cmdMatch1_Click(int index) {
 
 // ---- Matching with the mission's planes
 
-std::string frmGround::matchPlanes() {
-  frmMain& main = program_.form<frmMain>();
-  const ui::Grid& grid = main.flxVXMB;
-  const int kept[2] = {cmbCountry(0).ListIndex(), cmbCountry(1).ListIndex()};
-  const bool useSelected = chkMatch.Value() == 1;
-  cmdDefault(4).setValue(true);
-
-  bool playerFlight = false;
-  const int own = main.optRed.Value() ? 0 : 1;   // the player's country list
-  const int other = 1 - own;
-  auto used = [&](int row) { return grid.TextMatrix(row, kGridPlanes) != "0"; };
-  const std::string rowText = "Flight row ";
-
-  // A side's country from the prefix of a flight row's unit.
-  auto country = [&](int row, int side) -> std::string {
-    const std::string prefix = firstCharacters(grid.TextMatrix(row, kGridUnit), 4);
-    const int i = cmbCSub(0).FindExact(prefix);
-    if (i < 0 || i >= cmbCSub(1).ListCount())
-      return rowText + std::to_string(row) + ": the unit prefix \"" + prefix + "\" is not in database\\g_csub.ini.";
-    cmbCSub(0).setListIndex(i);
-    cmbCSub(1).setListIndex(i);
-    const std::string name = cmbCSub(1).List(i);
-    const int j = cmbCountry(side).FindExact(name);
-    if (j < 0)
-      return rowText + std::to_string(row) + ": \"" + name + "\" is not in the " + sideName(side) + " country list.";
-    cmbCountry(side).setListIndex(j);
-    return "";
-  };
-  // A side's country from the first of its rows that takes part; none at all is no country.
-  auto firstUsed = [&](int from, int side) -> std::string {
-    for (int row = from; row < from + 4; ++row)
-      if (used(row)) return country(row, side);
-    if (cmbCountry(side).ListCount() > 0) cmbCountry(side).setListIndex(0);
-    return "";
-  };
-
-  const int playerRow = main.cmbPlayFlight.ListIndex();
-  if (useSelected) {
-    for (int side = 0; side < 2; ++side)
-      if (kept[side] < cmbCountry(side).ListCount()) cmbCountry(side).setListIndex(kept[side]);
-    chkMatch.setValue(1);
-  } else {
-    if (playerRow >= 1) {
-      if (std::string fault = country(playerRow, own); !fault.empty()) return fault;
-      playerFlight = true;
-    } else if (std::string fault = firstUsed(1, own); !fault.empty()) {
-      return fault;
-    }
-    if (std::string fault = firstUsed(5, other); !fault.empty()) return fault;
-  }
-
-  cmdSet.setValue(true);
-
-  // A flight's aircraft into the slots of its type in one half; the last one placed wins.
-  const int half = SlotCount(4) / 2;
-  auto place = [&](int row, int side) -> std::string {
-    const std::string name = grid.TextMatrix(row, kGridAircraft);
-    const int k = cmbText(4).FindExact(name);
-    if (k < 0) return rowText + std::to_string(row) + ": the aircraft \"" + name + "\" is not in database\\g_sairplane.ini.";
-    cmbText(4).setListIndex(k);
-    const std::string type = cmbType(4).List(k);
-    for (int s = side * half; s < (side + 1) * half; ++s) {
-      ui::ComboBox& slot = SlotList(4, s);
-      if (slot.Tag() != type) continue;
-      const int entry = slot.FindExact(name);
-      if (entry < 0) return rowText + std::to_string(row) + ": the aircraft \"" + name + "\" is no entry of its slot.";
-      slot.setListIndex(entry);
-    }
-    return "";
-  };
-  const int ownHalf = main.optRed.Value() ? 0 : 1;
-  for (int row = 4; row >= 1; --row)
-    if (used(row))
-      if (std::string fault = place(row, ownHalf); !fault.empty()) return fault;
-  if (playerFlight)
-    if (std::string fault = place(playerRow, ownHalf); !fault.empty()) return fault;
-  const int otherHalf = main.optBlue.Value() ? 0 : 1;
-  for (int row = 8; row >= 5; --row)
-    if (used(row))
-      if (std::string fault = place(row, otherHalf); !fault.empty()) return fault;
-  return "";
-}
-
 void frmGround::cmdMatch_Click() {
-  std::string fault;
-  TrappedWith([&] { fault = matchPlanes(); }, [&](const std::exception& error) { fault = error.what(); });
-  if (!fault.empty()) showFaults("Error:  frmGround->cmdMatch", {fault});
+  const GroundMatch match = MatchWithPlanes(Values(), ReadMainWindow(program_));
+  ShowValues(match.editor);
+  if (!match.suggestFault.empty()) showFaults(kAircraftSuggestFaultLine, {match.suggestFault});
+  if (!match.fault.empty()) showFaults(kMatchFaultLine, {match.fault});
 }
 
 void frmGround::cmdAll_Click() {
@@ -252,93 +153,23 @@ void frmGround::cmdAll_Click() {
 
 // ---- Suggestions by country and year
 
-std::string frmGround::standardConfiguration() {
-  struct Choice {
-    int category, slot;
-    const char* name;
-  };
-  static const Choice choices[] = {
-      {8, 0, "Air Raid Siren"}, {9, 0, "Search Light"},   {8, 1, "Air Raid Siren"},
-      {9, 1, "Search Light"},   {10, 0, "Light 4 - Bright White"}, {11, 0, "Smoke 7 - Thin Short White"},
-      {12, 0, "Fire 3 - Small"}, {13, 0, "Remove"}};
-  for (const Choice& choice : choices) {
-    ui::ComboBox& list = SlotList(choice.category, choice.slot);
-    const int index = list.FindExact(choice.name);
-    if (index < 0)
-      return std::string("Other Objects: \"") + choice.name + "\" is no entry of the " +
-             Categories()[choice.category].caption + " list.";
-    list.setListIndex(index);
-  }
-  return "";
-}
-
-std::string frmGround::suggestTab(int tab) {
-  if (tab == 8) return standardConfiguration();
-  const std::string where = shown(Categories()[tab].caption) + ": ";
-  const std::string file = tab == 4 ? "database\\g_cset.ini" : "database\\g_cset(" + std::to_string(tab) + ").ini";
-  ui::ComboBox& sets = tab == 4 ? cmbCSub(2) : cmbGSet(tab);
-
-  int year = 0;
-  try {
-    year = wholeNumber(lblYear.Caption());
-  } catch (const platform::RuntimeError&) {
-    return where + "the mission year \"" + lblYear.Caption() + "\" is no whole number.";
-  }
-  const int period = YearPeriod(year);
-  const int half = SlotCount(tab) / 2;
-  const int redCountries = cmbCountry(0).ListCount();
-
-  for (int side = 0; side < 2; ++side) {
-    const int first = side * half;
-    const int c = cmbCountry(side).ListIndex();
-    if (c <= 0) {
-      // No country: the side's half goes back to the map's objects.
-      for (int k = 0; k < half; ++k)
-        if (SlotList(tab, first + k).ListCount() > 0) SlotList(tab, first + k).setListIndex(0);
-      continue;
-    }
-    // The red countries' lines come first, three a country (one a period), then the blue ones'.
-    const int line = (side == 1 ? 3 * (redCountries - 1) : 0) + 3 * (c - 1) + period;
-    const std::string lineText = file + ", line " + std::to_string(line + 1);
-    if (line >= sets.ListCount())
-      return where + file + " has no line " + std::to_string(line + 1) + " for \"" + cmbCountry(side).Text() +
-             "\" in " + std::to_string(year) + ".";
-    sets.setListIndex(line);
-    const std::vector<std::string> entries = SetEntries(sets.List(line));
-    for (int k = 0; k < half; ++k) {
-      if (k >= static_cast<int>(entries.size()))
-        return where + lineText + " has fewer than " + std::to_string(half) + " entries.";
-      ui::ComboBox& slot = SlotList(tab, first + k);
-      const int index = slot.FindExact(entries[k]);
-      if (index < 0) return where + lineText + ": \"" + entries[k] + "\" is no entry of its list.";
-      slot.setListIndex(index);
-    }
-  }
-  return "";
-}
-
 void frmGround::cmdGSet_Click(int index) {
   if (index < 0 || index > 8 || index == 4) return;
-  const std::string fault = suggestTab(index);
-  if (fault.empty()) return;
-  if (suggestFaults_)
-    suggestFaults_->push_back(fault);
-  else
-    showFaults("Error: frmGround->cmdGSet", {fault});
+  const GroundSuggestion suggestion = SuggestForTab(Values(), index);
+  ShowValues(suggestion.editor);
+  showFaults("Error: frmGround->cmdGSet", suggestion.faults);
 }
 
 void frmGround::cmdSet_Click() {
-  const std::string fault = suggestTab(4);
-  if (!fault.empty()) showFaults("Error: frmGround->cmdSet.", {fault});
+  const GroundSuggestion suggestion = SuggestForTab(Values(), 4);
+  ShowValues(suggestion.editor);
+  showFaults(kAircraftSuggestFaultLine, suggestion.faults);
 }
 
 void frmGround::cmdSuggAllG_Click() {
-  std::vector<std::string> faults;
-  {
-    Collecting collecting(suggestFaults_, faults);
-    for (int t : {0, 1, 2, 3, 5, 6, 7, 8}) cmdGSet(t).setValue(true);
-  }
-  showFaults("Error: frmGround->cmdSuggAllG", faults);
+  const GroundSuggestion suggestion = SuggestAllGround(Values());
+  ShowValues(suggestion.editor);
+  showFaults(kSuggestAllGroundFaultLine, suggestion.faults);
 }
 
 void frmGround::cmdSuggAll_Click() {

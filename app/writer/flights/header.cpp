@@ -145,11 +145,13 @@ CreationStep writeWings(const CreationContext& context, Program& program, const 
 
 // The editors' choices, file after file; each tells its own failure and the next file is still
 // processed.
-CreationStep processGround(Program& program, const MissionRequest& request, WriterHost& host,
-                           const std::string& staging) {
+CreationStep processGround(Program& program, const MissionRequest& request, const std::string& staging,
+                           CreationProducts& produced) {
   bool processed = true;
+  std::optional<GroundEditorAfter> editor;
   for (const StagedMission& staged : kStagedMissions)
-    processed = ProcessGround(program, request, host, staging + staged.mission) && processed;
+    processed = ProcessGround(program, request, editor, staging + staged.mission) && processed;
+  if (editor) produced.groundEditor = std::move(*editor);
   return processed ? StepDone() : ToldAlready("the ground objects");
 }
 
@@ -231,7 +233,7 @@ CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, Progra
         // The rocket step, once for the three files, has told its own failure.
         if (!ground.rocketFault.empty()) written = ToldAlready("the rockets");
         if (!wings || !written || context.dataFailed()) return;
-        written = processGround(program, request, host, staging);
+        written = processGround(program, request, staging, produced);
         if (!written || context.dataFailed()) return;
         written = keepRoutesAndFindFault(staging);
       },

@@ -10,6 +10,7 @@
 #include "app/common/filehelpers.h"
 #include "app/common/missionsections.h"
 #include "app/common/traps.h"
+#include "app/editors/ground/groundmatch.h"
 #include "app/writer/flights/syntax.h"
 #include "app/writer/ground/postprocesskit.h"
 #include "platform/files/rewrite.h"
@@ -52,6 +53,27 @@ std::string objectName(const std::string& line) {
   return trimmed.substr(0, trimmed.find(' '));
 }
 
+// The ground objects editor matches and suggests as its own buttons do, with their boxes.
+void matchAndSuggest(Program& program, const MainWindowValues& main, GroundEditorAfter& after, bool match,
+                     bool suggest) {
+  if (match) {
+    after.custom = true;
+    after.editor.optCustom = true;
+    // The countries come from the mission's flights, not from the editor's lists.
+    after.editor.chkMatch = 0;
+    GroundMatch matched = MatchWithPlanes(std::move(after.editor), main);
+    after.editor = std::move(matched.editor);
+    if (!matched.suggestFault.empty())
+      ui::MsgBox(program, GroundFaultsText(kAircraftSuggestFaultLine, {matched.suggestFault}));
+    if (!matched.fault.empty()) ui::MsgBox(program, GroundFaultsText(kMatchFaultLine, {matched.fault}));
+  }
+  if (suggest) {
+    GroundSuggestion suggested = SuggestAllGround(std::move(after.editor));
+    after.editor = std::move(suggested.editor);
+    if (!suggested.faults.empty()) ui::MsgBox(program, GroundFaultsText(kSuggestAllGroundFaultLine, suggested.faults));
+  }
+}
+
 } // namespace
 
 MissionText KeepRoutesWithTheirChiefs(const std::string& path, files::Durability durability) {
@@ -65,8 +87,8 @@ MissionText KeepRoutesWithTheirChiefs(const std::string& path, files::Durability
   return mission;
 }
 
-bool ProcessGround(Program& program, const MissionRequest& request, WriterHost& host, const std::string& path,
-                   files::Durability durability) {
+bool ProcessGround(Program& program, const MissionRequest& request, std::optional<GroundEditorAfter>& editor,
+                   const std::string& path, files::Durability durability) {
   const MainWindowValues& main = request.frmMain;
   const ArtilleryEditorValues& art = request.frmArtAI;
   const std::size_t slash = path.find_last_of('\\');
@@ -75,6 +97,7 @@ bool ProcessGround(Program& program, const MissionRequest& request, WriterHost& 
   if (fileName.size() > 4 && fileName.compare(fileName.size() - 4, 4, ".new") == 0)
     fileName.resize(fileName.size() - 4);
 
+  const bool match = main.chkMatch == 1, suggest = main.chkMatch2 == 1;
   LineFaults faults;
   const bool walked = TrappedWith(
       [&] {
@@ -85,10 +108,11 @@ bool ProcessGround(Program& program, const MissionRequest& request, WriterHost& 
         const bool movingShips = moving(0) || moving(1);
         // The ground objects editor matches and suggests as its own buttons do, before each
         // file; its choices then are the ones that apply.
-        const bool match = main.chkMatch == 1, suggest = main.chkMatch2 == 1;
-        GroundEditorValues matched;
-        if (match || suggest) matched = host.MatchGroundEditor(match, suggest);
-        const GroundEditorValues& ground = match || suggest ? matched : request.frmGround;
+        if (match || suggest) {
+          if (!editor) editor = GroundEditorAfter{request.frmGround};
+          matchAndSuggest(program, main, *editor, match, suggest);
+        }
+        const GroundEditorValues& ground = match || suggest ? editor->editor : request.frmGround;
         const bool skills = art.optCustom;
         const bool objects = ground.optCustom;
         if (!skills && !objects) return;
@@ -125,11 +149,12 @@ bool ProcessGround(Program& program, const MissionRequest& request, WriterHost& 
   reportFaults(program, "Module1->ProcessGObjects", fileName, faults.objects);
   // With both matching boxes ticked the editor is put back into default mode, whatever the
   // walk did.
-  const bool reset = main.chkMatch == 1 && main.chkMatch2 == 1;
-  const bool resetDone =
-      !reset || TrappedWith([&] { host.ResetGroundEditor(); },
-                            [&](const std::exception&) { ui::MsgBox(program, "Error:  Module1->ProcessGround"); });
-  return walked && resetDone && faults.skill.empty() && faults.objects.empty();
+  if (match && suggest && editor) {
+    editor->editor = DefaultGroundChoices(std::move(editor->editor));
+    editor->editor.optCustom = false;
+    editor->backToDefault = true;
+  }
+  return walked && faults.skill.empty() && faults.objects.empty();
 }
 
 } // namespace app

@@ -3,13 +3,14 @@
 // (keep, remove or replace each kind of object per side, the static aircraft's countries) and
 // the artillery editor's gunner settings go into the object lines of [Chiefs], [NStationary]
 // and [Buildings]. Both editors' choices come with the request, as the player left them.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/common/program.h"
+#include "app/writer/creation.h"
 #include "app/writer/flights/syntax.h"
 #include "app/writer/request.h"
-#include "app/writer/writerhost.h"
 #include "platform/files/rewrite.h"
 
 namespace app {
@@ -26,14 +27,15 @@ struct LineFaults {
   std::vector<Fault> skill, objects;
 };
 
-// Has the ground objects editor match and suggest (through the host) when the main window's
-// matching boxes say so, then rewrites the staged file in place through "<path>.copy" when
-// either editor is in custom mode. Returns whether every step succeeded. A failure of the file
+// Has the ground objects editor match and suggest when the main window's matching boxes say so,
+// as its own buttons do, on its values in editor (the request's at the first file, then as the
+// files before left them; their faults in the buttons' boxes), then rewrites the staged file in
+// place through "<path>.copy" when either editor is in custom mode. Returns whether every step succeeded. A failure of the file
 // itself shows "Error:  Module1->ProcessGround" and leaves the file as it was; a line that a
 // rewrite could not work on is left out, reported in the rewrite's one box, and counts as a
 // failure. A work file (see rewrite.h) stays one.
-bool ProcessGround(Program& program, const MissionRequest& request, WriterHost& host, const std::string& path,
-                   files::Durability durability = files::Durability::Kept);
+bool ProcessGround(Program& program, const MissionRequest& request, std::optional<GroundEditorAfter>& editor,
+                   const std::string& path, files::Durability durability = files::Durability::Kept);
 
 // One object line and its section ("[Chiefs]", "[NStationary]" or "[Buildings]") with the ground
 // objects editor's choices applied; empty when the object is removed or the line failed. A
