@@ -8,11 +8,13 @@
 
 #include "apps/start_aldevronefb.h"
 #include "apps/userfolder.h"
+#include "gui/program_style.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_host.h"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
+  gui::useProgramStyle();
   // Qt spreads a fill taller than about a hundred lines (a scroll bar, a grid's lines) over the
   // threads of its global pool; for windows of this size starting those threads costs more than
   // the fill, and the first paint of a window would start one for every processor.

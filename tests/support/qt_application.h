@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/program_style.h"
+
 namespace testing_support {
 
 // Made by the first caller; later callers get the same one. It is left to the end of the
@@ -24,6 +26,8 @@ inline QApplication& qtApplication(const char* name) {
   static std::string programName = name;
   static char* argv[] = {programName.data(), nullptr};
   static QApplication* application = new QApplication(argc, argv);
+  // AldevroneFB's style, as its main sets it (the converters' windows look the same in it).
+  gui::useProgramStyle();
   // One thread for Qt's fills, as the programs' main sets it.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   return *application;
