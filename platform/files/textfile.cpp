@@ -109,6 +109,22 @@ std::int16_t toInteger(const std::string& text) {
   return static_cast<std::int16_t>(value);
 }
 
+// The path as lexically_normal gives it. The host paths of this file layer are mostly plain
+// already (no "." or ".." name, no doubled separator), and such a one is its own normal form:
+// it is taken as it is, which spares a parse of every name.
+fs::path plainPath(const fs::path& host) {
+  const std::string& text = host.native();
+  bool plain = !text.empty() && text.compare(0, 2, "//") != 0;
+  for (std::size_t start = 0; plain && start < text.size();) {
+    const std::size_t end = std::min(text.find('/', start), text.size());
+    const std::string_view name(text.data() + start, end - start);
+    // An empty name is plain only at the very start (the root) or at the end (a folder path).
+    if ((name.empty() && start != 0 && end != text.size()) || name == "." || name == "..") plain = false;
+    start = end + 1;
+  }
+  return plain ? host : host.lexically_normal();
+}
+
 } // namespace
 
 // ---- KeptTexts, KeptReads
@@ -151,7 +167,7 @@ bool detail::KeptTexts::keep(std::string_view winPath, const fs::path& host,
                              const std::shared_ptr<const std::string>& text) {
   std::lock_guard guard(lock_);
   if (spans_ == 0 || std::find(writing_.begin(), writing_.end(), host) != writing_.end()) return false;
-  const auto placed = texts_.emplace(std::string(winPath), Kept{text, host.lexically_normal(), nullptr});
+  const auto placed = texts_.emplace(std::string(winPath), Kept{text, plainPath(host), nullptr});
   return placed.first->second.text == text;
 }
 
@@ -162,7 +178,7 @@ void detail::KeptTexts::startWriting(const fs::path& host) {
 }
 
 void detail::KeptTexts::dropFile(const fs::path& host) {
-  const fs::path plain = host.lexically_normal();
+  const fs::path plain = plainPath(host);
   std::lock_guard guard(lock_);
   std::erase_if(texts_, [&](const auto& kept) { return kept.second.host == plain; });
   // A file that comes or goes may be the one a name of any case, or a pattern, stood for.

@@ -467,6 +467,30 @@ TEST(KeptReads, ReadOnceButSeeEveryChangeOfTheFileLayer) {
   EXPECT_EQ(first(c), "8");
 }
 
+// A file read under one spelling of its path and written under another is read anew: the kept
+// read is dropped whichever spelling each uses, with "." and ".." names and doubled separators.
+TEST(KeptReads, AWriteUnderAnotherSpellingOfThePathDropsTheKeptRead) {
+  TempDir dir;
+  files::FileContext context;
+  files::FileContext::Use use{context};
+  files::makeFolder(dir.win() + "sub");
+  const std::vector<std::string> spellings = {dir.win() + "a.txt", dir.win() + ".\\a.txt",
+                                              dir.win() + "sub\\..\\a.txt", dir.win() + "sub\\\\..\\a.txt"};
+  auto first = [](const std::string& path) { return TextInput(path).readLine(); };
+  int written = 0;
+  for (const std::string& read : spellings)
+    for (const std::string& write : spellings) {
+      SCOPED_TRACE(read + " read, " + write + " written");
+      dir.write("a.txt", "old\r\n");
+      files::KeptReads kept{context};
+      EXPECT_EQ(first(read), "old");
+      const std::string text = std::to_string(++written);
+      files::rewriteWhole(write, [&](TextOutput& out) { out.writeLine(text); });
+      EXPECT_EQ(first(read), text);
+      EXPECT_EQ(first(write), text);
+    }
+}
+
 // Within a span, whether a file, a folder or a pattern's files are there is asked of the disk once,
 // yet every change made through the file layer shows at once; a change under way counts with
 // what it makes and removes before it reaches the disk.
