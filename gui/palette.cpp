@@ -60,7 +60,8 @@ void setPalette(QWidget* widget, const ui::Control& control, bool& colored) {
   }
   widget->setPalette(palette);
   widget->setAutoFillBackground(back.has_value());
-  widget->setProperty(kBackColorProperty, back ? QVariant(*back) : QVariant());
+  // A widget that never had colours has no colour of the program to clear.
+  if (back || colored) widget->setProperty(kBackColorProperty, back ? QVariant(*back) : QVariant());
   colored = fore || back;
 }
 

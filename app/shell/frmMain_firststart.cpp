@@ -33,8 +33,9 @@ void frmMain::mwCheckFlightUnit() {
   Trapped(p, "Error:  Main->mwCheckFlightUnit", [&] {
     const std::string file = iniFile("dir_il2location.ini");
     // An empty file is no folder: the first start runs again.
-    const bool known = FileExists(file) && files::fileLength(file) > 0 && !OneLineFile(file, false).empty();
-    if (!known) {
+    std::string folder;
+    if (FileExists(file) && files::fileLength(file) > 0) folder = OneLineFile(file, false);
+    if (folder.empty()) {
       ui::MsgBox(p,
                  "Welcome to the Aldevrone Mission Generator (VXMG).  This is the first time VXMG starts on this "
                  "computer, so it will now be configured.\r\n\r\n"
@@ -82,8 +83,10 @@ void frmMain::mwCheckFlightUnit() {
         p.gGameFolder = files::folderOf(dlgFile.FileName);
         OneLineFile(file, true, p.gGameFolder);
       }
+      // The folder as the file now holds it, read as every later start reads it.
+      folder = OneLineFile(file, false);
     }
-    p.gGameFolder = files::withFinalSeparator(OneLineFile(file, false));
+    p.gGameFolder = files::withFinalSeparator(folder);
     p.paths().addCaseInsensitiveRoot(p.gGameFolder);
   });
 }
