@@ -29,16 +29,16 @@ std::string FailureText(const std::string& text, const std::exception& error) {
   return ConcernsAFile(error) ? text + "\r\n\r\n" + FailureCause(error) : text;
 }
 
-void FailureBox(Program& program, const std::string& text, const std::exception& error, ui::Icon icon,
+void FailureBox(ui::Application& app, const std::string& text, const std::exception& error, ui::Icon icon,
                 const std::string& title) {
-  ui::MsgBox(program, FailureText(text, error), ui::Buttons::OK, icon, title);
+  ui::MsgBox(app, FailureText(text, error), ui::Buttons::OK, icon, title);
 }
 
-void FileErrorBox(Program& program, int kind, const std::string& where, const std::exception& error) {
+void FileErrorBox(ui::Application& app, int kind, const std::string& where, const std::exception& error) {
   static const char* const words[] = {"writing", "reading", "Handling"};
   static const char* const titles[] = {"File Write Error", "File Read Error", "File Handling Error"};
   if (kind < 0 || kind > 2) kind = kFileHandling;
-  FailureBox(program, std::string("There was an error during File ") + words[kind] + ". Error Code: " + where, error,
+  FailureBox(app, std::string("There was an error during File ") + words[kind] + ". Error Code: " + where, error,
              ui::Icon::Critical, titles[kind]);
 }
 

@@ -20,12 +20,12 @@ bool ConcernsAFile(const std::exception& error);
 // an empty line and the cause, so that the box names the file and the system's reason.
 std::string FailureText(const std::string& text, const std::exception& error);
 // A box with that text (OK button, the program's title unless told otherwise).
-void FailureBox(Program& program, const std::string& text, const std::exception& error,
+void FailureBox(ui::Application& app, const std::string& text, const std::exception& error,
                 ui::Icon icon = ui::Icon::None, const std::string& title = "");
 
 enum FileErrorKind { kFileWrite = 0, kFileRead = 1, kFileHandling = 2 };
 // The file error box of the place where (window, "->", procedure) for the failure met there.
-void FileErrorBox(Program& program, int kind, const std::string& where, const std::exception& error);
+void FileErrorBox(ui::Application& app, int kind, const std::string& where, const std::exception& error);
 void FileNotFoundShutdown(Program& program, const std::string& fileName);
 // The windows that a missing data file leaves without their lists: hidden and unloaded.
 void CloseForMissingFile(Program& program);

@@ -49,7 +49,7 @@ void LoadListFromFile(Program& program, ui::ListControl& list, const std::string
       [&](const std::exception&) { FileNotFoundShutdown(program, path); });
 }
 
-std::string LoadTranslation(Program& program, const std::string& file, int index) {
+std::string LoadTranslation(ui::Application& app, const std::string& file, int index) {
   if (index < 0) return "";
   std::string line;
   TrappedWith(
@@ -59,7 +59,7 @@ std::string LoadTranslation(Program& program, const std::string& file, int index
       },
       [&](const std::exception& error) {
         line.clear();
-        FileErrorBox(program, kFileRead, "Module1->LoadTranslation", error);
+        FileErrorBox(app, kFileRead, "Module1->LoadTranslation", error);
       });
   return line;
 }
@@ -83,7 +83,7 @@ std::int16_t InverseLoadTranslation(Program& program, const std::string& file, c
   return found;
 }
 
-std::string GetVXText(Program& program, const std::string& file, int n) {
+std::string GetVXText(ui::Application& app, const std::string& file, int n) {
   const std::string marker = "VXMG" + std::to_string(n);
   std::string text;
   TrappedWith(
@@ -105,17 +105,17 @@ std::string GetVXText(Program& program, const std::string& file, int n) {
           first = false;
         }
       },
-      [&](const std::exception& error) { FileErrorBox(program, kFileRead, "Module1->GetVXText", error); });
+      [&](const std::exception& error) { FileErrorBox(app, kFileRead, "Module1->GetVXText", error); });
   return text;
 }
 
-void MakeEmptyFile(Program& program, const std::string& path) {
+void MakeEmptyFile(ui::Application& app, const std::string& path) {
   TrappedWith(
       [&] {
         files::TextOutput out(path);
         out.close();
       },
-      [&](const std::exception& error) { FileErrorBox(program, kFileWrite, "Module1->MakeEmptyFile", error); });
+      [&](const std::exception& error) { FileErrorBox(app, kFileWrite, "Module1->MakeEmptyFile", error); });
 }
 
 std::string RegistryFolder(Program& program, const std::string& key) {

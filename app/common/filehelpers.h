@@ -18,10 +18,10 @@ std::string OneLineFile(const std::string& path, bool doWrite, const std::string
 std::string ReadLine(files::TextInput& file);
 void WriteLine(files::TextOutput& file, const std::string& text);
 void LoadListFromFile(Program& program, ui::ListControl& list, const std::string& fileName);
-std::string LoadTranslation(Program& program, const std::string& file, int index);
+std::string LoadTranslation(ui::Application& app, const std::string& file, int index);
 std::int16_t InverseLoadTranslation(Program& program, const std::string& file, const std::string& value);
-std::string GetVXText(Program& program, const std::string& file, int n);
-void MakeEmptyFile(Program& program, const std::string& path);
+std::string GetVXText(ui::Application& app, const std::string& file, int n);
+void MakeEmptyFile(ui::Application& app, const std::string& path);
 // The folder that the value "directory" of a key of the local machine names, as the registry
 // gives it; "VXNOTHING" when the key or the value is missing, the value does not fit the
 // registry's buffer of 256 characters, or the folder does not exist. Traps its errors.

@@ -4,11 +4,11 @@
 
 namespace app {
 
-std::int16_t RandomIndex(Program& program, const ui::ListControl& list, int lo, int hi) {
+std::int16_t RandomIndex(const Program& program, const ui::ListControl& list, int lo, int hi) {
   return RandomIndex(program, list.ListCount(), lo, hi);
 }
 
-std::int16_t RandomIndex(Program& program, int count, int lo, int hi) {
+std::int16_t RandomIndex(const Program& program, int count, int lo, int hi) {
   platform::DateTime now = program.clock().now();
   program.random().stir(now.secondsOfDay() + static_cast<double>(now.dayNumber()));
   double r = program.random().next();

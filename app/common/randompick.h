@@ -7,8 +7,8 @@
 
 namespace app {
 
-std::int16_t RandomIndex(Program& program, const ui::ListControl& list, int lo, int hi);
+std::int16_t RandomIndex(const Program& program, const ui::ListControl& list, int lo, int hi);
 // The same over a list of `count` entries.
-std::int16_t RandomIndex(Program& program, int count, int lo, int hi);
+std::int16_t RandomIndex(const Program& program, int count, int lo, int hi);
 
 } // namespace app

@@ -21,7 +21,7 @@ std::vector<std::string> PictureNames(const std::string& folder) {
   return names;
 }
 
-std::string SkinFolder(Program& program, int n) {
+std::string SkinFolder(const Program& program, int n) {
   files::TextInput in(program.gDataFolder + "fd_Skins.ini");
   std::string name;
   for (int line = 1; line <= n; ++line) name = in.readLine();
@@ -31,9 +31,11 @@ std::string SkinFolder(Program& program, int n) {
 
 bool IsVoidSkin(const std::string& name) { return name == "void" || name == "Void"; }
 
-int SkipVoid(Program& program, const ui::ListControl& list, int index) { return SkipVoid(program, list.Items(), index); }
+int SkipVoid(const Program& program, const ui::ListControl& list, int index) {
+  return SkipVoid(program, list.Items(), index);
+}
 
-int SkipVoid(Program& program, const std::vector<std::string>& list, int index) {
+int SkipVoid(const Program& program, const std::vector<std::string>& list, int index) {
   const int count = static_cast<int>(list.size());
   // An entry outside the list is no skin at all.
   auto entry = [&](int i) { return i >= 0 && i < count ? list[i] : std::string(); };
@@ -44,7 +46,7 @@ int SkipVoid(Program& program, const std::vector<std::string>& list, int index) 
   return index;
 }
 
-bool MyNoseArt(Program& program, int n, const std::string& unitName) {
+bool MyNoseArt(const Program& program, int n, const std::string& unitName) {
   const std::string country = unitName.substr(0, 3);
   if (country != "[US" && country != "[UN" && country != "[UM") return false;
   const std::string path = program.gDataFolder + "fd_noseart.ini";

@@ -4,7 +4,7 @@
 
 namespace app {
 
-std::string MakeTimeStamp(Program& program) {
+std::string MakeTimeStamp(const Program& program) {
   platform::DateTime now = program.clock().now();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour,

@@ -7,6 +7,6 @@
 namespace app {
 
 // The program clock's date and time as "yyyymmddhhnnss".
-std::string MakeTimeStamp(Program& program);
+std::string MakeTimeStamp(const Program& program);
 
 } // namespace app

@@ -4,16 +4,19 @@
 
 #include "app/common/boxes.h"
 #include "app/common/datafiles.h"
+#include "app/common/mapfolder.h"
 #include "platform/error.h"
 
 namespace app {
 
 bool CreationContext::dataFailed() const { return watch.failed(); }
 
+std::string CreationContext::mapFolder() const { return dataFolder + MapFolderName(mapNo); }
+
 CreationContext CreationContextOf(Program& program, CreationWatch& watch) {
   return CreationContext{program.Path(),     program.gDataFolder,   program.gGameFolder, program.gMapNo,
                          program.gRuleSetNo, program.gCloneVar,     program.gUnicodeNames, program.random(),
-                         program.clock(),    watch};
+                         program.clock(),    watch,                 CreationBoxes(program), program};
 }
 
 CreationFault ToldAlready(const std::string& step) {

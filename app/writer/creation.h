@@ -10,13 +10,27 @@
 #include <string>
 #include <variant>
 
+#include "app/common/datafiles.h"
 #include "app/common/outcome.h"
 #include "app/common/program.h"
+#include "app/common/traps.h"
 #include "app/writer/request.h"
 
 namespace app {
 
-class CreationWatch;
+// How a step of a creation shows its own box: the dialog layer, and the box of a damaged data
+// file, which the creation counts as its failure and tells once. No value of the program can be
+// written through it.
+class CreationBoxes {
+public:
+  explicit CreationBoxes(Program& program) : program_(program) {}
+  // The dialog layer that ui::MsgBox and ui::InputBox take.
+  operator ui::Application&() const { return program_; }
+  void damaged(const DamagedData& error) const { DamagedDataBox(program_, error); }
+
+private:
+  Program& program_;
+};
 
 // What the writer reads of the program, fixed for the whole creation.
 struct CreationContext {
@@ -32,15 +46,40 @@ struct CreationContext {
   // The creation's span: the data files that failed in it, the catalogues read once for it.
   // The one thing the steps tell it: a failure their own box told.
   CreationWatch& watch;
+  CreationBoxes boxes;
+  // The program as the shared data readers take it (the data folder, the catalogues read once
+  // for the creation, the random source and the clock): read only.
+  const Program& readers;
 
   // The folder the missions are staged in before their delivery.
   std::string staging() const { return dataFolder + "staging\\"; }
+  // The chosen map's folder in the data folder.
+  std::string mapFolder() const;
+  // The program's own settings folder, ending in "\\".
+  std::string iniFolder() const { return programFolder + "\\ini\\"; }
   // Whether a data file failed in the creation so far (its reader has told it).
   bool dataFailed() const;
 };
 
 // The context of a creation under watch.
 CreationContext CreationContextOf(Program& program, CreationWatch& watch);
+
+// A step that traps its errors, as Trapped does with the program's boxes.
+template <class Body>
+bool Trapped(const CreationBoxes& boxes, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
+  return TrappedWith(std::forward<Body>(body),
+                     [&](const std::exception& error) {
+                       // A damaged data file names itself, its record and field instead.
+                       if (const auto* damage = dynamic_cast<const DamagedData*>(&error))
+                         boxes.damaged(*damage);
+                       else
+                         FailureBox(boxes, boxText, error, icon);
+                     });
+}
+template <class Body>
+bool Trapped(const CreationContext& context, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
+  return Trapped(context.boxes, boxText, std::forward<Body>(body), icon);
+}
 
 // A step of a creation that failed: the step, the file and the reason, and how the top tells it.
 struct CreationFault {

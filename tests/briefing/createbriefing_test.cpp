@@ -11,6 +11,9 @@
 #include "tests/briefing/brief_fixture.h"
 #include "app/writer/ground/briefingfiles.h"
 #include "tests/writer_mission/mission_fixture.h"
+#include "tests/support/step_creation.h"
+
+using testing_support::StepCreation;
 
 namespace {
 
@@ -111,7 +114,7 @@ TEST_F(CreatedBriefing, NoMissionType) {
 TEST_F(CreatedBriefing, SummaryWithoutAPlayer) {
   mission(0, "x", 0, 0);
   main->cmbPlayFlight.setListIndex(0);
-  EXPECT_TRUE(app::CreateBriefing(program, request()));
+  EXPECT_TRUE(app::CreateBriefing(StepCreation(program), request()));
   EXPECT_EQ(line(app::kSingleBriefingFile, 1),
             "Short ''Kuban Dawn''\\nAI/Camera Mission - Ctrl+F2\\n\\n''Air Combat: Patrol the Front'' mission for "
             "ALLIED/RED army in Kuban 1943.\\n\\nCreated by Velkarin's Aldevrone Mission Generator for IL2/FB/AEP/PF "
@@ -119,7 +122,7 @@ TEST_F(CreatedBriefing, SummaryWithoutAPlayer) {
   // A map block of several lines stays on the Description's one line.
   writeData("map1\\briefingdata.ini", "VXMG1\r\nLine one\r\nLine two\r\nVXMG2\r\nOther\r\n");
   main->chkBrief.setValue(1);
-  EXPECT_TRUE(app::CreateBriefing(program, request()));
+  EXPECT_TRUE(app::CreateBriefing(StepCreation(program), request()));
   EXPECT_EQ(line(app::kSingleBriefingFile, 2),
             "Description x\\n\\n** Default Briefing **\\n\\nTitle: 'Kuban Dawn'\\n\\nLine one\\nLine two");
   EXPECT_EQ(staged(app::kSingleBriefingFile).size(),
@@ -177,7 +180,7 @@ TEST_F(CreatedBriefing, MissingMapBriefingAndFailedWrite) {
   mission(0, "Text", 0, 1);
   std::filesystem::remove(testing_support::ProgramFixture::hostOf(data("map1\\briefingdata.ini")));
   fx.dialogs.ok("Module1->GetVXText");
-  EXPECT_TRUE(app::CreateBriefing(program, request()));
+  EXPECT_TRUE(app::CreateBriefing(StepCreation(program), request()));
   EXPECT_EQ(line(app::kSingleBriefingFile, 2),
             "Description Text\\n\\n** Default Briefing **\\n\\nTitle: 'Kuban Dawn'\\n\\n");
 

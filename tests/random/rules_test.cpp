@@ -9,6 +9,9 @@
 #include "app/shell/missionrequest.h"
 #include "app/writer/flights/clones.h"
 #include "tests/random/random_support.h"
+#include "tests/support/step_creation.h"
+
+using testing_support::StepCreation;
 
 namespace {
 
@@ -205,7 +208,7 @@ TEST_F(RuleSetTest, RandomCloneAircraftComeFromTheSidesRuleSet) {
     std::set<std::string> drawn;
     for (int i = 0; i < 40; ++i) {
       app::CloneAircraftChoice chosen;
-      const app::AirAndLoadRecord record = app::cloneRandomPlane(p, request, side, &chosen);
+      const app::AirAndLoadRecord record = app::cloneRandomPlane(StepCreation(p), request, side, &chosen);
       ASSERT_FALSE(record.Air.empty());
       const std::string& aircraft = chosen.aircraft;
       EXPECT_TRUE(allowed.count(aircraft)) << side << ": " << aircraft;

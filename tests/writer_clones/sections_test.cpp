@@ -6,6 +6,9 @@
 
 #include "app/editors/flight/frmFlight.h"
 #include "tests/writer_clones/clones_fixture.h"
+#include "tests/support/step_creation.h"
+
+using testing_support::StepCreation;
 
 namespace {
 
@@ -87,7 +90,7 @@ TEST(GetCloneValues, RingsOfEightAroundTheSeed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.in[0]) + " " + c.in[1] + " " + c.in[2] + " " + c.in[3] + " " + c.in[4]);
-    const app::CloneOffsets o = app::GetCloneValues(fx.program(), c.in[0], c.in[1], c.in[2], c.in[3], c.in[4]);
+    const app::CloneOffsets o = app::GetCloneValues(StepCreation(fx.program()), c.in[0], c.in[1], c.in[2], c.in[3], c.in[4]);
     EXPECT_EQ(o.dx, c.out[0]);
     EXPECT_EQ(o.dy, c.out[1]);
     EXPECT_EQ(o.dz, c.out[2]);
@@ -108,7 +111,7 @@ TEST(GetCloneValues, NoNumberOrBeyond32BitsGivesTheBoxAndEmptyTexts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c[0]) + " " + c[1] + " " + c[2] + " " + c[3] + " " + c[4]);
     fx.dialogs.ok("Error: Module1->GetCloneValues");
-    const app::CloneOffsets o = app::GetCloneValues(fx.program(), c[0], c[1], c[2], c[3], c[4]);
+    const app::CloneOffsets o = app::GetCloneValues(StepCreation(fx.program()), c[0], c[1], c[2], c[3], c[4]);
     EXPECT_EQ(o.dx + o.dy + o.dz, "");
     EXPECT_EQ(fx.dialogs.pending(), 0u);
   }
@@ -395,7 +398,7 @@ TEST_F(RandomClones, CloneRandomPlaneDrawsAgainBoundedly) {
     SCOPED_TRACE(c.what);
     c.draws();
     app::CloneAircraftChoice chosen;
-    const app::AirAndLoadRecord record = app::cloneRandomPlane(program, randomRequest(1), 1, &chosen);
+    const app::AirAndLoadRecord record = app::cloneRandomPlane(StepCreation(program), randomRequest(1), 1, &chosen);
     EXPECT_EQ(record.Air, c.air);
     EXPECT_EQ(record.Wep, "default");
     EXPECT_EQ(record.Flag, c.kind);
@@ -424,7 +427,7 @@ TEST_F(RandomClones, AnAircraftWithOnlyEmptyLoadoutsGivesTheBoxAndNothing) {
   aircraft(kYak);
   loadout(0, yak.loadouts, app::kCloneRedraws);
   fx.dialogs.ok("Error: Main->cloneRandomPlane");
-  const app::AirAndLoadRecord record = app::cloneRandomPlane(program, randomRequest(2), 2);
+  const app::AirAndLoadRecord record = app::cloneRandomPlane(StepCreation(program), randomRequest(2), 2);
   EXPECT_EQ(record.Air + record.Wep + record.Flag, "");
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.scripted.left(), 0u);

@@ -2,6 +2,9 @@
 // objective placeholders, night lights by hour, weather and season, the scenery of absent
 // flights, placeholder lines, and the ground-write error flag, as one table of cases.
 #include "tests/writer_ground/ground_fixture.h"
+#include "tests/support/step_creation.h"
+
+using testing_support::StepCreation;
 
 namespace {
 
@@ -131,7 +134,7 @@ protected:
     const std::string path = staging() + "group.mis";
     {
       files::TextOutput out(path);
-      groundWriteError = !app::mwWriteGroundGroup(program, request(), plan, out, group, objective);
+      groundWriteError = !app::mwWriteGroundGroup(StepCreation(program), request(), plan, out, group, objective);
       out.close();
     }
     return stagedLines("group.mis");
@@ -186,19 +189,19 @@ TEST_F(Copier, IndexFailures) {
 // neither they are the bare prefixes.
 TEST_F(Copier, GroundIndexName) {
   choose(1, kAttackGround);   // mission type 5
-  EXPECT_EQ(app::GetGroundIndexName(program, request(), true), "_rm_1");
-  EXPECT_EQ(app::GetGroundIndexName(program, request(), false), "_bm_1");
+  EXPECT_EQ(app::GetGroundIndexName(StepCreation(program), request(), true), "_rm_1");
+  EXPECT_EQ(app::GetGroundIndexName(StepCreation(program), request(), false), "_bm_1");
   writeData("map1\\5_groundindex.ini", "7\r\n");
-  EXPECT_EQ(app::GetGroundIndexName(program, request(), true), "_rm_7");
+  EXPECT_EQ(app::GetGroundIndexName(StepCreation(program), request(), true), "_rm_7");
   main->optBlue.setValue(true);
-  EXPECT_EQ(app::GetGroundIndexName(program, request(), true), "_bm_7");
-  EXPECT_EQ(app::GetGroundIndexName(program, request(), false), "_rm_7");
+  EXPECT_EQ(app::GetGroundIndexName(StepCreation(program), request(), true), "_bm_7");
+  EXPECT_EQ(app::GetGroundIndexName(StepCreation(program), request(), false), "_rm_7");
   writeData("map1\\5_groundindex.ini", "");
   std::filesystem::remove(testing_support::ProgramFixture::hostOf(data("map1\\0_groundindex.ini")));
-  EXPECT_EQ(app::GetGroundIndexName(program, request(), true), "_bm_");
+  EXPECT_EQ(app::GetGroundIndexName(StepCreation(program), request(), true), "_bm_");
   // A line the filter cannot judge comes back as it is.
-  EXPECT_EQ(app::FilterSceneryGroup(program, request(), plan, "GenSceneryStaticBlue", "  x_bm_ a"), "  x_bm_ a");
-  EXPECT_EQ(app::FilterSceneryGroup(program, request(), plan, "GenSceneryStaticBlue", "nothing"), "nothing");
+  EXPECT_EQ(app::FilterSceneryGroup(StepCreation(program), request(), plan, "GenSceneryStaticBlue", "  x_bm_ a"), "  x_bm_ a");
+  EXPECT_EQ(app::FilterSceneryGroup(StepCreation(program), request(), plan, "GenSceneryStaticBlue", "nothing"), "nothing");
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "tests/writer_ground/ground_fixture.h"
 
 #include "tests/support/reference.h"
+#include "tests/support/step_creation.h"
+
+using testing_support::StepCreation;
 
 namespace {
 
@@ -104,24 +107,24 @@ TEST_F(PostProcess, SkillRewriteByKindSideAndForm) {
       {"[Chiefs]", "  3_Chief Ships.X", "  3_Chief Ships.X"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(app::ProcessGSkill(program, request().frmArtAI, c.line, c.section), c.expected) << c.line;
+    EXPECT_EQ(app::ProcessGSkill(StepCreation(program), request().frmArtAI, c.line, c.section), c.expected) << c.line;
   EXPECT_TRUE(fx.dialogs.shown().empty());
 
   // A red ship group when red has static ships only: trimmed and indented, nothing more.
   art().cmbType(0).setListIndex(2);
-  EXPECT_EQ(app::ProcessGSkill(program, request().frmArtAI, "0_Chief Ships.X 1 0 2 1.0 ", "[Chiefs]"), "  0_Chief Ships.X 1 0 2 1.0");
+  EXPECT_EQ(app::ProcessGSkill(StepCreation(program), request().frmArtAI, "0_Chief Ships.X 1 0 2 1.0 ", "[Chiefs]"), "  0_Chief Ships.X 1 0 2 1.0");
 }
 
 TEST_F(PostProcess, SkillRewriteThatCannotReadItsSideFails) {
   artillerySettings();
   art().cmbHSsleep(0).setListIndex(-1);
   fx.dialogs.ok();
-  EXPECT_EQ(app::ProcessGSkill(program, request().frmArtAI, "  0_Chief Ships.X 1", "[Chiefs]"), "");
+  EXPECT_EQ(app::ProcessGSkill(StepCreation(program), request().frmArtAI, "  0_Chief Ships.X 1", "[Chiefs]"), "");
   EXPECT_EQ(fx.dialogs.last().text,
             "Error: Module1->ProcessGSkill\r\n\r\nthe red ship hold fire hours \"\" is not a number.");
   // The other side, and red's guns, still work.
-  EXPECT_EQ(app::ProcessGSkill(program, request().frmArtAI, "  1_Chief Ships.S80 2", "[Chiefs]"), "  1_Chief Ships.S80 2 5 0 0.9");
-  EXPECT_EQ(app::ProcessGSkill(program, request().frmArtAI, "  9_Static vehicles.artillery.Artillery$ZIS3 1 1.00 2.00 360.00 0.0",
+  EXPECT_EQ(app::ProcessGSkill(StepCreation(program), request().frmArtAI, "  1_Chief Ships.S80 2", "[Chiefs]"), "  1_Chief Ships.S80 2 5 0 0.9");
+  EXPECT_EQ(app::ProcessGSkill(StepCreation(program), request().frmArtAI, "  9_Static vehicles.artillery.Artillery$ZIS3 1 1.00 2.00 360.00 0.0",
                                "[NStationary]"),
             "  9_Static vehicles.artillery.Artillery$ZIS3 1 1.00 2.00 360.00 120.0 5000");
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
@@ -174,7 +177,7 @@ TEST_F(PostProcess, ObjectReplacementBySlot) {
   for (const Case& c : cases) {
     groundChoices({});
     for (const Choice& choice : c.choices) choose(ground().SlotList(choice.category, choice.slot), choice.text);
-    EXPECT_EQ(app::ProcessGObjects(program, request().frmGround, c.line, c.section), c.expected) << c.line;
+    EXPECT_EQ(app::ProcessGObjects(StepCreation(program), request().frmGround, c.line, c.section), c.expected) << c.line;
   }
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
@@ -184,11 +187,11 @@ TEST_F(PostProcess, ObjectChoiceOutsideItsCatalogueFails) {
   ground().SlotList(0, 0).AddItem("Not In The Catalogue");
   choose(ground().SlotList(0, 0), "Not In The Catalogue");
   fx.dialogs.ok();
-  EXPECT_EQ(app::ProcessGObjects(program, request().frmGround, "  0_Chief Vehicles.GAZ67 1", "[Chiefs]"), "");
+  EXPECT_EQ(app::ProcessGObjects(StepCreation(program), request().frmGround, "  0_Chief Vehicles.GAZ67 1", "[Chiefs]"), "");
   EXPECT_EQ(fx.dialogs.last().text, "Error: Module1->ProcessGObjects\r\n\r\nthe ground objects editor's choice "
                                     "\"Not In The Catalogue\" is no object of database\\g_mcar.ini.");
   // Objects of other kinds are still worked on.
-  EXPECT_EQ(app::ProcessGObjects(program, request().frmGround, "  0_Chief Vehicles.RussiaCarsColumnE 1", "[Chiefs]"),
+  EXPECT_EQ(app::ProcessGObjects(StepCreation(program), request().frmGround, "  0_Chief Vehicles.RussiaCarsColumnE 1", "[Chiefs]"),
             "  0_Chief Vehicles.RussiaCarsColumnE 1");
 }
 
@@ -248,7 +251,7 @@ const std::string kWalkInput =
 
 TEST_F(PostProcess, WalkLeavesAFileAloneWithoutCustomMode) {
   writeData("staging\\" + std::string(kWalkFile), "  before\r\n\r\n" + kWalkInput);
-  EXPECT_TRUE(app::ProcessGround(program, request(), editor, file(kWalkFile)));
+  EXPECT_TRUE(app::ProcessGround(StepCreation(program), request(), editor, file(kWalkFile)));
   EXPECT_EQ(bytes(kWalkFile), "  before\r\n\r\n" + kWalkInput);
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
@@ -279,7 +282,7 @@ TEST_F(PostProcess, WalkRewritesEachEditorsLines) {
     ground().optDefault.setValue(true);
     if (c.skills) artillerySettings();
     if (c.objects) groundChoices({{0, 5, "Remove"}, {7, 9, "Remove"}, {13, 0, "Remove"}});
-    EXPECT_TRUE(app::ProcessGround(program, request(), editor, file(kWalkFile)));
+    EXPECT_TRUE(app::ProcessGround(StepCreation(program), request(), editor, file(kWalkFile)));
     EXPECT_EQ(bytes(kWalkFile), c.expected);
     EXPECT_FALSE(std::filesystem::exists(stagedPath(std::string(kWalkFile) + ".copy")));
   }
@@ -291,7 +294,7 @@ TEST_F(PostProcess, WalkRewritesEachEditorsLines) {
   art().cmbType(0).setListIndex(2);
   art().cmbType(1).setListIndex(2);
   ground().optDefault.setValue(true);
-  EXPECT_TRUE(app::ProcessGround(program, request(), editor, file(kWalkFile)));
+  EXPECT_TRUE(app::ProcessGround(StepCreation(program), request(), editor, file(kWalkFile)));
   EXPECT_EQ(bytes(kWalkFile), "[Chiefs]\r\n1_Chief Ships.S80 2 0 2 1.0\r\n");
 }
 
@@ -303,7 +306,7 @@ TEST_F(PostProcess, WalkReportsARunOfFailingLinesInOneBox) {
   artillerySettings();
   art().cmbSkill(1).setListIndex(-1);
   fx.dialogs.ok();
-  EXPECT_FALSE(app::ProcessGround(program, request(), editor, file("0_VXMGSingleMission.mis.new")));
+  EXPECT_FALSE(app::ProcessGround(StepCreation(program), request(), editor, file("0_VXMGSingleMission.mis.new")));
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   std::string lines;
   for (int i = 0; i < 10; ++i) lines += "\r\nline " + std::to_string(i + 2) + ": " + std::to_string(i) + "_Chief Ships.S80 2 0 2 1.0";
@@ -317,7 +320,7 @@ TEST_F(PostProcess, WalkReportsARunOfFailingLinesInOneBox) {
 TEST_F(PostProcess, WalkThatCannotReadItsFileLeavesNothingBehind) {
   artillerySettings();
   fx.dialogs.ok();
-  EXPECT_FALSE(app::ProcessGround(program, request(), editor, file("missing.mis")));
+  EXPECT_FALSE(app::ProcessGround(StepCreation(program), request(), editor, file("missing.mis")));
   EXPECT_EQ(fx.dialogs.last().text, "Error:  Module1->ProcessGround");
   EXPECT_FALSE(std::filesystem::exists(stagedPath("missing.mis")));
   EXPECT_FALSE(std::filesystem::exists(stagedPath("missing.mis.copy")));

@@ -5,6 +5,9 @@
 #include "app/editors/flight/frmRockets.h"
 #include "app/writer/ground/rockets.h"
 #include "tests/writer_ground/ground_fixture.h"
+#include "tests/support/step_creation.h"
+
+using testing_support::StepCreation;
 
 namespace {
 
@@ -45,7 +48,7 @@ protected:
     const std::string path = staging() + "rockets.mis";
     {
       files::TextOutput out(path);
-      app::mwWriteRocket(program, request(), out);
+      app::mwWriteRocket(StepCreation(program), request(), out);
       out.close();
     }
     return stagedLines("rockets.mis");

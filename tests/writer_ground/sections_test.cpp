@@ -3,6 +3,9 @@
 // group is reported. The groups are asked of a group index that lists every name the writer
 // may ask for, each group one line holding its own name, so the staged files show the order.
 #include "tests/writer_ground/ground_fixture.h"
+#include "tests/support/step_creation.h"
+
+using testing_support::StepCreation;
 
 namespace {
 
@@ -173,7 +176,7 @@ TEST_F(Sections, FilesCopiedWhole) {
     app::GroundCreation creation;
     for (const char* name : {"ground.mis", "groundDF.mis"}) {
       files::TextOutput out(staging() + name);
-      app::mwWriteGroundObjects(program, request(), plan, out, name == std::string("ground.mis"), creation);
+      app::mwWriteGroundObjects(StepCreation(program), request(), plan, out, name == std::string("ground.mis"), creation);
       out.close();
     }
     EXPECT_EQ(linesAmong("ground.mis", marks), c.single);

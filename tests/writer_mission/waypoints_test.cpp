@@ -5,6 +5,9 @@
 #include "app/writer/flights/waypoints.h"
 #include "platform/error.h"
 #include "tests/writer_mission/mission_fixture.h"
+#include "tests/support/step_creation.h"
+
+using testing_support::StepCreation;
 
 namespace {
 
@@ -82,7 +85,7 @@ TEST_F(AirTarget, Cases) {
     plan.SetCell(1, app::kTrakGrdAttack, c.ground);
     main->chkAirfield.setValue(c.friendField ? 1 : 0);
     main->chkEnemyField.setValue(c.enemyField ? 1 : 0);
-    EXPECT_EQ(CheckAirTarget(program, request(), plan, c.line, c.keepIndex, 1, 0, 0), c.result);
+    EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, c.line, c.keepIndex, 1, 0, 0), c.result);
   }
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
@@ -107,7 +110,7 @@ TEST_F(AirTarget, FailuresAreReportedAndGiveTheLineAsFarAsItWasBuilt) {
     fx.dialogs.clear();
     fx.dialogs.ok();
     plan.SetCell(1, app::kTrakAirAttack, c.air);
-    EXPECT_EQ(CheckAirTarget(program, request(), plan, c.line, false, 1, 0, 0), c.result);
+    EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, c.line, false, 1, 0, 0), c.result);
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_EQ(fx.dialogs.last().text, box);
     EXPECT_EQ(fx.dialogs.last().title, "File Read Error");
@@ -119,15 +122,15 @@ TEST_F(AirTarget, AClonesLineNamesTheCloneOfItsFirstPart) {
   plan.SetCell(5, app::kTrakAirAttack, "1");
   const std::string line = "  TAKEOFF 1000.00 2000.00 0 0 r0100 0";
   // Row 1's default name, and its wing, name clone 2; rows after the clone's row are not looked at.
-  EXPECT_EQ(CheckAirTarget(program, request(), plan, line, true, 5, 2, 0), "  TAKEOFF 1000.00 2000.00 0 0 c2wing 0");
-  EXPECT_EQ(CheckAirTarget(program, request(), plan, "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1", true, 5, 1, 0),
+  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, line, true, 5, 2, 0), "  TAKEOFF 1000.00 2000.00 0 0 c2wing 0");
+  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1", true, 5, 1, 0),
             "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1");
-  EXPECT_EQ(CheckAirTarget(program, request(), plan, line, true, 5, 0, 0), "  TAKEOFF 1000.00 2000.00 0 0 r0101 0");
+  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, line, true, 5, 0, 0), "  TAKEOFF 1000.00 2000.00 0 0 r0101 0");
   EXPECT_TRUE(fx.dialogs.shown().empty());
 
   std::filesystem::remove(stagedPath("Seed1Clone.ini"));
   fx.dialogs.ok("Main->CheckAirTarget");
-  EXPECT_EQ(CheckAirTarget(program, request(), plan, line, true, 5, 2, 0), "");
+  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, line, true, 5, 2, 0), "");
 }
 
 // ---- The line helpers

@@ -4,6 +4,9 @@
 #include "app/writer/flights/wings.h"
 #include "platform/error.h"
 #include "tests/writer_mission/mission_fixture.h"
+#include "tests/support/step_creation.h"
+
+using testing_support::StepCreation;
 
 namespace {
 
@@ -109,7 +112,7 @@ TEST_F(Wings, RandomSkillsAreDrawnForEachFile) {
 
 TEST_F(Wings, RandomSkinsFromTheAircraftsSkinFolder) {
   pictures({"Skins/Bf-109G-2/Green.bmp", "Skins/Bf-109G-2/Yellow.bmp", "Skins/Bf-109G-2/void.bmp"});
-  const app::AircraftSkins skins = app::LoadAircraftSkin(program, app::AirIndex(program, "BF_109G2", true));
+  const app::AircraftSkins skins = app::LoadAircraftSkin(StepCreation(program), app::AirIndex(StepCreation(program), "BF_109G2", true));
   EXPECT_EQ(skins.folder.value_or(""), fx.gameFolder + "PaintSchemes\\Skins\\Bf-109G-2\\");
   ASSERT_EQ(skins.names, (std::vector<std::string>{"Default", "Green", "void", "Yellow"}));
 
@@ -198,13 +201,13 @@ TEST_F(Wings, AGlidersStartDelay) {
 }
 
 TEST_F(Wings, AirIndex) {
-  EXPECT_EQ(app::AirIndex(program, "YAK_1", true), 3);
+  EXPECT_EQ(app::AirIndex(StepCreation(program), "YAK_1", true), 3);
   // The first line that holds the name: LA_5F comes before LA_5FN.
-  EXPECT_EQ(app::AirIndex(program, "LA_5F", true), 7);
-  EXPECT_EQ(app::AirIndex(program, "BF_109G2", true), 17);
-  EXPECT_GT(app::AirIndex(program, "Yak", false), 0);
+  EXPECT_EQ(app::AirIndex(StepCreation(program), "LA_5F", true), 7);
+  EXPECT_EQ(app::AirIndex(StepCreation(program), "BF_109G2", true), 17);
+  EXPECT_GT(app::AirIndex(StepCreation(program), "Yak", false), 0);
   for (const char* missing : {"NO_SUCH_CLASS", ""})
-    EXPECT_THROW(app::AirIndex(program, missing, true), platform::RuntimeError) << missing;
+    EXPECT_THROW(app::AirIndex(StepCreation(program), missing, true), platform::RuntimeError) << missing;
 }
 
 // The class field itself is compared: a class that an earlier one begins with, quoted or not,
@@ -214,9 +217,9 @@ TEST_F(Wings, AirIndexComparesTheClassField) {
             "\"(F) P-40 E M-105 (1942)\",P_40EM105,normal,1,1,1,1\r\n"
             "\"(F) P-40 E (1941)\",\"P_40E\",\"normal\",1,1,1,1\r\n"
             "\"(F) With P_40E in its name\",OTHER,normal,1,1,1,1\r\n");
-  EXPECT_EQ(app::AirIndex(program, "P_40E", true), 2);
-  EXPECT_EQ(app::AirIndex(program, "OTHER", true), 3);
-  EXPECT_THROW(app::AirIndex(program, "P_40", true), platform::RuntimeError);
+  EXPECT_EQ(app::AirIndex(StepCreation(program), "P_40E", true), 2);
+  EXPECT_EQ(app::AirIndex(StepCreation(program), "OTHER", true), 3);
+  EXPECT_THROW(app::AirIndex(StepCreation(program), "P_40", true), platform::RuntimeError);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The plan steps one by one: the lookups, bases and flight types, used bases, write order,
 // wing names, heights and start delays, and the table window itself.
 #include "tests/writer_plan/plan_fixture.h"
+#include "tests/support/step_creation.h"
+
+using testing_support::StepCreation;
 
 namespace {
 
@@ -83,7 +86,7 @@ TEST_F(PlanSteps, AircraftAndLoadoutLookup) {
     grid().setTextMatrix(3, app::kGridLoadout, c.loadout);
     grid().setRow(1);
     int r = 3;
-    const app::CreationOutcome<AirAndLoadRecord> found = mwGetAirAndLoad(program, request(), r);
+    const app::CreationOutcome<AirAndLoadRecord> found = mwGetAirAndLoad(StepCreation(program), request(), r);
     ASSERT_TRUE(found.ok());
     const AirAndLoadRecord& got = *found;
     // The lookup reads the request: the flight grid's current cell stays where it was.
@@ -132,7 +135,7 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
     if (std::string(d.file) == "fd_Weapons.ini")
       writeData("fd_Aircraft.ini", "\"(F) Yak-1 (1941)\",YAK_1,normal,6,111,1,2\r\n");
     fx.dialogs.ok(std::string("The data file '") + fx.shown(fx.dataFolder + d.file) + d.text);
-    mwGetAirAndLoad(program, request(), r);
+    mwGetAirAndLoad(StepCreation(program), request(), r);
     EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
     writeData("fd_Aircraft.ini", aircraft);
     writeData("fd_Weapons.ini", weapons);
@@ -141,11 +144,11 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
 
   removeData("fd_Aircraft.ini");
   fx.dialogs.ok("Error:  Main->mwGetAirAndLoad");
-  EXPECT_FALSE(mwGetAirAndLoad(program, request(), r).ok());
+  EXPECT_FALSE(mwGetAirAndLoad(StepCreation(program), request(), r).ok());
 
   removeData("fd_Regiments.ini");
   fx.dialogs.ok("Error:  Main->mwGetRegiment");
-  EXPECT_FALSE(mwGetRegiment(program, request(), r).ok());
+  EXPECT_FALSE(mwGetRegiment(StepCreation(program), request(), r).ok());
   EXPECT_EQ(fx.dialogs.last().text, "Error:  Main->mwGetRegiment\r\n\r\nError 53: File not found: " +
                                         fx.shown(fx.dataFolder + "fd_Regiments.ini"));
   EXPECT_EQ(fx.dialogs.shown().size(), 2u);
@@ -177,7 +180,7 @@ TEST_F(PlanSteps, RegimentLookupReadsTheRowsSide) {
     grid().setRow(2);
     grid().setCol(4);
     int r = 6;
-    EXPECT_EQ(*mwGetRegiment(program, request(), r), c.code);
+    EXPECT_EQ(*mwGetRegiment(StepCreation(program), request(), r), c.code);
     EXPECT_EQ(grid().Row(), 2);
     EXPECT_EQ(grid().Col(), 4);
   }
@@ -233,7 +236,7 @@ TEST_F(PlanSteps, BaseAndFlightTypeKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.row) + " " + c.flag + " " + c.start);
     table().SetCell(c.row, kTrakStart, c.start);
-    mwAssignBases(program, request(), plan, c.row, static_cast<std::int16_t>(c.own), static_cast<std::int16_t>(c.side),
+    mwAssignBases(StepCreation(program), request(), plan, c.row, static_cast<std::int16_t>(c.own), static_cast<std::int16_t>(c.side),
                   static_cast<std::int16_t>(c.flight), c.flag);
     EXPECT_EQ(table().Cell(c.row, kTrakTO), c.to);
     EXPECT_EQ(table().Cell(c.row, kTrakLN), c.ln);
@@ -247,7 +250,7 @@ TEST_F(PlanSteps, MissionTypeBaseFileBeforeTheMapsCommonOne) {
   for (auto [type, base] : {std::pair{8, "3"}, std::pair{0, "2"}}) {
     settings(1, type, true);
     table().SetCell(3, kTrakStart, "0");
-    mwAssignBases(program, request(), plan, 3, 1, 1, 3, "");
+    mwAssignBases(StepCreation(program), request(), plan, 3, 1, 1, 3, "");
     EXPECT_EQ(table().Cell(3, kTrakTO), base) << type;
   }
 }

@@ -22,16 +22,16 @@ bool NoMissionType(const MissionRequest& request) {
   return IsMissionKind(request.frmMain.cmbMissionType.Text, MissionKind::NoMission);
 }
 
-int MissionTypeNumber(Program& program, const MissionRequest& request) {
-  const std::string file = MapFolder(program) + "trans_mission.ini";
+int MissionTypeNumber(const CreationContext& context, const MissionRequest& request) {
+  const std::string file = context.mapFolder() + "trans_mission.ini";
   const int index = request.frmMain.cmbMissionType.ListIndex;
   if (index < 0) throw PlanError(platform::errInvalidProperty, "No mission type is chosen.");
-  return PlanWhole(LoadTranslation(program, file, index),
+  return PlanWhole(LoadTranslation(context.boxes, file, index),
                    "The number of the mission type in line " + std::to_string(index + 1) + " of '" + file + "'");
 }
 
-void mwAssignBases(Program& program, const MissionRequest& request, FlightPlan& plan, int row, std::int16_t ownSide, std::int16_t rowSide, std::int16_t flightNo,
-                   const std::string& flag) {
+void mwAssignBases(const CreationContext& context, const MissionRequest& request, FlightPlan& plan, int row,
+                   std::int16_t ownSide, std::int16_t rowSide, std::int16_t flightNo, const std::string& flag) {
   const std::string ownWord = SideWord(ownSide);
   const std::string rowWord = SideWord(rowSide);
   const std::string flightText = std::to_string(flightNo);
@@ -39,8 +39,8 @@ void mwAssignBases(Program& program, const MissionRequest& request, FlightPlan& 
   const std::string baseKind = flag == kWingTug || flag == kWingTowedGlider ? "Glider" : flag == kWingSeaplane ? "Sea" : "";
   const std::string key = rowWord + baseKind + flightText;
 
-  const std::string folder = MapFolder(program);
-  const std::string typeFile = folder + std::to_string(MissionTypeNumber(program, request)) + "_baseassign.ini";
+  const std::string folder = context.mapFolder();
+  const std::string typeFile = folder + std::to_string(MissionTypeNumber(context, request)) + "_baseassign.ini";
   const std::string commonFile = folder + "0_baseassign.ini";
   const std::string file = FileExists(typeFile) ? typeFile : commonFile;
   if (!FileExists(file))

@@ -73,8 +73,8 @@ bool hasClones(const std::string& count) { return !count.empty() && count != "0"
 
 } // namespace
 
-std::string SeedCloneFile(Program& program, int planRow) {
-  return StagingFolder(program) + "Seed" + std::to_string(planRow) + "Clone.ini";
+std::string SeedCloneFile(const CreationContext& context, int planRow) {
+  return context.staging() + "Seed" + std::to_string(planRow) + "Clone.ini";
 }
 
 std::int16_t ReadCloneLimit(Program& program) {
@@ -114,8 +114,8 @@ bool HasCloneFlights(const FlightPlan& plan) {
   return false;
 }
 
-bool MakeCloneWingFiles(Program& program, const MissionRequest& request, const FlightPlan& plan) {
-  const std::string staging = StagingFolder(program);
+bool MakeCloneWingFiles(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan) {
+  const std::string staging = context.staging();
   // The work files change together, the earlier creation's going as the new ones come. The
   // names found until a failure stay in them: the later steps read what is there. Only this
   // creation's later steps read them.
@@ -132,7 +132,7 @@ bool MakeCloneWingFiles(Program& program, const MissionRequest& request, const F
           for (const char* name : {kCloneUsedFile, kTotalUsedFile})
             if (FileExists(staging + name)) work.remove(staging + name);
           for (int row = 1; row <= FlightPlan::kWingRows; ++row)
-            if (FileExists(SeedCloneFile(program, row))) work.remove(SeedCloneFile(program, row));
+            if (FileExists(SeedCloneFile(context, row))) work.remove(SeedCloneFile(context, row));
 
           // Every name taken so far: the seeds, which the total list begins with, then each
           // clone's the moment it is taken.
@@ -145,7 +145,7 @@ bool MakeCloneWingFiles(Program& program, const MissionRequest& request, const F
           files::TextOutput& total = work.write(staging + kTotalUsedFile);
           for (const std::string& name : seeds) WriteLine(total, name);
           files::TextOutput& clones = work.write(staging + kCloneUsedFile);
-          Catalogue<RegimentRecord> records(program);
+          Catalogue<RegimentRecord> records(context.readers);
           const bool red = request.frmMain.optRed;
 
           for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
@@ -155,7 +155,7 @@ bool MakeCloneWingFiles(Program& program, const MissionRequest& request, const F
             // The player's side searches its own column, the other side the other one.
             const bool redColumn = IsPlayerSideRow(row) == red;
             std::string current = plan.Cell(row, kTrakReg);
-            files::TextOutput& seed = work.write(SeedCloneFile(program, row));
+            files::TextOutput& seed = work.write(SeedCloneFile(context, row));
             for (int clone = 1; clone <= n; ++clone) {
               const std::string name = findFreeName(*records, redColumn, current, taken);
               if (name.empty())
@@ -173,23 +173,25 @@ bool MakeCloneWingFiles(Program& program, const MissionRequest& request, const F
         }
         place();
       },
-      [&](const std::exception& error) { FileErrorBox(program, kFileHandling, "Main->MakeCloneWingFiles", error); });
+      [&](const std::exception& error) {
+        FileErrorBox(context.boxes, kFileHandling, "Main->MakeCloneWingFiles", error);
+      });
 }
 
-bool WriteCloneWing(Program& program, files::TextOutput& file) {
+bool WriteCloneWing(const CreationContext& context, files::TextOutput& file) {
   return TrappedWith(
       [&] {
-        files::TextInput in(StagingFolder(program) + kCloneUsedFile);
+        files::TextInput in(context.staging() + kCloneUsedFile);
         while (!in.atEnd()) WriteLine(file, "  " + ReadLine(in));
       },
-      [&](const std::exception& error) { FileErrorBox(program, kFileRead, "Main->WriteCloneWing", error); });
+      [&](const std::exception& error) { FileErrorBox(context.boxes, kFileRead, "Main->WriteCloneWing", error); });
 }
 
-std::string MistelTarget(Program& program, int planRow, long n) {
+std::string MistelTarget(const CreationContext& context, int planRow, long n) {
   if (n < 1) return "";
   std::string name;
-  const bool found = Trapped(program, "Error: Module1->MistelTarget", [&] {
-    files::TextInput in(SeedCloneFile(program, planRow + 4));
+  const bool found = Trapped(context, "Error: Module1->MistelTarget", [&] {
+    files::TextInput in(SeedCloneFile(context, planRow + 4));
     for (long line = 1; line <= n; ++line) name = in.readLine();
   });
   return found ? name : "";

@@ -19,7 +19,7 @@ struct RouteContext;
 inline constexpr const char* kTotalUsedFile = "0_TotalUsedList.ini";   // seeds, then every clone
 inline constexpr const char* kCloneUsedFile = "0_CloneUsedList.ini";   // the clones, in the order found
 // "Seed" + k + "Clone.ini" of plan row k (1-16): line j names clone j of that row.
-std::string SeedCloneFile(Program& program, int planRow);
+std::string SeedCloneFile(const CreationContext& context, int planRow);
 
 // ---- The clone limit
 
@@ -38,16 +38,16 @@ bool HasCloneFlights(const FlightPlan& plan);
 // A failure, or a side whose list has no free name left, shows the file handling box
 // ("Main->MakeCloneWingFiles"); the names found until then stay. Returns whether every clone
 // got its name.
-bool MakeCloneWingFiles(Program& program, const MissionRequest& request, const FlightPlan& plan);
+bool MakeCloneWingFiles(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan);
 
 // Appends the clone names to the [Wing] list of an open mission file. A failure shows the file
 // read box ("Main->WriteCloneWing"); returns whether all were written.
-bool WriteCloneWing(Program& program, files::TextOutput& file);
+bool WriteCloneWing(const CreationContext& context, files::TextOutput& file);
 
 // The wing name of clone n of the second part of plan row planRow (row planRow + 4): a master's
 // clone guides that clone of its remote. "" for n below 1; a missing name shows
 // "Error: Module1->MistelTarget" and gives "".
-std::string MistelTarget(Program& program, int planRow, long n);
+std::string MistelTarget(const CreationContext& context, int planRow, long n);
 
 // ---- Clone sections
 
@@ -60,8 +60,8 @@ struct CloneOffsets {
 // steps H1 (within a ring) and H2 (from ring to ring); "0" three times for n below 1. A text
 // that is no number, or a result beyond the 32-bit range, shows
 // "Error: Module1->GetCloneValues" and gives three empty texts.
-CloneOffsets GetCloneValues(Program& program, const std::string& x, const std::string& y, const std::string& h1,
-                            const std::string& h2, const std::string& n);
+CloneOffsets GetCloneValues(const CreationContext& context, const std::string& x, const std::string& y,
+                            const std::string& h1, const std::string& h2, const std::string& n);
 
 // How often a random choice for a clone is drawn again before the first entry that fits is
 // taken instead.
@@ -76,7 +76,7 @@ struct CloneAircraftChoice {
 // "Seaplane" or "Normal"), and in `chosen`, when given, the entries it fell on. No combination
 // aircraft (ace, special, carrier, drone, remote) and no empty loadout is chosen; when none is
 // left to choose, the box "Error: Main->cloneRandomPlane" shows and the record is empty.
-AirAndLoadRecord cloneRandomPlane(Program& program, const MissionRequest& request, int side,
+AirAndLoadRecord cloneRandomPlane(const CreationContext& context, const MissionRequest& request, int side,
                                   CloneAircraftChoice* chosen = nullptr);
 
 // Writes the wing and waypoint sections of every clone into an open mission file. A failure
@@ -84,7 +84,7 @@ AirAndLoadRecord cloneRandomPlane(Program& program, const MissionRequest& reques
 // lines written stay. Returns whether all clones were written.
 // `route` is the creation's, shared with its wings; the skin folder of random skins goes into
 // produced.
-bool mwWriteCloneFlights(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
-                         RouteContext& route, CreationProducts& produced);
+bool mwWriteCloneFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                         files::TextOutput& file, RouteContext& route, CreationProducts& produced);
 
 } // namespace app

@@ -50,11 +50,11 @@ void passOver(Step&& step) {
 // A random entry of the list that fits, drawn again while it does not; after kCloneRedraws
 // draws the first entry that fits. -1 when none does.
 template <class Fits>
-int drawFitting(Program& program, const std::vector<std::string>& list, Fits fits) {
+int drawFitting(const CreationContext& context, const std::vector<std::string>& list, Fits fits) {
   const int count = static_cast<int>(list.size());
   if (count == 0) return -1;
   for (int draw = 0; draw < kCloneRedraws; ++draw) {
-    const int index = RandomIndex(program, count, 0, 0);
+    const int index = RandomIndex(context.readers, count, 0, 0);
     if (index >= 0 && index < count && fits(list[index])) return index;
   }
   for (int index = 0; index < count; ++index)
@@ -84,8 +84,8 @@ bool loadedLoadout(const std::string& loadout) {
 
 // The aircraft an ace's clones fly: its wingmen's, from the ace's combination record. An ace the
 // file does not hold, or one without a wingmen's class, flies its own.
-std::string wingmenClass(Program& program, const std::string& ace) {
-  Catalogue<CombinationRecord> records(program);
+std::string wingmenClass(const CreationContext& context, const std::string& ace) {
+  Catalogue<CombinationRecord> records(context.readers);
   for (std::size_t i = 0; records->has(i); ++i) {
     const CombinationRecord& record = records->at(i);
     if (record.firstClass == ace) return record.secondClass.empty() ? ace : record.secondClass;
@@ -110,9 +110,9 @@ std::string keyForKind(const std::string& key, const std::string& kind) {
 // The clones of one seed row, written one after the other with the row's wave counters.
 class SeedRow {
 public:
-  SeedRow(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
+  SeedRow(const CreationContext& context, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
           RouteContext& route, int row, CreationProducts& produced)
-      : program_(program), request_(request), plan_(plan), file_(file), route_(route), produced_(produced), row_(row),
+      : context_(context), request_(request), plan_(plan), file_(file), route_(route), produced_(produced), row_(row),
         gridRow_(GridRowOfPlanRow(row)),
         flight_(FlightOfPlanRow(row)), flag_(plan.Cell(row, kTrakFlag)), start_(plan.Cell(row, kTrakStart)) {
     const std::string what = " of " + PlanRowWords(row);
@@ -124,10 +124,10 @@ public:
   }
 
   void write() {
-    files::TextInput names(SeedCloneFile(program_, row_));
+    files::TextInput names(SeedCloneFile(context_, row_));
     for (int j = 1; j <= clones_; ++j) {
       const std::string name = names.readLine();
-      const CloneOffsets at = GetCloneValues(program_, clone(kCloneX), clone(kCloneY), clone(kCloneH1),
+      const CloneOffsets at = GetCloneValues(context_, clone(kCloneX), clone(kCloneY), clone(kCloneH1),
                                              clone(kCloneH2), std::to_string(j));
       CloneWay way{j, name, whole32(at.dx), whole32(at.dy), static_cast<long>(whole32(at.dz)),
                    plan_.Cell(row_, kTrakTypeOfFlight), false};
@@ -135,7 +135,7 @@ public:
       std::string className = plan_.Cell(row_, kTrakAir);
       std::string weapons = plan_.Cell(row_, kTrakWep);
       AirAndLoadRecord random;
-      if (clone(kCloneRandom) == "1") random = cloneRandomPlane(program_, request_, side_);
+      if (clone(kCloneRandom) == "1") random = cloneRandomPlane(context_, request_, side_);
       // A random choice that found no class or loadout leaves the clone its seed's aircraft.
       if (!random.Air.empty() && !random.Wep.empty()) {
         way.randomAircraft = true;
@@ -143,11 +143,11 @@ public:
         weapons = random.Wep;
         way.key = keyForKind(way.key, random.Flag);
       } else if (flag_ == kWingAce) {
-        className = wingmenClass(program_, className);
+        className = wingmenClass(context_, className);
       }
 
       writeWing(j, name, className, weapons);
-      mwWriteWaypoints(program_, request_, plan_, file_, row_, route_, &way);
+      mwWriteWaypoints(context_, request_, plan_, file_, row_, route_, &way);
     }
   }
 
@@ -161,15 +161,15 @@ private:
     WriteLine(file_, "  Planes " + planesText);
     WriteAIAndParachute(request_, file_, gridRow_);
     if (PerPlaneSkills(request_, gridRow_, planes, plan_.Cell(row_, kTrakS)))
-      WritePlaneSkills(program_, request_, file_, gridRow_, planes);
+      WritePlaneSkills(context_, request_, file_, gridRow_, planes);
     else
       WriteLine(file_, "  Skill " + waveSkill());
     // The seed's chosen skins belong to its aircraft; a clone of another aircraft keeps the
     // game's own.
-    WriteSkins(program_, request_, file_, gridRow_, planes, className, className == plan_.Cell(row_, kTrakAir),
+    WriteSkins(context_, request_, file_, gridRow_, planes, className, className == plan_.Cell(row_, kTrakAir),
                produced_);
-    WriteNoseArt(program_, request_, file_, gridRow_, planes);
-    WritePilots(program_, request_, file_, gridRow_, planes);
+    WriteNoseArt(context_, request_, file_, gridRow_, planes);
+    WritePilots(context_, request_, file_, gridRow_, planes);
     WriteMarkings(request_, file_, gridRow_, planes);
     WriteLine(file_, "  Class air." + className);
     WriteLine(file_, "  Fuel " + plan_.Cell(row_, kTrakGas));
@@ -180,8 +180,10 @@ private:
   // The skill of the next clone: the seed's, a random one, or rising by one with every so many
   // waves so that the last waves fly with the best skill.
   std::string waveSkill() {
-    if (waveSkill_ == "2")
-      return std::to_string(RandomIndex(program_, static_cast<int>(request_.frmFlight.cmbSkill.List.size()), 0, 3));
+    if (waveSkill_ == "2") {
+      const int skills = static_cast<int>(request_.frmFlight.cmbSkill.List.size());
+      return std::to_string(RandomIndex(context_.readers, skills, 0, 3));
+    }
     if (waveSkill_ != "1") return plan_.Cell(row_, kTrakS);
     const int f = perWave_;
     if (f == 0 || 4 - skill_ == 0) throw platform::RuntimeError(kDivisionByZero, "Division by zero");
@@ -236,7 +238,7 @@ private:
     return PlanWhole(plan_.Cell(delayRow, kTrakDly), "The start delay of " + PlanRowWords(delayRow)) + wave;
   }
 
-  Program& program_;
+  const CreationContext& context_;
   const MissionRequest& request_;
   FlightPlan& plan_;
   files::TextOutput& file_;
@@ -260,10 +262,10 @@ private:
 
 } // namespace
 
-CloneOffsets GetCloneValues(Program& program, const std::string& x, const std::string& y, const std::string& h1,
-                            const std::string& h2, const std::string& n) {
+CloneOffsets GetCloneValues(const CreationContext& context, const std::string& x, const std::string& y,
+                            const std::string& h1, const std::string& h2, const std::string& n) {
   CloneOffsets offsets;
-  Trapped(program, "Error: Module1->GetCloneValues", [&] {
+  Trapped(context, "Error: Module1->GetCloneValues", [&] {
     const long long stepX = whole32(x), stepY = whole32(y), height1 = whole32(h1), height2 = whole32(h2);
     const long long clone = whole32(n);
     if (clone <= 0) {
@@ -276,14 +278,15 @@ CloneOffsets GetCloneValues(Program& program, const std::string& x, const std::s
   return offsets;
 }
 
-AirAndLoadRecord cloneRandomPlane(Program& program, const MissionRequest& request, int side,
+AirAndLoadRecord cloneRandomPlane(const CreationContext& context, const MissionRequest& request, int side,
                                   CloneAircraftChoice* chosen) {
   // The clone flies an aircraft of the current rule set for its side.
   AirAndLoadRecord record;
   const std::vector<std::string>& offered = request.frmDB1.cmbResults(side);
   int drawnAt = -1;
-  const bool drawn = Trapped(program, kRandomPlaneBox, [&] {
-    drawnAt = drawFitting(program, offered, [](const std::string& aircraft) { return !IsCombinationAircraft(aircraft); });
+  const bool drawn = Trapped(context, kRandomPlaneBox, [&] {
+    drawnAt = drawFitting(context, offered,
+                          [](const std::string& aircraft) { return !IsCombinationAircraft(aircraft); });
     if (drawnAt < 0) throw platform::RuntimeError(platform::errInvalidCall, "no aircraft left to choose");
   });
   if (!drawn) return record;
@@ -302,24 +305,25 @@ AirAndLoadRecord cloneRandomPlane(Program& program, const MissionRequest& reques
 
   std::vector<std::string> loadouts;
   passOver([&] {
-    ReadLoadouts(program, AircraftAt(program, position), [&](const LoadoutRecord& loadout) {
+    ReadLoadouts(context.readers, AircraftAt(context.readers, position), [&](const LoadoutRecord& loadout) {
       loadouts.push_back(loadout.name);
       return true;
     });
   });
-  const int loadout = drawFitting(program, loadouts, loadedLoadout);
+  const int loadout = drawFitting(context, loadouts, loadedLoadout);
   if (loadout < 0) {
-    ui::MsgBox(program, kRandomPlaneBox, ui::Buttons::OK);
+    ui::MsgBox(context.boxes, kRandomPlaneBox, ui::Buttons::OK);
     return record;
   }
   if (chosen) chosen->loadout = loadouts[loadout];
 
   // The aircraft's record; the catalogue's last one when it does not hold the aircraft.
   AircraftRecord catalogued;
-  passOver([&] { catalogued = AircraftNamed(program, aircraft); });
+  passOver([&] { catalogued = AircraftNamed(context.readers, aircraft); });
   std::string code;
   passOver([&] {
-    code = FindLoadout(program, false, RoundedWhole(catalogued.firstLoadout).value_or(0), loadouts[loadout]).code;
+    code = FindLoadout(context.readers, false, RoundedWhole(catalogued.firstLoadout).value_or(0),
+                       loadouts[loadout]).code;
   });
   record.Air = catalogued.className;
   record.Wep = code;
@@ -327,17 +331,17 @@ AirAndLoadRecord cloneRandomPlane(Program& program, const MissionRequest& reques
   return record;
 }
 
-bool mwWriteCloneFlights(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
-                         RouteContext& route, CreationProducts& produced) {
+bool mwWriteCloneFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                         files::TextOutput& file, RouteContext& route, CreationProducts& produced) {
   return TrappedWith(
       [&] {
         for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
           const std::string count = plan.Cell(row, kTrakAdd);
           if (count.empty() || count == "0") continue;
-          SeedRow(program, request, plan, file, route, row, produced).write();
+          SeedRow(context, request, plan, file, route, row, produced).write();
         }
       },
-      [&](const std::exception& error) { FileErrorBox(program, kFileRead, "Main->mwWriteCloneFlights", error); });
+      [&](const std::exception& error) { FileErrorBox(context.boxes, kFileRead, "Main->mwWriteCloneFlights", error); });
 }
 
 } // namespace app

@@ -97,9 +97,9 @@ private:
 
 } // namespace
 
-bool IsGridEmpty(Program& program, const MissionRequest& request) {
+bool IsGridEmpty(const CreationBoxes& boxes, const MissionRequest& request) {
   bool empty = false;
-  Trapped(program, "Error:  Main->IsGridEmpty", [&] {
+  Trapped(boxes, "Error:  Main->IsGridEmpty", [&] {
     const GridCells& grid = request.frmMain.flxVXMB;
     long sum = 0;
     for (int row = 1; row <= kGridFlights; ++row) {
@@ -111,7 +111,7 @@ bool IsGridEmpty(Program& program, const MissionRequest& request) {
   return empty;
 }
 
-bool CheckMissionWarnings(Program& program, const MissionRequest& request) {
+bool CheckMissionWarnings(const CreationBoxes& boxes, const MissionRequest& request) {
   const MainWindowValues& main = request.frmMain;
   const GridCells& grid = main.flxVXMB;
   std::string warnings;
@@ -132,13 +132,13 @@ bool CheckMissionWarnings(Program& program, const MissionRequest& request) {
   if (flyable == 0) warnings += std::string("\r\n\r\n") + kNoFlyable;
 
   if (warnings.size() <= 1) return true;
-  return ui::MsgBox(program, warnings + "\r\n\r\n" + kWarningsEnd, ui::Buttons::OKCancel, ui::Icon::Information,
+  return ui::MsgBox(boxes, warnings + "\r\n\r\n" + kWarningsEnd, ui::Buttons::OKCancel, ui::Icon::Information,
                     "Warnings") == ui::Answer::OK;
 }
 
-bool MyComboRandomError(Program& program, const MissionRequest& request, WriterHost& host) {
+bool MyComboRandomError(const CreationBoxes& boxes, const MissionRequest& request, WriterHost& host) {
   bool refused = false;
-  Trapped(program, "Error: Main->MyComboRandomError", [&] {
+  Trapped(boxes, "Error: Main->MyComboRandomError", [&] {
     const MainWindowValues& main = request.frmMain;
     for (int row = 1; row <= kGridFlights; ++row) {
       const GridCells& grid = main.flxVXMB;
@@ -154,13 +154,14 @@ bool MyComboRandomError(Program& program, const MissionRequest& request, WriterH
 }
 
 CreationProducts mwCreateMission(Program& program, MissionRequest request, WriterHost& host) {
-  if (IsGridEmpty(program, request)) {
-    ui::MsgBox(program, kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
+  const CreationBoxes boxes(program);
+  if (IsGridEmpty(boxes, request)) {
+    ui::MsgBox(boxes, kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
     return {};
   }
   if (!host.CheckPlayerFlight(request.frmMain)) return {};
-  if (!CheckMissionWarnings(program, request)) return {};
-  if (MyComboRandomError(program, request, host)) return {};
+  if (!CheckMissionWarnings(boxes, request)) return {};
+  if (MyComboRandomError(boxes, request, host)) return {};
 
   // Only here are the program's values read for the creation and its faults told; what it
   // produced goes back to the command's caller.
@@ -173,7 +174,7 @@ CreationProducts mwCreateMission(Program& program, MissionRequest request, Write
     CreationWatch watch(program);
     const CreationContext context = CreationContextOf(program, watch);
     FlightPlan plan;
-    const CreationStep planned = PlanFlights(context, program, request, plan, host);
+    const CreationStep planned = PlanFlights(context, request, plan, host);
     const CreationOutcome<CreationDone> written =
         planned ? WriteHeader(context, program, request, plan, host, produced) : planned.fault();
     if (!written) TellCreationFault(program, written.fault());
@@ -185,7 +186,7 @@ CreationProducts mwCreateMission(Program& program, MissionRequest request, Write
 
   if (!created || request.frmMain.mBusy) return produced;
   if (groundWriteError)
-    ui::MsgBox(program, groundErrorText(), ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
+    ui::MsgBox(boxes, groundErrorText(), ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
   else
     host.ShowResult(NoMissionType(request) ? kDogfightOnly : kCreated);
   return produced;

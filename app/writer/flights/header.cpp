@@ -34,8 +34,8 @@ namespace {
 
 // A line of a text table that the header needs; an empty value (a table that could not be read,
 // which LoadTranslation has reported) ends the creation rather than write a broken header.
-std::string headerValue(const CreationContext& context, Program& program, const std::string& table, int index) {
-  std::string value = LoadTranslation(program, context.dataFolder + table, index);
+std::string headerValue(const CreationContext& context, const std::string& table, int index) {
+  std::string value = LoadTranslation(context.boxes, context.dataFolder + table, index);
   if (value.empty()) throw platform::RuntimeError(platform::errPathFileAccess, "no value in " + table);
   CheckMissionValue(context.dataFolder + table, index + 1, "", value);
   return value;
@@ -113,9 +113,8 @@ void writeMainSection(const MissionRequest& request, const FlightPlan& plan, con
 
 // The [Wing] list and the wings of the single and coop missions, the clone flights among them.
 // The clone steps tell their own failures and the writing goes on; the step has failed then.
-CreationStep writeWings(const CreationContext& context, Program& program, const MissionRequest& request,
-                        FlightPlan& plan, files::TextOutput& single, files::TextOutput& coop,
-                        CreationProducts& produced) {
+CreationStep writeWings(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                        files::TextOutput& single, files::TextOutput& coop, CreationProducts& produced) {
   const std::string staging = context.staging();
   WriteLine(single, "[Wing]");
   WriteLine(coop, "[Wing]");
@@ -128,29 +127,29 @@ CreationStep writeWings(const CreationContext& context, Program& program, const 
   bool clonesWritten = true;
   const bool clones = HasCloneFlights(plan);
   if (clones) {
-    clonesWritten = MakeCloneWingFiles(program, request, plan) && clonesWritten;
-    clonesWritten = WriteCloneWing(program, single) && clonesWritten;
-    clonesWritten = WriteCloneWing(program, coop) && clonesWritten;
+    clonesWritten = MakeCloneWingFiles(context, request, plan) && clonesWritten;
+    clonesWritten = WriteCloneWing(context, single) && clonesWritten;
+    clonesWritten = WriteCloneWing(context, coop) && clonesWritten;
   }
   // The map's route files are read once for the four sections that follow them.
-  RouteContext route = RouteContextOf(program, request, context.watch);
-  mwWriteWings(program, request, plan, single, route, produced);
-  mwWriteWings(program, request, plan, coop, route, produced);
+  RouteContext route = RouteContextOf(context, request);
+  mwWriteWings(context, request, plan, single, route, produced);
+  mwWriteWings(context, request, plan, coop, route, produced);
   if (clones) {
-    clonesWritten = mwWriteCloneFlights(program, request, plan, single, route, produced) && clonesWritten;
-    clonesWritten = mwWriteCloneFlights(program, request, plan, coop, route, produced) && clonesWritten;
+    clonesWritten = mwWriteCloneFlights(context, request, plan, single, route, produced) && clonesWritten;
+    clonesWritten = mwWriteCloneFlights(context, request, plan, coop, route, produced) && clonesWritten;
   }
   return clonesWritten ? StepDone() : ToldAlready("the clone flights");
 }
 
 // The editors' choices, file after file; each tells its own failure and the next file is still
 // processed.
-CreationStep processGround(Program& program, const MissionRequest& request, const std::string& staging,
+CreationStep processGround(const CreationContext& context, const MissionRequest& request, const std::string& staging,
                            CreationProducts& produced) {
   bool processed = true;
   std::optional<GroundEditorAfter> editor;
   for (const StagedMission& staged : kStagedMissions)
-    processed = ProcessGround(program, request, editor, staging + staged.mission) && processed;
+    processed = ProcessGround(context, request, editor, staging + staged.mission) && processed;
   if (editor) produced.groundEditor = std::move(*editor);
   return processed ? StepDone() : ToldAlready("the ground objects");
 }
@@ -167,10 +166,10 @@ CreationFault writingFault(const std::exception& error) {
 // change reaches the disk there. wings is the outcome of the wings' step: the briefing files are
 // written after a failed one too, but nothing is delivered. The name the game's menus hold the
 // missions under goes into produced.
-CreationStep briefAndDeliver(Program& program, const MissionRequest& request, WriterHost& host,
-                             files::FileSet& creation, const std::string& staging, const CreationStep& wings,
-                             CreationProducts& produced) {
-  const bool briefed = CreateBriefing(program, request);
+CreationStep briefAndDeliver(const CreationContext& context, Program& program, const MissionRequest& request,
+                             WriterHost& host, files::FileSet& creation, const std::string& staging,
+                             const CreationStep& wings, CreationProducts& produced) {
+  const bool briefed = CreateBriefing(context, request);
   // With the aircraft of the flight grid only, a side without flights has empty born places:
   // they are given to neither side. A failure there keeps the mission from the game's menus.
   if (request.frmMain.chkNoRule == 1) {
@@ -184,7 +183,7 @@ CreationStep briefAndDeliver(Program& program, const MissionRequest& request, Wr
   // Only a creation whose every step succeeded is delivered into the game's menus. A staged file
   // (or the record of the change, in the same folder tree) that cannot be written reaches the
   // disk only there, yet it is a failure of the writing, not of the game's menus.
-  const std::string programFiles = files::hostPath(IniFolder(program)).string();
+  const std::string programFiles = files::hostPath(context.iniFolder()).string();
   std::optional<CreationFault> writing;
   const Delivery delivery = mwCopyMissionFiles(program, request.frmMain, host, &creation, {}, [&](const std::exception& error) {
     const auto* file = dynamic_cast<const platform::FileError*>(&error);
@@ -216,24 +215,24 @@ CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, Progra
   CreationDone done;
   TrappedWith(
       [&] {
-        const std::string map = headerValue(context, program, "trans_Map.ini", main.cmbMap.ListIndex);
-        const std::string minute = headerValue(context, program, "trans_Minute.ini", main.cmbMinute.ListIndex);
+        const std::string map = headerValue(context, "trans_Map.ini", main.cmbMap.ListIndex);
+        const std::string minute = headerValue(context, "trans_Minute.ini", main.cmbMinute.ListIndex);
         files::FileSet newFiles;
         files::TextOutput& single = newFiles.write(staging + kSingleMissionFile);
         files::TextOutput& coop = newFiles.write(staging + kCoopMissionFile);
         files::TextOutput& dogfight = newFiles.write(staging + kDogfightMissionFile);
         writeMainSection(request, plan, map, minute, single, coop, dogfight);
-        wings = writeWings(context, program, request, plan, single, coop, produced);
+        wings = writeWings(context, request, plan, single, coop, produced);
         GroundCreation ground;
-        mwWriteGroundObjects(program, request, plan, single, true, ground);
-        mwWriteGroundObjects(program, request, plan, coop, true, ground);
-        mwWriteGroundObjects(program, request, plan, dogfight, false, ground);
+        mwWriteGroundObjects(context, request, plan, single, true, ground);
+        mwWriteGroundObjects(context, request, plan, coop, true, ground);
+        mwWriteGroundObjects(context, request, plan, dogfight, false, ground);
         done.groundWriteError = ground.groundWriteError;
         newFiles.commit();
         // The rocket step, once for the three files, has told its own failure.
         if (!ground.rocketFault.empty()) written = ToldAlready("the rockets");
         if (!wings || !written || context.dataFailed()) return;
-        written = processGround(program, request, staging, produced);
+        written = processGround(context, request, staging, produced);
         if (!written || context.dataFailed()) return;
         written = keepRoutesAndFindFault(staging);
       },
@@ -245,7 +244,7 @@ CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, Progra
     if (written.fault().told == CreationFault::Told::NotCreated && context.dataFailed()) return ToldAlready("a data file");
     return written.fault();
   }
-  const CreationStep delivered = briefAndDeliver(program, request, host, creation, staging, wings, produced);
+  const CreationStep delivered = briefAndDeliver(context, program, request, host, creation, staging, wings, produced);
   if (!delivered) return delivered.fault();
   return done;
 }

@@ -59,7 +59,8 @@ void startAfter(FlightPlan& plan, int row, const std::string& before, const std:
 
 } // namespace
 
-void CheckPlayerSpawnDelay(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
+void CheckPlayerSpawnDelay(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                           WriterHost& host) {
   const GridCells& grid = request.frmMain.flxVXMB;
 
   // A combination's own delay counts from the flight's start delay.
@@ -75,7 +76,7 @@ void CheckPlayerSpawnDelay(Program& program, const MissionRequest& request, Flig
 
   for (int r = 1; r <= FlightPlan::kSideRows; ++r) {
     if (plan.Cell(r, kTrakP).empty() || plan.Cell(r, kTrakDly) == "0") continue;
-    ui::MsgBox(program,
+    ui::MsgBox(context.boxes,
                "The Player Flight Group must be created at the time the mission starts.  The Time Delay for your "
                "group will be reset to '0' (zero).\r\n\r\nPlease also note that if you wish to play this mission in "
                "Coop mode, any Flyable aircraft that has Start/Spawn Time Delay GREATER than ZERO WILL NOT be "

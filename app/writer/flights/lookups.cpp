@@ -10,11 +10,12 @@
 
 namespace app {
 
-CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(Program& program, const MissionRequest& request, int r) {
+CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(const CreationContext& context, const MissionRequest& request,
+                                                  int r) {
   AirAndLoadRecord rec;
-  const bool done = Trapped(program, "Error:  Main->mwGetAirAndLoad", [&] {
+  const bool done = Trapped(context, "Error:  Main->mwGetAirAndLoad", [&] {
     const GridCells& grid = request.frmMain.flxVXMB;
-    const AircraftRecord f = AircraftNamed(program, grid(r, kGridAircraft));
+    const AircraftRecord f = AircraftNamed(context.readers, grid(r, kGridAircraft));
     // The units and loadouts of the record must be numbers, or the wing gets no weapons.
     f.redUnitNumber();
     f.blueUnitNumber();
@@ -29,7 +30,7 @@ CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(Program& program, const Missio
 
     if (combination) {
       if (comboRecord >= 1) {
-        const CombinationRecord c = CombinationAt(program, comboRecord);
+        const CombinationRecord c = CombinationAt(context.readers, comboRecord);
         rec.Air = c.firstClass;
         rec.MxT = c.firstRole;
         rec.MxN = c.firstPlanesNumber();
@@ -41,7 +42,7 @@ CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(Program& program, const Missio
       }
 
       const bool special = f.specialWeapons();
-      const LoadoutRecord load = FindLoadout(program, special, firstLoadout, wantedLoad);
+      const LoadoutRecord load = FindLoadout(context.readers, special, firstLoadout, wantedLoad);
       rec.Wep = load.code;
       rec.Wep2 = special ? load.secondCode : rec.Wep;
 
@@ -61,7 +62,7 @@ CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(Program& program, const Missio
       rec.Flag = kWingGlider;
     else if (IsInString("(Seaplane)", name))
       rec.Flag = kWingSeaplane;
-    rec.Wep = FindLoadout(program, false, firstLoadout, wantedLoad).code;
+    rec.Wep = FindLoadout(context.readers, false, firstLoadout, wantedLoad).code;
     rec.MxT = "";
     rec.MxN = 4;
     rec.Dly = 0;
@@ -73,10 +74,10 @@ CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(Program& program, const Missio
   return rec;
 }
 
-CreationOutcome<std::string> mwGetRegiment(Program& program, const MissionRequest& request, int r) {
+CreationOutcome<std::string> mwGetRegiment(const CreationContext& context, const MissionRequest& request, int r) {
   std::string code;
-  const bool done = Trapped(program, "Error:  Main->mwGetRegiment", [&] {
-    Catalogue<RegimentRecord> records(program);
+  const bool done = Trapped(context, "Error:  Main->mwGetRegiment", [&] {
+    Catalogue<RegimentRecord> records(context.readers);
     const GridCells& grid = request.frmMain.flxVXMB;
     const bool red = grid.side(r) == Side::Red;
     const std::string& wanted = grid(r, kGridUnit);

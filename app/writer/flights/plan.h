@@ -27,8 +27,8 @@ public:
 // Builds the whole table anew into plan, the creation's first step. A failure leaves plan as it
 // was and gives the fault, which the steps have told or which names the problem in words: the
 // caller writes no mission. The host hears when the player's flight loses its start delay.
-CreationStep PlanFlights(const CreationContext& context, Program& program, const MissionRequest& request,
-                         FlightPlan& plan, WriterHost& host);
+CreationStep PlanFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                         WriterHost& host);
 // The same as a command of its own, in a span of its own: true when the table was built, else
 // false after the fault's box.
 bool mwFillTracker(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host);
@@ -55,10 +55,10 @@ struct AirAndLoadRecord {
 // Aircraft class, loadout code and combination values of flight grid row r (1-8). A failure
 // shows "Error:  Main->mwGetAirAndLoad" and gives its fault, told already: a wing without its
 // aircraft must not reach a mission.
-CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(Program& program, const MissionRequest& request, int r);
+CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(const CreationContext& context, const MissionRequest& request, int r);
 // Regiment code of the unit of flight grid row r, on that row's side. A failure shows
 // "Error:  Main->mwGetRegiment" and gives its fault, told already.
-CreationOutcome<std::string> mwGetRegiment(Program& program, const MissionRequest& request, int r);
+CreationOutcome<std::string> mwGetRegiment(const CreationContext& context, const MissionRequest& request, int r);
 // "Rookie" 0, "Average" 1, "Veteran" 2, "Ace" 3; anything else 0.
 std::int16_t SkillIndex(const std::string& skill);
 
@@ -66,14 +66,14 @@ std::int16_t SkillIndex(const std::string& skill);
 
 // Take-off and landing base and flight type key of a table row, from the map's base file for
 // the mission type; the carrier start modes then put the carrier "0" in place of a base.
-void mwAssignBases(Program& program, const MissionRequest& request, FlightPlan& plan, int row, std::int16_t ownSide, std::int16_t rowSide,
-                   std::int16_t flightNo, const std::string& flag);
+void mwAssignBases(const CreationContext& context, const MissionRequest& request, FlightPlan& plan, int row,
+                   std::int16_t ownSide, std::int16_t rowSide, std::int16_t flightNo, const std::string& flag);
 // Lists each base a side uses once, take-off bases before landing bases (columns 21, 22).
 void mwSetUsedBases(FlightPlan& plan);
 
 // ---- Second parts, write order, empty rows, wing names
 
-void mwSplitMasterSlave(Program& program, const MissionRequest& request, FlightPlan& plan);
+void mwSplitMasterSlave(const CreationContext& context, const MissionRequest& request, FlightPlan& plan);
 void mwSetWingOrder(FlightPlan& plan);
 void mwClearEmptyTrackerRows(FlightPlan& plan);
 void mwFixSlaveWingNames(FlightPlan& plan);
@@ -81,7 +81,8 @@ void mwFixSlaveWingNames(FlightPlan& plan);
 // ---- Heights and start delays
 
 void mwSetTrackerHeights(const MissionRequest& request, FlightPlan& plan);
-void CheckPlayerSpawnDelay(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host);
+void CheckPlayerSpawnDelay(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                           WriterHost& host);
 
 // ---- Shared values of the build
 
@@ -93,7 +94,7 @@ std::string OtherWord(const MissionRequest& request);
 // 2 gives "Blue", any other side number "Red".
 std::string SideWord(int side);
 // The mission-type number: the map's trans_mission.ini line of the chosen mission type.
-int MissionTypeNumber(Program& program, const MissionRequest& request);
+int MissionTypeNumber(const CreationContext& context, const MissionRequest& request);
 // Whether the mission type is the one without a mission, only the dogfight arena.
 bool NoMissionType(const MissionRequest& request);
 

@@ -17,7 +17,7 @@ std::int16_t rowSide(int row, std::int16_t own, std::int16_t other) { return IsP
 
 } // namespace
 
-void mwSplitMasterSlave(Program& program, const MissionRequest& request, FlightPlan& plan) {
+void mwSplitMasterSlave(const CreationContext& context, const MissionRequest& request, FlightPlan& plan) {
   const std::int16_t own = PlayerSide(request);
   const std::int16_t other = own == 1 ? 2 : 1;
 
@@ -45,7 +45,7 @@ void mwSplitMasterSlave(Program& program, const MissionRequest& request, FlightP
                 std::to_string(PlanInRange(height + 10L, "The altitude of the wingmen of " + PlanRowWords(m) + " (" +
                                                              std::to_string(height + 10L) + " m)")));
         copyCells(plan, m, s, {kTrakTO, kTrakLN, kTrakAirAttack, kTrakGrdAttack, kTrakAdd, kTrakStart});
-        mwAssignBases(program, request, plan, s, own, side, static_cast<std::int16_t>(k), kWingAceWingmen);
+        mwAssignBases(context, request, plan, s, own, side, static_cast<std::int16_t>(k), kWingAceWingmen);
       }
 
       if (IsCarriedWing(flag) || flag == kWingSlave) {
@@ -55,10 +55,10 @@ void mwSplitMasterSlave(Program& program, const MissionRequest& request, FlightP
                    kTrakStart});
         if (flag != kWingSlave) {
           // Gliders and drones start from the glider base of their slot.
-          mwAssignBases(program, request, plan, s, own, side, static_cast<std::int16_t>(k), kWingTowedGlider);
+          mwAssignBases(context, request, plan, s, own, side, static_cast<std::int16_t>(k), kWingTowedGlider);
         } else {
           // The remote takes its master's keys and attack orders.
-          mwAssignBases(program, request, plan, s, own, side, static_cast<std::int16_t>(k), "");
+          mwAssignBases(context, request, plan, s, own, side, static_cast<std::int16_t>(k), "");
           copyCells(plan, m, s, {kTrakAirAttack, kTrakGrdAttack});
         }
       }

@@ -52,10 +52,10 @@ void placePlayer(const MissionRequest& request, FlightPlan& plan) {
 
 // The aircraft, loadout, flag and combination of each flight, and of its second part on the row
 // four below when it has one. Stops once a lookup or its data file failed.
-void fillAircraft(Program& program, const MissionRequest& request, FlightPlan& plan,
+void fillAircraft(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
                   const std::function<void()>& stopOnFailure) {
   eachFlight([&](int row, int gridRow) {
-    const CreationOutcome<AirAndLoadRecord> found = mwGetAirAndLoad(program, request, gridRow);
+    const CreationOutcome<AirAndLoadRecord> found = mwGetAirAndLoad(context, request, gridRow);
     if (!found) throw DataFileFailed();
     stopOnFailure();
     const AirAndLoadRecord& rec = *found;
@@ -100,10 +100,10 @@ void nameTemplates(FlightPlan& plan, bool red) {
 }
 
 // The start modes, and the bases of each flight of both sides.
-void fillStartsAndBases(Program& program, const MissionRequest& request, FlightPlan& plan) {
+void fillStartsAndBases(const CreationContext& context, const MissionRequest& request, FlightPlan& plan) {
   const GridCells& grid = request.frmMain.flxVXMB;
-  const std::string type = std::to_string(MissionTypeNumber(program, request));
-  const std::string folder = MapFolder(program);
+  const std::string type = std::to_string(MissionTypeNumber(context, request));
+  const std::string folder = context.mapFolder();
   const std::int16_t own = PlayerSide(request);
   const std::int16_t other = own == 1 ? 2 : 1;
   // A map whose mission type has always-groups but no force-groups has no carriers for it:
@@ -116,13 +116,12 @@ void fillStartsAndBases(Program& program, const MissionRequest& request, FlightP
       plan.SetCell(tableRowOf(gridRow), kTrakStart, start);
     }
     const auto flightNo = static_cast<std::int16_t>(k);
-    mwAssignBases(program, request, plan, k, own, own, flightNo, plan.Cell(k, kTrakFlag));
-    mwAssignBases(program, request, plan, 8 + k, own, other, flightNo, plan.Cell(8 + k, kTrakFlag));
+    mwAssignBases(context, request, plan, k, own, own, flightNo, plan.Cell(k, kTrakFlag));
+    mwAssignBases(context, request, plan, 8 + k, own, other, flightNo, plan.Cell(8 + k, kTrakFlag));
   }
 }
 
-void buildTable(const CreationContext& context, Program& program, const MissionRequest& request, FlightPlan& plan,
-                WriterHost& host) {
+void buildTable(const CreationContext& context, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
   const std::function<void()> stopOnFailure = [&] {
     if (context.dataFailed()) throw DataFileFailed();
   };
@@ -139,9 +138,9 @@ void buildTable(const CreationContext& context, Program& program, const MissionR
   eachFlight([&](int row, int gridRow) {
     plan.SetCell(row, kTrakS, std::to_string(SkillIndex(grid(gridRow, kGridSkill))));
   });
-  fillAircraft(program, request, plan, stopOnFailure);
+  fillAircraft(context, request, plan, stopOnFailure);
   eachFlight([&](int row, int gridRow) {
-    const CreationOutcome<std::string> regiment = mwGetRegiment(program, request, gridRow);
+    const CreationOutcome<std::string> regiment = mwGetRegiment(context, request, gridRow);
     if (!regiment) throw DataFileFailed();
     plan.SetCell(row, kTrakReg, *regiment);
     stopOnFailure();
@@ -153,12 +152,12 @@ void buildTable(const CreationContext& context, Program& program, const MissionR
   copyColumn(kTrakAirAttack, kGridAirAttack);
   copyColumn(kTrakGrdAttack, kGridGroundAttack);
   copyColumn(kTrakAdd, kGridClones);
-  fillStartsAndBases(program, request, plan);
+  fillStartsAndBases(context, request, plan);
 
-  mwSplitMasterSlave(program, request, plan);
+  mwSplitMasterSlave(context, request, plan);
   mwSetWingOrder(plan);
   mwClearEmptyTrackerRows(plan);
-  CheckPlayerSpawnDelay(program, request, plan, host);
+  CheckPlayerSpawnDelay(context, request, plan, host);
   mwFixSlaveWingNames(plan);
   mwSetUsedBases(plan);
   stopOnFailure();
@@ -187,11 +186,11 @@ std::string PlanRowWords(int row) {
   return IsSecondPartRow(row) ? "the second wing of " + flight : flight;
 }
 
-CreationStep PlanFlights(const CreationContext& context, Program& program, const MissionRequest& request,
-                         FlightPlan& plan, WriterHost& host) {
+CreationStep PlanFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                         WriterHost& host) {
   FlightPlan built;
   std::optional<CreationFault> fault;
-  const bool done = TrappedWith([&] { buildTable(context, program, request, built, host); },
+  const bool done = TrappedWith([&] { buildTable(context, request, built, host); },
                                 [&](const std::exception& error) {
                                   if (dynamic_cast<const DataFileFailed*>(&error))
                                     fault = ToldAlready("the flight plan");
@@ -208,7 +207,7 @@ CreationStep PlanFlights(const CreationContext& context, Program& program, const
 
 bool mwFillTracker(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
   CreationWatch watch(program);
-  const CreationStep planned = PlanFlights(CreationContextOf(program, watch), program, request, plan, host);
+  const CreationStep planned = PlanFlights(CreationContextOf(program, watch), request, plan, host);
   if (!planned) TellCreationFault(program, planned.fault());
   return planned.ok();
 }

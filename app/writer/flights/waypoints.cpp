@@ -34,7 +34,7 @@ struct FlightName {
   int row;
 };
 
-std::vector<FlightName> flightNames(Program& program, const FlightPlan& plan, int planRow, int cloneNo) {
+std::vector<FlightName> flightNames(const CreationContext& context, const FlightPlan& plan, int planRow, int cloneNo) {
   std::vector<FlightName> names;
   names.reserve(FlightPlan::kWingRows);
   for (int r = 1; r <= FlightPlan::kWingRows; ++r) {
@@ -42,7 +42,7 @@ std::vector<FlightName> flightNames(Program& program, const FlightPlan& plan, in
       // The first part's wing stands for its clone cloneNo, also where a default name just
       // became that wing.
       const std::string first = plan.WingNameOfRow(r - 4);
-      files::TextInput seeds(SeedCloneFile(program, r - 4));
+      files::TextInput seeds(SeedCloneFile(context, r - 4));
       std::string clone;
       for (int j = 1; j <= cloneNo; ++j) clone = seeds.readLine();
       for (FlightName& earlier : names)
@@ -125,7 +125,7 @@ std::string firstFiveFields(const std::vector<std::string>& fields) {
 
 // Where the wing is and what it must do, for the lines of one route.
 struct Route {
-  Program& program;
+  const CreationContext& context;
   const MissionRequest& request;
   FlightPlan& plan;
   files::TextOutput& file;
@@ -166,7 +166,7 @@ struct Route {
   // Whether a take-off or landing that the start mode puts on a carrier is on the flight's
   // carrier: a carrier start depends on the map, which may have no carrier for the flight.
   bool onCarrier(bool byStartMode) const {
-    return byStartMode && !keepsTemplateTarget() && MapGivesCarrier(program, request, gridRow);
+    return byStartMode && !keepsTemplateTarget() && MapGivesCarrier(context, request, gridRow);
   }
 
   // A take-off or landing line keeps its template target (fields 6 and 7, given the real wing
@@ -181,7 +181,7 @@ struct Route {
     if (fields.size() != 7) return "";
     line = firstFiveFields(fields);
     // A target flight without a wing leaves no target.
-    const std::string target = ReplaceFlightNames(program, plan, fields[5], planRow, cloneNo);
+    const std::string target = ReplaceFlightNames(context, plan, fields[5], planRow, cloneNo);
     return target.empty() ? "" : " " + target + " " + fields[6];
   }
 
@@ -190,20 +190,20 @@ struct Route {
   std::string masterTarget() const {
     if (!clone) return " " + plan.WingNameOfRow(planRow + 4) + " 0";
     if (clone->randomAircraft) return "";
-    return " " + MistelTarget(program, planRow, clone->number) + " 0";
+    return " " + MistelTarget(context, planRow, clone->number) + " 0";
   }
 
   // The lines after the block's first one; the stop flag ends the route after a kamikaze attack.
   void furtherLines(RouteContext& route, const std::string& name, int first, int count) {
     bool stopped = false;
     for (int i = 0; i < count; ++i) {
-      const std::string& line = route.TemplateLine(program, name, first + 1 + i);
+      const std::string& line = route.TemplateLine(context, name, first + 1 + i);
       if (line != kNothing && !stopped) {
         std::string m = ReplaceAll(ReplaceAll(line, height.search, height.replacement), " &0", "");
         std::string kept;
         if (IsInString("LANDING", m))
           kept = splitTarget(m, onCarrier(LandsOnCarrier(gridStart)));
-        m = CheckAirTarget(program, request, plan, m, false, planRow, 0, 0, route.watch);
+        m = CheckAirTarget(context, request, plan, m, false, planRow, 0, 0);
         if (groundBlock && i == 0 && flag == kWingMaster) m += masterTarget();
         m = moved(m, 40);
         if (IsInString("LANDING", m)) m += kept;
@@ -225,13 +225,13 @@ int GridRowOfPlanRow(int planRow) {
 
 int FlightOfPlanRow(int planRow) { return (planRow - 1) % 4 + 1; }
 
-const std::vector<std::string>& RouteContext::Template(Program& program, const std::string& name) {
+const std::vector<std::string>& RouteContext::Template(const CreationContext& context, const std::string& name) {
   auto found = templates_.find(name);
   if (found == templates_.end()) {
     // The name comes from a data file: it must stay a file of the map's own folder.
     if (!files::isPlainName(name))
       throw platform::RuntimeError(platform::errBadFileName, "The waypoint template name '" + name + "' is not a plain file name");
-    files::TextInput in(MapFolder(program) + name + ".ini");
+    files::TextInput in(context.mapFolder() + name + ".ini");
     std::vector<std::string> lines;
     while (!in.atEnd()) lines.push_back(in.readLine());
     found = templates_.emplace(name, std::move(lines)).first;
@@ -239,30 +239,29 @@ const std::vector<std::string>& RouteContext::Template(Program& program, const s
   return found->second;
 }
 
-const std::string& RouteContext::TemplateLine(Program& program, const std::string& name, int n) {
-  const std::vector<std::string>& lines = Template(program, name);
+const std::string& RouteContext::TemplateLine(const CreationContext& context, const std::string& name, int n) {
+  const std::vector<std::string>& lines = Template(context, name);
   if (n < 1 || n > static_cast<int>(lines.size()))
     throw platform::RuntimeError(platform::errPastEndOfFile, "line " + std::to_string(n) + " of the template " + name);
   return lines[n - 1];
 }
 
-const FlightAssign& RouteContext::Assign(Program& program, const std::string& key) {
+const FlightAssign& RouteContext::Assign(const CreationContext& context, const std::string& key) {
   auto found = assigns_.find(key);
-  if (found == assigns_.end()) found = assigns_.emplace(key, ReadFlightAssign(program, missionType, key)).first;
+  if (found == assigns_.end()) found = assigns_.emplace(key, ReadFlightAssign(context, missionType, key)).first;
   return found->second;
 }
 
-RouteContext RouteContextOf(Program& program, const MissionRequest& request, CreationWatch& watch) {
+RouteContext RouteContextOf(const CreationContext& context, const MissionRequest& request) {
   RouteContext route;
-  route.watch = &watch;
-  route.missionType = MissionTypeNumber(program, request);
-  const std::string version = MapFolder(program) + std::to_string(route.missionType) + "_wayver.ini";
+  route.missionType = MissionTypeNumber(context, request);
+  const std::string version = context.mapFolder() + std::to_string(route.missionType) + "_wayver.ini";
   if (FileExists(version)) route.version = PlanWhole(OneLineFile(version, false), "The template version");
   return route;
 }
 
-FlightAssign ReadFlightAssign(Program& program, int missionType, const std::string& key) {
-  files::TextInput in(MapFolder(program) + std::to_string(missionType) + "_flightassign.ini");
+FlightAssign ReadFlightAssign(const CreationContext& context, int missionType, const std::string& key) {
+  files::TextInput in(context.mapFolder() + std::to_string(missionType) + "_flightassign.ini");
   FlightAssign record;
   while (in.moreRecords()) {
     record.key = in.readText();
@@ -304,21 +303,20 @@ std::string CarrierTarget(const MissionRequest& request, int gridRow) {
   return " " + std::to_string(ChiefNumber(request, gridRow)) + "_vxmgfc 0";
 }
 
-std::string ReplaceFlightNames(Program& program, const FlightPlan& plan, const std::string& text, int planRow,
-                               int cloneNo) {
+std::string ReplaceFlightNames(const CreationContext& context, const FlightPlan& plan, const std::string& text,
+                               int planRow, int cloneNo) {
   std::vector<bool> matched(FlightPlan::kWingRows + 1, false);
-  return replaceNames(text, flightNames(program, plan, planRow, cloneNo), matched);
+  return replaceNames(text, flightNames(context, plan, planRow, cloneNo), matched);
 }
 
-std::string CheckAirTarget(Program& program, const MissionRequest& request, const FlightPlan& plan,
-                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused,
-                           CreationWatch* watch) {
+std::string CheckAirTarget(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
+                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused) {
   (void)unused;
   std::string base;
   const bool checked = TrappedWith(
       [&] {
         std::vector<bool> matched(FlightPlan::kWingRows + 1, false);
-        std::string text = replaceNames(line, flightNames(program, plan, planRow, cloneNo), matched);
+        std::string text = replaceNames(line, flightNames(context, plan, planRow, cloneNo), matched);
         // A target that takes off from its field has the take-off waypoint before the others.
         if (!keepIndex)
           for (int r = 1; r <= FlightPlan::kWingRows; ++r)
@@ -354,11 +352,11 @@ std::string CheckAirTarget(Program& program, const MissionRequest& request, cons
       [&](const std::exception& error) {
         // A creation that meets the same fault again (the cooperative file's routes repeat the
         // single one's) has shown its box already.
-        if (watch && !watch->firstTelling("Main->CheckAirTarget " + FailureCause(error))) return;
-        FileErrorBox(program, kFileRead, "Main->CheckAirTarget", error);
+        if (!context.watch.firstTelling("Main->CheckAirTarget " + FailureCause(error))) return;
+        FileErrorBox(context.boxes, kFileRead, "Main->CheckAirTarget", error);
       });
   // A route with a line that could not be checked must not reach a mission: the creation fails.
-  if (!checked && watch) watch->stepFailed();
+  if (!checked) context.watch.stepFailed();
   return base;
 }
 
@@ -375,8 +373,8 @@ std::string OffsetWaypoint(const std::string& line, const std::string& dx, const
          moveCoordinate(y, SignedWhole(dy)) + text.substr(third);
 }
 
-void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
-                      int planRow, RouteContext& route, const CloneWay* clone) {
+void mwWriteWaypoints(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                      files::TextOutput& file, int planRow, RouteContext& route, const CloneWay* clone) {
   const MainWindowValues& main = request.frmMain;
   const int gridRow = GridRowOfPlanRow(planRow);
   const int flight = FlightOfPlanRow(planRow);
@@ -385,9 +383,9 @@ void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPla
 
   WriteLine(file, "[" + (clone ? clone->name : plan.WingNameOfRow(planRow)) + "_Way]");
   const FlightAssign assign =
-      route.Assign(program, clone ? clone->key : plan.Cell(planRow, kTrakTypeOfFlight));
+      route.Assign(context, clone ? clone->key : plan.Cell(planRow, kTrakTypeOfFlight));
 
-  Route r{program,
+  Route r{context,
           request,
           plan,
           file,
@@ -405,11 +403,11 @@ void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPla
   const bool keepIndex = IsCarriedWing(flag);
   const int cloneNo = clone && keepIndex ? clone->number : 0;
 
-  route.Template(program, assign.templateName);
+  route.Template(context, assign.templateName);
   // The template is read from its top: a block said to begin before the first line begins with
   // an empty line, and its further lines are the template's first ones.
   const int first = std::max(0, r.groundBlock ? assign.groundFirst : assign.airFirst);
-  std::string line = first >= 1 ? route.TemplateLine(program, assign.templateName, first) : "";
+  std::string line = first >= 1 ? route.TemplateLine(context, assign.templateName, first) : "";
   line = ReplaceAll(ReplaceAll(line, r.height.search, r.height.replacement), " &0", "");
 
   if (r.groundBlock) {
@@ -418,7 +416,7 @@ void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPla
       const bool fromCarrier = r.onCarrier(StartsOnCarrier(r.gridStart));
       kept = r.splitTarget(line, fromCarrier, cloneNo);
     }
-    line = CheckAirTarget(program, request, plan, line, keepIndex, planRow, cloneNo, 0, route.watch);
+    line = CheckAirTarget(context, request, plan, line, keepIndex, planRow, cloneNo, 0);
     line = r.moved(line, 20);
     // A fly-over start: the take-off becomes a waypoint above the field, the flights of a side
     // one flight separation apart, each clone at its own height above its seed.
@@ -434,7 +432,7 @@ void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPla
     r.furtherLines(route, assign.templateName, first, assign.groundCount - 1);
     plan.SetCell(planRow, kTrakW, std::to_string(assign.groundCount));
   } else {
-    line = CheckAirTarget(program, request, plan, line, clone && keepIndex, planRow, cloneNo, 0, route.watch);
+    line = CheckAirTarget(context, request, plan, line, clone && keepIndex, planRow, cloneNo, 0);
     if (flag == kWingMaster) line += r.masterTarget();
     line = r.moved(line, 40);
     r.write(line);

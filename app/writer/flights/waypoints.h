@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/writer/creation.h"
 #include "app/common/program.h"
 #include "app/writer/flights/flightplan.h"
 #include "app/writer/request.h"
@@ -37,22 +38,20 @@ struct RouteContext {
   int missionType = 0;
   int version = 0;
   // The lines of the map's template of that name, read at its first use.
-  const std::vector<std::string>& Template(Program& program, const std::string& name);
+  const std::vector<std::string>& Template(const CreationContext& context, const std::string& name);
   // Line n (1-based) of the template; past its end a run-time error, as reading it is.
-  const std::string& TemplateLine(Program& program, const std::string& name, int n);
+  const std::string& TemplateLine(const CreationContext& context, const std::string& name, int n);
   // The flight-assign record of a slot key, read at its first use.
-  const FlightAssign& Assign(Program& program, const std::string& key);
-  // The creation the routes are written for, which hears of a line that could not be checked.
-  CreationWatch* watch = nullptr;
+  const FlightAssign& Assign(const CreationContext& context, const std::string& key);
 
 private:
   std::map<std::string, std::vector<std::string>> templates_;
   std::map<std::string, FlightAssign> assigns_;
 };
-RouteContext RouteContextOf(Program& program, const MissionRequest& request, CreationWatch& watch);
+RouteContext RouteContextOf(const CreationContext& context, const MissionRequest& request);
 
 // The first record whose key matches, else the file's last record.
-FlightAssign ReadFlightAssign(Program& program, int missionType, const std::string& key);
+FlightAssign ReadFlightAssign(const CreationContext& context, int missionType, const std::string& key);
 
 // The template's default height-and-speed text of flight 1-4 and what replaces it: the flight's
 // height (plus the flight's step where the version wants it, plus dz) and the chosen speed.
@@ -84,22 +83,21 @@ struct CloneWay {
 // (plan column 23) and, for the player's flight, the plan's playerWayLine. With a clone, the
 // clone's route instead: its name, its key, its lines moved by its place; the player's line
 // stays. Failures pass to the caller.
-void mwWriteWaypoints(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
-                      int planRow, RouteContext& route, const CloneWay* clone = nullptr);
+void mwWriteWaypoints(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                      files::TextOutput& file, int planRow, RouteContext& route, const CloneWay* clone = nullptr);
 
 // One route line with the default flight names replaced by the wings' names (in one pass, so
 // that no name is renamed twice), the target's waypoint index raised for a target that takes
 // off from its field (unless keepIndex), and targets that the row's attack orders don't want
-// cut away. cloneNo > 0 names clone cloneNo of the row four above planRow. Traps its errors:
-// in a creation (watch), a line that could not be checked fails it, and a fault it met before
-// is not told again.
-std::string CheckAirTarget(Program& program, const MissionRequest& request, const FlightPlan& plan,
-                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused = 0,
-                           CreationWatch* watch = nullptr);
+// cut away. cloneNo > 0 names clone cloneNo of the row four above planRow. Traps its errors: a
+// line that could not be checked fails the creation, and a fault it met before is not told
+// again.
+std::string CheckAirTarget(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
+                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused = 0);
 // The default flight names of a text replaced by the wings' names, as CheckAirTarget does it,
 // without raising any index: a kept take-off or landing target gets its wing this way.
-std::string ReplaceFlightNames(Program& program, const FlightPlan& plan, const std::string& text, int planRow,
-                               int cloneNo);
+std::string ReplaceFlightNames(const CreationContext& context, const FlightPlan& plan, const std::string& text,
+                               int planRow, int cloneNo);
 
 // The line, trimmed, with its x and y moved by whole metres (the decimals stay as written),
 // indented by two blanks. Fails on a line without three blanks or coordinates without ".".

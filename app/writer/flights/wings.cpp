@@ -28,13 +28,14 @@ bool chosen(const std::string& cell) { return !cell.empty() && cell != "Default"
 
 // "  key" + k + " " + picture + ".bmp" for every aircraft: a random pick from the list, where
 // the first entry ("Default") writes nothing, or the picture the aircraft's cell names.
-void writePictures(Program& program, const MissionRequest& request, files::TextOutput& file, const std::string& key,
-                   int gridRow, int planes, bool random, const std::vector<std::string>& list, int (*column)(int)) {
+void writePictures(const CreationContext& context, const MissionRequest& request, files::TextOutput& file,
+                   const std::string& key, int gridRow, int planes, bool random, const std::vector<std::string>& list,
+                   int (*column)(int)) {
   for (int k = 0; k < 4; ++k) {
     if (!exists(k, planes)) continue;
     std::string picture;
     if (random) {
-      const int index = RandomIndex(program, static_cast<int>(list.size()), 0, 0);
+      const int index = RandomIndex(context.readers, static_cast<int>(list.size()), 0, 0);
       if (index > 0 && index < static_cast<int>(list.size())) picture = list[index];
     } else {
       picture = adv(request, gridRow, column(k));
@@ -43,7 +44,7 @@ void writePictures(Program& program, const MissionRequest& request, files::TextO
   }
 }
 
-void writeWingSection(Program& program, const MissionRequest& request, const FlightPlan& plan,
+void writeWingSection(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                       files::TextOutput& file, int planRow, CreationProducts& produced) {
   const int gridRow = GridRowOfPlanRow(planRow);
   const std::string planesText = plan.Cell(planRow, kTrakN);
@@ -54,12 +55,12 @@ void writeWingSection(Program& program, const MissionRequest& request, const Fli
   const int planes = PlanWhole(planesText, "The number of planes of " + PlanRowWords(planRow));
   const std::string skill = plan.Cell(planRow, kTrakS);
   if (PerPlaneSkills(request, gridRow, planes, skill))
-    WritePlaneSkills(program, request, file, gridRow, planes);
+    WritePlaneSkills(context, request, file, gridRow, planes);
   else
     WriteLine(file, "  Skill " + skill);
-  WriteSkins(program, request, file, gridRow, planes, plan.Cell(planRow, kTrakAir), true, produced);
-  WriteNoseArt(program, request, file, gridRow, planes);
-  WritePilots(program, request, file, gridRow, planes);
+  WriteSkins(context, request, file, gridRow, planes, plan.Cell(planRow, kTrakAir), true, produced);
+  WriteNoseArt(context, request, file, gridRow, planes);
+  WritePilots(context, request, file, gridRow, planes);
   WriteMarkings(request, file, gridRow, planes);
   WriteLine(file, "  Class air." + plan.Cell(planRow, kTrakAir));
   WriteLine(file, "  Fuel " + plan.Cell(planRow, kTrakGas));
@@ -88,13 +89,13 @@ std::string SkillCode(const std::string& skill) {
   return "2";
 }
 
-int AirIndex(Program& program, const std::string& name, bool useCatalogue) {
+int AirIndex(const CreationContext& context, const std::string& name, bool useCatalogue) {
   if (useCatalogue) {
-    const std::optional<AircraftRecord> aircraft = AircraftOfClass(program, name);
+    const std::optional<AircraftRecord> aircraft = AircraftOfClass(context.readers, name);
     if (!aircraft) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
     return aircraft->place.record;
   }
-  files::TextInput in(DogfightNamesFile(program, true));
+  files::TextInput in(DogfightNamesFile(context.readers, true));
   std::string line;
   int count = 0;
   while (!IsInString(name, line)) {
@@ -104,10 +105,10 @@ int AirIndex(Program& program, const std::string& name, bool useCatalogue) {
   return count;
 }
 
-AircraftSkins LoadAircraftSkin(Program& program, int n) {
+AircraftSkins LoadAircraftSkin(const CreationContext& context, int n) {
   AircraftSkins skins;
-  Trapped(program, "Error: Module1->LoadAircraftSkin", [&] {
-    const std::string folder = SkinFolder(program, n);
+  Trapped(context, "Error: Module1->LoadAircraftSkin", [&] {
+    const std::string folder = SkinFolder(context.readers, n);
     skins.folder = folder;
     skins.names = {"Default"};
     if (folder.empty() || !FileExists(folder)) return;
@@ -116,9 +117,10 @@ AircraftSkins LoadAircraftSkin(Program& program, int n) {
   return skins;
 }
 
-int SkipVoidSkin(Program& program, const MissionRequest& request, const std::vector<std::string>& skins, int index) {
+int SkipVoidSkin(const CreationContext& context, const MissionRequest& request, const std::vector<std::string>& skins,
+                 int index) {
   if (request.frmSkin.chkNoVoid != 1) return index;
-  return SkipVoid(program, skins, index);
+  return SkipVoid(context.readers, skins, index);
 }
 
 void WriteAIAndParachute(const MissionRequest& request, files::TextOutput& file, int gridRow) {
@@ -133,49 +135,52 @@ bool PerPlaneSkills(const MissionRequest& request, int gridRow, int planes, cons
   return false;
 }
 
-void WritePlaneSkills(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow,
-                      int planes) {
+void WritePlaneSkills(const CreationContext& context, const MissionRequest& request, files::TextOutput& file,
+                      int gridRow, int planes) {
   const bool random = adv(request, gridRow, kAdvRandomSkill) == "1";
   const int skills = static_cast<int>(request.frmFlight.cmbSkill.List.size());
   for (int k = 0; k < 4; ++k) {
     if (!exists(k, planes)) continue;
     const std::string code =
-        random ? std::to_string(RandomIndex(program, skills, 0, 0)) : SkillCode(adv(request, gridRow, advSkill(k)));
+        random ? std::to_string(RandomIndex(context.readers, skills, 0, 0)) : SkillCode(adv(request, gridRow, advSkill(k)));
     WriteLine(file, "  Skill" + std::to_string(k) + " " + code);
   }
 }
 
-void WriteSkins(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow, int planes,
-                const std::string& className, bool fixedSkins, CreationProducts& produced) {
+void WriteSkins(const CreationContext& context, const MissionRequest& request, files::TextOutput& file, int gridRow,
+                int planes, const std::string& className, bool fixedSkins, CreationProducts& produced) {
   if (adv(request, gridRow, kAdvRandomSkin) == "1") {
-    AircraftSkins loaded = LoadAircraftSkin(program, AirIndex(program, className, true));
+    AircraftSkins loaded = LoadAircraftSkin(context, AirIndex(context, className, true));
     if (loaded.folder) produced.skinFolder = loaded.folder;
     const std::vector<std::string> skins = std::move(loaded.names);
     for (int k = 0; k < 4; ++k) {
       if (!exists(k, planes)) continue;
-      const int index = SkipVoidSkin(program, request, skins, RandomIndex(program, static_cast<int>(skins.size()), 0, 0));
+      const int drawn = RandomIndex(context.readers, static_cast<int>(skins.size()), 0, 0);
+      const int index = SkipVoidSkin(context, request, skins, drawn);
       const std::string skin = index > 0 && index < static_cast<int>(skins.size()) ? skins[index] : "";
       if (!skin.empty()) WriteLine(file, "  skin" + std::to_string(k) + " " + skin + ".bmp");
     }
     return;
   }
-  if (fixedSkins) writePictures(program, request, file, "skin", gridRow, planes, false, {}, advSkin);
+  if (fixedSkins) writePictures(context, request, file, "skin", gridRow, planes, false, {}, advSkin);
 }
 
-void WriteNoseArt(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow, int planes) {
+void WriteNoseArt(const CreationContext& context, const MissionRequest& request, files::TextOutput& file, int gridRow,
+                  int planes) {
   // Nose art only where the flight's own aircraft and unit may carry it, as the advanced
   // features window tells for that flight.
   const GridCells& grid = request.frmMain.flxVXMB;
   const std::vector<std::string>& listed = request.frmFlight.cmbAircraft.List;
   const auto found = std::find(listed.begin(), listed.end(), grid(gridRow, kGridAircraft));
   const int aircraft = found == listed.end() ? -1 : static_cast<int>(found - listed.begin());
-  if (!MyNoseArt(program, aircraft, grid(gridRow, kGridUnit))) return;
-  writePictures(program, request, file, "noseart", gridRow, planes, adv(request, gridRow, kAdvRandomNose) == "1",
+  if (!MyNoseArt(context.readers, aircraft, grid(gridRow, kGridUnit))) return;
+  writePictures(context, request, file, "noseart", gridRow, planes, adv(request, gridRow, kAdvRandomNose) == "1",
                 request.frmSkin.cmbNose, advNose);
 }
 
-void WritePilots(Program& program, const MissionRequest& request, files::TextOutput& file, int gridRow, int planes) {
-  writePictures(program, request, file, "pilot", gridRow, planes, adv(request, gridRow, kAdvRandomPilot) == "1",
+void WritePilots(const CreationContext& context, const MissionRequest& request, files::TextOutput& file, int gridRow,
+                 int planes) {
+  writePictures(context, request, file, "pilot", gridRow, planes, adv(request, gridRow, kAdvRandomPilot) == "1",
                 request.frmSkin.cmbPilot, advPilot);
 }
 
@@ -185,12 +190,12 @@ void WriteMarkings(const MissionRequest& request, files::TextOutput& file, int g
       WriteLine(file, "  numberOn" + std::to_string(k) + " 0");
 }
 
-void mwWriteWings(Program& program, const MissionRequest& request, FlightPlan& plan, files::TextOutput& file,
-                  RouteContext& route, CreationProducts& produced) {
+void mwWriteWings(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                  files::TextOutput& file, RouteContext& route, CreationProducts& produced) {
   for (int planRow = 1; planRow <= FlightPlan::kWingRows; ++planRow) {
     if (plan.Cell(planRow, kTrakReg).empty()) continue;
-    writeWingSection(program, request, plan, file, planRow, produced);
-    mwWriteWaypoints(program, request, plan, file, planRow, route);
+    writeWingSection(context, request, plan, file, planRow, produced);
+    mwWriteWaypoints(context, request, plan, file, planRow, route);
   }
 }
 

@@ -40,10 +40,10 @@ struct RuleSetName {
   std::string team;
 };
 
-std::vector<RuleSetName> ruleSetNames(Program& program, int setNo, const std::string& namesFile) {
+std::vector<RuleSetName> ruleSetNames(const CreationContext& context, int setNo, const std::string& namesFile) {
   std::map<std::string, int> recordOf;   // display name -> catalogue record, the first one
   {
-    Catalogue<AircraftRecord> records(program);
+    Catalogue<AircraftRecord> records(context.readers);
     for (std::size_t i = 0; records->has(i); ++i) recordOf.emplace(records->at(i).name, records->at(i).place.record);
   }
   std::vector<std::string> names;
@@ -52,7 +52,7 @@ std::vector<RuleSetName> ruleSetNames(Program& program, int setNo, const std::st
     while (in.moreRecords()) names.push_back(in.readLine());
   }
   std::vector<RuleSetName> out;
-  ReadRuleSet(program, setNo, [&](const RuleSetRecord& record) {
+  ReadRuleSet(context.readers, setNo, [&](const RuleSetRecord& record) {
     const auto found = recordOf.find(record.aircraft);
     if (found == recordOf.end()) return;
     const int number = found->second;
@@ -81,14 +81,14 @@ std::string SpawnFile(const std::string& mapFolder, const std::string& type, con
   return path;
 }
 
-void mwWriteBornPlaces(Program& program, const MissionRequest& request, const FlightPlan& plan,
+void mwWriteBornPlaces(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                        files::TextOutput& file, const std::string& mapFolder, const std::string& type,
                        const std::string& ownWord, const std::string& otherWord, bool noMission) {
   const MainWindowValues& main = request.frmMain;
   const std::string spawn = SpawnFile(mapFolder, type, ownWord, noMission, main.chkSpawnAll == 1);
   if (spawn.empty()) {
     if (!noMission)
-      ui::MsgBox(program,
+      ui::MsgBox(context.boxes,
                  "Dogfight Arena does not have Spawn areas.  Multiplayer Dogfights will not be available in this "
                  "mission.",
                  ui::Buttons::OK, ui::Icon::Critical, "Born Place Not Specified");
@@ -110,16 +110,16 @@ void mwWriteBornPlaces(Program& program, const MissionRequest& request, const Fl
     WriteLine(file, line);
   }
   in.close();
-  mwWriteBornPlaceLists(program, request, plan, file, spawn);
+  mwWriteBornPlaceLists(context, request, plan, file, spawn);
 }
 
-void mwWriteBornPlaceLists(Program& program, const MissionRequest& request, const FlightPlan& plan,
+void mwWriteBornPlaceLists(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                            files::TextOutput& file, const std::string& spawnFile) {
   const MainWindowValues& main = request.frmMain;
   TrappedWith(
       [&] {
-        const std::string namesFile = DogfightNamesFile(program, main.chkNoAi != 1);
-        const int setNo = RuleSetNumberAt(program, request.frmRandom.cmbPickSet.ListIndex);
+        const std::string namesFile = DogfightNamesFile(context.readers, main.chkNoAi != 1);
+        const int setNo = RuleSetNumberAt(context.boxes, context.readers, request.frmRandom.cmbPickSet.ListIndex);
         const std::vector<std::string> places = bornPlaceLines(spawnFile);
         // Every list is worked out before the first is written, so a failure writes none.
         const bool fromFlights = main.chkNoRule == 1;
@@ -127,9 +127,9 @@ void mwWriteBornPlaceLists(Program& program, const MissionRequest& request, cons
         std::vector<RuleSetName> ruleNames;
         if (fromFlights) {
           // The same lists of this creation's own flights serve every born place.
-          flightLists = CreatedDogfightLists(program, plan, main.optRed, main.chkNoAi != 1);
+          flightLists = CreatedDogfightLists(context.readers, plan, main.optRed, main.chkNoAi != 1);
         } else {
-          ruleNames = ruleSetNames(program, setNo, namesFile);
+          ruleNames = ruleSetNames(context, setNo, namesFile);
         }
 
         for (std::size_t n = 0; n < places.size(); ++n) {
@@ -149,11 +149,11 @@ void mwWriteBornPlaceLists(Program& program, const MissionRequest& request, cons
       },
       [&](const std::exception& error) {
         if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
-          DamagedDataBox(program, *damage);
+          context.boxes.damaged(*damage);
           return;
         }
         // A file that failed is named, with the system's reason.
-        FailureBox(program,
+        FailureBox(context.boxes,
                    "An error occurred while attempting to specify MP Dogfight Arena planes to Spawn Points/Bases.",
                    error, ui::Icon::Critical, "Dogfight Arena Error");
       });

@@ -5,6 +5,7 @@
 // place whose list stayed empty away from both sides.
 #include <string>
 
+#include "app/writer/creation.h"
 #include "app/common/program.h"
 #include "app/writer/flights/flightplan.h"
 #include "app/writer/request.h"
@@ -24,14 +25,14 @@ std::string SpawnFile(const std::string& mapFolder, const std::string& type, con
 // of frmMain.chkNPF and chkNPE, then the aircraft lists. No spawn file shows "Born Place Not
 // Specified" (not for the no-mission type) and writes nothing. A failure while copying the spawn
 // file is not trapped: it ends the ground section writer.
-void mwWriteBornPlaces(Program& program, const MissionRequest& request, const FlightPlan& plan,
+void mwWriteBornPlaces(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                        files::TextOutput& file, const std::string& mapFolder, const std::string& type,
                        const std::string& ownWord, const std::string& otherWord, bool noMission);
 
 // The [BornPlace<n>] sections, one for each born place of the spawn file, in its order. Any
 // failure shows "Dogfight Arena Error" and the lists end there; a damaged data file gets its
 // own box instead, and the creation does not succeed.
-void mwWriteBornPlaceLists(Program& program, const MissionRequest& request, const FlightPlan& plan,
+void mwWriteBornPlaceLists(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                            files::TextOutput& file, const std::string& spawnFile);
 
 // Rewrites a dogfight mission file through its ".copy" so that every born place whose aircraft

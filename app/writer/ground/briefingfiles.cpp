@@ -33,15 +33,15 @@ std::string shortDate(const platform::DateTime& now) {
 
 } // namespace
 
-bool CreateBriefing(Program& p, const MissionRequest& request, files::FileSet* with) {
+bool CreateBriefing(const CreationContext& context, const MissionRequest& request, files::FileSet* with) {
   return TrappedWith(
       [&] {
         const MainWindowValues& main = request.frmMain;
         const BriefWindowValues& brief = request.frmBrief;
         const std::string side = main.optRed ? "ALLIED/RED" : "AXIS/BLUE";
-        const std::string mapFolder = MapFolder(p);
+        const std::string mapFolder = context.mapFolder();
         const int missionType =
-            wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex));
+            wholeNumber(LoadTranslation(context.boxes, mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex));
 
         // Every text from the windows and the data goes into the file as the format holds it:
         // line breaks as "\n", backslashes and characters beyond 8-bit text escaped.
@@ -59,7 +59,7 @@ bool CreateBriefing(Program& p, const MissionRequest& request, files::FileSet* w
         }
 
         const std::string title = briefingText(main.lblMissionName);
-        const std::string block = briefingText(GetVXText(p, mapFolder + "briefingdata.ini", missionType));
+        const std::string block = briefingText(GetVXText(context.boxes, mapFolder + "briefingdata.ini", missionType));
         const std::string mapBriefing = "Title: '" + title + "'\\n\\n" + block;
         std::string description;
         if (main.chkBrief == 1 && body.empty())
@@ -88,10 +88,10 @@ bool CreateBriefing(Program& p, const MissionRequest& request, files::FileSet* w
                                       briefingText(typeText) + "'' mission for " + side + " army in " +
                                       briefingText(main.cmbMap.Text) +
                                       ".\\n\\nCreated by Velkarin's Aldevrone Mission Generator for IL2/FB/AEP/PF on " +
-                                      shortDate(p.clock().now()) + ".";
+                                      shortDate(context.clock.now()) + ".";
         const std::string nameLine = "Name (     PLAY Aldevrone Mission NOW    )";
 
-        const std::string staging = StagingFolder(p);
+        const std::string staging = context.staging();
         const std::array<std::pair<const char*, const std::string*>, 3> files{
             {{kSingleBriefingFile, &single}, {kCoopBriefingFile, &coop}, {kDogfightBriefingFile, &description}}};
         files::FileSet own;
@@ -104,7 +104,7 @@ bool CreateBriefing(Program& p, const MissionRequest& request, files::FileSet* w
         }
         if (!with) own.commit();
       },
-      [&](const std::exception& error) { FileErrorBox(p, kFileRead, "Main->CreateBriefing", error); });
+      [&](const std::exception& error) { FileErrorBox(context.boxes, kFileRead, "Main->CreateBriefing", error); });
 }
 
 } // namespace app

@@ -43,9 +43,9 @@ std::string standingCarrier(int chief) { return std::to_string(chief) + "_Static
 
 } // namespace
 
-bool MapGivesCarrier(Program& program, const MissionRequest& request, int gridRow) {
+bool MapGivesCarrier(const CreationContext& context, const MissionRequest& request, int gridRow) {
   const std::string force =
-      ForceFilePath(MapFolder(program), std::to_string(MissionTypeNumber(program, request)), OwnWord(request));
+      ForceFilePath(context.mapFolder(), std::to_string(MissionTypeNumber(context, request)), OwnWord(request));
   const int chief = ChiefNumber(request, gridRow);
   // The standing carriers are not written for the dogfight-only type.
   const bool statics = !NoMissionType(request);

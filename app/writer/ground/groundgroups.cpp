@@ -115,10 +115,10 @@ bool nightLight(const std::string& line) {
          !IsInString("_firebypass", line);
 }
 
-void handleLine(Program& program, const MissionRequest& request, const FlightPlan& plan, files::TextOutput& file,
-                const std::string& group, std::string line, GroundGroupFiles& read) {
+void handleLine(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
+                files::TextOutput& file, const std::string& group, std::string line, GroundGroupFiles& read) {
   const MainWindowValues& main = request.frmMain;
-  if (main.chkAllGround == 0) line = FilterSceneryGroup(program, request, plan, group, line, read);
+  if (main.chkAllGround == 0) line = FilterSceneryGroup(context, request, plan, group, line, read);
   if (TrimBlanks(line) == kNothing) return;
   if (!nightLight(line)) {
     WriteLine(file, line);
@@ -136,20 +136,20 @@ void handleLine(Program& program, const MissionRequest& request, const FlightPla
 
 } // namespace
 
-bool mwWriteGroundGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+bool mwWriteGroundGroup(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                         files::TextOutput& file, const std::string& group, const std::string& objective) {
   GroundGroupFiles read;
-  return mwWriteGroundGroup(program, request, plan, file, group, objective, read);
+  return mwWriteGroundGroup(context, request, plan, file, group, objective, read);
 }
 
-bool mwWriteGroundGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+bool mwWriteGroundGroup(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                         files::TextOutput& file, const std::string& group, const std::string& objective,
                         GroundGroupFiles& read) {
   return TrappedWith(
       [&] {
-        const std::string folder = MapFolder(program);
+        const std::string folder = context.mapFolder();
         if (read.index.empty()) {
-          std::string index = folder + std::to_string(MissionTypeNumber(program, request)) + "_groundassign.ini";
+          std::string index = folder + std::to_string(MissionTypeNumber(context, request)) + "_groundassign.ini";
           read.index = FileExists(index) ? index : folder + "0_groundassign.ini";
         }
         const std::string& index = read.index;
@@ -170,23 +170,24 @@ bool mwWriteGroundGroup(Program& program, const MissionRequest& request, const F
             throw platform::RuntimeError(platform::errPastEndOfFile, "'" + path + "' ends before the group");
           return (*lines)[n - 1];
         };
-        handleLine(program, request, plan, file, group,
+        handleLine(context, request, plan, file, group,
                    fillPlaceholders(request, group, line(found->first), objective), read);
         for (int n = 2; n <= found->count; ++n)
-          handleLine(program, request, plan, file, group, line(found->first + n - 1), read);
+          handleLine(context, request, plan, file, group, line(found->first + n - 1), read);
       },
       [](const std::exception&) {});
 }
 
-std::string GetGroundIndexName(Program& program, const MissionRequest& request, bool own) {
+std::string GetGroundIndexName(const CreationContext& context, const MissionRequest& request, bool own) {
   GroundGroupFiles read;
-  return GetGroundIndexName(program, request, own, read);
+  return GetGroundIndexName(context, request, own, read);
 }
 
-std::string GetGroundIndexName(Program& program, const MissionRequest& request, bool own, GroundGroupFiles& read) {
+std::string GetGroundIndexName(const CreationContext& context, const MissionRequest& request, bool own,
+                               GroundGroupFiles& read) {
   if (!read.groundIndex) {
-    const std::string folder = MapFolder(program);
-    std::string value = firstLine(folder + std::to_string(MissionTypeNumber(program, request)) + "_groundindex.ini");
+    const std::string folder = context.mapFolder();
+    std::string value = firstLine(folder + std::to_string(MissionTypeNumber(context, request)) + "_groundindex.ini");
     if (value.empty()) value = firstLine(folder + "0_groundindex.ini");
     read.groundIndex = std::move(value);
   }
@@ -194,13 +195,13 @@ std::string GetGroundIndexName(Program& program, const MissionRequest& request, 
   return (own == red ? "_rm_" : "_bm_") + *read.groundIndex;
 }
 
-std::string FilterSceneryGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+std::string FilterSceneryGroup(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                                const std::string& group, const std::string& line) {
   GroundGroupFiles read;
-  return FilterSceneryGroup(program, request, plan, group, line, read);
+  return FilterSceneryGroup(context, request, plan, group, line, read);
 }
 
-std::string FilterSceneryGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+std::string FilterSceneryGroup(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                                const std::string& group, const std::string& line, GroundGroupFiles& read) {
   if (group != "GenSceneryStaticRed" && group != "GenSceneryStaticBlue" && group != "GenSceneryMoveRedDef" &&
       group != "GenSceneryMoveBlueDef")
@@ -213,8 +214,8 @@ std::string FilterSceneryGroup(Program& program, const MissionRequest& request, 
         const std::string word = blank == std::string::npos ? "" : TrimBlanks(text.substr(0, blank + 1));
         if (word.empty() || word[0] < '0' || word[0] > '9') return;
         const int d = word[0] - '0';
-        const std::string ownTag = word.substr(0, 1) + GetGroundIndexName(program, request, true, read);
-        const std::string enemyTag = word.substr(0, 1) + GetGroundIndexName(program, request, false, read);
+        const std::string ownTag = word.substr(0, 1) + GetGroundIndexName(context, request, true, read);
+        const std::string enemyTag = word.substr(0, 1) + GetGroundIndexName(context, request, false, read);
 
         const std::string& type = request.frmMain.cmbMissionType.Text;
         enum { kOther, kAttack, kDefence, kBoth } kind = kOther;

@@ -130,7 +130,7 @@ private:
 
 } // namespace
 
-std::string ProcessGObjects(Program& program, const GroundEditorValues& ground, const std::string& line,
+std::string ProcessGObjects(const CreationContext& context, const GroundEditorValues& ground, const std::string& line,
                             const std::string& section, LineFaults* faults, int lineNo, bool removable) {
   try {
     return ObjectLine(ground, line, removable).run(section);
@@ -138,7 +138,7 @@ std::string ProcessGObjects(Program& program, const GroundEditorValues& ground, 
     if (faults)
       faults->objects.push_back({lineNo, TrimBlanks(line), error.what()});
     else
-      ui::MsgBox(program, std::string("Error: Module1->ProcessGObjects\r\n\r\n") + error.what() + ".");
+      ui::MsgBox(context.boxes, std::string("Error: Module1->ProcessGObjects\r\n\r\n") + error.what() + ".");
     return "";
   }
 }

@@ -25,12 +25,12 @@ bool ticked(int box) { return box == 1; }
 
 class GroundWriter {
 public:
-  GroundWriter(Program& program, const MissionRequest& request, const FlightPlan& plan, files::TextOutput& file,
-               bool withFlights, GroundCreation& creation)
-      : program_(program), request_(request), plan_(plan), main_(request.frmMain), file_(file),
+  GroundWriter(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
+               files::TextOutput& file, bool withFlights, GroundCreation& creation)
+      : context_(context), request_(request), plan_(plan), main_(request.frmMain), file_(file),
         withFlights_(withFlights), creation_(creation) {
-    folder_ = MapFolder(program);
-    type_ = std::to_string(MissionTypeNumber(program, request));
+    folder_ = context.mapFolder();
+    type_ = std::to_string(MissionTypeNumber(context, request));
     noMission_ = NoMissionType(request);
     own_ = OwnWord(request);
     other_ = OtherWord(request);
@@ -47,11 +47,11 @@ public:
     } else {
       if (ticked(main_.chkAAA)) copyWhole(type_ + "_dfarena.ini", "", false);
       WriteLine(file_, "[Rocket]");
-      mwWriteRocket(program_, request_, file_, creation_.rocketFault);
+      mwWriteRocket(context_, request_, file_, creation_.rocketFault);
     }
     if (ticked(main_.chkScene)) copyWhole(type_ + "_extra" + (noMission_ ? "" : own_) + ".ini", "0_extra" + own_ + ".ini", false);
     if (ticked(main_.chkFront)) copyWhole(type_ + "_front" + (noMission_ ? "" : own_) + ".ini", "0_front" + own_ + ".ini", false);
-    if (!withFlights_) mwWriteBornPlaces(program_, request_, plan_, file_, folder_, type_, own_, other_, noMission_);
+    if (!withFlights_) mwWriteBornPlaces(context_, request_, plan_, file_, folder_, type_, own_, other_, noMission_);
   }
 
 private:
@@ -100,15 +100,15 @@ private:
     }
 
     WriteLine(file_, "[Rocket]");
-    mwWriteRocket(program_, request_, file_, creation_.rocketFault);
+    mwWriteRocket(context_, request_, file_, creation_.rocketFault);
 
     if (withFlights_ && (ticked(main_.chkTargets) || ticked(main_.chkTargets2) || ticked(main_.chkTargetLanding))) {
       WriteLine(file_, "[Target]");
       WriteLandingObjective(request_, file_, folder_, type_, own_, carriers_, creation_);
-      if (ticked(main_.chkTargets)) mwWriteTargets(program_, request_, plan_, file_, creation_);
+      if (ticked(main_.chkTargets)) mwWriteTargets(context_, request_, plan_, file_, creation_);
       const std::string objectives = folder_ + type_ + "_groundobjective.ini";
       if (ticked(main_.chkTargets2) && FileExists(objectives))
-        mwGroundObjectives(program_, request_, file_, objectives, own_);
+        mwGroundObjectives(context_, request_, file_, objectives, own_);
     }
 
     if (ticked(main_.chkCameras)) {
@@ -120,7 +120,7 @@ private:
 
   // A group that cannot be copied leaves the mission short of it, and the creation says so.
   void group(const std::string& name) {
-    if (!mwWriteGroundGroup(program_, request_, plan_, file_, name, "", creation_.groupFiles))
+    if (!mwWriteGroundGroup(context_, request_, plan_, file_, name, "", creation_.groupFiles))
       creation_.groundWriteError = true;
   }
 
@@ -169,7 +169,7 @@ private:
     in.close();
   }
 
-  Program& program_;
+  const CreationContext& context_;
   const MissionRequest& request_;
   const FlightPlan& plan_;
   const MainWindowValues& main_;
@@ -184,9 +184,9 @@ private:
 
 } // namespace
 
-void mwWriteGroundObjects(Program& program, const MissionRequest& request, const FlightPlan& plan,
+void mwWriteGroundObjects(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                           files::TextOutput& file, bool withFlights, GroundCreation& creation) {
-  GroundWriter(program, request, plan, file, withFlights, creation).write();
+  GroundWriter(context, request, plan, file, withFlights, creation).write();
 }
 
 } // namespace app

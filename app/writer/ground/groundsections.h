@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/writer/creation.h"
 #include "app/common/program.h"
 #include "app/writer/flights/flightplan.h"
 #include "app/writer/request.h"
@@ -54,7 +55,7 @@ struct CarrierState {
 // Appends the ground sections to an open staged mission file: the single and coop files with
 // flights, the dogfight file without. It traps nothing: a failure ends the header step. A group
 // that cannot be copied sets the creation's groundWriteError instead and the writing goes on.
-void mwWriteGroundObjects(Program& program, const MissionRequest& request, const FlightPlan& plan,
+void mwWriteGroundObjects(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                           files::TextOutput& file, bool withFlights, GroundCreation& creation);
 
 // ---- The group copier
@@ -64,22 +65,23 @@ void mwWriteGroundObjects(Program& program, const MissionRequest& request, const
 // whose flight is not in the mission and night lights by day. A group the index does not list
 // writes nothing. Any failure (no index, a damaged record, a missing or short group file)
 // returns false, without a box; the lines written so far stay.
-bool mwWriteGroundGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+bool mwWriteGroundGroup(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                         files::TextOutput& file, const std::string& group, const std::string& objective);
 // The same within a creation, reading each group file and index once.
-bool mwWriteGroundGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+bool mwWriteGroundGroup(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                         files::TextOutput& file, const std::string& group, const std::string& objective,
                         GroundGroupFiles& read);
 // The name of the player's side's (own) or the other side's moving ground groups for the
 // mission type: "_rm_" or "_bm_" and the map's ground index value.
-std::string GetGroundIndexName(Program& program, const MissionRequest& request, bool own);
+std::string GetGroundIndexName(const CreationContext& context, const MissionRequest& request, bool own);
 // The same within a creation, reading the index once.
-std::string GetGroundIndexName(Program& program, const MissionRequest& request, bool own, GroundGroupFiles& read);
+std::string GetGroundIndexName(const CreationContext& context, const MissionRequest& request, bool own,
+                               GroundGroupFiles& read);
 // A line of a general scenery group, or "VXNOTHING" when the flight that attacks it is not in
 // the mission. Any other group's line comes back as it is; so does a line it cannot judge.
-std::string FilterSceneryGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+std::string FilterSceneryGroup(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                                const std::string& group, const std::string& line);
-std::string FilterSceneryGroup(Program& program, const MissionRequest& request, const FlightPlan& plan,
+std::string FilterSceneryGroup(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                                const std::string& group, const std::string& line, GroundGroupFiles& read);
 
 // ---- Always and force files (each scan writes through WriteLine)
@@ -104,7 +106,7 @@ int ChiefNumber(const MissionRequest& request, int gridRow);
 // Whether the map gives the flight of a grid row a carrier: the mission type's force file has
 // a moving or a standing carrier for its chief. A carrier start on a map without one starts
 // from the runway.
-bool MapGivesCarrier(Program& program, const MissionRequest& request, int gridRow);
+bool MapGivesCarrier(const CreationContext& context, const MissionRequest& request, int gridRow);
 
 // ---- Landing objective
 

@@ -127,7 +127,7 @@ std::string skillLine(const ArtilleryEditorValues& art, std::string line, const 
 
 } // namespace
 
-std::string ProcessGSkill(Program& program, const ArtilleryEditorValues& art, const std::string& line,
+std::string ProcessGSkill(const CreationContext& context, const ArtilleryEditorValues& art, const std::string& line,
                           const std::string& section, LineFaults* faults, int lineNo) {
   try {
     return skillLine(art, line, section);
@@ -135,7 +135,7 @@ std::string ProcessGSkill(Program& program, const ArtilleryEditorValues& art, co
     if (faults)
       faults->skill.push_back({lineNo, TrimBlanks(line), error.what()});
     else
-      ui::MsgBox(program, std::string("Error: Module1->ProcessGSkill\r\n\r\n") + error.what() + ".");
+      ui::MsgBox(context.boxes, std::string("Error: Module1->ProcessGSkill\r\n\r\n") + error.what() + ".");
     return "";
   }
 }

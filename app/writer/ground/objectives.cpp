@@ -16,9 +16,9 @@ namespace {
 
 class TargetWriter {
 public:
-  TargetWriter(Program& program, const MissionRequest& request, const FlightPlan& plan, files::TextOutput& file,
-               GroundCreation& creation)
-      : program_(program), request_(request), plan_(plan), file_(file), creation_(creation),
+  TargetWriter(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
+               files::TextOutput& file, GroundCreation& creation)
+      : context_(context), request_(request), plan_(plan), file_(file), creation_(creation),
         type_(request.frmMain.cmbMissionType.Text), own_(OwnWord(request)), other_(OtherWord(request)) {}
 
   void write() {
@@ -69,7 +69,7 @@ public:
     const bool allGround = request_.frmMain.chkAllGround == 1;
     if (is(MissionKind::GroundAttack)) {
       for (int k = 1; k <= 4; ++k) {
-        const std::string text = std::to_string(k - 1) + GetGroundIndexName(program_, request_, false, creation_.groupFiles);
+        const std::string text = std::to_string(k - 1) + GetGroundIndexName(context_, request_, false, creation_.groupFiles);
         if (playerFlies(k))
           ask("ObjDestroyGroundPrimary", text);
         else if (allGround || wing(k))
@@ -78,7 +78,7 @@ public:
     }
     if (is(MissionKind::GroundDefence)) {
       for (int r = 9; r <= 12; ++r) {
-        const std::string text = std::to_string(r - 9) + GetGroundIndexName(program_, request_, true, creation_.groupFiles);
+        const std::string text = std::to_string(r - 9) + GetGroundIndexName(context_, request_, true, creation_.groupFiles);
         if (!allGround && !wing(r)) continue;
         ask(playerFlies(r - 8) && !allGround ? "ObjDefendGroundPrimary" : "ObjDefendGroundSecondary", text);
         ask("ObjDefendGroundHidden", text);
@@ -92,8 +92,8 @@ public:
       ask("ObjLocationPrimary" + own_, "6 0 1 25 500");
       ask("ObjLocationSecondary" + own_, "6 1 1 35 250");
     }
-    const std::string folder = MapFolder(program_);
-    const bool falseBridge = FileExists(folder + std::to_string(MissionTypeNumber(program_, request_)) + "_falsebridge.ini") ||
+    const std::string folder = context_.mapFolder();
+    const bool falseBridge = FileExists(folder + std::to_string(MissionTypeNumber(context_, request_)) + "_falsebridge.ini") ||
                              FileExists(folder + "0_falsebridge.ini");
     if (is(MissionKind::BridgeAttack))
       for (int k = 1; k <= 4; ++k)
@@ -118,11 +118,11 @@ private:
   }
   // A group that cannot be copied leaves the mission short of it, and the creation says so.
   void ask(const std::string& group, const std::string& text) {
-    if (!mwWriteGroundGroup(program_, request_, plan_, file_, group, text, creation_.groupFiles))
+    if (!mwWriteGroundGroup(context_, request_, plan_, file_, group, text, creation_.groupFiles))
       creation_.groundWriteError = true;
   }
 
-  Program& program_;
+  const CreationContext& context_;
   const MissionRequest& request_;
   const FlightPlan& plan_;
   files::TextOutput& file_;
@@ -132,14 +132,14 @@ private:
 
 } // namespace
 
-void mwWriteTargets(Program& program, const MissionRequest& request, const FlightPlan& plan, files::TextOutput& file,
-                    GroundCreation& creation) {
-  TargetWriter(program, request, plan, file, creation).write();
+void mwWriteTargets(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
+                    files::TextOutput& file, GroundCreation& creation) {
+  TargetWriter(context, request, plan, file, creation).write();
 }
 
-void mwGroundObjectives(Program& program, const MissionRequest& request, files::TextOutput& file,
+void mwGroundObjectives(const CreationContext& context, const MissionRequest& request, files::TextOutput& file,
                         const std::string& path, const std::string& ownWord) {
-  Trapped(program, "Error: Main->mwGroundObjectives", [&] {
+  Trapped(context, "Error: Main->mwGroundObjectives", [&] {
     const MainWindowValues& main = request.frmMain;
     const int g = main.cmbGroundWin.ListIndex;
     int k;
@@ -154,7 +154,7 @@ void mwGroundObjectives(Program& program, const MissionRequest& request, files::
     }
     const bool red = (ownWord == "Red") == own;
     const std::string text =
-        GetVXText(program, path, red ? k : k + 10) + "\r\n" + GetVXText(program, path, red ? 9 : 99);
+        GetVXText(context.boxes, path, red ? k : k + 10) + "\r\n" + GetVXText(context.boxes, path, red ? 9 : 99);
     // The flight's block, then the common one; the other side's lines in the player's side's
     // form, those without such a form left out. An empty block leaves no empty line: the game
     // reads none in a mission.

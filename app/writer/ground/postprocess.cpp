@@ -25,7 +25,7 @@ namespace {
 constexpr std::size_t kLinesShown = 10;
 
 // One box for the lines a rewrite left out of a file: why, then the lines by number.
-void reportFaults(Program& program, const std::string& place, const std::string& fileName,
+void reportFaults(const CreationContext& context, const std::string& place, const std::string& fileName,
                   const std::vector<LineFaults::Fault>& faults) {
   if (faults.empty()) return;
   std::string text = "Error: " + place + "\r\n\r\n";
@@ -40,7 +40,7 @@ void reportFaults(Program& program, const std::string& place, const std::string&
   for (std::size_t i = 0; i < faults.size() && i < kLinesShown; ++i)
     text += "\r\nline " + std::to_string(faults[i].lineNo) + ": " + faults[i].line;
   if (faults.size() > kLinesShown) text += "\r\nand " + std::to_string(faults.size() - kLinesShown) + " more.";
-  ui::MsgBox(program, text);
+  ui::MsgBox(context.boxes, text);
 }
 
 bool isGroundSection(const std::string& section) {
@@ -54,7 +54,7 @@ std::string objectName(const std::string& line) {
 }
 
 // The ground objects editor matches and suggests as its own buttons do, with their boxes.
-void matchAndSuggest(Program& program, const MainWindowValues& main, GroundEditorAfter& after, bool match,
+void matchAndSuggest(const CreationBoxes& boxes, const MainWindowValues& main, GroundEditorAfter& after, bool match,
                      bool suggest) {
   if (match) {
     after.custom = true;
@@ -64,13 +64,13 @@ void matchAndSuggest(Program& program, const MainWindowValues& main, GroundEdito
     GroundMatch matched = MatchWithPlanes(std::move(after.editor), main);
     after.editor = std::move(matched.editor);
     if (!matched.suggestFault.empty())
-      ui::MsgBox(program, GroundFaultsText(kAircraftSuggestFaultLine, {matched.suggestFault}));
-    if (!matched.fault.empty()) ui::MsgBox(program, GroundFaultsText(kMatchFaultLine, {matched.fault}));
+      ui::MsgBox(boxes, GroundFaultsText(kAircraftSuggestFaultLine, {matched.suggestFault}));
+    if (!matched.fault.empty()) ui::MsgBox(boxes, GroundFaultsText(kMatchFaultLine, {matched.fault}));
   }
   if (suggest) {
     GroundSuggestion suggested = SuggestAllGround(std::move(after.editor));
     after.editor = std::move(suggested.editor);
-    if (!suggested.faults.empty()) ui::MsgBox(program, GroundFaultsText(kSuggestAllGroundFaultLine, suggested.faults));
+    if (!suggested.faults.empty()) ui::MsgBox(boxes, GroundFaultsText(kSuggestAllGroundFaultLine, suggested.faults));
   }
 }
 
@@ -87,7 +87,7 @@ MissionText KeepRoutesWithTheirChiefs(const std::string& path, files::Durability
   return mission;
 }
 
-bool ProcessGround(Program& program, const MissionRequest& request, std::optional<GroundEditorAfter>& editor,
+bool ProcessGround(const CreationContext& context, const MissionRequest& request, std::optional<GroundEditorAfter>& editor,
                    const std::string& path, files::Durability durability) {
   const MainWindowValues& main = request.frmMain;
   const ArtilleryEditorValues& art = request.frmArtAI;
@@ -110,7 +110,7 @@ bool ProcessGround(Program& program, const MissionRequest& request, std::optiona
         // file; its choices then are the ones that apply.
         if (match || suggest) {
           if (!editor) editor = GroundEditorAfter{request.frmGround};
-          matchAndSuggest(program, main, *editor, match, suggest);
+          matchAndSuggest(context.boxes, main, *editor, match, suggest);
         }
         const GroundEditorValues& ground = match || suggest ? editor->editor : request.frmGround;
         const bool skills = art.optCustom;
@@ -132,9 +132,9 @@ bool ProcessGround(Program& program, const MissionRequest& request, std::optiona
             if (!trimmed.empty() && trimmed[0] == '[') section = trimmed;
             if (isGroundSection(section) && line != section) {
               if (skills && (section == kStationarySection || (section == kChiefsSection && movingShips)))
-                line = ProcessGSkill(program, art, line, section, &faults, lineNo);
+                line = ProcessGSkill(context, art, line, section, &faults, lineNo);
               if (objects)
-                line = ProcessGObjects(program, ground, line, section, &faults, lineNo,
+                line = ProcessGObjects(context, ground, line, section, &faults, lineNo,
                                        needed.count(objectName(line)) == 0);
             }
             if (!TrimBlanks(line).empty()) WriteLine(out, line);
@@ -143,10 +143,10 @@ bool ProcessGround(Program& program, const MissionRequest& request, std::optiona
         set.commit();
       },
       [&](const std::exception&) {
-        ui::MsgBox(program, "Error:  Module1->ProcessGround");
+        ui::MsgBox(context.boxes, "Error:  Module1->ProcessGround");
       });
-  reportFaults(program, "Module1->ProcessGSkill", fileName, faults.skill);
-  reportFaults(program, "Module1->ProcessGObjects", fileName, faults.objects);
+  reportFaults(context, "Module1->ProcessGSkill", fileName, faults.skill);
+  reportFaults(context, "Module1->ProcessGObjects", fileName, faults.objects);
   // With both matching boxes ticked the editor is put back into default mode, whatever the
   // walk did.
   if (match && suggest && editor) {

@@ -34,7 +34,7 @@ struct LineFaults {
 // itself shows "Error:  Module1->ProcessGround" and leaves the file as it was; a line that a
 // rewrite could not work on is left out, reported in the rewrite's one box, and counts as a
 // failure. A work file (see rewrite.h) stays one.
-bool ProcessGround(Program& program, const MissionRequest& request, std::optional<GroundEditorAfter>& editor,
+bool ProcessGround(const CreationContext& context, const MissionRequest& request, std::optional<GroundEditorAfter>& editor,
                    const std::string& path, files::Durability durability = files::Durability::Kept);
 
 // One object line and its section ("[Chiefs]", "[NStationary]" or "[Buildings]") with the ground
@@ -42,7 +42,7 @@ bool ProcessGround(Program& program, const MissionRequest& request, std::optiona
 // failure goes into `faults` when given, otherwise into the box "Error: Module1->ProcessGObjects".
 // An object that is not removable (one that a flight takes off from or lands on, or that an
 // objective names) stays where its slot says "Remove"; its other choices apply.
-std::string ProcessGObjects(Program& program, const GroundEditorValues& ground, const std::string& line,
+std::string ProcessGObjects(const CreationContext& context, const GroundEditorValues& ground, const std::string& line,
                             const std::string& section, LineFaults* faults = nullptr, int lineNo = 0,
                             bool removable = true);
 
@@ -68,7 +68,7 @@ std::string CountryToken(const std::string& entry);
 // static ships and artillery in [NStationary]. Every line comes back indented by two blanks;
 // empty when it failed (the failure goes into `faults` when given, otherwise into the box
 // "Error: Module1->ProcessGSkill").
-std::string ProcessGSkill(Program& program, const ArtilleryEditorValues& art, const std::string& line,
+std::string ProcessGSkill(const CreationContext& context, const ArtilleryEditorValues& art, const std::string& line,
                           const std::string& section, LineFaults* faults = nullptr, int lineNo = 0);
 
 } // namespace app

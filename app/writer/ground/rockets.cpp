@@ -85,12 +85,12 @@ std::vector<Slot> slotTable(const std::string& folder, const std::string& type) 
 
 class RocketWriter {
 public:
-  RocketWriter(Program& program, const MissionRequest& request, files::TextOutput& file)
-      : program_(program), request_(request), rk_(request.frmRockets), file_(file) {}
+  RocketWriter(const CreationContext& context, const MissionRequest& request, files::TextOutput& file)
+      : context_(context), request_(request), rk_(request.frmRockets), file_(file) {}
 
   void write() {
-    const std::string folder = MapFolder(program_);
-    const std::string type = std::to_string(MissionTypeNumber(program_, request_));
+    const std::string folder = context_.mapFolder();
+    const std::string type = std::to_string(MissionTypeNumber(context_, request_));
     const bool blue = !request_.frmMain.optRed;
     std::string site = folder + type + "_rocket.ini";
     if (blue && FileExists(folder + type + "_rocketBlue.ini")) site = folder + type + "_rocketBlue.ini";
@@ -139,7 +139,7 @@ private:
     const int clones = group.cmbCloneNo.ListIndex;
     for (int c = 1; c <= clones; ++c) {
       const CloneOffsets offsets =
-          GetCloneValues(program_, group.cmbX.Text, group.cmbY.Text, "0", "0", std::to_string(c));
+          GetCloneValues(context_, group.cmbX.Text, group.cmbY.Text, "0", "0", std::to_string(c));
       if (offsets.dx.empty()) fail("clone offsets");
       // Each clone starts from the site's own fields: its place moved, its target the site's
       // unless its own choice aims it elsewhere.
@@ -158,10 +158,10 @@ private:
     // The rocket type's code, and the target: each the group's choice or a random one.
     const int codes = static_cast<int>(rk_.cmbCode.size());
     const std::string code =
-        entryAt(rk_.cmbCode, group.chkRandRocket == 1 ? RandomIndex(program_, codes, 0, 0) : group.cmbType.ListIndex);
+        entryAt(rk_.cmbCode, group.chkRandRocket == 1 ? RandomIndex(context_.readers, codes, 0, 0) : group.cmbType.ListIndex);
     int t = group.cmbTarget.ListIndex;
     if (group.chkRandTarget == 1) {
-      t = RandomIndex(program_, static_cast<int>(group.cmbTarget.List.size()), 0, 0);
+      t = RandomIndex(context_.readers, static_cast<int>(group.cmbTarget.List.size()), 0, 0);
       entryAt(group.cmbTarget.List, t);
     }
     const std::size_t needed = t != 0 ? 11u : 9u;
@@ -214,7 +214,7 @@ private:
     return std::to_string(*whole + SignedWhole(offset)) + (dot == std::string::npos ? "" : value.substr(dot));
   }
 
-  Program& program_;
+  const CreationContext& context_;
   const MissionRequest& request_;
   const RocketsEditorValues& rk_;
   files::TextOutput& file_;
@@ -235,34 +235,34 @@ std::string GetFlightAssignKey(const MissionRequest& request, int g, int p, int 
 namespace {
 
 // The rocket lines of one file; the cause of a failure, or nothing when every line was written.
-std::string writeRockets(Program& program, const MissionRequest& request, files::TextOutput& file) {
+std::string writeRockets(const CreationContext& context, const MissionRequest& request, files::TextOutput& file) {
   const RocketsEditorValues& rk = request.frmRockets;
   if (rk.groups[0].chkEnable != 1 && rk.groups[1].chkEnable != 1) return "";
-  RocketWriter writer(program, request, file);
+  RocketWriter writer(context, request, file);
   std::string fault;
   TrappedWith([&] { writer.write(); }, [&](const std::exception& error) { fault = error.what(); });
   return fault;
 }
 
-void showFault(Program& program, const std::string& fault) {
-  ui::MsgBox(program, "Error: Main->mwWriteRocket\r\n\r\n" + fault + ".", ui::Buttons::OK);
+void showFault(const CreationContext& context, const std::string& fault) {
+  ui::MsgBox(context.boxes, "Error: Main->mwWriteRocket\r\n\r\n" + fault + ".", ui::Buttons::OK);
 }
 
 } // namespace
 
-void mwWriteRocket(Program& program, const MissionRequest& request, files::TextOutput& file) {
-  const std::string fault = writeRockets(program, request, file);
-  if (!fault.empty()) showFault(program, fault);
+void mwWriteRocket(const CreationContext& context, const MissionRequest& request, files::TextOutput& file) {
+  const std::string fault = writeRockets(context, request, file);
+  if (!fault.empty()) showFault(context, fault);
 }
 
-bool mwWriteRocket(Program& program, const MissionRequest& request, files::TextOutput& file,
+bool mwWriteRocket(const CreationContext& context, const MissionRequest& request, files::TextOutput& file,
                    std::string& creationFault) {
-  const std::string fault = writeRockets(program, request, file);
+  const std::string fault = writeRockets(context, request, file);
   if (fault.empty()) return true;
   // The staged files of a creation share their sites and settings: one box tells it.
   if (creationFault.empty()) {
     creationFault = fault;
-    showFault(program, fault);
+    showFault(context, fault);
   }
   return false;
 }

@@ -3,6 +3,7 @@
 // the rockets editor's settings.
 #include <string>
 
+#include "app/writer/creation.h"
 #include "app/common/program.h"
 #include "app/writer/request.h"
 #include "platform/files/textfile.h"
@@ -13,10 +14,10 @@ namespace app {
 // "Error: Main->mwWriteRocket" with its cause (the file and line where it has one) and ends the
 // rocket lines of this file; without a flight plan to aim with, only the lines that aim at a
 // flight are left out (and the box shows).
-void mwWriteRocket(Program& program, const MissionRequest& request, files::TextOutput& file);
+void mwWriteRocket(const CreationContext& context, const MissionRequest& request, files::TextOutput& file);
 // The same within a creation: the box shows for the creation's first failure only, which is
 // kept in creationFault. Returns whether every line was written.
-bool mwWriteRocket(Program& program, const MissionRequest& request, files::TextOutput& file,
+bool mwWriteRocket(const CreationContext& context, const MissionRequest& request, files::TextOutput& file,
                    std::string& creationFault);
 
 // The slot key of the other side's flight p + 1 that group g (0 red, 1 blue) aims at with the

@@ -1,0 +1,24 @@
+#pragma once
+// A creation's context for a test that runs one of its steps by itself: the step sees the
+// program as Create Mission Now gives it, in a creation of its own that lasts while this lives
+// (a temporary one, the call it is passed to).
+#include "app/common/datafiles.h"
+#include "app/common/program.h"
+#include "app/writer/creation.h"
+
+namespace testing_support {
+
+class StepCreation {
+public:
+  explicit StepCreation(app::Program& program) : watch_(program), context_(app::CreationContextOf(program, watch_)) {}
+  StepCreation(const StepCreation&) = delete;
+  StepCreation& operator=(const StepCreation&) = delete;
+  operator const app::CreationContext&() const { return context_; }
+  const app::CreationContext& context() const { return context_; }
+
+private:
+  app::CreationWatch watch_;
+  app::CreationContext context_;
+};
+
+} // namespace testing_support
