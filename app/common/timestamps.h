@@ -2,11 +2,11 @@
 // Time stamps in file names.
 #include <string>
 
-#include "app/common/program.h"
+#include "platform/clock/clock.h"
 
 namespace app {
 
-// The program clock's date and time as "yyyymmddhhnnss".
-std::string MakeTimeStamp(const Program& program);
+// The clock's date and time as "yyyymmddhhnnss".
+std::string MakeTimeStamp(platform::Clock& clock);
 
 } // namespace app

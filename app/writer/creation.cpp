@@ -9,14 +9,17 @@
 
 namespace app {
 
+DeliveryContext::DeliveryContext(Program& program)
+    : programFolder(program.Path()), dataFolder(program.gDataFolder), gameFolder(program.gGameFolder),
+      unicodeNames(program.gUnicodeNames), clock(program.clock()), boxes(program) {}
+
 bool CreationContext::dataFailed() const { return watch.failed(); }
 
 std::string CreationContext::mapFolder() const { return dataFolder + MapFolderName(mapNo); }
 
 CreationContext CreationContextOf(Program& program, CreationWatch& watch) {
-  return CreationContext{program.Path(),     program.gDataFolder,   program.gGameFolder, program.gMapNo,
-                         program.gRuleSetNo, program.gCloneVar,     program.gUnicodeNames, program.random(),
-                         program.clock(),    watch,                 CreationBoxes(program), program};
+  return CreationContext{DeliveryContext(program), program.gMapNo, program.gRuleSetNo, program.gCloneVar,
+                         program.random(), watch, program};
 }
 
 CreationFault ToldAlready(const std::string& step) {

@@ -32,31 +32,39 @@ private:
   Program& program_;
 };
 
-// What the writer reads of the program, fixed for the whole creation.
-struct CreationContext {
+// What a delivery into the game's menus reads of the program, in a creation or in a command of
+// its own: the folders, the spelling of the menu folders, the clock a delivered mission is named
+// by, and the boxes. A command outside a creation delivers with the program's values as they are.
+struct DeliveryContext {
+  // Not explicit: a command outside a creation hands the program where a delivery wants this.
+  DeliveryContext(Program& program);
+
   std::string programFolder;   // the folder of the program file, without a final separator
   std::string dataFolder;      // ending in "\"
   std::string gameFolder;      // ending in "\"
+  bool unicodeNames = false;
+  platform::Clock& clock;
+  CreationBoxes boxes;
+
+  // The folder the missions are staged in before their delivery.
+  std::string staging() const { return dataFolder + "staging\\"; }
+};
+
+// What the writer reads of the program, fixed for the whole creation.
+struct CreationContext : DeliveryContext {
   int mapNo = 0;
   int ruleSetNo = 0;
   std::array<std::int16_t, 5> cloneVar{};
-  bool unicodeNames = false;
   platform::Random& random;
-  platform::Clock& clock;
   // The creation's span: the data files that failed in it, the catalogues read once for it.
   // The one thing the steps tell it: a failure their own box told.
   CreationWatch& watch;
-  CreationBoxes boxes;
   // The program as the shared data readers take it (the data folder, the catalogues read once
   // for the creation, the random source and the clock): read only.
   const Program& readers;
 
-  // The folder the missions are staged in before their delivery.
-  std::string staging() const { return dataFolder + "staging\\"; }
   // The chosen map's folder in the data folder.
   std::string mapFolder() const;
-  // The program's own settings folder, ending in "\\".
-  std::string iniFolder() const { return programFolder + "\\ini\\"; }
   // Whether a data file failed in the creation so far (its reader has told it).
   bool dataFailed() const;
 };

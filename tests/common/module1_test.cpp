@@ -114,9 +114,9 @@ TEST_F(Module1Test, RandomIndexByItsFourCases) {
 }
 
 TEST_F(Module1Test, TimeStampHasFourteenDigits) {
-  EXPECT_EQ(app::MakeTimeStamp(p), "20040305140709");
+  EXPECT_EQ(app::MakeTimeStamp(p.clock()), "20040305140709");
   fx.clock.set({2005, 1, 1, 0, 0, 0, 0});
-  EXPECT_EQ(app::MakeTimeStamp(p), "20050101000000");
+  EXPECT_EQ(app::MakeTimeStamp(p.clock()), "20050101000000");
 }
 
 TEST_F(Module1Test, OneLineFile) {

@@ -40,7 +40,7 @@ std::string readAll(int fd) {
 
 // The reset missions and their briefings of the three play menus, each with the staged file
 // that the delivery copies into it.
-std::vector<std::pair<fs::path, fs::path>> menuResets(const app::Program& program, const fs::path& staging) {
+std::vector<std::pair<fs::path, fs::path>> menuResets(app::Program& program, const fs::path& staging) {
   const std::array<std::string, 10> menus = app::GameMenuFolders(program);
   const std::pair<app::MenuSlot, const char*> resets[] = {
       {app::kSinglePlay, "single/Z_VXMGSingleReset"}, {app::kCoopPlay, "coop/Z_VXMGCoopReset"},

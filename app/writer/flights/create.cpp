@@ -176,7 +176,7 @@ CreationProducts mwCreateMission(Program& program, MissionRequest request, Write
     FlightPlan plan;
     const CreationStep planned = PlanFlights(context, request, plan, host);
     const CreationOutcome<CreationDone> written =
-        planned ? WriteHeader(context, program, request, plan, host, produced) : planned.fault();
+        planned ? WriteHeader(context, request, plan, host, produced) : planned.fault();
     if (!written) TellCreationFault(program, written.fault());
     if (planned) host.PlanWritten(plan);
     // A data file that failed anywhere has been told by its reader: the creation shows no result.

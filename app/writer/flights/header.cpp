@@ -166,9 +166,9 @@ CreationFault writingFault(const std::exception& error) {
 // change reaches the disk there. wings is the outcome of the wings' step: the briefing files are
 // written after a failed one too, but nothing is delivered. The name the game's menus hold the
 // missions under goes into produced.
-CreationStep briefAndDeliver(const CreationContext& context, Program& program, const MissionRequest& request,
-                             WriterHost& host, files::FileSet& creation, const std::string& staging,
-                             const CreationStep& wings, CreationProducts& produced) {
+CreationStep briefAndDeliver(const CreationContext& context, const MissionRequest& request, WriterHost& host,
+                             files::FileSet& creation, const std::string& staging, const CreationStep& wings,
+                             CreationProducts& produced) {
   const bool briefed = CreateBriefing(context, request);
   // With the aircraft of the flight grid only, a side without flights has empty born places:
   // they are given to neither side. A failure there keeps the mission from the game's menus.
@@ -183,9 +183,9 @@ CreationStep briefAndDeliver(const CreationContext& context, Program& program, c
   // Only a creation whose every step succeeded is delivered into the game's menus. A staged file
   // (or the record of the change, in the same folder tree) that cannot be written reaches the
   // disk only there, yet it is a failure of the writing, not of the game's menus.
-  const std::string programFiles = files::hostPath(context.iniFolder()).string();
+  const std::string programFiles = files::hostPath(IniFolder(context)).string();
   std::optional<CreationFault> writing;
-  const Delivery delivery = mwCopyMissionFiles(program, request.frmMain, host, &creation, {}, [&](const std::exception& error) {
+  const Delivery delivery = mwCopyMissionFiles(context, request.frmMain, host, &creation, {}, [&](const std::exception& error) {
     const auto* file = dynamic_cast<const platform::FileError*>(&error);
     if (!file || file->File().string().rfind(programFiles, 0) != 0) return false;
     writing = writingFault(error);
@@ -198,9 +198,8 @@ CreationStep briefAndDeliver(const CreationContext& context, Program& program, c
 
 } // namespace
 
-CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, Program& program,
-                                          const MissionRequest& request, FlightPlan& plan, WriterHost& host,
-                                          CreationProducts& produced) {
+CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, const MissionRequest& request,
+                                          FlightPlan& plan, WriterHost& host, CreationProducts& produced) {
   const MainWindowValues& main = request.frmMain;
   const std::string staging = context.staging();
   // The creation is one change of files: the staged missions, their briefing files, the clone
@@ -244,7 +243,7 @@ CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, Progra
     if (written.fault().told == CreationFault::Told::NotCreated && context.dataFailed()) return ToldAlready("a data file");
     return written.fault();
   }
-  const CreationStep delivered = briefAndDeliver(context, program, request, host, creation, staging, wings, produced);
+  const CreationStep delivered = briefAndDeliver(context, request, host, creation, staging, wings, produced);
   if (!delivered) return delivered.fault();
   return done;
 }

@@ -15,8 +15,7 @@ namespace app {
 // Gives the creation's outcome: the first step that failed ends it, for the top of the creation
 // to tell. A ground group that could not be copied is told in what it gives, and the writing
 // goes on. What the writing produces goes into produced, whatever the outcome.
-CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, Program& program,
-                                          const MissionRequest& request, FlightPlan& plan, WriterHost& host,
-                                          CreationProducts& produced);
+CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, const MissionRequest& request,
+                                          FlightPlan& plan, WriterHost& host, CreationProducts& produced);
 
 } // namespace app

@@ -42,31 +42,32 @@ bool inCacheRange(const std::string& answer) {
 }
 
 // The command's error box, with the cause of the failure.
-void reportFailure(Program& program, const std::string& place, const std::exception& error) {
-  ui::MsgBox(program, place + "\r\n\r\n" + delivery::Steps::causeOf(error), ui::Buttons::OK, ui::Icon::Critical,
+void reportFailure(const DeliveryContext& context, const std::string& place, const std::exception& error) {
+  ui::MsgBox(context.boxes, place + "\r\n\r\n" + delivery::Steps::causeOf(error), ui::Buttons::OK, ui::Icon::Critical,
              "VXMG Error");
 }
 
 } // namespace
 
-void ChangeCacheSize(Program& program) {
-  const std::string file = IniFolder(program) + "savedfilescache.ini";
+void ChangeCacheSize(const DeliveryContext& context) {
+  const std::string file = IniFolder(context) + "savedfilescache.ini";
   TrappedWith([&] {
-    const std::string answer = ui::InputBox(program, kSizePrompt, "Specify Saved Files Cache Size",
-                                            std::to_string(GetCacheSize(program)));
+    const std::string answer = ui::InputBox(context.boxes, kSizePrompt, "Specify Saved Files Cache Size",
+                                            std::to_string(GetCacheSize(context)));
     if (answer == "0") {
-      ui::MsgBox(program, kDisabledText, ui::Buttons::OK, ui::Icon::Information, "VXMG Mission Caching Disabled");
+      ui::MsgBox(context.boxes, kDisabledText, ui::Buttons::OK, ui::Icon::Information,
+                 "VXMG Mission Caching Disabled");
       OneLineFile(file, true, "0");
     } else if (inCacheRange(answer)) {
       OneLineFile(file, true, answer);
     } else if (!answer.empty()) {
-      ui::MsgBox(program,
+      ui::MsgBox(context.boxes,
                  "Valid Values are 0, and 10 to 310.  Your cache size will be re-set to the default value of 100 "
                  "files.",
                  ui::Buttons::OK, ui::Icon::Information, "Invalid Cache Size Value");
       OneLineFile(file, true, "100");
     }
-  }, [&](const std::exception& error) { reportFailure(program, "Error: Main->mnuToolsCacheControl", error); });
+  }, [&](const std::exception& error) { reportFailure(context, "Error: Main->mnuToolsCacheControl", error); });
 }
 
 } // namespace app

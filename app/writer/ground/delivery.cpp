@@ -62,33 +62,33 @@ std::string cacheNamePart(int value) {
 
 } // namespace
 
-std::string ProductWord(const Program& program) { return program.gUnicodeNames ? "Aldevrone" : "Äldevrone"; }
+std::string ProductWord(const DeliveryContext& context) { return context.unicodeNames ? "Aldevrone" : "Äldevrone"; }
 
-std::string SingleMenuRoot(const Program& program) { return program.gGameFolder + "Missions\\Single\\NN\\"; }
+std::string SingleMenuRoot(const DeliveryContext& context) { return context.gameFolder + "Missions\\Single\\NN\\"; }
 
-std::array<std::string, 10> GameMenuFolders(const Program& program) {
-  const std::string word = ProductWord(program);
-  const std::string single = SingleMenuRoot(program);
-  const std::string coop = program.gGameFolder + "Missions\\Net\\coop\\";
-  const std::string dogfight = program.gGameFolder + "Missions\\Net\\dogfight\\";
+std::array<std::string, 10> GameMenuFolders(const DeliveryContext& context) {
+  const std::string word = ProductWord(context);
+  const std::string single = SingleMenuRoot(context);
+  const std::string coop = context.gameFolder + "Missions\\Net\\coop\\";
+  const std::string dogfight = context.gameFolder + "Missions\\Net\\dogfight\\";
   return {single + playName(word),   single + savedName(word),    coop + "1",
           coop + savedName(word),    coop + playName(word),       coop + createName(word),
           single + createName(word), dogfight + playName(word),   dogfight + createName(word),
           dogfight + savedName(word)};
 }
 
-std::string IniFolder(const Program& program) { return program.Path() + "\\ini\\"; }
+std::string IniFolder(const DeliveryContext& context) { return context.programFolder + "\\ini\\"; }
 
-std::string MakeCacheName(Program& program, const MainWindowValues& main) {
+std::string MakeCacheName(const DeliveryContext& context, const MainWindowValues& main) {
   const int mapPart = main.gMapNo + 1;
   const int typePart = main.cmbMissionType.ListIndex + 1;
-  return MakeTimeStamp(program) + "m" + cacheNamePart(mapPart) + "_" + cacheNamePart(typePart);
+  return MakeTimeStamp(context.clock) + "m" + cacheNamePart(mapPart) + "_" + cacheNamePart(typePart);
 }
 
-int GetCacheSize(Program& program) {
+int GetCacheSize(const DeliveryContext& context) {
   constexpr int kDefault = 100;
   std::string text;
-  const bool read = TrappedWith([&] { text = OneLineFile(IniFolder(program) + "savedfilescache.ini", false); },
+  const bool read = TrappedWith([&] { text = OneLineFile(IniFolder(context) + "savedfilescache.ini", false); },
                                 [](const std::exception&) {});
   if (!read) return kDefault;   // an empty or unreadable file
   const std::optional<double> value = DecimalNumber(text);
@@ -98,22 +98,23 @@ int GetCacheSize(Program& program) {
   return static_cast<int>(std::nearbyint(*value));   // halves to even
 }
 
-Delivery mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host, files::FileSet* change,
+Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValues& main, WriterHost& host,
+                            files::FileSet* change,
                             const std::function<void(const std::string& cacheName)>& alongside,
                             const std::function<bool(const std::exception&)>& changeFailed) {
-  const std::string ini = IniFolder(program);
-  const std::string staging = StagingFolder(program);
-  delivery::Steps steps(program);
+  const std::string ini = IniFolder(context);
+  const std::string staging = context.staging();
+  delivery::Steps steps(context);
   // The name the menus hold the missions under, once they and what goes with them are there.
   std::optional<std::string> named;
 
   const Done delivered = steps.run([&] {
     // The message missions are a courtesy: when they cannot be copied the missions still go.
     if (!FileExists(ini + "NO_MESSAGE.ini"))
-      steps.optional("the message missions", [&] { return mwCopyMessages(program); });
+      steps.optional("the message missions", [&] { return mwCopyMessages(context); });
 
-    const std::array<std::string, 10> folders = GameMenuFolders(program);
-    steps.makeFolder(SingleMenuRoot(program));
+    const std::array<std::string, 10> folders = GameMenuFolders(context);
+    steps.makeFolder(SingleMenuRoot(context));
     for (const std::string& folder : folders) steps.makeFolder(folder);
 
     for (MenuSlot slot : {kSinglePlay, kCoopPlay, kDogfightPlay}) steps.emptyFolder(folders[slot]);
@@ -131,7 +132,7 @@ Delivery mwCopyMissionFiles(Program& program, const MainWindowValues& main, Writ
     copyPair(coop, "Z_VXMGCoopReset", folders[kDogfightPlay], "Z_VXMGCoopReset");
     copyPair(coop, "Z_VXMGCreateReset", folders[kDogfightCreate], "Z_VXMGCreateReset");
 
-    const std::string cacheName = steps.value("the name of the mission", [&] { return MakeCacheName(program, main); });
+    const std::string cacheName = steps.value("the name of the mission", [&] { return MakeCacheName(context, main); });
     // Each staged mission and its briefing, under the delivered mission's name.
     auto copyStaged = [&](const StagedMission& staged, const std::string& folder) {
       steps.copy(staging + staged.mission, folder + "\\" + cacheName + ".mis");
@@ -140,7 +141,7 @@ Delivery mwCopyMissionFiles(Program& program, const MainWindowValues& main, Writ
     const MenuSlot play[] = {kSinglePlay, kCoopPlay, kDogfightPlay};
     for (int i = 0; i < 3; ++i) copyStaged(kStagedMissions[i], folders[play[i]]);
 
-    const std::string root = SingleMenuRoot(program);
+    const std::string root = SingleMenuRoot(context);
     const std::string background = staging + "background\\";
     if (!FileExists(root + "background.mat")) steps.copy(background + "background.mat", root + "background.mat");
     const std::string oneTime = ini + "OneTimeUpdate.ini";
@@ -149,7 +150,7 @@ Delivery mwCopyMissionFiles(Program& program, const MainWindowValues& main, Writ
       if (FileExists(oneTime)) steps.remove(oneTime);
     }
 
-    const int size = steps.value("the size of the played-mission cache", [&] { return GetCacheSize(program); });
+    const int size = steps.value("the size of the played-mission cache", [&] { return GetCacheSize(context); });
     const MenuSlot saved[] = {kSingleSaved, kCoopSaved, kDogfightSaved};
     if (size != 0)
       for (int i = 0; i < 3; ++i) copyStaged(kStagedMissions[i], folders[saved[i]]);
@@ -164,10 +165,10 @@ Delivery mwCopyMissionFiles(Program& program, const MainWindowValues& main, Writ
     const int count = steps.value("the missions of the played-mission cache",
                                   [&] { return static_cast<int>(CountFiles(folders[kSingleSaved] + "\\*.mis")); });
     if (count <= size) return;
-    const ui::Answer answer = ui::MsgBox(program, overflowText(size), ui::Buttons::YesNoCancel, ui::Icon::Exclamation,
-                                         "Mission Backup Cache Overflow Warning", 3);
+    const ui::Answer answer = ui::MsgBox(context.boxes, overflowText(size), ui::Buttons::YesNoCancel,
+                                         ui::Icon::Exclamation, "Mission Backup Cache Overflow Warning", 3);
     // The two commands report their own failures; the missions are delivered by now.
-    if (answer == ui::Answer::Yes) ChangeCacheSize(program);
+    if (answer == ui::Answer::Yes) ChangeCacheSize(context);
     if (answer == ui::Answer::No) host.DeleteCachedMissions();
   });
   if (delivered) {
@@ -187,9 +188,9 @@ Delivery mwCopyMissionFiles(Program& program, const MainWindowValues& main, Writ
   if (steps.failedOnSpelling()) {
     // A folder name in the umlaut spelling that this machine cannot make: the plain spelling
     // takes over from the next start.
-    ui::MsgBox(program, kSpellingRecovery, ui::Buttons::OK, ui::Icon::Information,
+    ui::MsgBox(context.boxes, kSpellingRecovery, ui::Buttons::OK, ui::Icon::Information,
                "RESTART VXMG: International Error Creating Directories");
-    MakeEmptyFile(program, ini + "UNICODE.ini");
+    MakeEmptyFile(context.boxes, ini + "UNICODE.ini");
     host.EndProgram();
     return Delivery{false, named};
   }

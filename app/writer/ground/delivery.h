@@ -8,6 +8,7 @@
 
 #include "app/common/outcome.h"
 #include "app/common/program.h"
+#include "app/writer/creation.h"
 #include "app/writer/writerhost.h"
 
 namespace files {
@@ -32,21 +33,21 @@ enum MenuSlot {
   kDogfightSaved = 9,
 };
 
-// "Aldevrone" with gUnicodeNames, else "Äldevrone": the product word of the menu folder names.
-std::string ProductWord(const Program& program);
+// "Aldevrone" with the plain spelling of the names, else "Äldevrone": the product word of the menu folder names.
+std::string ProductWord(const DeliveryContext& context);
 // The game folder's "Missions\Single\NN\", which holds the single menus and their background.
-std::string SingleMenuRoot(const Program& program);
+std::string SingleMenuRoot(const DeliveryContext& context);
 // The full paths of the ten menu folders, without a final "\", in the current spelling.
-std::array<std::string, 10> GameMenuFolders(const Program& program);
+std::array<std::string, 10> GameMenuFolders(const DeliveryContext& context);
 // The program's ini folder, ending in "\".
-std::string IniFolder(const Program& program);
+std::string IniFolder(const DeliveryContext& context);
 
 // The name of a delivered mission: the time stamp, "m", the map part, "_", the mission-type part,
 // from the number of the chosen map (gMapNo) and the mission type's place in its list.
-std::string MakeCacheName(Program& program, const MainWindowValues& main);
+std::string MakeCacheName(const DeliveryContext& context, const MainWindowValues& main);
 // The size of the played-mission cache from "savedfilescache.ini": 100 when the file is missing,
 // empty, negative or not a number; 310 at most; 0 means the cache is off.
-int GetCacheSize(Program& program);
+int GetCacheSize(const DeliveryContext& context);
 
 // What a delivery did: whether the missions were delivered (a failure has been reported in a
 // box), and the name under which the game's menus hold them once they were put there, which the
@@ -65,21 +66,21 @@ struct Delivery {
 // with the missions, given the name they are delivered under; it reports its own failures. When
 // the change itself cannot reach the disk, `changeFailed` may report the failure in the box of
 // the command that wrote the change (it then returns true) in place of the delivery's box.
-Delivery mwCopyMissionFiles(Program& program, const MainWindowValues& main, WriterHost& host,
+Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValues& main, WriterHost& host,
                             files::FileSet* change = nullptr,
                             const std::function<void(const std::string& cacheName)>& alongside = {},
                             const std::function<bool(const std::exception&)>& changeFailed = {});
 
 // Tools > "Played Mission Cache" > mnuToolsCacheControl, which the overflow warning of a
 // delivery offers too.
-void ChangeCacheSize(Program& program);
+void ChangeCacheSize(const DeliveryContext& context);
 
 // ---- Message missions
 // "Missions\Single\RU\( Aldevrone Message Below )" of the game folder, in the current spelling.
-std::string MessageFolder(const Program& program);
+std::string MessageFolder(const DeliveryContext& context);
 // Copies the shipped message missions into the game, or the fault of the step that failed
 // (the step as its record, the cause as its reason).
-Done mwCopyMessages(Program& program);
+Done mwCopyMessages(const DeliveryContext& context);
 // Tools > "Add/Remove Aldevrone 'USSR' &Messages": switches the messages off or on. A message
 // folder left behind that the player chooses to delete by hand ends the program.
 void ToggleMessages(Program& program, WriterHost& host);

@@ -41,7 +41,7 @@ void Steps::fail(const std::string& doing, const std::exception& error) {
 std::string Steps::causeOf(const std::exception& error) { return FailureCause(error); }
 
 void Steps::makeFolder(const std::string& folder) {
-  const std::string game = program_.gGameFolder;
+  const std::string game = context_.gameFolder;
   const std::string target = withoutFinalSeparator(folder);
   if (FileExists(target)) return;
   const std::string doing = "creating the folder \"" + target + "\"";
@@ -56,7 +56,7 @@ void Steps::makeFolder(const std::string& folder) {
       const std::string level = target.substr(0, next);
       if (next > at && !FileExists(level)) {
         TrappedWith([&] { files::makeFolder(level); }, [&](const std::exception& error) {
-          spelling_ = !program_.gUnicodeNames && level.find(kUmlautWord) != std::string::npos &&
+          spelling_ = !context_.unicodeNames && level.find(kUmlautWord) != std::string::npos &&
                       plainSpellingWorks(level);
           fail(doing, error);
         });
@@ -120,14 +120,14 @@ void Steps::optional(const std::string& what, const std::function<Done()>& body)
 
 void Steps::reportOptional() const {
   for (const auto& [what, cause] : skipped_)
-    ui::MsgBox(program_,
+    ui::MsgBox(context_.boxes,
                "The mission is in the game's menus, but " + what + " could not be copied.\r\n\r\n" + cause +
                    "\r\n\r\nYou can switch them off with 'Add/Remove Aldevrone 'USSR' Messages' in the 'Tools' menu.",
                ui::Buttons::OK, ui::Icon::Exclamation, "VXMG Error");
 }
 
 void Steps::reportFailure(const std::string& headline, const Fault& fault) const {
-  ui::MsgBox(program_, headline + "\r\n\r\nThe error came up while " + fault.record + ":\r\n" + fault.reason,
+  ui::MsgBox(context_.boxes, headline + "\r\n\r\nThe error came up while " + fault.record + ":\r\n" + fault.reason,
              ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/common/outcome.h"
 #include "app/common/program.h"
+#include "app/writer/creation.h"
 #include "app/common/traps.h"
 #include "platform/files/rewrite.h"
 
@@ -19,7 +20,7 @@ namespace app::delivery {
 
 class Steps {
 public:
-  explicit Steps(Program& program) : program_(program), files_(std::make_unique<files::FileSet>()) {}
+  explicit Steps(const DeliveryContext& context) : context_(context), files_(std::make_unique<files::FileSet>()) {}
 
   // Runs the steps, or the fault of the one that failed: the step as its record ("copying "a" to
   // "b""), the cause as its reason (which names the file the system named). A run-time or file
@@ -67,7 +68,7 @@ private:
   [[noreturn]] void fail(const std::string& doing, const std::exception& error);
   bool plainSpellingWorks(const std::string& folder) const;
 
-  Program& program_;
+  const DeliveryContext context_;   // a copy: a command may hand the program itself
   bool spelling_ = false;
   std::exception_ptr changeError_;
   std::unique_ptr<files::FileSet> files_;

@@ -32,8 +32,8 @@ const char* const kExplorerText =
 
 // Copies every plain file of a shipped folder into a folder of the game, making that folder
 // (and the folders on the way) when it is missing.
-Done copyAll(Program& program, const std::string& from, const std::string& to) {
-  delivery::Steps steps(program);
+Done copyAll(const DeliveryContext& context, const std::string& from, const std::string& to) {
+  delivery::Steps steps(context);
   return steps.run([&] {
     steps.makeFolder(to);
     for (const std::string& name : files::listNames(from + "*.*")) steps.copy(from + name, to + "\\" + name);
@@ -43,15 +43,15 @@ Done copyAll(Program& program, const std::string& from, const std::string& to) {
 
 } // namespace
 
-std::string MessageFolder(const Program& program) {
-  return program.gGameFolder + "Missions\\Single\\RU\\( " + ProductWord(program) + " Message Below )";
+std::string MessageFolder(const DeliveryContext& context) {
+  return context.gameFolder + "Missions\\Single\\RU\\( " + ProductWord(context) + " Message Below )";
 }
 
-Done mwCopyMessages(Program& program) {
-  const std::string staging = StagingFolder(program);
-  const Done single = copyAll(program, staging + "message\\", MessageFolder(program));
+Done mwCopyMessages(const DeliveryContext& context) {
+  const std::string staging = context.staging();
+  const Done single = copyAll(context, staging + "message\\", MessageFolder(context));
   if (!single) return single;
-  return copyAll(program, staging + "coopmessage\\", GameMenuFolders(program)[kCoopMessage]);
+  return copyAll(context, staging + "coopmessage\\", GameMenuFolders(context)[kCoopMessage]);
 }
 
 void ToggleMessages(Program& program, WriterHost& host) {
