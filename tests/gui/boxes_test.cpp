@@ -127,14 +127,17 @@ TEST(Boxes, ABoxIsWideEnoughForItsWholeTitle) {
   for (const std::string& title : {readme.title, std::string("VXMG Mission Caching Disabled")}) {
     SCOPED_TRACE(title);
     int frameWidth = 0, titleWidth = 0;
+    bool shown = false, framed = false;
+    // Whatever the checks find, the box is answered: a box left open would hold the test up
+    // until its time runs out.
     guitest::whenModal([&](QWidget* box) {
-      ASSERT_TRUE(desktop::waitShown(box));
+      shown = desktop::waitShown(box);
       desktop::sync();
       // On a busy display the frame's extents may come through after the window is listed as
       // managed: until then Qt knows no frame around the box.
-      ASSERT_TRUE(!desktop::managed() || QTest::qWaitFor([&] {
+      framed = !desktop::managed() || QTest::qWaitFor([&] {
         return box->frameGeometry().width() > box->geometry().width();
-      }, 5000));
+      }, 20000);
       frameWidth = box->frameGeometry().width();
       // The title as the window manager writes it: its own bold 8-point sans font.
       QFont titleFont(QStringLiteral("Sans"));
@@ -144,6 +147,8 @@ TEST(Boxes, ABoxIsWideEnoughForItsWholeTitle) {
       static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
     });
     dialogs.message({readme.text, title, ui::Buttons::OK, ui::Icon::None});
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(framed) << "the window manager drew no frame round the box";
     // The frame's icon and close button, with their spaces, take some 60 pixels.
     EXPECT_GE(frameWidth - 60, titleWidth);
   }
