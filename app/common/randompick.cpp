@@ -9,9 +9,13 @@ std::int16_t RandomIndex(const Program& program, const ui::ListControl& list, in
 }
 
 std::int16_t RandomIndex(const Program& program, int count, int lo, int hi) {
-  platform::DateTime now = program.clock().now();
-  program.random().stir(now.secondsOfDay() + static_cast<double>(now.dayNumber()));
-  double r = program.random().next();
+  return RandomIndex(program.clock(), program.random(), count, lo, hi);
+}
+
+std::int16_t RandomIndex(platform::Clock& clock, platform::Random& random, int count, int lo, int hi) {
+  platform::DateTime now = clock.now();
+  random.stir(now.secondsOfDay() + static_cast<double>(now.dayNumber()));
+  double r = random.next();
   double result;
   if (lo == 0 && hi == 0) {
     result = std::floor(count * r + 1) - 1;

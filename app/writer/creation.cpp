@@ -5,6 +5,7 @@
 #include "app/common/boxes.h"
 #include "app/common/datafiles.h"
 #include "app/common/mapfolder.h"
+#include "app/common/randompick.h"
 #include "platform/error.h"
 
 namespace app {
@@ -16,6 +17,10 @@ DeliveryContext::DeliveryContext(Program& program)
 bool CreationContext::dataFailed() const { return watch.failed(); }
 
 std::string CreationContext::mapFolder() const { return dataFolder + MapFolderName(mapNo); }
+
+std::int16_t CreationContext::randomIndex(int count, int lo, int hi) const {
+  return RandomIndex(clock, random, count, lo, hi);
+}
 
 CreationContext CreationContextOf(Program& program, CreationWatch& watch) {
   return CreationContext{DeliveryContext(program), program.gMapNo, program.gRuleSetNo, program.gCloneVar,

@@ -65,6 +65,8 @@ struct CreationContext : DeliveryContext {
 
   // The chosen map's folder in the data folder.
   std::string mapFolder() const;
+  // A random pick among count entries, as RandomIndex draws it from the random source.
+  std::int16_t randomIndex(int count, int lo, int hi) const;
   // Whether a data file failed in the creation so far (its reader has told it).
   bool dataFailed() const;
 };

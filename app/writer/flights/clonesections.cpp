@@ -10,7 +10,6 @@
 #include "app/common/cloneplaces.h"
 #include "app/common/combinations.h"
 #include "app/common/filehelpers.h"
-#include "app/common/randompick.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -54,7 +53,7 @@ int drawFitting(const CreationContext& context, const std::vector<std::string>& 
   const int count = static_cast<int>(list.size());
   if (count == 0) return -1;
   for (int draw = 0; draw < kCloneRedraws; ++draw) {
-    const int index = RandomIndex(context.readers, count, 0, 0);
+    const int index = context.randomIndex(count, 0, 0);
     if (index >= 0 && index < count && fits(list[index])) return index;
   }
   for (int index = 0; index < count; ++index)
@@ -182,7 +181,7 @@ private:
   std::string waveSkill() {
     if (waveSkill_ == "2") {
       const int skills = static_cast<int>(request_.frmFlight.cmbSkill.List.size());
-      return std::to_string(RandomIndex(context_.readers, skills, 0, 3));
+      return std::to_string(context_.randomIndex(skills, 0, 3));
     }
     if (waveSkill_ != "1") return plan_.Cell(row_, kTrakS);
     const int f = perWave_;

@@ -5,7 +5,6 @@
 
 #include "app/common/catalogues.h"
 #include "app/common/filehelpers.h"
-#include "app/common/randompick.h"
 #include "app/common/skins.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -35,7 +34,7 @@ void writePictures(const CreationContext& context, const MissionRequest& request
     if (!exists(k, planes)) continue;
     std::string picture;
     if (random) {
-      const int index = RandomIndex(context.readers, static_cast<int>(list.size()), 0, 0);
+      const int index = context.randomIndex(static_cast<int>(list.size()), 0, 0);
       if (index > 0 && index < static_cast<int>(list.size())) picture = list[index];
     } else {
       picture = adv(request, gridRow, column(k));
@@ -142,7 +141,7 @@ void WritePlaneSkills(const CreationContext& context, const MissionRequest& requ
   for (int k = 0; k < 4; ++k) {
     if (!exists(k, planes)) continue;
     const std::string code =
-        random ? std::to_string(RandomIndex(context.readers, skills, 0, 0)) : SkillCode(adv(request, gridRow, advSkill(k)));
+        random ? std::to_string(context.randomIndex(skills, 0, 0)) : SkillCode(adv(request, gridRow, advSkill(k)));
     WriteLine(file, "  Skill" + std::to_string(k) + " " + code);
   }
 }
@@ -155,7 +154,7 @@ void WriteSkins(const CreationContext& context, const MissionRequest& request, f
     const std::vector<std::string> skins = std::move(loaded.names);
     for (int k = 0; k < 4; ++k) {
       if (!exists(k, planes)) continue;
-      const int drawn = RandomIndex(context.readers, static_cast<int>(skins.size()), 0, 0);
+      const int drawn = context.randomIndex(static_cast<int>(skins.size()), 0, 0);
       const int index = SkipVoidSkin(context, request, skins, drawn);
       const std::string skin = index > 0 && index < static_cast<int>(skins.size()) ? skins[index] : "";
       if (!skin.empty()) WriteLine(file, "  skin" + std::to_string(k) + " " + skin + ".bmp");

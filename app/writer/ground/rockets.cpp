@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/common/filehelpers.h"
-#include "app/common/randompick.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -158,10 +157,10 @@ private:
     // The rocket type's code, and the target: each the group's choice or a random one.
     const int codes = static_cast<int>(rk_.cmbCode.size());
     const std::string code =
-        entryAt(rk_.cmbCode, group.chkRandRocket == 1 ? RandomIndex(context_.readers, codes, 0, 0) : group.cmbType.ListIndex);
+        entryAt(rk_.cmbCode, group.chkRandRocket == 1 ? context_.randomIndex(codes, 0, 0) : group.cmbType.ListIndex);
     int t = group.cmbTarget.ListIndex;
     if (group.chkRandTarget == 1) {
-      t = RandomIndex(context_.readers, static_cast<int>(group.cmbTarget.List.size()), 0, 0);
+      t = context_.randomIndex(static_cast<int>(group.cmbTarget.List.size()), 0, 0);
       entryAt(group.cmbTarget.List, t);
     }
     const std::size_t needed = t != 0 ? 11u : 9u;
