@@ -81,7 +81,6 @@ public:
   bool gInteractive = false;        // False while code drives the flight editor
   bool gFlightsByCode = false;      // True while code presses the flight editor's OK
   bool gRulesOn = false;
-  bool gBriefForMission = false;
   std::string gSavedFltSep;        // the flight separation as the flight grid click found it
   std::string gSkinFolder;
   std::string gCacheName;          // the name under which the last delivery put its missions

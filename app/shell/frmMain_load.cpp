@@ -40,7 +40,6 @@ void frmMain::runStartUp() {
   // data file is read from the disk once while nothing changes it.
   files::KeptReads reads(p.fileContext());
   mCustomSetWarned = false;
-  p.gBriefForMission = false;
   mBusy = true;
   Hide();
   SetVersionFolders();

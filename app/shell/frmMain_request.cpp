@@ -200,40 +200,11 @@ std::vector<std::string> RuleSetAircraft(Program& program, int side) {
 
 GroundEditorValues ReadGroundEditor(Program& program) { return program.form<frmGround>().Values(); }
 
-bool MainWindowHost::CheckPlayerFlight(MainWindowValues& values) {
-  frmMain& main = program_.form<frmMain>();
-  // The player frame's rules run when the flight grid gets the focus; edits made since (a flight
-  // edited again without leaving the grid) are judged here, whatever the focus did.
-  const int flight = main.cmbPlayFlight.ListIndex();
-  const int position = main.cmbPlayPosition.ListIndex();
-  main.cmbPlayFlight_Click();
-  // A flight that can't be flown is set to none and a position beyond the flight to the first,
-  // each with the rule's box: the creation ends there, the player sees the choice corrected. A
-  // correction without a box (the player leaves the lead to an ace) is taken as it is.
-  if (main.cmbPlayFlight.ListIndex() != flight) return false;
-  if (flight >= 1 && position != 0 && program_.gInteractive && main.cmbPlayPosition.ListIndex() != position)
-    return false;
-  values.cmbPlayFlight = choice(main.cmbPlayFlight);
-  values.cmbPlayPosition = choice(main.cmbPlayPosition);
-  values.chkCameras = main.chkCameras.Value();
-  return true;
-}
-
 void MainWindowHost::ShowBusy(bool on) {
   if (frmMain* main = program_.loaded<frmMain>()) main->setMousePointer(on ? ui::vbHourglass : ui::vbDefault);
 }
 
 void MainWindowHost::ShowHelp(int topic) { tips(program_, topic, ""); }
-
-void MainWindowHost::ShowResult(const std::string& text) { ShowTipText(program_, text, ""); }
-
-void MainWindowHost::PlanWritten(const FlightPlan& plan) {
-  // The Planner keeps the plan of the last creation that built one, and the main window the
-  // player's last waypoint line of the last writing that met it.
-  if (frmTracker* tracker = program_.loaded<frmTracker>()) tracker->ShowPlan(plan);
-  if (frmMain* main = program_.loaded<frmMain>(); main && !plan.playerWayLine.empty())
-    main->mPlayerWayLine = plan.playerWayLine;
-}
 
 void MainWindowHost::PlayerDelayCleared(int gridRow) {
   if (frmMain* main = program_.loaded<frmMain>()) main->flxVXMB.setTextMatrix(gridRow, kGridDelay, "0");

@@ -22,11 +22,8 @@ class MainWindowHost : public WriterHost {
 public:
   explicit MainWindowHost(Program& program) : program_(program) {}
 
-  bool CheckPlayerFlight(MainWindowValues& main) override;
   void ShowBusy(bool on) override;
   void ShowHelp(int topic) override;
-  void ShowResult(const std::string& text) override;
-  void PlanWritten(const FlightPlan& plan) override;
   void PlayerDelayCleared(int gridRow) override;
   void DeleteCachedMissions() override;
   void EndProgram() override;

@@ -14,6 +14,7 @@
 #include "app/common/outcome.h"
 #include "app/common/program.h"
 #include "app/common/traps.h"
+#include "app/writer/flights/flightplan.h"
 #include "app/writer/request.h"
 
 namespace app {
@@ -138,6 +139,10 @@ struct CreationProducts {
   std::optional<std::string> cacheName;
   // The ground objects editor where the matching boxes had it match or suggest.
   std::optional<GroundEditorAfter> groundEditor;
+  // The flight plan as the creation left it, for the Planner; none where it built none.
+  std::optional<FlightPlan> plan;
+  // The text of a creation that succeeded, for the help window; none where it shows no result.
+  std::optional<std::string> result;
 };
 
 // What a creation that succeeded leaves: a ground group that could not be copied leaves the

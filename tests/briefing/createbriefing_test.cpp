@@ -65,7 +65,6 @@ TEST_F(CreatedBriefing, EmptyBriefingWithTheMapsBriefing) {
             std::string::npos);
   EXPECT_EQ(brief->txtBrief.Text(), "");
   EXPECT_EQ(brief->chkAutoHeader.Value(), 0);
-  EXPECT_FALSE(program.gBriefForMission);
 }
 
 TEST_F(CreatedBriefing, CustomBriefingOfThreeLines) {
@@ -202,7 +201,6 @@ TEST_F(CreatedBriefing, MissingMapBriefingAndFailedWrite) {
   EXPECT_EQ(staged(app::kSingleMissionFile), singleMission);
   EXPECT_EQ(staged(app::kSingleBriefingFile), singleBriefing);
   EXPECT_EQ(brief->txtBrief.Text(), "Text");
-  EXPECT_FALSE(program.gBriefForMission);
 }
 
 } // namespace

@@ -414,7 +414,7 @@ REFERENCE_TEST_F(PostProcessCreation, MatchingBoxesWorkOnTheRequestWithoutAWindo
   const app::CreationProducts produced = app::mwCreateMission(program, request, windows);
   EXPECT_TRUE(program.loadedForms().empty());
   EXPECT_TRUE(fx.dialogs.shown().empty());
-  ASSERT_EQ(windows.results.size(), 1u);
+  ASSERT_TRUE(produced.result.has_value());
   compareGolden("tests/writer_ground/golden/matched_ships",
                 {app::kSingleMissionFile, app::kCoopMissionFile, app::kDogfightMissionFile});
   ASSERT_TRUE(produced.groundEditor.has_value());

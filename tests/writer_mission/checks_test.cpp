@@ -116,6 +116,33 @@ TEST_F(Checks, AnEmptyGridIsRefused) {
   EXPECT_EQ(main->MousePointer(), ui::vbDefault);
 }
 
+// The checks come in their order and the first that refuses ends the command: an empty grid
+// before the player frame's rule on a flight that cannot be flown, that rule before the warnings
+// (here a glider taking off from the ground and no flyable flight), each box alone.
+TEST_F(Checks, TheFirstCheckThatRefusesIsTheOnlyBox) {
+  const Flight glider = {"1", "Average", "Me-321 Gigant (Glider) (1941)", "Default", "[Ru] 16th Guards IAP VVS", "1",
+                         "2", "100", "0", "0", "0", "0", "0"};
+  for (int r = 1; r <= 8; ++r) main->flxVXMB.setTextMatrix(r, app::kGridPlanes, "0");
+  main->cmbPlayFlight.setListIndex(1);
+  fx.dialogs.ok();
+  main->cmdMakeMission.Press();
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  expectBox(0, kEmptyMission, "Empty Mission Error", ui::Buttons::OK, ui::Icon::Exclamation);
+  EXPECT_EQ(main->cmbPlayFlight.ListIndex(), 1);
+
+  fx.dialogs.clear();
+  setRow(1, glider);
+  main->chkAirfield.setValue(1);
+  main->cmbPlayFlight.setListIndex(1);
+  fx.dialogs.ok("Flight '1', which you selected to fly in");
+  main->cmdMakeMission.Press();
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(main->cmbPlayFlight.ListIndex(), 0);
+  EXPECT_TRUE(nothingStaged());
+  EXPECT_TRUE(helpTexts.empty());
+  EXPECT_EQ(main->MousePointer(), ui::vbDefault);
+}
+
 TEST_F(Checks, IsGridEmpty) {
   struct Case {
     std::vector<std::pair<int, const char*>> cells;   // plane cells; the others "0"

@@ -65,12 +65,12 @@ TEST_F(Golden, ARequestKeptWritesTheSameMissionsWithoutWindows) {
   ASSERT_TRUE(program.loadedForms().empty());
 
   NoWindows host;
-  app::mwCreateMission(program, request, host);
+  const app::CreationProducts produced = app::mwCreateMission(program, request, host);
   EXPECT_TRUE(program.loadedForms().empty());
   EXPECT_TRUE(fx.dialogs.shown().empty());
-  ASSERT_EQ(host.results.size(), 1u);
-  EXPECT_EQ(host.results[0].rfind("The mission was successfully created.", 0), 0u);
-  EXPECT_EQ(host.plans, 1);
+  ASSERT_TRUE(produced.result.has_value());
+  EXPECT_EQ(produced.result->rfind("The mission was successfully created.", 0), 0u);
+  EXPECT_TRUE(produced.plan.has_value());
   compare("two_flights");
 }
 
@@ -147,8 +147,8 @@ TEST_F(Golden, ARequestMadeByHandWritesTheMission) {
   const app::CreationProducts produced = app::mwCreateMission(program, request, host);
   EXPECT_TRUE(program.loadedForms().empty());
   EXPECT_TRUE(fx.dialogs.shown().empty());
-  ASSERT_EQ(host.results.size(), 1u);
-  EXPECT_EQ(host.results[0].rfind("The mission was successfully created.", 0), 0u);
+  ASSERT_TRUE(produced.result.has_value());
+  EXPECT_EQ(produced.result->rfind("The mission was successfully created.", 0), 0u);
   for (const auto& [name, bytes] : fromWindows) {
     SCOPED_TRACE(name);
     EXPECT_EQ(staged(name), bytes);

@@ -182,17 +182,11 @@ inline void fillFlights(app::frmMain& main, const std::array<Flight, 8>& rows) {
 }
 
 // The writer's side of the windows in a creation that has none: it answers as windows would
-// that need not change anything, and keeps what it was told.
+// that need not change anything.
 class NoWindows : public app::WriterHost {
 public:
-  std::vector<std::string> results;
-  int plans = 0;
-
-  bool CheckPlayerFlight(app::MainWindowValues&) override { return true; }
   void ShowBusy(bool) override {}
   void ShowHelp(int topic) override { ADD_FAILURE() << "help text " << topic; }
-  void ShowResult(const std::string& text) override { results.push_back(text); }
-  void PlanWritten(const app::FlightPlan&) override { ++plans; }
   void PlayerDelayCleared(int) override {}
   void DeleteCachedMissions() override { ADD_FAILURE() << "cache command"; }
   void EndProgram() override { ADD_FAILURE() << "program ended"; }

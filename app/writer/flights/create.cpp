@@ -153,13 +153,15 @@ bool MyComboRandomError(const CreationBoxes& boxes, const MissionRequest& reques
   return refused;
 }
 
-CreationProducts mwCreateMission(Program& program, MissionRequest request, WriterHost& host) {
+bool RefuseEmptyMission(Program& program, const MissionRequest& request) {
   const CreationBoxes boxes(program);
-  if (IsGridEmpty(boxes, request)) {
-    ui::MsgBox(boxes, kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
-    return {};
-  }
-  if (!host.CheckPlayerFlight(request.frmMain)) return {};
+  if (!IsGridEmpty(boxes, request)) return false;
+  ui::MsgBox(boxes, kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
+  return true;
+}
+
+CreationProducts mwCreateMission(Program& program, const MissionRequest& request, WriterHost& host) {
+  const CreationBoxes boxes(program);
   if (!CheckMissionWarnings(boxes, request)) return {};
   if (MyComboRandomError(boxes, request, host)) return {};
 
@@ -178,7 +180,7 @@ CreationProducts mwCreateMission(Program& program, MissionRequest request, Write
     const CreationOutcome<CreationDone> written =
         planned ? WriteHeader(context, request, plan, host, produced) : planned.fault();
     if (!written) TellCreationFault(program, written.fault());
-    if (planned) host.PlanWritten(plan);
+    if (planned) produced.plan = std::move(plan);
     // A data file that failed anywhere has been told by its reader: the creation shows no result.
     created = written && !context.dataFailed();
     if (written) groundWriteError = written->groundWriteError;
@@ -188,7 +190,7 @@ CreationProducts mwCreateMission(Program& program, MissionRequest request, Write
   if (groundWriteError)
     ui::MsgBox(boxes, groundErrorText(), ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
   else
-    host.ShowResult(NoMissionType(request) ? kDogfightOnly : kCreated);
+    produced.result = NoMissionType(request) ? kDogfightOnly : kCreated;
   return produced;
 }
 

@@ -7,12 +7,15 @@
 
 namespace app {
 
-// The command, from the request that "Create Mission Now" read: the checks, the flight plan, the
-// files, and the result in the help window (none while mBusy). The success text shows only when
-// every step succeeded. The request is the creation's own: the player frame's rules may correct
-// the player's place in it. Gives what the creation produced, whether or not it succeeded, for
-// the program to keep.
-CreationProducts mwCreateMission(Program& program, MissionRequest request, WriterHost& host);
+// The first check of "Create Mission Now": true, after the "Empty Mission Error" box, when the
+// flight grid holds no aircraft.
+bool RefuseEmptyMission(Program& program, const MissionRequest& request);
+
+// The command after the player frame's rules had their say on the request: the warnings, the
+// flight plan, the files. Gives what the creation produced, whether or not it succeeded, for the
+// program to keep: the plan where one was built, and the success text (none while mBusy) only
+// when every step succeeded.
+CreationProducts mwCreateMission(Program& program, const MissionRequest& request, WriterHost& host);
 
 // True when the flight grid holds no aircraft. A cell that is no number shows
 // "Error:  Main->IsGridEmpty" and counts as not empty.
