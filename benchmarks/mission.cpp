@@ -57,7 +57,7 @@ public:
   // The game folder as a player has it once the first creation made the menus: 50 missions of
   // earlier days in each saved menu, every file written long ago, as are the program's own.
   void fillSavedMenus() {
-    const std::array<std::string, 10> menus = app::GameMenuFolders(fx_.program());
+    const std::array<std::string, 10> menus = app::GameMenuFolders(app::DeliveryContext(fx_.program()));
     const std::string cacheName = fx_.program().gCacheName;
     for (app::MenuSlot slot : {app::kSingleSaved, app::kCoopSaved, app::kDogfightSaved}) {
       const fs::path folder = testing_support::ProgramFixture::hostOf(menus[slot]);
@@ -73,7 +73,7 @@ public:
   // Takes the missions of the last creation out of the saved menus, so that the saved menus keep
   // their size from one creation to the next and never overflow the played-mission cache.
   void dropLastSaved() {
-    const std::array<std::string, 10> menus = app::GameMenuFolders(fx_.program());
+    const std::array<std::string, 10> menus = app::GameMenuFolders(app::DeliveryContext(fx_.program()));
     for (app::MenuSlot slot : {app::kSingleSaved, app::kCoopSaved, app::kDogfightSaved})
       for (const char* ext : {".mis", ".properties"})
         fs::remove(testing_support::ProgramFixture::hostOf(menus[slot]) / (fx_.program().gCacheName + ext));

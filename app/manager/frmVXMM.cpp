@@ -665,9 +665,9 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   // mission's briefings in other languages go with them.
   bool briefed = true;
   MainWindowHost host(p);
-  const Delivery delivery = mwCopyMissionFiles(p, ReadMainWindow(p), host, &change, [&](const std::string& name) {
-    briefed = InternationalBrief(base, name);
-  });
+  const Delivery delivery =
+      mwCopyMissionFiles(DeliveryContext(p), ReadMainWindow(p), host, &change,
+                         [&](const std::string& name) { briefed = InternationalBrief(base, name); });
   if (delivery.cacheName) p.gCacheName = *delivery.cacheName;
   return delivery.delivered && briefed;
 }
@@ -716,7 +716,7 @@ bool frmVXMM::InternationalBrief(const std::string& base, const std::string& cac
   // A header that fails shows its box; the other copies still get theirs.
   bool headed = true;
   const bool copied = Trapped(p, "Error: VXMM->InternationalBrief", [&] {
-    const std::array<std::string, 10> menus = GameMenuFolders(p);
+    const std::array<std::string, 10> menus = GameMenuFolders(DeliveryContext(p));
     for (const char* suffix : kLanguageSuffixes) {
       if (!FileExists(base + suffix)) continue;
       for (MenuSlot slot : {kSinglePlay, kCoopPlay, kDogfightPlay}) {

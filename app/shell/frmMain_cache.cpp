@@ -66,14 +66,14 @@ void frmMain::designDelivery() {
 
 void frmMain::cmdCreatePath_Click() {
   MainWindowHost host(program_);
-  const Delivery delivery = mwCopyMissionFiles(program_, ReadMainWindow(program_), host);
+  const Delivery delivery = mwCopyMissionFiles(DeliveryContext(program_), ReadMainWindow(program_), host);
   if (delivery.cacheName) program_.gCacheName = *delivery.cacheName;
 }
 
-void frmMain::mnuToolsCacheControl_Click() { ChangeCacheSize(program_); }
+void frmMain::mnuToolsCacheControl_Click() { ChangeCacheSize(DeliveryContext(program_)); }
 
 void frmMain::mnuToolsCacheDelete_Click() {
-  const std::array<std::string, 10> folders = GameMenuFolders(program_);
+  const std::array<std::string, 10> folders = GameMenuFolders(DeliveryContext(program_));
   const std::string saved[] = {folders[kSingleSaved] + "\\", folders[kCoopSaved] + "\\",
                                folders[kDogfightSaved] + "\\"};
   for (const std::string& folder : saved) {

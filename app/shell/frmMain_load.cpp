@@ -108,7 +108,7 @@ void frmMain::CreateFirstStartMission() {
 
 void frmMain::SetVersionFolders() {
   Program& p = program_;
-  mIniFolder = IniFolder(p);
+  mIniFolder = IniFolder(DeliveryContext(p));
   const std::string file = mIniFolder + "currentversion.ini";
   const bool read = TrappedWith(
       [&] {

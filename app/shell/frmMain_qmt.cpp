@@ -63,7 +63,7 @@ void copyQMT(Program& program) {
           "Error: Main->copyQMT\r\n\r\nA common error is not creating a mission with the 'Create Mission Now' "
           "button.  Make sure you have a mission to edit.",
           [&] {
-            const std::array<std::string, 10> folders = GameMenuFolders(program);
+            const std::array<std::string, 10> folders = GameMenuFolders(DeliveryContext(program));
             const std::string single = folders[kSinglePlay] + "\\";
             const std::string coop = folders[kCoopPlay] + "\\";
             // The created mission's name begins with digits, so it comes before the reset mission.
@@ -74,7 +74,7 @@ void copyQMT(Program& program) {
             // the copy as it was.
             if (const Done done = convert2CoopFile(coop + mission, ManagerConversionOptions(program)); !done)
               ConversionFailedBox(program, Conversion::Cooperative, done.fault());
-            if (GetCacheSize(program) == 0) return;
+            if (GetCacheSize(DeliveryContext(program)) == 0) return;
             for (const std::string& name : {mission, briefing}) {
               files::copyFile(single + name, folders[kSingleSaved] + "\\" + name);
               files::copyFile(coop + name, folders[kCoopSaved] + "\\" + name);
@@ -83,14 +83,15 @@ void copyQMT(Program& program) {
 }
 
 void runQMT(Program& program) {
-  const std::string ini = IniFolder(program);
+  const std::string ini = IniFolder(DeliveryContext(program));
   const bool started = TrappedWith(
       [&] {
         const std::string qmt = OneLineFile(ini + "dir_QMTlocation.ini", false);
         // QMT takes the play folder and the reset mission to pass by as one argument; being a
         // Windows program, it takes the folder as Windows names it.
         program.launcher().start(
-            qmt, {files::windowsPath(GameMenuFolders(program)[kSinglePlay]) + ",Z_VXMGSingleReset,no"});
+            qmt,
+            {files::windowsPath(GameMenuFolders(DeliveryContext(program))[kSinglePlay]) + ",Z_VXMGSingleReset,no"});
       },
       [&](const std::exception&) {
         ui::MsgBox(program, kStartError, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
@@ -102,7 +103,7 @@ void runQMT(Program& program) {
 }
 
 void chooseQMTLocation(Program& program, ui::CommonDialog& dialog) {
-  const std::string ini = IniFolder(program);
+  const std::string ini = IniFolder(DeliveryContext(program));
   dialog.FileName.clear();
   dialog.Filter = "QMT Executable (MissionTuner.exe)|MissionTuner.exe|All Files (*.*)|*.*";
   dialog.FilterIndex = 1;
@@ -122,7 +123,7 @@ void chooseQMTLocation(Program& program, ui::CommonDialog& dialog) {
 }
 
 void updateQMTFiles(Program& program, ui::CommonDialog& dialog) {
-  const std::string ini = IniFolder(program);
+  const std::string ini = IniFolder(DeliveryContext(program));
   Trapped(program, "Error: Main->mnuToolsUpdateQMT.  Update may have been unsuccessful.", [&] {
     if (!FileExists(ini + "dir_QMTdirectory.ini")) chooseQMTLocation(program, dialog);
     if (ui::MsgBox(program, kUpdateQuestion, ui::Buttons::YesNo, ui::Icon::Question, "Update QMT") != ui::Answer::Yes)

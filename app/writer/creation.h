@@ -37,8 +37,8 @@ private:
 // its own: the folders, the spelling of the menu folders, the clock a delivered mission is named
 // by, and the boxes. A command outside a creation delivers with the program's values as they are.
 struct DeliveryContext {
-  // Not explicit: a command outside a creation hands the program where a delivery wants this.
-  DeliveryContext(Program& program);
+  // A command outside a creation delivers with the program's values as they stand.
+  explicit DeliveryContext(Program& program);
 
   std::string programFolder;   // the folder of the program file, without a final separator
   std::string dataFolder;      // ending in "\"

@@ -41,7 +41,7 @@ std::string readAll(int fd) {
 // The reset missions and their briefings of the three play menus, each with the staged file
 // that the delivery copies into it.
 std::vector<std::pair<fs::path, fs::path>> menuResets(app::Program& program, const fs::path& staging) {
-  const std::array<std::string, 10> menus = app::GameMenuFolders(program);
+  const std::array<std::string, 10> menus = app::GameMenuFolders(app::DeliveryContext(program));
   const std::pair<app::MenuSlot, const char*> resets[] = {
       {app::kSinglePlay, "single/Z_VXMGSingleReset"}, {app::kCoopPlay, "coop/Z_VXMGCoopReset"},
       {app::kDogfightPlay, "coop/Z_VXMGCoopReset"}};

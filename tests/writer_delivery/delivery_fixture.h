@@ -101,7 +101,8 @@ protected:
   // missions went under.
   bool deliver() {
     app::MainWindowHost windows(program);
-    const app::Delivery delivery = app::mwCopyMissionFiles(program, app::ReadMainWindow(program), windows);
+    const app::Delivery delivery =
+        app::mwCopyMissionFiles(app::DeliveryContext(program), app::ReadMainWindow(program), windows);
     if (delivery.cacheName) program.gCacheName = *delivery.cacheName;
     return delivery.delivered;
   }

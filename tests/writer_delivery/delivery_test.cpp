@@ -144,7 +144,7 @@ TEST_F(DeliveryTest, CacheNamesFollowTheMapNumberAndTheMissionType) {
     app::MainWindowValues chosen;
     chosen.gMapNo = c.mapNumber;
     chosen.cmbMissionType.ListIndex = c.typeIndex;
-    EXPECT_EQ(app::MakeCacheName(program, chosen), c.name);
+    EXPECT_EQ(app::MakeCacheName(app::DeliveryContext(program), chosen), c.name);
   }
 }
 
@@ -173,7 +173,7 @@ TEST_F(DeliveryTest, TheCacheSizeFileReadsAsANumberFrom0To310) {
     SCOPED_TRACE(c.content ? c.content : "(no file)");
     fs::remove(iniHost("savedfilescache.ini"));
     if (c.content) writeFile(iniHost("savedfilescache.ini"), c.content);
-    EXPECT_EQ(app::GetCacheSize(program), c.size);
+    EXPECT_EQ(app::GetCacheSize(app::DeliveryContext(program)), c.size);
   }
 }
 

@@ -55,7 +55,7 @@ TEST_F(StepsTest, ARunTimeOrFileErrorStopsTheStepsWithTheStepAndTheSystemsReason
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    app::delivery::Steps steps(program);
+    app::delivery::Steps steps{app::DeliveryContext(program)};
     const app::Done done = steps.run([&] {
       steps.copy(source, target);
       c.steps(steps);
@@ -108,7 +108,7 @@ TEST_F(StepsTest, AProgrammingErrorPassesUnchangedAndTheMenusStayAsTheyWere) {
   for (const Case& c : cases) {
     for (const auto& [where, place] : places) {
       SCOPED_TRACE(std::string(c.what) + " in " + where);
-      app::delivery::Steps steps(program);
+      app::delivery::Steps steps{app::DeliveryContext(program)};
       std::optional<std::type_index> passed;
       try {
         (void)steps.run([&] {
@@ -137,7 +137,8 @@ TEST_F(StepsTest, AProgrammingErrorInACommandOfTheDeliveryIsNoDeliveryFailure) {
   writeFile(iniHost("savedfilescache.ini"), "10\r\n");
   for (int i = 0; i < 10; ++i) writeFile(singleSaved() / ("old" + std::to_string(i) + ".mis"), "x\r\n");
   fx.dialogs.answer(ui::Answer::No, "Currently your Mission Backup File Cache size of 10 files has been overflowed.");
-  EXPECT_THROW(app::mwCopyMissionFiles(program, app::ReadMainWindow(program), host), std::out_of_range);
+  EXPECT_THROW(app::mwCopyMissionFiles(app::DeliveryContext(program), app::ReadMainWindow(program), host),
+               std::out_of_range);
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().title, "Mission Backup Cache Overflow Warning");
   EXPECT_TRUE(fs::exists(singlePlay() / "20040305140709m02_01.mis"));

@@ -159,7 +159,8 @@ TEST_F(Golden, ARequestMadeByHandWritesTheMission) {
             std::string::npos);
   // The single player's menu holds the mission as it was staged, under the name the creation gives.
   ASSERT_TRUE(produced.cacheName.has_value());
-  const std::string played = app::GameMenuFolders(program)[app::kSinglePlay] + "\\" + *produced.cacheName + ".mis";
+  const std::string played =
+      app::GameMenuFolders(app::DeliveryContext(program))[app::kSinglePlay] + "\\" + *produced.cacheName + ".mis";
   EXPECT_EQ(readFile(testing_support::ProgramFixture::hostOf(played)), staged(app::kSingleMissionFile));
 }
 

@@ -55,11 +55,11 @@ Done mwCopyMessages(const DeliveryContext& context) {
 }
 
 void ToggleMessages(Program& program, WriterHost& host) {
-  const std::string marker = IniFolder(program) + "NO_MESSAGE.ini";
+  const std::string marker = IniFolder(DeliveryContext(program)) + "NO_MESSAGE.ini";
   if (FileExists(marker)) {
     // The marker goes only once every message is in the game: a copy that failed leaves the
     // messages off, and the box says what could not be copied.
-    Done added = mwCopyMessages(program);
+    Done added = mwCopyMessages(DeliveryContext(program));
     if (added)
       TrappedWith([&] { files::deleteFile(marker); }, [&](const std::exception& error) {
         added = Fault{"", "deleting \"" + files::shownPath(marker) + "\"", delivery::Steps::causeOf(error)};
@@ -78,9 +78,9 @@ void ToggleMessages(Program& program, WriterHost& host) {
   // Switching off: what cannot be deleted leaves a folder the player may delete by hand.
   TrappedWith([&] {
     files::TextOutput(marker).close();
-    const std::string coop = GameMenuFolders(program)[kCoopMessage] + "\\";
+    const std::string coop = GameMenuFolders(DeliveryContext(program))[kCoopMessage] + "\\";
     for (const std::string& name : files::listNames(coop + "0_*VXCoopMessage.*")) files::deleteFile(coop + name);
-    const std::string folder = MessageFolder(program) + "\\";
+    const std::string folder = MessageFolder(DeliveryContext(program)) + "\\";
     const auto names = files::listNames(folder + "*.*");
     if (!names.empty()) {
       for (const std::string& name : names) files::deleteFile(folder + name);
