@@ -354,23 +354,16 @@ void frmGround::optCustom_Click() {
 
 // ---- Default buttons
 
+// The same rule as DefaultGroundChoices, on the controls: Default All at load copies no lists.
 void frmGround::cmdDefault_Click(int index) {
-  auto toDefault = [this](int category) {
-    for (ui::ComboBox* list : SlotLists(category).members())
+  for (int c : TabCategories(index))
+    for (ui::ComboBox* list : SlotLists(c).members())
       if (list->ListCount() > 0) list->setListIndex(0);
-  };
-  if (index == 8) {
-    for (int c : TabCategories(8)) toDefault(c);
-    return;
-  }
-  if (index < 0 || index > 7) return;
-  toDefault(index);
-  if (index == 4) {
-    // A country list whose file could not be read has nothing to select.
-    for (int side = 0; side < 2; ++side)
-      if (cmbCountry(side).ListCount() > 0) cmbCountry(side).setListIndex(0);
-    chkMatch.setValue(0);
-  }
+  if (index != 4) return;
+  // A country list whose file could not be read has nothing to select.
+  for (int side = 0; side < 2; ++side)
+    if (cmbCountry(side).ListCount() > 0) cmbCountry(side).setListIndex(0);
+  chkMatch.setValue(0);
 }
 
 void frmGround::cmdDefaultAll_Click() { DefaultAllTabs(); }
