@@ -50,15 +50,6 @@ public:
   // Events of this object (a widget or a part of one) belong to control.
   void map(QObject* object, ui::Control& control) const { host_->mapWidget(*view_, object, &control); }
   bool mapped(const QObject* object) const { return view_->owners.count(object) > 0; }
-  // The same for objects that the widget makes later, itself; it holds no pointer to the window.
-  std::function<void(QObject*)> laterMapper(ui::Control& control) const {
-    QtHost* host = host_;
-    std::uint64_t serial = view_->serial;
-    ui::Control* model = &control;
-    return [host, serial, model](QObject* object) {
-      if (FormView* current = host->viewBySerial(serial)) host->mapWidget(*current, object, model);
-    };
-  }
 
   // Places the controls on the tab control's pages; runs later, from the widget's layout.
   std::function<void()> tabPlacer(ui::Control& tabControl) const {

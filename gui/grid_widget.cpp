@@ -1,10 +1,10 @@
 #include "gui/grid_widget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -12,252 +12,556 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
-#include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QTextOption>
-#include <QWheelEvent>
 
 namespace gui {
 
-// A view over the table's viewport, from its top left corner: its points are the viewport's.
-class GridWidget::FixedCells : public QWidget {
-public:
-  FixedCells(GridWidget* grid, bool top) : QWidget(grid), grid_(grid), top_(top) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    hide();
-  }
+namespace {
 
-protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPainter painter(this);
-    grid_->paintFixedCells(painter, event->rect(), top_);
+// Each place's start in a run of sizes.
+std::vector<int> starts(const std::vector<int>& sizes) {
+  std::vector<int> places(sizes.size());
+  int place = 0;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    places[i] = place;
+    place += std::max(sizes[i], 0);
   }
-  void mousePressEvent(QMouseEvent* event) override {
-    pressed_ = grid_->shownIndexAt(event->position().toPoint());
+  return places;
+}
+
+// The index of the size that holds the point, hidden ones (0) passed over; -1 past the end.
+int sectionAt(const std::vector<int>& places, const std::vector<int>& sizes, int point) {
+  if (point < 0) return -1;
+  auto it = std::upper_bound(places.begin(), places.end(), point);
+  for (int i = static_cast<int>(it - places.begin()) - 1; i >= 0; --i) {
+    if (sizes[i] > 0) return point < places[i] + sizes[i] ? i : -1;
   }
-  // A click on a cell is a press and a release of the left button on the same cell.
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    const QModelIndex index = grid_->shownIndexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index.isValid() && index == pressed_)
-      emit grid_->cellClicked(index.row(), index.column());
-    pressed_ = QModelIndex();
+  return -1;
+}
+
+bool movesCell(int key) {
+  return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home ||
+         key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+int length(const std::vector<int>& places, const std::vector<int>& sizes) {
+  return places.empty() ? 0 : places.back() + std::max(sizes.back(), 0);
+}
+
+} // namespace
+
+GridWidget::GridWidget(QWidget* parent) : QAbstractScrollArea(parent) {}
+
+void GridWidget::setShape(std::vector<int> widths, std::vector<int> heights, int fixedRows, int fixedCols) {
+  const int oldCols = columnCount();
+  if (static_cast<int>(widths.size()) != oldCols || heights.size() != heights_.size()) {
+    // The cells that remain keep what they show.
+    std::vector<Cell> cells(widths.size() * heights.size());
+    for (int r = 0; r < std::min(rowCount(), static_cast<int>(heights.size())); ++r)
+      for (int c = 0; c < std::min(oldCols, static_cast<int>(widths.size())); ++c)
+        cells[static_cast<std::size_t>(r) * widths.size() + c] = std::move(cells_[index(r, c)]);
+    cells_ = std::move(cells);
+    alignments_.resize(widths.size(), Qt::AlignLeft | Qt::AlignVCenter);
   }
-  // The wheel scrolls the grid.
-  void wheelEvent(QWheelEvent* event) override { QCoreApplication::sendEvent(grid_->viewport(), event); }
+  const bool same = widths == widths_ && heights == heights_ && fixedRows == fixedRows_ && fixedCols == fixedCols_;
+  widths_ = std::move(widths);
+  heights_ = std::move(heights);
+  fixedRows_ = fixedRows;
+  fixedCols_ = fixedCols;
+  if (same) return;
+  left_ = starts(widths_);
+  top_ = starts(heights_);
+  if (!valid(currentRow_, currentCol_)) currentRow_ = currentCol_ = -1;
+  selection_ &= QRect(0, 0, columnCount(), rowCount());
+  if (!valid(pressedRow_, pressedCol_)) pressedRow_ = pressedCol_ = -1;
+  updateScrollBars();
+  viewport()->update();
+}
 
-private:
-  GridWidget* grid_;
-  bool top_;
-  QPersistentModelIndex pressed_;
-};
+void GridWidget::setCell(int row, int col, const Cell& cell) {
+  Cell& held = cells_[index(row, col)];
+  if (held == cell) return;
+  held = cell;
+  updateCell(row, col);
+}
 
-// Paints a cell as the system's grid does: its background, its text where its alignment puts
-// it, cut off at the cell's edge rather than shortened with "...", and the focus mark.
-class GridWidget::CellPainter : public QStyledItemDelegate {
-public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+void GridWidget::setColumnAlignment(int col, Qt::Alignment alignment) {
+  if (alignments_[col] == alignment) return;
+  alignments_[col] = alignment;
+  viewport()->update();
+}
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
-    const bool selected = option.state & QStyle::State_Selected;
-    if (selected) {
-      painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-    } else if (const QVariant back = index.data(Qt::BackgroundRole); back.canConvert<QBrush>()) {
-      const QBrush brush = qvariant_cast<QBrush>(back);
-      if (brush.style() != Qt::NoBrush) painter->fillRect(option.rect, brush);
+void GridWidget::setCurrentCell(int row, int col) {
+  if (!valid(row, col)) return;
+  const QRect only(col, row, 1, 1);
+  if (selection_ != only) {
+    viewport()->update();
+    selection_ = only;
+  }
+  makeCurrent(row, col, true);
+}
+
+void GridWidget::selectRange(const QRect& cells) {
+  const QRect range = (selection_ | cells) & QRect(0, 0, columnCount(), rowCount());
+  if (range == selection_) return;
+  selection_ = range;
+  viewport()->update();
+}
+
+QRect GridWidget::selectedRange() const {
+  // Fixed cells are never selected.
+  return selection_ & QRect(fixedCols_, fixedRows_, columnCount() - fixedCols_, rowCount() - fixedRows_);
+}
+
+bool GridWidget::isSelected(int row, int col) const { return !fixed(row, col) && selection_.contains(col, row); }
+
+QRect GridWidget::cellRect(int row, int col) const {
+  const int x = left_[col] - (col < fixedCols_ ? 0 : horizontalScrollBar()->value());
+  const int y = top_[row] - (row < fixedRows_ ? 0 : verticalScrollBar()->value());
+  return QRect(x, y, std::max(widths_[col], 0), std::max(heights_[row], 0));
+}
+
+int GridWidget::columnAt(int x) const {
+  return sectionAt(left_, widths_, x < fixedWidth() ? x : x + horizontalScrollBar()->value());
+}
+
+int GridWidget::rowAt(int y) const {
+  return sectionAt(top_, heights_, y < fixedHeight() ? y : y + verticalScrollBar()->value());
+}
+
+bool GridWidget::cellAt(QPoint point, int* row, int* col) const {
+  *row = rowAt(point.y());
+  *col = columnAt(point.x());
+  return *row >= 0 && *col >= 0;
+}
+
+int GridWidget::fixedWidth() const {
+  const int cols = std::min(fixedCols_, columnCount());
+  return std::min(cols > 0 ? left_[cols - 1] + std::max(widths_[cols - 1], 0) : 0, viewport()->width());
+}
+
+int GridWidget::fixedHeight() const {
+  const int rows = std::min(fixedRows_, rowCount());
+  return std::min(rows > 0 ? top_[rows - 1] + std::max(heights_[rows - 1], 0) : 0, viewport()->height());
+}
+
+// As the system's item views do: the bars scroll by pixels over what the viewport cannot show,
+// a step being a share of the sections that fit.
+void GridWidget::updateScrollBars() {
+  const int width = length(left_, widths_), height = length(top_, heights_);
+  QSize shown = viewport()->size();
+  const QSize most = maximumViewportSize();
+  if (most.width() >= width && most.height() >= height) shown = most;
+  auto fitting = [](const std::vector<int>& sizes, int room) {
+    int count = 0;
+    for (int i = static_cast<int>(sizes.size()) - 1, used = 0; i >= 0; --i) {
+      if (sizes[i] <= 0) continue;
+      used += sizes[i];
+      if (used > room) break;
+      ++count;
     }
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (!text.isEmpty()) paintText(painter, option, index, text, group, selected);
-    if (option.state & QStyle::State_HasFocus) paintFocus(painter, option, index, selected);
-  }
-
-private:
-  static void paintText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-                        const QString& text, QPalette::ColorGroup group, bool selected) {
-    QFont font = option.font;
-    if (const QVariant value = index.data(Qt::FontRole); value.isValid()) font = qvariant_cast<QFont>(value).resolve(option.font);
-    QColor colour = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
-    if (!selected)
-      if (const QVariant fore = index.data(Qt::ForegroundRole); fore.canConvert<QBrush>()) colour = qvariant_cast<QBrush>(fore).color();
-    Qt::Alignment alignment = option.displayAlignment;
-    if (const QVariant value = index.data(Qt::TextAlignmentRole); value.isValid())
-      alignment = Qt::Alignment(value.toInt());
-    // The room the system leaves either side of a cell's text.
-    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-    const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
-    QTextOption layoutOption;
-    layoutOption.setWrapMode(QTextOption::ManualWrap);
-    layoutOption.setTextDirection(option.direction);
-    layoutOption.setAlignment(QStyle::visualAlignment(option.direction, alignment));
-    QTextLayout layout(text, font);
-    layout.setTextOption(layoutOption);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(room.width());
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-    const QRect lineRect = QStyle::alignedRect(option.direction, alignment & Qt::AlignVertical_Mask,
-                                               QSize(room.width(), int(line.height())), room);
-    const bool clip = line.naturalTextWidth() > room.width() || line.height() > room.height();
-    painter->save();
-    if (clip) painter->setClipRect(option.rect, Qt::IntersectClip);
-    painter->setPen(colour);
-    layout.draw(painter, QPointF(room.x(), lineRect.top()));
-    painter->restore();
-  }
-
-  // The base style's focus mark, where the base style puts it.
-  void paintFocus(QPainter* painter, const QStyleOptionViewItem& cell, const QModelIndex& index, bool selected) const {
-    QStyleOptionViewItem option = cell;
-    initStyleOption(&option, index);
-    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-    QStyleOptionFocusRect focus;
-    focus.QStyleOption::operator=(option);
-    focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &option, option.widget);
-    focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-    const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
-    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
-  }
-};
-
-GridWidget::GridWidget(QWidget* parent, std::function<void(QObject*)> overlayMade)
-    : QTableWidget(parent), overlayMade_(std::move(overlayMade)) {
-  setItemDelegate(new CellPainter(this));
-  horizontalHeader()->hide();
-  verticalHeader()->hide();
-  horizontalHeader()->setMinimumSectionSize(1);
-  verticalHeader()->setMinimumSectionSize(1);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setWordWrap(false);
-  // The arrow keys move between the cells; Tab and Shift+Tab leave the grid for the next and
-  // the previous control, as the system's grids do.
-  setTabKeyNavigation(false);
-  // Scrolled by pixels, so that no column slips half under the fixed ones.
-  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    return std::max(count, 1);
+  };
+  QScrollBar* across = horizontalScrollBar();
+  across->setPageStep(shown.width());
+  across->setRange(0, width - shown.width());
+  across->setSingleStep(std::max(shown.width() / (fitting(widths_, shown.width()) + 1), 2));
+  QScrollBar* down = verticalScrollBar();
+  down->setPageStep(shown.height());
+  down->setRange(0, height - shown.height());
+  down->setSingleStep(std::max(shown.height() / (fitting(heights_, shown.height()) + 1), 2));
 }
 
-void GridWidget::makeOverlays() {
-  if (!isVisible()) return;
-  for (auto [view, top, needed] : {std::tuple{&left_, false, fixedCols_ > 0}, std::tuple{&top_, true, fixedRows_ > 0}}) {
-    if (!needed || *view) continue;
-    *view = new FixedCells(this, top);
-    QScrollBar* scrolls = top ? horizontalScrollBar() : verticalScrollBar();
-    QObject::connect(scrolls, &QScrollBar::valueChanged, *view, qOverload<>(&QWidget::update));
-    if (overlayMade_) overlayMade_(*view);
-  }
-  // The corner belongs to the fixed rows' view.
-  if (top_) top_->raise();
+// Brings a cell clear of the fixed ones; towards a fixed row or column the grid scrolls home.
+void GridWidget::scrollToCell(int row, int col) {
+  if (!valid(row, col)) return;
+  auto bring = [](QScrollBar* bar, int place, int size, int fixedSize, int room, bool fixed) {
+    if (fixed) {
+      bar->setValue(0);
+      return;
+    }
+    const int shown = place - bar->value();
+    if (shown < fixedSize || size > room - fixedSize) bar->setValue(place - fixedSize);
+    else if (shown + size > room) bar->setValue(place + size - room);
+  };
+  bring(horizontalScrollBar(), left_[col], widths_[col], fixedWidth(), viewport()->width(), col < fixedCols_);
+  bring(verticalScrollBar(), top_[row], heights_[row], fixedHeight(), viewport()->height(), row < fixedRows_);
 }
 
-void GridWidget::setFixed(int rows, int cols) {
-  fixedRows_ = rows;
-  fixedCols_ = cols;
-  makeOverlays();
-  place();
+void GridWidget::makeCurrent(int row, int col, bool scroll) {
+  const int previousRow = std::exchange(currentRow_, row), previousCol = std::exchange(currentCol_, col);
+  if (previousRow == row && previousCol == col) return;
+  if (valid(previousRow, previousCol)) updateCell(previousRow, previousCol);
+  updateCell(row, col);
+  if (isVisible()) {
+    if (scroll) scrollToCell(row, col);
+  } else {
+    scrollOnShow_ = true;
+  }
+  emit currentCellChanged(row, col, previousRow, previousCol);
+}
+
+void GridWidget::updateCell(int row, int col) {
+  if (isVisible()) viewport()->update(cellRect(row, col));
 }
 
 void GridWidget::resizeEvent(QResizeEvent* event) {
-  QTableWidget::resizeEvent(event);
-  place();
+  QAbstractScrollArea::resizeEvent(event);
+  updateScrollBars();
 }
 
 void GridWidget::showEvent(QShowEvent* event) {
-  QTableWidget::showEvent(event);
-  makeOverlays();
-  place();
+  QAbstractScrollArea::showEvent(event);
+  if (std::exchange(scrollOnShow_, false)) scrollToCell(currentRow_, currentCol_);
 }
 
-void GridWidget::updateGeometries() {
-  QTableWidget::updateGeometries();
-  place();
+void GridWidget::scrollContentsBy(int, int) {
+  // The fixed cells stay: the whole viewport is painted again.
+  viewport()->update();
 }
 
-void GridWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
-  QTableWidget::dataChanged(topLeft, bottomRight, roles);
-  for (QWidget* view : {static_cast<QWidget*>(left_), static_cast<QWidget*>(top_)})
-    if (view) view->update();
+void GridWidget::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
 }
 
-void GridWidget::place() {
-  if (!left_ && !top_) return;
-  const QRect area = viewport()->geometry();
-  int width = 0, height = 0;
-  for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
-    if (!isColumnHidden(c)) width += columnWidth(c);
-  for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
-    if (!isRowHidden(r)) height += rowHeight(r);
-  fixedWidth_ = std::min(width, area.width());
-  fixedHeight_ = std::min(height, area.height());
-  if (left_) {
-    left_->setGeometry(area.x(), area.y(), fixedWidth_, area.height());
-    left_->setVisible(fixedCols_ > 0 && fixedWidth_ > 0);
-    left_->update();
+void GridWidget::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+}
+
+bool GridWidget::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) viewport()->update();
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+// ---- the user's keys and mouse
+
+// The keys move over the rows and columns that show, as the system's item views do. A move
+// towards a fixed cell is told as one (the program takes from it what is not fixed) but leaves
+// the current cell where it is.
+bool GridWidget::moveByKey(const QKeyEvent& event) {
+  auto shownRow = [this](int r) { return r >= 0 && r < rowCount() && !isRowHidden(r); };
+  auto shownCol = [this](int c) { return c >= 0 && c < columnCount() && !isColumnHidden(c); };
+  int bottom = rowCount() - 1, right = columnCount() - 1;
+  while (bottom >= 0 && !shownRow(bottom)) --bottom;
+  while (right >= 0 && !shownCol(right)) --right;
+  if (!movesCell(event.key()) || bottom < 0 || right < 0) return false;
+  const bool control = event.modifiers() & Qt::ControlModifier;
+  int row = currentRow_, col = currentCol_;
+  if (!valid(row, col)) {
+    row = col = 0;
+    while (col < right && !shownCol(col)) ++col;
+    while (row < bottom && !shownRow(row)) ++row;
+  } else {
+    row = std::min(row, bottom);
+    col = std::min(col, right);
+    auto step = [](int from, int by, int last, auto shown) {
+      int at = from + by;
+      while (at >= 0 && at <= last && !shown(at)) at += by;
+      return at >= 0 && at <= last ? at : from;
+    };
+    auto first = [](int from, int by, int last, auto shown) {
+      for (int at = from; at >= 0 && at <= last; at += by)
+        if (shown(at)) return at;
+      return -1;
+    };
+    switch (event.key()) {
+      case Qt::Key_Up: row = step(row, -1, bottom, shownRow); break;
+      case Qt::Key_Down: row = step(row, 1, bottom, shownRow); break;
+      case Qt::Key_Left: col = step(col, -1, right, shownCol); break;
+      case Qt::Key_Right: col = step(col, 1, right, shownCol); break;
+      case Qt::Key_Home:
+        col = first(0, 1, right, shownCol);
+        if (control) row = first(0, 1, bottom, shownRow);
+        break;
+      case Qt::Key_End:
+        col = first(right, -1, right, shownCol);
+        if (control) row = first(bottom, -1, bottom, shownRow);
+        break;
+      case Qt::Key_PageUp: {
+        // A page up from the cell's foot, as the viewport is high.
+        const int at = sectionAt(top_, heights_, top_[currentRow_] + heights_[currentRow_] - 1 - viewport()->height());
+        row = first(at < 0 ? 0 : at, 1, bottom, shownRow);
+        col = currentCol_;
+        break;
+      }
+      case Qt::Key_PageDown: {
+        const int at = sectionAt(top_, heights_, top_[currentRow_] + viewport()->height());
+        row = first(at < 0 ? bottom : at, -1, bottom, shownRow);
+        col = currentCol_;
+        break;
+      }
+      default: break;
+    }
   }
-  if (top_) {
-    top_->setGeometry(area.x(), area.y(), area.width(), fixedHeight_);
-    top_->setVisible(fixedRows_ > 0 && fixedHeight_ > 0);
-    top_->update();
+  // From a hidden row the keys across find no cell that shows.
+  if (!valid(row, col) || !shownRow(row) || !shownCol(col) || (row == currentRow_ && col == currentCol_)) return false;
+  moveTo(row, col);
+  return true;
+}
+
+void GridWidget::moveTo(int row, int col) {
+  if (!fixed(row, col) || (row == currentRow_ && col == currentCol_)) {
+    setCurrentCell(row, col);
+    return;
   }
+  scrollToCell(row, col);
+  scrollToCell(currentRow_, currentCol_);
+  emit currentCellChanged(row, col, currentRow_, currentCol_);
 }
 
-QRect GridWidget::shownCellRect(int row, int col) const {
-  const int x = columnViewportPosition(col) + (col < fixedCols_ ? horizontalOffset() : 0);
-  const int y = rowViewportPosition(row) + (row < fixedRows_ ? verticalOffset() : 0);
-  return QRect(x, y, columnWidth(col), rowHeight(row));
-}
-
-QModelIndex GridWidget::shownIndexAt(QPoint point) const {
-  const int row = point.y() < fixedHeight_ ? rowAt(point.y() - verticalOffset()) : rowAt(point.y());
-  const int col = point.x() < fixedWidth_ ? columnAt(point.x() - horizontalOffset()) : columnAt(point.x());
-  return row < 0 || col < 0 ? QModelIndex() : model()->index(row, col);
-}
-
-void GridWidget::paintFixedCells(QPainter& painter, const QRect& exposed, bool top) {
-  painter.fillRect(exposed, viewport()->palette().brush(viewport()->backgroundRole()));
-  QStyleOptionViewItem option;
-  initViewItemOption(&option);
-  // The scrolled cells first: the fixed ones lie over them.
-  for (bool fixed : {false, true}) {
-    if (top) {
-      for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-          if ((c < fixedCols_) == fixed && shownCellRect(r, c).intersects(exposed)) paintCell(painter, option, r, c);
-    } else {
-      for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
-          if ((r < fixedRows_) == fixed && shownCellRect(r, c).intersects(exposed)) paintCell(painter, option, r, c);
+// Typing goes to the next cell down the column whose text starts with what was typed since
+// the last pause, case aside; the same letter again goes on to the next such cell.
+void GridWidget::search(const QString& typed) {
+  if (rowCount() == 0 || columnCount() == 0) return;
+  const bool current = valid(currentRow_, currentCol_);
+  int row = current ? currentRow_ : 0;
+  const int col = current ? currentCol_ : 0;
+  const bool timed = typingTime_.isValid();
+  const qint64 pause = timed ? typingTime_.restart() : 0;
+  if (!timed) typingTime_.start();
+  bool next = false;
+  if (typed.isEmpty() || !timed || pause > QApplication::keyboardInputInterval()) {
+    typing_ = typed;
+    next = current;
+  } else {
+    typing_ += typed;
+  }
+  if (typing_.size() > 1 && typing_.count(typing_.back()) == typing_.size()) next = true;
+  if (next) row = row < rowCount() - 1 ? row + 1 : 0;
+  for (int i = 0; i < rowCount(); ++i) {
+    const int at = (row + i) % rowCount();
+    if (cell(at, col).text.startsWith(typing_, Qt::CaseInsensitive)) {
+      moveTo(at, col);
+      return;
     }
   }
 }
 
-// A cell as the table paints it: its panel, its item and its grid lines.
-void GridWidget::paintCell(QPainter& painter, const QStyleOptionViewItem& option, int row, int col) {
-  if (isRowHidden(row) || isColumnHidden(col)) return;
-  const QRect cell = shownCellRect(row, col);
-  const int line = showGrid() ? 1 : 0;
-  const QModelIndex index = model()->index(row, col);
-  QStyleOptionViewItem cellOption = option;
-  cellOption.rect = cell.adjusted(0, 0, -line, -line);
-  if (selectionModel()->isSelected(index)) cellOption.state |= QStyle::State_Selected;
-  if (cellOption.state & QStyle::State_Enabled) {
-    const bool enabled = model()->flags(index) & Qt::ItemIsEnabled;
-    if (!enabled) cellOption.state &= ~QStyle::State_Enabled;
-    cellOption.palette.setCurrentColorGroup(enabled ? QPalette::Normal : QPalette::Disabled);
+void GridWidget::keyPressEvent(QKeyEvent* event) {
+  if (moveByKey(*event)) {
+    event->accept();
+    return;
   }
-  style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cellOption, &painter, this);
-  itemDelegateForIndex(index)->paint(&painter, cellOption, index);
-  if (!line) return;
-  const QColor lineColour = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  // A move that moves nothing goes on to the window.
+  if (movesCell(event->key())) {
+    event->ignore();
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+      // Space selects the current cell alone, and is typed.
+      if (valid(currentRow_, currentCol_) && selection_ != QRect(currentCol_, currentRow_, 1, 1)) {
+        selection_ = QRect(currentCol_, currentRow_, 1, 1);
+        viewport()->update();
+      }
+      if (event->key() == Qt::Key_Space) {
+        search(event->text());
+        event->accept();
+      }
+      return;
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_F2:
+    case Qt::Key_Enter:
+    case Qt::Key_Return: event->ignore(); return;
+    default: break;
+  }
+  if (event == QKeySequence::SelectAll) {
+    event->accept();
+    return;
+  }
+  // Typing is the grid's own: it goes no further.
+  const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (event->text().isEmpty() || modified) {
+    event->ignore();
+    return;
+  }
+  search(event->text());
+  event->accept();
+}
+
+// A press on a cell that can be current makes it current; a press and a release of the left
+// button on the same cell, fixed or not, is a click on it.
+void GridWidget::mousePressEvent(QMouseEvent* event) {
+  int row, col;
+  if (!cellAt(event->position().toPoint(), &row, &col)) {
+    pressedRow_ = pressedCol_ = -1;
+    return;
+  }
+  pressedRow_ = row;
+  pressedCol_ = col;
+  if (fixed(row, col)) return;
+  const QRect only(col, row, 1, 1);
+  if (selection_ != only) {
+    selection_ = only;
+    viewport()->update();
+  }
+  makeCurrent(row, col, false);
+  delayedScroll_.start(QApplication::doubleClickInterval() + 100, this);
+}
+
+// A double click on the cell just pressed makes one click with its first release; elsewhere,
+// and on a fixed cell, it is a press again.
+void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  int row, col;
+  if (cellAt(event->position().toPoint(), &row, &col) && row == pressedRow_ && col == pressedCol_ && !fixed(row, col))
+    releaseFromDoubleClick_ = true;
+  else
+    mousePressEvent(event);
+}
+
+// Dragging with the left button moves the current cell along.
+void GridWidget::mouseMoveEvent(QMouseEvent* event) {
+  int row, col;
+  if (!(event->buttons() & Qt::LeftButton) || (pressedRow_ >= 0 && fixed(pressedRow_, pressedCol_)) || !cellAt(event->position().toPoint(), &row, &col) ||
+      fixed(row, col) || (row == currentRow_ && col == currentCol_))
+    return;
+  setCurrentCell(row, col);
+}
+
+void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
+  int row, col;
+  const bool onCell = cellAt(event->position().toPoint(), &row, &col);
+  const bool fromDoubleClick = std::exchange(releaseFromDoubleClick_, false);
+  // The pressed cell is kept for the scroll that follows the press.
+  if (event->button() == Qt::LeftButton && onCell && row == pressedRow_ && col == pressedCol_ && !fromDoubleClick)
+    emit cellClicked(row, col);
+}
+
+void GridWidget::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != delayedScroll_.timerId()) {
+    QAbstractScrollArea::timerEvent(event);
+    return;
+  }
+  delayedScroll_.stop();
+  // Unless a double click came meanwhile.
+  if (pressedRow_ == currentRow_ && pressedCol_ == currentCol_) scrollToCell(currentRow_, currentCol_);
+}
+
+// ---- painting
+
+// The scrolled cells, then the fixed columns beside them and the fixed rows above them, each
+// in its own part of the viewport; the fixed rows' corner lies over the fixed columns.
+void GridWidget::paintEvent(QPaintEvent* event) {
+  if (rowCount() == 0 || columnCount() == 0) return;
+  QPainter painter(viewport());
+  QStyleOptionViewItem base;
+  base.initFrom(viewport());
+  base.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+  // The selection shows in the active colours only while the grid has the focus.
+  if (!hasFocus()) base.state &= ~QStyle::State_Active;
+  base.font = font();
+  base.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  base.textElideMode = Qt::ElideRight;
+  base.showDecorationSelected = style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, this);
+  base.locale = locale();
+  base.locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  base.widget = this;
+  const QRect area = viewport()->rect();
+  const int fixedW = fixedWidth(), fixedH = fixedHeight();
+  const int rows = rowCount(), cols = columnCount();
+  const int rowsFixed = std::min(fixedRows_, rows), colsFixed = std::min(fixedCols_, cols);
+  auto paintPart = [&](const QRect& part, int rowFrom, int rowTo, int colFrom, int colTo) {
+    const QRect exposed = part & event->rect();
+    if (exposed.isEmpty()) return;
+    painter.setClipRect(exposed);
+    for (int r = rowFrom; r < rowTo; ++r) {
+      if (isRowHidden(r)) continue;
+      for (int c = colFrom; c < colTo; ++c) {
+        if (isColumnHidden(c)) continue;
+        const QRect shown = cellRect(r, c);
+        if (shown.intersects(exposed)) paintCell(painter, base, r, c, shown);
+      }
+    }
+  };
+  paintPart(QRect(QPoint(fixedW, fixedH), area.bottomRight()), rowsFixed, rows, colsFixed, cols);
+  paintPart(QRect(0, fixedH, fixedW, area.height() - fixedH), rowsFixed, rows, 0, colsFixed);
+  const QRect heading(0, 0, area.width(), fixedH);
+  paintPart(heading, 0, rowsFixed, colsFixed, cols);
+  paintPart(heading, 0, rowsFixed, 0, colsFixed);
+}
+
+// A cell: its background, its text, the focus mark and its grid lines at its right and foot.
+void GridWidget::paintCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int col, QRect shown) {
+  const Cell& held = cell(row, col);
+  const Qt::Alignment alignment = alignments_[col];
+  QStyleOptionViewItem option = base;
+  option.rect = shown.adjusted(0, 0, -1, -1);
+  const bool selected = isSelected(row, col);
+  if (selected) option.state |= QStyle::State_Selected;
+  if (row == currentRow_ && col == currentCol_ && !fixed(row, col) && (hasFocus() || viewport()->hasFocus()))
+    option.state |= QStyle::State_HasFocus;
+  if (option.state & QStyle::State_Enabled) option.palette.setCurrentColorGroup(QPalette::Normal);
+  QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
+  if (selected) painter.fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+  else if (held.back.isValid()) painter.fillRect(option.rect, held.back);
+  if (!held.text.isEmpty()) paintText(painter, option, held, alignment, group, selected);
+  if (option.state & QStyle::State_HasFocus) paintFocus(painter, option, held, alignment, selected);
+  const QColor line = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this)));
   const QPen old = painter.pen();
-  painter.setPen(QPen(lineColour, 1, gridStyle()));
-  painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
-  painter.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
+  painter.setPen(QPen(line, 1, Qt::SolidLine));
+  painter.drawLine(shown.right(), shown.top(), shown.right(), shown.bottom());
+  painter.drawLine(shown.left(), shown.bottom(), shown.right(), shown.bottom());
   painter.setPen(old);
+}
+
+// The text on one line where the alignment puts it, with the system's room either side, cut
+// off at the cell's edge rather than shortened with "...".
+void GridWidget::paintText(QPainter& painter, const QStyleOptionViewItem& option, const Cell& held,
+                           Qt::Alignment alignment, QPalette::ColorGroup group, bool selected) const {
+  QFont font = option.font;
+  if (held.bold) font.setBold(true);
+  QColor colour = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+  if (!selected && held.fore.isValid()) colour = held.fore;
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+  QTextOption layoutOption;
+  layoutOption.setWrapMode(QTextOption::ManualWrap);
+  layoutOption.setTextDirection(option.direction);
+  layoutOption.setAlignment(QStyle::visualAlignment(option.direction, alignment));
+  QTextLayout layout(held.text, font);
+  layout.setTextOption(layoutOption);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(room.width());
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  const QRect lineRect = QStyle::alignedRect(option.direction, alignment & Qt::AlignVertical_Mask,
+                                             QSize(room.width(), int(line.height())), room);
+  const bool clip = line.naturalTextWidth() > room.width() || line.height() > room.height();
+  painter.save();
+  if (clip) painter.setClipRect(option.rect, Qt::IntersectClip);
+  painter.setPen(colour);
+  layout.draw(&painter, QPointF(room.x(), lineRect.top()));
+  painter.restore();
+}
+
+// The base style's focus mark, where the base style puts it for an item of text.
+void GridWidget::paintFocus(QPainter& painter, const QStyleOptionViewItem& cellOption, const Cell& held,
+                            Qt::Alignment alignment, bool selected) const {
+  QStyleOptionViewItem option = cellOption;
+  option.features |= QStyleOptionViewItem::HasDisplay;
+  option.text = held.text;
+  if (held.bold) option.font.setBold(true);
+  option.fontMetrics = QFontMetrics(option.font);
+  option.displayAlignment = alignment;
+  if (held.fore.isValid()) option.palette.setBrush(QPalette::Text, held.fore);
+  if (held.back.isValid()) option.backgroundBrush = held.back;
+  QStyleOptionFocusRect focus;
+  focus.QStyleOption::operator=(option);
+  focus.rect = style()->subElementRect(QStyle::SE_ItemViewItemFocusRect, &option, this);
+  focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+  const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+  focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 } // namespace gui

@@ -1,54 +1,127 @@
 #pragma once
 // The widget of a grid.
-#include <functional>
+#include <vector>
 
-#include <QModelIndex>
-#include <QTableWidget>
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QRect>
+#include <QString>
 
 class QPainter;
 class QStyleOptionViewItem;
 
 namespace gui {
 
-// A grid whose fixed rows and columns stay in place while the rest scrolls. Two light views
-// lie over the table's viewport: one over its fixed columns, one over its fixed rows (the
-// corner with them). They hold no cells of their own: they paint the table's cells as the
-// table paints them, where the grid shows them, and pass a click on a cell to the table. A
-// view is made once the grid is on screen and has fixed cells for it to hold.
-class GridWidget : public QTableWidget {
-public:
-  // overlayMade: told of each view as it is made, whose events are the grid's.
-  GridWidget(QWidget* parent, std::function<void(QObject*)> overlayMade);
+// A plain painted grid of text cells: it keeps its cells and paints them itself. Its fixed rows
+// and columns stay in place while the rest scrolls by pixels; the user moves the current cell
+// over the others with a click or the keys.
+class GridWidget : public QAbstractScrollArea {
+  Q_OBJECT
 
-  // After the cells and their sizes changed.
-  void setFixed(int rows, int cols);
+public:
+  // What a cell shows; an invalid colour is none of its own.
+  struct Cell {
+    QString text;
+    QColor back;
+    QColor fore;
+    bool bold = false;
+    bool operator==(const Cell&) const = default;
+  };
+
+  explicit GridWidget(QWidget* parent);
+
+  // The columns' widths and the rows' heights in pixels (0 hides one) and how many of each are
+  // fixed; the cells that remain keep what they show.
+  void setShape(std::vector<int> widths, std::vector<int> heights, int fixedRows, int fixedCols);
+  void setCell(int row, int col, const Cell& cell);
+  void setColumnAlignment(int col, Qt::Alignment alignment);
+  // Makes a cell current and the only one selected; null cells of the shape are not taken.
+  void setCurrentCell(int row, int col);
+  // Selects the range of cells from the current one, as well.
+  void selectRange(const QRect& cells);
+
+  int rowCount() const { return static_cast<int>(heights_.size()); }
+  int columnCount() const { return static_cast<int>(widths_.size()); }
+  int fixedRows() const { return fixedRows_; }
+  int fixedColumns() const { return fixedCols_; }
+  int columnWidth(int col) const { return widths_[col]; }
+  int rowHeight(int row) const { return heights_[row]; }
+  bool isColumnHidden(int col) const { return widths_[col] <= 0; }
+  bool isRowHidden(int row) const { return heights_[row] <= 0; }
+  const Cell& cell(int row, int col) const { return cells_[index(row, col)]; }
+  Qt::Alignment columnAlignment(int col) const { return alignments_[col]; }
+  int currentRow() const { return currentRow_; }
+  int currentColumn() const { return currentCol_; }
+  // The selected cells (x columns, y rows); null when none is.
+  QRect selectedRange() const;
+  bool isSelected(int row, int col) const;
+  // Where a cell shows in the viewport: the fixed ones where they stay, the others scrolled.
+  QRect cellRect(int row, int col) const;
+  // The cell shown at a point of the viewport; false where there is none.
+  bool cellAt(QPoint point, int* row, int* col) const;
+
+signals:
+  // A press and a release of the left button on the same cell.
+  void cellClicked(int row, int col);
+  void currentCellChanged(int row, int col, int previousRow, int previousCol);
 
 protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void updateGeometries() override;
-  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void timerEvent(QTimerEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
 private:
-  class FixedCells;
-  class CellPainter;
+  std::size_t index(int row, int col) const { return static_cast<std::size_t>(row) * widths_.size() + col; }
+  bool fixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+  bool valid(int row, int col) const { return row >= 0 && col >= 0 && row < rowCount() && col < columnCount(); }
+  int columnAt(int x) const;
+  int rowAt(int y) const;
+  // The width of the fixed columns and the height of the fixed rows as shown.
+  int fixedWidth() const;
+  int fixedHeight() const;
+  // The scroll bars' ranges for the cells' size.
+  void updateScrollBars();
+  void scrollToCell(int row, int col);
+  // Moves the current cell as the key does; false for keys that move nothing.
+  bool moveByKey(const QKeyEvent& event);
+  // Makes a cell the user moved to current.
+  void moveTo(int row, int col);
+  void search(const QString& typed);
+  void makeCurrent(int row, int col, bool scroll);
+  void updateCell(int row, int col);
+  void paintCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int col, QRect shown);
+  void paintText(QPainter& painter, const QStyleOptionViewItem& option, const Cell& cell, Qt::Alignment alignment,
+                 QPalette::ColorGroup group, bool selected) const;
+  void paintFocus(QPainter& painter, const QStyleOptionViewItem& option, const Cell& cell, Qt::Alignment alignment,
+                  bool selected) const;
 
-  // Makes the views that the fixed cells need, once the grid is on screen.
-  void makeOverlays();
-  void place();
-  // Where a cell shows in the viewport: the fixed ones where they stay, the others scrolled.
-  QRect shownCellRect(int row, int col) const;
-  // The cell shown at a point of the viewport.
-  QModelIndex shownIndexAt(QPoint point) const;
-  // The fixed rows' cells (top) or the fixed columns' cells, in the exposed part of a view.
-  void paintFixedCells(QPainter& painter, const QRect& exposed, bool top);
-  void paintCell(QPainter& painter, const QStyleOptionViewItem& option, int row, int col);
-
-  std::function<void(QObject*)> overlayMade_;
-  FixedCells* left_ = nullptr;
-  FixedCells* top_ = nullptr;
+  std::vector<Cell> cells_;
+  std::vector<int> widths_, heights_;
+  std::vector<int> left_, top_;   // each column's and row's place in the whole grid
+  std::vector<Qt::Alignment> alignments_;
   int fixedRows_ = 0, fixedCols_ = 0;
-  int fixedWidth_ = 0, fixedHeight_ = 0;   // of the fixed columns and rows as shown
+  int currentRow_ = -1, currentCol_ = -1;
+  QRect selection_;
+  int pressedRow_ = -1, pressedCol_ = -1;
+  bool releaseFromDoubleClick_ = false;
+  // A pressed cell is scrolled into view a moment later, so that a double click finds it in place.
+  QBasicTimer delayedScroll_;
+  bool scrollOnShow_ = false;
+  // What was typed since the last pause, and when.
+  QString typing_;
+  QElapsedTimer typingTime_;
 };
 
 } // namespace gui

@@ -29,7 +29,6 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include "app/briefing/frmVXMB.h"
@@ -38,6 +37,7 @@
 #include "app/shell/frmMain.h"
 #include "app/tools/glyphcode/form1.h"
 #include "gui/convert.h"
+#include "gui/grid_widget.h"
 #include "gui/palette.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/gui/desktop.h"
@@ -148,11 +148,11 @@ TEST(Appearance, ColoursMarksAndFramesAreDrawnAsTheProgramAsks) {
 
   // The player's lists in the side's colour, the flight grid's side cells too.
   EXPECT_EQ(main.cmbPlayFlight.BackColor(), ui::kRed);
-  auto* grid = qobject_cast<QTableWidget*>(qt.host.widget(main.flxVXMB));
+  auto* grid = qobject_cast<gui::GridWidget*>(qt.host.widget(main.flxVXMB));
   ASSERT_NE(grid, nullptr);
   const QImage picture = grid->grab().toImage();
   for (int row : {1, 5}) {
-    const QRect cell = grid->visualItemRect(grid->item(row, 0)).translated(grid->viewport()->pos());
+    const QRect cell = grid->cellRect(row, 0).translated(grid->viewport()->pos());
     EXPECT_EQ(QColor(picture.pixel(cell.topLeft() + QPoint(2, 2))), row == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255))
         << "row " << row;
   }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include "app/briefing/frmBrief.h"

@@ -23,9 +23,10 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "gui/grid_widget.h"
 #include "tests/gui/desktop.h"
 #include "tests/gui/hosted.h"
 #include "platform/error.h"
@@ -56,9 +57,7 @@ frmAll& shownForm(Hosted& program) {
 // Check boxes and option buttons take a click on their box or caption.
 const QPoint onCaption(8, 10);
 
-QPoint cellCenter(QTableWidget* table, int row, int col) {
-  return table->visualItemRect(table->item(row, col)).center();
-}
+QPoint cellCenter(gui::GridWidget* table, int row, int col) { return table->cellRect(row, col).center(); }
 
 // The grid scrolled to its right end, as the user drags the bar there: its picture, and where
 // row 1's fixed cell is, which stays in place while the rest scrolls.
@@ -68,7 +67,7 @@ struct ScrolledGrid {
   int rowOne = 0;
 };
 
-ScrolledGrid scrolledToTheEnd(QTableWidget* table) {
+ScrolledGrid scrolledToTheEnd(gui::GridWidget* table) {
   QScrollBar* across = table->horizontalScrollBar();
   EXPECT_GT(across->maximum(), 0) << "the grid does not scroll";
   across->setValue(across->maximum());
@@ -147,14 +146,14 @@ TEST(QtHost, RendersEveryControlAndSavesAScreenshot) {
   EXPECT_LT(bar->geometry().bottom(), program.host.widget(form.fraSide)->mapTo(program.host.window(form), QPoint(0, 0)).y());
 
   // The side colours of the grid show in the picture.
-  auto* grid = program.widget<QTableWidget>(form.flxGrid);
+  auto* grid = program.widget<gui::GridWidget>(form.flxGrid);
   QWidget* window = program.host.window(form);
   QPoint red = grid->viewport()->mapTo(window, cellCenter(grid, 1, 0));
   QPoint blue = grid->viewport()->mapTo(window, cellCenter(grid, 3, 0));
   EXPECT_EQ(shot.pixelColor(red), QColor(255, 0, 0));
   EXPECT_EQ(shot.pixelColor(blue), QColor(0, 0, 255));
-  EXPECT_TRUE(grid->item(1, 1)->font().bold());
-  EXPECT_EQ(grid->item(0, 1)->background().color(), grid->palette().color(QPalette::Button)) << "fixed cells are grey";
+  EXPECT_TRUE(grid->cell(1, 1).bold);
+  EXPECT_EQ(grid->cell(0, 1).back, grid->palette().color(QPalette::Button)) << "fixed cells are grey";
 }
 
 // What the user does through a widget and what code does through the model end in the same
@@ -209,7 +208,7 @@ TEST(QtHost, UserInputAndCodeRunTheSameHandlers) {
        [](frmAll& f, Hosted&) { EXPECT_EQ(f.cmbName.Text(), "Z"); }},
       {"grid cell click", none,
        [](frmAll& f, Hosted& p) {
-         auto* grid = p.widget<QTableWidget>(f.flxGrid);
+         auto* grid = p.widget<gui::GridWidget>(f.flxGrid);
          click(grid->viewport(), cellCenter(grid, 2, 2));
        },
        [](frmAll& f, Hosted&) { f.flxGrid.userClickCell(2, 2); },
@@ -217,7 +216,7 @@ TEST(QtHost, UserInputAndCodeRunTheSameHandlers) {
        [](frmAll& f, Hosted& p) {
          EXPECT_EQ(f.flxGrid.Row(), 2);
          EXPECT_EQ(f.flxGrid.Col(), 2);
-         EXPECT_EQ(p.widget<QTableWidget>(f.flxGrid)->currentRow(), 2);
+         EXPECT_EQ(p.widget<gui::GridWidget>(f.flxGrid)->currentRow(), 2);
        }},
       {"tab switch", none,
        [](frmAll& f, Hosted& p) {
@@ -279,7 +278,7 @@ TEST(QtHost, AUserRepeatingAChoiceRunsNothing) {
   EXPECT_TRUE(program.widget<QRadioButton>(form.optRed)->isChecked()) << "the widget shows the model again";
 
   // A click on the grid's current cell still runs its Click.
-  auto* grid = program.widget<QTableWidget>(form.flxGrid);
+  auto* grid = program.widget<gui::GridWidget>(form.flxGrid);
   click(grid->viewport(), cellCenter(grid, 1, 1));
   EXPECT_EQ(form.log, Log{"flxGrid_Click"});
 }
@@ -349,9 +348,9 @@ TEST(QtHost, ModelChangesShowInTheWidgets) {
   EXPECT_EQ(program.widget<QCheckBox>(form.chkTakeOff)->checkState(), Qt::Checked);
   EXPECT_EQ(program.widget<QListWidget>(form.lstUnits)->count(), 2);
   EXPECT_FALSE(program.host.widget(form.lblTitle)->isVisible());
-  auto* grid = program.widget<QTableWidget>(form.flxGrid);
-  EXPECT_EQ(grid->item(4, 1)->text(), QString("Ju-88A-4"));
-  EXPECT_EQ(grid->item(4, 0)->background().color(), QColor(255, 0, 0));
+  auto* grid = program.widget<gui::GridWidget>(form.flxGrid);
+  EXPECT_EQ(grid->cell(4, 1).text, QString("Ju-88A-4"));
+  EXPECT_EQ(grid->cell(4, 0).back, QColor(255, 0, 0));
   EXPECT_FALSE(program.host.action(form.mnuFileExit)->isEnabled());
   EXPECT_FALSE(program.widget<QTabWidget>(form.tabPages)->isTabEnabled(1));
 }
@@ -739,7 +738,7 @@ TEST(QtHost, TheGridsFixedColumnAndRowStayWhileTheRestScrolls) {
   form.flxGrid.setColWidth(3, 9000);   // wider than the grid: it scrolls
   program.host.syncNow();
   QCoreApplication::processEvents();
-  auto* table = program.widget<QTableWidget>(form.flxGrid);
+  auto* table = program.widget<gui::GridWidget>(form.flxGrid);
   ASSERT_NE(table, nullptr);
   const ScrolledGrid scrolled = scrolledToTheEnd(table);
   const QPoint viewport = scrolled.viewport;
@@ -750,9 +749,9 @@ TEST(QtHost, TheGridsFixedColumnAndRowStayWhileTheRestScrolls) {
   EXPECT_NE(heading, QColor(255, 255, 255));
   // A click on a fixed cell that stayed in place is a click on that cell.
   form.log.clear();
-  QWidget* overlay = table->childAt(viewport.x() + 4, rowOne);
-  ASSERT_NE(overlay, nullptr);
-  click(overlay, overlay->mapFrom(table, QPoint(viewport.x() + 4, rowOne)));
+  QWidget* shown = table->childAt(viewport.x() + 4, rowOne);
+  ASSERT_NE(shown, nullptr);
+  click(shown, shown->mapFrom(table, QPoint(viewport.x() + 4, rowOne)));
   program.host.syncNow();
   EXPECT_EQ(form.log, Log{"flxGrid_Click"});
 }
@@ -768,11 +767,11 @@ TEST(QtHost, AGridCellsLongTextIsCutOffAtTheCellsEdge) {
   form.flxGrid.setTextMatrix(2, 1, letters);
   program.host.syncNow();
   QCoreApplication::processEvents();
-  auto* table = program.widget<QTableWidget>(form.flxGrid);
+  auto* table = program.widget<gui::GridWidget>(form.flxGrid);
   ASSERT_NE(table, nullptr);
   const QImage shot = table->grab().toImage();
   for (int col : {0, 1}) {
-    const QRect cell = table->visualItemRect(table->item(2, col)).translated(table->viewport()->pos());
+    const QRect cell = table->cellRect(2, col).translated(table->viewport()->pos());
     const QColor back = shot.pixelColor(cell.left() + 1, cell.top() + 1);
     // The tallest run of letter pixels in one of the last columns of pixels before the grid line.
     int tallest = 0;
@@ -799,15 +798,76 @@ TEST(QtHost, AGridHiddenAtFirstShowsItsCellsAndItsFixedColumnOnceShown) {
   form.flxGrid.setVisible(true);
   program.host.syncNow();
   QCoreApplication::processEvents();
-  auto* table = program.widget<QTableWidget>(form.flxGrid);
+  auto* table = program.widget<gui::GridWidget>(form.flxGrid);
   ASSERT_NE(table, nullptr);
   ASSERT_TRUE(table->isVisible());
-  ASSERT_NE(table->item(2, 1), nullptr);
-  EXPECT_EQ(table->item(2, 1)->text(), QString("Bf-109G-6"));
+  ASSERT_TRUE(table->rowCount() > 2 && table->columnCount() > 1);
+  EXPECT_EQ(table->cell(2, 1).text, QString("Bf-109G-6"));
   const ScrolledGrid scrolled = scrolledToTheEnd(table);
   const QPoint viewport = scrolled.viewport;
   const int rowOne = scrolled.rowOne;
   EXPECT_EQ(scrolled.shot.pixelColor(viewport.x() + 4, rowOne), QColor(255, 0, 0)) << "the red fixed cell of row 1";
+}
+
+// The arrow keys move the grid's current cell over the rows and columns that show and never onto
+// a fixed one, and a cell moved to lies clear of the fixed column, which stays over the scrolled
+// ones; typing goes to a cell whose text starts with what was typed. A double click on a cell is
+// one click.
+TEST(QtHost, TheGridsKeysPassHiddenAndFixedCellsAndBringTheCellClearOfTheFixedColumn) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  form.flxGrid.setRowHeight(2, 0);     // hidden
+  form.flxGrid.setColWidth(3, 9000);   // wider than the grid: it scrolls
+  program.host.syncNow();
+  auto* grid = program.widget<gui::GridWidget>(form.flxGrid);
+  ASSERT_NE(grid, nullptr);
+  form.log.clear();
+  // As the window system sends a double click: a click, then a press, the double click and a release.
+  const QPoint cell = cellCenter(grid, 4, 2);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+  const QPointF global = grid->viewport()->mapToGlobal(QPointF(cell));
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, QPointF(cell), global, Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &event);
+  }
+  program.host.syncNow();
+  EXPECT_EQ(form.log, (Log{"flxGrid_RowColChange", "flxGrid_RowColChange", "flxGrid_Click"}));
+  EXPECT_TRUE(grid->hasFocus()) << "a click gives the grid the focus";
+
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    int row, col;
+    Log log;
+  };
+  const Case cases[] = {
+      {"up over the hidden row", Qt::Key_Up, 3, 2, {"flxGrid_RowColChange"}},
+      {"up", Qt::Key_Up, 1, 2, {"flxGrid_RowColChange"}},
+      {"up towards the fixed row", Qt::Key_Up, 1, 2, {}},
+      {"left", Qt::Key_Left, 1, 1, {"flxGrid_RowColChange"}},
+      {"left towards the fixed column", Qt::Key_Left, 1, 1, {}},
+      {"down over the hidden row", Qt::Key_Down, 3, 1, {"flxGrid_RowColChange"}},
+      {"end of the row", Qt::Key_End, 3, 3, {"flxGrid_RowColChange"}},
+      {"right at the end", Qt::Key_Right, 3, 3, {}},
+      {"left again", Qt::Key_Left, 3, 2, {"flxGrid_RowColChange"}},
+      {"left to the aircraft", Qt::Key_Left, 3, 1, {"flxGrid_RowColChange"}},
+      {"a letter goes on down the column to a text it starts", Qt::Key_I, 1, 1, {"flxGrid_RowColChange"}},
+      {"the letters typed without a pause make one text", Qt::Key_B, 1, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.log.clear();
+    guitest::press(c.key);
+    program.host.syncNow();
+    EXPECT_EQ(form.log, c.log);
+    EXPECT_EQ(form.flxGrid.Row(), c.row);
+    EXPECT_EQ(form.flxGrid.Col(), c.col);
+    EXPECT_EQ(grid->currentRow(), c.row);
+    EXPECT_EQ(grid->currentColumn(), c.col);
+    EXPECT_EQ(grid->selectedRange(), QRect(c.col, c.row, 1, 1));
+    EXPECT_GE(grid->cellRect(c.row, c.col).left(), grid->columnWidth(0)) << "the cell lies under the fixed column";
+  }
 }
 
 // Controls in a frame hidden when the window opens show what code gave them meanwhile once the

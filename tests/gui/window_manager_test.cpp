@@ -10,7 +10,6 @@
 
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include "app/briefing/frmBrief.h"
@@ -29,6 +28,7 @@
 #include "app/shell/frmTips.h"
 #include "app/tools/glyphcode/form1.h"
 #include "app/tools/parasplit/frmpsp.h"
+#include "gui/grid_widget.h"
 #include "gui/window_manager.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/gui/desktop.h"
@@ -190,8 +190,8 @@ const std::vector<Owned>& ownedWindows() {
        [](P& p, H& h) { clickOn(h, p.form<app::frmGround>().cmdHelp(0)); }, "frmTips"},
       {"the flight editor and its spacing diagram", "frmFlight",
        [=](P& p, H& h) {
-         auto* grid = qobject_cast<QTableWidget*>(h.widget(main(p).flxVXMB));
-         guitest::click(grid->viewport(), grid->visualItemRect(grid->item(1, app::kGridAircraft)).center());
+         auto* grid = qobject_cast<gui::GridWidget*>(h.widget(main(p).flxVXMB));
+         guitest::click(grid->viewport(), grid->cellRect(1, app::kGridAircraft).center());
        },
        [](P& p, H& h) {
          app::frmFlight& f = p.form<app::frmFlight>();
@@ -201,14 +201,14 @@ const std::vector<Owned>& ownedWindows() {
        "frmClone"},
       {"the flight editor and its advanced features", "frmFlight",
        [=](P& p, H& h) {
-         auto* grid = qobject_cast<QTableWidget*>(h.widget(main(p).flxVXMB));
-         guitest::click(grid->viewport(), grid->visualItemRect(grid->item(2, app::kGridAircraft)).center());
+         auto* grid = qobject_cast<gui::GridWidget*>(h.widget(main(p).flxVXMB));
+         guitest::click(grid->viewport(), grid->cellRect(2, app::kGridAircraft).center());
        },
        [](P& p, H& h) { clickOn(h, p.form<app::frmFlight>().cmdSkin); }, "frmSkin"},
       {"the flight editor and the aircraft database", "frmFlight",
        [=](P& p, H& h) {
-         auto* grid = qobject_cast<QTableWidget*>(h.widget(main(p).flxVXMB));
-         guitest::click(grid->viewport(), grid->visualItemRect(grid->item(1, app::kGridAircraft)).center());
+         auto* grid = qobject_cast<gui::GridWidget*>(h.widget(main(p).flxVXMB));
+         guitest::click(grid->viewport(), grid->cellRect(1, app::kGridAircraft).center());
        },
        [](P& p, H& h) { clickOn(h, p.form<app::frmFlight>().cmdDB); }, "frmDB1"},
   };
@@ -333,28 +333,28 @@ TEST(WindowManager, TheFlightsRowShowsSelectedWhileTheFlightEditorIsOpen) {
   app::Program& p = qt.program();
   ASSERT_TRUE(qt.start());
   app::frmMain& main = p.form<app::frmMain>();
-  auto* grid = qobject_cast<QTableWidget*>(qt.host.widget(main.flxVXMB));
+  auto* grid = qobject_cast<gui::GridWidget*>(qt.host.widget(main.flxVXMB));
   ASSERT_NE(grid, nullptr);
   for (int row : {2, 6}) {
     SCOPED_TRACE(row);
-    QList<QTableWidgetSelectionRange> ranges;
+    QRect range;
     QColor cellColour, highlight;
     guitest::whenModal([&](QWidget*) {
       qt.host.syncNow();
       desktop::sync();
-      ranges = grid->selectedRanges();
+      range = grid->selectedRange();
       const QImage picture = grid->grab().toImage();
-      const QRect cell = grid->visualItemRect(grid->item(row, app::kGridLoadout));
+      const QRect cell = grid->cellRect(row, app::kGridLoadout);
       cellColour = picture.pixelColor(grid->viewport()->mapTo(grid, cell.topLeft() + QPoint(2, 2)));
       highlight = grid->palette().color(grid->isActiveWindow() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
       p.form<app::frmFlight>().CancelButton.Press();
     });
-    guitest::click(grid->viewport(), grid->visualItemRect(grid->item(row, app::kGridSkill)).center());
-    ASSERT_EQ(ranges.size(), 1);
-    EXPECT_EQ(ranges[0].topRow(), row);
-    EXPECT_EQ(ranges[0].bottomRow(), row);
-    EXPECT_EQ(ranges[0].leftColumn(), 1);
-    EXPECT_EQ(ranges[0].rightColumn(), app::kGridLastCol);
+    guitest::click(grid->viewport(), grid->cellRect(row, app::kGridSkill).center());
+    ASSERT_FALSE(range.isNull());
+    EXPECT_EQ(range.top(), row);
+    EXPECT_EQ(range.bottom(), row);
+    EXPECT_EQ(range.left(), 1);
+    EXPECT_EQ(range.right(), app::kGridLastCol);
     EXPECT_EQ(cellColour, highlight) << "the row is drawn selected";
   }
 }

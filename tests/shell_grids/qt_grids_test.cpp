@@ -3,12 +3,12 @@
 // a switch of teams, and the player's flight edited twice in the grid before Create Mission Now.
 // Screenshots go to the build folder.
 #include <QApplication>
-#include <QTableWidget>
 #include <QTest>
 
 #include "app/common/flightgrid.h"
 #include "app/common/staging.h"
 #include "app/shell/flightrows.h"
+#include "gui/grid_widget.h"
 #include "tests/gui/hosted.h"
 #include "tests/shell_grids/grids_support.h"
 #include "tests/support/qt_program.h"
@@ -28,18 +28,18 @@ TEST(GridsQt, TheFlightGridsInTheRealWindow) {
   ASSERT_NE(f, nullptr);
   host.syncNow();
 
-  auto* grid = qobject_cast<QTableWidget*>(host.widget(f->flxVXMB));
+  auto* grid = qobject_cast<gui::GridWidget*>(host.widget(f->flxVXMB));
   ASSERT_NE(grid, nullptr);
   EXPECT_TRUE(grid->isVisible());
-  EXPECT_EQ(grid->item(0, 3)->text().toStdString(), "Aircraft   (F) = Flyable");
-  EXPECT_EQ(grid->item(1, 3)->text().toStdString(), kP40);
-  EXPECT_EQ(grid->item(5, 3)->text().toStdString(), kA6M2);
-  EXPECT_EQ(grid->item(1, 0)->background().color(), QColor(255, 0, 0));
-  EXPECT_EQ(grid->item(5, 0)->background().color(), QColor(0, 0, 255));
-  EXPECT_EQ(grid->item(5, 0)->foreground().color(), QColor(255, 255, 255));
-  auto* counts = qobject_cast<QTableWidget*>(host.widget(f->flx4));
+  EXPECT_EQ(grid->cell(0, 3).text.toStdString(), "Aircraft   (F) = Flyable");
+  EXPECT_EQ(grid->cell(1, 3).text.toStdString(), kP40);
+  EXPECT_EQ(grid->cell(5, 3).text.toStdString(), kA6M2);
+  EXPECT_EQ(grid->cell(1, 0).back, QColor(255, 0, 0));
+  EXPECT_EQ(grid->cell(5, 0).back, QColor(0, 0, 255));
+  EXPECT_EQ(grid->cell(5, 0).fore, QColor(255, 255, 255));
+  auto* counts = qobject_cast<gui::GridWidget*>(host.widget(f->flx4));
   ASSERT_NE(counts, nullptr);
-  EXPECT_EQ(counts->item(8, 0)->text().toStdString(), "1");
+  EXPECT_EQ(counts->cell(8, 0).text.toStdString(), "1");
   EXPECT_TRUE(gui::saveScreenshot(*f, screenshotPath("grids_main_window.png")));
 
   // The clone grid and the advanced grid, each by its box.
@@ -68,7 +68,7 @@ TEST(GridsQt, TheFlightGridsInTheRealWindow) {
     editorShot = gui::saveScreenshot(editor, screenshotPath("grids_row_in_flight_editor.png"));
     editor.CancelButton.userClick();
   });
-  const QRect cell = grid->visualItemRect(grid->item(6, 3));
+  const QRect cell = grid->cellRect(6, 3);
   guitest::click(grid->viewport(), cell.center());
   host.syncNow();
   EXPECT_EQ(shownAircraft, kA6M2);
@@ -76,15 +76,15 @@ TEST(GridsQt, TheFlightGridsInTheRealWindow) {
   EXPECT_FALSE(p.form<app::frmFlight>().Visible());
   EXPECT_EQ(f->flxVXMB.Row(), 6);
   EXPECT_EQ(f->flxVXMB.ColSel(), 13);
-  EXPECT_EQ(counts->item(6, 0)->text().toStdString(), "9");
+  EXPECT_EQ(counts->cell(6, 0).text.toStdString(), "9");
   EXPECT_TRUE(gui::saveScreenshot(*f, screenshotPath("grids_after_editing.png")));
 
   // Play For Enemy Team: the player flies the blue side's flights.
   f->btnSwitchArmy.userClick();
   host.syncNow();
   EXPECT_TRUE(f->optBlue.Value());
-  EXPECT_EQ(grid->item(1, 0)->background().color(), QColor(0, 0, 255));
-  EXPECT_EQ(grid->item(2, 1)->text().toStdString(), "3");
+  EXPECT_EQ(grid->cell(1, 0).back, QColor(0, 0, 255));
+  EXPECT_EQ(grid->cell(2, 1).text.toStdString(), "3");
   EXPECT_TRUE(gui::saveScreenshot(*f, screenshotPath("grids_enemy_team.png")));
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
@@ -108,7 +108,7 @@ TEST(GridsQt, ThePlayersFlightEditedASecondTimeIsJudgedWhenTheEditorCloses) {
   fx.dialogs.clear();
   host.syncNow();
   ASSERT_EQ(f.cmbPlayFlight.ListIndex(), 1);
-  auto* grid = qobject_cast<QTableWidget*>(host.widget(f.flxVXMB));
+  auto* grid = qobject_cast<gui::GridWidget*>(host.widget(f.flxVXMB));
   ASSERT_NE(grid, nullptr);
 
   // A click on flight 1's aircraft opens the editor; the aircraft is picked by a click on the
@@ -124,7 +124,7 @@ TEST(GridsQt, ThePlayersFlightEditedASecondTimeIsJudgedWhenTheEditorCloses) {
       guitest::press(Qt::Key_Return);
       guitest::click(host.widget(editor.OKButton));
     });
-    guitest::click(grid->viewport(), grid->visualItemRect(grid->item(1, app::kGridAircraft)).center());
+    guitest::click(grid->viewport(), grid->cellRect(1, app::kGridAircraft).center());
     host.syncNow();
   };
   edit(QStringLiteral("(F) Yak-1 (1941)"));

@@ -17,8 +17,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTableWidget>
 
+#include "gui/grid_widget.h"
 #include "gui/qt_host.h"
 #include "platform/ui/form.h"
 
@@ -127,16 +127,18 @@ inline std::vector<std::string> captionsThatDoNotFit(gui::QtHost& host, ui::Form
           break;
         }
       }
-    } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+    } else if (auto* table = qobject_cast<gui::GridWidget*>(widget)) {
       // Headings: the texts of the top row, which the grids keep fixed.
       for (int c = 0; c < table->columnCount() && table->rowCount() > 0; ++c) {
-        QTableWidgetItem* cell = table->item(0, c);
-        if (table->isColumnHidden(c) || !cell || cell->text().isEmpty()) continue;
-        const QFontMetrics cellMetrics(cell->font().resolve(table->font()));
-        const QSize need(cellMetrics.horizontalAdvance(cell->text()) + 6, cellMetrics.height());
+        const QString& text = table->cell(0, c).text;
+        if (table->isColumnHidden(c) || text.isEmpty()) continue;
+        QFont font = table->font();
+        if (table->cell(0, c).bold) font.setBold(true);
+        const QFontMetrics cellMetrics(font);
+        const QSize need(cellMetrics.horizontalAdvance(text) + 6, cellMetrics.height());
         const QSize room(table->columnWidth(c), std::max(table->rowHeight(0), cellMetrics.height()));
         if (need.width() > room.width())
-          misfits.push_back(describe(widget, cell->text(), need, room) + " (column " + std::to_string(c) + ")");
+          misfits.push_back(describe(widget, text, need, room) + " (column " + std::to_string(c) + ")");
       }
     }
   }
