@@ -1,10 +1,12 @@
 #include "gui/qt_host.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
 
 #include "gui/adapter.h"
 #include "gui/form_view.h"
+#include "gui/grid_accessible.h"
 #include "gui/system_measures.h"
 #include "platform/error.h"
 #include "platform/ui/controls.h"
@@ -17,6 +19,8 @@ namespace gui {
 QtHost::QtHost() : context_(std::make_unique<QObject>()), measures_(std::make_unique<SystemMeasures>()) {
   // The model decides when the program ends, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Grids paint their cells themselves; screen readers are told of them as tables.
+  QAccessible::installFactory(gridAccessible);
   QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
                    [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
