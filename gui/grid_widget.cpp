@@ -45,6 +45,11 @@ bool movesCell(int key) {
          key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
 }
 
+// How near the viewport's edge a dragging pointer starts the grid scrolling, and how often it
+// scrolls on, as the system's item views do.
+constexpr int autoScrollMargin = 16;
+constexpr int autoScrollInterval = 50;
+
 int length(const std::vector<int>& places, const std::vector<int>& sizes) {
   return places.empty() ? 0 : places.back() + std::max(sizes.back(), 0);
 }
@@ -93,13 +98,16 @@ void GridWidget::setColumnAlignment(int col, Qt::Alignment alignment) {
 }
 
 void GridWidget::setCurrentCell(int row, int col) {
-  if (!valid(row, col)) return;
+  if (valid(row, col)) selectOnly(row, col, true);
+}
+
+void GridWidget::selectOnly(int row, int col, bool scroll) {
   const QRect only(col, row, 1, 1);
   if (selection_ != only) {
     viewport()->update();
     selection_ = only;
   }
-  makeCurrent(row, col, true);
+  makeCurrent(row, col, scroll);
 }
 
 void GridWidget::selectRange(const QRect& cells) {
@@ -398,12 +406,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
   pressedRow_ = row;
   pressedCol_ = col;
   if (fixed(row, col)) return;
-  const QRect only(col, row, 1, 1);
-  if (selection_ != only) {
-    selection_ = only;
-    viewport()->update();
-  }
-  makeCurrent(row, col, false);
+  selectOnly(row, col, false);
   delayedScroll_.start(QApplication::doubleClickInterval() + 100, this);
 }
 
@@ -417,16 +420,60 @@ void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
-// Dragging with the left button moves the current cell along.
+// Dragging with the left button moves the current cell along; a press on a fixed cell drags nothing.
 void GridWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton) || (pressedRow_ >= 0 && fixed(pressedRow_, pressedCol_))) return;
+  dragTo(event->position().toPoint());
+}
+
+// Past the viewport's foot or right edge the pointer is over the cells beyond it. Once the pointer
+// rests on the current cell near an edge, the grid scrolls on by itself until the pointer leaves
+// the edge, the grid's end is reached or the button is released; meanwhile the current cell is the
+// one under the pointer, left where the scrolling brings it.
+void GridWidget::dragTo(QPoint point) {
+  dragPoint_ = point;
   int row, col;
-  if (!(event->buttons() & Qt::LeftButton) || (pressedRow_ >= 0 && fixed(pressedRow_, pressedCol_)) || !cellAt(event->position().toPoint(), &row, &col) ||
-      fixed(row, col) || (row == currentRow_ && col == currentCol_))
+  if (!dragCellAt(point, &row, &col)) return;
+  if (row != currentRow_ || col != currentCol_) {
+    selectOnly(row, col, !autoScroll_.isActive());
     return;
-  setCurrentCell(row, col);
+  }
+  const QRect area = viewport()->rect();
+  const bool nearEdge = point.y() - area.top() < autoScrollMargin || area.bottom() - point.y() < autoScrollMargin ||
+                        point.x() - area.left() < autoScrollMargin || area.right() - point.x() < autoScrollMargin ||
+                        point.y() < fixedHeight() || point.x() < fixedWidth();
+  if (nearEdge && !autoScroll_.isActive()) {
+    autoScrollStep_ = 0;
+    autoScroll_.start(autoScrollInterval, this);
+  }
+}
+
+bool GridWidget::dragCellAt(QPoint point, int* row, int* col) const {
+  const int fixedW = fixedWidth(), fixedH = fixedHeight();
+  if (fixedW > 0) point.setX(std::max(point.x(), fixedW));
+  if (fixedH > 0) point.setY(std::max(point.y(), fixedH));
+  *row = sectionAt(top_, heights_, point.y() + verticalScrollBar()->value());
+  *col = sectionAt(left_, widths_, point.x() + horizontalScrollBar()->value());
+  return *row >= 0 && *col >= 0 && !fixed(*row, *col);
+}
+
+bool GridWidget::autoScrollStep() {
+  QScrollBar* down = verticalScrollBar();
+  QScrollBar* across = horizontalScrollBar();
+  if (autoScrollStep_ < std::max(down->pageStep(), across->pageStep())) ++autoScrollStep_;
+  const int wasDown = down->value(), wasAcross = across->value();
+  const QRect area = viewport()->rect();
+  const QPoint at = dragPoint_;
+  // Over the fixed rows or columns is towards the start.
+  if (at.y() - area.top() < autoScrollMargin || at.y() < fixedHeight()) down->setValue(wasDown - autoScrollStep_);
+  else if (area.bottom() - at.y() < autoScrollMargin) down->setValue(wasDown + autoScrollStep_);
+  if (at.x() - area.left() < autoScrollMargin || at.x() < fixedWidth()) across->setValue(wasAcross - autoScrollStep_);
+  else if (area.right() - at.x() < autoScrollMargin) across->setValue(wasAcross + autoScrollStep_);
+  return down->value() != wasDown || across->value() != wasAcross;
 }
 
 void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
+  autoScroll_.stop();
   int row, col;
   const bool onCell = cellAt(event->position().toPoint(), &row, &col);
   const bool fromDoubleClick = std::exchange(releaseFromDoubleClick_, false);
@@ -436,6 +483,12 @@ void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GridWidget::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == autoScroll_.timerId()) {
+    // The cell under the pointer follows what scrolled under it.
+    if (autoScrollStep()) dragTo(dragPoint_);
+    else autoScroll_.stop();
+    return;
+  }
   if (event->timerId() != delayedScroll_.timerId()) {
     QAbstractScrollArea::timerEvent(event);
     return;

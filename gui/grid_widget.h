@@ -98,6 +98,15 @@ private:
   bool moveByKey(const QKeyEvent& event);
   // Makes a cell the user moved to current.
   void moveTo(int row, int col);
+  // Makes a cell current and the only one selected.
+  void selectOnly(int row, int col, bool scroll);
+  // The pointer dragged with the left button: the cell under it is made current, and near the
+  // viewport's edge the grid starts scrolling by itself.
+  void dragTo(QPoint point);
+  // The cell a drag is over: over the fixed rows or columns, the first that scrolls beside them.
+  bool dragCellAt(QPoint point, int* row, int* col) const;
+  // Scrolls a step towards the edges the dragging pointer is near; false when nothing moved.
+  bool autoScrollStep();
   void search(const QString& typed);
   void makeCurrent(int row, int col, bool scroll);
   void updateCell(int row, int col);
@@ -118,6 +127,10 @@ private:
   bool releaseFromDoubleClick_ = false;
   // A pressed cell is scrolled into view a moment later, so that a double click finds it in place.
   QBasicTimer delayedScroll_;
+  // Scrolling while the pointer is dragged near or past an edge, by a step that grows each tick.
+  QBasicTimer autoScroll_;
+  int autoScrollStep_ = 0;
+  QPoint dragPoint_;
   bool scrollOnShow_ = false;
   // What was typed since the last pause, and when.
   QString typing_;

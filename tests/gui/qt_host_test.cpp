@@ -870,6 +870,55 @@ TEST(QtHost, TheGridsKeysPassHiddenAndFixedCellsAndBringTheCellClearOfTheFixedCo
   }
 }
 
+// A cell dragged over with the left button past the grid's foot makes the grid scroll on by
+// itself, a little faster at each step, with the current cell following the pointer; the release
+// stops it there.
+TEST(QtHost, DraggingPastTheGridsFootScrollsItUntilTheRelease) {
+  Hosted program;
+  frmAll& form = shownForm(program);
+  form.flxGrid.setRows(40);
+  for (int r = 5; r < 40; ++r) form.flxGrid.setTextMatrix(r, 1, "Row " + std::to_string(r));
+  program.host.syncNow();
+  QCoreApplication::processEvents();
+  auto* grid = program.widget<gui::GridWidget>(form.flxGrid);
+  ASSERT_NE(grid, nullptr);
+  QWidget* viewport = grid->viewport();
+  QScrollBar* down = grid->verticalScrollBar();
+  ASSERT_GT(down->maximum(), 0) << "the grid does not scroll";
+  form.log.clear();
+  const QPoint pressed = cellCenter(grid, 2, 1);
+  QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pressed);
+  program.host.syncNow();
+  ASSERT_EQ(grid->currentRow(), 2);
+  // Down over the last row that shows, where the pointer wavers by a pixel as a hand's does,
+  // and on past the foot.
+  auto drag = [&](QPoint to) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(to), viewport->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+    QCoreApplication::processEvents();
+  };
+  const QPoint edge(pressed.x(), viewport->height() - 8), past(pressed.x(), viewport->height() + 10);
+  drag(edge);
+  drag(edge + QPoint(0, 1));
+  drag(past);
+  const int firstScroll = down->value(), firstRow = grid->currentRow();
+  EXPECT_GT(firstRow, 2) << "the cell under the pointer is current";
+  QTest::qWait(400);
+  EXPECT_GT(down->value(), firstScroll) << "the grid scrolls on while the pointer rests past its foot";
+  EXPECT_GT(grid->currentRow(), firstRow) << "the current cell follows the pointer";
+  QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, past);
+  program.host.syncNow();
+  const int released = down->value(), releasedRow = grid->currentRow();
+  EXPECT_EQ(form.flxGrid.Row(), releasedRow) << "the program follows the current cell";
+  EXPECT_EQ(grid->selectedRange(), QRect(1, releasedRow, 1, 1));
+  EXPECT_TRUE(grid->cellRect(releasedRow, 1).contains(past)) << "the cell under the pointer";
+  QTest::qWait(200);
+  EXPECT_EQ(down->value(), released) << "the release stops the scrolling";
+  EXPECT_EQ(grid->currentRow(), releasedRow);
+  EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "flxGrid_Click"), 0) << "a drag is no click";
+}
+
 // Controls in a frame hidden when the window opens show what code gave them meanwhile once the
 // frame is shown, and take the user's clicks.
 TEST(QtHost, ControlsInAFrameHiddenAtFirstShowTheirStateOnceShown) {
