@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -517,6 +516,7 @@ void GridWidget::paintEvent(QPaintEvent* event) {
   base.locale = locale();
   base.locale.setNumberOptions(QLocale::OmitGroupSeparator);
   base.widget = this;
+  const QColor line = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this)));
   const QRect area = viewport()->rect();
   const int fixedW = fixedWidth(), fixedH = fixedHeight();
   const int rows = rowCount(), cols = columnCount();
@@ -530,7 +530,7 @@ void GridWidget::paintEvent(QPaintEvent* event) {
       for (int c = colFrom; c < colTo; ++c) {
         if (isColumnHidden(c)) continue;
         const QRect shown = cellRect(r, c);
-        if (shown.intersects(exposed)) paintCell(painter, base, r, c, shown);
+        if (shown.intersects(exposed)) paintCell(painter, base, r, c, shown, line);
       }
     }
   };
@@ -542,7 +542,8 @@ void GridWidget::paintEvent(QPaintEvent* event) {
 }
 
 // A cell: its background, its text, the focus mark and its grid lines at its right and foot.
-void GridWidget::paintCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int col, QRect shown) {
+void GridWidget::paintCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int col, QRect shown,
+                           QColor line) {
   const Cell& held = cell(row, col);
   const Qt::Alignment alignment = alignments_[col];
   QStyleOptionViewItem option = base;
@@ -558,12 +559,9 @@ void GridWidget::paintCell(QPainter& painter, const QStyleOptionViewItem& base, 
   else if (held.back.isValid()) painter.fillRect(option.rect, held.back);
   if (!held.text.isEmpty()) paintText(painter, option, held, alignment, group, selected);
   if (option.state & QStyle::State_HasFocus) paintFocus(painter, option, held, alignment, selected);
-  const QColor line = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this)));
-  const QPen old = painter.pen();
-  painter.setPen(QPen(line, 1, Qt::SolidLine));
-  painter.drawLine(shown.right(), shown.top(), shown.right(), shown.bottom());
-  painter.drawLine(shown.left(), shown.bottom(), shown.right(), shown.bottom());
-  painter.setPen(old);
+  // Filled one pixel wide: the same pixels as a drawn line, at a fraction of its cost.
+  painter.fillRect(QRect(shown.right(), shown.top(), 1, shown.height()), line);
+  painter.fillRect(QRect(shown.left(), shown.bottom(), shown.width(), 1), line);
 }
 
 // The text on one line where the alignment puts it, with the system's room either side, cut

@@ -110,7 +110,7 @@ private:
   void search(const QString& typed);
   void makeCurrent(int row, int col, bool scroll);
   void updateCell(int row, int col);
-  void paintCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int col, QRect shown);
+  void paintCell(QPainter& painter, const QStyleOptionViewItem& base, int row, int col, QRect shown, QColor line);
   void paintText(QPainter& painter, const QStyleOptionViewItem& option, const Cell& cell, Qt::Alignment alignment,
                  QPalette::ColorGroup group, bool selected) const;
   void paintFocus(QPainter& painter, const QStyleOptionViewItem& option, const Cell& cell, Qt::Alignment alignment,
