@@ -7,12 +7,14 @@
 #include <optional>
 
 #include "apps/start_aldevronefb.h"
+#include "apps/start_heap.h"
 #include "apps/userfolder.h"
 #include "gui/program_style.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_host.h"
 
 int main(int argc, char** argv) {
+  apps::ReserveStartHeap();
   QApplication qt(argc, argv);
   gui::useProgramStyle();
   // Qt spreads a fill taller than about a hundred lines (a scroll bar, a grid's lines) over the

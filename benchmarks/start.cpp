@@ -47,16 +47,19 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// A time on the clock and of the processor, in milliseconds.
+// A time on the clock and of the processor, in milliseconds, and the pages the run touched for
+// the first time (each costs several microseconds on a virtual machine), where they are known.
 struct Timed {
   double wall = -1;
   double cpu = -1;
+  double faults = -1;
 };
 
 // The times of pairs of runs, a measured one and the one it is set beside: the medians of each
 // side as "<name>_ms" and "<name>_cpu_ms", the ratio of the medians as "ratio" and "cpu_ratio",
 // and the median of each pair's own ratio as "pair_ratio" and "pair_cpu_ratio", which a machine
-// whose load changes from second to second disturbs least.
+// whose load changes from second to second disturbs least; where the runs' first touches of pages
+// are known, their medians as "<name>_page_faults".
 class Pairs {
 public:
   void add(const Timed& measured, const Timed& beside) {
@@ -64,6 +67,7 @@ public:
       const Timed& t = side == 0 ? measured : beside;
       wall_[side].push_back(t.wall);
       cpu_[side].push_back(t.cpu);
+      if (t.faults >= 0) faults_[side].push_back(t.faults);
     }
     wallRatios_.push_back(measured.wall / beside.wall);
     cpuRatios_.push_back(measured.cpu / beside.cpu);
@@ -73,6 +77,7 @@ public:
     for (int side = 0; side < 2; ++side) {
       state.counters[names[side] + "_ms"] = median(wall_[side]);
       state.counters[names[side] + "_cpu_ms"] = median(cpu_[side]);
+      if (!faults_[side].empty()) state.counters[names[side] + "_page_faults"] = median(faults_[side]);
     }
     state.counters["ratio"] = median(wall_[0]) / median(wall_[1]);
     state.counters["cpu_ratio"] = median(cpu_[0]) / median(cpu_[1]);
@@ -81,7 +86,7 @@ public:
   }
 
 private:
-  std::vector<double> wall_[2], cpu_[2], wallRatios_, cpuRatios_;
+  std::vector<double> wall_[2], cpu_[2], faults_[2], wallRatios_, cpuRatios_;
 };
 
 // Every file below the folders last written a day ago, as a player's are: a file written just
@@ -229,6 +234,7 @@ Timed launch(const Installation& at, const Launched& which, int cpu = -1, std::v
     if (wait4(child, &status, 0, &used) == child && shown && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
       auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
       time.cpu = ms(used.ru_utime) + ms(used.ru_stime);
+      time.faults = static_cast<double>(used.ru_minflt + used.ru_majflt);
     }
   }
   close(pipeEnds[0]);
