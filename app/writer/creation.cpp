@@ -44,6 +44,10 @@ CreationFault NotCreated(const std::string& reason) {
   return CreationFault{Fault{"", "", reason}, CreationFault::Told::NotCreated, nullptr};
 }
 
+CreationFault StepFailed(const std::string& boxText, const std::exception& error) {
+  return CreationFault{Fault{"", boxText, FailureCause(error)}, CreationFault::Told::StepBox, std::current_exception()};
+}
+
 void TellCreationFault(Program& program, const CreationFault& fault) {
   switch (fault.told) {
   case CreationFault::Told::Already:
@@ -54,6 +58,7 @@ void TellCreationFault(Program& program, const CreationFault& fault) {
     return;
   case CreationFault::Told::FileRead:
   case CreationFault::Told::FileWrite:
+  case CreationFault::Told::StepBox:
     break;
   }
   try {
@@ -62,8 +67,11 @@ void TellCreationFault(Program& program, const CreationFault& fault) {
     // A damaged data file names itself, its record and field instead.
     DamagedDataBox(program, damage);
   } catch (const std::exception& error) {
-    FileErrorBox(program, fault.told == CreationFault::Told::FileRead ? kFileRead : kFileWrite, fault.fault.record,
-                 error);
+    if (fault.told == CreationFault::Told::StepBox)
+      FailureBox(program, fault.fault.record, error, ui::Icon::None);
+    else
+      FileErrorBox(program, fault.told == CreationFault::Told::FileRead ? kFileRead : kFileWrite, fault.fault.record,
+                   error);
   }
 }
 

@@ -99,6 +99,8 @@ struct CreationFault {
     FileRead,     // the file error box of reading at fault.record, naming the error
     FileWrite,    // the same for writing
     NotCreated,   // "The mission was NOT created.  " and the reason, a sentence of its own
+    StepBox,      // the step's own box: its text in fault.record, then the error it names (a
+                  // damaged data file names itself, its record and field instead)
   };
   Fault fault;
   Told told = Told::Already;
@@ -118,6 +120,9 @@ CreationFault FileFault(bool reading, const std::string& where, const std::excep
 // The fault that keeps the mission from being created, in words: reason is one sentence or more,
 // as the box tells it.
 CreationFault NotCreated(const std::string& reason);
+// The fault of a step stopped by the error being handled, told in the step's own box, whose text
+// names the step.
+CreationFault StepFailed(const std::string& boxText, const std::exception& error);
 
 // Shows the box of a failed step; none for one told already.
 void TellCreationFault(Program& program, const CreationFault& fault);

@@ -108,8 +108,13 @@ TEST_F(PlanSteps, AircraftAndLoadoutLookup) {
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
+// A failed lookup gives its fault; the top of the creation tells it, as here.
 TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
   settings(1, 0, true);
+  auto tell = [&](const auto& looked) {
+    if (!looked) app::TellCreationFault(program, looked.fault());
+    return looked.ok();
+  };
   grid().setTextMatrix(2, app::kGridAircraft, "(F) Yak-1 (1941)");
   grid().setTextMatrix(2, app::kGridUnit, "[Ru] 16th Guards IAP VVS");
 
@@ -135,7 +140,7 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
     if (std::string(d.file) == "fd_Weapons.ini")
       writeData("fd_Aircraft.ini", "\"(F) Yak-1 (1941)\",YAK_1,normal,6,111,1,2\r\n");
     fx.dialogs.ok(std::string("The data file '") + fx.shown(fx.dataFolder + d.file) + d.text);
-    mwGetAirAndLoad(StepCreation(program), request(), r);
+    tell(mwGetAirAndLoad(StepCreation(program), request(), r));
     EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
     writeData("fd_Aircraft.ini", aircraft);
     writeData("fd_Weapons.ini", weapons);
@@ -144,11 +149,11 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
 
   removeData("fd_Aircraft.ini");
   fx.dialogs.ok("Error:  Main->mwGetAirAndLoad");
-  EXPECT_FALSE(mwGetAirAndLoad(StepCreation(program), request(), r).ok());
+  EXPECT_FALSE(tell(mwGetAirAndLoad(StepCreation(program), request(), r)));
 
   removeData("fd_Regiments.ini");
   fx.dialogs.ok("Error:  Main->mwGetRegiment");
-  EXPECT_FALSE(mwGetRegiment(StepCreation(program), request(), r).ok());
+  EXPECT_FALSE(tell(mwGetRegiment(StepCreation(program), request(), r)));
   EXPECT_EQ(fx.dialogs.last().text, "Error:  Main->mwGetRegiment\r\n\r\nError 53: File not found: " +
                                         fx.shown(fx.dataFolder + "fd_Regiments.ini"));
   EXPECT_EQ(fx.dialogs.shown().size(), 2u);

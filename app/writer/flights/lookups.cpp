@@ -1,5 +1,7 @@
 // The flight lookups: what the flight grid shows (names as the flight editor lists them) turned
 // into what the mission file needs (class names, loadout codes, regiment codes, skill digits).
+#include <optional>
+
 #include "app/common/catalogues.h"
 #include "app/common/combinations.h"
 #include "app/common/datafiles.h"
@@ -13,7 +15,8 @@ namespace app {
 CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(const CreationContext& context, const MissionRequest& request,
                                                   int r) {
   AirAndLoadRecord rec;
-  const bool done = Trapped(context, "Error:  Main->mwGetAirAndLoad", [&] {
+  std::optional<CreationFault> fault;
+  TrappedWith([&] {
     const GridCells& grid = request.frmMain.flxVXMB;
     const AircraftRecord f = AircraftNamed(context.readers, grid(r, kGridAircraft));
     // The units and loadouts of the record must be numbers, or the wing gets no weapons.
@@ -69,14 +72,15 @@ CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(const CreationContext& context
     rec.Air2 = rec.Wep2 = rec.Flag2 = rec.MxT2 = "0";
     rec.MxN2 = 0;
     rec.Dly2 = 0;
-  });
-  if (!done) return ToldAlready("Main->mwGetAirAndLoad");
+  }, [&](const std::exception& error) { fault = StepFailed("Error:  Main->mwGetAirAndLoad", error); });
+  if (fault) return *fault;
   return rec;
 }
 
 CreationOutcome<std::string> mwGetRegiment(const CreationContext& context, const MissionRequest& request, int r) {
   std::string code;
-  const bool done = Trapped(context, "Error:  Main->mwGetRegiment", [&] {
+  std::optional<CreationFault> fault;
+  TrappedWith([&] {
     Catalogue<RegimentRecord> records(context.readers);
     const GridCells& grid = request.frmMain.flxVXMB;
     const bool red = grid.side(r) == Side::Red;
@@ -89,8 +93,8 @@ CreationOutcome<std::string> mwGetRegiment(const CreationContext& context, const
       if (f->name(red) == wanted) break;
     }
     code = f->code(red);
-  });
-  if (!done) return ToldAlready("Main->mwGetRegiment");
+  }, [&](const std::exception& error) { fault = StepFailed("Error:  Main->mwGetRegiment", error); });
+  if (fault) return *fault;
   return code;
 }
 

@@ -53,11 +53,11 @@ struct AirAndLoadRecord {
 };
 
 // Aircraft class, loadout code and combination values of flight grid row r (1-8). A failure
-// shows "Error:  Main->mwGetAirAndLoad" and gives its fault, told already: a wing without its
-// aircraft must not reach a mission.
+// gives its fault, for the box "Error:  Main->mwGetAirAndLoad": a wing without its aircraft must
+// not reach a mission.
 CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(const CreationContext& context, const MissionRequest& request, int r);
-// Regiment code of the unit of flight grid row r, on that row's side. A failure shows
-// "Error:  Main->mwGetRegiment" and gives its fault, told already.
+// Regiment code of the unit of flight grid row r, on that row's side. A failure gives its fault,
+// for the box "Error:  Main->mwGetRegiment".
 CreationOutcome<std::string> mwGetRegiment(const CreationContext& context, const MissionRequest& request, int r);
 // "Rookie" 0, "Average" 1, "Veteran" 2, "Ace" 3; anything else 0.
 std::int16_t SkillIndex(const std::string& skill);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/common/combinations.h"
@@ -24,9 +25,16 @@ constexpr long long kLow16 = -32768, kHigh16 = 32767;
 // Table row of flight k of the player's side (grid row k) or of the other side (grid row 4 + k).
 int tableRowOf(int gridRow) { return gridRow <= 4 ? gridRow : gridRow + 4; }
 
-// A lookup whose data file failed has shown its box; the table is not built further.
+// A data file failed and its reader has shown its box; the table is not built further.
 struct DataFileFailed : platform::RuntimeError {
   DataFileFailed() : platform::RuntimeError(platform::errPathFileAccess, "a data file failed") {}
+};
+
+// A lookup failed; its fault is the plan's, for the top to tell. The table is not built further.
+struct LookupFailed : platform::RuntimeError {
+  explicit LookupFailed(CreationFault fault)
+      : platform::RuntimeError(platform::errPathFileAccess, "a lookup failed"), fault(std::move(fault)) {}
+  CreationFault fault;
 };
 
 // Calls fill(table row, grid row) for the flights of both sides, flight by flight.
@@ -56,7 +64,7 @@ void fillAircraft(const CreationContext& context, const MissionRequest& request,
                   const std::function<void()>& stopOnFailure) {
   eachFlight([&](int row, int gridRow) {
     const CreationOutcome<AirAndLoadRecord> found = mwGetAirAndLoad(context, request, gridRow);
-    if (!found) throw DataFileFailed();
+    if (!found) throw LookupFailed(found.fault());
     stopOnFailure();
     const AirAndLoadRecord& rec = *found;
     auto writePart = [&](int at, const std::string& air, const std::string& wep, const std::string& flag,
@@ -141,7 +149,7 @@ void buildTable(const CreationContext& context, const MissionRequest& request, F
   fillAircraft(context, request, plan, stopOnFailure);
   eachFlight([&](int row, int gridRow) {
     const CreationOutcome<std::string> regiment = mwGetRegiment(context, request, gridRow);
-    if (!regiment) throw DataFileFailed();
+    if (!regiment) throw LookupFailed(regiment.fault());
     plan.SetCell(row, kTrakReg, *regiment);
     stopOnFailure();
   });
@@ -192,7 +200,9 @@ CreationStep PlanFlights(const CreationContext& context, const MissionRequest& r
   std::optional<CreationFault> fault;
   const bool done = TrappedWith([&] { buildTable(context, request, built, host); },
                                 [&](const std::exception& error) {
-                                  if (dynamic_cast<const DataFileFailed*>(&error))
+                                  if (const auto* lookup = dynamic_cast<const LookupFailed*>(&error))
+                                    fault = lookup->fault;
+                                  else if (dynamic_cast<const DataFileFailed*>(&error))
                                     fault = ToldAlready("the flight plan");
                                   else if (dynamic_cast<const PlanError*>(&error))
                                     fault = NotCreated(error.what());
