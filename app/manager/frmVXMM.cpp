@@ -669,6 +669,7 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
       mwCopyMissionFiles(DeliveryContext(p), ReadMainWindow(p), host, &change,
                          [&](const std::string& name) { briefed = InternationalBrief(base, name); });
   if (delivery.cacheName) p.gCacheName = *delivery.cacheName;
+  FollowUpDelivery(p, delivery.followUp);
   return delivery.delivered && briefed;
 }
 

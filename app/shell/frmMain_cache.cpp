@@ -68,6 +68,7 @@ void frmMain::cmdCreatePath_Click() {
   MainWindowHost host(program_);
   const Delivery delivery = mwCopyMissionFiles(DeliveryContext(program_), ReadMainWindow(program_), host);
   if (delivery.cacheName) program_.gCacheName = *delivery.cacheName;
+  FollowUpDelivery(program_, delivery.followUp);
 }
 
 void frmMain::mnuToolsCacheControl_Click() { ChangeCacheSize(DeliveryContext(program_)); }

@@ -41,6 +41,9 @@ void frmMain::cmdMakeMission_Click() {
   if (!playerFlightStands(program, *this, request.frmMain)) return;
   MainWindowHost host(program);
   const CreationProducts produced = mwCreateMission(program, request, host);
+  // The boxes the creation left to the command, in their order.
+  FollowUpDelivery(program, produced.delivery);
+  if (produced.groundFault) TellCreationFault(program, *produced.groundFault);
   // What follows goes to the windows still loaded: a delivery may have ended the program.
   // The Planner keeps the plan of the last creation that built one, and the main window the
   // player's last waypoint line of the last writing that met it.

@@ -210,8 +210,11 @@ void MainWindowHost::PlayerDelayCleared(int gridRow) {
   if (frmMain* main = program_.loaded<frmMain>()) main->flxVXMB.setTextMatrix(gridRow, kGridDelay, "0");
 }
 
-void MainWindowHost::DeleteCachedMissions() { program_.form<frmMain>().mnuToolsCacheDelete_Click(); }
-
 void MainWindowHost::EndProgram() { program_.form<frmMain>().cmdExit_Click(); }
+
+void FollowUpDelivery(Program& program, const DeliveryFollowUp& followUp) {
+  if (followUp.deleteCachedMissions) program.form<frmMain>().mnuToolsCacheDelete_Click();
+  for (const CreationFault& note : followUp.notes) TellCreationFault(program, note);
+}
 
 } // namespace app

@@ -2,6 +2,7 @@
 // "Create Mission Now" reads the windows once into a mission request (app/writer/request.h), and
 // the main window answers what the writer asks of the windows while it writes.
 #include "app/common/program.h"
+#include "app/writer/creation.h"
 #include "app/writer/request.h"
 #include "app/writer/writerhost.h"
 
@@ -25,11 +26,14 @@ public:
   void ShowBusy(bool on) override;
   void ShowHelp(int topic) override;
   void PlayerDelayCleared(int gridRow) override;
-  void DeleteCachedMissions() override;
   void EndProgram() override;
 
 private:
   Program& program_;
 };
+
+// What a delivery left its command to do, done once it has returned: the played-mission cache's
+// delete command in the main window, then the delivery's notes.
+void FollowUpDelivery(Program& program, const DeliveryFollowUp& followUp);
 
 } // namespace app

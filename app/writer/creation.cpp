@@ -28,25 +28,36 @@ CreationContext CreationContextOf(Program& program, CreationWatch& watch) {
 }
 
 CreationFault ToldAlready(const std::string& step) {
-  return CreationFault{Fault{"", step, "told where it was met"}, CreationFault::Told::Already, nullptr};
+  return CreationFault{Fault{"", step, "told where it was met"}, CreationFault::Told::Already, nullptr, ui::Icon::None,
+                       ""};
 }
 
-CreationFault FileFault(bool reading, const std::string& where, const std::exception& error) {
+CreationFault FileFault(FileErrorKind kind, const std::string& where, const std::exception& error) {
   std::string file;
   if (const auto* failed = dynamic_cast<const platform::FileError*>(&error)) file = failed->File().string();
   if (const auto* host = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) file = host->path1().string();
   return CreationFault{Fault{file, where, FailureCause(error)},
-                       reading ? CreationFault::Told::FileRead : CreationFault::Told::FileWrite,
-                       std::current_exception()};
+                       kind == kFileRead    ? CreationFault::Told::FileRead
+                       : kind == kFileWrite ? CreationFault::Told::FileWrite
+                                            : CreationFault::Told::FileHandling,
+                       std::current_exception(), ui::Icon::None, ""};
 }
 
 CreationFault NotCreated(const std::string& reason) {
-  return CreationFault{Fault{"", "", reason}, CreationFault::Told::NotCreated, nullptr};
+  return CreationFault{Fault{"", "", reason}, CreationFault::Told::NotCreated, nullptr, ui::Icon::None, ""};
 }
 
-CreationFault StepFailed(const std::string& boxText, const std::exception& error) {
-  return CreationFault{Fault{"", boxText, FailureCause(error)}, CreationFault::Told::StepBox, std::current_exception()};
+CreationFault StepFailed(const std::string& boxText, const std::exception& error, ui::Icon icon,
+                         const std::string& title) {
+  return CreationFault{Fault{"", boxText, FailureCause(error)}, CreationFault::Told::StepBox, std::current_exception(),
+                       icon, title};
 }
+
+CreationFault BoxFault(const std::string& text, ui::Icon icon, const std::string& title) {
+  return CreationFault{Fault{"", text, ""}, CreationFault::Told::TextBox, nullptr, icon, title};
+}
+
+void CreationBoxes::tell(const CreationFault& fault) const { TellCreationFault(program_, fault); }
 
 void TellCreationFault(Program& program, const CreationFault& fault) {
   switch (fault.told) {
@@ -56,8 +67,12 @@ void TellCreationFault(Program& program, const CreationFault& fault) {
     ui::MsgBox(program, "The mission was NOT created.  " + fault.fault.reason, ui::Buttons::OK, ui::Icon::Critical,
                "VXMG Error");
     return;
+  case CreationFault::Told::TextBox:
+    ui::MsgBox(program, fault.fault.record, ui::Buttons::OK, fault.icon, fault.title);
+    return;
   case CreationFault::Told::FileRead:
   case CreationFault::Told::FileWrite:
+  case CreationFault::Told::FileHandling:
   case CreationFault::Told::StepBox:
     break;
   }
@@ -68,10 +83,13 @@ void TellCreationFault(Program& program, const CreationFault& fault) {
     DamagedDataBox(program, damage);
   } catch (const std::exception& error) {
     if (fault.told == CreationFault::Told::StepBox)
-      FailureBox(program, fault.fault.record, error, ui::Icon::None);
+      FailureBox(program, fault.fault.record, error, fault.icon, fault.title);
     else
-      FileErrorBox(program, fault.told == CreationFault::Told::FileRead ? kFileRead : kFileWrite, fault.fault.record,
-                   error);
+      FileErrorBox(program,
+                   fault.told == CreationFault::Told::FileRead    ? kFileRead
+                   : fault.told == CreationFault::Told::FileWrite ? kFileWrite
+                                                                  : kFileHandling,
+                   fault.fault.record, error);
   }
 }
 

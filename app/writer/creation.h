@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/common/datafiles.h"
 #include "app/common/outcome.h"
@@ -19,15 +20,39 @@
 
 namespace app {
 
-// How a step of a creation shows its own box: the dialog layer, and the box of a damaged data
-// file, which the creation counts as its failure and tells once. No value of the program can be
-// written through it.
+// A fault met in a creation or a delivery: the step, the file and the reason, and how the top
+// tells it.
+struct CreationFault {
+  enum class Told {
+    Already,       // its box was told where it was met
+    FileRead,      // the file error box of reading at fault.record, naming the error
+    FileWrite,     // the same for writing
+    FileHandling,  // the same for handling a file
+    NotCreated,    // "The mission was NOT created.  " and the reason, a sentence of its own
+    StepBox,       // the step's own box: its text in fault.record, then the error it names (a
+                   // damaged data file names itself, its record and field instead)
+    TextBox,       // a box of the step's own words, in fault.record
+  };
+  Fault fault;
+  Told told = Told::Already;
+  std::exception_ptr error;   // the error the box names
+  // The step's own box's icon and title; an empty title is the program's.
+  ui::Icon icon = ui::Icon::None;
+  std::string title;
+};
+
+// How the steps of a creation or a delivery hand the top what it shows: each fault they go on
+// after is told at once, through the top's own routine, so that its box comes where it was met
+// and before whatever the steps show later. The dialog layer serves the questions a delivery
+// asks and the shared data readers, whose boxes are the same for the windows. No value of the
+// program can be written through it.
 class CreationBoxes {
 public:
   explicit CreationBoxes(Program& program) : program_(program) {}
   // The dialog layer that ui::MsgBox and ui::InputBox take.
   operator ui::Application&() const { return program_; }
-  void damaged(const DamagedData& error) const { DamagedDataBox(program_, error); }
+  // Tells a fault the step goes on after, as the top tells the fault that stops a creation.
+  void tell(const CreationFault& fault) const;
 
 private:
   Program& program_;
@@ -51,6 +76,15 @@ struct DeliveryContext {
   std::string staging() const { return dataFolder + "staging\\"; }
 };
 
+// What a delivery leaves its command to do once it has returned, in this order: the played-
+// mission cache's delete command, where the player chose it at the overflow warning, then the
+// notes of what was to go with the missions but could not be copied. The missions are in the
+// game's menus by then.
+struct DeliveryFollowUp {
+  bool deleteCachedMissions = false;
+  std::vector<CreationFault> notes;
+};
+
 // What the writer reads of the program, fixed for the whole creation.
 struct CreationContext : DeliveryContext {
   int mapNo = 0;
@@ -58,7 +92,7 @@ struct CreationContext : DeliveryContext {
   std::array<std::int16_t, 5> cloneVar{};
   platform::Random& random;
   // The creation's span: the data files that failed in it, the catalogues read once for it.
-  // The one thing the steps tell it: a failure their own box told.
+  // The one thing the steps tell it: a failure they went on after, whose box was told.
   CreationWatch& watch;
   // The program as the shared data readers take it (the data folder, the catalogues read once
   // for the creation, the random source and the clock): read only.
@@ -75,57 +109,42 @@ struct CreationContext : DeliveryContext {
 // The context of a creation under watch.
 CreationContext CreationContextOf(Program& program, CreationWatch& watch);
 
-// A step that traps its errors, as Trapped does with the program's boxes.
-template <class Body>
-bool Trapped(const CreationBoxes& boxes, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
-  return TrappedWith(std::forward<Body>(body),
-                     [&](const std::exception& error) {
-                       // A damaged data file names itself, its record and field instead.
-                       if (const auto* damage = dynamic_cast<const DamagedData*>(&error))
-                         boxes.damaged(*damage);
-                       else
-                         FailureBox(boxes, boxText, error, icon);
-                     });
-}
-template <class Body>
-bool Trapped(const CreationContext& context, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
-  return Trapped(context.boxes, boxText, std::forward<Body>(body), icon);
-}
-
-// A step of a creation that failed: the step, the file and the reason, and how the top tells it.
-struct CreationFault {
-  enum class Told {
-    Already,      // a box told it where it was met
-    FileRead,     // the file error box of reading at fault.record, naming the error
-    FileWrite,    // the same for writing
-    NotCreated,   // "The mission was NOT created.  " and the reason, a sentence of its own
-    StepBox,      // the step's own box: its text in fault.record, then the error it names (a
-                  // damaged data file names itself, its record and field instead)
-  };
-  Fault fault;
-  Told told = Told::Already;
-  std::exception_ptr error;   // the error the file error box names
-};
-
 template <class T>
 using CreationOutcome = Outcome<T, CreationFault>;
 using CreationStep = CreationOutcome<std::monostate>;
 inline CreationStep StepDone() { return CreationStep(std::monostate{}); }
 
-// The fault of a step whose own box told it already.
+// The fault of a step whose box was told already.
 CreationFault ToldAlready(const std::string& step);
-// The fault of a step stopped by the error being handled, told in the file error box of reading
-// or writing at where.
-CreationFault FileFault(bool reading, const std::string& where, const std::exception& error);
+// The fault of a step stopped by the error being handled, told in the file error box of its kind
+// (kFileRead, kFileWrite, kFileHandling) at where.
+CreationFault FileFault(FileErrorKind kind, const std::string& where, const std::exception& error);
 // The fault that keeps the mission from being created, in words: reason is one sentence or more,
 // as the box tells it.
 CreationFault NotCreated(const std::string& reason);
 // The fault of a step stopped by the error being handled, told in the step's own box, whose text
 // names the step.
-CreationFault StepFailed(const std::string& boxText, const std::exception& error);
+CreationFault StepFailed(const std::string& boxText, const std::exception& error, ui::Icon icon = ui::Icon::None,
+                         const std::string& title = "");
+// A box of the step's own words: a fault that names no error, or a warning the step goes on
+// after.
+CreationFault BoxFault(const std::string& text, ui::Icon icon = ui::Icon::None, const std::string& title = "");
 
-// Shows the box of a failed step; none for one told already.
+// Shows the box of a fault; none for one told already. The one routine that turns a creation's
+// or a delivery's faults into boxes.
 void TellCreationFault(Program& program, const CreationFault& fault);
+
+// A step that traps its errors, as Trapped does with the program's boxes: the fault is told
+// through the top, and the step goes on.
+template <class Body>
+bool Trapped(const CreationBoxes& boxes, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
+  return TrappedWith(std::forward<Body>(body),
+                     [&](const std::exception& error) { boxes.tell(StepFailed(boxText, error, icon)); });
+}
+template <class Body>
+bool Trapped(const CreationContext& context, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
+  return Trapped(context.boxes, boxText, std::forward<Body>(body), icon);
+}
 
 // The ground objects editor as the main window's matching boxes left it in a creation, for its
 // window to show: the matching puts it in custom mode, matching and suggesting put it back into
@@ -146,7 +165,12 @@ struct CreationProducts {
   std::optional<GroundEditorAfter> groundEditor;
   // The flight plan as the creation left it, for the Planner; none where it built none.
   std::optional<FlightPlan> plan;
-  // The text of a creation that succeeded, for the help window; none where it shows no result.
+  // What the delivery left to do, which comes first.
+  DeliveryFollowUp delivery;
+  // The box of a creation that succeeded but left some ground objects out, which comes next;
+  // then the text of a creation that succeeded, for the help window. Neither where it shows no
+  // result.
+  std::optional<CreationFault> groundFault;
   std::optional<std::string> result;
 };
 

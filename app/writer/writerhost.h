@@ -21,9 +21,6 @@ public:
 
   // ---- Delivery into the game's menus
 
-  // The played-mission cache's delete command, as the Tools menu runs it, in the main window's
-  // file dialog.
-  virtual void DeleteCachedMissions() = 0;
   // The program ends, as the main window's Exit ends it.
   virtual void EndProgram() = 0;
 };

@@ -21,4 +21,11 @@ private:
   app::CreationContext context_;
 };
 
+// A step's outcome as the creation meets it: a fault is told as the top tells it. Whether the
+// step succeeded.
+inline bool ToldAsTheTopDoes(app::Program& program, const app::CreationStep& step) {
+  if (!step) app::TellCreationFault(program, step.fault());
+  return static_cast<bool>(step);
+}
+
 } // namespace testing_support

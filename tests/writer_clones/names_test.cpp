@@ -9,6 +9,7 @@
 #include "tests/support/step_creation.h"
 
 using testing_support::StepCreation;
+using testing_support::ToldAsTheTopDoes;
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(CloneNames, SearchTheRegimentsInTheirOrder) {
     writeStaged(app::kCloneUsedFile, "old\r\n");
     for (const Row& r : c.rows) seed(r.row, r.code, r.clones);
 
-    EXPECT_TRUE(app::MakeCloneWingFiles(StepCreation(program), request(), plan));
+    EXPECT_TRUE(ToldAsTheTopDoes(program, app::MakeCloneWingFiles(StepCreation(program), request(), plan)));
     EXPECT_TRUE(fx.dialogs.shown().empty());
     Lines clones;
     for (const Row& r : c.rows) {
@@ -154,7 +155,7 @@ TEST_F(CloneNames, TheCloneListFollowsThePlanRows) {
   seed(9, "ba", "1");
   seed(1, "ra", "2");
   seed(2, "rb", "1");
-  ASSERT_TRUE(app::MakeCloneWingFiles(StepCreation(program), request(), plan));
+  ASSERT_TRUE(ToldAsTheTopDoes(program, app::MakeCloneWingFiles(StepCreation(program), request(), plan)));
   EXPECT_EQ(stagedLines(app::kCloneUsedFile), (Lines{"ra01", "ra02", "rb00", "ba01"}));
 }
 
@@ -166,7 +167,7 @@ TEST_F(CloneNames, NoNameLeftEndsTheSearchWithTheHandlingBox) {
   seed(1, "ra", "3");
   seed(2, "rb", "1");
   fx.dialogs.ok(kHandlingBox);
-  EXPECT_FALSE(app::MakeCloneWingFiles(StepCreation(program), request(), plan));
+  EXPECT_FALSE(ToldAsTheTopDoes(program, app::MakeCloneWingFiles(StepCreation(program), request(), plan)));
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().title, "File Handling Error");
   EXPECT_EQ(stagedLines("Seed1Clone.ini"), (Lines{"rc00"}));
@@ -200,7 +201,7 @@ TEST_F(CloneNames, FailuresShowTheHandlingBox) {
     seedList({"ra00"});
     c.arrange();
     fx.dialogs.ok(kHandlingBox);
-    EXPECT_FALSE(app::MakeCloneWingFiles(StepCreation(program), request(), plan));
+    EXPECT_FALSE(ToldAsTheTopDoes(program, app::MakeCloneWingFiles(StepCreation(program), request(), plan)));
     EXPECT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_EQ(fx.dialogs.pending(), 0u);
   }
@@ -211,7 +212,7 @@ TEST_F(CloneNames, WriteCloneWingAppendsTheNamesToTheList) {
   {
     files::TextOutput out(staging() + "list.mis");
     out.writeLine("[Wing]");
-    EXPECT_TRUE(app::WriteCloneWing(StepCreation(program), out));
+    EXPECT_TRUE(ToldAsTheTopDoes(program, app::WriteCloneWing(StepCreation(program), out)));
     out.close();
   }
   EXPECT_EQ(stagedLines("list.mis"), (Lines{"[Wing]", "  ra01", "  rb00"}));
@@ -219,7 +220,7 @@ TEST_F(CloneNames, WriteCloneWingAppendsTheNamesToTheList) {
   std::filesystem::remove(stagedPath(app::kCloneUsedFile));
   fx.dialogs.ok("There was an error during File reading. Error Code: Main->WriteCloneWing");
   files::TextOutput out(staging() + "list.mis");
-  EXPECT_FALSE(app::WriteCloneWing(StepCreation(program), out));
+  EXPECT_FALSE(ToldAsTheTopDoes(program, app::WriteCloneWing(StepCreation(program), out)));
   EXPECT_EQ(fx.dialogs.last().title, "File Read Error");
 }
 

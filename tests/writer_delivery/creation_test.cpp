@@ -117,6 +117,36 @@ TEST_F(Creation, AFailedDeliveryShowsNoSuccessText) {
   EXPECT_TRUE(main->Visible());
 }
 
+// A full cache whose player chooses to delete: the delivery's warning, then the delete command's
+// boxes and dialog, then the note of what could not go with the missions, and the success text
+// last, as a creation has always shown them.
+TEST_F(Creation, TheDeleteCommandAndTheNotesOfTheDeliveryComeBeforeTheSuccessText) {
+  settings(1, 0, true, 1, 0, true, false);
+  flights(mission_test::twoFlights());
+  delivery_test::writeFile(testing_support::ProgramFixture::hostOf(fx.iniFolder + "savedfilescache.ini"), "10\r\n");
+  const fs::path saved = game("Missions/Single/NN/" + kSaved);
+  for (int i = 0; i < 10; ++i) delivery_test::writeFile(saved / ("old" + std::to_string(i) + ".mis"), "x\r\n");
+  delivery_test::writeFile(game("Missions/Single/RU"), "a file, not a folder");
+  fx.dialogs.answer(ui::Answer::No, "Currently your Mission Backup File Cache size of 10 files has been overflowed.")
+      .ok("You will be taken directly to your Cache directory")
+      .chooseFile(std::nullopt)
+      .ok("the message missions could not be copied");
+  // The boxes shown by the time the success text comes.
+  std::size_t boxesBefore = 0;
+  fx.host.whenModal("frmTips", [&](ui::Form& form) {
+    boxesBefore = fx.dialogs.shown().size();
+    helpTexts.push_back(static_cast<app::frmTips&>(form).txtTips.Text());
+    form.Hide();
+  });
+  main->cmdMakeMission.userClick();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  ASSERT_EQ(fx.dialogs.shown().size(), 4u);
+  EXPECT_EQ(fx.dialogs.shown()[2].title, "Select Files to Erase from VXMG Cache");
+  ASSERT_EQ(helpTexts.size(), 1u);
+  EXPECT_EQ(helpTexts[0].rfind("The mission was successfully created.", 0), 0u);
+  EXPECT_EQ(boxesBefore, 4u);
+}
+
 // The menus get the same reset and message missions with every mission. The first creation of a
 // run compares them with the menus' copies; the next reads none of them while none changed.
 TEST_F(Creation, ASecondCreationReadsNoneOfTheUnchangedShippedFilesOfTheMenus) {

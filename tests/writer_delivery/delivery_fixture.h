@@ -104,6 +104,7 @@ protected:
     const app::Delivery delivery =
         app::mwCopyMissionFiles(app::DeliveryContext(program), app::ReadMainWindow(program), windows);
     if (delivery.cacheName) program.gCacheName = *delivery.cacheName;
+    app::FollowUpDelivery(program, delivery.followUp);
     return delivery.delivered;
   }
 };

@@ -231,6 +231,24 @@ TEST_F(DeliveryTest, TheOverflowWarningComesAtTheFirstMissionPastTheSize) {
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 
+// What the delivery leaves its command comes in the order it always came: the delete command's
+// boxes and dialog after the warning, then the note of the message missions that could not go.
+TEST_F(DeliveryTest, TheDeleteCommandComesBeforeTheDeliverysNotes) {
+  const std::string warning = "Currently your Mission Backup File Cache size of 10 files has been overflowed.";
+  writeFile(iniHost("savedfilescache.ini"), "10\r\n");
+  for (int i = 0; i < 10; ++i) writeFile(singleSaved() / ("old" + std::to_string(i) + ".mis"), "x\r\n");
+  writeFile(game("Missions/Single/RU"), "a file, not a folder");
+  fx.dialogs.answer(Answer::No, warning)
+      .ok("You will be taken directly to your Cache directory")
+      .chooseFile(std::nullopt)
+      .ok("the message missions could not be copied");
+  ASSERT_TRUE(deliver());
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  ASSERT_EQ(fx.dialogs.shown().size(), 4u);
+  EXPECT_EQ(fx.dialogs.shown()[2].title, "Select Files to Erase from VXMG Cache");
+  EXPECT_EQ(fx.dialogs.last().title, "VXMG Error");
+}
+
 TEST_F(DeliveryTest, TheBackgroundIsCopiedOnceAndAgainAfterOneTimeUpdate) {
   const fs::path tga = game("Missions/Single/NN/background.tga");
   const fs::path mat = game("Missions/Single/NN/background.mat");

@@ -126,19 +126,18 @@ TEST_F(StepsTest, AProgrammingErrorPassesUnchangedAndTheMenusStayAsTheyWere) {
   }
 }
 
-// A programming error in a command the delivery runs (here the cache's delete command, after
-// the overflow warning) reaches the top as it was thrown: no box says the missions were not
-// placed, and they are in the menus.
-TEST_F(StepsTest, AProgrammingErrorInACommandOfTheDeliveryIsNoDeliveryFailure) {
-  struct BrokenDeleteCommand : app::MainWindowHost {
-    using MainWindowHost::MainWindowHost;
-    void DeleteCachedMissions() override { throw std::out_of_range("vector::at"); }
-  } host(program);
+// The cache's delete command, chosen at the overflow warning, is left to the delivery's command:
+// the delivery is over when it runs, so nothing the command meets can make it a failure. The
+// missions are in the menus, and the warning is the delivery's only box.
+TEST_F(StepsTest, TheDeleteCommandOfTheOverflowWarningRunsAfterTheDelivery) {
+  app::MainWindowHost host(program);
   writeFile(iniHost("savedfilescache.ini"), "10\r\n");
   for (int i = 0; i < 10; ++i) writeFile(singleSaved() / ("old" + std::to_string(i) + ".mis"), "x\r\n");
   fx.dialogs.answer(ui::Answer::No, "Currently your Mission Backup File Cache size of 10 files has been overflowed.");
-  EXPECT_THROW(app::mwCopyMissionFiles(app::DeliveryContext(program), app::ReadMainWindow(program), host),
-               std::out_of_range);
+  const app::Delivery delivery =
+      app::mwCopyMissionFiles(app::DeliveryContext(program), app::ReadMainWindow(program), host);
+  EXPECT_TRUE(delivery.delivered);
+  EXPECT_TRUE(delivery.followUp.deleteCachedMissions);
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().title, "Mission Backup Cache Overflow Warning");
   EXPECT_TRUE(fs::exists(singlePlay() / "20040305140709m02_01.mis"));

@@ -68,6 +68,10 @@ TEST_F(Golden, ARequestKeptWritesTheSameMissionsWithoutWindows) {
   const app::CreationProducts produced = app::mwCreateMission(program, request, host);
   EXPECT_TRUE(program.loadedForms().empty());
   EXPECT_TRUE(fx.dialogs.shown().empty());
+  // Nothing left for the command to show or run.
+  EXPECT_FALSE(produced.delivery.deleteCachedMissions);
+  EXPECT_TRUE(produced.delivery.notes.empty());
+  EXPECT_FALSE(produced.groundFault.has_value());
   ASSERT_TRUE(produced.result.has_value());
   EXPECT_EQ(produced.result->rfind("The mission was successfully created.", 0), 0u);
   EXPECT_TRUE(produced.plan.has_value());
@@ -147,6 +151,10 @@ TEST_F(Golden, ARequestMadeByHandWritesTheMission) {
   const app::CreationProducts produced = app::mwCreateMission(program, request, host);
   EXPECT_TRUE(program.loadedForms().empty());
   EXPECT_TRUE(fx.dialogs.shown().empty());
+  // Nothing left for the command to show or run.
+  EXPECT_FALSE(produced.delivery.deleteCachedMissions);
+  EXPECT_TRUE(produced.delivery.notes.empty());
+  EXPECT_FALSE(produced.groundFault.has_value());
   ASSERT_TRUE(produced.result.has_value());
   EXPECT_EQ(produced.result->rfind("The mission was successfully created.", 0), 0u);
   for (const auto& [name, bytes] : fromWindows) {

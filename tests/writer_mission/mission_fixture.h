@@ -188,7 +188,6 @@ public:
   void ShowBusy(bool) override {}
   void ShowHelp(int topic) override { ADD_FAILURE() << "help text " << topic; }
   void PlayerDelayCleared(int) override {}
-  void DeleteCachedMissions() override { ADD_FAILURE() << "cache command"; }
   void EndProgram() override { ADD_FAILURE() << "program ended"; }
 };
 

@@ -2,6 +2,7 @@
 #include "app/writer/flights/clones.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -114,7 +115,7 @@ bool HasCloneFlights(const FlightPlan& plan) {
   return false;
 }
 
-bool MakeCloneWingFiles(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan) {
+CreationStep MakeCloneWingFiles(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan) {
   const std::string staging = context.staging();
   // The work files change together, the earlier creation's going as the new ones come. The
   // names found until a failure stay in them: the later steps read what is there. Only this
@@ -126,7 +127,8 @@ bool MakeCloneWingFiles(const CreationContext& context, const MissionRequest& re
     placed = true;
     work.commit();
   };
-  return TrappedWith(
+  std::optional<CreationFault> fault;
+  TrappedWith(
       [&] {
         try {
           for (const char* name : {kCloneUsedFile, kTotalUsedFile})
@@ -173,18 +175,19 @@ bool MakeCloneWingFiles(const CreationContext& context, const MissionRequest& re
         }
         place();
       },
-      [&](const std::exception& error) {
-        FileErrorBox(context.boxes, kFileHandling, "Main->MakeCloneWingFiles", error);
-      });
+      [&](const std::exception& error) { fault = FileFault(kFileHandling, "Main->MakeCloneWingFiles", error); });
+  return fault ? CreationStep(*fault) : StepDone();
 }
 
-bool WriteCloneWing(const CreationContext& context, files::TextOutput& file) {
-  return TrappedWith(
+CreationStep WriteCloneWing(const CreationContext& context, files::TextOutput& file) {
+  std::optional<CreationFault> fault;
+  TrappedWith(
       [&] {
         files::TextInput in(context.staging() + kCloneUsedFile);
         while (!in.atEnd()) WriteLine(file, "  " + ReadLine(in));
       },
-      [&](const std::exception& error) { FileErrorBox(context.boxes, kFileRead, "Main->WriteCloneWing", error); });
+      [&](const std::exception& error) { fault = FileFault(kFileRead, "Main->WriteCloneWing", error); });
+  return fault ? CreationStep(*fault) : StepDone();
 }
 
 std::string MistelTarget(const CreationContext& context, int planRow, long n) {

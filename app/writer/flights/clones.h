@@ -35,14 +35,13 @@ std::int16_t ReadCloneLimit(Program& program);
 bool HasCloneFlights(const FlightPlan& plan);
 
 // Finds a free wing name for every clone and keeps them in the staging folder's work files.
-// A failure, or a side whose list has no free name left, shows the file handling box
-// ("Main->MakeCloneWingFiles"); the names found until then stay. Returns whether every clone
-// got its name.
-bool MakeCloneWingFiles(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan);
+// A failure, or a side whose list has no free name left, gives the fault of the file handling
+// box ("Main->MakeCloneWingFiles"); the names found until then stay.
+CreationStep MakeCloneWingFiles(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan);
 
-// Appends the clone names to the [Wing] list of an open mission file. A failure shows the file
-// read box ("Main->WriteCloneWing"); returns whether all were written.
-bool WriteCloneWing(const CreationContext& context, files::TextOutput& file);
+// Appends the clone names to the [Wing] list of an open mission file. A failure gives the fault
+// of the file read box ("Main->WriteCloneWing").
+CreationStep WriteCloneWing(const CreationContext& context, files::TextOutput& file);
 
 // The wing name of clone n of the second part of plan row planRow (row planRow + 4): a master's
 // clone guides that clone of its remote. "" for n below 1; a missing name shows
@@ -80,11 +79,11 @@ AirAndLoadRecord cloneRandomPlane(const CreationContext& context, const MissionR
                                   CloneAircraftChoice* chosen = nullptr);
 
 // Writes the wing and waypoint sections of every clone into an open mission file. A failure
-// shows the file read box ("Main->mwWriteCloneFlights") and ends the clones of this file; the
-// lines written stay. Returns whether all clones were written.
+// ends the clones of this file and gives the fault of the file read box
+// ("Main->mwWriteCloneFlights"); the lines written stay.
 // `route` is the creation's, shared with its wings; the skin folder of random skins goes into
 // produced.
-bool mwWriteCloneFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+CreationStep mwWriteCloneFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
                          files::TextOutput& file, RouteContext& route, CreationProducts& produced);
 
 } // namespace app

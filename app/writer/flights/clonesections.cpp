@@ -311,7 +311,7 @@ AirAndLoadRecord cloneRandomPlane(const CreationContext& context, const MissionR
   });
   const int loadout = drawFitting(context, loadouts, loadedLoadout);
   if (loadout < 0) {
-    ui::MsgBox(context.boxes, kRandomPlaneBox, ui::Buttons::OK);
+    context.boxes.tell(BoxFault(kRandomPlaneBox));
     return record;
   }
   if (chosen) chosen->loadout = loadouts[loadout];
@@ -330,9 +330,10 @@ AirAndLoadRecord cloneRandomPlane(const CreationContext& context, const MissionR
   return record;
 }
 
-bool mwWriteCloneFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
-                         files::TextOutput& file, RouteContext& route, CreationProducts& produced) {
-  return TrappedWith(
+CreationStep mwWriteCloneFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                                 files::TextOutput& file, RouteContext& route, CreationProducts& produced) {
+  std::optional<CreationFault> fault;
+  TrappedWith(
       [&] {
         for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
           const std::string count = plan.Cell(row, kTrakAdd);
@@ -340,7 +341,8 @@ bool mwWriteCloneFlights(const CreationContext& context, const MissionRequest& r
           SeedRow(context, request, plan, file, route, row, produced).write();
         }
       },
-      [&](const std::exception& error) { FileErrorBox(context.boxes, kFileRead, "Main->mwWriteCloneFlights", error); });
+      [&](const std::exception& error) { fault = FileFault(kFileRead, "Main->mwWriteCloneFlights", error); });
+  return fault ? CreationStep(*fault) : StepDone();
 }
 
 } // namespace app

@@ -188,7 +188,7 @@ CreationProducts mwCreateMission(Program& program, const MissionRequest& request
 
   if (!created || request.frmMain.mBusy) return produced;
   if (groundWriteError)
-    ui::MsgBox(boxes, groundErrorText(), ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
+    produced.groundFault = BoxFault(groundErrorText(), ui::Icon::Critical, "VXMG Error");
   else
     produced.result = NoMissionType(request) ? kDogfightOnly : kCreated;
   return produced;

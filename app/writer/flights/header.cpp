@@ -112,7 +112,8 @@ void writeMainSection(const MissionRequest& request, const FlightPlan& plan, con
 }
 
 // The [Wing] list and the wings of the single and coop missions, the clone flights among them.
-// The clone steps tell their own failures and the writing goes on; the step has failed then.
+// The writing goes on after a clone step that failed, whose fault is told at once; the step has
+// failed then.
 CreationStep writeWings(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
                         files::TextOutput& single, files::TextOutput& coop, CreationProducts& produced) {
   const std::string staging = context.staging();
@@ -125,19 +126,24 @@ CreationStep writeWings(const CreationContext& context, const MissionRequest& re
     list.commit();
   }
   bool clonesWritten = true;
+  const auto wentOn = [&](const CreationStep& step) {
+    if (step) return;
+    context.boxes.tell(step.fault());
+    clonesWritten = false;
+  };
   const bool clones = HasCloneFlights(plan);
   if (clones) {
-    clonesWritten = MakeCloneWingFiles(context, request, plan) && clonesWritten;
-    clonesWritten = WriteCloneWing(context, single) && clonesWritten;
-    clonesWritten = WriteCloneWing(context, coop) && clonesWritten;
+    wentOn(MakeCloneWingFiles(context, request, plan));
+    wentOn(WriteCloneWing(context, single));
+    wentOn(WriteCloneWing(context, coop));
   }
   // The map's route files are read once for the four sections that follow them.
   RouteContext route = RouteContextOf(context, request);
   mwWriteWings(context, request, plan, single, route, produced);
   mwWriteWings(context, request, plan, coop, route, produced);
   if (clones) {
-    clonesWritten = mwWriteCloneFlights(context, request, plan, single, route, produced) && clonesWritten;
-    clonesWritten = mwWriteCloneFlights(context, request, plan, coop, route, produced) && clonesWritten;
+    wentOn(mwWriteCloneFlights(context, request, plan, single, route, produced));
+    wentOn(mwWriteCloneFlights(context, request, plan, coop, route, produced));
   }
   return clonesWritten ? StepDone() : ToldAlready("the clone flights");
 }
@@ -159,7 +165,7 @@ CreationStep processGround(const CreationContext& context, const MissionRequest&
 CreationFault writingFault(const std::exception& error) {
   const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error);
   const bool missing = runtime && runtime->Number() == platform::errFileNotFound;
-  return FileFault(missing, "Main->WriteHeader", error);
+  return FileFault(missing ? kFileRead : kFileWrite, "Main->WriteHeader", error);
 }
 
 // The staged missions with their briefing files, delivered into the game's menus: the creation's
@@ -169,13 +175,15 @@ CreationFault writingFault(const std::exception& error) {
 CreationStep briefAndDeliver(const CreationContext& context, const MissionRequest& request, WriterHost& host,
                              files::FileSet& creation, const std::string& staging, const CreationStep& wings,
                              CreationProducts& produced) {
-  const bool briefed = CreateBriefing(context, request);
+  // The briefing's fault is told at once: the born places and the delivery go on after it.
+  const CreationStep briefed = CreateBriefing(context, request);
+  if (!briefed) context.boxes.tell(briefed.fault());
   // With the aircraft of the flight grid only, a side without flights has empty born places:
   // they are given to neither side. A failure there keeps the mission from the game's menus.
   if (request.frmMain.chkNoRule == 1) {
     std::optional<CreationFault> cleaning;
     TrappedWith([&] { CleanDF(staging + kDogfightMissionFile); },
-                [&](const std::exception& error) { cleaning = FileFault(false, "Main->WriteHeader", error); });
+                [&](const std::exception& error) { cleaning = FileFault(kFileWrite, "Main->WriteHeader", error); });
     if (cleaning) return *cleaning;
   }
   if (!wings) return wings;
@@ -192,6 +200,7 @@ CreationStep briefAndDeliver(const CreationContext& context, const MissionReques
     return true;
   });
   if (delivery.cacheName) produced.cacheName = delivery.cacheName;
+  produced.delivery = delivery.followUp;
   if (writing) return *writing;
   return delivery.delivered ? StepDone() : ToldAlready("the delivery");
 }

@@ -76,13 +76,13 @@ void CheckPlayerSpawnDelay(const CreationContext& context, const MissionRequest&
 
   for (int r = 1; r <= FlightPlan::kSideRows; ++r) {
     if (plan.Cell(r, kTrakP).empty() || plan.Cell(r, kTrakDly) == "0") continue;
-    ui::MsgBox(context.boxes,
+    context.boxes.tell(BoxFault(
                "The Player Flight Group must be created at the time the mission starts.  The Time Delay for your "
                "group will be reset to '0' (zero).\r\n\r\nPlease also note that if you wish to play this mission in "
                "Coop mode, any Flyable aircraft that has Start/Spawn Time Delay GREATER than ZERO WILL NOT be "
                "available for player selection.  To fix this you should set delay to zero for any Flyable craft "
                "you wish to be selectable by human players.",
-               ui::Buttons::OK, ui::Icon::Information, "Player Spawn Time Warning");
+               ui::Icon::Information, "Player Spawn Time Warning"));
     plan.SetCell(r, kTrakDly, "0");
     // The player's flight keeps no start delay in the set-up from now on.
     host.PlayerDelayCleared(request.frmMain.cmbPlayFlight.ListIndex);

@@ -353,7 +353,7 @@ std::string CheckAirTarget(const CreationContext& context, const MissionRequest&
         // A creation that meets the same fault again (the cooperative file's routes repeat the
         // single one's) has shown its box already.
         if (!context.watch.firstTelling("Main->CheckAirTarget " + FailureCause(error))) return;
-        FileErrorBox(context.boxes, kFileRead, "Main->CheckAirTarget", error);
+        context.boxes.tell(FileFault(kFileRead, "Main->CheckAirTarget", error));
       });
   // A route with a line that could not be checked must not reach a mission: the creation fails.
   if (!checked) context.watch.stepFailed();

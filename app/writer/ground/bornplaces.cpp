@@ -88,10 +88,9 @@ void mwWriteBornPlaces(const CreationContext& context, const MissionRequest& req
   const std::string spawn = SpawnFile(mapFolder, type, ownWord, noMission, main.chkSpawnAll == 1);
   if (spawn.empty()) {
     if (!noMission)
-      ui::MsgBox(context.boxes,
-                 "Dogfight Arena does not have Spawn areas.  Multiplayer Dogfights will not be available in this "
-                 "mission.",
-                 ui::Buttons::OK, ui::Icon::Critical, "Born Place Not Specified");
+      context.boxes.tell(BoxFault("Dogfight Arena does not have Spawn areas.  Multiplayer Dogfights will not be "
+                                  "available in this mission.",
+                                  ui::Icon::Critical, "Born Place Not Specified"));
     return;
   }
   const std::string ownArmy = armyOf(ownWord), otherArmy = armyOf(otherWord);
@@ -148,14 +147,10 @@ void mwWriteBornPlaceLists(const CreationContext& context, const MissionRequest&
         }
       },
       [&](const std::exception& error) {
-        if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
-          context.boxes.damaged(*damage);
-          return;
-        }
-        // A file that failed is named, with the system's reason.
-        FailureBox(context.boxes,
-                   "An error occurred while attempting to specify MP Dogfight Arena planes to Spawn Points/Bases.",
-                   error, ui::Icon::Critical, "Dogfight Arena Error");
+        // A file that failed is named, with the system's reason; a damaged one names its record.
+        context.boxes.tell(
+            StepFailed("An error occurred while attempting to specify MP Dogfight Arena planes to Spawn Points/Bases.",
+                       error, ui::Icon::Critical, "Dogfight Arena Error"));
       });
 }
 

@@ -1,6 +1,7 @@
 #include "app/writer/ground/briefingfiles.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/briefing/briefingfile.h"
@@ -33,8 +34,9 @@ std::string shortDate(const platform::DateTime& now) {
 
 } // namespace
 
-bool CreateBriefing(const CreationContext& context, const MissionRequest& request, files::FileSet* with) {
-  return TrappedWith(
+CreationStep CreateBriefing(const CreationContext& context, const MissionRequest& request, files::FileSet* with) {
+  std::optional<CreationFault> fault;
+  TrappedWith(
       [&] {
         const MainWindowValues& main = request.frmMain;
         const BriefWindowValues& brief = request.frmBrief;
@@ -104,7 +106,8 @@ bool CreateBriefing(const CreationContext& context, const MissionRequest& reques
         }
         if (!with) own.commit();
       },
-      [&](const std::exception& error) { FileErrorBox(context.boxes, kFileRead, "Main->CreateBriefing", error); });
+      [&](const std::exception& error) { fault = FileFault(kFileRead, "Main->CreateBriefing", error); });
+  return fault ? CreationStep(*fault) : StepDone();
 }
 
 } // namespace app

@@ -14,8 +14,8 @@ class FileSet;
 namespace app {
 
 // Rewrites the three staged briefing files together: into `with`, where they wait to be put in
-// place with the files they go with, or else at once. A failure shows the file read box
-// ("Main->CreateBriefing") and returns false; the three files are then as they were.
-bool CreateBriefing(const CreationContext& context, const MissionRequest& request, files::FileSet* with = nullptr);
+// place with the files they go with, or else at once. A failure gives the fault of the file read
+// box ("Main->CreateBriefing"); the three files are then as they were.
+CreationStep CreateBriefing(const CreationContext& context, const MissionRequest& request, files::FileSet* with = nullptr);
 
 } // namespace app

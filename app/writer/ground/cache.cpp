@@ -43,8 +43,7 @@ bool inCacheRange(const std::string& answer) {
 
 // The command's error box, with the cause of the failure.
 void reportFailure(const DeliveryContext& context, const std::string& place, const std::exception& error) {
-  ui::MsgBox(context.boxes, place + "\r\n\r\n" + delivery::Steps::causeOf(error), ui::Buttons::OK, ui::Icon::Critical,
-             "VXMG Error");
+  context.boxes.tell(BoxFault(place + "\r\n\r\n" + delivery::Steps::causeOf(error), ui::Icon::Critical, "VXMG Error"));
 }
 
 } // namespace
@@ -55,16 +54,14 @@ void ChangeCacheSize(const DeliveryContext& context) {
     const std::string answer = ui::InputBox(context.boxes, kSizePrompt, "Specify Saved Files Cache Size",
                                             std::to_string(GetCacheSize(context)));
     if (answer == "0") {
-      ui::MsgBox(context.boxes, kDisabledText, ui::Buttons::OK, ui::Icon::Information,
-                 "VXMG Mission Caching Disabled");
+      context.boxes.tell(BoxFault(kDisabledText, ui::Icon::Information, "VXMG Mission Caching Disabled"));
       OneLineFile(file, true, "0");
     } else if (inCacheRange(answer)) {
       OneLineFile(file, true, answer);
     } else if (!answer.empty()) {
-      ui::MsgBox(context.boxes,
-                 "Valid Values are 0, and 10 to 310.  Your cache size will be re-set to the default value of 100 "
-                 "files.",
-                 ui::Buttons::OK, ui::Icon::Information, "Invalid Cache Size Value");
+      context.boxes.tell(BoxFault("Valid Values are 0, and 10 to 310.  Your cache size will be re-set to the default "
+                                  "value of 100 files.",
+                                  ui::Icon::Information, "Invalid Cache Size Value"));
       OneLineFile(file, true, "100");
     }
   }, [&](const std::exception& error) { reportFailure(context, "Error: Main->mnuToolsCacheControl", error); });

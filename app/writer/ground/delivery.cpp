@@ -107,6 +107,7 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
   delivery::Steps steps(context);
   // The name the menus hold the missions under, once they and what goes with them are there.
   std::optional<std::string> named;
+  DeliveryFollowUp followUp;
 
   const Done delivered = steps.run([&] {
     // The message missions are a courtesy: when they cannot be copied the missions still go.
@@ -167,13 +168,14 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
     if (count <= size) return;
     const ui::Answer answer = ui::MsgBox(context.boxes, overflowText(size), ui::Buttons::YesNoCancel,
                                          ui::Icon::Exclamation, "Mission Backup Cache Overflow Warning", 3);
-    // The two commands report their own failures; the missions are delivered by now.
+    // The two commands report their own failures; the missions are delivered by now. The delete
+    // command is the main window's, on its file dialog: the delivery's command runs it.
     if (answer == ui::Answer::Yes) ChangeCacheSize(context);
-    if (answer == ui::Answer::No) host.DeleteCachedMissions();
+    if (answer == ui::Answer::No) followUp.deleteCachedMissions = true;
   });
   if (delivered) {
-    steps.reportOptional();
-    return Delivery{true, named};
+    followUp.notes = steps.optionalNotes();
+    return Delivery{true, named, std::move(followUp)};
   }
   // Nothing of the command's change reaches the disk; what follows is written on its own.
   if (change) change->abandon();
@@ -182,20 +184,20 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
     bool told = false;
     TrappedWith([&] { std::rethrow_exception(steps.changeError()); },
                 [&](const std::exception& error) { told = changeFailed(error); });
-    if (told) return Delivery{false, named};
+    if (told) return Delivery{false, named, {}};
   }
 
   if (steps.failedOnSpelling()) {
     // A folder name in the umlaut spelling that this machine cannot make: the plain spelling
     // takes over from the next start.
-    ui::MsgBox(context.boxes, kSpellingRecovery, ui::Buttons::OK, ui::Icon::Information,
-               "RESTART VXMG: International Error Creating Directories");
+    context.boxes.tell(
+        BoxFault(kSpellingRecovery, ui::Icon::Information, "RESTART VXMG: International Error Creating Directories"));
     MakeEmptyFile(context.boxes, ini + "UNICODE.ini");
     host.EndProgram();
-    return Delivery{false, named};
+    return Delivery{false, named, {}};
   }
   steps.reportFailure("The mission was NOT placed in the game's mission menus.", delivered.fault());
-  return Delivery{false, named};
+  return Delivery{false, named, {}};
 }
 
 } // namespace app

@@ -55,6 +55,7 @@ int GetCacheSize(const DeliveryContext& context);
 struct Delivery {
   bool delivered = false;
   std::optional<std::string> cacheName;
+  DeliveryFollowUp followUp;
 };
 
 // Places the staged missions and their briefing files into the game's menus and the cache,

@@ -118,17 +118,20 @@ void Steps::optional(const std::string& what, const std::function<Done()>& body)
   if (const Done done = body(); !done) skipped_.emplace_back(what, done.fault().phrase());
 }
 
-void Steps::reportOptional() const {
+std::vector<CreationFault> Steps::optionalNotes() const {
+  std::vector<CreationFault> notes;
   for (const auto& [what, cause] : skipped_)
-    ui::MsgBox(context_.boxes,
-               "The mission is in the game's menus, but " + what + " could not be copied.\r\n\r\n" + cause +
-                   "\r\n\r\nYou can switch them off with 'Add/Remove Aldevrone 'USSR' Messages' in the 'Tools' menu.",
-               ui::Buttons::OK, ui::Icon::Exclamation, "VXMG Error");
+    notes.push_back(BoxFault("The mission is in the game's menus, but " + what + " could not be copied.\r\n\r\n" +
+                                     cause +
+                                     "\r\n\r\nYou can switch them off with 'Add/Remove Aldevrone 'USSR' Messages' in "
+                                     "the 'Tools' menu.",
+                                 ui::Icon::Exclamation, "VXMG Error"));
+  return notes;
 }
 
 void Steps::reportFailure(const std::string& headline, const Fault& fault) const {
-  ui::MsgBox(context_.boxes, headline + "\r\n\r\nThe error came up while " + fault.record + ":\r\n" + fault.reason,
-             ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
+  context_.boxes.tell(BoxFault(headline + "\r\n\r\nThe error came up while " + fault.record + ":\r\n" + fault.reason,
+                               ui::Icon::Critical, "VXMG Error"));
 }
 
 } // namespace app::delivery

@@ -52,8 +52,8 @@ public:
   }
   // A step whose failure lets the delivery go on; it is reported once the delivery is done.
   void optional(const std::string& what, const std::function<Done()>& body);
-  // The box of each optional step that failed.
-  void reportOptional() const;
+  // The note of each optional step that failed.
+  std::vector<CreationFault> optionalNotes() const;
 
   // Whether the failure was a folder name in the umlaut spelling that could not be made where
   // the plain spelling can.

@@ -40,7 +40,7 @@ void reportFaults(const CreationContext& context, const std::string& place, cons
   for (std::size_t i = 0; i < faults.size() && i < kLinesShown; ++i)
     text += "\r\nline " + std::to_string(faults[i].lineNo) + ": " + faults[i].line;
   if (faults.size() > kLinesShown) text += "\r\nand " + std::to_string(faults.size() - kLinesShown) + " more.";
-  ui::MsgBox(context.boxes, text);
+  context.boxes.tell(BoxFault(text));
 }
 
 bool isGroundSection(const std::string& section) {
@@ -64,13 +64,14 @@ void matchAndSuggest(const CreationBoxes& boxes, const MainWindowValues& main, G
     GroundMatch matched = MatchWithPlanes(std::move(after.editor), main);
     after.editor = std::move(matched.editor);
     if (!matched.suggestFault.empty())
-      ui::MsgBox(boxes, GroundFaultsText(kAircraftSuggestFaultLine, {matched.suggestFault}));
-    if (!matched.fault.empty()) ui::MsgBox(boxes, GroundFaultsText(kMatchFaultLine, {matched.fault}));
+      boxes.tell(BoxFault(GroundFaultsText(kAircraftSuggestFaultLine, {matched.suggestFault})));
+    if (!matched.fault.empty()) boxes.tell(BoxFault(GroundFaultsText(kMatchFaultLine, {matched.fault})));
   }
   if (suggest) {
     GroundSuggestion suggested = SuggestAllGround(std::move(after.editor));
     after.editor = std::move(suggested.editor);
-    if (!suggested.faults.empty()) ui::MsgBox(boxes, GroundFaultsText(kSuggestAllGroundFaultLine, suggested.faults));
+    if (!suggested.faults.empty())
+      boxes.tell(BoxFault(GroundFaultsText(kSuggestAllGroundFaultLine, suggested.faults)));
   }
 }
 
@@ -143,7 +144,7 @@ bool ProcessGround(const CreationContext& context, const MissionRequest& request
         set.commit();
       },
       [&](const std::exception&) {
-        ui::MsgBox(context.boxes, "Error:  Module1->ProcessGround");
+        context.boxes.tell(BoxFault("Error:  Module1->ProcessGround"));
       });
   reportFaults(context, "Module1->ProcessGSkill", fileName, faults.skill);
   reportFaults(context, "Module1->ProcessGObjects", fileName, faults.objects);

@@ -244,7 +244,7 @@ std::string writeRockets(const CreationContext& context, const MissionRequest& r
 }
 
 void showFault(const CreationContext& context, const std::string& fault) {
-  ui::MsgBox(context.boxes, "Error: Main->mwWriteRocket\r\n\r\n" + fault + ".", ui::Buttons::OK);
+  context.boxes.tell(BoxFault("Error: Main->mwWriteRocket\r\n\r\n" + fault + "."));
 }
 
 } // namespace
