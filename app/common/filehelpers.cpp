@@ -49,7 +49,17 @@ void LoadListFromFile(Program& program, ui::ListControl& list, const std::string
       [&](const std::exception&) { FileNotFoundShutdown(program, path); });
 }
 
+FileFaultTeller FileErrorBoxes(ui::Application& app) {
+  return [&app](int kind, const std::string& where, const std::exception& error) {
+    FileErrorBox(app, kind, where, error);
+  };
+}
+
 std::string LoadTranslation(ui::Application& app, const std::string& file, int index) {
+  return LoadTranslation(FileErrorBoxes(app), file, index);
+}
+
+std::string LoadTranslation(const FileFaultTeller& tell, const std::string& file, int index) {
   if (index < 0) return "";
   std::string line;
   TrappedWith(
@@ -59,7 +69,7 @@ std::string LoadTranslation(ui::Application& app, const std::string& file, int i
       },
       [&](const std::exception& error) {
         line.clear();
-        FileErrorBox(app, kFileRead, "Module1->LoadTranslation", error);
+        tell(kFileRead, "Module1->LoadTranslation", error);
       });
   return line;
 }
@@ -84,6 +94,10 @@ std::int16_t InverseLoadTranslation(Program& program, const std::string& file, c
 }
 
 std::string GetVXText(ui::Application& app, const std::string& file, int n) {
+  return GetVXText(FileErrorBoxes(app), file, n);
+}
+
+std::string GetVXText(const FileFaultTeller& tell, const std::string& file, int n) {
   const std::string marker = "VXMG" + std::to_string(n);
   std::string text;
   TrappedWith(
@@ -105,17 +119,19 @@ std::string GetVXText(ui::Application& app, const std::string& file, int n) {
           first = false;
         }
       },
-      [&](const std::exception& error) { FileErrorBox(app, kFileRead, "Module1->GetVXText", error); });
+      [&](const std::exception& error) { tell(kFileRead, "Module1->GetVXText", error); });
   return text;
 }
 
-void MakeEmptyFile(ui::Application& app, const std::string& path) {
+void MakeEmptyFile(ui::Application& app, const std::string& path) { MakeEmptyFile(FileErrorBoxes(app), path); }
+
+void MakeEmptyFile(const FileFaultTeller& tell, const std::string& path) {
   TrappedWith(
       [&] {
         files::TextOutput out(path);
         out.close();
       },
-      [&](const std::exception& error) { FileErrorBox(app, kFileWrite, "Module1->MakeEmptyFile", error); });
+      [&](const std::exception& error) { tell(kFileWrite, "Module1->MakeEmptyFile", error); });
 }
 
 std::string RegistryFolder(Program& program, const std::string& key) {

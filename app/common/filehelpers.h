@@ -2,6 +2,8 @@
 // File tests, line reading and writing, text tables, numbered text blocks, one-line value files
 // and the registry's folders, used by every part of the program.
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <string>
 
 #include "app/common/program.h"
@@ -18,9 +20,21 @@ std::string OneLineFile(const std::string& path, bool doWrite, const std::string
 std::string ReadLine(files::TextInput& file);
 void WriteLine(files::TextOutput& file, const std::string& text);
 void LoadListFromFile(Program& program, ui::ListControl& list, const std::string& fileName);
+// Where the readers below tell the error that kept them from their file, as the file error box
+// of its kind (kFileRead, kFileWrite) at where: the windows show the box at once; a creation
+// hands it to its top, which shows it there.
+using FileFaultTeller = std::function<void(int kind, const std::string& where, const std::exception& error)>;
+// The teller that shows the file error box at once.
+FileFaultTeller FileErrorBoxes(ui::Application& app);
+
+// Line index of a text table; "" (after the box) when the file cannot be read.
+std::string LoadTranslation(const FileFaultTeller& tell, const std::string& file, int index);
 std::string LoadTranslation(ui::Application& app, const std::string& file, int index);
 std::int16_t InverseLoadTranslation(Program& program, const std::string& file, const std::string& value);
+// The block "VXMG<n>" of a numbered text file; "" (after the box) when the file cannot be read.
+std::string GetVXText(const FileFaultTeller& tell, const std::string& file, int n);
 std::string GetVXText(ui::Application& app, const std::string& file, int n);
+void MakeEmptyFile(const FileFaultTeller& tell, const std::string& path);
 void MakeEmptyFile(ui::Application& app, const std::string& path);
 // The folder that the value "directory" of a key of the local machine names, as the registry
 // gives it; "VXNOTHING" when the key or the value is missing, the value does not fit the

@@ -118,10 +118,12 @@ void ReadRuleSet(const Program& program, int setNo, const std::function<void(con
   }
 }
 
-int RuleSetNumberAt(Program& program, int position) { return RuleSetNumberAt(program, program, position); }
+int RuleSetNumberAt(Program& program, int position) {
+  return RuleSetNumberAt(FileErrorBoxes(program), program, position);
+}
 
-int RuleSetNumberAt(ui::Application& boxes, const Program& program, int position) {
-  return wholeNumber(LoadTranslation(boxes, RandomSetsFile(program, "trans_Set.ini"), position));
+int RuleSetNumberAt(const FileFaultTeller& tell, const Program& program, int position) {
+  return wholeNumber(LoadTranslation(tell, RandomSetsFile(program, "trans_Set.ini"), position));
 }
 
 // ---- Catalogue

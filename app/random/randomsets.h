@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/filehelpers.h"
 #include "app/common/program.h"
 
 namespace files {
@@ -41,8 +42,8 @@ void ReadRuleSet(const Program& program, int setNo, const std::function<void(con
 // The set number at a list position of the merged catalogue, as a number: a line of trans_Set.ini
 // that is no whole number is a run-time error.
 int RuleSetNumberAt(Program& program, int position);
-// The same for a reader that holds the program read only; a box tells a file that cannot be read.
-int RuleSetNumberAt(ui::Application& boxes, const Program& program, int position);
+// The same for a reader that holds the program read only; `tell` tells a file that cannot be read.
+int RuleSetNumberAt(const FileFaultTeller& tell, const Program& program, int position);
 
 // ---- Catalogue
 // With add True appends the custom set to the three user halves; always rebuilds the merged

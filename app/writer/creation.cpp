@@ -59,6 +59,12 @@ CreationFault BoxFault(const std::string& text, ui::Icon icon, const std::string
 
 void CreationBoxes::tell(const CreationFault& fault) const { TellCreationFault(program_, fault); }
 
+FileFaultTeller CreationBoxes::files() const {
+  return [this](int kind, const std::string& where, const std::exception& error) {
+    tell(FileFault(static_cast<FileErrorKind>(kind), where, error));
+  };
+}
+
 void TellCreationFault(Program& program, const CreationFault& fault) {
   switch (fault.told) {
   case CreationFault::Told::Already:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/common/datafiles.h"
+#include "app/common/filehelpers.h"
 #include "app/common/outcome.h"
 #include "app/common/program.h"
 #include "app/common/traps.h"
@@ -49,10 +50,13 @@ struct CreationFault {
 class CreationBoxes {
 public:
   explicit CreationBoxes(Program& program) : program_(program) {}
-  // The dialog layer that ui::MsgBox and ui::InputBox take.
-  operator ui::Application&() const { return program_; }
+  // The dialog layer that ui::MsgBox and ui::InputBox take, for a question whose answer the
+  // step needs.
+  ui::Application& dialogs() const { return program_; }
   // Tells a fault the step goes on after, as the top tells the fault that stops a creation.
   void tell(const CreationFault& fault) const;
+  // The same for the shared readers' file errors.
+  FileFaultTeller files() const;
 
 private:
   Program& program_;

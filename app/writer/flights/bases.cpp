@@ -26,7 +26,7 @@ int MissionTypeNumber(const CreationContext& context, const MissionRequest& requ
   const std::string file = context.mapFolder() + "trans_mission.ini";
   const int index = request.frmMain.cmbMissionType.ListIndex;
   if (index < 0) throw PlanError(platform::errInvalidProperty, "No mission type is chosen.");
-  return PlanWhole(LoadTranslation(context.boxes, file, index),
+  return PlanWhole(LoadTranslation(context.boxes.files(), file, index),
                    "The number of the mission type in line " + std::to_string(index + 1) + " of '" + file + "'");
 }
 

@@ -132,7 +132,7 @@ bool CheckMissionWarnings(const CreationBoxes& boxes, const MissionRequest& requ
   if (flyable == 0) warnings += std::string("\r\n\r\n") + kNoFlyable;
 
   if (warnings.size() <= 1) return true;
-  return ui::MsgBox(boxes, warnings + "\r\n\r\n" + kWarningsEnd, ui::Buttons::OKCancel, ui::Icon::Information,
+  return ui::MsgBox(boxes.dialogs(), warnings + "\r\n\r\n" + kWarningsEnd, ui::Buttons::OKCancel, ui::Icon::Information,
                     "Warnings") == ui::Answer::OK;
 }
 
@@ -156,7 +156,7 @@ bool MyComboRandomError(const CreationBoxes& boxes, const MissionRequest& reques
 bool RefuseEmptyMission(Program& program, const MissionRequest& request) {
   const CreationBoxes boxes(program);
   if (!IsGridEmpty(boxes, request)) return false;
-  ui::MsgBox(boxes, kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
+  ui::MsgBox(boxes.dialogs(), kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
   return true;
 }
 

@@ -35,7 +35,7 @@ namespace {
 // A line of a text table that the header needs; an empty value (a table that could not be read,
 // which LoadTranslation has reported) ends the creation rather than write a broken header.
 std::string headerValue(const CreationContext& context, const std::string& table, int index) {
-  std::string value = LoadTranslation(context.boxes, context.dataFolder + table, index);
+  std::string value = LoadTranslation(context.boxes.files(), context.dataFolder + table, index);
   if (value.empty()) throw platform::RuntimeError(platform::errPathFileAccess, "no value in " + table);
   CheckMissionValue(context.dataFolder + table, index + 1, "", value);
   return value;

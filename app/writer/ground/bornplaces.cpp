@@ -118,7 +118,7 @@ void mwWriteBornPlaceLists(const CreationContext& context, const MissionRequest&
   TrappedWith(
       [&] {
         const std::string namesFile = DogfightNamesFile(context.readers, main.chkNoAi != 1);
-        const int setNo = RuleSetNumberAt(context.boxes, context.readers, request.frmRandom.cmbPickSet.ListIndex);
+        const int setNo = RuleSetNumberAt(context.boxes.files(), context.readers, request.frmRandom.cmbPickSet.ListIndex);
         const std::vector<std::string> places = bornPlaceLines(spawnFile);
         // Every list is worked out before the first is written, so a failure writes none.
         const bool fromFlights = main.chkNoRule == 1;

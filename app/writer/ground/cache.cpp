@@ -51,7 +51,7 @@ void reportFailure(const DeliveryContext& context, const std::string& place, con
 void ChangeCacheSize(const DeliveryContext& context) {
   const std::string file = IniFolder(context) + "savedfilescache.ini";
   TrappedWith([&] {
-    const std::string answer = ui::InputBox(context.boxes, kSizePrompt, "Specify Saved Files Cache Size",
+    const std::string answer = ui::InputBox(context.boxes.dialogs(), kSizePrompt, "Specify Saved Files Cache Size",
                                             std::to_string(GetCacheSize(context)));
     if (answer == "0") {
       context.boxes.tell(BoxFault(kDisabledText, ui::Icon::Information, "VXMG Mission Caching Disabled"));

@@ -166,7 +166,7 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
     const int count = steps.value("the missions of the played-mission cache",
                                   [&] { return static_cast<int>(CountFiles(folders[kSingleSaved] + "\\*.mis")); });
     if (count <= size) return;
-    const ui::Answer answer = ui::MsgBox(context.boxes, overflowText(size), ui::Buttons::YesNoCancel,
+    const ui::Answer answer = ui::MsgBox(context.boxes.dialogs(), overflowText(size), ui::Buttons::YesNoCancel,
                                          ui::Icon::Exclamation, "Mission Backup Cache Overflow Warning", 3);
     // The two commands report their own failures; the missions are delivered by now. The delete
     // command is the main window's, on its file dialog: the delivery's command runs it.
@@ -192,7 +192,7 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
     // takes over from the next start.
     context.boxes.tell(
         BoxFault(kSpellingRecovery, ui::Icon::Information, "RESTART VXMG: International Error Creating Directories"));
-    MakeEmptyFile(context.boxes, ini + "UNICODE.ini");
+    MakeEmptyFile(context.boxes.files(), ini + "UNICODE.ini");
     host.EndProgram();
     return Delivery{false, named, {}};
   }
