@@ -25,7 +25,7 @@ namespace app {
 // tells it.
 struct CreationFault {
   enum class Told {
-    Already,       // its box was told where it was met
+    Already,       // its box was told already
     FileRead,      // the file error box of reading at fault.record, naming the error
     FileWrite,     // the same for writing
     FileHandling,  // the same for handling a file
@@ -44,9 +44,8 @@ struct CreationFault {
 
 // How the steps of a creation or a delivery hand the top what it shows: each fault they go on
 // after is told at once, through the top's own routine, so that its box comes where it was met
-// and before whatever the steps show later. The dialog layer serves the questions a delivery
-// asks and the shared data readers, whose boxes are the same for the windows. No value of the
-// program can be written through it.
+// and before whatever the steps show later. The dialog layer is only for the questions a
+// delivery asks. No value of the program can be written through it.
 class CreationBoxes {
 public:
   explicit CreationBoxes(Program& program) : program_(program) {}
