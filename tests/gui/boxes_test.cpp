@@ -133,12 +133,15 @@ TEST(Boxes, ABoxIsWideEnoughForItsWholeTitle) {
     guitest::whenModal([&](QWidget* box) {
       shown = desktop::waitShown(box);
       desktop::sync();
-      // On a busy display the frame's extents may come through after the window is listed as
-      // managed: until then Qt knows no frame around the box.
-      framed = !desktop::managed() || QTest::qWaitFor([&] {
-        return box->frameGeometry().width() > box->geometry().width();
-      }, 20000);
-      frameWidth = box->frameGeometry().width();
+      // The frame as the window manager drew it: on a busy display its extents may come after
+      // the window is listed as managed, and Qt may never learn of them.
+      if (desktop::managed()) {
+        framed = QTest::qWaitFor([&] { return desktop::framedWidth(box) > box->geometry().width(); }, 20000);
+        frameWidth = desktop::framedWidth(box);
+      } else {
+        framed = true;
+        frameWidth = box->frameGeometry().width();
+      }
       // The title as the window manager writes it: its own bold 8-point sans font.
       QFont titleFont(QStringLiteral("Sans"));
       titleFont.setPointSize(8);

@@ -158,6 +158,14 @@ bool waitShown(QWidget* window) {
       kWait);
 }
 
+int framedWidth(QWidget* window) {
+  xcb_connection_t* c = connection();
+  if (!c) return 0;
+  const std::vector<std::uint32_t> extents = property(c, xid(window), "_NET_FRAME_EXTENTS");
+  if (extents.size() != 4) return 0;
+  return window->geometry().width() + static_cast<int>(extents[0] + extents[1]);
+}
+
 bool waitActive(QWidget* window, int milliseconds) {
   xcb_connection_t* c = connection();
   auto active = [&] { return window->isActiveWindow() && (!c || focusIn(c, xid(window))); };

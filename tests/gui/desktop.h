@@ -28,6 +28,11 @@ std::string managerMissing();
 // display, framed by the window manager.
 bool waitShown(QWidget* window);
 
+// The width of the frame the window manager has drawn round a window, borders included, as the
+// manager publishes it (_NET_FRAME_EXTENTS); 0 until it has. Qt's own frame geometry can stay
+// without the frame when the frame comes while Qt is still placing the window.
+int framedWidth(QWidget* window);
+
 // Waits until the window system has made the window the active one: Qt knows it as active and,
 // on a real display, the server's input focus is in it.
 bool waitActive(QWidget* window, int milliseconds = 5000);
