@@ -149,6 +149,14 @@ bool Trapped(const CreationContext& context, const std::string& boxText, Body&& 
   return Trapped(context.boxes, boxText, std::forward<Body>(body), icon);
 }
 
+// A step that traps its errors and gives the fault of the file error box of its kind at where.
+template <class Body>
+CreationStep FileStep(FileErrorKind kind, const std::string& where, Body&& body) {
+  std::optional<CreationFault> fault;
+  TrappedWith(std::forward<Body>(body), [&](const std::exception& error) { fault = FileFault(kind, where, error); });
+  return fault ? CreationStep(*fault) : StepDone();
+}
+
 // The ground objects editor as the main window's matching boxes left it in a creation, for its
 // window to show: the matching puts it in custom mode, matching and suggesting put it back into
 // default mode after each file.

@@ -2,7 +2,6 @@
 #include "app/writer/flights/clones.h"
 
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -127,67 +126,59 @@ CreationStep MakeCloneWingFiles(const CreationContext& context, const MissionReq
     placed = true;
     work.commit();
   };
-  std::optional<CreationFault> fault;
-  TrappedWith(
-      [&] {
-        try {
-          for (const char* name : {kCloneUsedFile, kTotalUsedFile})
-            if (FileExists(staging + name)) work.remove(staging + name);
-          for (int row = 1; row <= FlightPlan::kWingRows; ++row)
-            if (FileExists(SeedCloneFile(context, row))) work.remove(SeedCloneFile(context, row));
+  return FileStep(kFileHandling, "Main->MakeCloneWingFiles", [&] {
+    try {
+      for (const char* name : {kCloneUsedFile, kTotalUsedFile})
+        if (FileExists(staging + name)) work.remove(staging + name);
+      for (int row = 1; row <= FlightPlan::kWingRows; ++row)
+        if (FileExists(SeedCloneFile(context, row))) work.remove(SeedCloneFile(context, row));
 
-          // Every name taken so far: the seeds, which the total list begins with, then each
-          // clone's the moment it is taken.
-          std::vector<std::string> seeds;
-          {
-            files::TextInput in(staging + kSeedsUsedFile);
-            while (!in.atEnd()) seeds.push_back(in.readLine());
-          }
-          std::set<std::string> taken(seeds.begin(), seeds.end());
-          files::TextOutput& total = work.write(staging + kTotalUsedFile);
-          for (const std::string& name : seeds) WriteLine(total, name);
-          files::TextOutput& clones = work.write(staging + kCloneUsedFile);
-          Catalogue<RegimentRecord> records(context.readers);
-          const bool red = request.frmMain.optRed;
+      // Every name taken so far: the seeds, which the total list begins with, then each
+      // clone's the moment it is taken.
+      std::vector<std::string> seeds;
+      {
+        files::TextInput in(staging + kSeedsUsedFile);
+        while (!in.atEnd()) seeds.push_back(in.readLine());
+      }
+      std::set<std::string> taken(seeds.begin(), seeds.end());
+      files::TextOutput& total = work.write(staging + kTotalUsedFile);
+      for (const std::string& name : seeds) WriteLine(total, name);
+      files::TextOutput& clones = work.write(staging + kCloneUsedFile);
+      Catalogue<RegimentRecord> records(context.readers);
+      const bool red = request.frmMain.optRed;
 
-          for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
-            const std::string count = plan.Cell(row, kTrakAdd);
-            if (!hasClones(count)) continue;
-            const int n = PlanWhole(count, "The clone flights of " + PlanRowWords(row));
-            // The player's side searches its own column, the other side the other one.
-            const bool redColumn = IsPlayerSideRow(row) == red;
-            std::string current = plan.Cell(row, kTrakReg);
-            files::TextOutput& seed = work.write(SeedCloneFile(context, row));
-            for (int clone = 1; clone <= n; ++clone) {
-              const std::string name = findFreeName(*records, redColumn, current, taken);
-              if (name.empty())
-                throw platform::RuntimeError(platform::errInvalidCall, "no wing name is left for the clones of " +
-                                                                           PlanRowWords(row));
-              WriteLine(clones, name);
-              WriteLine(total, name);
-              WriteLine(seed, name);
-              taken.insert(name);
-            }
-          }
-        } catch (...) {
-          place();
-          throw;
+      for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
+        const std::string count = plan.Cell(row, kTrakAdd);
+        if (!hasClones(count)) continue;
+        const int n = PlanWhole(count, "The clone flights of " + PlanRowWords(row));
+        // The player's side searches its own column, the other side the other one.
+        const bool redColumn = IsPlayerSideRow(row) == red;
+        std::string current = plan.Cell(row, kTrakReg);
+        files::TextOutput& seed = work.write(SeedCloneFile(context, row));
+        for (int clone = 1; clone <= n; ++clone) {
+          const std::string name = findFreeName(*records, redColumn, current, taken);
+          if (name.empty())
+            throw platform::RuntimeError(platform::errInvalidCall, "no wing name is left for the clones of " +
+                                                                       PlanRowWords(row));
+          WriteLine(clones, name);
+          WriteLine(total, name);
+          WriteLine(seed, name);
+          taken.insert(name);
         }
-        place();
-      },
-      [&](const std::exception& error) { fault = FileFault(kFileHandling, "Main->MakeCloneWingFiles", error); });
-  return fault ? CreationStep(*fault) : StepDone();
+      }
+    } catch (...) {
+      place();
+      throw;
+    }
+    place();
+  });
 }
 
 CreationStep WriteCloneWing(const CreationContext& context, files::TextOutput& file) {
-  std::optional<CreationFault> fault;
-  TrappedWith(
-      [&] {
-        files::TextInput in(context.staging() + kCloneUsedFile);
-        while (!in.atEnd()) WriteLine(file, "  " + ReadLine(in));
-      },
-      [&](const std::exception& error) { fault = FileFault(kFileRead, "Main->WriteCloneWing", error); });
-  return fault ? CreationStep(*fault) : StepDone();
+  return FileStep(kFileRead, "Main->WriteCloneWing", [&] {
+    files::TextInput in(context.staging() + kCloneUsedFile);
+    while (!in.atEnd()) WriteLine(file, "  " + ReadLine(in));
+  });
 }
 
 std::string MistelTarget(const CreationContext& context, int planRow, long n) {

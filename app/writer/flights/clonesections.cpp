@@ -332,17 +332,13 @@ AirAndLoadRecord cloneRandomPlane(const CreationContext& context, const MissionR
 
 CreationStep mwWriteCloneFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
                                  files::TextOutput& file, RouteContext& route, CreationProducts& produced) {
-  std::optional<CreationFault> fault;
-  TrappedWith(
-      [&] {
-        for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
-          const std::string count = plan.Cell(row, kTrakAdd);
-          if (count.empty() || count == "0") continue;
-          SeedRow(context, request, plan, file, route, row, produced).write();
-        }
-      },
-      [&](const std::exception& error) { fault = FileFault(kFileRead, "Main->mwWriteCloneFlights", error); });
-  return fault ? CreationStep(*fault) : StepDone();
+  return FileStep(kFileRead, "Main->mwWriteCloneFlights", [&] {
+    for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
+      const std::string count = plan.Cell(row, kTrakAdd);
+      if (count.empty() || count == "0") continue;
+      SeedRow(context, request, plan, file, route, row, produced).write();
+    }
+  });
 }
 
 } // namespace app

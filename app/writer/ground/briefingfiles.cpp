@@ -1,7 +1,6 @@
 #include "app/writer/ground/briefingfiles.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "app/briefing/briefingfile.h"
@@ -35,79 +34,75 @@ std::string shortDate(const platform::DateTime& now) {
 } // namespace
 
 CreationStep CreateBriefing(const CreationContext& context, const MissionRequest& request, files::FileSet* with) {
-  std::optional<CreationFault> fault;
-  TrappedWith(
-      [&] {
-        const MainWindowValues& main = request.frmMain;
-        const BriefWindowValues& brief = request.frmBrief;
-        const std::string side = main.optRed ? "ALLIED/RED" : "AXIS/BLUE";
-        const std::string mapFolder = context.mapFolder();
-        const int missionType =
-            wholeNumber(LoadTranslation(context.boxes.files(), mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex));
+  return FileStep(kFileRead, "Main->CreateBriefing", [&] {
+    const MainWindowValues& main = request.frmMain;
+    const BriefWindowValues& brief = request.frmBrief;
+    const std::string side = main.optRed ? "ALLIED/RED" : "AXIS/BLUE";
+    const std::string mapFolder = context.mapFolder();
+    const int missionType =
+        wholeNumber(LoadTranslation(context.boxes.files(), mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex));
 
-        // Every text from the windows and the data goes into the file as the format holds it:
-        // line breaks as "\n", backslashes and characters beyond 8-bit text escaped.
-        std::string body;
-        const std::string& custom = brief.txtBrief;
-        if (custom.empty()) {
-          body = briefingText(brief.cmdStatHeader);
-        } else {
-          body = briefingText(custom);
-          if (brief.chkAutoHeader == 1) {
-            const std::string header =
-                ReplaceAll(brief.cmdStatHeader, " No custom briefing was written for this mission.", "");
-            body = briefingText(header) + body;
-          }
-        }
+    // Every text from the windows and the data goes into the file as the format holds it:
+    // line breaks as "\n", backslashes and characters beyond 8-bit text escaped.
+    std::string body;
+    const std::string& custom = brief.txtBrief;
+    if (custom.empty()) {
+      body = briefingText(brief.cmdStatHeader);
+    } else {
+      body = briefingText(custom);
+      if (brief.chkAutoHeader == 1) {
+        const std::string header =
+            ReplaceAll(brief.cmdStatHeader, " No custom briefing was written for this mission.", "");
+        body = briefingText(header) + body;
+      }
+    }
 
-        const std::string title = briefingText(main.lblMissionName);
-        const std::string block = briefingText(GetVXText(context.boxes.files(), mapFolder + "briefingdata.ini", missionType));
-        const std::string mapBriefing = "Title: '" + title + "'\\n\\n" + block;
-        std::string description;
-        if (main.chkBrief == 1 && body.empty())
-          description = "Description " + mapBriefing;
-        else if (main.chkBrief == 1)
-          description = "Description " + body + "\\n\\n** Default Briefing **\\n\\n" + mapBriefing;
-        else
-          description = "Description " + body;
+    const std::string title = briefingText(main.lblMissionName);
+    const std::string block = briefingText(GetVXText(context.boxes.files(), mapFolder + "briefingdata.ini", missionType));
+    const std::string mapBriefing = "Title: '" + title + "'\\n\\n" + block;
+    std::string description;
+    if (main.chkBrief == 1 && body.empty())
+      description = "Description " + mapBriefing;
+    else if (main.chkBrief == 1)
+      description = "Description " + body + "\\n\\n** Default Briefing **\\n\\n" + mapBriefing;
+    else
+      description = "Description " + body;
 
-        const std::string& typeText = main.cmbMissionType.Text;
-        std::string single, coop;
-        if (NoMissionType(request)) {
-          single = coop = "Description " + mapBriefing;
-        } else {
-          coop = description;
-          single = ReplaceAll(ReplaceAll(description, "<ARMY NONE>", ""), "</ARMY>", "");
-          single = ReplaceAll(ReplaceAll(single, "<ARMY RED>", "** Red/Allied Section **"), "<ARMY BLUE>",
-                            "** Blue/Axis Section **");
-        }
+    const std::string& typeText = main.cmbMissionType.Text;
+    std::string single, coop;
+    if (NoMissionType(request)) {
+      single = coop = "Description " + mapBriefing;
+    } else {
+      coop = description;
+      single = ReplaceAll(ReplaceAll(description, "<ARMY NONE>", ""), "</ARMY>", "");
+      single = ReplaceAll(ReplaceAll(single, "<ARMY RED>", "** Red/Allied Section **"), "<ARMY BLUE>",
+                        "** Blue/Axis Section **");
+    }
 
-        const int player = main.cmbPlayFlight.ListIndex;
-        const std::string playerText =
-            player == 0 ? "AI/Camera Mission - Ctrl+F2"
-                        : "Player: " + TrimBlanks(afterMark(main.flxVXMB(player, kGridAircraft)));
-        const std::string shortLine = "Short ''" + title + "''\\n" + briefingText(playerText) + "\\n\\n''" +
-                                      briefingText(typeText) + "'' mission for " + side + " army in " +
-                                      briefingText(main.cmbMap.Text) +
-                                      ".\\n\\nCreated by Velkarin's Aldevrone Mission Generator for IL2/FB/AEP/PF on " +
-                                      shortDate(context.clock.now()) + ".";
-        const std::string nameLine = "Name (     PLAY Aldevrone Mission NOW    )";
+    const int player = main.cmbPlayFlight.ListIndex;
+    const std::string playerText =
+        player == 0 ? "AI/Camera Mission - Ctrl+F2"
+                    : "Player: " + TrimBlanks(afterMark(main.flxVXMB(player, kGridAircraft)));
+    const std::string shortLine = "Short ''" + title + "''\\n" + briefingText(playerText) + "\\n\\n''" +
+                                  briefingText(typeText) + "'' mission for " + side + " army in " +
+                                  briefingText(main.cmbMap.Text) +
+                                  ".\\n\\nCreated by Velkarin's Aldevrone Mission Generator for IL2/FB/AEP/PF on " +
+                                  shortDate(context.clock.now()) + ".";
+    const std::string nameLine = "Name (     PLAY Aldevrone Mission NOW    )";
 
-        const std::string staging = context.staging();
-        const std::array<std::pair<const char*, const std::string*>, 3> files{
-            {{kSingleBriefingFile, &single}, {kCoopBriefingFile, &coop}, {kDogfightBriefingFile, &description}}};
-        files::FileSet own;
-        files::FileSet& set = with ? *with : own;
-        for (const auto& [name, line] : files) {
-          files::TextOutput& out = set.write(staging + name);
-          WriteLine(out, nameLine);
-          WriteLine(out, shortLine);
-          WriteLine(out, *line);
-        }
-        if (!with) own.commit();
-      },
-      [&](const std::exception& error) { fault = FileFault(kFileRead, "Main->CreateBriefing", error); });
-  return fault ? CreationStep(*fault) : StepDone();
+    const std::string staging = context.staging();
+    const std::array<std::pair<const char*, const std::string*>, 3> files{
+        {{kSingleBriefingFile, &single}, {kCoopBriefingFile, &coop}, {kDogfightBriefingFile, &description}}};
+    files::FileSet own;
+    files::FileSet& set = with ? *with : own;
+    for (const auto& [name, line] : files) {
+      files::TextOutput& out = set.write(staging + name);
+      WriteLine(out, nameLine);
+      WriteLine(out, shortLine);
+      WriteLine(out, *line);
+    }
+    if (!with) own.commit();
+  });
 }
 
 } // namespace app
