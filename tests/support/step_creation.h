@@ -23,7 +23,8 @@ private:
 
 // A step's outcome as the creation meets it: a fault is told as the top tells it. Whether the
 // step succeeded.
-inline bool ToldAsTheTopDoes(app::Program& program, const app::CreationStep& step) {
+template <class T>
+bool ToldAsTheTopDoes(app::Program& program, const app::CreationOutcome<T>& step) {
   if (!step) app::TellCreationFault(program, step.fault());
   return static_cast<bool>(step);
 }

@@ -111,10 +111,7 @@ TEST_F(PlanSteps, AircraftAndLoadoutLookup) {
 // A failed lookup gives its fault; the top of the creation tells it, as here.
 TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
   settings(1, 0, true);
-  auto tell = [&](const auto& looked) {
-    if (!looked) app::TellCreationFault(program, looked.fault());
-    return looked.ok();
-  };
+  auto tell = [&](const auto& looked) { return testing_support::ToldAsTheTopDoes(program, looked); };
   grid().setTextMatrix(2, app::kGridAircraft, "(F) Yak-1 (1941)");
   grid().setTextMatrix(2, app::kGridUnit, "[Ru] 16th Guards IAP VVS");
 
