@@ -5,6 +5,7 @@
 #include "app/common/datafiles.h"
 #include "app/common/program.h"
 #include "app/writer/creation.h"
+#include "app/writer/flights/plan.h"
 
 namespace testing_support {
 
@@ -27,6 +28,13 @@ template <class T>
 bool ToldAsTheTopDoes(app::Program& program, const app::CreationOutcome<T>& step) {
   if (!step) app::TellCreationFault(program, step.fault());
   return static_cast<bool>(step);
+}
+
+// The flight plan built as Create Mission Now builds it, in a creation of its own, its fault told
+// as the top tells it. Whether it was built.
+inline bool BuildPlan(app::Program& program, const app::MissionRequest& request, app::FlightPlan& plan,
+                      app::WriterHost& host) {
+  return ToldAsTheTopDoes(program, app::PlanFlights(StepCreation(program), request, plan, host));
 }
 
 } // namespace testing_support

@@ -3,6 +3,7 @@
 #include "tests/writer_plan/plan_fixture.h"
 #include "tests/support/step_creation.h"
 
+using testing_support::BuildPlan;
 using testing_support::StepCreation;
 
 namespace {
@@ -411,7 +412,7 @@ TEST_F(SpawnDelay, FlightsTugsAndGliders) {
   r[6][2] = "He-111Z towing Me-321 (Special) (1942)";
   r[6][8] = "0";
   flights(r);
-  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+  ASSERT_TRUE(BuildPlan(program, request(), plan, host));
   EXPECT_EQ(delay(1), "15");
   EXPECT_EQ(delay(3), "10");
   EXPECT_EQ(delay(7), "15");
@@ -428,7 +429,7 @@ TEST_F(SpawnDelay, ThePlayersFlightStartsAtOnce) {
   r[0][8] = "7";
   flights(r);
   fx.dialogs.ok("The Player Flight Group must be created");
-  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+  ASSERT_TRUE(BuildPlan(program, request(), plan, host));
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().text, kWarning);
   EXPECT_EQ(fx.dialogs.last().title, "Player Spawn Time Warning");
@@ -442,7 +443,7 @@ TEST_F(SpawnDelay, ThePlayersFlightStartsAtOnce) {
 
   // The next creation has nothing to warn about.
   fx.dialogs.clear();
-  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+  ASSERT_TRUE(BuildPlan(program, request(), plan, host));
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -454,7 +455,7 @@ TEST_F(SpawnDelay, ThePlayerAmongAnAcesWingmen) {
   r[2][8] = "12";
   flights(r);
   fx.dialogs.ok("The Player Flight Group must be created");
-  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+  ASSERT_TRUE(BuildPlan(program, request(), plan, host));
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(table().Cell(7, kTrakP), "1");
   EXPECT_EQ(delay(7), "0");
@@ -467,7 +468,7 @@ TEST_F(SpawnDelay, NoPlayerFlightNoWarning) {
   std::array<Flight, 8> r = rows();
   for (Flight& f : r) f[8] = "20";
   flights(r);
-  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+  ASSERT_TRUE(BuildPlan(program, request(), plan, host));
   EXPECT_TRUE(fx.dialogs.shown().empty());
   for (int row = 1; row <= 16; ++row) EXPECT_EQ(table().Cell(row, kTrakP), "") << row;
   EXPECT_EQ(delay(1), "20");

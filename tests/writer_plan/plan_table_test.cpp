@@ -1,11 +1,12 @@
 // The whole flight plan table built from the shipped data folder, compared cell by cell, and
 // the builds that must stop with a box instead of writing a mission.
 #include "tests/writer_plan/plan_fixture.h"
+#include "tests/support/step_creation.h"
 
 namespace {
 
 using namespace plan_tests;
-using app::mwFillTracker;
+using testing_support::BuildPlan;
 
 // Player red on the first map, first mission type: a plain flight, an ace flight, a tug
 // towing a glider with start delays, a plain flight whose carrier start falls back to the
@@ -94,7 +95,7 @@ using PlanTable = PlanFixture;
 TEST_F(PlanTable, RedPlayerOnTheFirstMap) {
   settings(1, 0, true, 1, 0);
   flights(kRedOnKuban);
-  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+  ASSERT_TRUE(BuildPlan(program, request(), plan, host));
   expectRows(kRedOnKubanTable);
   EXPECT_TRUE(fx.dialogs.shown().empty());
   // The lookups read the request: the flight grid's current cell stays where the flights left it.
@@ -105,7 +106,7 @@ TEST_F(PlanTable, RedPlayerOnTheFirstMap) {
 TEST_F(PlanTable, BluePlayerWithCarriersOnTheSecondMap) {
   settings(2, 0, false, 2, 1, "2000", 2, "1000");
   flights(kBlueOnOkinawa);
-  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+  ASSERT_TRUE(BuildPlan(program, request(), plan, host));
   expectRows(kBlueOnOkinawaTable);
   EXPECT_TRUE(fx.dialogs.shown().empty());
   EXPECT_EQ(grid().Row(), 1);
@@ -114,10 +115,10 @@ TEST_F(PlanTable, BluePlayerWithCarriersOnTheSecondMap) {
 TEST_F(PlanTable, EveryBuildStartsFromAnEmptyTable) {
   settings(2, 0, false, 2, 1, "2000", 2, "1000");
   flights(kBlueOnOkinawa);
-  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+  ASSERT_TRUE(BuildPlan(program, request(), plan, host));
   settings(1, 0, true, 1, 0);
   flights(kRedOnKuban);
-  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+  ASSERT_TRUE(BuildPlan(program, request(), plan, host));
   expectRows(kRedOnKubanTable);
 }
 
@@ -143,7 +144,7 @@ TEST_F(PlanTable, PlayerPosition) {
     rows[1][0] = rows[3][0] = "4";
     rows[2][8] = "0";   // no spawn warning when the player flies the tug
     flights(rows);
-    ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+    ASSERT_TRUE(BuildPlan(program, request(), plan, host));
     for (int r = 1; r <= 16; ++r) EXPECT_EQ(table().Cell(r, app::kTrakP), r == c.row ? c.value : "") << r;
   }
 }
@@ -153,7 +154,7 @@ TEST_F(PlanTable, AnAceFlyingAloneHasNoWingmen) {
   std::array<Flight, 8> rows = kRedOnKuban;
   rows[1][0] = "1";
   flights(rows);
-  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+  ASSERT_TRUE(BuildPlan(program, request(), plan, host));
   expectRows({"|30|1|1|3|LA_5FN|default|9GvIAP|1|0|1|1|Ace|Ace|1|0|75|RedRed2|550|r0101||||0|0|0|0"}, 2);
   expectRows({emptyRow("r0111")}, 6);
 }
@@ -164,7 +165,7 @@ TEST_F(PlanTable, AFlightWithoutPlanesLeavesNoWing) {
   rows[2][0] = "0";   // the tug, and with it its glider
   rows[4][0] = "";    // an empty plane cell counts as none
   flights(rows);
-  ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+  ASSERT_TRUE(BuildPlan(program, request(), plan, host));
   expectRows({emptyRow("r0102")}, 3);
   expectRows({emptyRow("r0112")}, 7);
   expectRows({emptyRow("g0100")}, 9);
@@ -226,7 +227,7 @@ TEST_F(PlanTable, StopsWithABoxThatNamesTheProblem) {
     writeData("map1\\0_baseassign.ini",
               "\"Red1\",1,1,1,1\r\n\"Red2\",1,1,1,1\r\n\"Red3\",2,2,2,2\r\n\"Red4\",2,1,2,1\r\n\"RedGlider3\",3,3,3,3\r\n"
               "\"Blue1\",5,5,5,5\r\n\"Blue2\",5,5,5,5\r\n\"BlueSea3\",10,10,10,10\r\n");
-    ASSERT_TRUE(mwFillTracker(program, request(), plan, host));
+    ASSERT_TRUE(BuildPlan(program, request(), plan, host));
     const std::string before = [&] {
       std::string all;
       for (int r = 0; r <= 16; ++r) all += row(r) + "\n";
@@ -236,7 +237,7 @@ TEST_F(PlanTable, StopsWithABoxThatNamesTheProblem) {
     c.damage();
     fx.dialogs.clear();
     fx.dialogs.ok(c.text);
-    EXPECT_FALSE(mwFillTracker(program, request(), plan, host));
+    EXPECT_FALSE(BuildPlan(program, request(), plan, host));
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
     const auto& box = fx.dialogs.last();
     EXPECT_EQ(box.text.rfind("The mission was NOT created.  ", 0), 0u) << box.text;

@@ -29,9 +29,6 @@ public:
 // caller writes no mission. The host hears when the player's flight loses its start delay.
 CreationStep PlanFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
                          WriterHost& host);
-// The same as a command of its own, in a span of its own: true when the table was built, else
-// false after the fault's box.
-bool mwFillTracker(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host);
 
 // ---- Lookups
 

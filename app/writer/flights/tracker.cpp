@@ -215,11 +215,4 @@ CreationStep PlanFlights(const CreationContext& context, const MissionRequest& r
   return StepDone();
 }
 
-bool mwFillTracker(Program& program, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
-  CreationWatch watch(program);
-  const CreationStep planned = PlanFlights(CreationContextOf(program, watch), request, plan, host);
-  if (!planned) TellCreationFault(program, planned.fault());
-  return planned.ok();
-}
-
 } // namespace app
