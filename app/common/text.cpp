@@ -47,4 +47,20 @@ std::string QuotedValue(const std::string& text, std::size_t longest) {
   return shown + (i < text.size() ? "...\"" : "\"");
 }
 
+std::vector<std::string> SplitAt(std::string_view text, char separator) {
+  const std::vector<std::string_view> pieces = SplitViewsAt(text, separator);
+  return std::vector<std::string>(pieces.begin(), pieces.end());
+}
+
+std::vector<std::string_view> SplitViewsAt(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(separator, start);
+    pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return pieces;
+    start = at + 1;
+  }
+}
+
 } // namespace app

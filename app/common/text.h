@@ -3,6 +3,8 @@
 // lines need them: blanks are the only white space, replacements cover every occurrence.
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -17,6 +19,10 @@ bool ContainsAny(const std::string& text, std::initializer_list<const char*> wor
 std::string ReplaceAll(std::string text, const std::string& find, const std::string& with);
 // Without leading and trailing blanks (blanks only, as the mission files use them).
 std::string TrimBlanks(const std::string& text);
+// The text split at every separator, taken as they stand: two separators in a row give an empty
+// piece, and "" gives one empty piece. As views into the text, for a reader that only looks.
+std::vector<std::string> SplitAt(std::string_view text, char separator);
+std::vector<std::string_view> SplitViewsAt(std::string_view text, char separator);
 
 // A value read from a file as a box quotes it: in double quotes, every character as the file
 // holds it but the control characters (and the codes Windows-1252 leaves undefined), which show

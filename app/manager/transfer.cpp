@@ -30,17 +30,6 @@ constexpr const char* kScriptName = "mm_orimis.ini";
 // A box names at most this many files; the rest are counted.
 constexpr std::size_t kNamesShown = 10;
 
-std::vector<std::string> splitPath(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t sep = path.find('\\', start);
-    parts.push_back(path.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
-    if (sep == std::string::npos) return parts;
-    start = sep + 1;
-  }
-}
-
 // Both names lead to the same folder of the host (drive letters and case as the file layer
 // maps them).
 bool sameFolder(const std::string& a, const std::string& b) {
@@ -64,7 +53,7 @@ void requireWritable(const std::string& winPath) {
 // outside the root it is joined to.
 void checkRelative(const RecordReader& reader, const std::string& path, const std::string& field) {
   if (path.empty()) reader.damaged(field, "the path is empty.");
-  for (const std::string& part : splitPath(path))
+  for (const std::string& part : SplitAt(path, '\\'))
     if (!files::isPlainName(part))
       reader.damaged(field, "'" + path + "' is not a path inside the folder (it must not begin with '\\', "
                             "name a drive or hold '..', '/' or an empty part).");
@@ -118,7 +107,7 @@ void mergeList(const std::string& source, const std::string& destination) {
 
 // Creates each missing level of folder, from its first two parts on.
 void makeLevels(const std::string& folder) {
-  const std::vector<std::string> parts = splitPath(folder);
+  const std::vector<std::string> parts = SplitAt(folder, '\\');
   std::string path = parts.front();
   for (std::size_t i = 1; i < parts.size(); ++i) {
     if (parts[i].empty()) continue;

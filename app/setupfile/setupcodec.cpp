@@ -1,5 +1,6 @@
 #include "app/setupfile/setupcodec.h"
 
+#include "app/common/text.h"
 #include "app/common/wholenumber.h"
 #include "platform/files/ansi.h"
 #include "platform/files/escapes.h"
@@ -236,19 +237,6 @@ EditorsPieces ReadEditorsLine(const std::string& line) {
 
 std::vector<std::string> SplitPart(const std::string& part, char separator) {
   return SplitAt(part.size() > 2 ? part.substr(2) : std::string(), separator);
-}
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(separator, start);
-    if (at == std::string::npos) break;
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
 }
 
 } // namespace app

@@ -111,7 +111,4 @@ EditorsPieces ReadEditorsLine(const std::string& line);   // error 13 for a vers
 // The values of a custom part: its first two characters dropped, the rest split at the separator.
 std::vector<std::string> SplitPart(const std::string& part, char separator);
 
-// Splits at every separator; "" gives one empty piece.
-std::vector<std::string> SplitAt(const std::string& text, char separator);
-
 } // namespace app

@@ -96,7 +96,7 @@ void applyEditorsLine(Program& program, const std::string& line, Entries& entrie
     } else {
       ground.optCustom.setValue(true);
       const std::vector<std::string> groups = SplitPart(pieces.ground, '\\');
-      for (int k = 0; k < frmGround::kCategories; ++k) {
+      for (int k = 0; k < kGroundCategories; ++k) {
         const std::vector<std::string> values = SplitAt(groups.at(k), '=');
         std::size_t i = 0;
         for (ui::ComboBox* slot : ground.SlotLists(k).members()) entries.select(*slot, values.at(i++), n);
@@ -452,8 +452,8 @@ private:
     if (pieces.ground == "1") return;
     frmGround& ground = program_.form<frmGround>();
     const std::vector<std::string> groups = SplitPart(pieces.ground, '\\');
-    if (groups.size() < static_cast<std::size_t>(frmGround::kCategories)) damaged(n, what);
-    for (int k = 0; k < frmGround::kCategories; ++k) {
+    if (groups.size() < static_cast<std::size_t>(kGroundCategories)) damaged(n, what);
+    for (int k = 0; k < kGroundCategories; ++k) {
       std::vector<ui::ComboBox*> lists = ground.SlotLists(k).members();
       if (k == 4)
         for (ui::ComboBox* country : ground.cmbCountry.members()) lists.push_back(country);

@@ -78,7 +78,7 @@ std::string LastSaveLine(Program& program) {
   }
   choice.groundDefault = ground.optDefault.Value();
   if (!choice.groundDefault) {
-    for (int k = 0; k < frmGround::kCategories; ++k) {
+    for (int k = 0; k < kGroundCategories; ++k) {
       std::vector<std::string> group;
       for (ui::ComboBox* slot : ground.SlotLists(k).members()) group.push_back(slot->Text());
       if (k == 4)

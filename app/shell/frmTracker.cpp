@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/common/text.h"
+
 namespace app {
 
 namespace {
@@ -12,17 +14,6 @@ constexpr int kAlignLeft = 1;
 // Column width of one character of the grid's font, and the room around a cell's text.
 constexpr int kCharTwips = 105;
 constexpr int kCellPadTwips = 120;
-
-std::vector<std::string> splitBars(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t bar = text.find('|', start);
-    parts.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-    if (bar == std::string::npos) return parts;
-    start = bar + 1;
-  }
-}
 
 std::string withoutPadding(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -46,8 +37,8 @@ frmTracker::frmTracker(Program& p) : ui::Form(p, "frmTracker") {
 void frmTracker::ApplyFormat() {
   const std::string format = kFormat;
   const std::size_t semi = format.find(';');
-  const std::vector<std::string> cols = splitBars(format.substr(0, semi));
-  const std::vector<std::string> rows = splitBars(format.substr(semi + 1));
+  const std::vector<std::string> cols = SplitAt(format.substr(0, semi), '|');
+  const std::vector<std::string> rows = SplitAt(format.substr(semi + 1), '|');
 
   flxTrak.setFixedRows(0);
   flxTrak.setFixedCols(0);

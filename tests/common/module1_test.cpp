@@ -69,6 +69,24 @@ TEST(QuotedValue, ShowsTheValueSafely) {
   for (const auto& [value, shown] : cases) EXPECT_EQ(app::QuotedValue(value), shown) << value;
 }
 
+// Every reader of a list split at a separator (set lines, paths, grid formats, template lines,
+// set-up groups) takes its pieces as they stand: none dropped, none trimmed.
+TEST(SplitAt, KeepsEveryPieceAsItStands) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"", {""}},
+      {"a", {"a"}},
+      {"a,b", {"a", "b"}},
+      {"a,,b", {"a", "", "b"}},
+      {",a,", {"", "a", ""}},
+      {" a , b ", {" a ", " b "}},
+  };
+  for (const auto& [text, pieces] : cases) {
+    EXPECT_EQ(app::SplitAt(text, ','), pieces) << text;
+    const std::vector<std::string_view> views = app::SplitViewsAt(text, ',');
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), pieces) << text;
+  }
+}
+
 TEST_F(Module1Test, IsInString) {
   EXPECT_FALSE(app::IsInString("", "xaby"));
   EXPECT_TRUE(app::IsInString("ab", "xaby"));

@@ -50,14 +50,14 @@ inline std::set<std::string> disabled(const frmGround& f) {
 
 // Every slot list of every category set to the same entry.
 inline void chooseEverywhere(frmGround& f, int index) {
-  for (int c = 0; c < frmGround::kCategories; ++c)
-    for (int s = 0; s < frmGround::SlotCount(c); ++s) f.SlotList(c, s).setListIndex(index);
+  for (int c = 0; c < app::kGroundCategories; ++c)
+    for (int s = 0; s < app::GroundSlotCount(c); ++s) f.SlotList(c, s).setListIndex(index);
 }
 
 // The slot choices of a category, "0,0,3,...".
 inline std::string choices(const frmGround& f, int category) {
   std::string text;
-  for (int s = 0; s < frmGround::SlotCount(category); ++s)
+  for (int s = 0; s < app::GroundSlotCount(category); ++s)
     text += (s ? "," : "") + std::to_string(f.SlotList(category, s).ListIndex());
   return text;
 }

@@ -24,13 +24,13 @@ TEST(GroundLoad, TheListsHoldTheShippedFilesInTheirOrder) {
   frmGround& f = g.form();
   EXPECT_TRUE(g.fx.dialogs.shown().empty());
   const std::string database = g.fx.dataFolder + "database\\";
-  for (int c = 0; c < frmGround::kCategories; ++c) {
-    SCOPED_TRACE(frmGround::Categories()[c].file);
+  for (int c = 0; c < app::kGroundCategories; ++c) {
+    SCOPED_TRACE(app::GroundCategories()[c].file);
     const ui::ComboBox* lists[] = {&f.cmbText(c), &f.cmbCode(c), &f.cmbType(c),
                                    &f.cmbSpeed(c), &f.cmbPicS(c), &f.cmbPicW(c)};
     std::vector<std::string> expected[6];
     for (auto& column : expected) column = {"Default", "Remove"};
-    files::TextInput in(g.fx.dataFolder + frmGround::Categories()[c].file);
+    files::TextInput in(g.fx.dataFolder + app::GroundCategories()[c].file);
     while (!in.atEnd())
       for (int field = 0; field < 6; ++field) expected[field].push_back(in.readText());
     for (std::size_t r = 2; r < expected[1].size(); ++r) expected[1][r] = " " + expected[1][r] + " ";
@@ -40,7 +40,7 @@ TEST(GroundLoad, TheListsHoldTheShippedFilesInTheirOrder) {
       EXPECT_EQ(lists[field]->ListIndex(), 0);
       for (int i = 0; i < lists[field]->ListCount(); ++i) EXPECT_EQ(lists[field]->ItemData(i), 0);
     }
-    for (int s = 0; s < frmGround::SlotCount(c); ++s) EXPECT_EQ(f.SlotList(c, s).Items(), expected[0]);
+    for (int s = 0; s < app::GroundSlotCount(c); ++s) EXPECT_EQ(f.SlotList(c, s).Items(), expected[0]);
   }
   EXPECT_EQ(f.cmbCountry(0).Items(), linesOf(database + "g_cred.ini"));
   EXPECT_EQ(f.cmbCountry(1).Items(), linesOf(database + "g_cblue.ini"));

@@ -90,16 +90,16 @@ TEST_F(ShippedData, EverySlotCarriesItsTagHalfAndTheCategorysNames) {
   int slots = 0, global = 0;
   for (const SlotRow& row : kSlots) {
     const int c = row.category;
-    ASSERT_EQ(frmGround::SlotCount(c), static_cast<int>(row.codes.size())) << c;
-    EXPECT_EQ(f.SlotLists(c).Count(), frmGround::SlotCount(c));
+    ASSERT_EQ(app::GroundSlotCount(c), static_cast<int>(row.codes.size())) << c;
+    EXPECT_EQ(f.SlotLists(c).Count(), app::GroundSlotCount(c));
     EXPECT_EQ(f.SlotLists(c).Name(), "cmbT" + std::to_string(c));
-    for (int s = 0; s < frmGround::SlotCount(c); ++s, ++global) {
+    for (int s = 0; s < app::GroundSlotCount(c); ++s, ++global) {
       const ui::ComboBox& list = f.SlotList(c, s);
       const std::string where = nameOf(list);
       EXPECT_EQ(list.Tag(), row.codes[s]) << where;
-      EXPECT_EQ(frmGround::SlotCode(c, s), row.codes[s]) << where;
+      EXPECT_EQ(app::GroundSlotCode(c, s), row.codes[s]) << where;
       const char half = row.halves[s];
-      EXPECT_EQ(frmGround::SlotSide(c, s), half == 'R' ? "1" : half == 'B' ? "2" : "0") << where;
+      EXPECT_EQ(app::GroundSlotSide(c, s), half == 'R' ? "1" : half == 'B' ? "2" : "0") << where;
       EXPECT_EQ(f.lbl0t(global).Caption(), half == 'R' ? " Red/Allies " : half == 'B' ? " Blue/Axis " : " All Teams")
           << where;
       EXPECT_EQ(list.ComboStyle(), ui::ComboBox::DropDownList) << where;
@@ -107,13 +107,13 @@ TEST_F(ShippedData, EverySlotCarriesItsTagHalfAndTheCategorysNames) {
       EXPECT_EQ(list.ListIndex(), 0) << where;
       EXPECT_EQ(list.Text(), "Default") << where;
     }
-    slots += frmGround::SlotCount(c);
+    slots += app::GroundSlotCount(c);
   }
-  EXPECT_EQ(slots, frmGround::kSlots);
+  EXPECT_EQ(slots, app::kGroundSlots);
   EXPECT_EQ(slots, 108);
   // Each list of a red slot stands directly above the blue slot of the same code.
   for (int c = 0; c < 10; ++c) {
-    const int half = frmGround::SlotCount(c) / 2;
+    const int half = app::GroundSlotCount(c) / 2;
     for (int s = 0; s < half; ++s) {
       EXPECT_EQ(f.SlotList(c, s).Left(), f.SlotList(c, s + half).Left());
       EXPECT_EQ(f.SlotList(c, s).Top() + 330, f.SlotList(c, s + half).Top());

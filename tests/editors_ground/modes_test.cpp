@@ -76,8 +76,8 @@ TEST_F(Editor, CustomModeEnablesWhatDefaultModeDisabledAndKeepsTheTab) {
   f->chkMatch.setValue(1);
   shell_test::userEvent(p, [&] { f->optDefault.userClick(); });
   EXPECT_EQ(f->sst1.Tab(), 0);
-  for (int c = 0; c < frmGround::kCategories; ++c)
-    for (int s = 0; s < frmGround::SlotCount(c); ++s) EXPECT_EQ(f->SlotList(c, s).ListIndex(), 0) << c << "," << s;
+  for (int c = 0; c < app::kGroundCategories; ++c)
+    for (int s = 0; s < app::GroundSlotCount(c); ++s) EXPECT_EQ(f->SlotList(c, s).ListIndex(), 0) << c << "," << s;
   EXPECT_EQ(f->cmbCountry(0).ListIndex(), 0);
   EXPECT_EQ(f->cmbCountry(1).ListIndex(), 0);
   EXPECT_EQ(f->chkMatch.Value(), 0);
@@ -178,9 +178,9 @@ TEST_F(Editor, DefaultOfEachTabResetsOnlyItsCategories) {
     f->cmbCountry(1).setListIndex(1);
     f->chkMatch.setValue(1);
     f->cmdDefault_Click(c.tab);
-    for (int cat = 0; cat < frmGround::kCategories; ++cat) {
+    for (int cat = 0; cat < app::kGroundCategories; ++cat) {
       const bool reset = std::find(c.categories.begin(), c.categories.end(), cat) != c.categories.end();
-      for (int s = 0; s < frmGround::SlotCount(cat); ++s)
+      for (int s = 0; s < app::GroundSlotCount(cat); ++s)
         EXPECT_EQ(f->SlotList(cat, s).ListIndex(), reset ? 0 : 2) << "tab " << c.tab << " category " << cat;
     }
     EXPECT_EQ(f->cmbCountry(0).ListIndex(), c.countries ? 0 : 1) << c.tab;
@@ -190,8 +190,8 @@ TEST_F(Editor, DefaultOfEachTabResetsOnlyItsCategories) {
   // Default All: every tab at once, the mode untouched.
   chooseEverywhere(*f, 2);
   press(f->cmdDefaultAll);
-  for (int cat = 0; cat < frmGround::kCategories; ++cat)
-    for (int s = 0; s < frmGround::SlotCount(cat); ++s) EXPECT_EQ(f->SlotList(cat, s).ListIndex(), 0);
+  for (int cat = 0; cat < app::kGroundCategories; ++cat)
+    for (int s = 0; s < app::GroundSlotCount(cat); ++s) EXPECT_EQ(f->SlotList(cat, s).ListIndex(), 0);
   EXPECT_TRUE(f->optCustom.Value());
 }
 
@@ -238,9 +238,9 @@ TEST_F(Editor, TheDebugPanelAndSync) {
   EXPECT_FALSE(f->fraData.Visible());
   f->chkDbg.setValue(1);
   EXPECT_TRUE(f->fraData.Visible());
-  for (int c = 0; c < frmGround::kCategories; ++c) f->cmbText(c).setListIndex(c % 2 == 0 ? 2 : 1);
+  for (int c = 0; c < app::kGroundCategories; ++c) f->cmbText(c).setListIndex(c % 2 == 0 ? 2 : 1);
   f->cmdSync.setValue(true);
-  for (int c = 0; c < frmGround::kCategories; ++c)
+  for (int c = 0; c < app::kGroundCategories; ++c)
     for (const ui::ComboBox* list : {&f->cmbCode(c), &f->cmbType(c), &f->cmbSpeed(c), &f->cmbPicS(c), &f->cmbPicW(c)})
       EXPECT_EQ(list->ListIndex(), c % 2 == 0 ? 2 : 1) << nameOf(*list);
   EXPECT_EQ(f->cmbType(0).Text(), f->cmbType(0).List(2));

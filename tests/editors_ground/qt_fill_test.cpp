@@ -43,8 +43,8 @@ TEST(GroundQtFill, EveryFillCommandFromItsButton) {
   EXPECT_EQ(f.cmbT3(3).ListIndex(), f.cmbT3(2).ListIndex());
 
   click(f.cmdRandomAll);
-  for (int c = 0; c < app::frmGround::kCategories; ++c)
-    for (int s = 0; s < app::frmGround::SlotCount(c); ++s) EXPECT_GE(f.SlotList(c, s).ListIndex(), 2) << c << "," << s;
+  for (int c = 0; c < app::kGroundCategories; ++c)
+    for (int s = 0; s < app::GroundSlotCount(c); ++s) EXPECT_GE(f.SlotList(c, s).ListIndex(), 2) << c << "," << s;
   EXPECT_GE(f.cmbCountry(0).ListIndex(), 1);
   EXPECT_GE(f.cmbCountry(1).ListIndex(), 1);
 
@@ -81,8 +81,8 @@ TEST(GroundQtFill, EveryFillCommandFromItsButton) {
   EXPECT_EQ(f.cmbT0(0).Text(), "Studebaker Truck");
   EXPECT_EQ(f.cmbT0(5).Text(), "Kurogane Scout Car");
 
-  for (int c = 0; c < app::frmGround::kCategories; ++c)
-    for (int s = 0; s < app::frmGround::SlotCount(c); ++s) f.SlotList(c, s).setListIndex(1);
+  for (int c = 0; c < app::kGroundCategories; ++c)
+    for (int s = 0; s < app::GroundSlotCount(c); ++s) f.SlotList(c, s).setListIndex(1);
   click(f.cmdSuggAllG);
   EXPECT_EQ(f.cmbT4(0).Text(), "Remove");
   EXPECT_EQ(f.cmbT8(0).Text(), "Air Raid Siren");

@@ -28,13 +28,13 @@ TEST(GroundRandom, EveryDrawOfRandomAllFitsItsSlot) {
   constexpr int kPresses = 2500;
   for (int press = 0; press < kPresses; ++press) {
     // One draw a slot and one a country: nothing is drawn again.
-    for (int d = 0; d < frmGround::kSlots + 2; ++d) g.fx.scripted.push(uniform(engine));
+    for (int d = 0; d < app::kGroundSlots + 2; ++d) g.fx.scripted.push(uniform(engine));
     f.cmdRandomAll.setValue(true);
     ASSERT_EQ(g.fx.scripted.left(), 0u);
     redCountries.insert(f.cmbCountry(0).ListIndex());
     blueCountries.insert(f.cmbCountry(1).ListIndex());
-    for (int c = 0; c < frmGround::kCategories; ++c) {
-      const int n = frmGround::SlotCount(c);
+    for (int c = 0; c < app::kGroundCategories; ++c) {
+      const int n = app::GroundSlotCount(c);
       for (int s = 0; s < n; ++s) {
         const ui::ComboBox& slot = f.SlotList(c, s);
         const int k = slot.ListIndex();
@@ -106,7 +106,7 @@ TEST(GroundRandom, DrawsWrittenOutByHand) {
 
   // Each tab left the others alone; an index outside the tabs draws nothing.
   for (int c : {0, 1, 2, 5, 6, 7})
-    for (int s = 0; s < frmGround::SlotCount(c); ++s) EXPECT_EQ(f.SlotList(c, s).ListIndex(), 1) << c << "," << s;
+    for (int s = 0; s < app::GroundSlotCount(c); ++s) EXPECT_EQ(f.SlotList(c, s).ListIndex(), 1) << c << "," << s;
   f.cmdRandom_Click(9);
   f.cmdRandom_Click(-1);
   EXPECT_TRUE(g.fx.dialogs.shown().empty());
@@ -143,7 +143,7 @@ TEST(GroundRandom, SlotsNoRecordFitsKeepTheirChoiceAndAreNamedOnce) {
   EXPECT_EQ(g.fx.dialogs.last().buttons, ui::Buttons::OK);
 
   // Random All: every other slot drawn, the blue country kept, everything said in one box.
-  for (int d = 0; d < frmGround::kSlots - 2 + 1; ++d) g.fx.scripted.push(0.5);
+  for (int d = 0; d < app::kGroundSlots - 2 + 1; ++d) g.fx.scripted.push(0.5);
   g.fx.dialogs.ok();
   f.cmdRandomAll.setValue(true);
   EXPECT_EQ(g.fx.scripted.left(), 0u);
@@ -181,9 +181,9 @@ TEST(GroundRandom, AllEqualsFirstCopiesEachHalfsFirstSlot) {
     EXPECT_EQ(choices(f, c.tab), c.after) << c.tab;
     f.cmdMatch1(c.tab).setValue(true);   // a second press changes nothing
     EXPECT_EQ(choices(f, c.tab), c.after) << c.tab;
-    for (int other = 0; other < frmGround::kCategories; ++other) {
+    for (int other = 0; other < app::kGroundCategories; ++other) {
       if (other == c.tab) continue;
-      for (int s = 0; s < frmGround::SlotCount(other); ++s) ASSERT_EQ(f.SlotList(other, s).ListIndex(), 2);
+      for (int s = 0; s < app::GroundSlotCount(other); ++s) ASSERT_EQ(f.SlotList(other, s).ListIndex(), 2);
     }
   }
   f.cmdMatch1_Click(8);

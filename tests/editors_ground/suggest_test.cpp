@@ -191,9 +191,9 @@ TEST(GroundSuggest, StaticAircraftAndTheGroundTabsFromTheShippedSets) {
   EXPECT_EQ(f.cmbT8(1).Text(), "Air Raid Siren");
   // A second run gives the same choices.
   std::vector<std::string> first;
-  for (int c = 0; c < frmGround::kCategories; ++c) first.push_back(choices(f, c));
+  for (int c = 0; c < app::kGroundCategories; ++c) first.push_back(choices(f, c));
   f.cmdSuggAll.setValue(true);
-  for (int c = 0; c < frmGround::kCategories; ++c) EXPECT_EQ(choices(f, c), first[c]);
+  for (int c = 0; c < app::kGroundCategories; ++c) EXPECT_EQ(choices(f, c), first[c]);
   EXPECT_TRUE(g.fx.dialogs.shown().empty());
 
   // A year that is no number: every ground tab named in one box, the Other Objects tab filled.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/text.h"
 #include "app/setupfile/setupcodec.h"
 
 namespace {

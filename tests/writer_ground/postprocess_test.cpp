@@ -445,7 +445,7 @@ REFERENCE_TEST_F(PostProcessCreation, MatchingBoxAloneLeavesTheEditorAsItsButton
   EXPECT_EQ(ground().chkMatch.Value(), 0);
   const auto state = [&] {
     std::string text = ground().cmbCountry(0).Text() + "|" + ground().cmbCountry(1).Text();
-    for (int s = 0; s < app::frmGround::SlotCount(4); ++s) text += "|" + ground().SlotList(4, s).Text();
+    for (int s = 0; s < app::GroundSlotCount(4); ++s) text += "|" + ground().SlotList(4, s).Text();
     return text;
   };
   const std::string created = state();

@@ -148,7 +148,7 @@ TEST_F(References, CarriersThatFlightsUseStayWhenTheirKindIsRemoved) {
   app::frmGround& ground = program.form<app::frmGround>();
   ground.optCustom.setValue(true);
   for (int category : {2, 6})
-    for (int s = 0; s < app::frmGround::SlotCount(category); ++s) ground.SlotList(category, s).setListIndex(1);
+    for (int s = 0; s < app::GroundSlotCount(category); ++s) ground.SlotList(category, s).setListIndex(1);
   main->cmdMakeMission.Press();
   expectCreated();
   expectHeldTogether();

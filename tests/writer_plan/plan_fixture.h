@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/common/flightgrid.h"
+#include "app/common/text.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTracker.h"
 #include "app/shell/missionrequest.h"
@@ -26,17 +27,6 @@ using Flight = std::array<std::string, 13>;
 // A row of the table as its 27 cells joined by "|".
 inline std::string emptyRow(const std::string& templateName) {
   return std::string(19, '|') + templateName + std::string(7, '|');
-}
-
-inline std::vector<std::string> splitBars(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t bar = text.find('|', start);
-    parts.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-    if (bar == std::string::npos) return parts;
-    start = bar + 1;
-  }
 }
 
 class PlanFixture : public ::testing::Test {
@@ -111,7 +101,7 @@ protected:
   void expectRows(const std::vector<std::string>& expected, int firstRow = 1) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
       const int r = firstRow + static_cast<int>(i);
-      const std::vector<std::string> want = splitBars(expected[i]);
+      const std::vector<std::string> want = app::SplitAt(expected[i], '|');
       ASSERT_EQ(want.size(), 27u) << "expected row " << r << " is not 27 cells: " << expected[i];
       for (int c = 1; c <= 27; ++c)
         EXPECT_EQ(table().Cell(r, c), want[c - 1])

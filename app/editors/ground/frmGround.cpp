@@ -33,59 +33,6 @@ void place(ui::Control& control, ui::Container& container, int left, int top, in
 
 } // namespace
 
-const std::array<frmGround::Category, frmGround::kCategories>& frmGround::Categories() {
-  static const std::array<Category, kCategories> table{{
-      {"Moving Vehicles", "database\\g_mcar.ini", 10,
-       {{"vv", "Vehicles"}, {"aa", "Vehicles w/ AA Guns"}, {"ac", "Armoured Cars"}, {"cc", "Convoy"},
-        {"ca", "Convoy w/ AA Guns"}}},
-      {"Moving Armor", "database\\g_mtank.ini", 10,
-       {{"tl", "Light Tanks"}, {"tm", "Medium Tanks"}, {"th", "Heavy Tanks"}, {"ag", "Self-Prop. Artillery"},
-        {"aa", "AA Battery Tanks"}}},
-      {"Moving Ships", "database\\g_mship.ini", 14,
-       {{"lv", "Landing Vehicles"}, {"sb", "Small Boats && Ships"}, {"su", "Submarines"}, {"dd", "Medium Ships/Destr."},
-        {"ca", "Large Ships/Cruisers"}, {"bb", "Battleships"}, {"cv", "Carriers && Runways"}}},
-      {"Moving Trains", "database\\g_mtrain.ini", 4, {{"tt", "Trains"}, {"aa", "Trains w/ AA Guns"}}},
-      {"Static Aircraft", "database\\g_sairplane.ini", 14,
-       {{"ff", "Fighters"}, {"ga", "Ground-Attack"}, {"bb", "Bombers"}, {"gg", "Gliders"}, {"ss", "Seaplanes"},
-        {"tt", "Transport"}, {"rr", "Reconnaissance"}}},
-      {"Static Artillery && Armor", "database\\g_sartillery.ini", 16,
-       {{"tl", "Light Tanks"}, {"tm", "Medium Tanks"}, {"th", "Heavy Tanks"}, {"ag", "Self-Prop. Artillery"},
-        {"aa", "AA Battery"}, {"fa", "Field Artillery"}, {"ac", "Armoured Cars"}, {"rl", "Rocket Launcher"}}},
-      {"Static Ships", "database\\g_sship.ini", 16,
-       {{"pp", "Floating Person/Pilot"}, {"lv", "Landing Vehicles"}, {"sb", "Small Boats && Ships"},
-        {"su", "Submarines"}, {"dd", "Medium Ships/Destr."}, {"ca", "Large Ships/Cruisers"}, {"bb", "Battleships"},
-        {"cv", "Carriers && Runways"}}},
-      {"Static Vehicles", "database\\g_sobjects.ini", 16,
-       {{"ww", "Train Wagons"}, {"vv", "Vehicles"}, {"fa", "Artillery"}, {"aa", "AA Battery"}, {"ac", "Armoured Cars"},
-        {"ag", "Self-Prop. Artillery"}, {"ba", "Ballons"}, {"ta", "Tanks"}}},
-      {"Sirens", "database\\g_ssiren.ini", 2, {{"ss", "Sirens"}}},
-      {"Search Lights", "database\\g_ssearch.ini", 2, {{"sl", "Search Lights"}}},
-      {"Lights", "database\\g_slight.ini", 1, {{"ll", "Lights"}}},
-      {"Smoke", "database\\g_ssmoke.ini", 1, {{"sm", "Smoke"}}},
-      {"Fires", "database\\g_sfire.ini", 1, {{"ff", "Fires"}}},
-      {"Air Racing Pylons", "database\\g_sbuilding.ini", 1, {{"op", "Air Racing Pylons"}}},
-  }};
-  return table;
-}
-
-std::string frmGround::SlotCode(int category, int slot) {
-  const Category& c = Categories()[category];
-  const int half = c.slotCount == 1 ? 1 : c.slotCount / 2;
-  return c.kinds[slot % half].code;
-}
-
-std::string frmGround::SlotSide(int category, int slot) {
-  const int n = SlotCount(category);
-  if (n == 1) return "0";
-  return slot < n / 2 ? "1" : "2";
-}
-
-std::vector<int> frmGround::TabCategories(int tab) {
-  if (tab >= 0 && tab < 8) return {tab};
-  if (tab == 8) return {8, 9, 10, 11, 12, 13};
-  return {};
-}
-
 frmGround::frmGround(Program& p)
     : ui::Form(p, "frmGround"),
       program_(p),
@@ -95,10 +42,10 @@ frmGround::frmGround(Program& p)
   SetDesignSize(*this, 10500 + kWider, kDesignHeight);
 
   sst1.Move(120, 120, 10260 + kWider, 5640 + kTaller);
-  sst1.setTabs(kTabs);
-  for (int t = 0; t < 8; ++t) sst1.setTabCaption(t, Categories()[t].caption);
+  sst1.setTabs(kGroundTabs);
+  for (int t = 0; t < 8; ++t) sst1.setTabCaption(t, GroundCategories()[t].caption);
   sst1.setTabCaption(8, "Other Objects (Sirens, Lights, Fires, Smokes, Buildings)");
-  for (int t = 0; t < kTabs; ++t) layOutTab(t);
+  for (int t = 0; t < kGroundTabs; ++t) layOutTab(t);
   layOutStaticAircraft();
   layOutButtons();
   layOutHidden();
@@ -142,26 +89,26 @@ void frmGround::layOutTab(int tab) {
     for (std::size_t k = 0; k < slots.size(); ++k) {
       const int s = slots[k];
       int global = s;
-      for (int c = 0; c < category; ++c) global += SlotCount(c);
+      for (int c = 0; c < category; ++c) global += GroundSlotCount(c);
       ui::Label& side = lbl0t.add(global);
-      const std::string which = SlotSide(category, s);
+      const std::string which = GroundSlotSide(category, s);
       side.setCaption(which == "1" ? " Red/Allies " : which == "2" ? " Blue/Axis " : " All Teams");
       side.setForeColor(which == "0" ? ui::kBlack : ui::kWhite);
       side.setBackColor(which == "1" ? ui::kRed : which == "2" ? ui::kBlue : kAllTeams);
       place(side, frame, left + kSideLeft, top + 30 + 330 * static_cast<int>(k), kSideWidth, 255);
       ui::ComboBox& list = SlotList(category, s);
-      list.setTag(SlotCode(category, s));
+      list.setTag(GroundSlotCode(category, s));
       place(list, frame, left + kListLeft, top + 330 * static_cast<int>(k), kListWidth, 315);
     }
   };
 
   if (tab < 8) {
-    const Category& c = Categories()[tab];
+    const GroundCategory& c = GroundCategories()[tab];
     for (int s = 0; s < c.slotCount; ++s) SlotLists(tab).add(s);
     const int kinds = static_cast<int>(c.kinds.size());
     const int rows = (kinds + 1) / 2;
     int first = 0;
-    for (int t = 0; t < tab; ++t) first += static_cast<int>(Categories()[t].kinds.size());
+    for (int t = 0; t < tab; ++t) first += static_cast<int>(GroundCategories()[t].kinds.size());
     for (int k = 0; k < kinds; ++k) {
       ui::Label& label = lbl0.add(first + k);
       label.setCaption(c.kinds[k].label);
@@ -169,10 +116,10 @@ void frmGround::layOutTab(int tab) {
     }
   } else {
     // The last tab: two two-sided categories on the left, four single slots on the right.
-    for (int c = 8; c < kCategories; ++c) {
-      for (int s = 0; s < SlotCount(c); ++s) SlotLists(c).add(s);
+    for (int c = 8; c < kGroundCategories; ++c) {
+      for (int s = 0; s < GroundSlotCount(c); ++s) SlotLists(c).add(s);
       ui::Label& label = lbl1.add(c - 8);
-      label.setCaption(Categories()[c].caption);
+      label.setCaption(GroundCategories()[c].caption);
       if (c < 10)
         block(0, (c - 8) * kBlockPitch, label, c, {0, 1});
       else
@@ -303,7 +250,7 @@ void frmGround::layOutHidden() {
   fraData.setCaption("Data Load");
   fraData.setVisible(false);
   fraData.Move(120, 120, 10260 + kWider, 5640 + kTaller);
-  for (int c = 0; c < kCategories; ++c) {
+  for (int c = 0; c < kGroundCategories; ++c) {
     ui::ControlArray<ui::ComboBox>* lists[] = {&cmbText, &cmbCode, &cmbType, &cmbSpeed, &cmbPicS, &cmbPicW};
     constexpr int widths[] = {2400, 2880, 720, 720, 1320, 1320};
     int left = 120;
@@ -313,7 +260,7 @@ void frmGround::layOutHidden() {
     }
   }
   cmdSync.setCaption("Sync");
-  place(cmdSync, fraData, 120, 240 + 330 * kCategories, 1215, 375);
+  place(cmdSync, fraData, 120, 240 + 330 * kGroundCategories, 1215, 375);
 }
 
 // ---- Load
@@ -356,7 +303,7 @@ void frmGround::optCustom_Click() {
 
 // The same rule as DefaultGroundChoices, on the controls: Default All at load copies no lists.
 void frmGround::cmdDefault_Click(int index) {
-  for (int c : TabCategories(index))
+  for (int c : GroundTabCategories(index))
     for (ui::ComboBox* list : SlotLists(c).members())
       if (list->ListCount() > 0) list->setListIndex(0);
   if (index != 4) return;
@@ -369,7 +316,7 @@ void frmGround::cmdDefault_Click(int index) {
 void frmGround::cmdDefaultAll_Click() { DefaultAllTabs(); }
 
 void frmGround::DefaultAllTabs() {
-  for (int t = 0; t < kTabs; ++t) cmdDefault(t).setValue(true);
+  for (int t = 0; t < kGroundTabs; ++t) cmdDefault(t).setValue(true);
 }
 
 // ---- OK, Cancel, Load Grid
@@ -405,13 +352,13 @@ GroundEditorValues frmGround::Values() const {
   GroundEditorValues v;
   v.optCustom = optCustom.Value();
   for (int side = 0; side < 2; ++side) v.cmbCountry[side] = itemsOf(cmbCountry(side));
-  for (int k = 0; k < kCategories; ++k) {
+  for (int k = 0; k < kGroundCategories; ++k) {
     GroundCategoryValues& c = v.categories.emplace_back();
-    c.file = Categories()[k].file;
+    c.file = GroundCategories()[k].file;
     c.cmbCode = cmbCode(k).Items();
     c.cmbType = cmbType(k).Items();
     c.cmbText = cmbText(k).Items();
-    for (int s = 0; s < SlotCount(k); ++s) {
+    for (int s = 0; s < GroundSlotCount(k); ++s) {
       const ui::ComboBox& slot = SlotList(k, s);
       c.cmbT.push_back({slot.Text(), slot.Tag(), slot.ListIndex()});
     }
@@ -428,8 +375,8 @@ GroundEditorValues frmGround::Values() const {
 
 void frmGround::ShowValues(const GroundEditorValues& values) {
   for (int side = 0; side < 2; ++side) cmbCountry(side).setListIndex(values.cmbCountry[side].ListIndex);
-  for (int k = 0; k < kCategories; ++k)
-    for (int s = 0; s < SlotCount(k); ++s) SlotList(k, s).setListIndex(values.categories.at(k).cmbT.at(s).ListIndex);
+  for (int k = 0; k < kGroundCategories; ++k)
+    for (int s = 0; s < GroundSlotCount(k); ++s) SlotList(k, s).setListIndex(values.categories.at(k).cmbT.at(s).ListIndex);
   chkMatch.setValue(values.chkMatch);
   cmbCSub(0).setListIndex(values.unitPrefixes.ListIndex);
   cmbCSub(1).setListIndex(values.prefixCountries.ListIndex);
@@ -458,7 +405,7 @@ void frmGround::MyHelp(int n) {
 void frmGround::chkDbg_Click() { fraData.setVisible(chkDbg.Value() == 1); }
 
 void frmGround::cmdSync_Click() {
-  for (int c = 0; c < kCategories; ++c) {
+  for (int c = 0; c < kGroundCategories; ++c) {
     const int index = cmbText(c).ListIndex();
     for (ui::ControlArray<ui::ComboBox>* lists : {&cmbCode, &cmbType, &cmbSpeed, &cmbPicS, &cmbPicW}) {
       ui::ComboBox& list = (*lists)(c);

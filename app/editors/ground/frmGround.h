@@ -13,6 +13,7 @@
 
 #include "app/common/closebox.h"
 #include "app/common/program.h"
+#include "app/editors/ground/groundcategories.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -24,30 +25,8 @@ class frmGround : public ui::Form {
 public:
   explicit frmGround(Program& p);
 
-  static constexpr int kCategories = 14;
-  static constexpr int kTabs = 9;
-  static constexpr int kSlots = 108;   // over all categories
   static constexpr int kModeRow = 16;  // the mode cell is (16, 15); the countries are (1, 15), (2, 15)
   static constexpr int kCountryCol = 15;
-
-  struct SlotKind {
-    const char* code;    // the slot list's tag; matches a record's type code
-    const char* label;   // the row label on the tab
-  };
-  struct Category {
-    const char* caption;   // tab caption (0-7) or row label on the last tab (8-13)
-    const char* file;      // under the data folder
-    int slotCount;
-    std::vector<SlotKind> kinds;   // one a slot of each half (the single slot for 10-13)
-  };
-  static const std::array<Category, kCategories>& Categories();
-  static int SlotCount(int category) { return Categories()[category].slotCount; }
-  // The slot code of slot s: slot s and slot s + n/2 share their code.
-  static std::string SlotCode(int category, int slot);
-  // "1" for the red half, "2" for the blue half, "0" for a single slot serving both sides.
-  static std::string SlotSide(int category, int slot);
-  // The categories a tab shows: tab t shows category t, the last tab 8 to 13.
-  static std::vector<int> TabCategories(int tab);
 
   // Slot list (c, s): element s of cmbT0 ... cmbT13.
   ui::ControlArray<ui::ComboBox>& SlotLists(int category) const { return *slotLists_[category]; }
@@ -161,12 +140,6 @@ public:
   // The catalogue indexes of category c's records that may fill slot s: the slot's type code
   // and its side or either side; any record for the pylons.
   std::vector<int> FittingRecords(int category, int slot) const;
-  // Year period of a mission year: 0 up to 1941, 1 for 1942-1943, 2 for 1944-1947, 0 after.
-  static int YearPeriod(int year);
-  // The entries of a set line, split at every comma and taken as they stand; as views into the
-  // line, for a reader that only looks at them.
-  static std::vector<std::string> SetEntries(const std::string& line);
-  static std::vector<std::string_view> SetEntryViews(std::string_view line);
 
   // The editor's values as its controls hold them, for the fills and the mission writer.
   GroundEditorValues Values() const;
@@ -192,7 +165,7 @@ private:
 
   Program& program_;
   CloseBox closeBox_{*this};
-  std::array<ui::ControlArray<ui::ComboBox>*, kCategories> slotLists_;
+  std::array<ui::ControlArray<ui::ComboBox>*, kGroundCategories> slotLists_;
 
   // Faults of one Random All, shown together in one box at its end; null while a single button
   // reports its own.

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "app/common/outcome.h"
+#include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/editors/ground/frmGround.h"
@@ -84,13 +85,13 @@ bool isTypeCode(std::string_view code) {
 
 void frmGround::LoadGroundData() {
   std::vector<std::string> faults;
-  for (int c = 0; c < kCategories; ++c) {
+  for (int c = 0; c < kGroundCategories; ++c) {
     ui::ComboBox* lists[] = {&cmbText(c), &cmbCode(c), &cmbType(c), &cmbSpeed(c), &cmbPicS(c), &cmbPicW(c)};
     for (ui::ComboBox* list : lists) {
       list->AddItem("Default");
       list->AddItem("Remove");
     }
-    const std::string path = program_.gDataFolder + Categories()[c].file;
+    const std::string path = program_.gDataFolder + GroundCategories()[c].file;
     Outcome<RecordFile> records = readRecords(path, 6);
     for (std::size_t r = 0; records && r < records->records(); ++r) {
       const std::string record = "record " + std::to_string(r + 1);
@@ -129,7 +130,7 @@ void frmGround::LoadGroundData() {
 
 void frmGround::LoadTabs() {
   Trapped(program_, "Error:  frmGround->LoadTabs", [&] {
-    for (int c = 0; c < kCategories; ++c)
+    for (int c = 0; c < kGroundCategories; ++c)
       for (ui::ComboBox* list : SlotLists(c).members())
         list->AddItemsOf(cmbText(c));
   });
@@ -152,7 +153,7 @@ std::optional<Fault> setFault(const std::string& path, const std::vector<std::st
   // The list's names looked up at once rather than searched for each entry.
   const std::unordered_set<std::string_view> known(names.Items().begin(), names.Items().end());
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    const std::vector<std::string_view> entries = frmGround::SetEntryViews(lines[k]);
+    const std::vector<std::string_view> entries = SplitViewsAt(lines[k], ',');
     if (static_cast<int>(entries.size()) < entriesNeeded)
       return Fault{path, "line " + std::to_string(k + 1),
                    "it has fewer than " + std::to_string(entriesNeeded) + " entries"};
@@ -195,7 +196,7 @@ void frmGround::LoadPlaneCountries() {
   const std::string sets = program_.gDataFolder + "database\\g_cset.ini";
   if (auto lines = readLines(sets)) {
     std::optional<Fault> damage =
-        setFault(sets, *lines, cmbCountry(0).ListCount(), cmbCountry(1).ListCount(), cmbText(4), SlotCount(4) / 2);
+        setFault(sets, *lines, cmbCountry(0).ListCount(), cmbCountry(1).ListCount(), cmbText(4), GroundSlotCount(4) / 2);
     cmbCSub(2).AddItems(std::move(*lines));
     if (damage) faults.push_back(damage->text());
   } else {
@@ -217,7 +218,7 @@ void frmGround::LoadGSets() {
       continue;
     }
     std::optional<Fault> damage =
-        setFault(path, *lines, cmbCountry(0).ListCount(), cmbCountry(1).ListCount(), cmbText(t), SlotCount(t) / 2);
+        setFault(path, *lines, cmbCountry(0).ListCount(), cmbCountry(1).ListCount(), cmbText(t), GroundSlotCount(t) / 2);
     // The lines that are sound still serve their countries, so the list keeps them all.
     cmbGSet(t).AddItems(std::move(*lines));
     cmbGSet(t).setListIndex(0);
@@ -229,8 +230,8 @@ void frmGround::LoadGSets() {
 // ---- The ground grid
 
 void frmGround::SaveGroundGrid() {
-  for (int c = 0; c < kCategories; ++c)
-    for (int s = 0; s < SlotCount(c); ++s)
+  for (int c = 0; c < kGroundCategories; ++c)
+    for (int s = 0; s < GroundSlotCount(c); ++s)
       flxr.setTextMatrix(s + 1, c + 1, std::to_string(SlotList(c, s).ListIndex()));
   for (int side = 0; side < 2; ++side)
     flxr.setTextMatrix(side + 1, kCountryCol, std::to_string(cmbCountry(side).ListIndex()));
@@ -251,8 +252,8 @@ void frmGround::LoadGroundGrid() {
     }
     list.setListIndex(index);
   };
-  for (int c = 0; c < kCategories; ++c)
-    for (int s = 0; s < SlotCount(c); ++s) restore(SlotList(c, s), s + 1, c + 1);
+  for (int c = 0; c < kGroundCategories; ++c)
+    for (int s = 0; s < GroundSlotCount(c); ++s) restore(SlotList(c, s), s + 1, c + 1);
   for (int side = 0; side < 2; ++side) restore(cmbCountry(side), side + 1, kCountryCol);
 
   const std::string mode = flxr.TextMatrix(kModeRow, kCountryCol);

@@ -33,33 +33,11 @@ void frmGround::showFaults(const std::string& firstLine, const std::vector<std::
   ui::MsgBox(program_, GroundFaultsText(firstLine, faults));
 }
 
-std::vector<std::string> frmGround::SetEntries(const std::string& line) {
-  const std::vector<std::string_view> entries = SetEntryViews(line);
-  return std::vector<std::string>(entries.begin(), entries.end());
-}
-
-std::vector<std::string_view> frmGround::SetEntryViews(std::string_view line) {
-  std::vector<std::string_view> entries;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', from);
-    entries.push_back(line.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
-    if (comma == std::string_view::npos) return entries;
-    from = comma + 1;
-  }
-}
-
-int frmGround::YearPeriod(int year) {
-  if (year >= 1942 && year <= 1943) return 1;
-  if (year >= 1944 && year <= 1947) return 2;
-  return 0;
-}
-
 // ---- Random
 
 std::vector<int> frmGround::FittingRecords(int category, int slot) const {
   const ui::ComboBox& list = SlotList(category, slot);
-  const std::string side = SlotSide(category, slot);
+  const std::string side = GroundSlotSide(category, slot);
   std::vector<int> fitting;
   const int last = std::min(cmbText(category).ListCount(), list.ListCount()) - 1;
   for (int k = 2; k <= last; ++k) {
@@ -84,14 +62,14 @@ void frmGround::randomTab(int tab, std::vector<std::string>& faults) {
     }
   }
   std::vector<std::string> unfilled;
-  for (int c : TabCategories(tab)) {
-    for (int s = 0; s < SlotCount(c); ++s) {
+  for (int c : GroundTabCategories(tab)) {
+    for (int s = 0; s < GroundSlotCount(c); ++s) {
       // Drawn among the fitting records alone, so the draw always ends.
       const std::vector<int> fitting = FittingRecords(c, s);
       ui::ComboBox& list = SlotList(c, s);
       if (fitting.empty()) {
-        const Category& category = Categories()[c];
-        const std::string side = SlotSide(c, s);
+        const GroundCategory& category = GroundCategories()[c];
+        const std::string side = GroundSlotSide(c, s);
         std::string name = GroundCaptionShown(category.caption);
         if (c < 8) name += ": " + GroundCaptionShown(category.kinds[s % (category.slotCount / 2)].label);
         unfilled.push_back(name + " (" + (side == "0" ? "All Teams" : GroundSideName(side == "1" ? 0 : 1)) + ")");
@@ -109,7 +87,7 @@ void frmGround::randomTab(int tab, std::vector<std::string>& faults) {
 }
 
 void frmGround::cmdRandom_Click(int index) {
-  if (index < 0 || index >= kTabs) return;
+  if (index < 0 || index >= kGroundTabs) return;
   if (randomFaults_) {
     randomTab(index, *randomFaults_);
     return;
@@ -123,7 +101,7 @@ void frmGround::cmdRandomAll_Click() {
   std::vector<std::string> faults;
   {
     Collecting collecting(randomFaults_, faults);
-    for (int t = 0; t < kTabs; ++t) cmdRandom(t).setValue(true);
+    for (int t = 0; t < kGroundTabs; ++t) cmdRandom(t).setValue(true);
   }
   showFaults("Error:  frmGround->cmdRandomAll", faults);
 }
@@ -132,7 +110,7 @@ void frmGround::cmdRandomAll_Click() {
 
 void frmGround::cmdMatch1_Click(int index) {
   if (index < 0 || index > 7) return;
-  const int n = SlotCount(index), half = n / 2;
+  const int n = GroundSlotCount(index), half = n / 2;
   for (int first : {0, half})
     for (int s = first + 1; s < first + half; ++s) SlotList(index, s).setListIndex(SlotList(index, first).ListIndex());
 }

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "app/common/flightgrid.h"
+#include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/editors/ground/frmGround.h"
+#include "app/editors/ground/groundcategories.h"
 
 namespace app {
 
@@ -46,8 +47,8 @@ void selectSlot(GroundEditorValues& editor, int category, int slot, int index) {
 // A tab's Default: its slots on their first entry; the static aircraft's countries too, and
 // "Use selected countries" cleared.
 void defaultTab(GroundEditorValues& editor, int tab) {
-  for (int c : frmGround::TabCategories(tab))
-    for (int s = 0; s < frmGround::SlotCount(c); ++s)
+  for (int c : GroundTabCategories(tab))
+    for (int s = 0; s < GroundSlotCount(c); ++s)
       if (slotEntries(editor, c) > 0) selectSlot(editor, c, s, 0);
   if (tab != 4) return;
   for (ListItems& country : editor.cmbCountry)
@@ -68,7 +69,7 @@ std::string standardConfiguration(GroundEditorValues& editor) {
     const int index = findExact(editor.categories.at(choice.category).cmbText, choice.name);
     if (index < 0)
       return std::string("Other Objects: \"") + choice.name + "\" is no entry of the " +
-             frmGround::Categories()[choice.category].caption + " list.";
+             GroundCategories()[choice.category].caption + " list.";
     selectSlot(editor, choice.category, choice.slot, index);
   }
   return "";
@@ -76,7 +77,7 @@ std::string standardConfiguration(GroundEditorValues& editor) {
 
 std::string suggestTab(GroundEditorValues& editor, int tab) {
   if (tab == 8) return standardConfiguration(editor);
-  const std::string where = GroundCaptionShown(frmGround::Categories()[tab].caption) + ": ";
+  const std::string where = GroundCaptionShown(GroundCategories()[tab].caption) + ": ";
   const std::string file = tab == 4 ? "database\\g_cset.ini" : "database\\g_cset(" + std::to_string(tab) + ").ini";
   ListItems& sets = editor.sets.at(tab);
 
@@ -86,8 +87,8 @@ std::string suggestTab(GroundEditorValues& editor, int tab) {
   } catch (const platform::RuntimeError&) {
     return where + "the mission year \"" + editor.lblYear + "\" is no whole number.";
   }
-  const int period = frmGround::YearPeriod(year);
-  const int half = frmGround::SlotCount(tab) / 2;
+  const int period = GroundYearPeriod(year);
+  const int half = GroundSlotCount(tab) / 2;
   const int redCountries = count(editor.cmbCountry[0]);
 
   for (int side = 0; side < 2; ++side) {
@@ -107,7 +108,7 @@ std::string suggestTab(GroundEditorValues& editor, int tab) {
       return where + file + " has no line " + std::to_string(line + 1) + " for \"" + country.Text + "\" in " +
              std::to_string(year) + ".";
     select(sets, line);
-    const std::vector<std::string> entries = frmGround::SetEntries(sets.List[line]);
+    const std::vector<std::string> entries = SplitAt(sets.List[line], ',');
     for (int k = 0; k < half; ++k) {
       if (k >= static_cast<int>(entries.size()))
         return where + lineText + " has fewer than " + std::to_string(half) + " entries.";
@@ -174,7 +175,7 @@ std::string matchPlanes(GroundEditorValues& editor, const MainWindowValues& main
   suggestFault = suggestTab(editor, 4);
 
   // A flight's aircraft into the slots of its type in one half; the last one placed wins.
-  const int half = frmGround::SlotCount(4) / 2;
+  const int half = GroundSlotCount(4) / 2;
   const GroundCategoryValues& aircraft = editor.categories.at(4);
   auto place = [&](int row, int side) -> std::string {
     const std::string name = grid(row, kGridAircraft);
@@ -232,7 +233,7 @@ GroundSuggestion SuggestAllGround(GroundEditorValues editor) {
 }
 
 GroundEditorValues DefaultGroundChoices(GroundEditorValues editor) {
-  for (int tab = 0; tab < frmGround::kTabs; ++tab) defaultTab(editor, tab);
+  for (int tab = 0; tab < kGroundTabs; ++tab) defaultTab(editor, tab);
   return editor;
 }
 

@@ -14,7 +14,5 @@ std::string ReplaceFirst(std::string text, const std::string& find, const std::s
 // Without trailing blanks.
 std::string TrimRight(std::string text);
 bool EndsWith(const std::string& text, const std::string& end);
-// The text split at every single blank: two blanks in a row give an empty field.
-std::vector<std::string> SplitAtBlanks(const std::string& text);
 
 } // namespace app

@@ -173,7 +173,7 @@ struct Route {
   // names), or leaves from or ends on the flight's carrier. A clone that starts with its first
   // part (a glider, a drone) names the first part's clone of its own number.
   std::string splitTarget(std::string& line, bool fromCarrier, int cloneNo = 0) {
-    const std::vector<std::string> fields = SplitAtBlanks(TrimBlanks(line));
+    const std::vector<std::string> fields = SplitAt(TrimBlanks(line), ' ');
     if (fromCarrier) {
       line = firstFiveFields(fields);
       return CarrierTarget(request, gridRow);
