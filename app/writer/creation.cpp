@@ -27,34 +27,50 @@ CreationContext CreationContextOf(Program& program, CreationWatch& watch) {
                          program.random(), watch, program};
 }
 
+namespace {
+
+CreationFault faultTold(CreationFault::Told told, Fault fault, std::exception_ptr error = nullptr) {
+  CreationFault made;
+  made.fault = std::move(fault);
+  made.told = told;
+  made.error = std::move(error);
+  return made;
+}
+
+} // namespace
+
 CreationFault ToldAlready(const std::string& step) {
-  return CreationFault{Fault{"", step, "told where it was met"}, CreationFault::Told::Already, nullptr, ui::Icon::None,
-                       ""};
+  return faultTold(CreationFault::Told::Already, Fault{"", step, "told where it was met"});
 }
 
 CreationFault FileFault(FileErrorKind kind, const std::string& where, const std::exception& error) {
   std::string file;
   if (const auto* failed = dynamic_cast<const platform::FileError*>(&error)) file = failed->File().string();
   if (const auto* host = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) file = host->path1().string();
-  return CreationFault{Fault{file, where, FailureCause(error)},
-                       kind == kFileRead    ? CreationFault::Told::FileRead
-                       : kind == kFileWrite ? CreationFault::Told::FileWrite
-                                            : CreationFault::Told::FileHandling,
-                       std::current_exception(), ui::Icon::None, ""};
+  CreationFault made =
+      faultTold(CreationFault::Told::FileBox, Fault{file, where, FailureCause(error)}, std::current_exception());
+  made.fileKind = kind;
+  return made;
 }
 
 CreationFault NotCreated(const std::string& reason) {
-  return CreationFault{Fault{"", "", reason}, CreationFault::Told::NotCreated, nullptr, ui::Icon::None, ""};
+  return faultTold(CreationFault::Told::NotCreated, Fault{"", "", reason});
 }
 
 CreationFault StepFailed(const std::string& boxText, const std::exception& error, ui::Icon icon,
                          const std::string& title) {
-  return CreationFault{Fault{"", boxText, FailureCause(error)}, CreationFault::Told::StepBox, std::current_exception(),
-                       icon, title};
+  CreationFault made =
+      faultTold(CreationFault::Told::StepBox, Fault{"", boxText, FailureCause(error)}, std::current_exception());
+  made.icon = icon;
+  made.title = title;
+  return made;
 }
 
 CreationFault BoxFault(const std::string& text, ui::Icon icon, const std::string& title) {
-  return CreationFault{Fault{"", text, ""}, CreationFault::Told::TextBox, nullptr, icon, title};
+  CreationFault made = faultTold(CreationFault::Told::TextBox, Fault{"", text, ""});
+  made.icon = icon;
+  made.title = title;
+  return made;
 }
 
 void CreationBoxes::tell(const CreationFault& fault) const { TellCreationFault(program_, fault); }
@@ -76,9 +92,7 @@ void TellCreationFault(Program& program, const CreationFault& fault) {
   case CreationFault::Told::TextBox:
     ui::MsgBox(program, fault.fault.record, ui::Buttons::OK, fault.icon, fault.title);
     return;
-  case CreationFault::Told::FileRead:
-  case CreationFault::Told::FileWrite:
-  case CreationFault::Told::FileHandling:
+  case CreationFault::Told::FileBox:
   case CreationFault::Told::StepBox:
     break;
   }
@@ -91,11 +105,7 @@ void TellCreationFault(Program& program, const CreationFault& fault) {
     if (fault.told == CreationFault::Told::StepBox)
       FailureBox(program, fault.fault.record, error, fault.icon, fault.title);
     else
-      FileErrorBox(program,
-                   fault.told == CreationFault::Told::FileRead    ? kFileRead
-                   : fault.told == CreationFault::Told::FileWrite ? kFileWrite
-                                                                  : kFileHandling,
-                   fault.fault.record, error);
+      FileErrorBox(program, fault.fileKind, fault.fault.record, error);
   }
 }
 

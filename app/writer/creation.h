@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/common/boxes.h"
 #include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
 #include "app/common/outcome.h"
@@ -26,9 +27,7 @@ namespace app {
 struct CreationFault {
   enum class Told {
     Already,       // its box was told already
-    FileRead,      // the file error box of reading at fault.record, naming the error
-    FileWrite,     // the same for writing
-    FileHandling,  // the same for handling a file
+    FileBox,       // the file error box of fileKind at fault.record, naming the error
     NotCreated,    // "The mission was NOT created.  " and the reason, a sentence of its own
     StepBox,       // the step's own box: its text in fault.record, then the error it names (a
                    // damaged data file names itself, its record and field instead)
@@ -37,6 +36,7 @@ struct CreationFault {
   Fault fault;
   Told told = Told::Already;
   std::exception_ptr error;   // the error the box names
+  FileErrorKind fileKind = kFileRead;
   // The step's own box's icon and title; an empty title is the program's.
   ui::Icon icon = ui::Icon::None;
   std::string title;
