@@ -189,9 +189,12 @@ void placeAlone(std::unique_ptr<NewFile> file);
 // other is undone (what was put in place gets its old content back, new contents and work
 // copies beside the files are removed).
 //
-// The record acts only on files below the folders the program writes (`folders`): an entry
-// that names any other file, or no absolute path, is left alone, and the record is set aside
-// beside itself (".set-aside") with one line on the error stream saying so.
+// The record acts only on files below the folders the program writes (`folders`), both as the
+// disk resolves them (files::ResolvedFolders): an entry that names any other file - through a
+// link inside those folders that leads out of them too - or no absolute path, is left alone, and
+// the record is set aside beside itself (".set-aside") with one line on the error stream saying
+// so. One file saved alone elsewhere (where the user chose) and stopped before its new content
+// took its place leaves only that new content beside it: that alone is removed there.
 class Journal {
 public:
   Journal(std::filesystem::path file, std::vector<std::filesystem::path> folders)

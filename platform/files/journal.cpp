@@ -13,6 +13,10 @@
 // are written beside their files, then "!" is made durable, then the files change. Removed
 // files and the old contents of the files replaced wait under the name ".~old" beside them until
 // the change is over, so that a change that fails midway can be undone.
+//
+// What a record names is acted on through the folder it lies in, reached from the folders the
+// program writes without a link and held open (files::ResolvedFolders): the check that a file is
+// theirs and the rename or removal are one, so no link put on the way meanwhile is followed.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +29,7 @@
 #include <system_error>
 
 #include "platform/files/detail.h"
+#include "platform/files/resolved.h"
 
 namespace files::detail {
 
@@ -61,54 +66,6 @@ std::vector<std::string> fieldsOf(std::string_view line) {
   return fields;
 }
 
-bool present(const fs::path& file) {
-  struct stat status {};
-  return ::lstat(file.c_str(), &status) == 0;
-}
-
-// Whether a path lies below one of the folders the record may act in: an absolute path without
-// "." or ".." whose folder, or a folder above it, is one of them (the same folder on the disk,
-// however it is spelt).
-class Below {
-public:
-  explicit Below(const std::vector<fs::path>& folders) {
-    for (const fs::path& folder : folders) {
-      struct stat status {};
-      if (folder.is_absolute() && ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
-        folders_.emplace_back(status.st_dev, status.st_ino);
-    }
-  }
-
-  bool operator()(const fs::path& file) {
-    if (!file.is_absolute() || !file.has_filename()) return false;
-    for (const fs::path& part : file)
-      if (part == "." || part == "..") return false;
-    // The folders on the way up, each below one of them or not, as the first one found is.
-    std::vector<std::string> walked;
-    bool found = false;
-    for (fs::path folder = file.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
-      const auto known = seen_.find(folder.native());
-      if (known != seen_.end()) {
-        found = known->second;
-        break;
-      }
-      walked.push_back(folder.native());
-      struct stat status {};
-      if (::stat(folder.c_str(), &status) == 0 &&
-          std::find(folders_.begin(), folders_.end(), std::pair(status.st_dev, status.st_ino)) != folders_.end()) {
-        found = true;
-        break;
-      }
-    }
-    for (const std::string& folder : walked) seen_[folder] = found;
-    return found;
-  }
-
-private:
-  std::vector<std::pair<dev_t, ino_t>> folders_;
-  std::map<std::string, bool> seen_;   // by folder: whether it or a folder above it is one of them
-};
-
 // One change as its records tell it.
 struct Recorded {
   struct Content {
@@ -121,31 +78,60 @@ struct Recorded {
   bool decided = false, back = false, over = false;
 };
 
-void finish(const Recorded& change) {
-  for (const Recorded::Content& content : change.contents)
-    if (present(content.written)) ::rename(content.written.c_str(), content.target.c_str());
-  for (const fs::path& file : change.removals) ::unlink(file.c_str());
-  for (const Recorded::Content& content : change.contents) ::unlink(besideName(content.target, ".~old").c_str());
-  for (const fs::path& file : change.removals) ::unlink(besideName(file, ".~old").c_str());
+// The same change where the disk holds its files, each reached as ResolvedFolders reaches it.
+struct Placed {
+  struct Content {
+    files::Place written, target, old;
+    bool existed = false, adopted = false;
+  };
+  struct Removal {
+    files::Place file, old;
+  };
+  std::vector<Content> contents;
+  std::vector<Removal> removals;
+  std::vector<files::Place> scratch;
+  bool decided = false;
+};
+
+// Where a file's old content waits: the name beside it as the change named it, in its folder.
+files::Place oldOf(const files::Place& file, const fs::path& named) {
+  return file.beside(besideName(named, ".~old").filename().string());
 }
 
-void undo(const Recorded& change) {
+void finish(const Placed& change) {
+  for (const Placed::Content& content : change.contents)
+    if (content.written.present()) content.written.renameTo(content.target);
+  for (const Placed::Removal& removal : change.removals) removal.file.remove();
+  for (const Placed::Content& content : change.contents) content.old.remove();
+  for (const Placed::Removal& removal : change.removals) removal.old.remove();
+}
+
+void undo(const Placed& change) {
   // The removed files come back before the new ones go: a folder holds the one or the other.
-  for (const fs::path& file : change.removals) {
-    const fs::path old = besideName(file, ".~old");
-    if (present(old)) ::rename(old.c_str(), file.c_str());
-  }
-  for (const Recorded::Content& content : change.contents) {
-    const fs::path old = besideName(content.target, ".~old");
-    const bool waiting = present(content.written);
-    if (present(old)) {
-      ::rename(old.c_str(), content.target.c_str());
+  for (const Placed::Removal& removal : change.removals)
+    if (removal.old.present()) removal.old.renameTo(removal.file);
+  for (const Placed::Content& content : change.contents) {
+    const bool waiting = content.written.present();
+    if (content.old.present()) {
+      content.old.renameTo(content.target);
     } else if (change.decided && !waiting && !content.existed) {
       // Put in place by the change where there was no file: there is none again.
-      ::unlink(content.target.c_str());
+      content.target.remove();
     }
-    if (waiting && !content.adopted) ::unlink(content.written.c_str());
+    if (waiting && !content.adopted) content.written.remove();
   }
+}
+
+// A change of one file alone that was never put in place: its new content beside the file,
+// under the name the program gives it there. What a stop leaves of a file saved where the user
+// chose, which may be any folder.
+bool oneNewContentBeside(const Recorded& change) {
+  if (change.contents.size() != 1 || !change.removals.empty() || !change.scratch.empty() || change.decided) return false;
+  const Recorded::Content& content = change.contents.front();
+  if (content.adopted || !content.target.is_absolute() || !content.target.has_filename()) return false;
+  for (const fs::path& part : content.target)
+    if (part == "." || part == "..") return false;
+  return content.written == besideName(content.target, ".~new");
 }
 
 } // namespace
@@ -285,26 +271,51 @@ void Journal::recover() {
       default: break;
     }
   }
-  Below below(folders_);
+  files::ResolvedFolders below(folders_);
   std::optional<fs::path> outside;   // the first file named that the record may not touch
-  auto mayTouch = [&](const fs::path& file) {
-    if (below(file)) return true;
-    if (!outside) outside = file;
-    return false;
+  auto placeOf = [&](const fs::path& file) {
+    std::optional<files::Place> place = below.place(file);
+    if (!place && !outside) outside = file;
+    return place;
+  };
+  // A file that lies in none of the folders, however it is spelt: not below them as the disk
+  // resolves them, nor spelt as below them (then a link inside leads out of them).
+  auto elsewhere = [&](const fs::path& file) {
+    if (below.place(file)) return false;
+    for (const fs::path& folder : folders_) {
+      std::error_code ec;
+      const fs::path resolved = fs::weakly_canonical(folder, ec);
+      if (files::spelledBelow(file, folder) || (!ec && files::spelledBelow(file, resolved))) return false;
+    }
+    return true;
   };
   for (int number : order) {
-    Recorded& change = changes[number];
+    const Recorded& change = changes[number];
     if (change.over) continue;
-    std::erase_if(change.contents, [&](const Recorded::Content& content) {
-      return !mayTouch(content.written) || !mayTouch(content.target);
-    });
-    std::erase_if(change.removals, [&](const fs::path& file) { return !mayTouch(file); });
-    std::erase_if(change.scratch, [&](const fs::path& file) { return !mayTouch(file); });
+    Placed placed;
+    placed.decided = change.decided;
+    if (oneNewContentBeside(change) && elsewhere(change.contents.front().target)) {
+      // Saved outside the folders: only its new content beside it goes, never a link.
+      const Recorded::Content& content = change.contents.front();
+      const files::Place written{files::HeldFolder::open(content.target.parent_path()),
+                                 content.written.filename().string()};
+      if (written.isFile()) written.remove();
+      continue;
+    }
+    for (const Recorded::Content& content : change.contents) {
+      std::optional<files::Place> written = placeOf(content.written), target = placeOf(content.target);
+      if (written && target)
+        placed.contents.push_back({*written, *target, oldOf(*target, content.target), content.existed, content.adopted});
+    }
+    for (const fs::path& file : change.removals)
+      if (std::optional<files::Place> place = placeOf(file)) placed.removals.push_back({*place, oldOf(*place, file)});
+    for (const fs::path& file : change.scratch)
+      if (std::optional<files::Place> place = placeOf(file)) placed.scratch.push_back(*place);
     if (change.decided && !change.back)
-      finish(change);
+      finish(placed);
     else
-      undo(change);
-    for (const fs::path& file : change.scratch) ::unlink(file.c_str());
+      undo(placed);
+    for (const files::Place& file : placed.scratch) file.remove();
   }
   if (!outside) {
     ::unlink(file_.c_str());

@@ -158,27 +158,33 @@ std::string recordLine(std::initializer_list<std::string> fields) {
 
 // A record that names files elsewhere - one written by hand, or one that came with a folder
 // moved or copied from another place - acts only on the files below the folders the program
-// writes; the others stay as they are, and the record is set aside with one line saying so.
+// writes as the disk resolves them; the others stay as they are, and the record is set aside
+// with one line saying so. A file named through a link inside the folders - one that points out
+// of them, or the first of a chain that leads out - is a file elsewhere, whatever the entry asks.
 TEST(Journal, ARecordNamingFilesOutsideTheFoldersTheProgramWritesLeavesThemAlone) {
   const Folders f;
   TempDir elsewhere;
   elsewhere.write("victim.txt", "the user's\n");
   elsewhere.write("kept.txt", "kept\n");
   elsewhere.write("kept.txt.~new", "over it\n");
+  elsewhere.write("kept.txt.~old", "the user's old\n");
   elsewhere.write("work.copy", "a file of the user's\n");
+  TempDir between;   // where the second link of a chain stands
+  fs::create_directory_symlink(elsewhere.path(), f.dir.path() / "a" / "out");
+  fs::create_directory_symlink(elsewhere.path(), between.path() / "second");
+  fs::create_directory_symlink(between.path() / "second", f.dir.path() / "b" / "first");
   // A relative path names a file of the folder the program was started in.
   elsewhere.write("started here/relative.txt", "relative\n");
   const fs::path startedIn = fs::current_path();
   fs::current_path(elsewhere.path() / "started here");
-  f.dir.write("a/one.ini.~new", "new one\r\n");
   const std::string outside = elsewhere.path().string();
   const std::string a = (f.dir.path() / "a").string();
   struct Case {
-    const char* what;
+    std::string what;
     std::string records;
     bool insideDone;   // the change's own file below the program's folders is finished
   };
-  const std::vector<Case> cases{
+  std::vector<Case> cases{
       {"a removal outside",
        recordLine({"+", "1", a + "/one.ini.~new", a + "/one.ini", "o"}) + recordLine({"-", "1", outside + "/victim.txt"}) +
            recordLine({"!", "1"}),
@@ -194,9 +200,30 @@ TEST(Journal, ARecordNamingFilesOutsideTheFoldersTheProgramWritesLeavesThemAlone
            recordLine({"!", "1"}),
        false},
   };
+  const std::pair<std::string, std::string> links[] = {
+      {"through a link inside that points out", a + "/out"},
+      {"through a chain of two links whose first stands inside", (f.dir.path() / "b" / "first").string()}};
+  for (const auto& [way, out] : links) {
+    cases.push_back({"a removal " + way,
+                     recordLine({"+", "1", a + "/one.ini.~new", a + "/one.ini", "o"}) +
+                         recordLine({"-", "1", out + "/victim.txt"}) + recordLine({"!", "1"}),
+                     true});
+    cases.push_back({"a new content put in place " + way,
+                     recordLine({"+", "1", out + "/kept.txt.~new", out + "/kept.txt", "o"}) + recordLine({"!", "1"}),
+                     false});
+    cases.push_back({"a new content undone " + way,
+                     recordLine({"+", "1", out + "/kept.txt.~new", out + "/kept.txt", "o"}), false});
+    cases.push_back({"a new content and a removal undone " + way,
+                     recordLine({"+", "1", out + "/kept.txt.~new", out + "/kept.txt", "o"}) +
+                         recordLine({"-", "1", out + "/victim.txt"}) + recordLine({"<", "1"}),
+                     false});
+    cases.push_back({"a work copy " + way, recordLine({"~", "1", out + "/work.copy"}), false});
+  }
   const Tree outsideBefore = readTree(elsewhere.path());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    f.dir.write("a/one.ini", "old one\r\n");
+    f.dir.write("a/one.ini.~new", "new one\r\n");
     const Tree before = readTree(f.dir.path());
     f.dir.write("prog/changes.~journal", c.records);
     testing::internal::CaptureStderr();
@@ -206,6 +233,7 @@ TEST(Journal, ARecordNamingFilesOutsideTheFoldersTheProgramWritesLeavesThemAlone
     }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(readTree(elsewhere.path()), outsideBefore);
+    EXPECT_EQ(readTree(between.path()), Tree{});
     Tree now = readTree(f.dir.path());
     EXPECT_EQ(now.count("prog/changes.~journal"), 0u);
     EXPECT_EQ(now["prog/changes.~journal.set-aside"], c.records);
@@ -223,6 +251,67 @@ TEST(Journal, ARecordNamingFilesOutsideTheFoldersTheProgramWritesLeavesThemAlone
         << said;
   }
   fs::current_path(startedIn);
+}
+
+// The folders reached through a link the user made, and a link inside them that stays inside:
+// the record is spelt through the links or not, and its changes are finished all the same.
+TEST(Journal, FoldersReachedThroughTheUsersOwnLinksKeepWorking) {
+  TempDir dir;
+  dir.write("real/prog/keep.ini", "the program's\r\n");
+  dir.write("real/a/one.ini", "old one\r\n");
+  dir.write("real/a/one.ini.~new", "new one\r\n");
+  dir.write("real/b/two.ini", "old two\r\n");
+  dir.write("real/b/gone.ini", "old gone\r\n");
+  fs::create_directory_symlink(dir.path() / "real", dir.path() / "via");
+  fs::create_directory_symlink("../b", dir.path() / "real" / "a" / "inner");
+  const std::string via = (dir.path() / "via").string(), real = (dir.path() / "real").string();
+  dir.write("real/b/two.ini.~new", "new two\r\n");
+  dir.write("real/prog/changes.~journal",
+            recordLine({"+", "1", via + "/a/one.ini.~new", via + "/a/one.ini", "o"}) +
+                recordLine({"+", "1", real + "/a/inner/two.ini.~new", real + "/a/inner/two.ini", "o"}) +
+                recordLine({"-", "1", via + "/a/inner/gone.ini"}) + recordLine({"!", "1"}));
+  testing::internal::CaptureStderr();
+  {
+    files::FileContext next;
+    next.keepChangesIn(via + "\\prog\\", {via + "\\"});
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(readTree(dir.path() / "real"), (Tree{{"prog/keep.ini", "the program's\r\n"},
+                                                 {"a/one.ini", "new one\r\n"},
+                                                 {"b/two.ini", "new two\r\n"}}));
+}
+
+// One file saved alone where the user chose, outside the folders, and stopped before its new
+// content took its place: that new content beside it goes, the file stays, and nothing is said.
+// A link at the new content's name is left.
+TEST(Journal, AFileSavedAloneElsewhereAndStoppedLeavesNothingBesideIt) {
+  const Folders f;
+  TempDir documents;
+  documents.write("mine.vxmg", "old set-up\r\n");
+  const std::string mine = (documents.path() / "mine.vxmg").string();
+  const std::string record = recordLine({"+", "1", mine + ".~new", mine, "o"});
+  for (bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link at the name" : "the new content");
+    TempDir other;
+    const fs::path pointed = other.write("other.txt", "other\n");
+    if (link)
+      fs::create_symlink(pointed, mine + ".~new");
+    else
+      documents.write("mine.vxmg.~new", "new set-up\r\n");
+    f.dir.write("prog/changes.~journal", record);
+    testing::internal::CaptureStderr();
+    {
+      files::FileContext next;
+      next.keepChangesIn(f.program, {f.dir.win()});
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(fs::exists(f.dir.path() / "prog" / "changes.~journal"));
+    EXPECT_FALSE(fs::exists(f.dir.path() / "prog" / "changes.~journal.set-aside"));
+    EXPECT_EQ(TempDir::read(mine), "old set-up\r\n");
+    EXPECT_EQ(fs::is_symlink(mine + ".~new"), link);
+    EXPECT_EQ(TempDir::read(pointed), "other\n");
+    fs::remove(mine + ".~new");
+  }
 }
 
 // A record line whose change number is no number, or one out of range, is no record: the lines
