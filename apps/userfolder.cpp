@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/resolved.h"
 #include "platform/files/rewrite.h"
 #include "platform/ui/dialogs.h"
 
@@ -461,6 +462,15 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
   after.reserve(names.size());
   std::vector<std::string> notices;
   bool rebuildCatalogue = false;
+  // A file named in the record is replaced or removed only where it lies below the folder as the
+  // disk resolves it; the folder is looked at only when one is.
+  std::optional<files::ResolvedFolders> userOnly;
+  auto belowUser = [&](const std::string& file) -> std::optional<files::Place> {
+    if (!userOnly) userOnly.emplace(std::vector<fs::path>{user});
+    std::optional<files::Place> at = userOnly->place(file);
+    if (at && !at->folder) return std::nullopt;
+    return at;
+  };
   for (const std::string& name : names) {
     const std::string from = shippedFolder + name;
     const std::string to = userFolder + name;
@@ -486,8 +496,10 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
     now.shipped = look(from, source.stamp, last ? &last->shipped : nullptr);
     now.user = look(to, copy.stamp, last ? &last->user : nullptr);
     if (last && now.user.hash == last->shipped.hash && now.user.hash != now.shipped.hash) {
-      // The copy brought last and never changed: what ships now.
-      now.user = copyWhole(from, to, stamps);
+      // The copy brought last and never changed: what ships now, where it lies in the folder.
+      const std::optional<files::Place> at = belowUser(to);
+      if (!at) continue;
+      now.user = copyWhole(from, at->path(), stamps);
     } else if (now.user.hash != now.shipped.hash && (!last || last->shipped.hash != now.shipped.hash)) {
       // The user's own copy, and a shipped version not offered before.
       if (isMergedCatalogue(name)) {
@@ -511,9 +523,12 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
     const std::string to = userFolder + name;
     const Status copy = statusOf(to, stamps, false);
     if (copy.kind != Status::File) continue;
-    if (look(to, copy.stamp, &last.user).hash == last.shipped.hash)
-      fs::remove(to);
-    else
+    // One that lies elsewhere, reached through a link, is no file of the folder's: dropped.
+    const std::optional<files::Place> at = belowUser(to);
+    if (!at) continue;
+    if (look(to, copy.stamp, &last.user).hash == last.shipped.hash) {
+      if (!at->remove() && errno != ENOENT) throw fs::filesystem_error("cannot remove", at->path(), lastError());
+    } else
       notices.push_back("AldevroneFB: \"" + (user / name).string() + "\" is no longer shipped; your changed copy is kept.");
   }
   if (rebuildCatalogue) {

@@ -322,6 +322,78 @@ TEST_F(Bringing, ARecordLineTheStartCannotUseIsDropped) {
   EXPECT_EQ(read(user / "ini/v1/main/rules/note.txt"), "the user's");
 }
 
+// A line of the record that names a file through a link leading out of the folder - a link
+// inside that points out, a chain of two links whose first stands inside - names a file
+// elsewhere, however like the copy brought it is: the start neither removes it as no longer
+// shipped nor replaces it with what ships now, and drops the line. A link that is itself the file
+// named lies in the folder: it goes, what it points to stays. A folder that is itself reached
+// through a link of the user's is the folder.
+TEST_F(Bringing, AFileNamedThroughALinkOutOfTheFolderIsNeitherRemovedNorReplaced) {
+  constexpr const char* kNotes = "ini/lnk/notes.txt";
+  const fs::path outside = tmp.path() / "outside";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;   // after the first start, on the notes it brought
+    bool stays;                    // the copy that was brought stays where it is
+  };
+  const Case cases[] = {
+      {"a link inside that points out",
+       [&] {
+         fs::remove_all(user / "ini/lnk");
+         fs::create_directory_symlink(outside, user / "ini/lnk");
+       },
+       true},
+      {"a chain of two links whose first stands inside",
+       [&] {
+         fs::remove_all(user / "ini/lnk");
+         fs::create_directory_symlink(outside, user / "ini/hop");
+         fs::create_directory_symlink("hop", user / "ini/lnk");
+       },
+       true},
+      {"the file named a link that points out",
+       [&] {
+         fs::remove(user / kNotes);
+         fs::create_symlink(outside / "notes.txt", user / kNotes);
+       },
+       false},
+      {"the folder itself reached through the user's link",
+       [&] {
+         fs::rename(user, tmp.path() / "real user");
+         fs::create_directory_symlink(tmp.path() / "real user", user);
+       },
+       false},
+  };
+  for (const bool removed : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (removed ? ", no longer shipped" : ", a new version shipped"));
+      for (const fs::path& folder : {user, outside, tmp.path() / "real user"}) fs::remove_all(folder);
+      ship({{kNotes, "notes 1"}, {"ini/keep.ini", "k"}});
+      bring();
+      write(outside / "notes.txt", "notes 1");
+      c.plant();
+      if (removed)
+        ship({{"ini/keep.ini", "k"}});
+      else
+        ship({{kNotes, "notes 2"}, {"ini/keep.ini", "k"}});
+      const auto outsideBefore = filesBelow(outside);
+
+      EXPECT_TRUE(bring().empty());
+      EXPECT_EQ(filesBelow(outside), outsideBefore);
+      const std::string record = read(user / apps::kInstalledList);
+      if (c.stays) {
+        EXPECT_EQ(read(user / kNotes), "notes 1");
+        EXPECT_EQ(record.find(kNotes), std::string::npos) << record;
+      } else if (removed) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(user / kNotes)));
+      } else {
+        EXPECT_EQ(read(user / kNotes), "notes 2");
+        EXPECT_FALSE(fs::is_symlink(user / kNotes));
+      }
+      EXPECT_EQ(read(user / "ini/keep.ini"), "k");
+    }
+  }
+}
+
 // ---- A user's session, a rebuild after the shipped data changed, and a rebuild of a deleted build.
 
 // A checkout: a copy of the source's shipped data, and its build's assembly of the program folder.
