@@ -23,6 +23,7 @@
 
 #include "platform/files/resolved.h"
 #include "platform/files/rewrite.h"
+#include "platform/files/textfile.h"
 #include "platform/ui/dialogs.h"
 
 namespace apps {
@@ -166,7 +167,7 @@ Seen copyWhole(const std::string& from, const fs::path& to, const Stamps& stamps
   part += ".part";
   const Reading in(from);
   struct stat status {};
-  if (::fstat(in.fd(), &status) != 0) throw fs::filesystem_error("cannot copy", from, to, lastError());
+  if (::fstat(in.fd(), &status) != 0) throw fs::filesystem_error("cannot read", from, lastError());
   const mode_t mode = status.st_mode & 07777;
   errno = 0;
   int out = files::createNewFile(part, mode);
@@ -176,7 +177,7 @@ Seen copyWhole(const std::string& from, const fs::path& to, const Stamps& stamps
     errno = 0;
     out = files::createNewFile(part, mode);
   }
-  if (out < 0) throw fs::filesystem_error("cannot copy", from, to, lastError());
+  if (out < 0) throw fs::filesystem_error("cannot write", to, lastError());
   std::error_code error;
   // The mode exactly, whatever the process's mask takes away.
   if (::fchmod(out, mode) != 0) error = lastError();
@@ -599,13 +600,13 @@ std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::
     user = UserProgramFolder();
     fs::create_directories(user);
   } catch (const std::exception& error) {
-    return refuse(cannot + error.what());
+    return refuse(cannot + files::FailureNamingFile(error));
   }
   std::optional<UserFolderLock> lock;
   try {
     lock.emplace(user);
   } catch (const std::exception& error) {
-    return refuse(cannot + error.what());
+    return refuse(cannot + files::FailureNamingFile(error));
   }
   if (lock->outcome() == UserFolderLock::Outcome::HeldElsewhere)
     return refuse("AldevroneFB is running already on the folder of your files, \"" + user.string() +
@@ -617,7 +618,7 @@ std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::
   try {
     for (const std::string& notice : BringShippedFiles(shipped, user)) notices << notice << '\n';
   } catch (const std::exception& error) {
-    return refuse(cannot + error.what());
+    return refuse(cannot + files::FailureNamingFile(error));
   }
   return UserFolder{user, std::move(*lock)};
 }

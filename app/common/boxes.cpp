@@ -1,28 +1,23 @@
 #include "app/common/boxes.h"
 
-#include <filesystem>
-
 #include "app/common/datafiles.h"
 #include "platform/error.h"
 #include "platform/files/paths.h"
+#include "platform/files/textfile.h"
 
 namespace app {
 
 std::string FailureCause(const std::exception& error) {
   // A damaged data file names itself, its record and its field.
   if (dynamic_cast<const DamagedData*>(&error)) return error.what();
-  if (const auto* file = dynamic_cast<const platform::FileError*>(&error))
-    return "Error " + std::to_string(file->Number()) + ": " + file->Reason() + ": " + files::shownPath(file->File().string());
+  const std::string told = files::FailureNamingFile(error);
   if (const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error))
-    return "Error " + std::to_string(runtime->Number()) + ": " + runtime->what();
-  if (const auto* host = dynamic_cast<const std::filesystem::filesystem_error*>(&error))
-    return host->code().message() + ": " + files::shownPath(host->path1().string());
-  return error.what();
+    return "Error " + std::to_string(runtime->Number()) + ": " + told;
+  return told;
 }
 
 bool ConcernsAFile(const std::exception& error) {
-  return dynamic_cast<const platform::FileError*>(&error) != nullptr || dynamic_cast<const DamagedData*>(&error) != nullptr ||
-         dynamic_cast<const std::filesystem::filesystem_error*>(&error) != nullptr;
+  return !files::FailedFile(error).empty() || dynamic_cast<const DamagedData*>(&error) != nullptr;
 }
 
 std::string FailureText(const std::string& text, const std::exception& error) {

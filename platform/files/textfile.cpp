@@ -447,7 +447,20 @@ void TextInput::close() {
 
 std::string FailureReason(const std::exception& error) {
   if (const auto* file = dynamic_cast<const platform::FileError*>(&error)) return file->Reason();
+  if (const auto* host = dynamic_cast<const std::system_error*>(&error)) return host->code().message();
   return error.what();
+}
+
+fs::path FailedFile(const std::exception& error) {
+  if (const auto* file = dynamic_cast<const platform::FileError*>(&error)) return file->File();
+  if (const auto* host = dynamic_cast<const fs::filesystem_error*>(&error)) return host->path1();
+  return {};
+}
+
+std::string FailureNamingFile(const std::exception& error) {
+  const fs::path file = FailedFile(error);
+  if (file.empty()) return FailureReason(error);
+  return FailureReason(error) + ": " + shownPath(file.string());
 }
 
 // ---- TextOutput: the text goes into a new file beside the file (detail::NewFile).

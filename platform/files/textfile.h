@@ -8,6 +8,7 @@
 // leaves it so.
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,9 +86,16 @@ struct UserLines {
 };
 UserLines ReadUserLines(std::string_view winPath);
 
-// Why a file could not be read or written, as the run time describes the error, without the
-// host path that this file layer names after the description: a box names the program's own.
+// Why a file could not be read or written, in words, without the file: the run time's
+// description with the system's reason of this layer's errors ("Disk full (No space left on
+// device)"), the system's reason of the standard library's ("No space left on device", never
+// the library's own text); any other failure's own text.
 std::string FailureReason(const std::exception& error);
+// The file a failure concerns, as the host names it; empty where it concerns none.
+std::filesystem::path FailedFile(const std::exception& error);
+// A failure as every box tells it: its reason, ": " and the file the way the platform writes it,
+// or the reason alone where it concerns no file.
+std::string FailureNamingFile(const std::exception& error);
 
 // While one lives (they nest), each file read through TextInput while the context is in use is
 // read from the disk once and kept in the context: a creation reads the same data files again

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/error.h"
 #include "platform/files/folders.h"
@@ -418,4 +421,35 @@ TEST(FileSet, AFullDiskLeavesEveryFileAsItWasAndSaysSo) {
   EXPECT_EQ(namesIn(host), before);
   EXPECT_EQ(TempDir::read(host / "a.ini"), "old a\r\n");
   EXPECT_EQ(TempDir::read(host / "b.ini"), kOriginal);
+}
+
+// Every failure about a file is told by its reason in words and the file: the standard library's
+// file system errors too, never with the library's own text.
+TEST(FailureText, NamesTheFileAndTheSystemsReasonInWords) {
+  const fs::path file = "/home/player/Documents/mine.vxmg";
+  const std::error_code full(ENOSPC, std::generic_category());
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    std::string reason, told;
+  };
+  const Case cases[] = {
+      {"the file layer's", [&] { throw platform::FileError(platform::errDiskFull, "Disk full (No space left on device)", file); },
+       "Disk full (No space left on device)", "Disk full (No space left on device): " + file.string()},
+      {"the library's, one file", [&] { throw fs::filesystem_error("cannot write", file, full); },
+       "No space left on device", "No space left on device: " + file.string()},
+      {"the library's, two files: the first", [&] { throw fs::filesystem_error("cannot copy", file, "/b", full); },
+       "No space left on device", "No space left on device: " + file.string()},
+      {"no file", [] { throw std::runtime_error("The list of shipped files is damaged."); },
+       "The list of shipped files is damaged.", "The list of shipped files is damaged."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      c.fail();
+    } catch (const std::exception& error) {
+      EXPECT_EQ(files::FailureReason(error), c.reason);
+      EXPECT_EQ(files::FailureNamingFile(error), c.told);
+    }
+  }
 }

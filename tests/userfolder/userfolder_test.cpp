@@ -25,6 +25,7 @@
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/traced_child.h"
 
@@ -392,6 +393,25 @@ TEST_F(Bringing, AFileNamedThroughALinkOutOfTheFolderIsNeitherRemovedNorReplaced
       EXPECT_EQ(read(user / "ini/keep.ini"), "k");
     }
   }
+}
+
+// A full disk at the start: its box names the file and gives the system's reason in words, as
+// every box about a file does, not the library's own text.
+TEST_F(Bringing, AFullDiskBoxNamesTheFileAndTheSystemsReasonInWords) {
+  const Environment data("XDG_DATA_HOME", (tmp.path() / "data").string());
+  const fs::path folder = tmp.path() / "data" / "AldevroneFB";
+  ship({{"ini/big.mis", std::string(48 * 1024, 'm')}});
+  testing_support::SmallDisk disk(folder, 64 * 1024);
+  disk.leave(16 * 1024);
+  ui::ScriptedDialogs dialogs;
+  dialogs.ok();
+  std::ostringstream notices;
+  EXPECT_FALSE(apps::PrepareUserProgramFolder(shipped, dialogs, notices));
+  disk.clear();
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text, "AldevroneFB cannot prepare the folder of your files.\n\n" +
+                                         std::string(disk.mounted() ? "No space left on device" : "File too large") +
+                                         ": " + (folder / "ini/big.mis").string());
 }
 
 // ---- A user's session, a rebuild after the shipped data changed, and a rebuild of a deleted build.
