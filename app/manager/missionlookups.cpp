@@ -121,7 +121,12 @@ bool MyDFCode(Program& program, const std::string& misFile) {
       why = "it has no wing list (a [Wing] section), as a dogfight arena or a campaign's continuation file has none";
   }
   if (why.empty()) return false;
-  ui::MsgBox(program, "You cannot edit this mission.  '" + files::shownPath(misFile) + "': " + why + ".",
+  // The warning the player knows, then which file it is and what of it applies.
+  ui::MsgBox(program,
+             "You cannot edit this mission.  It is either a DF (Multiplayer Dogfight Arena) mission, or it is a mission "
+             "located in the VXMM/VXMG working directory.  Additionally, this mission may have invalid syntax, or it "
+             "may be a temporary campaign file that is only used for campaign continuation purposes.\r\n\r\n'" +
+                 files::shownPath(misFile) + "': " + why + ".",
              ui::Buttons::OK, ui::Icon::Exclamation, "VXMM Error");
   return true;
 }

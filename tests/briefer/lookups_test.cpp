@@ -225,16 +225,22 @@ REFERENCE_TEST_F(Lookups, MissionsTheManagerRefuses) {
       {"Missions\\Net\\coop\\(      Play \xC3\x84ldevrone Mission      )\\h.mis", wings + "[Wing]\r\n  r0100\r\n",
        ownFolder},
   };
+  // The warning the player knows whole, then the file and which of its reasons applies.
+  const std::string warning =
+      "You cannot edit this mission.  It is either a DF (Multiplayer Dogfight Arena) mission, or it is a mission "
+      "located in the VXMM/VXMG working directory.  Additionally, this mission may have invalid syntax, or it may be a "
+      "temporary campaign file that is only used for campaign continuation purposes.\r\n\r\n'";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     const std::string path = mission(c.path, c.text);
+    const std::string box = warning + fx.shown(path) + "': " + c.why + ".";
     fx.dialogs.clear();
-    if (!c.why.empty()) fx.dialogs.ok("You cannot edit this mission.  '" + fx.shown(path) + "': " + c.why + ".");
+    if (!c.why.empty()) fx.dialogs.ok(box);
     EXPECT_EQ(app::MyDFCode(program, path), !c.why.empty());
     EXPECT_EQ(fx.dialogs.pending(), 0u);
     if (c.why.empty()) continue;
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
-    EXPECT_EQ(fx.dialogs.last().text, "You cannot edit this mission.  '" + fx.shown(path) + "': " + c.why + ".");
+    EXPECT_EQ(fx.dialogs.last().text, box);
     EXPECT_EQ(fx.dialogs.last().title, "VXMM Error");
     EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Exclamation);
   }

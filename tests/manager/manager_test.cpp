@@ -478,7 +478,11 @@ TEST_F(Manager, MissionsItRefuses) {
   };
   for (const Case& c : cases) {
     fx.dialogs.clear();
-    fx.dialogs.chooseFile(c.mission).ok("You cannot edit this mission.  '" + fx.shown(c.mission) + "': ");
+    fx.dialogs.chooseFile(c.mission).ok("You cannot edit this mission.  It is either a DF (Multiplayer Dogfight "
+                                        "Arena) mission, or it is a mission located in the VXMM/VXMG working "
+                                        "directory.  Additionally, this mission may have invalid syntax, or it may "
+                                        "be a temporary campaign file that is only used for campaign continuation "
+                                        "purposes.\r\n\r\n'" + fx.shown(c.mission) + "': ");
     m->cmdM2S.Press();
     ASSERT_EQ(fx.dialogs.shown().size(), 2u) << c.what;
     EXPECT_EQ(fx.dialogs.last().title, "VXMM Error") << c.what;
