@@ -210,13 +210,19 @@ TEST_F(PostProcess, CountryCodes) {
       {0, "[us] United States", "  1_Static Plane$X 1 5.0", "  1_Static Plane$X 1 5.0 us"},
       {0, "[gb] Great Britain", "  1_Static Plane$X 1 5.0 us", "  1_Static Plane$X 1 5.0 gb"},
       {0, "[gb] Great Britain", "  1_Static Plane$X 1 us usa", "  1_Static Plane$X 1 gb gba"},
-      {0, "[ru] Soviet Union", "  1_Static Plane$X 1 5.0", "  1_Static Plane$X 1 5.0 null"},
-      {1, "[de] Germany", "  1_Static Plane$X 2 5.0 fi", "  1_Static Plane$X 2 5.0 null"},
+      // The Soviet and German aircraft keep the game's "null" of their own country: no code is
+      // appended, and an appended one goes; where the game's own field holds a code it becomes
+      // "null" there.
+      {0, "[ru] Soviet Union", "  1_Static Plane$X 1 5.0", "  1_Static Plane$X 1 5.0"},
+      {0, "[ru] Soviet Union", "  1_Static Plane$X 1 0.0 null 1 1.0 null 1",
+       "  1_Static Plane$X 1 0.0 null 1 1.0 null 1"},
+      {1, "[de] Germany", "  1_Static Plane$X 2 5.0 fi", "  1_Static Plane$X 2 5.0"},
+      {1, "[de] Germany", "  1_Static Plane$X 2 0.0 it 2 1.0 null 1", "  1_Static Plane$X 2 0.0 null 2 1.0 null 1"},
       {1, "[it] Italy", "  1_Static Plane$X 2 5.0 null", "  1_Static Plane$X 2 5.0 null it"},
       // "nn": every " 2 " field becomes " 0 ", the army field of a blue aircraft included.
       {1, "[nn] No Country (Default)", "  1_Static Plane$X 2 0.0 2 1.0", "  1_Static Plane$X 0 0.0 0 1.0 nn"},
       {0, "[nn] No Country (Default)", "  1_Static Plane$X 1 0.0 2 1.0 ru", "  1_Static Plane$X 1 0.0 0 1.0 nn"},
-      {0, "", "  1_Static Plane$X 1 5.0", "  1_Static Plane$X 1 5.0 "},
+      {0, "", "  1_Static Plane$X 1 5.0", "  1_Static Plane$X 1 5.0"},
   };
   for (const Case& c : cases) {
     ui::ComboBox& list = ground().cmbCountry(c.side);

@@ -161,10 +161,16 @@ void ProcessGCountry(const GroundEditorValues& ground, std::string& line, int si
   }
   std::string token = CountryToken(countries.Text);
   if (token == " ru" || token == " de") token = " null";
-  if (state.tokenFound)
+  // "null" (the aircraft's own country, as the game writes it) and a blank are no country code.
+  // A field after the line's own fields is read as a code, so neither is appended, and a code
+  // appended there gives way to nothing rather than to "null": a line keeps at most one code.
+  const bool code = token != " null" && !TrimBlanks(token).empty();
+  if (state.tokenFound) {
+    if (!code && line.ends_with(state.oldToken)) line.erase(line.size() - state.oldToken.size());
     line = ReplaceAll(line, state.oldToken, token);
-  else
+  } else if (code) {
     line += token;
+  }
   if (token == " nn") line = ReplaceAll(line, " 2 ", " 0 ");
   // A later replacement in the same line (a class replaced by itself) finds the code written
   // here, so the line never gets a second one.
