@@ -101,7 +101,7 @@ int GetCacheSize(const DeliveryContext& context) {
 Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValues& main, WriterHost& host,
                             files::FileSet* change,
                             const std::function<void(const std::string& cacheName)>& alongside,
-                            const std::function<bool(const std::exception&)>& changeFailed) {
+                            const std::function<bool(const std::exception&)>& changeFailed, Arena arena) {
   const std::string ini = IniFolder(context);
   const std::string staging = context.staging();
   delivery::Steps steps(context);
@@ -118,7 +118,10 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
     steps.makeFolder(SingleMenuRoot(context));
     for (const std::string& folder : folders) steps.makeFolder(folder);
 
-    for (MenuSlot slot : {kSinglePlay, kCoopPlay, kDogfightPlay}) steps.emptyFolder(folders[slot]);
+    // The forms delivered: a dogfight form left out leaves its menus as they were.
+    const int forms = arena == Arena::Delivered ? 3 : 2;
+    const MenuSlot play[] = {kSinglePlay, kCoopPlay, kDogfightPlay};
+    for (int i = 0; i < forms; ++i) steps.emptyFolder(folders[play[i]]);
 
     const std::string single = staging + "single\\";
     const std::string coop = staging + "coop\\";
@@ -139,8 +142,7 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
       steps.copy(staging + staged.mission, folder + "\\" + cacheName + ".mis");
       steps.copy(staging + staged.briefing, folder + "\\" + cacheName + ".properties");
     };
-    const MenuSlot play[] = {kSinglePlay, kCoopPlay, kDogfightPlay};
-    for (int i = 0; i < 3; ++i) copyStaged(kStagedMissions[i], folders[play[i]]);
+    for (int i = 0; i < forms; ++i) copyStaged(kStagedMissions[i], folders[play[i]]);
 
     const std::string root = SingleMenuRoot(context);
     const std::string background = staging + "background\\";
@@ -154,7 +156,7 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
     const int size = steps.value("the size of the played-mission cache", [&] { return GetCacheSize(context); });
     const MenuSlot saved[] = {kSingleSaved, kCoopSaved, kDogfightSaved};
     if (size != 0)
-      for (int i = 0; i < 3; ++i) copyStaged(kStagedMissions[i], folders[saved[i]]);
+      for (int i = 0; i < forms; ++i) copyStaged(kStagedMissions[i], folders[saved[i]]);
     // The menus change here, all together (with the staged files, when a change gathers them):
     // until now the game's folder is as it was.
     steps.commit();

@@ -67,10 +67,15 @@ struct Delivery {
 // with the missions, given the name they are delivered under; it reports its own failures. When
 // the change itself cannot reach the disk, `changeFailed` may report the failure in the box of
 // the command that wrote the change (it then returns true) in place of the delivery's box.
+//
+// A command whose dogfight form no player could fly leaves it out (Arena::LeftOut): the single
+// and coop forms go as ever, and the dogfight menus keep what they held.
+enum class Arena { Delivered, LeftOut };
 Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValues& main, WriterHost& host,
                             files::FileSet* change = nullptr,
                             const std::function<void(const std::string& cacheName)>& alongside = {},
-                            const std::function<bool(const std::exception&)>& changeFailed = {});
+                            const std::function<bool(const std::exception&)>& changeFailed = {},
+                            Arena arena = Arena::Delivered);
 
 // Tools > "Played Mission Cache" > mnuToolsCacheControl, which the overflow warning of a
 // delivery offers too.
