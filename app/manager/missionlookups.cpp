@@ -1,12 +1,14 @@
 #include "app/manager/missionlookups.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
-#include <set>
+#include <sstream>
 #include <utility>
 
 #include "app/briefing/briefingtext.h"
 #include "app/common/catalogues.h"
+#include "app/common/missionsections.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/writer/flights/syntax.h"
@@ -54,22 +56,41 @@ std::optional<Fault> MissionFault(const std::string& misFile) {
   }
   if (std::optional<Fault> fault = MissionSyntaxFault(text)) return fault;
 
-  std::set<std::string> sections;
-  std::vector<std::pair<std::size_t, std::string>> wings;   // line number, wing name
+  const auto atLine = [](std::size_t line, std::string reason) {
+    return Fault{"", "line " + std::to_string(line), std::move(reason)};
+  };
+  std::map<std::string, std::size_t> sections;   // each section's first line
+  std::vector<std::pair<std::size_t, std::string>> wings, chiefs;   // line number, name
   std::string section;
   for (std::size_t i = 0; i < read.lines.size(); ++i) {
     const std::string line = TrimBlanks(GameLine(read.lines[i]));
     if (line[0] == '[') {
       section = line;
-      sections.insert(line);
+      // The game reads the first section of a name and passes by a second one: what the
+      // mission's maker put there would be lost.
+      if (const auto [first, fresh] = sections.emplace(line, i + 1); !fresh)
+        return atLine(i + 1, "a second " + line + " section; the first is on line " + std::to_string(first->second) +
+                                 ", and the game reads only one");
     } else if (IsWingList(section)) {
       wings.emplace_back(i + 1, line.substr(0, line.find(' ')));
+    } else if (section == kChiefsSection) {
+      // A chief is its name, its class and its army, then what its kind adds.
+      std::istringstream fields(line);
+      std::vector<std::string> words;
+      for (std::string word; fields >> word;) words.push_back(word);
+      if (words.size() < 3)
+        return atLine(i + 1, "the chief \"" + line + "\" lacks its " + (words.size() < 2 ? "class and its " : "") +
+                                 "army");
+      chiefs.emplace_back(i + 1, words[0]);
     }
   }
   for (const auto& [line, wing] : wings)
     for (const std::string& needed : {"[" + wing + "]", "[" + wing + "_Way]"})
-      if (!sections.count(needed))
-        return Fault{"", "line " + std::to_string(line), "the wing " + wing + " has no section " + needed};
+      if (!sections.count(needed)) return atLine(line, "the wing " + wing + " has no section " + needed);
+  // A chief moves along its road: a mission cut in its chiefs has lost their roads.
+  for (const auto& [line, chief] : chiefs)
+    if (!sections.count("[" + chief + "_Road]"))
+      return atLine(line, "the chief " + chief + " has no road [" + chief + "_Road]");
   return std::nullopt;
 }
 

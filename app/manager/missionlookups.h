@@ -22,8 +22,9 @@ std::string GameLine(const std::string& line);
 
 // The first fault that keeps the game from loading the mission, with its line ("line N") as the
 // record and the file left for the caller to name: a line against the game's syntax, a mission
-// without its head [MAIN] or with a section the game reads only once named twice, or a wing of
-// the wing list without its section or its route. None for a sound mission. Reads any line end.
+// without its head [MAIN] or with any section named twice (the game reads the first only), a
+// wing of the wing list without its section or its route, or a chief of [Chiefs] without its
+// class and army or its road. None for a sound mission. Reads any line end.
 std::optional<Fault> MissionFault(const std::string& misFile);
 
 // True when the mission's [MAIN] section (the lines before the first section count as [MAIN])

@@ -1118,6 +1118,7 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
     return std::string(n % 3 == 0 ? " " : n % 3 == 1 ? "    " : "\t") + line.substr(2);
   });
   const std::string noPlace = changed(shipped, {{"  playerNum 0\r\n", ""}});
+  const std::string gaz = "  2_Chief Vehicles.GAZ67";
   const std::string noWing = changed(shipped, {{"  player I_JG100\r\n", "  player I_JG199\r\n"}});
   const std::string noPlanes = changed(shipped, {{"[I_JG100]\r\n  Planes 4", "[I_JG100]\r\n  Planes 0"}});
   const std::string beyond =
@@ -1158,6 +1159,21 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
       {"a wing's section twice", changed(shipped, {{beforeChiefs, "[g0101]\r\n  Planes 2\r\n" + beforeChiefs}}),
        "line 136: a second section [g0101] of the wing g0101; the first is on line 88, and the game reads only one", "",
        ""},
+      {"a second [Chiefs]", shipped + "[Chiefs]\r\n  9_Chief Vehicles.GAZ67 1\r\n",
+       "line " + std::to_string(std::stoi(lastLine) + 1) +
+           ": a second [Chiefs] section; the first is on line 136, and the game reads only one",
+       "", ""},
+      {"a second [BornPlace]", changed(shipped, {{"[StaticCamera]\r\n", "[BornPlace]\r\n  1 3000 1 1\r\n[StaticCamera]\r\n"}}),
+       "line 605: a second [BornPlace] section; the first is on line 579, and the game reads only one", "", ""},
+      {"a chief without its army", changed(shipped, {{gaz + " 1\r\n", gaz + "\r\n"}}),
+       "line 139: the chief \"2_Chief Vehicles.GAZ67\" lacks its army", "", ""},
+      {"a chief without its class and army", changed(shipped, {{gaz + " 1\r\n", "  2_Chief\r\n"}}),
+       "line 139: the chief \"2_Chief\" lacks its class and its army", "", ""},
+      // Cut in [Chiefs]: in a chief's line, or after it, where the chiefs have lost their roads.
+      {"cut in a chief's line", shipped.substr(0, shipped.find(gaz) + gaz.size()),
+       "line 139: the chief \"2_Chief Vehicles.GAZ67\" lacks its army", "", ""},
+      {"cut after a chief's line", shipped.substr(0, shipped.find(gaz) + gaz.size() + 4),
+       "line 137: the chief 0_Chief has no road [0_Chief_Road]", "", ""},
   };
   struct Button {
     ui::CommandButton& button;
