@@ -1,0 +1,73 @@
+// The strict reader that every mission the manager delivers must read whole in: the game's own
+// missions read whole, and what a strict parser of the format refuses is refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/line_ends.h"
+#include "tests/support/reference.h"
+#include "tests/support/strict_mission.h"
+
+namespace {
+
+using testing_support::MissionForm;
+
+std::string referenceMission(const std::string& name) {
+  std::ifstream in(testing_support::referenceDir() / "missions" / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string changed(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) return "(\"" + from + "\" not found)";
+  return text.replace(at, from.size(), to);
+}
+
+REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoes) {
+  const std::string demo = referenceMission("demo_sample.mis");
+  EXPECT_TRUE(testing_support::ReadsWhole(demo, MissionForm::Single));
+  EXPECT_TRUE(testing_support::ReadsWhole(demo.substr(0, demo.size() - 2), MissionForm::Single));
+  // The arena comes with LF line ends: as the manager delivers it, with CR LF.
+  EXPECT_TRUE(testing_support::ReadsWhole(
+      testing_support::withLineEnds(referenceMission("T_1943_Novorossiysk.mis"), "\r\n"), MissionForm::Multiplayer));
+
+  const std::string plane = "  12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00 0.0 null 1 1.0 null 1";
+  ASSERT_NE(demo.find(plane + "\r\n"), std::string::npos);
+  EXPECT_TRUE(testing_support::ReadsWhole(changed(demo, plane, plane + " fi"), MissionForm::Single));
+  struct Case {
+    std::string mission;
+    MissionForm form;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {testing_support::withLineEnds(demo, "\n"), MissionForm::Single, "line 1: a control character or a lone line end"},
+      {demo, MissionForm::Multiplayer, "line 1: a player line"},
+      {changed(demo, "  army 2\r\n", ""), MissionForm::Single, "line 1: a single-play mission without army"},
+      {changed(demo, "  playerNum 0\r\n", "  playerNum 4\r\n"), MissionForm::Single,
+       "line 8: a playerNum line that is not one of its values"},
+      {changed(demo, plane, plane + " null"), MissionForm::Single,
+       "line 495: a static aircraft with a field after its own that is no country code"},
+      {demo + "[Chiefs]\r\n", MissionForm::Single, "line 631: a second [Chiefs]; the first is on line 136"},
+      {demo + "[WING]\r\n", MissionForm::Single, "line 631: a second [WING]; the first is on line 55"},
+      {changed(demo, "  2_Chief Vehicles.GAZ67 1\r\n", "  2_Chief Vehicles.GAZ67\r\n"), MissionForm::Single,
+       "line 139: a chief without its class or its army"},
+      {demo.substr(0, demo.find("[0_Chief_Road]")), MissionForm::Single,
+       "line 137: the chief 0_Chief has no road of two points"},
+      {changed(demo, "[BornPlace4]\r\n", "[BornPlace6]\r\n"), MissionForm::Single,
+       "line 595: the aircraft of a born place the mission does not have"},
+      {changed(demo, "  2 2300 46813", "  3 2300 46813"), MissionForm::Single,
+       "line 582: a born place without its army 0, 1 or 2, its radius and its place"},
+      {changed(demo, "  Planes 4\r\n  Skill0", "  Planes 5\r\n  Skill0"), MissionForm::Single,
+       "line 61: a Planes line of no 0 to 4 planes"},
+      {changed(demo, "  g0101\r\n", "  g0101 2\r\n"), MissionForm::Single,
+       "line 57: a wing line of more than the wing's name"},
+      {changed(demo, "  CloudHeight 2000.0\r\n", "   CloudHeight 2000.0\r\n"), MissionForm::Single,
+       "line 5: a key not indented by two blanks"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(testing_support::StrictMissionFault(c.mission, c.form), c.fault) << c.fault;
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+#include "tests/support/strict_mission.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace testing_support {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+struct Line {
+  int number;
+  Words words;
+};
+
+struct Section {
+  std::string name;   // without its brackets
+  int number;         // of its header line
+  std::vector<Line> lines;
+};
+
+// A fault of the reader: where and what.
+struct Refused {
+  std::string text;
+};
+
+[[noreturn]] void refuse(int line, const std::string& what) {
+  throw Refused{(line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + what};
+}
+
+bool isNumber(const std::string& word) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  std::strtod(word.c_str(), &end);
+  return end == word.c_str() + word.size() && word.find_first_of("xXpPnN") == std::string::npos;
+}
+
+bool isWhole(const std::string& word) {
+  std::size_t from = word.size() > 1 && word[0] == '-' ? 1 : 0;
+  if (from == word.size()) return false;
+  for (; from < word.size(); ++from)
+    if (word[from] < '0' || word[from] > '9') return false;
+  return true;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The mission's lines in their sections, after the layout of every line is checked.
+std::vector<Section> sectionsOf(const std::string& bytes) {
+  if (bytes.empty()) refuse(0, "the file is empty");
+  std::vector<Section> sections;
+  int number = 0;
+  for (std::size_t start = 0; start < bytes.size();) {
+    ++number;
+    // The last line may have no line end.
+    const std::size_t end = std::min(bytes.find("\r\n", start), bytes.size());
+    const std::string line = bytes.substr(start, end - start);
+    start = end + 2;
+    for (const char c : line)
+      if (static_cast<unsigned char>(c) < 32) refuse(number, "a control character or a lone line end");
+    if (line.empty()) refuse(number, "an empty line");
+    if (line.back() == ' ') refuse(number, "a blank after the line's words");
+    if (line[0] == '[') {
+      if (line.back() != ']' || line.size() < 3 || line.find_first_of(" []", 1) != line.size() - 1)
+        refuse(number, "\"" + line + "\" is no section name");
+      sections.push_back({line.substr(1, line.size() - 2), number, {}});
+      continue;
+    }
+    if (line.compare(0, 2, "  ") != 0 || line[2] == ' ') refuse(number, "a key not indented by two blanks");
+    if (sections.empty()) refuse(number, "a line before the first section");
+    std::istringstream split(line);
+    Words words;
+    for (std::string word; split >> word;) words.push_back(word);
+    sections.back().lines.push_back({number, words});
+  }
+  return sections;
+}
+
+bool isWingList(const std::string& name) { return name == "Wing" || name == "wing" || name == "WING"; }
+
+class Reader {
+public:
+  Reader(const std::string& bytes, MissionForm form) : sections_(sectionsOf(bytes)), form_(form) {
+    if (sections_.front().name != "MAIN") refuse(sections_.front().number, "the first section is not [MAIN]");
+    std::map<std::string, int> seen;
+    for (const Section& s : sections_) {
+      const std::string key = isWingList(s.name) ? "Wing" : s.name;
+      if (const auto [first, fresh] = seen.emplace(key, s.number); !fresh)
+        refuse(s.number, "a second [" + s.name + "]; the first is on line " + std::to_string(first->second));
+      byName_[key] = &s;
+    }
+  }
+
+  void read() {
+    head();
+    wings();
+    chiefs();
+    stationary();
+    bornPlaces();
+    frontMarkers();
+  }
+
+private:
+  const Section* section(const std::string& name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
+  }
+  const std::vector<Line>& linesOf(const std::string& name) const {
+    static const std::vector<Line> none;
+    const Section* s = section(name);
+    return s ? s->lines : none;
+  }
+
+  void head() {
+    std::map<std::string, Line> keys;
+    for (const Line& line : linesOf("MAIN")) {
+      if (!keys.emplace(line.words[0], line).second) refuse(line.number, "a second " + line.words[0] + " line");
+    }
+    const auto value = [&](const char* key, std::initializer_list<const char*> allowed) -> void {
+      const auto found = keys.find(key);
+      if (found == keys.end()) return;
+      const Words& w = found->second.words;
+      bool ok = w.size() == 2;
+      if (ok && allowed.size() > 0) {
+        ok = false;
+        for (const char* a : allowed) ok = ok || w[1] == a;
+      }
+      if (!ok) refuse(found->second.number, std::string("a ") + key + " line that is not one of its values");
+    };
+    if (!keys.count("MAP")) refuse(sections_.front().number, "[MAIN] has no MAP");
+    value("MAP", {});
+    value("army", {"1", "2"});
+    value("playerNum", {"0", "1", "2", "3"});
+    value("TIMECONSTANT", {"1"});
+    value("WEAPONSCONSTANT", {"1"});
+    for (const char* number : {"TIME", "CloudType", "CloudHeight"})
+      if (const auto found = keys.find(number);
+          found != keys.end() && (found->second.words.size() != 2 || !isNumber(found->second.words[1])))
+        refuse(found->second.number, std::string("a ") + number + " line without its number");
+    const bool single = form_ == MissionForm::Single;
+    if (keys.count("player") != (single ? 1u : 0u))
+      refuse(sections_.front().number, single ? "a single-play mission without its player" : "a player line");
+    if (single) {
+      for (const char* needed : {"army", "playerNum"})
+        if (!keys.count(needed)) refuse(sections_.front().number, std::string("a single-play mission without ") + needed);
+      player_ = keys.at("player");
+    }
+  }
+
+  void wings() {
+    std::set<std::string> wings;
+    for (const Line& line : linesOf("Wing")) {
+      if (line.words.size() != 1) refuse(line.number, "a wing line of more than the wing's name");
+      const std::string& wing = line.words[0];
+      wings.insert(wing);
+      const Section* own = section(wing);
+      if (!own) refuse(line.number, "the wing " + wing + " has no section");
+      bool planes = false, cls = false;
+      for (const Line& key : own->lines) {
+        const Words& w = key.words;
+        if (w[0] == "Planes") {
+          planes = w.size() == 2 && isWhole(w[1]) && std::atoi(w[1].c_str()) >= 0 && std::atoi(w[1].c_str()) <= 4;
+          if (!planes) refuse(key.number, "a Planes line of no 0 to 4 planes");
+        }
+        if (w[0] == "Class") {
+          cls = w.size() == 2 && w[1].rfind("air.", 0) == 0 && w[1].size() > 4;
+          if (!cls) refuse(key.number, "a Class line of no aircraft class");
+        }
+      }
+      if (!planes || !cls) refuse(own->number, "the wing " + wing + " lacks its Planes or its Class");
+      const Section* route = section(wing + "_Way");
+      if (!route || route->lines.empty()) refuse(line.number, "the wing " + wing + " has no route");
+      for (const Line& point : route->lines) {
+        const Words& w = point.words;
+        if (w[0] == "TRIGGERS") continue;
+        bool ok = w.size() >= 5;
+        for (std::size_t k = 1; ok && k < 5; ++k) ok = isNumber(w[k]);
+        if (!ok) refuse(point.number, "a waypoint without its type, place, height and speed");
+      }
+    }
+    if (form_ == MissionForm::Single) {
+      const Words& w = player_.words;
+      if (w.size() != 2 || !wings.count(w[1])) refuse(player_.number, "the player flies no wing of the list");
+    }
+    for (const Section& s : sections_)
+      if (endsWith(s.name, "_Way") && !wings.count(s.name.substr(0, s.name.size() - 4)))
+        refuse(s.number, "the route [" + s.name + "] of no listed wing");
+  }
+
+  void chiefs() {
+    std::set<std::string> chiefs;
+    for (const Line& line : linesOf("Chiefs")) {
+      const Words& w = line.words;
+      if (w.size() < 3) refuse(line.number, "a chief without its class or its army");
+      if (w[1].find('.') == std::string::npos) refuse(line.number, "a chief of no class");
+      for (std::size_t k = 2; k < w.size(); ++k)
+        if (!isNumber(w[k])) refuse(line.number, "a chief's value that is no number");
+      if (!isWhole(w[2])) refuse(line.number, "a chief's army that is no whole number");
+      chiefs.insert(w[0]);
+      const Section* road = section(w[0] + "_Road");
+      if (!road || road->lines.size() < 2) refuse(line.number, "the chief " + w[0] + " has no road of two points");
+      for (const Line& point : road->lines) {
+        bool ok = point.words.size() >= 3;
+        for (const std::string& word : point.words) ok = ok && isNumber(word);
+        if (!ok) refuse(point.number, "a road point that is not three numbers or more");
+      }
+    }
+    for (const Section& s : sections_)
+      if (endsWith(s.name, "_Road") && !chiefs.count(s.name.substr(0, s.name.size() - 5)))
+        refuse(s.number, "the road [" + s.name + "] of no chief");
+  }
+
+  void stationary() {
+    for (const Line& line : linesOf("NStationary")) {
+      const Words& w = line.words;
+      bool ok = w.size() >= 6;
+      for (std::size_t k = 2; ok && k < 6; ++k) ok = isNumber(w[k]);
+      if (!ok) refuse(line.number, "a stationary object without its army and place");
+      if (w[1].find("Plane$") == std::string::npos) continue;
+      // A field after the game's twelve is a country code: two letters, and never "null".
+      const bool code = w.size() == 13 && w[12].size() == 2 && std::islower(static_cast<unsigned char>(w[12][0])) &&
+                        std::islower(static_cast<unsigned char>(w[12][1]));
+      if (w.size() > 12 && !code) refuse(line.number, "a static aircraft with a field after its own that is no country code");
+    }
+  }
+
+  void bornPlaces() {
+    const std::vector<Line>& places = linesOf("BornPlace");
+    for (const Line& line : places) {
+      const Words& w = line.words;
+      bool ok = w.size() >= 4 && (w[0] == "0" || w[0] == "1" || w[0] == "2");
+      for (std::size_t k = 1; ok && k < w.size(); ++k) ok = isNumber(w[k]);
+      if (!ok) refuse(line.number, "a born place without its army 0, 1 or 2, its radius and its place");
+    }
+    for (const Section& s : sections_) {
+      if (s.name.rfind("BornPlace", 0) != 0 || s.name == "BornPlace") continue;
+      const std::string rest = s.name.substr(9);
+      if (!isWhole(rest)) continue;   // [BornPlaceCountriesN] and the like of later releases
+      if (std::atoi(rest.c_str()) >= static_cast<int>(places.size()) || rest[0] == '-')
+        refuse(s.number, "the aircraft of a born place the mission does not have");
+      for (const Line& line : s.lines)
+        if (line.words.empty()) refuse(line.number, "an empty aircraft line");
+    }
+  }
+
+  void frontMarkers() {
+    for (const Line& line : linesOf("FrontMarker")) {
+      const Words& w = line.words;
+      if (w.size() != 4 || !isNumber(w[1]) || !isNumber(w[2]) || !isWhole(w[3]))
+        refuse(line.number, "a front marker that is not a name, its place and its army");
+    }
+  }
+
+  std::vector<Section> sections_;
+  MissionForm form_;
+  std::map<std::string, const Section*> byName_;
+  Line player_{0, {}};
+};
+
+} // namespace
+
+std::string StrictMissionFault(const std::string& bytes, MissionForm form) {
+  try {
+    Reader(bytes, form).read();
+  } catch (const Refused& refused) {
+    return refused.text;
+  }
+  return "";
+}
+
+::testing::AssertionResult ReadsWhole(const std::string& bytes, MissionForm form) {
+  const std::string fault = StrictMissionFault(bytes, form);
+  if (fault.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the strict reader refuses the mission: " << fault;
+}
+
+} // namespace testing_support

@@ -1,0 +1,38 @@
+#pragma once
+// A strict reader of the game's mission format, as the community's mission parsers read a
+// mission: a delivered mission must read whole in it. It knows nothing of the program: it is
+// the test's own reading of the format, so a mission the program's own checks let through is
+// still judged.
+//
+// The lines: each ended by CR LF (the last one may have none), a section name "[Name]" at the start of its line or a key
+// indented by two blanks, no tab, no blank after the words, no empty line; nothing before
+// [MAIN], the first section. Every section once: the game reads the first of a name only (the
+// wing list in any of its three spellings is one). The sections it knows have their shapes:
+// - [MAIN]: its MAP; army 1 or 2, playerNum 0 to 3, each known key once;
+// - [Wing]: one wing a line, each with its section (Planes 0 to 4, a Class air.X) and its route
+//   [X_Way] of waypoints (a type and four numbers; TRIGGERS lines of later releases pass);
+// - [Chiefs]: a name, a class and a whole-number army, then numbers; each chief with its road
+//   [X_Road] of two points or more, three numbers each; no road without its chief;
+// - [NStationary]: a name, a class, the army and the place (x, y, heading) as numbers; a static
+//   aircraft has the game's twelve fields, and a thirteenth only when that is a country code;
+// - [BornPlace]: army 0, 1 or 2 and three numbers at least a line; [BornPlaceN] an aircraft a
+//   line, for a born place N that the mission has;
+// - [FrontMarker]: a name, two numbers and the army.
+// Sections it does not know (a later release's) pass, once each.
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace testing_support {
+
+// Which form of a mission: a single-play mission names its player, its army and its place; a
+// cooperative or dogfight one names no player.
+enum class MissionForm { Single, Multiplayer };
+
+// The first thing the strict reader refuses, "line N: what", or "" when the mission reads whole.
+std::string StrictMissionFault(const std::string& bytes, MissionForm form);
+
+// The same as a test's assertion.
+::testing::AssertionResult ReadsWhole(const std::string& bytes, MissionForm form);
+
+} // namespace testing_support
