@@ -182,9 +182,11 @@ struct Carrier {
   std::string x, y;
 };
 
-// The born place on a carrier: its army, the radius 3000 and the carrier's place.
-std::string carrierPlace(const Carrier& carrier) {
-  return "  " + carrier.fields[2] + " 3000 " + wholePart(carrier.x) + " " + wholePart(carrier.y);
+// The born place on a carrier: its army, the radius 3000 and the carrier's place. One that
+// offers no aircraft belongs to no side (army 0), as the born-place clean-up leaves the others.
+std::string carrierPlace(const Carrier& carrier, bool offersAircraft = true) {
+  return "  " + (offersAircraft ? carrier.fields[2] : std::string("0")) + " 3000 " + wholePart(carrier.x) + " " +
+         wholePart(carrier.y);
 }
 
 // The names of the carrier list ("=" between them). Every name of the list counts, the last one
@@ -307,9 +309,11 @@ void joinCarrierPlaces(const ArenaSource& source, const std::string& placesFile,
   int number = static_cast<int>(source.ownPlaces.size());
   for (const Carrier& carrier : source.carriers) {
     if (hasHomeBase(carrier, source.ownPlaces)) continue;
-    changes.places.push_back(carrierPlace(carrier));
+    // Its aircraft stand apart from the mission's own, where the clean-up does not look.
+    const std::vector<std::string>& aircraft = carrier.fields[2] == "1" ? red : blue;
+    changes.places.push_back(carrierPlace(carrier, !aircraft.empty()));
     changes.tail.push_back("[BornPlace" + std::to_string(number++) + "]");
-    for (const std::string& name : carrier.fields[2] == "1" ? red : blue) changes.tail.push_back(name);
+    for (const std::string& name : aircraft) changes.tail.push_back(name);
   }
 }
 
@@ -401,19 +405,68 @@ Done StageMissionCopy(const std::string& mission, const std::string& staged) {
   });
 }
 
+namespace {
+
+// Where the head lines of the single form stand in a mission's lines: the player line, the
+// cloud height, the last line of [MAIN], the army line, and whether it has the position line.
+struct SinglePlayHead {
+  std::ptrdiff_t player = -1, cloudHeight = -1, end = -1, army = -1;
+  bool hasPlace = false;
+  // The line after which a head without a player line gets one: the cloud height, or its end.
+  std::ptrdiff_t playerAfter() const { return player >= 0 ? -1 : cloudHeight >= 0 ? cloudHeight : end; }
+};
+
+bool isPlayerLine(const std::string& line) {
+  const std::string trimmed = trim(line);
+  return trimmed == "player" || startsWith(trimmed, "player ");
+}
+
+SinglePlayHead singlePlayHead(const std::vector<std::string>& lines) {
+  SinglePlayHead head;
+  std::string section;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (startsWith(trim(lines[i]), "[")) section = trim(lines[i]);
+    if (section != "[MAIN]") continue;
+    const auto at = static_cast<std::ptrdiff_t>(i);
+    head.end = at;
+    if (head.player < 0 && isPlayerLine(lines[i])) head.player = at;
+    if (head.cloudHeight < 0 && IsInString("CloudHeight", lines[i])) head.cloudHeight = at;
+    if (IsInString("playerNum", lines[i]))
+      head.hasPlace = true;
+    else if (head.army < 0 && !isPlayerLine(lines[i]) && IsInString("army", lines[i]))
+      head.army = at;
+  }
+  if (head.end < 0) throw platform::RuntimeError(platform::errInvalidCall, "the mission has no [MAIN] section");
+  return head;
+}
+
+// The army and the position follow the player line where the head has no line of them; the
+// position follows the army line where the head has that alone.
+void writeArmyAndPlace(files::TextOutput& out, const SinglePlayHead& head, const std::string& army,
+                       const std::string& placeLine) {
+  if (head.army >= 0) return;
+  out.writeLine("  army " + army);
+  if (!head.hasPlace) out.writeLine(placeLine);
+}
+
+void checkPlayer(const std::string& army, const std::string& playerNum) {
+  // A flight whose regiment the catalogue lacks has no army to fly for.
+  if (army != "1" && army != "2") throw platform::RuntimeError(platform::errInvalidCall, "no army for the player");
+  // A flight holds at most four planes; a flight of none gives the player no place in it.
+  if (playerNum.size() != 1 || playerNum[0] < '0' || playerNum[0] > '3') {
+    const std::optional<long> place = PlainWhole(playerNum);
+    throw platform::RuntimeError(platform::errInvalidCall, "no place in the flight for the player (position " +
+                                                               (place ? std::to_string(*place + 1) : playerNum) + ")");
+  }
+}
+
+} // namespace
+
 Done convert2SPFile(const std::string& misFile, const std::string& player, const std::string& army,
                     const std::string& oldArmy, const std::string& playerNum, const ConversionOptions& options,
                     const std::string& shownAs) {
   return conversion(shownAs.empty() ? misFile : shownAs, [&] {
-    // A flight whose regiment the catalogue lacks has no army to fly for.
-    if (army != "1" && army != "2") throw platform::RuntimeError(platform::errInvalidCall, "no army for the player");
-    // A flight holds at most four planes; a flight of none gives the player no place in it.
-    if (playerNum.size() != 1 || playerNum[0] < '0' || playerNum[0] > '3') {
-      const std::optional<long> place = PlainWhole(playerNum);
-      throw platform::RuntimeError(platform::errInvalidCall,
-                                   "no place in the flight for the player (position " +
-                                       (place ? std::to_string(*place + 1) : playerNum) + ")");
-    }
+    checkPlayer(army, playerNum);
     const bool swapSides = army != oldArmy;
     rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
       std::vector<std::string> lines;
@@ -421,36 +474,11 @@ Done convert2SPFile(const std::string& misFile, const std::string& player, const
       // The player belongs to the mission's head: its own line there is replaced where it
       // stands (and any second one dropped); a head without one gets it after the cloud height,
       // or at its end. The army and the position follow it where the head has no line of them.
-      const auto isPlayerLine = [](const std::string& line) {
-        const std::string trimmed = trim(line);
-        return trimmed == "player" || startsWith(trimmed, "player ");
-      };
-      std::ptrdiff_t ownPlayer = -1, cloudHeight = -1, headEnd = -1, ownArmy = -1;
-      bool hasPlace = false;
-      {
-        std::string section;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-          if (startsWith(trim(lines[i]), "[")) section = trim(lines[i]);
-          if (section != "[MAIN]") continue;
-          const auto at = static_cast<std::ptrdiff_t>(i);
-          headEnd = at;
-          if (ownPlayer < 0 && isPlayerLine(lines[i])) ownPlayer = at;
-          if (cloudHeight < 0 && IsInString("CloudHeight", lines[i])) cloudHeight = at;
-          if (IsInString("playerNum", lines[i]))
-            hasPlace = true;
-          else if (ownArmy < 0 && !isPlayerLine(lines[i]) && IsInString("army", lines[i]))
-            ownArmy = at;
-        }
-      }
-      if (headEnd < 0) throw platform::RuntimeError(platform::errInvalidCall, "the mission has no [MAIN] section");
-      const std::ptrdiff_t playerAfter = ownPlayer >= 0 ? -1 : cloudHeight >= 0 ? cloudHeight : headEnd;
-      const std::string playerLine = "  player " + player;
+      const SinglePlayHead head = singlePlayHead(lines);
       const std::string placeLine = "  playerNum " + playerNum;
       auto writePlayer = [&](files::TextOutput& file) {
-        file.writeLine(playerLine);
-        if (ownArmy >= 0) return;
-        file.writeLine("  army " + army);
-        if (!hasPlace) file.writeLine(placeLine);
+        file.writeLine("  player " + player);
+        writeArmyAndPlace(file, head, army, placeLine);
       };
 
       std::string section;
@@ -459,18 +487,18 @@ Done convert2SPFile(const std::string& misFile, const std::string& player, const
         const auto at = static_cast<std::ptrdiff_t>(i);
         const std::string trimmed = trim(line);
         if (startsWith(trimmed, "[")) section = trimmed;
-        const bool head = section == "[MAIN]";
+        const bool inHead = section == "[MAIN]";
         if (lower(line).find("time ") != std::string::npos) {
           out.writeLine(line);
           writeConstants(out, options);
         } else if (IsInString("TIMECONSTANT", line) || IsInString("WEAPONSCONSTANT", line)) {
           // The mission's own constants give way to the options.
-        } else if (head && isPlayerLine(line)) {
-          if (at == ownPlayer) writePlayer(out);
+        } else if (inHead && isPlayerLine(line)) {
+          if (at == head.player) writePlayer(out);
         } else {
-          if (head && IsInString("playerNum", line))
+          if (inHead && IsInString("playerNum", line))
             line = placeLine;
-          else if (head && IsInString("army", line))
+          else if (inHead && IsInString("army", line))
             line = "  army " + army;
           if (swapSides && section == "[Target]" && !startsWith(trimmed, "[")) {
             if (startsWith(trimmed, "0 ")) {
@@ -481,9 +509,28 @@ Done convert2SPFile(const std::string& misFile, const std::string& player, const
             line = SwapTargetSide(line);
           }
           if (line != kNothing) out.writeLine(line);
-          if (at == ownArmy && !hasPlace) out.writeLine(placeLine);
+          if (at == head.army && !head.hasPlace) out.writeLine(placeLine);
         }
-        if (at == playerAfter) writePlayer(out);
+        if (at == head.playerAfter()) writePlayer(out);
+      }
+    });
+  });
+}
+
+Done CompleteSinglePlayHead(const std::string& misFile, const std::string& army, const std::string& playerNum,
+                            const std::string& shownAs) {
+  return conversion(shownAs.empty() ? misFile : shownAs, [&] {
+    const std::vector<std::string> lines = readAllLines(misFile);
+    const SinglePlayHead head = singlePlayHead(lines);
+    if (head.army >= 0 && head.hasPlace) return;
+    checkPlayer(army, playerNum);
+    const std::string placeLine = "  playerNum " + playerNum;
+    files::rewriteWhole(misFile, [&](files::TextOutput& out) {
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        out.writeLine(lines[i]);
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        if (at == head.player) writeArmyAndPlace(out, head, army, placeLine);
+        if (at == head.army && !head.hasPlace) out.writeLine(placeLine);
       }
     });
   });

@@ -119,6 +119,8 @@ struct PlayerChoice {
   std::string wing;
   std::string army = "1";
   std::string place = "0";
+  // Whether the mission's head has the army and the position line, or they are taken as above.
+  bool hasArmy = false, hasPlace = false;
 };
 
 // The player as the mission's head names it.
@@ -126,8 +128,14 @@ PlayerChoice missionPlayer(const Sections& sections) {
   PlayerChoice player;
   for (const std::string& line : sectionLines(sections, "[MAIN]")) {
     if (line.find("player ") != std::string::npos) player.wing = after(line, "player ");
-    if (line.find("army ") != std::string::npos) player.army = after(line, "army ");
-    if (line.find("playerNum ") != std::string::npos) player.place = after(line, "playerNum ");
+    if (line.find("army ") != std::string::npos) {
+      player.army = after(line, "army ");
+      player.hasArmy = true;
+    }
+    if (line.find("playerNum ") != std::string::npos) {
+      player.place = after(line, "playerNum ");
+      player.hasPlace = true;
+    }
   }
   return player;
 }
@@ -264,8 +272,9 @@ bool arenaHasSidedBornPlace(const std::string& arenaFile) {
   return false;
 }
 
-// The box of a mission whose dogfight form no player could take off in, and why: its flights
-// give the lists no aircraft (named: they do), or its arena has no born place of a side.
+// The notice of a mission delivered without its dogfight form, which no player could take off
+// in, and why: its flights give the lists no aircraft (named: they do), or its arena has no
+// born place of a side.
 void noArenaBox(Program& program, const std::string& mission, bool named) {
   std::string why = "it has no born place of the red or the blue side";
   if (!named)
@@ -275,8 +284,9 @@ void noArenaBox(Program& program, const std::string& mission, bool named) {
               : "no aircraft of its flights has a dogfight name";
   ui::MsgBox(program,
              "The mission '" + files::shownPath(mission) +
-                 "' cannot be played as a dogfight arena, so nothing was delivered: " + why + ".",
-             ui::Buttons::OK, ui::Icon::Exclamation, "VXMM Error");
+                 "' is in the single-player and cooperative menus, but it cannot be played as a dogfight arena: " +
+                 why + ".  The dogfight menu keeps what it held.",
+             ui::Buttons::OK, ui::Icon::Exclamation, "VXMM - No Dogfight Arena");
 }
 
 // Where the mission's own player sits: the record of its wing in the wing list, none when the
@@ -651,25 +661,22 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   if (!stepDone(StageMissionCopy(mission, dogfight)) || !stepDone(convert2DF(p, dogfight, carrierText_, options)))
     return false;
   if (!stageBriefing(kDogfightBriefingFile) || !step([&] { CleanDF(dogfight); })) return false;
-  // An arena where no player could take off is not delivered.
+  // An arena where no player could take off is left out, with its notice once the single and
+  // cooperative forms are in the menus; it stays staged for the player to look at.
   bool arena = false;
   if (!step([&] { arena = arenaHasSidedBornPlace(dogfight); })) return false;
-  if (!arena) {
-    // The staged forms stay for the player to look at; the game's menus are untouched.
-    if (!step([&] { change.commit(); })) return false;
-    noArenaBox(p, mission, named);
-    return false;
-  }
 
   // The hidden delivery button's own routine, which tells whether the missions went; the
   // mission's briefings in other languages go with them.
   bool briefed = true;
   MainWindowHost host(p);
+  const Arena form = arena ? Arena::Delivered : Arena::LeftOut;
   const Delivery delivery =
       mwCopyMissionFiles(DeliveryContext(p), ReadMainWindow(p), host, &change,
-                         [&](const std::string& name) { briefed = InternationalBrief(base, name); });
+                         [&](const std::string& name) { briefed = InternationalBrief(base, name, form); }, {}, form);
   if (delivery.cacheName) p.gCacheName = *delivery.cacheName;
   FollowUpDelivery(p, delivery.followUp);
+  if (delivery.delivered && !arena) noArenaBox(p, mission, named);
   return delivery.delivered && briefed;
 }
 
@@ -689,7 +696,8 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
     const std::vector<std::string> reasons = listWings(p, selector, sections, wings, own);
     // A player of the mission who has no plane in a flight of its wing list is none: the game
     // could not seat it, so the player chooses a flight.
-    const bool chooses = choose || !seatOf(selector, own, wings).inPlane;
+    const Seat seat = seatOf(selector, own, wings);
+    const bool chooses = choose || !seat.inPlane;
     // A flight must be chosen, and none can be flown: one box names them all.
     if (chooses && selector.cmbRegiment.ListCount() == 0) {
       noFlyableFlightBox(p, mission, wings, reasons);
@@ -699,28 +707,38 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
     showMissionPlayer(p, selector, own, wings, reasons);
     // The mission's own flight and position when they can be flown, else the first flight.
     if (selector.cmbRegiment.ListCount() > 0) selector.cmdDefaults.Press();
-    PlayerChoice chosen;
-    if (chooses) chosen = chooseFlight(selector);
+    PlayerChoice chosen = own;
+    if (chooses) {
+      chosen = chooseFlight(selector);
+    } else if (!own.hasArmy) {
+      // The mission's own player flies as the mission has it; a head without the army line
+      // gets the side of the player's flight, as a chosen flight's does.
+      if (const std::string side = selector.Combo1(frmVXMMf::kArmy).List(*seat.record); side == "1" || side == "2")
+        chosen.army = side;
+    }
     selector.cmdDF.Press();
     selector.cmdClear.Press();
-    if (!chooses) return;
     const Done single =
-        convert2SPFile(misFile, chosen.wing, chosen.army, own.army, chosen.place, ManagerConversionOptions(p), mission);
+        chooses ? convert2SPFile(misFile, chosen.wing, chosen.army, own.army, chosen.place, ManagerConversionOptions(p),
+                                 mission)
+                : CompleteSinglePlayHead(misFile, chosen.army, chosen.place, mission);
     if (!single) ConversionFailedBox(p, Conversion::SinglePlay, single.fault());
     converted = single.ok();
   });
   return read && converted;
 }
 
-bool frmVXMM::InternationalBrief(const std::string& base, const std::string& cacheName) {
+bool frmVXMM::InternationalBrief(const std::string& base, const std::string& cacheName, Arena arena) {
   Program& p = program_;
   // A header that fails shows its box; the other copies still get theirs.
   bool headed = true;
   const bool copied = Trapped(p, "Error: VXMM->InternationalBrief", [&] {
     const std::array<std::string, 10> menus = GameMenuFolders(DeliveryContext(p));
+    std::vector<MenuSlot> slots = {kSinglePlay, kCoopPlay};
+    if (arena == Arena::Delivered) slots.push_back(kDogfightPlay);
     for (const char* suffix : kLanguageSuffixes) {
       if (!FileExists(base + suffix)) continue;
-      for (MenuSlot slot : {kSinglePlay, kCoopPlay, kDogfightPlay}) {
+      for (MenuSlot slot : slots) {
         const std::string copy = menus[slot] + "\\" + cacheName + suffix;
         files::copyFile(base + suffix, copy);
         if (const Done header = addVXMMHeader(copy); !header) {

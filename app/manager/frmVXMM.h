@@ -13,6 +13,9 @@
 
 namespace app {
 
+// Whether a delivery takes the dogfight form too (app/writer/ground/delivery.h).
+enum class Arena;
+
 class frmVXMM : public ui::Form {
 public:
   explicit frmVXMM(Program& p);
@@ -81,9 +84,9 @@ public:
   // mission for the chosen flight. False after its box when a step failed.
   bool AssignPlayer(const std::string& misFile, bool choose);
   // Copies the mission's language briefings (base: the mission's path without ".mis") into the
-  // three play folders under cacheName, the name the mission was just delivered under. False
-  // after its box.
-  bool InternationalBrief(const std::string& base, const std::string& cacheName);
+  // play folders of the forms delivered, under cacheName, the name the mission was just
+  // delivered under. False after its box.
+  bool InternationalBrief(const std::string& base, const std::string& cacheName, Arena arena);
   // Block n of the manager's help file; nothing when the file is missing.
   void MyHelp(int n);
 

@@ -23,9 +23,11 @@
 #include "app/writer/flights/syntax.h"
 #include "tests/support/file_opens.h"
 #include "tests/support/fault_phrase.h"
+#include "tests/support/folder_snapshot.h"
 #include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/reference.h"
+#include "tests/support/strict_mission.h"
 
 namespace {
 
@@ -164,7 +166,24 @@ protected:
     fx.dialogs.chooseFile(mission);
     button.Press();
     EXPECT_EQ(fx.dialogs.pending(), 0u);
+    expectDeliveredReadWhole();
   }
+
+  // Every mission that the play menus hold from the manager reads whole in the strict reader:
+  // the single form as a single-play mission, the coop and dogfight forms as multiplayer ones.
+  // (The test clock names every delivery of a test alike.)
+  void expectDeliveredReadWhole() const {
+    if (p.gCacheName.empty()) return;
+    for (const char* menu : {"single", "coop", "dogfight"}) {
+      const fs::path file = playFolder(menu) / (p.gCacheName + ".mis");
+      if (!fs::exists(file)) continue;
+      const auto form = menu == std::string("single") ? testing_support::MissionForm::Single
+                                                      : testing_support::MissionForm::Multiplayer;
+      EXPECT_TRUE(testing_support::ReadsWhole(readFile(file), form)) << menu;
+    }
+  }
+
+  void TearDown() override { expectDeliveredReadWhole(); }
 };
 
 TEST_F(Manager, OpensInPlaceOfTheMainWindowAndExitResetsIt) {
@@ -983,7 +1002,17 @@ std::string changed(std::string text, std::initializer_list<std::pair<std::strin
   return text;
 }
 
-REFERENCE_TEST_F(Manager, AnArenaNoPlayerCouldTakeOffInIsNotDelivered) {
+// The dogfight menus as they stand: the play folder and the played-mission cache's.
+std::map<std::string, std::string> dogfightMenus(const fs::path& game) {
+  std::map<std::string, std::string> menus;
+  const fs::path dogfight = game / "Missions" / "Net" / "dogfight";
+  if (!fs::exists(dogfight)) return menus;
+  for (const auto& [name, bytes] : testing_support::FolderSnapshot(dogfight))
+    if (name.find("Play") != std::string::npos || name.find("Saved") != std::string::npos) menus[name] = bytes;
+  return menus;
+}
+
+REFERENCE_TEST_F(Manager, AnArenaNoPlayerCouldTakeOffInIsLeftOut) {
   const std::string shipped = readFile(reference("demo_sample.mis"));
   // The flights in aircraft that have no dogfight name a player can fly: the German ones none
   // at all, the Li-2 only as an AI plane.
@@ -1009,7 +1038,7 @@ REFERENCE_TEST_F(Manager, AnArenaNoPlayerCouldTakeOffInIsNotDelivered) {
     const char* what;
     std::string mission;
     std::string why;
-    std::string arenaHolds;   // in the staged arena, as it would have gone to the game
+    std::string arenaHolds;   // in the staged arena, which stays in the staging folder
   };
   const Case cases[] = {
       {"no dogfight name, the carrier's born place of no side", noNames, namesWhy,
@@ -1018,55 +1047,129 @@ REFERENCE_TEST_F(Manager, AnArenaNoPlayerCouldTakeOffInIsNotDelivered) {
       {"its own born places, none of a side", ownUnsided, "it has no born place of the red or the blue side",
        "\r\n[BornPlace]\r\n  0 3000 54649 176113 1 1000 "},
   };
+  // The menus hold a mission with its arena.
+  run(m->cmdC2S, gameMission("Campaign\\RU", "before.mis", shipped));
+  ASSERT_EQ(help.size(), 1u);
+  const std::map<std::string, std::string> dogfight = dogfightMenus(fx.gameDir);
+  ASSERT_TRUE(contains(delivered("dogfight", ".mis"), "[BornPlace0]"));
   int n = 0;
   for (const Case& c : cases)
     for (const char* lineEnd : {"\r\n", "\n"}) {
       SCOPED_TRACE(std::string(c.what) + (lineEnd[0] == '\n' ? ", LF" : ", CR LF"));
       const std::string path =
           gameMission("Campaign\\RU", "arena" + std::to_string(n++) + ".mis", testing_support::withLineEnds(c.mission, lineEnd));
-      const std::string box = "The mission '" + fx.shown(path) +
-                              "' cannot be played as a dogfight arena, so nothing was delivered: " + c.why + ".";
+      const std::string notice = "The mission '" + fx.shown(path) +
+                                 "' is in the single-player and cooperative menus, but it cannot be played as a "
+                                 "dogfight arena: " + c.why + ".  The dogfight menu keeps what it held.";
+      help.clear();
       fx.dialogs.clear();
-      fx.dialogs.chooseFile(path).ok(box);
+      fx.dialogs.chooseFile(path).ok(notice);
       m->cmdC2S.Press();
       EXPECT_EQ(fx.dialogs.pending(), 0u);
       ASSERT_EQ(fx.dialogs.shown().size(), 2u);
-      EXPECT_EQ(fx.dialogs.last().text, box);
-      EXPECT_EQ(fx.dialogs.last().title, "VXMM Error");
+      EXPECT_EQ(fx.dialogs.last().text, notice);
+      EXPECT_EQ(fx.dialogs.last().title, "VXMM - No Dogfight Arena");
       EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Exclamation);
-      const std::string arena = readFile(staged("0_VXMGDogfightMission.mis"));
+      // The single and cooperative forms are played, and the success text follows the notice.
+      EXPECT_EQ(help, (std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"}));
+      EXPECT_EQ(delivered("single", ".mis"), c.mission);
+      EXPECT_EQ(delivered("coop", ".mis"), readFile(staged(app::kCoopMissionFile)));
+      expectDeliveredReadWhole();
+      // The arena stays staged; the dogfight menus keep what they held.
+      const std::string arena = readFile(staged(app::kDogfightMissionFile));
       EXPECT_TRUE(contains(arena, c.arenaHolds)) << arena.substr(arena.size() - std::min<std::size_t>(arena.size(), 300));
       EXPECT_FALSE(contains(arena, "\r\n  1 3000 ") || contains(arena, "\r\n  2 3000 "));
-      // Nothing reached the game's menus.
-      EXPECT_TRUE(p.gCacheName.empty());
-      EXPECT_FALSE(fs::exists(fx.gameDir / "Missions" / "Net" / "dogfight"));
-      EXPECT_FALSE(fs::exists(playFolder("single")));
+      EXPECT_EQ(dogfightMenus(fx.gameDir), dogfight);
     }
-  EXPECT_TRUE(help.empty());
   EXPECT_EQ(m->MousePointer(), 0);
 
   // With AI planes allowed the Li-2 is offered: the red flights' places and the carrier's.
   m->chkNoAi.setValue(0);
   fx.dialogs.clear();
+  help.clear();
   run(m->cmdC2S, gameMission("Campaign\\RU", "allowed.mis", testing_support::withLineEnds(noNames, "\n")));
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(help, (std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"}));
-  const std::string cache = p.gCacheName;
-  const std::string dogfight = delivered("dogfight", ".mis");
-  EXPECT_TRUE(endsWith(dogfight, "[BornPlace]\r\n  1 3000 99269 165947\r\n  1 3000 73062 200460\r\n"
-                                 "  1 3000 30091 149295\r\n[BornPlace0]\r\n  Li-2\r\n[BornPlace1]\r\n  Li-2\r\n"
-                                 "[BornPlace2]\r\n  Li-2\r\n"))
-      << dogfight.substr(dogfight.size() - std::min<std::size_t>(dogfight.size(), 300));
+  const std::string arena = delivered("dogfight", ".mis");
+  EXPECT_TRUE(endsWith(arena, "[BornPlace]\r\n  1 3000 99269 165947\r\n  1 3000 73062 200460\r\n"
+                              "  1 3000 30091 149295\r\n[BornPlace0]\r\n  Li-2\r\n[BornPlace1]\r\n  Li-2\r\n"
+                              "[BornPlace2]\r\n  Li-2\r\n"))
+      << arena.substr(arena.size() - std::min<std::size_t>(arena.size(), 300));
+}
 
-  // A refused arena after it leaves the menus as they were.
-  m->chkNoAi.setValue(1);
+// The smallest mission of an ordinary aircraft that has no dogfight name: two Yak-9s over the
+// Kuban. Its single and cooperative forms are played; the arena is left out with its notice.
+REFERENCE_TEST_F(Manager, AYak9MissionIsPlayedWithoutAnArena) {
+  const std::string mission =
+      "[MAIN]\r\n  MAP Kuban/load.ini\r\n  TIME 12.0\r\n  CloudType 0\r\n  CloudHeight 1000.0\r\n  army 1\r\n"
+      "  playerNum 0\r\n[Wing]\r\n  r0100\r\n[r0100]\r\n  Planes 2\r\n  Skill 1\r\n  Class air.YAK_9\r\n"
+      "  Fuel 100\r\n  weapons default\r\n[r0100_Way]\r\n  TAKEOFF 110786.20 105034.00 0 0\r\n"
+      "  NORMFLY 120000.00 110000.00 1000.00 300.00\r\n  LANDING 110786.20 105034.00 0 0\r\n";
+  // The menus hold a mission with its arena.
+  run(m->cmdC2S, gameMission("Campaign\\RU", "before.mis", readFile(reference("demo_sample.mis"))));
+  ASSERT_TRUE(contains(delivered("dogfight", ".mis"), "[BornPlace0]"));
+  for (const char* lineEnd : {"\r\n", "\n"}) {
+    SCOPED_TRACE(lineEnd[1] ? "CR LF" : "LF");
+    const std::string path = gameMission("Single\\RU", "yak9.mis", testing_support::withLineEnds(mission, lineEnd));
+    const std::map<std::string, std::string> dogfight = dogfightMenus(fx.gameDir);
+    help.clear();
+    fx.dialogs.clear();
+    pickFlight = pickPosition = 0;
+    fx.dialogs.chooseFile(path).ok("The mission '" + fx.shown(path) +
+                                   "' is in the single-player and cooperative menus, but it cannot be played as a "
+                                   "dogfight arena: " + "no aircraft of its flights has a dogfight name for an arena "
+                                   "without AI planes (\"Do NOT allow AI planes (Non-Flyables) in DF Arena\" is ticked)."
+                                   "  The dogfight menu keeps what it held.");
+    m->cmdFlight.Press();
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    EXPECT_EQ(fx.dialogs.shown().size(), 2u);
+    EXPECT_EQ(help, (std::vector<std::string>{"YOUR MISSION IS READY, WITH YOUR FLIGHT"}));
+    EXPECT_TRUE(contains(delivered("single", ".mis"), "  CloudHeight 1000.0\r\n  player r0100\r\n  army 1\r\n  playerNum 0\r\n"));
+    EXPECT_TRUE(contains(delivered("coop", ".mis"), "  army 1\r\n  playerNum 0\r\n[Wing]\r\n  r0100\r\n"));
+    for (const char* menu : {"single", "coop"})
+      EXPECT_TRUE(fs::exists(playFolder(menu) / (p.gCacheName + ".properties"))) << menu;
+    EXPECT_EQ(dogfightMenus(fx.gameDir), dogfight);
+    expectDeliveredReadWhole();
+  }
+  // Without the bar on AI planes the Yak-9 has no dogfight name either.
+  m->chkNoAi.setValue(0);
+  help.clear();
   fx.dialogs.clear();
-  fx.dialogs.chooseFile(gameMission("Campaign\\RU", "again.mis", noNamesNoCarrier)).ok("nothing was delivered: " + namesWhy);
-  m->cmdC2S.Press();
+  const std::string path = gameMission("Single\\RU", "yak9ai.mis", mission);
+  fx.dialogs.chooseFile(path).ok("cannot be played as a dogfight arena: no aircraft of its flights has a dogfight "
+                                 "name.  The dogfight menu keeps what it held.");
+  m->cmdFlight.Press();
   EXPECT_EQ(fx.dialogs.pending(), 0u);
-  EXPECT_EQ(p.gCacheName, cache);
-  EXPECT_EQ(delivered("dogfight", ".mis"), dogfight);
-  EXPECT_EQ(help.size(), 1u);
+  EXPECT_EQ(help, (std::vector<std::string>{"YOUR MISSION IS READY, WITH YOUR FLIGHT"}));
+}
+
+// A carrier without a home base of its side among the mission's own born places gets one; when
+// its side's flights offer no aircraft the arena could fly from it, it belongs to no side.
+REFERENCE_TEST_F(Manager, ACarriersHomeBaseWithoutAircraftBelongsToNoSide) {
+  const std::string shipped = readFile(reference("demo_sample.mis"));
+  // The mission's home base on the red carrier's deck moved ashore; the red flights in aircraft
+  // that an arena without AI planes cannot offer.
+  const std::string mission =
+      changed(shipped, {{"  1 3000 30090 149295 ", "  1 3000 60090 149295 "},
+                        {"Class air.YAK_1", "Class air.LI_2"},
+                        {"Class air.TB_3_4M_17", "Class air.LI_2"}});
+  for (const char* lineEnd : {"\r\n", "\n"}) {
+    SCOPED_TRACE(lineEnd[1] ? "CR LF" : "LF");
+    help.clear();
+    run(m->cmdC2S, gameMission("Campaign\\RU", "carrier.mis", testing_support::withLineEnds(mission, lineEnd)));
+    EXPECT_EQ(help, (std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"}));
+    const std::string arena = delivered("dogfight", ".mis");
+    EXPECT_TRUE(contains(arena, "\r\n  1 3000 60090 149295 1 1000 200 0 0 0 5000 50 0 0 0 0 0 3.8 0 1 1 0 0\r\n"
+                                "  0 3000 30091 149295\r\n[BornPlace0]\r\n"))
+        << sectionOf(arena, "[BornPlace]");
+    EXPECT_TRUE(endsWith(arena, "  FrontMarker17 51661.35 242585.36 2\r\n[BornPlace6]\r\n"));
+  }
+  // The blue carrier's side has aircraft: its home base is the blue side's.
+  const std::string blue = changed(mission, {{"  8_Chief Ships.USSLexingtonCV2 1 0 2 1.0", "  8_Chief Ships.USSLexingtonCV2 2 0 2 1.0"}});
+  run(m->cmdC2S, gameMission("Campaign\\RU", "blue.mis", blue));
+  const std::string arena = delivered("dogfight", ".mis");
+  EXPECT_TRUE(contains(arena, "\r\n  2 3000 30091 149295\r\n[BornPlace0]\r\n")) << sectionOf(arena, "[BornPlace]");
+  EXPECT_TRUE(endsWith(arena, "[BornPlace6]\r\n  Bf-109E-4\r\n  He-111H-2\r\n"));
 }
 
 } // namespace
@@ -1118,6 +1221,8 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
     return std::string(n % 3 == 0 ? " " : n % 3 == 1 ? "    " : "\t") + line.substr(2);
   });
   const std::string noPlace = changed(shipped, {{"  playerNum 0\r\n", ""}});
+  const std::string noArmy = changed(shipped, {{"  army 2\r\n", ""}});
+  const std::string noArmyNoPlace = changed(shipped, {{"  army 2\r\n  playerNum 0\r\n", ""}});
   const std::string gaz = "  2_Chief Vehicles.GAZ67";
   const std::string noWing = changed(shipped, {{"  player I_JG100\r\n", "  player I_JG199\r\n"}});
   const std::string noPlanes = changed(shipped, {{"[I_JG100]\r\n  Planes 4", "[I_JG100]\r\n  Planes 0"}});
@@ -1140,7 +1245,10 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
       {"no line end after the last line", shipped.substr(0, shipped.size() - 2), "", shipped, ""},
       {"blanks and tabs after the lines' words", trailing, "", shipped, ""},
       {"keys indented by one or four blanks or a tab", indented, "", shipped, ""},
-      {"no playerNum line", noPlace, "", noPlace, ""},
+      // The single form gets the lines the mission lacks: its player's side and the first place.
+      {"no playerNum line", noPlace, "", shipped, ""},
+      {"no army line", noArmy, "", shipped, ""},
+      {"no army and no playerNum line", noArmyNoPlace, "", shipped, ""},
       {"a player of a wing the list lacks", noWing, "", "",
        "This flight cannot be flown: its wing is not in the mission's wing list."},
       {"a player of a flight of no planes", noPlanes, "", "",
