@@ -2,10 +2,12 @@
 // The main window of the creation benchmarks: the first map, the player red in flight 1 among
 // the ace's wingmen, taking off from the field, and up to four flights a side, each of two
 // aircraft (a tug and its glider, a carrier and its drones, a guide and its remote) with three
-// clones: with four flights a side, sixteen wings and their clones, 64 in all.
+// clones: with four flights a side, sixteen wings and their clones, 64 in all. The clones can be
+// as many as the flight editor offers, each side's names drawn from its regiments.
 #include <array>
 #include <string>
 
+#include "app/common/flightgrid.h"
 #include "app/shell/frmMain.h"
 #include "tests/support/program_fixture.h"
 
@@ -34,8 +36,9 @@ inline const Flight kFlights[8] = {
 };
 
 // The program's main window set up for the creation, `flights` flights on each side (the others
-// without planes); the tips window that a start shows is closed as it opens.
-inline app::frmMain& SetUpCreation(testing_support::ProgramFixture& fx, int flights = 4) {
+// without planes), each with `clones` clones; the tips window that a start shows is closed as it
+// opens.
+inline app::frmMain& SetUpCreation(testing_support::ProgramFixture& fx, int flights = 4, int clones = 3) {
   app::frmMain& main = fx.program().form<app::frmMain>();
   fx.host.whenModal("frmTips", [](ui::Form& form) { form.Hide(); });
   main.cmbMap.setListIndex(0);
@@ -45,6 +48,7 @@ inline app::frmMain& SetUpCreation(testing_support::ProgramFixture& fx, int flig
   static const char* const clone[] = {"0", "150", "150", "30", "20", "200", "1", "5", "1", "0"};
   for (int r = 1; r <= 8; ++r) {
     for (int c = 1; c <= 13; ++c) main.flxVXMB.setTextMatrix(r, c, kFlights[r - 1][c - 1]);
+    main.flxVXMB.setTextMatrix(r, app::kGridClones, std::to_string(clones));
     if ((r - 1) % 4 >= flights) main.flxVXMB.setTextMatrix(r, 1, "0");
     for (int c = 1; c <= 10; ++c) main.flx2.setTextMatrix(r, c, clone[c - 1]);
     for (int c = 1; c <= 27; ++c) {

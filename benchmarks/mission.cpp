@@ -9,6 +9,12 @@
 // under a new name, so the menus' missions are copied and made durable anew. The game folder is
 // one a player has used: the menus made by earlier creations and 50 missions in each saved menu,
 // every file of it and of the program's folder written long ago.
+//
+// The third benchmark gives all sixteen wings more clones, up to the most a creation can name, so
+// that a creation's cost is seen against its wings, from 64 to 37,104: it should grow as the wings
+// do (its complexity fit; --benchmark_repetitions=3 steadies the times). Under callgrind with
+// --toggle-collect='app::mwCreateMission*' and one size in --benchmark_filter, the instructions
+// counted are those of two creations, the first one and the one measured.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -27,12 +33,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // A program with the first map, the player red in flight 1 among the ace's wingmen, taking off
-// from the field, and `flights` flights on each side (the others without planes).
+// from the field, and `flights` flights on each side (the others without planes), each with
+// `clones` clones.
 class Creation {
 public:
-  explicit Creation(int flights, bool everyGround = false) {
+  explicit Creation(int flights, bool everyGround = false, int clones = 3) {
     fx_.setFolders();
-    main_ = &bench::SetUpCreation(fx_, flights);
+    main_ = &bench::SetUpCreation(fx_, flights, clones);
     if (everyGround)
       for (ui::CheckBox* box : {&main_->chkAllGround, &main_->chkGroundTargets, &main_->chkExtraVehicles,
                                 &main_->chkExtra, &main_->chkMobilAAA, &main_->chkAAA, &main_->chkBaseVehicles,
@@ -96,6 +103,8 @@ public:
     return count;
   }
   std::size_t boxes() const { return fx_.dialogs.shown().size(); }
+  // The most clones a flight may have.
+  int cloneLimit() { return fx_.program().gCloneVar[0]; }
 
 private:
   testing_support::ProgramFixture fx_;
@@ -103,8 +112,12 @@ private:
   int seconds_ = 0;   // since the first creation
 };
 
-void createMission(benchmark::State& state, bool everyGround) {
-  Creation creation(static_cast<int>(state.range(0)), everyGround);
+void createMission(benchmark::State& state, bool everyGround, int clones = 3) {
+  Creation creation(static_cast<int>(state.range(0)), everyGround, clones);
+  if (clones > creation.cloneLimit()) {
+    state.SkipWithError("more clones than the flight editor offers");
+    return;
+  }
   creation.run();
   if (!creation.wrote() || creation.boxes() != 0) {
     state.SkipWithError("the creation did not succeed");
@@ -125,6 +138,11 @@ void createMission(benchmark::State& state, bool everyGround) {
 
 void BM_CreateMission(benchmark::State& state) { createMission(state, false); }
 void BM_CreateMissionEveryGroundBox(benchmark::State& state) { createMission(state, true); }
+// The arguments are the flights a side and the clones of each of the sixteen wings: 3, 62, 312,
+// 1249 and 2318 make 64, 1,008, 5,008, 20,000 and 37,104 wings. The flight editor offers up to
+// 2320 clones with the shipped regiments, but past 2318 the name search finds no wing name left
+// for the last clones, and the creation fails with its box.
+void BM_CreateMissionClones(benchmark::State& state) { createMission(state, false, static_cast<int>(state.range(1))); }
 
 BENCHMARK(BM_CreateMission)
     ->DenseRange(1, 4)
@@ -137,6 +155,16 @@ BENCHMARK(BM_CreateMissionEveryGroundBox)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateMissionClones)
+    ->ArgNames({"flights", "clones"})
+    ->Args({4, 3})
+    ->Args({4, 62})
+    ->Args({4, 312})
+    ->Args({4, 1249})
+    ->Args({4, 2318})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 
