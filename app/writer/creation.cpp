@@ -6,7 +6,9 @@
 #include "app/common/datafiles.h"
 #include "app/common/mapfolder.h"
 #include "app/common/randompick.h"
+#include "app/writer/creationreads.h"
 #include "platform/error.h"
+#include "platform/files/textfile.h"
 
 namespace app {
 
@@ -23,8 +25,45 @@ std::int16_t CreationContext::randomIndex(int count, int lo, int hi) const {
 }
 
 CreationContext CreationContextOf(Program& program, CreationWatch& watch) {
-  return CreationContext{DeliveryContext(program), program.gMapNo, program.gRuleSetNo, program.gCloneVar,
-                         program.random(), watch, program};
+  return CreationContext{DeliveryContext(program), program.gMapNo,  program.gRuleSetNo,
+                         program.gCloneVar,        program.random(), watch,
+                         program,                  std::make_shared<CreationReads>()};
+}
+
+FileLines::FileLines(const std::string& path) {
+  try {
+    files::TextInput in(path);
+    while (!in.atEnd()) lines_.push_back(in.readLine());
+    // What a reader that reads on past the last line meets.
+    try {
+      in.readLine();
+    } catch (...) {
+      pastEnd_ = std::current_exception();
+    }
+  } catch (...) {
+    failure_ = std::current_exception();
+  }
+}
+
+void FileLines::check() const {
+  if (failure_) std::rethrow_exception(failure_);
+}
+
+const std::string& FileLines::line(long n) const {
+  check();
+  if (n < 1 || n > static_cast<long>(lines_.size())) std::rethrow_exception(pastEnd_);
+  return lines_[static_cast<std::size_t>(n - 1)];
+}
+
+const std::vector<std::string>& FileLines::all() const {
+  check();
+  return lines_;
+}
+
+const FileLines& CreationReads::lines(const std::string& path) {
+  auto found = files_.find(path);
+  if (found == files_.end()) found = files_.emplace(path, FileLines(path)).first;
+  return found->second;
 }
 
 namespace {

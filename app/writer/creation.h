@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -88,6 +89,8 @@ struct DeliveryFollowUp {
   std::vector<CreationFault> notes;
 };
 
+struct CreationReads;
+
 // What the writer reads of the program, fixed for the whole creation.
 struct CreationContext : DeliveryContext {
   int mapNo = 0;
@@ -100,6 +103,9 @@ struct CreationContext : DeliveryContext {
   // The program as the shared data readers take it (the data folder, the catalogues read once
   // for the creation, the random source and the clock): read only.
   const Program& readers;
+  // What the creation's steps read again and again, read once for the creation
+  // (app/writer/creationreads.h).
+  std::shared_ptr<CreationReads> reads;
 
   // The chosen map's folder in the data folder.
   std::string mapFolder() const;

@@ -313,6 +313,68 @@ TEST_F(CloneSections, AMastersClonesGuideTheirRemotesClones) {
   EXPECT_NE(section("16GvIAP00_Way").at(0).find(" 16GvIAP01 0"), std::string::npos);
 }
 
+// Each creation reads the clone names it found itself: a second creation whose flights fly for
+// other units guides and tows with its own clones' names, not with those of the first.
+TEST_F(CloneSections, EachCreationGuidesAndTowsItsOwnClones) {
+  setUpSides(true);
+  auto create = [&](const std::string& masterUnit, const std::string& tugUnit) {
+    own({{1, {"1", "Ace", "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)", "Default", masterUnit, "1", "1", "100",
+              "0", "0", "0", "2", "7"}},
+         {2, {"1", "Average", "Li-2 towing G-11 (Special) (1942)", "Default", tugUnit, "1", "1", "100", "0", "0", "0",
+              "2", "2"}}});
+    helpTexts.clear();
+    createExpectingSuccess();
+  };
+  // The target that closes a clone's first waypoint: its name and index.
+  auto target = [](const std::string& line) { return line.substr(line.rfind(' ', line.size() - 3) + 1); };
+  create("[Ru] 16th Guards IAP VVS", "[Ru] 88th Guards IAP VVS");
+  const Lines firstRemotes = clonesOf(5), firstTugs = clonesOf(2);
+  create("[Ru] 9th Guards IAP VVS", "[Ru] 7th Guards IAP VVS");
+  const Lines remotes = clonesOf(5), tugs = clonesOf(2);
+  ASSERT_EQ(remotes.size(), 2u);
+  ASSERT_EQ(tugs.size(), 2u);
+  EXPECT_NE(remotes, firstRemotes);
+  EXPECT_NE(tugs, firstTugs);
+  for (const char* file : {app::kSingleMissionFile, app::kCoopMissionFile}) {
+    SCOPED_TRACE(file);
+    const Lines masters = firstWaypoints(1, file), gliders = firstWaypoints(6, file);
+    ASSERT_EQ(masters.size(), 2u);
+    ASSERT_EQ(gliders.size(), 2u);
+    for (std::size_t j = 0; j < 2; ++j) {
+      EXPECT_EQ(target(masters[j]), remotes[j] + " 0");
+      EXPECT_EQ(target(gliders[j]), tugs[j] + " 0");
+    }
+  }
+}
+
+// A master whose remote's clones ran out of names: the master's clones that have no remote clone
+// to guide each show their box, the remote's clones end at the first without a name, and so in
+// each file; the creation does not succeed.
+TEST_F(CloneSections, AMastersClonesBeyondTheRemotesNames) {
+  setUpSides(false);
+  writeData("fd_Regiments.ini",
+            "\"[Ru] 16th Guards IAP VVS\",\"16GvIAP\",\"[De] III. JG 52\",\"III_JG5_2\",\"ru\",\"de\"\r\n"
+            "\"[Ru] 9th Guards IAP VVS\",\"9GvIAP\",\"[De] II. JG 52\",\"II_JG5_2\",\"ru\",\"de\"\r\n"
+            "\"[Ru] 7th Guards IAP VVS\",\"7GvIAP\",\"[De] I. JG 52\",\"I_JG5_2\",\"ru\",\"de\"\r\n"
+            "\"0\",\"0\",\"0\",\"0\",\"0\",\"0\"\r\n");
+  // The master's 18 clones take the fourteen names its regiment has left and four of the next;
+  // its remote's, starting in the same full regiment, find the first name of the third one free
+  // and take that regiment's sixteen, and no more.
+  own({{1, {"1", "Ace", "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)", "Default", "[Ru] 16th Guards IAP VVS",
+            "1", "1", "100", "0", "0", "0", "18", "7"}}});
+  const char* const mistel = "Error: Module1->MistelTarget";
+  fx.dialogs.ok("There was an error during File Handling. Error Code: Main->MakeCloneWingFiles");
+  for (int file = 0; file < 2; ++file) {
+    fx.dialogs.ok(mistel);
+    fx.dialogs.ok(mistel);
+    fx.dialogs.ok(kReadBox);
+  }
+  main->cmdMakeMission.Press();
+  EXPECT_TRUE(helpTexts.empty());
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(fx.dialogs.shown().size(), 7u);
+}
+
 // ---- Random clone aircraft: any aircraft of the catalogue that is no combination, with a
 // loadout that is not empty; the draws are scripted.
 

@@ -5,6 +5,7 @@
 #include "app/common/filehelpers.h"
 #include "app/common/missionkinds.h"
 #include "app/common/text.h"
+#include "app/writer/creationreads.h"
 #include "app/writer/flights/plan.h"
 #include "platform/files/textfile.h"
 
@@ -23,11 +24,15 @@ bool NoMissionType(const MissionRequest& request) {
 }
 
 int MissionTypeNumber(const CreationContext& context, const MissionRequest& request) {
+  // Asked for every wing's bases and routes: read once for the creation.
+  std::optional<int>& kept = context.reads->missionType;
+  if (kept) return *kept;
   const std::string file = context.mapFolder() + "trans_mission.ini";
   const int index = request.frmMain.cmbMissionType.ListIndex;
   if (index < 0) throw PlanError(platform::errInvalidProperty, "No mission type is chosen.");
-  return PlanWhole(LoadTranslation(context.boxes.files(), file, index),
+  kept = PlanWhole(LoadTranslation(context.boxes.files(), file, index),
                    "The number of the mission type in line " + std::to_string(index + 1) + " of '" + file + "'");
+  return *kept;
 }
 
 void mwAssignBases(const CreationContext& context, const MissionRequest& request, FlightPlan& plan, int row,

@@ -2,6 +2,7 @@
 #include "app/writer/flights/clones.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/common/filehelpers.h"
 #include "app/common/staging.h"
 #include "app/common/traps.h"
+#include "app/writer/creationreads.h"
 #include "app/writer/flights/plan.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
@@ -43,14 +45,34 @@ const std::string& codeAt(CatalogueRecords<RegimentRecord>& records, std::size_t
 // A code column that ends its side's list.
 bool endsList(const std::string& code) { return code == kEndOfUnits; }
 
+// Where each regiment code of a side's column first stands, found as far as a search went: the
+// search for a code goes on from there, so the catalogue is read through once for all clones.
+class FirstRecords {
+public:
+  FirstRecords(CatalogueRecords<RegimentRecord>& records, bool red) : records_(records), red_(red) {}
+  // A code the side does not hold reads past the end.
+  std::size_t of(const std::string& code) {
+    for (auto found = first_.find(code); found == first_.end(); found = first_.find(code)) {
+      first_.emplace(codeAt(records_, searched_, red_), searched_);
+      ++searched_;
+    }
+    return first_.at(code);
+  }
+
+private:
+  CatalogueRecords<RegimentRecord>& records_;
+  bool red_;
+  std::map<std::string, std::size_t> first_;
+  std::size_t searched_ = 0;
+};
+
 // The free wing name for the next clone, searched from the current regiment: its sixteen names
 // first, then the first name of each following regiment of the side, from the top again after
 // the side's last one. Every regiment is visited once at most; "" when no name is left. The
 // regiment where the name was found becomes the current one.
-std::string findFreeName(CatalogueRecords<RegimentRecord>& records, bool red, std::string& current,
-                         const std::set<std::string>& taken) {
-  std::size_t i = 0;
-  while (codeAt(records, i, red) != current) ++i;   // a code the side does not hold reads past the end
+std::string findFreeName(CatalogueRecords<RegimentRecord>& records, FirstRecords& first, bool red,
+                         std::string& current, const std::set<std::string>& taken) {
+  std::size_t i = first.of(current);
   for (int squadron = 0; squadron <= 3; ++squadron)
     for (int flight = 0; flight <= 3; ++flight) {
       const std::string name = WingName(current, squadron, flight);
@@ -128,6 +150,9 @@ CreationStep MakeCloneWingFiles(const CreationContext& context, const MissionReq
   };
   return FileStep(kFileHandling, "Main->MakeCloneWingFiles", [&] {
     try {
+      // The creation reads the work files anew once they are written.
+      for (const char* name : {kCloneUsedFile, kTotalUsedFile}) context.reads->forget(staging + name);
+      for (int row = 1; row <= FlightPlan::kWingRows; ++row) context.reads->forget(SeedCloneFile(context, row));
       for (const char* name : {kCloneUsedFile, kTotalUsedFile})
         if (FileExists(staging + name)) work.remove(staging + name);
       for (int row = 1; row <= FlightPlan::kWingRows; ++row)
@@ -145,6 +170,7 @@ CreationStep MakeCloneWingFiles(const CreationContext& context, const MissionReq
       for (const std::string& name : seeds) WriteLine(total, name);
       files::TextOutput& clones = work.write(staging + kCloneUsedFile);
       Catalogue<RegimentRecord> records(context.readers);
+      FirstRecords redFirst(*records, true), blueFirst(*records, false);
       const bool red = request.frmMain.optRed;
 
       for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
@@ -156,7 +182,8 @@ CreationStep MakeCloneWingFiles(const CreationContext& context, const MissionReq
         std::string current = plan.Cell(row, kTrakReg);
         files::TextOutput& seed = work.write(SeedCloneFile(context, row));
         for (int clone = 1; clone <= n; ++clone) {
-          const std::string name = findFreeName(*records, redColumn, current, taken);
+          const std::string name =
+              findFreeName(*records, redColumn ? redFirst : blueFirst, redColumn, current, taken);
           if (name.empty())
             throw platform::RuntimeError(platform::errInvalidCall, "no wing name is left for the clones of " +
                                                                        PlanRowWords(row));
@@ -176,19 +203,21 @@ CreationStep MakeCloneWingFiles(const CreationContext& context, const MissionReq
 
 CreationStep WriteCloneWing(const CreationContext& context, files::TextOutput& file) {
   return FileStep(kFileRead, "Main->WriteCloneWing", [&] {
-    files::TextInput in(context.staging() + kCloneUsedFile);
-    while (!in.atEnd()) WriteLine(file, "  " + ReadLine(in));
+    for (const std::string& name : context.reads->lines(context.staging() + kCloneUsedFile).all())
+      WriteLine(file, "  " + name);
   });
 }
 
 std::string MistelTarget(const CreationContext& context, int planRow, long n) {
   if (n < 1) return "";
   std::string name;
-  const bool found = Trapped(context, "Error: Module1->MistelTarget", [&] {
-    files::TextInput in(SeedCloneFile(context, planRow + 4));
-    for (long line = 1; line <= n; ++line) name = in.readLine();
-  });
+  const bool found = Trapped(context, "Error: Module1->MistelTarget",
+                             [&] { name = CloneName(context, planRow + 4, n); });
   return found ? name : "";
+}
+
+const std::string& CloneName(const CreationContext& context, int planRow, long n) {
+  return context.reads->lines(SeedCloneFile(context, planRow)).line(n);
 }
 
 } // namespace app

@@ -43,6 +43,11 @@ CreationStep MakeCloneWingFiles(const CreationContext& context, const MissionReq
 // of the file read box ("Main->WriteCloneWing").
 CreationStep WriteCloneWing(const CreationContext& context, files::TextOutput& file);
 
+// The wing name of clone n (from 1) of plan row planRow, as its seed file holds it: each seed
+// file is read once for the creation. A missing file, or one with fewer names, fails as reading
+// it does.
+const std::string& CloneName(const CreationContext& context, int planRow, long n);
+
 // The wing name of clone n of the second part of plan row planRow (row planRow + 4): a master's
 // clone guides that clone of its remote. "" for n below 1; a missing name shows
 // "Error: Module1->MistelTarget" and gives "".

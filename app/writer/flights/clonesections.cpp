@@ -13,6 +13,7 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
+#include "app/writer/creationreads.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/waypoints.h"
 #include "app/writer/flights/wings.h"
@@ -123,9 +124,11 @@ public:
   }
 
   void write() {
-    files::TextInput names(SeedCloneFile(context_, row_));
+    // A row without its seed file fails before its first clone, one with fewer names at the
+    // first clone without one.
+    context_.reads->lines(SeedCloneFile(context_, row_)).check();
     for (int j = 1; j <= clones_; ++j) {
-      const std::string name = names.readLine();
+      const std::string name = CloneName(context_, row_, j);
       const CloneOffsets at = GetCloneValues(context_, clone(kCloneX), clone(kCloneY), clone(kCloneH1),
                                              clone(kCloneH2), std::to_string(j));
       CloneWay way{j, name, whole32(at.dx), whole32(at.dy), static_cast<long>(whole32(at.dz)),

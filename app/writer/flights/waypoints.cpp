@@ -42,9 +42,7 @@ std::vector<FlightName> flightNames(const CreationContext& context, const Flight
       // The first part's wing stands for its clone cloneNo, also where a default name just
       // became that wing.
       const std::string first = plan.WingNameOfRow(r - 4);
-      files::TextInput seeds(SeedCloneFile(context, r - 4));
-      std::string clone;
-      for (int j = 1; j <= cloneNo; ++j) clone = seeds.readLine();
+      const std::string& clone = CloneName(context, r - 4, cloneNo);
       for (FlightName& earlier : names)
         if (earlier.wing == first) earlier.wing = clone;
       names.push_back({first, clone, r});

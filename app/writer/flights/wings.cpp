@@ -2,12 +2,15 @@
 #include "app/writer/flights/wings.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "app/common/catalogues.h"
 #include "app/common/filehelpers.h"
 #include "app/common/skins.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
+#include "app/writer/creationreads.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/flights/waypoints.h"
 #include "platform/error.h"
@@ -41,6 +44,17 @@ void writePictures(const CreationContext& context, const MissionRequest& request
     }
     if (chosen(picture)) WriteLine(file, "  " + key + std::to_string(k) + " " + picture + ".bmp");
   }
+}
+
+// The skins of aircraft n as LoadAircraftSkin gives them, and whether they were read whole.
+bool loadSkins(const CreationContext& context, int n, AircraftSkins& skins) {
+  return Trapped(context, "Error: Module1->LoadAircraftSkin", [&] {
+    const std::string folder = SkinFolder(context.readers, n);
+    skins.folder = folder;
+    skins.names = {"Default"};
+    if (folder.empty() || !FileExists(folder)) return;
+    for (std::string& name : PictureNames(folder)) skins.names.push_back(std::move(name));
+  });
 }
 
 void writeWingSection(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
@@ -106,13 +120,7 @@ int AirIndex(const CreationContext& context, const std::string& name, bool useCa
 
 AircraftSkins LoadAircraftSkin(const CreationContext& context, int n) {
   AircraftSkins skins;
-  Trapped(context, "Error: Module1->LoadAircraftSkin", [&] {
-    const std::string folder = SkinFolder(context.readers, n);
-    skins.folder = folder;
-    skins.names = {"Default"};
-    if (folder.empty() || !FileExists(folder)) return;
-    for (std::string& name : PictureNames(folder)) skins.names.push_back(std::move(name));
-  });
+  loadSkins(context, n, skins);
   return skins;
 }
 
@@ -149,7 +157,16 @@ void WritePlaneSkills(const CreationContext& context, const MissionRequest& requ
 void WriteSkins(const CreationContext& context, const MissionRequest& request, files::TextOutput& file, int gridRow,
                 int planes, const std::string& className, bool fixedSkins, CreationProducts& produced) {
   if (adv(request, gridRow, kAdvRandomSkin) == "1") {
-    AircraftSkins loaded = LoadAircraftSkin(context, AirIndex(context, className, true));
+    // Every wing and clone of the class draws from its folder: read once for the creation, where
+    // it could be read.
+    std::map<std::string, AircraftSkins>& kept = context.reads->skins;
+    auto found = kept.find(className);
+    AircraftSkins loaded;
+    if (found != kept.end()) {
+      loaded = found->second;
+    } else if (loadSkins(context, AirIndex(context, className, true), loaded)) {
+      kept.emplace(className, loaded);
+    }
     if (loaded.folder) produced.skinFolder = loaded.folder;
     const std::vector<std::string> skins = std::move(loaded.names);
     for (int k = 0; k < 4; ++k) {
@@ -172,7 +189,12 @@ void WriteNoseArt(const CreationContext& context, const MissionRequest& request,
   const std::vector<std::string>& listed = request.frmFlight.cmbAircraft.List;
   const auto found = std::find(listed.begin(), listed.end(), grid(gridRow, kGridAircraft));
   const int aircraft = found == listed.end() ? -1 : static_cast<int>(found - listed.begin());
-  if (!MyNoseArt(context.readers, aircraft, grid(gridRow, kGridUnit))) return;
+  // Asked for every wing and clone of the flight: read once for the creation.
+  const std::pair<int, std::string> key{aircraft, grid(gridRow, kGridUnit)};
+  std::map<std::pair<int, std::string>, bool>& kept = context.reads->noseArt;
+  auto known = kept.find(key);
+  if (known == kept.end()) known = kept.emplace(key, MyNoseArt(context.readers, aircraft, key.second)).first;
+  if (!known->second) return;
   writePictures(context, request, file, "noseart", gridRow, planes, adv(request, gridRow, kAdvRandomNose) == "1",
                 request.frmSkin.cmbNose, advNose);
 }

@@ -2,11 +2,13 @@
 // on a carrier finds its ship under the name "<chief>_vxmgfc", which its take-off point names:
 // as a moving chief when the force file has one for it, otherwise as a static ship.
 #include <functional>
+#include <map>
 
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
 #include "app/common/missionsections.h"
 #include "app/common/text.h"
+#include "app/writer/creationreads.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/groundsections.h"
 
@@ -44,6 +46,9 @@ std::string standingCarrier(int chief) { return std::to_string(chief) + "_Static
 } // namespace
 
 bool MapGivesCarrier(const CreationContext& context, const MissionRequest& request, int gridRow) {
+  // Asked for every route of a carrier's wings and their clones: read once for the creation.
+  std::map<int, bool>& kept = context.reads->carriers;
+  if (const auto found = kept.find(gridRow); found != kept.end()) return found->second;
   const std::string force =
       ForceFilePath(context.mapFolder(), std::to_string(MissionTypeNumber(context, request)), OwnWord(request));
   const int chief = ChiefNumber(request, gridRow);
@@ -59,6 +64,7 @@ bool MapGivesCarrier(const CreationContext& context, const MissionRequest& reque
     found = found || (inChiefs && IsInString(movingCarrier(chief), line)) ||
             (statics && afterStationary && IsInString(standingCarrier(chief), line));
   });
+  kept[gridRow] = found;
   return found;
 }
 
