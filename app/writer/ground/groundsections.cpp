@@ -9,6 +9,7 @@
 #include "app/common/filehelpers.h"
 #include "app/common/missionsections.h"
 #include "app/common/text.h"
+#include "app/writer/creationreads.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/bornplaces.h"
 #include "app/writer/ground/groundsections.h"
@@ -153,7 +154,7 @@ private:
   }
 
   // A map file copied line by line: the first of the two names that exists; the dense files
-  // leave their placeholder lines out.
+  // leave their placeholder lines out. Each file is read once for the three missions.
   void copyWhole(const std::string& name, const std::string& fallback, bool dropPlaceholders) {
     std::string path = folder_ + name;
     if (!FileExists(path)) {
@@ -161,12 +162,8 @@ private:
       path = folder_ + fallback;
       if (!FileExists(path)) return;
     }
-    files::TextInput in(path);
-    while (!in.atEnd()) {
-      const std::string line = in.readLine();
+    for (const std::string& line : context_.reads->lines(path).all())
       if (!dropPlaceholders || line != kNothing) WriteLine(file_, line);
-    }
-    in.close();
   }
 
   const CreationContext& context_;
