@@ -1,9 +1,11 @@
-// The start as a player has it. BM_LaunchToFirstWindow launches the program file as the build
-// ships it, from launch to its main window painted, beside Glyphcode's program file to its window
-// painted, as pairs on one processor, and BM_LaunchInstructions counts the instructions of both
-// starts. BM_UserFolderLaterStart times the step of every later start
-// that brings the shipped files into the user's folder beside a plain walk of both folders, and
-// BM_UserFolderFirstStart the first such step beside a plain copy of the shipped files. Each
+// The start as a player has it: the first on a user's folder that holds nothing shipped yet, the
+// second right after it (the copies too fresh to be known by their times), and a later one on
+// files a day old. BM_LaunchToFirstWindow launches the program file as the build ships it, from
+// launch to its main window painted, beside Glyphcode's program file to its window painted, as
+// pairs on one processor, and BM_LaunchInstructions counts the instructions of both starts.
+// BM_UserFolderFirstStart times the step of the first start that brings the shipped files into
+// the user's folder beside a plain copy of them, and BM_UserFolderSecondStart and
+// BM_UserFolderLaterStart the step of the next starts beside a plain walk of both folders. Each
 // prints its ratios, in processor time and on the clock (see Pairs).
 #include <benchmark/benchmark.h>
 
@@ -123,13 +125,30 @@ struct Installation {
     }
     fs::copy_file(build / apps::kShippedList, program / apps::kShippedList);
     fs::copy_file(build / "AldevroneFB", program / "AldevroneFB");
+    // The program file ships without its symbols; callgrind finds them beside it, in ".debug".
+    const fs::path symbols = build.parent_path() / "debug" / "AldevroneFB.debug";
+    if (fs::exists(symbols)) {
+      fs::create_directories(program / ".debug");
+      fs::create_symlink(symbols, program / ".debug" / "AldevroneFB.debug");
+    }
     fs::create_directories(game);
     fs::create_directories(winePrefix);
     fs::create_directories(user / "ini");
     std::ofstream(user / "ini" / "dir_il2location.ini", std::ios::binary) << game.string() << "\\\r\n";
     ageFiles({program, user});
   }
+
+  // The user's folder as before the first start: only the game folder's name.
+  void emptyUserFolder() const {
+    for (const auto& entry : fs::directory_iterator(user))
+      if (entry.path().filename() != "ini") fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(user / "ini"))
+      if (entry.path().filename() != "dir_il2location.ini") fs::remove_all(entry.path());
+  }
 };
+
+// Which start of the program on a user's folder.
+enum class Start { First, Second, Later };
 
 // ---- From launch to the first window painted.
 
@@ -242,35 +261,54 @@ Timed launch(const Installation& at, const Launched& which, int cpu = -1, std::v
   return time;
 }
 
+const char* const kStartName[] = {"first", "second", "later"};
+
+// Readies the user's folder for a start: for the first, it holds only the game folder's name; for
+// the second, what a first start brought just now; for a later one, what a first start brought a
+// day ago, and a start has looked at it since.
+bool readyFor(const Installation& at, Start start) {
+  at.emptyUserFolder();
+  if (start == Start::First) return true;
+  if (launch(at, kProgram).wall < 0) return false;
+  if (start == Start::Second) return true;
+  ageFiles({at.user});
+  return launch(at, kProgram).wall >= 0;
+}
+
 // Each iteration launches both program files, one after the other on one processor (the next
 // iteration on the next processor: on a virtual machine some processors can be much slower than
-// others for minutes), each first in every other iteration. The time is the program's; the
-// counters are those of Pairs, "program" beside "glyphcode", and "load" the machine's load
-// average over the last minute.
-void BM_LaunchToFirstWindow(benchmark::State& state) {
+// others for minutes), each first in every other iteration; the user's folder is readied for the
+// start measured before each launch of the program. The time is the program's; the counters are
+// those of Pairs, "program" beside "glyphcode", and "load" the machine's load average over the
+// last minute.
+void BM_LaunchToFirstWindow(benchmark::State& state, Start start) {
   Installation at;
-  // The first start brings the shipped files into the user's folder; a later start knows them
-  // by their size and time once they are old.
-  for (const Launched* which : {&kProgram, &kGlyphcode}) {
-    if (launch(at, *which).wall < 0) {
-      state.SkipWithError(which == &kProgram ? "AldevroneFB did not show its window" : "Glyphcode did not show its window");
-      return;
-    }
+  if (launch(at, kGlyphcode).wall < 0) {
+    state.SkipWithError("Glyphcode did not show its window");
+    return;
   }
-  ageFiles({at.user});
-  for (const Launched* which : {&kProgram, &kGlyphcode}) launch(at, *which);
+  if (!readyFor(at, start) || launch(at, kProgram).wall < 0) {
+    state.SkipWithError("AldevroneFB did not show its window");
+    return;
+  }
+  // A later start leaves the folder as it found it: readied once.
+  if (start == Start::Later) readyFor(at, start);
   Pairs pairs;
   const std::vector<int> processors = allowedProcessors();
   std::size_t turn = 0;
+  auto program = [&](int cpu) {
+    if (start != Start::Later && !readyFor(at, start)) return Timed{};
+    return launch(at, kProgram, cpu);
+  };
   for (auto _ : state) {
     const int cpu = processors.empty() ? -1 : processors[turn % processors.size()];
     Timed started, opened;
     if (turn++ % 2 == 0) {
-      started = launch(at, kProgram, cpu);
+      started = program(cpu);
       opened = launch(at, kGlyphcode, cpu);
     } else {
       opened = launch(at, kGlyphcode, cpu);
-      started = launch(at, kProgram, cpu);
+      started = program(cpu);
     }
     if (started.wall < 0 || opened.wall < 0) {
       state.SkipWithError("a start did not show its window");
@@ -284,7 +322,9 @@ void BM_LaunchToFirstWindow(benchmark::State& state) {
   getloadavg(load, 1);
   state.counters["load"] = load[0];
 }
-BENCHMARK(BM_LaunchToFirstWindow)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LaunchToFirstWindow, first, Start::First)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LaunchToFirstWindow, second, Start::Second)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LaunchToFirstWindow, later, Start::Later)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 
 // The instructions of a start from launch to the window painted, counted by callgrind
 // (valgrind's); only those inside the functions named, where a name is given.
@@ -300,35 +340,48 @@ std::optional<double> instructionsOf(const Installation& at, const Launched& whi
   return std::nullopt;
 }
 
-// The instructions of each start, whose counts a loaded machine does not disturb:
-// "program_instructions", "glyphcode_instructions" and their ratio "instruction_ratio";
-// "user_folder_instructions" those of the step that brings the shipped files into the user's
-// folder, counted in another start. The time is that of the program's start under callgrind.
+// The instructions of each start, whose counts a loaded machine does not disturb: of the first,
+// the second and a later start of the program "<start>_instructions", their ratio to
+// "glyphcode_instructions" "<start>_ratio", and "<start>_user_folder_instructions" those of the
+// step that brings the shipped files into the user's folder, counted in another start of the
+// same kind. The time is that of the program's starts under callgrind.
 void BM_LaunchInstructions(benchmark::State& state) {
   Installation at;
-  for (const Launched* which : {&kProgram, &kGlyphcode}) launch(at, *which);
-  ageFiles({at.user});
-  for (const Launched* which : {&kProgram, &kGlyphcode}) launch(at, *which);
-  std::optional<double> program, glyphcode, userFolder;
+  std::optional<double> glyphcode;
+  std::optional<double> program[3], userFolder[3];
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    program = instructionsOf(at, kProgram);
-    state.SetIterationTime(millisecondsSince(start) / 1000.0);
     glyphcode = instructionsOf(at, kGlyphcode);
-    userFolder = instructionsOf(at, kProgram, "apps::PrepareUserProgramFolder*");
-    if (!program || !glyphcode || !userFolder) {
-      state.SkipWithError("no count: is valgrind installed?");
-      return;
+    double seconds = 0;
+    for (Start start : {Start::First, Start::Second, Start::Later}) {
+      const auto k = static_cast<std::size_t>(start);
+      if (!readyFor(at, start)) {
+        state.SkipWithError("AldevroneFB did not show its window");
+        return;
+      }
+      const Clock::time_point began = Clock::now();
+      program[k] = instructionsOf(at, kProgram);
+      seconds += millisecondsSince(began) / 1000.0;
+      readyFor(at, start);
+      userFolder[k] = instructionsOf(at, kProgram, "apps::PrepareUserProgramFolder*");
+      if (!program[k] || !glyphcode || !userFolder[k]) {
+        state.SkipWithError("no count: is valgrind installed?");
+        return;
+      }
+      if (*userFolder[k] <= 0) {
+        state.SkipWithError("no instructions in apps::PrepareUserProgramFolder: was it renamed?");
+        return;
+      }
     }
-    if (*userFolder <= 0) {
-      state.SkipWithError("no instructions in apps::PrepareUserProgramFolder: was it renamed?");
-      return;
-    }
+    state.SetIterationTime(seconds);
   }
-  state.counters["program_instructions"] = *program;
   state.counters["glyphcode_instructions"] = *glyphcode;
-  state.counters["instruction_ratio"] = *program / *glyphcode;
-  state.counters["user_folder_instructions"] = *userFolder;
+  for (Start start : {Start::First, Start::Second, Start::Later}) {
+    const auto k = static_cast<std::size_t>(start);
+    const std::string name = kStartName[k];
+    state.counters[name + "_instructions"] = *program[k];
+    state.counters[name + "_ratio"] = *program[k] / *glyphcode;
+    state.counters[name + "_user_folder_instructions"] = *userFolder[k];
+  }
 }
 BENCHMARK(BM_LaunchInstructions)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -382,35 +435,15 @@ std::size_t walk(const fs::path& folder) {
   return files;
 }
 
-// A later start: every shipped file and its copy in the user's folder unchanged for a day. The
-// floor walks both folders.
-void BM_UserFolderLaterStart(benchmark::State& state) {
-  Installation at;
-  apps::BringShippedFiles(at.program, at.user);
-  ageFiles({at.user});
-  // This start learns the copies' settled times.
-  apps::BringShippedFiles(at.program, at.user);
-  std::size_t files = 0;
-  pairsOf(
-      state, [] {}, [&] { benchmark::DoNotOptimize(apps::BringShippedFiles(at.program, at.user)); },
-      [&] { files = walk(at.program) + walk(at.user); });
-  state.counters["shipped"] = static_cast<double>(at.shipped.size());
-  state.counters["files_walked"] = static_cast<double>(files);
-}
-BENCHMARK(BM_UserFolderLaterStart)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
+// The step that brings the shipped files into the user's folder.
+void bring(const Installation& at) { benchmark::DoNotOptimize(apps::BringShippedFiles(at.program, at.user)); }
 
 // The first start: the user's folder holds only the game folder's name. The floor copies each
 // shipped file there, reading and writing it once.
 void BM_UserFolderFirstStart(benchmark::State& state) {
   Installation at;
-  auto empty = [&] {
-    for (const auto& entry : fs::directory_iterator(at.user))
-      if (entry.path().filename() != "ini") fs::remove_all(entry.path());
-    for (const auto& entry : fs::directory_iterator(at.user / "ini"))
-      if (entry.path().filename() != "dir_il2location.ini") fs::remove_all(entry.path());
-  };
   pairsOf(
-      state, empty, [&] { benchmark::DoNotOptimize(apps::BringShippedFiles(at.program, at.user)); },
+      state, [&] { at.emptyUserFolder(); }, [&] { bring(at); },
       [&] {
         for (const std::string& name : at.shipped) {
           fs::create_directories((at.user / name).parent_path());
@@ -420,6 +453,39 @@ void BM_UserFolderFirstStart(benchmark::State& state) {
   state.counters["shipped"] = static_cast<double>(at.shipped.size());
 }
 BENCHMARK(BM_UserFolderFirstStart)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+// The second start, right after the first: the copies too fresh to be known by their times. The
+// floor walks both folders.
+void BM_UserFolderSecondStart(benchmark::State& state) {
+  Installation at;
+  std::size_t files = 0;
+  pairsOf(
+      state,
+      [&] {
+        at.emptyUserFolder();
+        bring(at);
+      },
+      [&] { bring(at); }, [&] { files = walk(at.program) + walk(at.user); });
+  state.counters["shipped"] = static_cast<double>(at.shipped.size());
+  state.counters["files_walked"] = static_cast<double>(files);
+}
+BENCHMARK(BM_UserFolderSecondStart)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+// A later start: every shipped file and its copy in the user's folder unchanged for a day. The
+// floor walks both folders.
+void BM_UserFolderLaterStart(benchmark::State& state) {
+  Installation at;
+  bring(at);
+  ageFiles({at.user});
+  // This start looks at the copies once they are old.
+  bring(at);
+  std::size_t files = 0;
+  pairsOf(
+      state, [] {}, [&] { bring(at); }, [&] { files = walk(at.program) + walk(at.user); });
+  state.counters["shipped"] = static_cast<double>(at.shipped.size());
+  state.counters["files_walked"] = static_cast<double>(files);
+}
+BENCHMARK(BM_UserFolderLaterStart)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
