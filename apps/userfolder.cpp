@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,11 +48,16 @@ struct Stamp {
   bool same(const Stamp& other) const { return size == other.size && time == other.time; }
 };
 
+// How a fingerprint was taken: by whole words, or, in the record of an earlier release, byte by
+// byte. Only fingerprints of one kind are compared.
+enum class Print : unsigned char { Words, Bytes };
+
 // A file's content (its fingerprint) as last seen, and the stamp it had then.
 struct Seen {
   std::uint64_t hash = 0;
   Stamp stamp;
-  bool same(const Seen& other) const { return hash == other.hash && stamp.same(other.stamp); }
+  Print print = Print::Words;
+  bool same(const Seen& other) const { return hash == other.hash && stamp.same(other.stamp) && print == other.print; }
 };
 
 // One shipped file brought into the user's folder: the shipped version brought last (whose
@@ -102,16 +110,81 @@ Status statusOf(const std::string& path, const Stamps& stamps, bool strict) {
   return {Status::File, stamps.of(status)};
 }
 
-// FNV-1a over the bytes: enough to tell a changed file from an unchanged one.
+// XXH64 (seed 0) over the bytes, eight at a time in four lanes: enough to tell a changed file
+// from an unchanged one, at a small part of the cost of reading it.
 class Fingerprint {
 public:
   void add(const char* bytes, std::size_t count) {
-    std::uint64_t hash = hash_;
-    for (std::size_t i = 0; i < count; ++i) {
-      hash ^= static_cast<unsigned char>(bytes[i]);
-      hash *= 1099511628211ull;
+    total_ += count;
+    if (held_ + count < kStripe) {
+      std::memcpy(tail_ + held_, bytes, count);
+      held_ += count;
+      return;
     }
-    hash_ = hash;
+    if (held_ > 0) {
+      const std::size_t fill = kStripe - held_;
+      std::memcpy(tail_ + held_, bytes, fill);
+      stripe(tail_);
+      bytes += fill;
+      count -= fill;
+      held_ = 0;
+    }
+    for (; count >= kStripe; bytes += kStripe, count -= kStripe) stripe(bytes);
+    std::memcpy(tail_, bytes, count);
+    held_ = count;
+  }
+  std::uint64_t value() const {
+    std::uint64_t hash = kP5;
+    if (total_ >= kStripe) {
+      hash = std::rotl(lanes_[0], 1) + std::rotl(lanes_[1], 7) + std::rotl(lanes_[2], 12) + std::rotl(lanes_[3], 18);
+      for (const std::uint64_t lane : lanes_) hash = (hash ^ round(0, lane)) * kP1 + kP4;
+    }
+    hash += total_;
+    std::size_t at = 0;
+    for (; at + 8 <= held_; at += 8) hash = std::rotl(hash ^ round(0, word(tail_ + at)), 27) * kP1 + kP4;
+    if (at + 4 <= held_) {
+      std::uint32_t half = 0;
+      std::memcpy(&half, tail_ + at, 4);
+      if constexpr (std::endian::native == std::endian::big) half = __builtin_bswap32(half);
+      hash = std::rotl(hash ^ (half * kP1), 23) * kP2 + kP3;
+      at += 4;
+    }
+    for (; at < held_; ++at) hash = std::rotl(hash ^ (static_cast<unsigned char>(tail_[at]) * kP5), 11) * kP1;
+    hash ^= hash >> 33;
+    hash *= kP2;
+    hash ^= hash >> 29;
+    hash *= kP3;
+    return hash ^ (hash >> 32);
+  }
+
+private:
+  static constexpr std::uint64_t kP1 = 0x9E3779B185EBCA87ull, kP2 = 0xC2B2AE3D27D4EB4Full,
+                                 kP3 = 0x165667B19E3779F9ull, kP4 = 0x85EBCA77C2B2AE63ull,
+                                 kP5 = 0x27D4EB2F165667C5ull;
+  static constexpr std::size_t kStripe = 32;
+  static std::uint64_t round(std::uint64_t lane, std::uint64_t input) {
+    return std::rotl(lane + input * kP2, 31) * kP1;
+  }
+  static std::uint64_t word(const char* bytes) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, 8);
+    if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap64(value);
+    return value;
+  }
+  void stripe(const char* bytes) {
+    for (int lane = 0; lane < 4; ++lane) lanes_[lane] = round(lanes_[lane], word(bytes + 8 * lane));
+  }
+  std::uint64_t lanes_[4] = {kP1 + kP2, kP2, 0, 0 - kP1};
+  char tail_[kStripe] = {};
+  std::size_t held_ = 0;
+  std::uint64_t total_ = 0;
+};
+
+// The fingerprints of an earlier release's record: FNV-1a over each byte.
+class ByteFingerprint {
+public:
+  void add(const char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) hash_ = (hash_ ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
   }
   std::uint64_t value() const { return hash_; }
 
@@ -145,18 +218,28 @@ private:
 
 constexpr std::size_t kChunk = 1 << 16;
 
+// A buffer for reading, left as it is made: every byte used is read into it first.
+std::unique_ptr<char[]> chunk() { return std::make_unique_for_overwrite<char[]>(kChunk); }
+
+template <class Print>
 std::uint64_t hashOf(const std::string& file) {
   const Reading in(file);
-  Fingerprint print;
-  std::vector<char> buffer(kChunk);
-  while (const std::size_t got = in.read(buffer.data(), buffer.size())) print.add(buffer.data(), got);
+  Print print;
+  const std::unique_ptr<char[]> buffer = chunk();
+  while (const std::size_t got = in.read(buffer.get(), kChunk)) print.add(buffer.get(), got);
   return print.value();
 }
 
-// The file as it is now; its content is read again only when its stamp is not the one last seen.
+std::uint64_t hashOf(const std::string& file, Print print) {
+  return print == Print::Words ? hashOf<Fingerprint>(file) : hashOf<ByteFingerprint>(file);
+}
+
+// The file as it is now; its content is read again only when its stamp is not the one last seen,
+// and fingerprinted as it was then.
 Seen look(const std::string& file, const Stamp& stamp, const Seen* last) {
   if (last && last->stamp == stamp) return *last;
-  return {hashOf(file), stamp};
+  const Print print = last ? last->print : Print::Words;
+  return {hashOf(file, print), stamp, print};
 }
 
 // Copies a file whole, reading it once, with its permission bits: a start broken off leaves the
@@ -182,15 +265,15 @@ Seen copyWhole(const std::string& from, const fs::path& to, const Stamps& stamps
   // The mode exactly, whatever the process's mask takes away.
   if (::fchmod(out, mode) != 0) error = lastError();
   Fingerprint print;
-  std::vector<char> buffer(kChunk);
+  const std::unique_ptr<char[]> buffer = chunk();
   try {
     while (!error) {
-      const std::size_t got = in.read(buffer.data(), buffer.size());
+      const std::size_t got = in.read(buffer.get(), kChunk);
       if (got == 0) break;
-      print.add(buffer.data(), got);
+      print.add(buffer.get(), got);
       for (std::size_t done = 0; done < got && !error;) {
         errno = 0;
-        const ssize_t wrote = ::write(out, buffer.data() + done, got - done);
+        const ssize_t wrote = ::write(out, buffer.get() + done, got - done);
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) error = std::error_code(errno != 0 ? errno : ENOSPC, std::generic_category());
         else done += static_cast<std::size_t>(wrote);
@@ -291,8 +374,10 @@ std::vector<std::string> readShippedList(const fs::path& shipped) {
   return names;
 }
 
-constexpr std::string_view kInstalledHead =
-    "# The shipped files last brought into this folder: the shipped version, the copy here, the path.";
+// The record's first line names the kind of its fingerprints; the fields of its lines are those
+// an earlier release wrote, whose record began with a line of its own and fingerprinted bytes.
+constexpr std::string_view kInstalledHead = "# The shipped files last brought into this folder, fingerprinted by "
+                                            "words (XXH64): the shipped version, the copy here, the path.";
 
 // In the order of the names; of a name given twice, the last stands.
 void sortByName(InstalledFiles& files) {
@@ -323,8 +408,10 @@ bool field(std::string_view& line, Number& value, int base) {
 // where it differs, is then kept. `asWritten`: the text is the one the record's entries give.
 InstalledFiles readInstalled(const std::string& text, bool& asWritten) {
   InstalledFiles files;
-  asWritten = text.rfind(kInstalledHead, 0) == 0 && text.size() > kInstalledHead.size() &&
-              text[kInstalledHead.size()] == '\n' && text.back() == '\n';
+  const bool byWords = text.rfind(kInstalledHead, 0) == 0 && text.size() > kInstalledHead.size() &&
+                      text[kInstalledHead.size()] == '\n';
+  const Print print = byWords ? Print::Words : Print::Bytes;
+  asWritten = byWords && text.back() == '\n';
   eachLine(text, [&](int number, std::string_view line) {
     if (number == 1 && asWritten) return;
     if (line.empty() || line[0] == '#') {
@@ -339,6 +426,7 @@ InstalledFiles readInstalled(const std::string& text, bool& asWritten) {
       return;
     }
     if (!files.empty() && !(files.back().first < line)) asWritten = false;
+    entry.shipped.print = entry.user.print = print;
     files.emplace_back(std::string(line), entry);
   });
   if (!asWritten) sortByName(files);
@@ -410,6 +498,38 @@ std::error_code writeWhole(const fs::path& file, const std::string& text) {
   if (!error && ::rename(part.c_str(), file.c_str()) != 0) error = lastError();
   if (error) ::unlink(part.c_str());
   return error;
+}
+
+bool byWords(const InstalledFiles& files) {
+  return std::all_of(files.begin(), files.end(), [](const auto& file) {
+    return file.second.shipped.print == Print::Words && file.second.user.print == Print::Words;
+  });
+}
+
+// Takes the fingerprints of a record of an earlier release anew, by words, from the files as they
+// are now: the shipped version and the copy of each. A file listed but not made by this build
+// keeps its record where the copy is the version brought, unchanged since; any other entry whose
+// files are not both there is dropped (a copy it named then counts as the user's own).
+void fingerprintByWords(InstalledFiles& files, const std::string& shippedFolder, const std::string& userFolder,
+                        const Stamps& stamps) {
+  InstalledFiles taken;
+  taken.reserve(files.size());
+  for (auto& [name, entry] : files) {
+    const std::string from = shippedFolder + name, to = userFolder + name;
+    const Status copy = statusOf(to, stamps, false);
+    if (copy.kind != Status::File) continue;
+    Installed now;
+    now.user = {hashOf(to, Print::Words), copy.stamp};
+    if (const Status source = statusOf(from, stamps, false); source.kind == Status::File) {
+      now.shipped = {hashOf(from, Print::Words), source.stamp};
+    } else if (entry.user.stamp == copy.stamp && entry.user.hash == entry.shipped.hash) {
+      now.shipped = {now.user.hash, entry.shipped.stamp};
+    } else {
+      continue;
+    }
+    taken.emplace_back(name, now);
+  }
+  files = std::move(taken);
 }
 
 // The rule-set catalogue's merged files: the program builds them from a shipped and a user half.
@@ -495,6 +615,14 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
       continue;
     }
     now.shipped = look(from, source.stamp, last ? &last->shipped : nullptr);
+    if (last && now.shipped.hash == last->shipped.hash) {
+      // What ships is the version brought last: nothing is done whatever the copy holds, so the
+      // copy is read only once a new version ships, not at every start while its time is too
+      // fresh to be relied on. Its record stays the one of the moment it was read.
+      now.user = last->user;
+      after.emplace_back(name, now);
+      continue;
+    }
     now.user = look(to, copy.stamp, last ? &last->user : nullptr);
     if (last && now.user.hash == last->shipped.hash && now.user.hash != now.shipped.hash) {
       // The copy brought last and never changed: what ships now, where it lies in the folder.
@@ -532,6 +660,7 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
     } else
       notices.push_back("AldevroneFB: \"" + (user / name).string() + "\" is no longer shipped; your changed copy is kept.");
   }
+  if (recorded && !byWords(before)) fingerprintByWords(after, shippedFolder, userFolder, stamps);
   if (rebuildCatalogue) {
     // Only the marker's existence counts; the start-up rebuilds the catalogue and deletes it.
     const fs::path marker = user / "ini" / "RuleSetRebuild.ini";

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +219,89 @@ TEST_F(Bringing, TheNoticeNamesTheKeptFileAndTheOneBesideIt) {
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0], "AldevroneFB: kept your changed \"" + (user / "ini/v1/main/fd_Weapons.ini").string() +
                             "\"; the new shipped version is beside it as \"fd_Weapons.ini.shipped\".");
+}
+
+// A record of what was brought as the last release wrote it, which fingerprinted each byte: the
+// start decides as it says, and writes it anew, fingerprinted by words (XXH64), in the fields that
+// release reads.
+TEST_F(Bringing, ARecordOfTheLastReleaseIsReadAndWrittenAnew) {
+  constexpr const char* kFile = "ini/v1/main/fd_Weapons.ini";
+  auto byteFingerprint = [](const std::string& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+  };
+  const std::map<std::string, std::uint64_t> wordFingerprint{
+      {"1", 0xb7b41276360564d4ull}, {"2", 0x6021b5621680598bull}, {"mine", 0x137c69cb0f1afe32ull}};
+  auto stampOf = [](const fs::path& file) {
+    return std::to_string(fs::file_size(file)) + " " +
+           std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              fs::last_write_time(file).time_since_epoch())
+                              .count());
+  };
+  enum class Copy { Unchanged, RewrittenTheSame, Changed };
+  struct Case {
+    const char* what;
+    Copy copy;          // what the program did to its copy since the record was written
+    const char* now;    // what ships now
+    const char* after;  // the copy afterwards
+    std::optional<std::string> beside;
+  };
+  const Case cases[] = {
+      {"unchanged, a new version: follows", Copy::Unchanged, "2", "2", std::nullopt},
+      {"rewritten with the same bytes, a new version: follows", Copy::RewrittenTheSame, "2", "2", std::nullopt},
+      {"changed, a new version: kept, the new one beside it", Copy::Changed, "2", "mine", "2"},
+      {"unchanged, nothing new", Copy::Unchanged, "1", "1", std::nullopt},
+      {"changed, nothing new", Copy::Changed, "1", "mine", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(user);
+    ship({{kFile, "1"}});
+    write(user / kFile, "1");
+    const auto aDayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const fs::path& file : {shipped / kFile, user / kFile}) fs::last_write_time(file, aDayAgo);
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%llx", static_cast<unsigned long long>(byteFingerprint("1")));
+    write(user / apps::kInstalledList,
+          "# The shipped files last brought into this folder: the shipped version, the copy here, the path.\n" +
+              std::string(hash) + " " + stampOf(shipped / kFile) + " " + hash + " " + stampOf(user / kFile) + " " +
+              kFile + "\n");
+    if (c.copy == Copy::RewrittenTheSame) write(user / kFile, "1");
+    if (c.copy == Copy::Changed) write(user / kFile, "mine");
+    ship({{kFile, c.now}});
+
+    const auto notices = bring();
+    EXPECT_EQ(notices.size(), c.beside ? 1u : 0u);
+    EXPECT_EQ(read(user / kFile), c.after);
+    fs::path beside = user / kFile;
+    beside += apps::kShippedSuffix;
+    EXPECT_EQ(fs::exists(beside) ? std::optional<std::string>(read(beside)) : std::nullopt, c.beside);
+
+    // One line a file after a comment line, in the last release's fields.
+    std::istringstream record(read(user / apps::kInstalledList));
+    std::string head, line;
+    std::getline(record, head);
+    EXPECT_EQ(head.rfind("# ", 0), 0u) << head;
+    EXPECT_NE(head.find("XXH64"), std::string::npos) << head;
+    ASSERT_TRUE(std::getline(record, line));
+    std::istringstream fields(line);
+    std::uint64_t shippedPrint = 0, copyPrint = 0;
+    long long sizes[2] = {}, times[2] = {};
+    std::string name;
+    fields >> std::hex >> shippedPrint >> std::dec >> sizes[0] >> times[0] >> std::hex >> copyPrint >> std::dec >>
+        sizes[1] >> times[1] >> name;
+    EXPECT_TRUE(fields && fields.peek() == EOF) << line;
+    EXPECT_EQ(name, kFile);
+    EXPECT_EQ(shippedPrint, wordFingerprint.at(c.now)) << line;
+    EXPECT_EQ(copyPrint, wordFingerprint.at(c.after)) << line;
+    EXPECT_FALSE(std::getline(record, line)) << line;
+
+    // The next start says nothing and changes nothing.
+    const auto before = filesBelow(user);
+    EXPECT_TRUE(bring().empty());
+    EXPECT_EQ(filesBelow(user), before);
+  }
 }
 
 TEST_F(Bringing, AProgramFollowsTheBuildAndStaysRunnable) {
@@ -563,9 +648,11 @@ void ageFiles(const fs::path& folder) {
     if (entry.is_regular_file()) fs::last_write_time(entry.path(), aDayAgo);
 }
 
-// The first start reads each shipped file once, for its copy and its fingerprint together. A
-// later start on files unchanged for a day makes one status call on each shipped file and one
-// on each copy, opens only the two lists and changes nothing.
+// The first start reads each shipped file once, for its copy and its fingerprint together. The
+// second, right after it, and a later start on files unchanged for a day make one status call on
+// each shipped file and one on each copy, open only the two lists and change nothing: the
+// copies' times, too fresh at the second start to be relied on, need not be, as nothing new
+// ships.
 TEST(UserFolder, EachStartLooksAtEachFileOnce) {
   TempDir tmp;
   const Checkout checkout(tmp.path());
@@ -590,23 +677,30 @@ TEST(UserFolder, EachStartLooksAtEachFileOnce) {
     EXPECT_EQ(read(user / name), read(from));
   }
 
-  // The copies' times are known once they are old.
-  ageFiles(user);
-  bring();
-  const auto record = fs::last_write_time(user / apps::kInstalledList);
-  const Calls later = callsOf(bring);
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
-    for (const fs::path& file : {shipped / name, user / name})
-      EXPECT_EQ(later.statuses.count(file.string()) ? later.statuses.at(file.string()) : 0, 1) << file;
+  auto looksOnly = [&](const Calls& calls) {
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      for (const fs::path& file : {shipped / name, user / name})
+        EXPECT_EQ(calls.statuses.count(file.string()) ? calls.statuses.at(file.string()) : 0, 1) << file;
+    }
+    std::map<std::string, int> opened;
+    for (const auto& [file, times] : calls.opened)
+      if (file.rfind(tmp.path().string(), 0) == 0) opened[file] = times;
+    EXPECT_EQ(opened, (std::map<std::string, int>{{(shipped / apps::kShippedList).string(), 1},
+                                                  {(user / apps::kInstalledList).string(), 1}}));
+    EXPECT_EQ(calls.changes, (std::map<std::string, int>{}));
+  };
+  const std::string record = read(user / apps::kInstalledList);
+  {
+    SCOPED_TRACE("the second start");
+    looksOnly(callsOf(bring));
   }
-  std::map<std::string, int> opened;
-  for (const auto& [file, times] : later.opened)
-    if (file.rfind(tmp.path().string(), 0) == 0) opened[file] = times;
-  EXPECT_EQ(opened, (std::map<std::string, int>{{(shipped / apps::kShippedList).string(), 1},
-                                                {(user / apps::kInstalledList).string(), 1}}));
-  EXPECT_EQ(later.changes, (std::map<std::string, int>{}));
-  EXPECT_EQ(fs::last_write_time(user / apps::kInstalledList), record);
+  ageFiles(user);
+  {
+    SCOPED_TRACE("a later start");
+    looksOnly(callsOf(bring));
+  }
+  EXPECT_EQ(read(user / apps::kInstalledList), record);
 }
 
 TEST(UserFolder, ARebuildKeepsWhatTheProgramChangedAndMadeAndUpdatesWhatItNeverChanged) {
