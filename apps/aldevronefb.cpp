@@ -1,7 +1,10 @@
 // AldevroneFB: the mission generator in real windows.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
 #include <QThreadPool>
+#include <QWidget>
 
 #include <iostream>
 #include <optional>
@@ -13,9 +16,35 @@
 #include "gui/qt_dialogs.h"
 #include "gui/qt_host.h"
 
+namespace {
+
+// Once the main window has painted itself for the first time, the start is over: the start's
+// heap gives the allocator its defaults back, right after that paint.
+class EndOfStart : public QObject {
+public:
+  explicit EndOfStart(apps::StartHeap& heap) : heap_(heap) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+        watched->objectName() == "frmMain") {
+      QCoreApplication::instance()->removeEventFilter(this);
+      QMetaObject::invokeMethod(this, [this] { heap_.release(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+private:
+  apps::StartHeap& heap_;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
-  apps::ReserveStartHeap();
+  apps::StartHeap heap;
   QApplication qt(argc, argv);
+  EndOfStart endOfStart(heap);
+  if (heap.reserved()) qt.installEventFilter(&endOfStart);
   gui::useProgramStyle();
   // Qt spreads a fill taller than about a hundred lines (a scroll bar, a grid's lines) over the
   // threads of its global pool; for windows of this size starting those threads costs more than

@@ -2,7 +2,8 @@
 // second right after it (the copies too fresh to be known by their times), and a later one on
 // files a day old. BM_LaunchToFirstWindow launches the program file as the build ships it, from
 // launch to its main window painted, beside Glyphcode's program file to its window painted, as
-// pairs on one processor, and BM_LaunchInstructions counts the instructions of both starts.
+// pairs on one processor, and BM_LaunchInstructions counts the instructions of both starts;
+// BM_StartHeap sets the program beside the same program built without its start heap.
 // BM_UserFolderFirstStart times the step of the first start that brings the shipped files into
 // the user's folder beside a plain copy of them, and BM_UserFolderSecondStart and
 // BM_UserFolderLaterStart the step of the next starts beside a plain walk of both folders. Each
@@ -100,6 +101,16 @@ void ageFiles(const std::vector<fs::path>& folders) {
       if (entry.is_regular_file()) fs::last_write_time(entry.path(), aDayAgo);
 }
 
+// A program file the benchmarks launch, and its main window.
+struct Launched {
+  const char* file;     // the program file, below the program folder
+  const char* window;   // the name of its main window
+};
+const Launched kProgram{"AldevroneFB", "frmMain"};
+const Launched kGlyphcode{"ini/" ALDEV_DATA_VERSION "/main/VXUtils/Glyphcode.exe", "Form1"};
+// The program built without its start heap, beside the program file.
+const Launched kWithoutStartHeap{"AldevroneFB-without-start-heap", "frmMain"};
+
 // What the build ships, copied into a folder of the benchmark's: the program file, the list of
 // shipped files and every file it names. Beside it the user's data folder, a game folder that the
 // user's folder names, and an empty Wine prefix.
@@ -125,6 +136,7 @@ struct Installation {
     }
     fs::copy_file(build / apps::kShippedList, program / apps::kShippedList);
     fs::copy_file(build / "AldevroneFB", program / "AldevroneFB");
+    fs::copy_file(ALDEV_PROGRAM_WITHOUT_START_HEAP, program / kWithoutStartHeap.file);
     // The program file ships without its symbols; callgrind finds them beside it, in ".debug".
     const fs::path symbols = build.parent_path() / "debug" / "AldevroneFB.debug";
     if (fs::exists(symbols)) {
@@ -151,14 +163,6 @@ struct Installation {
 enum class Start { First, Second, Later };
 
 // ---- From launch to the first window painted.
-
-struct Launched {
-  const char* file;     // the program file, below the program folder
-  const char* window;   // the name of its main window
-};
-const Launched kProgram{"AldevroneFB", "frmMain"};
-const Launched kGlyphcode{"ini/" ALDEV_DATA_VERSION "/main/VXUtils/Glyphcode.exe", "Form1"};
-
 
 // The processors this process may run on.
 std::vector<int> allowedProcessors() {
@@ -275,56 +279,69 @@ bool readyFor(const Installation& at, Start start) {
   return launch(at, kProgram).wall >= 0;
 }
 
-// Each iteration launches both program files, one after the other on one processor (the next
+// Each iteration launches two program files, one after the other on one processor (the next
 // iteration on the next processor: on a virtual machine some processors can be much slower than
 // others for minutes), each first in every other iteration; the user's folder is readied for the
-// start measured before each launch of the program. The time is the program's; the counters are
-// those of Pairs, "program" beside "glyphcode", and "load" the machine's load average over the
-// last minute.
-void BM_LaunchToFirstWindow(benchmark::State& state, Start start) {
+// start measured before each launch of a program of the generator. The time is the measured
+// one's; the counters are those of Pairs, and "load" the machine's load average over the last
+// minute.
+void launchPairs(benchmark::State& state, Start start, const Launched& measured, const Launched& beside,
+                 const std::string& measuredName, const std::string& besideName) {
   Installation at;
-  if (launch(at, kGlyphcode).wall < 0) {
-    state.SkipWithError("Glyphcode did not show its window");
-    return;
-  }
-  if (!readyFor(at, start) || launch(at, kProgram).wall < 0) {
-    state.SkipWithError("AldevroneFB did not show its window");
-    return;
+  auto generator = [](const Launched& which) { return std::string(which.window) == kProgram.window; };
+  for (const Launched* which : {&measured, &beside}) {
+    if ((generator(*which) && !readyFor(at, start)) || launch(at, *which).wall < 0) {
+      state.SkipWithError((std::string(which->file) + " did not show its window").c_str());
+      return;
+    }
   }
   // A later start leaves the folder as it found it: readied once.
   if (start == Start::Later) readyFor(at, start);
+  auto run = [&](const Launched& which, int cpu) {
+    if (generator(which) && start != Start::Later && !readyFor(at, start)) return Timed{};
+    return launch(at, which, cpu);
+  };
   Pairs pairs;
   const std::vector<int> processors = allowedProcessors();
   std::size_t turn = 0;
-  auto program = [&](int cpu) {
-    if (start != Start::Later && !readyFor(at, start)) return Timed{};
-    return launch(at, kProgram, cpu);
-  };
   for (auto _ : state) {
     const int cpu = processors.empty() ? -1 : processors[turn % processors.size()];
-    Timed started, opened;
+    Timed first, second;
     if (turn++ % 2 == 0) {
-      started = program(cpu);
-      opened = launch(at, kGlyphcode, cpu);
+      first = run(measured, cpu);
+      second = run(beside, cpu);
     } else {
-      opened = launch(at, kGlyphcode, cpu);
-      started = program(cpu);
+      second = run(beside, cpu);
+      first = run(measured, cpu);
     }
-    if (started.wall < 0 || opened.wall < 0) {
+    if (first.wall < 0 || second.wall < 0) {
       state.SkipWithError("a start did not show its window");
       return;
     }
-    state.SetIterationTime(started.wall / 1000.0);
-    pairs.add(started, opened);
+    state.SetIterationTime(first.wall / 1000.0);
+    pairs.add(first, second);
   }
-  pairs.report(state, "program", "glyphcode");
+  pairs.report(state, measuredName, besideName);
   double load[1] = {0};
   getloadavg(load, 1);
   state.counters["load"] = load[0];
 }
+
+// The program beside Glyphcode, "program" beside "glyphcode".
+void BM_LaunchToFirstWindow(benchmark::State& state, Start start) {
+  launchPairs(state, start, kProgram, kGlyphcode, "program", "glyphcode");
+}
 BENCHMARK_CAPTURE(BM_LaunchToFirstWindow, first, Start::First)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LaunchToFirstWindow, second, Start::Second)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LaunchToFirstWindow, later, Start::Later)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+
+// What the start heap gains: the program beside the same program built without it,
+// "with_start_heap" beside "without_start_heap".
+void BM_StartHeap(benchmark::State& state, Start start) {
+  launchPairs(state, start, kProgram, kWithoutStartHeap, "with_start_heap", "without_start_heap");
+}
+BENCHMARK_CAPTURE(BM_StartHeap, first, Start::First)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartHeap, later, Start::Later)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 
 // The instructions of a start from launch to the window painted, counted by callgrind
 // (valgrind's); only those inside the functions named, where a name is given.

@@ -1,72 +1,114 @@
-// The heap that the program's start works in.
+// The heap that the program's start works in: once the start is over, the program keeps no more
+// memory than with the allocator's defaults, and under another allocator nothing is changed.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <vector>
-#include <string>
+#include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/shell/frmTips.h"
 #include "apps/start_heap.h"
+#include "benchmarks/creation_setup.h"
+#include "tests/shell/shell_support.h"
+#include "tests/support/program_fixture.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ALDEV_TEST_FOREIGN_ALLOCATOR 1
+#endif
 
 namespace {
 
-// A mapping of the process, as /proc/self/smaps tells it.
-struct Mapping {
-  std::uintptr_t start = 0, end = 0;
-  std::string flags;   // VmFlags
+// What the process keeps of the system's memory: what its allocator holds (the heap and the
+// blocks mapped on their own), and what is resident.
+struct Kept {
+  std::int64_t allocator = -1;
+  std::int64_t resident = -1;
 };
 
-std::vector<Mapping> mappings() {
-  std::vector<Mapping> all;
-  std::ifstream smaps("/proc/self/smaps");
-  for (std::string line; std::getline(smaps, line);) {
-    const std::size_t dash = line.find('-');
-    if (dash != std::string::npos && dash > 0 && line.find(' ') > dash &&
-        line.find_first_not_of("0123456789abcdef") == dash) {
-      Mapping m;
-      m.start = std::stoull(line.substr(0, dash), nullptr, 16);
-      m.end = std::stoull(line.substr(dash + 1, line.find(' ') - dash - 1), nullptr, 16);
-      all.push_back(m);
-    } else if (line.rfind("VmFlags:", 0) == 0 && !all.empty()) {
-      all.back().flags = line.substr(8);
-    }
-  }
-  return all;
+std::int64_t residentBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
+  return -1;
 }
 
-// The start's heap is one stretch of several megabytes, right where the heap ended, that the
-// system is told it may back with large pages; blocks the start allocates come from it, and
-// freeing them gives nothing back to the system.
-TEST(StartHeap, TheStartAllocatesFromOneStretchThatLargePagesMayBack) {
-  if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
-    GTEST_SKIP() << "this system has no large pages for the heap";
-  const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  apps::ReserveStartHeap();
-  const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  ASSERT_GE(after - before, std::uintptr_t(6) << 20) << "the stretch is on the heap, and kept";
-
-  bool advised = false;
-  for (const Mapping& m : mappings())
-    if (m.start >= before && m.end <= after && m.flags.find(" hg") != std::string::npos &&
-        m.end - m.start >= (std::uintptr_t(4) << 20))
-      advised = true;
-  EXPECT_TRUE(advised) << "a large part of the stretch may be backed by large pages";
-
-  // A main window's picture (a megabyte and more) and a data file's text come from the heap, not
-  // from mappings of their own (which lie far above it).
-  void* picture = std::malloc(std::size_t(1400) << 10);
-  void* text = std::malloc(std::size_t(300) << 10);
-  ASSERT_TRUE(picture && text);
-  for (void* block : {picture, text}) {
-    const auto at = reinterpret_cast<std::uintptr_t>(block);
-    EXPECT_LT(at, after);
+// The program's start, then a creation of 64 wings, in a process of their own that the allocator
+// starts afresh in, with the start heap made first and released once the start is over, or
+// without it; what the process keeps afterwards.
+Kept keptAfterAStartAndACreation(bool withStartHeap) {
+  int ends[2];
+  if (pipe(ends) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    Kept kept;
+    bool ok = false;
+    {
+      std::optional<apps::StartHeap> heap;
+      if (withStartHeap) heap.emplace();
+      testing_support::ProgramFixture fx;
+      fx.host.whenModal("frmTips", [](ui::Form& form) { form.Hide(); });
+      app::frmMain* main = shell_test::start(fx);
+      if (heap) heap->release();
+      if (main && fx.dialogs.shown().empty()) {
+        bench::SetUpCreation(fx);
+        main->cmdMakeMission.Press();
+        ok = fx.dialogs.shown().empty() && !fx.program().gCacheName.empty();
+      }
+      const struct mallinfo2 info = mallinfo2();
+      kept.allocator = static_cast<std::int64_t>(info.arena + info.hblkhd);
+      kept.resident = residentBytes();
+    }
+    const bool said = ok && write(ends[1], &kept, sizeof kept) == static_cast<ssize_t>(sizeof kept);
+    _exit(said ? 0 : 1);
   }
-  std::free(picture);
-  std::free(text);
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(sbrk(0)), after) << "nothing was given back";
+  close(ends[1]);
+  Kept kept;
+  const bool read = ::read(ends[0], &kept, sizeof kept) == static_cast<ssize_t>(sizeof kept);
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return kept;
+}
+
+// The start heap kept after the start would keep its stretch and all that a creation frees up to
+// 32 MB; released, the program keeps what it would with the allocator's defaults, or less.
+TEST(StartHeap, AfterTheStartTheProgramAndACreationKeepNoMoreMemoryThanWithTheDefaults) {
+#ifdef ALDEV_TEST_FOREIGN_ALLOCATOR
+  GTEST_SKIP() << "another allocator than glibc's serves this program: the start heap stands aside (next test)";
+#endif
+  const Kept defaults = keptAfterAStartAndACreation(false);
+  const Kept startHeap = keptAfterAStartAndACreation(true);
+  ASSERT_GT(defaults.allocator, 0) << "the start or the creation failed";
+  ASSERT_GT(startHeap.allocator, 0) << "the start or the creation failed";
+  // Slack for where the blocks happen to lie; the stretch alone is 8 MB.
+  constexpr std::int64_t kSlack = std::int64_t(1) << 20;
+  EXPECT_LE(startHeap.allocator, defaults.allocator + kSlack);
+  EXPECT_LE(startHeap.resident, defaults.resident + kSlack);
+  RecordProperty("allocator_bytes_with_defaults", std::to_string(defaults.allocator));
+  RecordProperty("allocator_bytes_with_the_start_heap", std::to_string(startHeap.allocator));
+}
+
+// Under the sanitizers another allocator than glibc's serves the program: the start heap stands
+// aside, and the heap's end stays where it was.
+TEST(StartHeap, StandsAsideWhereAnotherAllocatorServesTheProgram) {
+#ifdef ALDEV_TEST_FOREIGN_ALLOCATOR
+  void* const end = sbrk(0);
+  apps::StartHeap heap;
+  EXPECT_FALSE(heap.reserved());
+  heap.release();
+  EXPECT_EQ(sbrk(0), end);
+#else
+  apps::StartHeap heap;
+  EXPECT_TRUE(heap.reserved()) << "glibc's allocator serves this program";
+  heap.release();
+#endif
 }
 
 } // namespace
