@@ -32,6 +32,15 @@ bool TrappedWith(Body&& body, OnError&& onError) {
   return false;
 }
 
+// A statement whose run-time error is passed over, as the procedures that skip failing
+// statements instead of trapping them have it: the statement stops at its error and the
+// procedure goes on with the next. Returns whether it ran to its end, for the few that test the
+// error afterwards.
+template <class Statement>
+bool SkipOnError(Statement&& statement) {
+  return TrappedWith(std::forward<Statement>(statement), [](const std::exception&) {});
+}
+
 // The same showing the box boxText (OK button, no icon, the program's title, unless told
 // otherwise) in place of a handler; a failure of a file adds the file and the system's reason.
 template <class Body>
