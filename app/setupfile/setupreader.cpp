@@ -159,11 +159,9 @@ bool readableText(const std::string& text, bool tabs) {
   return !HoldsUnreadableBytes(rest);
 }
 
-// A set-up file's lines, and the first line after them that holds anything.
+// A set-up file's lines; what follows the last is not read.
 struct SetupText {
   std::vector<std::string> lines;
-  int extraLine = 0;   // 0: nothing follows but empty lines
-  std::string extra;
 };
 
 // The mission types that choosing the map of that entry text puts into the mission type list;
@@ -192,7 +190,7 @@ public:
   // state, the defaults) were written from the lists as they were; a change of the data set may
   // have left an entry behind, which then leaves its list as it was.
   Checker(Program& program, const SetupText& text, bool entries)
-      : program_(program), lines_(text.lines), text_(text), entries_(entries) {}
+      : program_(program), lines_(text.lines), entries_(entries) {}
 
   void run() {
     if (lines_.size() < static_cast<std::size_t>(kSetupLines))
@@ -203,9 +201,6 @@ public:
       check(entry, n);
       n += SetupLineCount(entry);
     }
-    if (text_.extraLine > 0)
-      throw DamagedSetupLine(text_.extraLine, place(text_.extraLine) + " holds " + QuotedValue(text_.extra) +
-                                                  ": the file must end after line " + std::to_string(kSetupLines));
   }
 
 private:
@@ -463,7 +458,6 @@ private:
 
   Program& program_;
   const std::vector<std::string>& lines_;
-  const SetupText& text_;
   const bool entries_;
   int row_ = 0;   // the row of the grid line being checked
   // The units of the set-up's flights that the regiments catalogue holds, read once.
@@ -637,25 +631,18 @@ DamagedSetupLine::DamagedSetupLine(int line, const std::string& text)
 
 namespace {
 
-// The lines of a set-up file, and the first line after them that is not empty.
+// The lines of a set-up file, up to its last: a file that a later release wrote, or that was
+// touched by hand, may hold more, which is not read.
 SetupText ReadSetupLines(const std::string& path) {
   // A set-up file may have passed through any editor: LF, CR LF and CR all end a line.
   files::TextInput in(path, files::LineEnds::Any);
   SetupText text;
   while (!in.atEnd() && text.lines.size() < static_cast<std::size_t>(kSetupLines)) text.lines.push_back(in.readLine());
-  for (int n = kSetupLines + 1; !in.atEnd(); ++n) {
-    std::string line = in.readLine();
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    text.extraLine = n;
-    text.extra = std::move(line);
-    break;
-  }
   return text;
 }
 
 // Checks every line (options, boxes, numbers, list entries, packed lines, grids, the date, the
-// editors line against the editors' lists) and that nothing follows the last, before anything
-// is applied or asked.
+// editors line against the editors' lists) before anything is applied or asked.
 void CheckSetupLines(Program& program, const SetupText& text, bool entries) { Checker(program, text, entries).run(); }
 
 } // namespace

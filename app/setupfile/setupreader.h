@@ -1,7 +1,8 @@
 #pragma once
 // The set-up file reader: a set-up file put back into the main window and the editors, line by
 // line, as the user would set them (each choice runs its control's handler). The whole file is
-// read and checked first, so a damaged, short or overlong file changes nothing.
+// read and checked first, so a damaged or short file changes nothing; what follows its last line
+// is not read.
 #include <string>
 
 #include "app/common/program.h"

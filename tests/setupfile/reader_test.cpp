@@ -400,25 +400,26 @@ TEST_F(SetupReader, TheLastStateLeavesAListWhoseEntryIsGoneAsItWas) {
   EXPECT_EQ(p.form<app::frmGround>().cmbT0(0).Text(), "Remove");
 }
 
-// Lines after the last: empty ones are the end of the file, anything else makes it no set-up.
-TEST_F(SetupReader, NothingButEmptyLinesMayFollowTheLast) {
+// Lines after the last are not read, whatever they hold: a file that a later release wrote, or
+// that was touched by hand, opens as its first 154 lines, from File > Open and as the last state.
+TEST_F(SetupReader, LinesAfterTheLastAreNotRead) {
   const std::string golden = read(setup_test::golden());
-  open(put("blank.vxmg", golden + "\r\n  \r\n\r\n"));
-  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
-  EXPECT_EQ(setUp(), golden);
+  for (const std::string& after : {std::string("\r\n  \r\n\r\n"), std::string("extra 1\r\n\r\nextra 3\r\n"),
+                                   std::string("021*1\r\nTrue\r\nno line end")}) {
+    SCOPED_TRACE(after);
+    main->lblMissionName.setCaption("Before");
+    fx.dialogs.clear();
+    open(put("longer.vxmg", golden + after));
+    EXPECT_EQ(fx.dialogs.shown().size(), 1u) << fx.dialogs.last().text;
+    EXPECT_EQ(setUp(), golden);
 
-  main->lblMissionName.setCaption("Before");
-  const std::string before = setUp();
-  const std::string windowsBefore = windows();
-  const fs::path file = put("longer.vxmg", golden + "\r\nextra 1\r\nextra 2\r\nextra 3\r\nextra 4\r\nextra 5\r\n");
-  fx.dialogs.clear();
-  fx.dialogs.chooseFile(file.string()).ok(kOpenError);
-  clickOpen();
-  ASSERT_EQ(fx.dialogs.shown().size(), 2u);
-  EXPECT_EQ(fx.dialogs.last().text, std::string(kOpenError) + "\r\n\r\n" + file.string() +
-                                        ", line 156 holds \"extra 1\": the file must end after line 154.");
-  EXPECT_EQ(setUp(), before);
-  EXPECT_EQ(windows(), windowsBefore);
+    main->lblMissionName.setCaption("Before");
+    shell_test::writeData(fx, "LoadLastData.ini", golden + after);
+    fx.dialogs.clear();
+    userAction(p, [&] { main->mnuToolsDefaultLoad.userClick(); });
+    EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
+    EXPECT_EQ(setUp(), golden);
+  }
 }
 
 // Ten megabytes of bytes at random: one box, asked nothing first, that quotes a short piece of
