@@ -1,6 +1,8 @@
 // The main window's set-up file commands: File > Save and File > Open with their dialogs, the
 // start-up defaults, the Tools menu's defaults commands, and the saves without a dialog into
 // the last-state and defaults files of the data folder.
+#include <functional>
+
 #include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
@@ -95,7 +97,7 @@ void frmMain::SaveSetupSilently(const std::string& fileName) {
 
 void frmMain::mnuFileOpen_Click() { OpenSetupFile(); }
 
-bool frmMain::OpenSetupFile() {
+SetupRead frmMain::OpenSetupFile(const std::function<void()>& beforeApplying) {
   const Raised opening(mOpeningFile);
   dlgFile.FileName.clear();
   if (mSilentFileMode) {
@@ -109,31 +111,45 @@ bool frmMain::OpenSetupFile() {
     dlgFile.DialogTitle = "Open Aldevrone Mission Data File";
     dlgFile.Flags = 0;
     dlgFile.ShowOpen();
-    if (dlgFile.FileName.empty()) return false;
+    if (dlgFile.FileName.empty()) return SetupRead::Cancelled;
     mLastSetupFolder = dlgFile.FileName.substr(0, dlgFile.FileName.size() - dlgFile.FileTitle.size());
   }
-  return ReadSetupFile(program_, dlgFile.FileName);
+  return ReadSetupFile(program_, dlgFile.FileName, beforeApplying);
 }
 
 // ---- The start-up defaults
 
-void frmMain::LoadStartDefaults() {
+void frmMain::LoadStartDefaults(const std::function<void()>& first) {
   const bool lastState = FileExists(dataFile(kLastState));
   const bool systemDefaults = FileExists(dataFile(kSystemDefaults));
   const bool myDefaults = FileExists(dataFile(kMyDefaults));
   std::string firstLine;
   // An unreadable or empty last-state file counts as one without "NOTHING".
   TrappedWith([&] { firstLine = OneLineFile(dataFile(kLastState), false); }, [](const std::exception&) {});
-  mReconTargets = false;
-  mAutoCameras = false;
-  bool read = false;
+  // What the command changes first, and the marks of the boxes that the rules ticked, change
+  // only once a set-up comes: kept at the version question, the set-up shown stays whole.
+  bool prepared = false;
+  const auto prepare = [&] {
+    if (prepared) return;
+    prepared = true;
+    if (first) first();
+    mReconTargets = false;
+    mAutoCameras = false;
+  };
+  SetupRead read = SetupRead::Failed;
   if ((lastState || systemDefaults || myDefaults) && firstLine != "NOTHING") {
     mSilentFileMode = true;
-    read = OpenSetupFile();
+    read = OpenSetupFile(prepare);
   }
   // A file that could not be read, or whose reading was refused, changed nothing: the built-in
-  // settings stand in for it.
-  if (!read) ApplyBuiltInSettings();
+  // settings stand in for it. Kept at the version question, the set-up shown stays; at the
+  // start the window holds none yet (no side, no flights), and one that can be played and
+  // kept comes in its place.
+  const bool noSetUp = !optRed.Value() && !optBlue.Value();
+  if (read == SetupRead::Failed || (read == SetupRead::Cancelled && noSetUp)) {
+    prepare();
+    ApplyBuiltInSettings();
+  }
   mSilentFileMode = false;
 }
 
@@ -170,8 +186,8 @@ void frmMain::ApplyBuiltInSettings() {
 // ---- Tools > Change Default Options...
 
 void frmMain::mnuToolsDefaultLoad_Click() {
-  cmbPlayFlight.setListIndex(0);
-  LoadStartDefaults();
+  // The player flight's rule runs for whatever flight the defaults hold.
+  LoadStartDefaults([this] { cmbPlayFlight.setListIndex(0); });
 }
 
 void frmMain::mnuToolsDefaultSave_Click() {
@@ -222,8 +238,7 @@ void frmMain::mnuToolsDefaultRestore_Click() {
       !TrappedWith([&] { files::deleteFile(file); },
                    [&](const std::exception& error) { FileErrorBox(program_, kFileHandling, "Main->mnuToolsDefaultRestore", error); }))
     return;
-  cmbPlayPosition.setListIndex(0);
-  LoadStartDefaults();
+  LoadStartDefaults([this] { cmbPlayPosition.setListIndex(0); });
 }
 
 } // namespace app

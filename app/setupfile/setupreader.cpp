@@ -647,7 +647,7 @@ void CheckSetupLines(Program& program, const SetupText& text, bool entries) { Ch
 
 } // namespace
 
-bool ReadSetupFile(Program& program, const std::string& path) {
+SetupRead ReadSetupFile(Program& program, const std::string& path, const std::function<void()>& beforeApplying) {
   frmMain& main = program.form<frmMain>();
   std::string detail;
   SetupText text;
@@ -656,7 +656,7 @@ bool ReadSetupFile(Program& program, const std::string& path) {
     main.setMousePointer(ui::vbDefault);
     ui::MsgBox(program, kOpenErrorText + detail, ui::Buttons::OK, ui::Icon::Critical, "File Open Error");
     UpdateFlightCountGrid(program);
-    return false;
+    return SetupRead::Failed;
   };
   main.setMousePointer(ui::vbHourglass);
   if (!TrappedWith([&] { text = ReadSetupLines(path); },
@@ -677,15 +677,19 @@ bool ReadSetupFile(Program& program, const std::string& path) {
                    ui::Buttons::OKCancel, ui::Icon::Critical, "Different Version Detected");
     if (answer != ui::Answer::OK) {
       main.setMousePointer(ui::vbDefault);
-      return false;
+      return SetupRead::Cancelled;
     }
   }
-  if (!TrappedWith([&] { Applier(program, text.lines).run(); },
-                   [&](const std::exception& error) { detail = FailureText("", error); }))
-    return failed();
+  const bool applied = TrappedWith(
+      [&] {
+        if (beforeApplying) beforeApplying();
+        Applier(program, text.lines).run();
+      },
+      [&](const std::exception& error) { detail = FailureText("", error); });
+  if (!applied) return failed();
   UpdateFlightCountGrid(program);
   main.setMousePointer(ui::vbDefault);
-  return true;
+  return SetupRead::Read;
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 // line, as the user would set them (each choice runs its control's handler). The whole file is
 // read and checked first, so a damaged or short file changes nothing; what follows its last line
 // is not read.
+#include <functional>
 #include <string>
 
 #include "app/common/program.h"
@@ -21,9 +22,15 @@ private:
   int line_;
 };
 
-// Reads the set-up file into the windows: the version question, the check, then every line.
-// Shows the reader's boxes; returns whether the set-up was read (false: refused or damaged,
-// and nothing changed).
-bool ReadSetupFile(Program& program, const std::string& path);
+// How a reading ended.
+enum class SetupRead {
+  Read,        // the set-up is in the windows
+  Cancelled,   // the player kept his set-up at the version question: nothing changed
+  Failed,      // the file could not be read or was refused, in a box: nothing changed
+};
+
+// Reads the set-up file into the windows: the check, the version question, then every line,
+// beforeApplying first. Shows the reader's boxes.
+SetupRead ReadSetupFile(Program& program, const std::string& path, const std::function<void()>& beforeApplying = {});
 
 } // namespace app

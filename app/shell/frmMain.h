@@ -3,6 +3,7 @@
 // the start-up and exit of the program. The set-up lives in these controls; other windows and
 // the mission writer read and write them directly.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/common/closebox.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/form.h"
 
 namespace app {
+
+enum class SetupRead;   // app/setupfile/setupreader.h
 
 class frmMain : public ui::Form {
 public:
@@ -256,7 +259,10 @@ public:
   void mwCheckInitFiles();
   void mwCheckFlightUnit();
   std::string GetIL2DirFromRegistry();
-  void LoadStartDefaults();
+  // The start-up defaults; first runs right before they are applied (Tools > Load Defaults
+  // and Restore Original Defaults put the player's flight or position on their first entry),
+  // and not when the player keeps his set-up at the version question.
+  void LoadStartDefaults(const std::function<void()>& first = {});
   void CreateFirstStartMission();
 
   // ---- Exit
@@ -432,8 +438,10 @@ protected:
 
 private:
   // Reads the set-up file that File > Open chose, or in silent mode the last state, the user's
-  // defaults or the shipped defaults; whether it was read.
-  bool OpenSetupFile();
+  // defaults or the shipped defaults; whether it was read, kept at the version question (or
+  // the open dialog's Cancel), or failed.
+  // A reading runs beforeApplying once the file is checked and the player went on.
+  SetupRead OpenSetupFile(const std::function<void()>& beforeApplying = {});
   // One run of Randomize Now: false when the set cannot give each side a flyable group (the
   // settings stay as they were); a run-time error midway passes to the caller.
   bool randomizeOnce();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/setupfile/setup_support.h"
+#include "tests/support/window_state.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST(StartDefaults, TheStartUpReadsTheFileItsStateNames) {
       {"last state on, nothing kept yet", "NOTHING", "Mine", true, kBuiltInTitle, nullptr},
       {"a kept last state", "Yesterday", "Mine", true, "Yesterday", nullptr},
       {"damaged user's defaults", nullptr, "!", true, kBuiltInTitle, "There was an error Opening"},
+      // Kept at the version question: a window that holds no set-up yet gets the built-in one.
       {"a last state of another version, refused", "Old", nullptr, true, kBuiltInTitle, "The Version of the file"},
   };
   for (const Case& c : cases) {
@@ -222,6 +224,40 @@ TEST_F(DefaultsCommands, LoadDefaultsAsksNothingAndEndsOnTheDefaultsPlayerFlight
   EXPECT_EQ(main->lblMissionName.Caption(), kBuiltInTitle);
   EXPECT_EQ(main->cmbPlayFlight.Text(), "1 (Default)");
   EXPECT_TRUE(fx.dialogs.shown().empty());
+}
+
+// A set-up of another data version asks first; kept at that question, whatever the command, the
+// set-up shown stays as it was, to the player's flight and position that the commands put on
+// their first entries before a set-up comes.
+TEST_F(DefaultsCommands, KeptAtTheVersionQuestionTheSetUpStays) {
+  const std::string question = "The Version of the file you are trying to load is different";
+  setup_test::changeEverything(p, *main);
+  userAction(p, [&] {
+    main->cmbPlayFlight.setListIndex(1);
+    main->cmbPlayPosition.setListIndex(2);
+  });
+  shell_test::writeData(fx, "LoadLastData.ini", setUpTitled(fx, "Old", "FBdata400"));
+  const std::string before = testing_support::WindowState(p, {"frmMain", "frmFlight", "frmRockets", "frmSkin",
+                                                              "frmArtAI", "frmGround", "frmBrief", "frmRandom"});
+  for (ui::Menu* item : {&main->mnuToolsDefaultLoad, &main->mnuToolsDefaultRestore}) {
+    SCOPED_TRACE(item->Caption());
+    fx.dialogs.clear();
+    if (item == &main->mnuToolsDefaultRestore) fx.dialogs.answer(ui::Answer::OK, "This Will Erase");
+    fx.dialogs.answer(ui::Answer::Cancel, question);
+    command(*item);
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    EXPECT_EQ(fx.dialogs.last().title, "Different Version Detected");
+    EXPECT_EQ(testing_support::WindowState(p, {"frmMain", "frmFlight", "frmRockets", "frmSkin", "frmArtAI",
+                                               "frmGround", "frmBrief", "frmRandom"}),
+              before);
+    EXPECT_FALSE(main->mSilentFileMode);
+    EXPECT_FALSE(main->mOpeningFile);
+  }
+  // Gone on with, the file's set-up comes, the player's flight of the file with it.
+  fx.dialogs.answer(ui::Answer::OK, question);
+  command(main->mnuToolsDefaultLoad);
+  EXPECT_EQ(main->lblMissionName.Caption(), "Old");
+  EXPECT_EQ(main->cmbPlayFlight.Text(), "1 (Default)");
 }
 
 TEST(LastState, KeptAtExitAndBackAtTheNextStart) {
