@@ -42,6 +42,64 @@ std::size_t characters(const std::string& text) {
   return n;
 }
 
+// The code of the escape "\u" and four upper-case hexadecimal digits at byte i, or -1.
+long escapeAt(std::string_view line, std::size_t i) {
+  if (i + 6 > line.size() || line.compare(i, 2, "\\u") != 0) return -1;
+  long code = 0;
+  for (std::size_t k = i + 2; k < i + 6; ++k) {
+    const char c = line[k];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return -1;
+    code = code * 16 + digit;
+  }
+  return code;
+}
+
+bool isHighHalf(long code) { return code >= 0xD800 && code <= 0xDBFF; }
+bool isLowHalf(long code) { return code >= 0xDC00 && code <= 0xDFFF; }
+
+// Characters that no line holds as they stand: line breaks and other control characters, and
+// those beyond Windows-1252 (the halves of a character beyond 16 bits among them).
+bool unkeptAsItStands(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || !files::holdsInAnsi(c); }
+
+// The characters whose escapes a kept value reads back: the unkept ones, the separators of the
+// grid lines, and the backslash.
+bool escapedInValues(long code) {
+  return code >= 0 && (unkeptAsItStands(static_cast<char32_t>(code)) || code == '=' || code == '/' || code == '\\');
+}
+
+// Appends the character of the escape of that code at byte i, the two escapes of a character
+// beyond 16 bits joined into it; gives the bytes taken. A half alone is no character: it stays
+// as it stands.
+std::size_t appendEscaped(std::string& out, std::string_view line, std::size_t i, long code) {
+  if (isHighHalf(code) && isLowHalf(escapeAt(line, i + 6))) {
+    files::appendUtf8(out, static_cast<char32_t>(0x10000 + ((code - 0xD800) << 10) + (escapeAt(line, i + 6) - 0xDC00)));
+    return 12;
+  }
+  if (isHighHalf(code) || isLowHalf(code))
+    out.append(line, i, 6);
+  else
+    files::appendUtf8(out, static_cast<char32_t>(code));
+  return 6;
+}
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void appendEscape(std::string& out, char32_t unit) {
+  out += "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(unit >> shift) & 0xF];
+}
+
+// A character as its escape: two, its halves, for one beyond 16 bits.
+void appendEscapes(std::string& out, char32_t c) {
+  if (c > 0xFFFF) {
+    appendEscape(out, 0xD800 + ((c - 0x10000) >> 10));
+    appendEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+  } else {
+    appendEscape(out, c);
+  }
+}
+
 std::string joined(const std::vector<std::string>& values, char separator) {
   std::string out;
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -56,6 +114,36 @@ std::string joined(const std::vector<std::string>& values, char separator) {
 UnwritableValue::UnwritableValue(std::string value, std::string reason)
     : platform::RuntimeError(platform::errInvalidProperty, inQuotes(value) + " " + reason),
       value_(std::move(value)), reason_(std::move(reason)) {}
+
+std::string KeptValue(const std::string& value, std::string_view separators) {
+  std::string out;
+  for (std::size_t i = 0; i < value.size();) {
+    char32_t c = 0;
+    const std::size_t length = files::nextChar(value, i, c);
+    if (c == U'\\' ? escapedInValues(escapeAt(value, i))
+                    : unkeptAsItStands(c) || (c < 0x80 && separators.find(static_cast<char>(c)) != std::string_view::npos))
+      appendEscapes(out, c);
+    else
+      out.append(value, i, length);
+    i += length;
+  }
+  return out;
+}
+
+std::string ReadKeptValue(const std::string& line) {
+  // Only a backslash can begin an escape; a value without one is its line as it stands.
+  if (line.find('\\') == std::string::npos) return line;
+  std::string out;
+  for (std::size_t i = 0; i < line.size();) {
+    const long code = escapeAt(line, i);
+    if (!escapedInValues(code)) {
+      out += line[i++];
+      continue;
+    }
+    i += appendEscaped(out, line, i, code);
+  }
+  return out;
+}
 
 std::string PlainValue(const std::string& value, std::string_view separators) {
   const std::string why = refusal(value, separators);
@@ -75,7 +163,7 @@ std::string BoxState(int value) { return std::to_string(value); }
 
 int ReadBoxState(const std::string& line) { return wholeNumber(line); }
 
-std::string NumberEntry(const std::string& entry) { return PlainValue(entry) + ".0"; }
+std::string NumberEntry(const std::string& entry) { return KeptValue(entry) + ".0"; }
 
 std::string ReadNumberEntry(const std::string& line) {
   const std::size_t count = characters(line);
@@ -83,7 +171,7 @@ std::string ReadNumberEntry(const std::string& line) {
   return line.substr(0, charactersEnd(line, count - 2));
 }
 
-std::string PackedLine(const std::string& first, bool second) { return PlainValue(first) + (second ? "*" : ""); }
+std::string PackedLine(const std::string& first, bool second) { return KeptValue(first) + (second ? "*" : ""); }
 
 PackedValue ReadPackedLine(const std::string& line, std::size_t width) {
   std::size_t counted = 0;
@@ -97,8 +185,9 @@ bool IsPlaceholder(const std::string& line) { return !line.empty() && characters
 std::string GridLine(const GridCells& rows) {
   std::vector<std::string> rowTexts;
   for (const std::vector<std::string>& row : rows) {
-    for (const std::string& cell : row) PlainValue(cell, "=/");
-    rowTexts.push_back(joined(row, '='));
+    std::vector<std::string> cells;
+    for (const std::string& cell : row) cells.push_back(KeptValue(cell, "=/"));
+    rowTexts.push_back(joined(cells, '='));
   }
   return joined(rowTexts, '/');
 }
@@ -113,6 +202,7 @@ GridCells ReadGridLine(const std::string& line, int rows, int cols) {
     if (static_cast<int>(pieces.size()) < cols)
       throw platform::RuntimeError(platform::errSubscript, "Subscript out of range");
     pieces.resize(cols);
+    for (std::string& cell : pieces) cell = ReadKeptValue(cell);
     cells.push_back(std::move(pieces));
   }
   return cells;
@@ -143,23 +233,6 @@ std::string BriefingLine(const std::string& text) {
   return out;
 }
 
-namespace {
-
-// The code of the escape "\u" and four upper-case hexadecimal digits at byte i, or -1.
-long briefingEscapeAt(const std::string& line, std::size_t i) {
-  if (i + 6 > line.size() || line.compare(i, 2, "\\u") != 0) return -1;
-  long code = 0;
-  for (std::size_t k = i + 2; k < i + 6; ++k) {
-    const char c = line[k];
-    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-    if (digit < 0) return -1;
-    code = code * 16 + digit;
-  }
-  return code;
-}
-
-} // namespace
-
 std::string ReadBriefingLine(const std::string& line) {
   if (line == "0") return "";
   // One pass from left to right: what an escape gives is text, never the start of another.
@@ -170,27 +243,13 @@ std::string ReadBriefingLine(const std::string& line) {
       i += 2;
       continue;
     }
-    const long code = briefingEscapeAt(line, i);
+    const long code = escapeAt(line, i);
     // Control characters never came from a briefing box; their escapes stay as they stand.
     if (code < 0x20) {
       out += line[i++];
       continue;
     }
-    char32_t c = static_cast<char32_t>(code);
-    std::size_t length = 6;
-    if (code >= 0xD800 && code <= 0xDFFF) {
-      // A character beyond 16 bits is its two halves; a half alone stays as it stands.
-      const long low = code <= 0xDBFF ? briefingEscapeAt(line, i + 6) : -1;
-      if (low < 0xDC00 || low > 0xDFFF) {
-        out.append(line, i, 6);
-        i += 6;
-        continue;
-      }
-      c = static_cast<char32_t>(0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
-      length = 12;
-    }
-    files::appendUtf8(out, c);
-    i += length;
+    i += appendEscaped(out, line, i, code);
   }
   return out;
 }

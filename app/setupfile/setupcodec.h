@@ -4,11 +4,12 @@
 // the two ground editors' choices) into its line and back. The writer and the reader both go
 // through them, so that the two always agree.
 //
-// The format has no escapes: a value that holds a separator of its line, a line break or a
-// character that the 8-bit file cannot hold would not read back as it was. Such a value is
-// refused (UnwritableValue) instead of being written wrong; only the briefing text has forms
-// of its own for line breaks ("\n") and for characters beyond the 8-bit set (the game's "\u"
-// escapes, which the created missions show as the same characters).
+// A value is written as it stands, except the characters that its line cannot hold as they
+// stand: those become the game's "\u" escapes, as in the briefing, so that every value reads
+// back exactly as it was (a title in any alphabet). A value without such characters is written
+// as earlier releases wrote it, byte for byte, and their files read the same. Only the editors
+// line has no room for escapes: a value that holds one of its separators is refused
+// (UnwritableValue).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,17 @@ private:
   std::string reason_;
 };
 
-// A value alone on its line: refused when it holds a line break, or a character of the
-// separators, or one that the 8-bit file cannot hold.
+// A value alone on its line, or a cell of a grid line (separators "=/"): line breaks and other
+// control characters, characters beyond Windows-1252 and the separators become "\u" and four
+// upper-case hexadecimal digits (two escapes for a character beyond 16 bits); a backslash
+// becomes "\u005C" only where it and what follows would read as such an escape.
+std::string KeptValue(const std::string& value, std::string_view separators = "");
+// The value back from its line or cell: each escape of a character that KeptValue escapes
+// becomes that character; any other "\u" stays as it stands.
+std::string ReadKeptValue(const std::string& line);
+
+// The editors line's values: refused when they hold a line break, a separator, or a character
+// that the 8-bit file cannot hold.
 std::string PlainValue(const std::string& value, std::string_view separators = "");
 
 // Option state: "True" or "False". Reading takes exactly these two texts (error 13 otherwise).
@@ -58,9 +68,9 @@ struct PackedValue {
 std::string PackedLine(const std::string& first, bool second);
 PackedValue ReadPackedLine(const std::string& line, std::size_t width);
 
-// Grid line: cells of a row joined by "=", rows joined by "/". A cell that holds "=" or "/" is
-// refused. Reading splits into at least rows x cols pieces (fewer: error 9); what lies beyond
-// is not read.
+// Grid line: cells of a row joined by "=", rows joined by "/", each cell kept (KeptValue).
+// Reading splits into at least rows x cols pieces (fewer: error 9) and reads each cell back;
+// what lies beyond is not read.
 using GridCells = std::vector<std::vector<std::string>>;
 std::string GridLine(const GridCells& rows);
 GridCells ReadGridLine(const std::string& line, int rows, int cols);

@@ -161,7 +161,9 @@ bool readableText(const std::string& text, bool tabs) {
 
 // A set-up file's lines; what follows the last is not read.
 struct SetupText {
-  std::vector<std::string> lines;
+  std::vector<std::string> raw;     // as the file holds them
+  std::vector<std::string> lines;   // each value read back (ReadKeptValue); the grid lines, the
+                                    // briefing and the editors line as they are, read by their forms
 };
 
 // The mission types that choosing the map of that entry text puts into the mission type list;
@@ -190,7 +192,7 @@ public:
   // state, the defaults) were written from the lists as they were; a change of the data set may
   // have left an entry behind, which then leaves its list as it was.
   Checker(Program& program, const SetupText& text, bool entries)
-      : program_(program), lines_(text.lines), entries_(entries) {}
+      : program_(program), lines_(text.lines), raw_(text.raw), entries_(entries) {}
 
   void run() {
     if (lines_.size() < static_cast<std::size_t>(kSetupLines))
@@ -240,9 +242,9 @@ private:
                       [](const std::string& l) { boxState(ReadPackedLine(l, 1).first); });
       case SetupItem::Box: return expect(n, "a box state: 0, 1 or 2", [](const std::string& l) { boxState(l); });
       case SetupItem::Title:
-        return expect(n, "a title without control characters", [](const std::string& l) {
-          if (!readableText(l, false)) throw platform::RuntimeError(platform::errInvalidProperty, "title");
-        });
+        // As the file holds it: the characters that escapes give are the player's own.
+        if (!readableText(raw_[n - 1], false)) damaged(n, place(n), raw_[n - 1], "a title without control characters");
+        return;
       case SetupItem::Reserved: return expect(n, "a whole number", [](const std::string& l) { wholeNumber(l); });
       case SetupItem::FlightCells:
         for (int r = 1; r <= kGridFlights; ++r)
@@ -458,6 +460,7 @@ private:
 
   Program& program_;
   const std::vector<std::string>& lines_;
+  const std::vector<std::string>& raw_;
   const bool entries_;
   int row_ = 0;   // the row of the grid line being checked
   // The units of the set-up's flights that the regiments catalogue holds, read once.
@@ -637,7 +640,23 @@ SetupText ReadSetupLines(const std::string& path) {
   // A set-up file may have passed through any editor: LF, CR LF and CR all end a line.
   files::TextInput in(path, files::LineEnds::Any);
   SetupText text;
-  while (!in.atEnd() && text.lines.size() < static_cast<std::size_t>(kSetupLines)) text.lines.push_back(in.readLine());
+  while (!in.atEnd() && text.raw.size() < static_cast<std::size_t>(kSetupLines)) text.raw.push_back(in.readLine());
+  text.lines = text.raw;
+  int n = 1;
+  for (const SetupEntry& entry : kSetupLayout) {
+    switch (entry.item) {
+      case SetupItem::Briefing:
+      case SetupItem::CloneGrid:
+      case SetupItem::RocketGrid:
+      case SetupItem::AdvancedGrid:
+      case SetupItem::AdvancedPFGrid:
+      case SetupItem::Editors: break;
+      default:
+        for (int k = n; k < n + SetupLineCount(entry) && k <= static_cast<int>(text.lines.size()); ++k)
+          text.lines[k - 1] = ReadKeptValue(text.lines[k - 1]);
+    }
+    n += SetupLineCount(entry);
+  }
   return text;
 }
 

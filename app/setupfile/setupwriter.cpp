@@ -1,10 +1,9 @@
 #include "app/setupfile/setupwriter.h"
 
-#include <concepts>
-
 #include "app/briefing/frmBrief.h"
 #include "app/common/boxes.h"
 #include "app/common/flightgrid.h"
+#include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmRockets.h"
@@ -13,6 +12,7 @@
 #include "app/setupfile/setupcodec.h"
 #include "app/setupfile/setuplayout.h"
 #include "app/shell/frmMain.h"
+#include "platform/files/paths.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 
@@ -37,35 +37,9 @@ std::string packedBoxes(const ui::CheckBox& first, const ui::CheckBox& second) {
   return PackedLine(BoxState(first.Value()), second.Value() == 1);
 }
 
-// The lines as they are added, so that a refused value can name its line.
-class Lines {
-public:
-  template <std::invocable Make>
-  void add(Make&& make) {
-    try {
-      lines_.push_back(make());
-    } catch (const UnwritableValue& refused) {
-      throw Refused(static_cast<int>(lines_.size()) + 1, refused);
-    }
-  }
-  void add(std::string line) {
-    add([&] { return PlainValue(line); });
-  }
-  std::vector<std::string> take() { return std::move(lines_); }
-
-  // A refused value with its line number.
-  struct Refused : UnwritableValue {
-    Refused(int line, const UnwritableValue& value) : UnwritableValue(value), number(line) {}
-    int number;
-  };
-
-private:
-  std::vector<std::string> lines_;
-};
-
 } // namespace
 
-std::string LastSaveLine(Program& program) {
+std::string LastSaveLine(Program& program, std::vector<std::string>* dropped) {
   frmArtAI& art = program.form<frmArtAI>();
   frmGround& ground = program.form<frmGround>();
   EditorsChoice choice;
@@ -86,90 +60,111 @@ std::string LastSaveLine(Program& program) {
       choice.ground.push_back(std::move(group));
     }
   }
+  // The line has no room for escapes: an editor whose choices it cannot keep (a name of an
+  // edited catalogue that holds one of its separators) is kept in its default mode, and the
+  // rest of the set-up is saved.
+  auto keep = [&](const char* editor, bool EditorsChoice::*isDefault) {
+    // The one editor's part, the other's in default mode.
+    EditorsChoice alone = choice;
+    alone.artilleryDefault = alone.groundDefault = true;
+    alone.*isDefault = choice.*isDefault;
+    try {
+      EditorsLine(alone);
+    } catch (const UnwritableValue& refused) {
+      choice.*isDefault = true;
+      if (dropped)
+        dropped->push_back("Line " + std::to_string(SetupLineOf(SetupItem::Editors)) + " cannot keep the value " +
+                           QuotedValue(refused.value()) + " of the " + editor + " editor: it " + refused.reason() +
+                           ". The editor is kept in its default mode.");
+    }
+  };
+  keep("artillery", &EditorsChoice::artilleryDefault);
+  keep("ground", &EditorsChoice::groundDefault);
   return EditorsLine(choice);
 }
 
 namespace {
 
-// The line or lines of one entry of the layout.
-void addEntry(Program& program, const SetupEntry& entry, Lines& lines) {
+// The line or lines of one entry of the layout; a value alone on its line is kept (KeptValue).
+void addEntry(Program& program, const SetupEntry& entry, std::vector<std::string>& lines,
+              std::vector<std::string>* dropped) {
   frmMain& m = program.form<frmMain>();
   frmBrief& brief = program.form<frmBrief>();
+  auto value = [&](const std::string& text) { lines.push_back(KeptValue(text)); };
   switch (entry.item) {
-    case SetupItem::Comment: lines.add(entry.text); break;
-    case SetupItem::Version: lines.add(m.lblVersion.Caption()); break;
-    case SetupItem::Option: lines.add(OptionState((m.*entry.option).Value())); break;
-    case SetupItem::Entry: lines.add((m.*entry.list).Text()); break;
-    case SetupItem::NumberEntry: lines.add([&] { return NumberEntry((m.*entry.list).Text()); }); break;
+    case SetupItem::Comment: value(entry.text); break;
+    case SetupItem::Version: value(m.lblVersion.Caption()); break;
+    case SetupItem::Option: lines.push_back(OptionState((m.*entry.option).Value())); break;
+    case SetupItem::Entry: value((m.*entry.list).Text()); break;
+    case SetupItem::NumberEntry: lines.push_back(NumberEntry((m.*entry.list).Text())); break;
     case SetupItem::PackedEntry:
-      lines.add([&] { return PackedLine((m.*entry.list).Text(), (m.*entry.second).Value() == 1); });
+      lines.push_back(PackedLine((m.*entry.list).Text(), (m.*entry.second).Value() == 1));
       break;
-    case SetupItem::PackedBoxes: lines.add(packedBoxes(m.*entry.box, m.*entry.second)); break;
-    case SetupItem::Box: lines.add(BoxState((m.*entry.box).Value())); break;
-    case SetupItem::Title: lines.add(m.lblMissionName.Caption()); break;
-    case SetupItem::Reserved: lines.add("0"); break;
+    case SetupItem::PackedBoxes: lines.push_back(packedBoxes(m.*entry.box, m.*entry.second)); break;
+    case SetupItem::Box: lines.push_back(BoxState((m.*entry.box).Value())); break;
+    case SetupItem::Title: value(m.lblMissionName.Caption()); break;
+    case SetupItem::Reserved: lines.push_back("0"); break;
     case SetupItem::FlightCells:
       for (int r = 1; r <= kGridFlights; ++r)
-        for (int c = kGridPlanes; c <= kGridGroundAttack; ++c) lines.add(m.flxVXMB.TextMatrix(r, c));
+        for (int c = kGridPlanes; c <= kGridGroundAttack; ++c) value(m.flxVXMB.TextMatrix(r, c));
       break;
     case SetupItem::CloneCells:
       for (int c : kCloneColumns)
-        for (int r = 1; r <= kGridFlights; ++r) lines.add(m.flxVXMB.TextMatrix(r, c));
+        for (int r = 1; r <= kGridFlights; ++r) value(m.flxVXMB.TextMatrix(r, c));
       break;
-    case SetupItem::Briefing: lines.add([&] { return BriefingLine(brief.txtBrief.Text()); }); break;
-    case SetupItem::CloneGrid:
-      lines.add([&] { return GridLine(gridRange(m.flx2, kGridFlights, 1, m.flx2.Cols() - 1)); });
-      break;
-    case SetupItem::RuleSet: lines.add(m.lblRndSet.Caption()); break;
-    case SetupItem::Separation: lines.add(program.form<frmFlight>().cmbMuxFltSep.Text()); break;
-    case SetupItem::GroundWinner: lines.add(std::to_string(m.cmbGroundWin.ListIndex())); break;
+    case SetupItem::Briefing: lines.push_back(BriefingLine(brief.txtBrief.Text())); break;
+    case SetupItem::CloneGrid: lines.push_back(GridLine(gridRange(m.flx2, kGridFlights, 1, m.flx2.Cols() - 1))); break;
+    case SetupItem::RuleSet: value(m.lblRndSet.Caption()); break;
+    case SetupItem::Separation: value(program.form<frmFlight>().cmbMuxFltSep.Text()); break;
+    case SetupItem::GroundWinner: lines.push_back(std::to_string(m.cmbGroundWin.ListIndex())); break;
     case SetupItem::RocketGrid: {
       const ui::Grid& rockets = program.form<frmRockets>().flxr;
-      lines.add([&] { return GridLine(gridRange(rockets, 2, 1, rockets.Cols() - 1)); });
+      lines.push_back(GridLine(gridRange(rockets, 2, 1, rockets.Cols() - 1)));
       break;
     }
-    case SetupItem::AdvancedGrid:
-      lines.add([&] { return GridLine(gridRange(m.flx3, kGridFlights, 1, kAdvSplitCol)); });
+    case SetupItem::AdvancedGrid: lines.push_back(GridLine(gridRange(m.flx3, kGridFlights, 1, kAdvSplitCol))); break;
+    case SetupItem::Date:
+      lines.push_back(DateLine({brief.dtpDate.Year(), brief.dtpDate.Month(), brief.dtpDate.Day()}));
       break;
-    case SetupItem::Date: lines.add(DateLine({brief.dtpDate.Year(), brief.dtpDate.Month(), brief.dtpDate.Day()})); break;
     case SetupItem::AdvancedPFGrid:
-      lines.add([&] { return GridLine(gridRange(m.flx3, kGridFlights, kAdvSplitCol + 1, kAdvLastCol)); });
+      lines.push_back(GridLine(gridRange(m.flx3, kGridFlights, kAdvSplitCol + 1, kAdvLastCol)));
       break;
-    case SetupItem::Editors: lines.add([&] { return LastSaveLine(program); }); break;
+    case SetupItem::Editors: lines.push_back(LastSaveLine(program, dropped)); break;
   }
 }
 
 } // namespace
 
-std::vector<std::string> SetupLines(Program& program) {
-  Lines lines;
-  for (const SetupEntry& entry : kSetupLayout) addEntry(program, entry, lines);
-  return lines.take();
+std::vector<std::string> SetupLines(Program& program, std::vector<std::string>* dropped) {
+  std::vector<std::string> lines;
+  for (const SetupEntry& entry : kSetupLayout) addEntry(program, entry, lines, dropped);
+  return lines;
 }
 
 bool WriteSetupFile(Program& program, const std::string& path) {
   std::string detail;
+  std::vector<std::string> dropped;
   const bool written = TrappedWith(
       [&] {
-        const std::vector<std::string> lines = SetupLines(program);
+        const std::vector<std::string> lines = SetupLines(program, &dropped);
         if (path.empty()) throw platform::RuntimeError(platform::errBadFileName, "Bad file name or number");
         files::rewriteWhole(path, [&](files::TextOutput& out) {
           for (const std::string& line : lines) out.writeLine(line);
         });
       },
-      [&](const std::exception& error) {
-        if (const auto* refused = dynamic_cast<const Lines::Refused*>(&error))
-          detail = "\r\n\r\nThe value \"" + refused->value() + "\" of line " + std::to_string(refused->number) +
-                   " cannot be kept in this file: it " + refused->reason() + ".";
-        else
-          // The file and why the system refused it (read-only, a name too long, a full disk).
-          detail = "\r\n\r\n" + FailureCause(error);
-      });
+      // The file and why the system refused it (read-only, a name too long, a full disk).
+      [&](const std::exception& error) { detail = "\r\n\r\n" + FailureCause(error); });
   if (!written) {
     program.form<frmMain>().setMousePointer(ui::vbDefault);
     ui::MsgBox(program, kWriteErrorText + detail, ui::Buttons::OK, ui::Icon::Critical, "File Write Error");
+    return false;
   }
-  return written;
+  if (!dropped.empty()) {
+    std::string text = "The Aldevrone Mission Generator File was saved: " + files::shownPath(path) + ".";
+    for (const std::string& line : dropped) text += "\r\n\r\n" + line;
+    ui::MsgBox(program, text, ui::Buttons::OK, ui::Icon::Information);
+  }
+  return true;
 }
 
 } // namespace app

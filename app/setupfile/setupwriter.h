@@ -9,15 +9,18 @@
 
 namespace app {
 
-// The editors line (the file's last line) from the artillery and ground editors' controls.
-std::string LastSaveLine(Program& program);
+// The editors line (the file's last line) from the artillery and ground editors' controls. An
+// editor whose choices the line cannot keep is kept in its default mode, and dropped gets a
+// sentence that names the line, the value and the editor.
+std::string LastSaveLine(Program& program, std::vector<std::string>* dropped = nullptr);
 
-// The 154 lines, in file order. A value that its line cannot keep is UnwritableValue.
-std::vector<std::string> SetupLines(Program& program);
+// The 154 lines, in file order; every value is kept but what LastSaveLine drops.
+std::vector<std::string> SetupLines(Program& program, std::vector<std::string>* dropped = nullptr);
 
 // Writes the set-up into the file: under a new name beside it first, and in its place only
 // once complete, so a failed save leaves the file as it was. A failure shows the "File Write
-// Error" box (naming the value, when a value was refused) and returns false.
+// Error" box and returns false. No value stops a save: an editor's choices that the file
+// cannot keep are saved as its default mode, which one notice after the save tells.
 bool WriteSetupFile(Program& program, const std::string& path);
 
 } // namespace app

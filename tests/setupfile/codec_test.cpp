@@ -96,18 +96,18 @@ TEST(SetupCodec, GridLines) {
   EXPECT_EQ(errorOf([] { ReadGridLine("a=b/c", 2, 2); }), platform::errSubscript);
   EXPECT_EQ(errorOf([] { ReadGridLine("a=b", 2, 2); }), platform::errSubscript);
 
-  // A cell that holds a separator would split into the wrong cells: it is refused.
+  // A cell that holds a separator, a line break or a character beyond the 8-bit set is kept by
+  // its escapes, and read back whole; the 8-bit set and the file's other separators stand.
   struct Case {
-    std::string cell, reason;
+    std::string cell, kept;
   };
-  for (const Case& c : {Case{"skin=1.bmp", "holds \"=\""}, Case{"a/b", "holds \"/\""},
-                        Case{"two\r\nlines", "holds a line break"}, Case{"lone\nbreak", "holds a line break"},
-                        Case{"Жук", "holds \"Ж\", a character that the file cannot hold"}}) {
+  for (const Case& c : {Case{"skin=1", "skin\\u003D1"}, Case{"a/b", "a\\u002Fb"}, Case{"two\r\nlines", "two\\u000D\\u000Alines"},
+                        Case{"Жук", "\\u0416\\u0443\\u043A"}, Case{"Müller*", "Müller*"}, Case{"a\\b", "a\\b"}}) {
     SCOPED_TRACE(c.cell);
-    EXPECT_EQ(refusalOf([&] { GridLine({{"1", c.cell}}); }), c.reason);
+    const std::string line = GridLine({{"1", c.cell}, {"x", "y"}});
+    EXPECT_EQ(line, "1=" + c.kept + "/x=y");
+    EXPECT_EQ(ReadGridLine(line, 2, 2), (GridCells{{"1", c.cell}, {"x", "y"}}));
   }
-  // Characters of the 8-bit set and the other separators of the file are kept.
-  EXPECT_EQ(GridLine({{"Müller*", "a\\b"}}), "Müller*=a\\b");
 }
 
 TEST(SetupCodec, BriefingLine) {
@@ -165,13 +165,47 @@ TEST(SetupCodec, BriefingLinesOfEarlierFiles) {
   }
 }
 
-TEST(SetupCodec, PlainValuesKeepToTheirLine) {
-  EXPECT_EQ(PlainValue("Kuban 1943 (Winter)"), "Kuban 1943 (Winter)");
-  EXPECT_EQ(PlainValue("a=b/c*d\\e"), "a=b/c*d\\e");   // no separator on a line of its own
+// A value alone on its line is written as it stands but for what the line cannot hold as it
+// stands, which becomes its escapes; a backslash is escaped only where the reader would take
+// it and what follows for one of those escapes. Every value reads back exactly.
+TEST(SetupCodec, ValuesAreKeptWhole) {
+  struct Case {
+    std::string value, line;
+  };
+  for (const Case& c : {
+           // As earlier releases wrote them: the 8-bit set, and backslashes that start no escape.
+           Case{"Kuban 1943 (Winter)", "Kuban 1943 (Winter)"},
+           Case{"a=b/c*d\\e", "a=b/c*d\\e"},
+           Case{"École № 1 €", "École \\u2116 1 €"},
+           Case{"C:\\new\\u0041 \\u00e9 \\u12", "C:\\new\\u0041 \\u00e9 \\u12"},
+           // Beyond the 8-bit set, a character beyond 16 bits as its two halves.
+           Case{"Миссия 1", "\\u041C\\u0438\\u0441\\u0441\\u0438\\u044F 1"},
+           Case{"Ace \U0001F600", "Ace \\uD83D\\uDE00"},
+           // Line breaks and other control characters.
+           Case{"Dawn\r\nPatrol\t!", "Dawn\\u000D\\u000APatrol\\u0009!"},
+           Case{"\x7F\u0081", "\\u007F\\u0081"},
+           // Escapes typed as text: the backslash is escaped where the escape would read back.
+           Case{"\\u0416 \\u005C \\u003D \\uD83D", "\\u005Cu0416 \\u005Cu005C \\u005Cu003D \\u005CuD83D"},
+           Case{"\\\\u0416", "\\\\u005Cu0416"},
+           Case{"\\Ж", "\\\\u0416"},
+       }) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(KeptValue(c.value), c.line);
+    EXPECT_EQ(ReadKeptValue(c.line), c.value);
+  }
+  // Lines that no release wrote read as they stand where they hold no escape of a character
+  // that a line cannot hold as it stands.
+  for (const std::string line : {"\\uD83D alone", "\\uDE00\\uD83D", "\\u0041", "\\u00E9", "\\u004", "\\"})
+    EXPECT_EQ(ReadKeptValue(line), line);
+  EXPECT_EQ(NumberEntry("漢"), "\\u6F22.0");
+  EXPECT_EQ(PackedLine("0\n", true), "0\\u000A*");
+
+  // The editors line's values have no escapes: a separator, a line break or a character beyond
+  // the 8-bit set is refused there.
+  EXPECT_EQ(PlainValue("a=b/c*d\\e"), "a=b/c*d\\e");
   EXPECT_EQ(refusalOf([] { PlainValue("Dawn\r\nPatrol"); }), "holds a line break");
   EXPECT_EQ(refusalOf([] { PlainValue("Dawn\rPatrol"); }), "holds a line break");
-  EXPECT_EQ(refusalOf([] { PackedLine("0\n", true); }), "holds a line break");
-  EXPECT_EQ(refusalOf([] { NumberEntry("漢"); }), "holds \"漢\", a character that the file cannot hold");
+  EXPECT_EQ(refusalOf([] { PlainValue("漢"); }), "holds \"漢\", a character that the file cannot hold");
 }
 
 TEST(SetupCodec, EditorsLine) {

@@ -145,9 +145,11 @@ TEST_F(DefaultsCommands, SavingTheDefaultsLeavesTheLastStateAndReplacesTheOldDef
     EXPECT_FALSE(fs::exists(data(gone))) << gone;
 
   // A save that fails keeps the defaults the user had.
-  main->lblMissionName.setCaption("Two\r\nlines");
+  main->lblMissionName.setCaption("Later defaults");
+  fs::permissions(data("MyMainDefaults.ini"), fs::perms::owner_read);
   fx.dialogs.answer(ui::Answer::OK, question).ok("There was an error Saving");
   command(main->mnuToolsDefaultSave);
+  fs::permissions(data("MyMainDefaults.ini"), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_NE(read(data("MyMainDefaults.ini")).find("\r\nNew defaults\r\n"), std::string::npos);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }

@@ -17,6 +17,7 @@ namespace {
 
 using setup_test::linesOf;
 using setup_test::StartedProgram;
+using setup_test::userAction;
 namespace fs = std::filesystem;
 using Kind = ui::ScriptedDialogs::Kind;
 
@@ -115,7 +116,7 @@ TEST_F(SetupWriter, TheExitKeepsTheLastStateAndLeavesTheUsersDefaults) {
   EXPECT_FALSE(fs::exists(data("MyMainDefaultsTemp.ini")));
 }
 
-TEST_F(SetupWriter, AFailedOrRefusedSaveLeavesTheFileAsItWas) {
+TEST_F(SetupWriter, AFailedSaveLeavesTheFileAsItWas) {
   struct Case {
     const char* what;
     std::function<void()> arrange;
@@ -125,10 +126,6 @@ TEST_F(SetupWriter, AFailedOrRefusedSaveLeavesTheFileAsItWas) {
   const std::vector<Case> cases{
       {"read-only file", [&] { fs::permissions(file, fs::perms::owner_read); },
        "Error 70: Permission denied: " + file.string()},
-      {"a cell with \"=\"", [&] { main->flx3.setTextMatrix(2, app::advSkin(1), "Ace=1.bmp"); },
-       "The value \"Ace=1.bmp\" of line 151 cannot be kept in this file: it holds \"=\"."},
-      {"a title on two lines", [&] { main->lblMissionName.setCaption("Dawn\r\nPatrol"); },
-       "The value \"Dawn\r\nPatrol\" of line 115 cannot be kept in this file: it holds a line break."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -147,8 +144,6 @@ TEST_F(SetupWriter, AFailedOrRefusedSaveLeavesTheFileAsItWas) {
     EXPECT_FALSE(fs::exists(file.string() + ".new"));
     EXPECT_EQ(main->MousePointer(), ui::vbDefault);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    main->flx3.setTextMatrix(2, app::advSkin(1), "");
-    main->lblMissionName.setCaption("Dawn");
   }
   // A folder that is not there: the box, with the cause, and no file.
   fx.dialogs.chooseFile((fx.root.path() / "missing" / "x.vxmg").string()).ok(kWriteError);
@@ -157,6 +152,51 @@ TEST_F(SetupWriter, AFailedOrRefusedSaveLeavesTheFileAsItWas) {
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_EQ(fx.dialogs.last().text, std::string(kWriteError) + "\r\n\r\nError 76: Path not found: " +
                                         (fx.root.path() / "missing" / "x.vxmg").string());
+}
+
+// No value stops a save. What a line cannot hold as it stands is kept by its escapes and read
+// back whole: a title in any alphabet or on two lines, picture names with a grid's separators.
+// The editors line has no escapes: an editor whose choice holds one of its separators is saved
+// in its default mode, and one notice after the save says so. Saved again, the file is the same.
+TEST_F(SetupWriter, NoValueStopsASave) {
+  const std::string title = "\u041C\u0438\u0441\u0441\u0438\u044F 1\r\nC:\\new \\u0416";
+  userAction(p, [&] {
+    main->lblMissionName.setCaption(title);
+    main->flx3.setTextMatrix(2, app::advSkin(1), "Ace=1");
+    main->flx3.setTextMatrix(3, app::advNose(0), "\u0416\u0443\u043A");
+    app::frmGround& ground = p.form<app::frmGround>();
+    ground.optCustom.setValue(true);
+    ground.cmbT0(0).AddItem("Tank*2");
+    ground.cmbT0(0).setText("Tank*2");
+  });
+  const fs::path file = fx.root.path() / "kept.vxmg";
+  fx.dialogs.chooseFile(file.string())
+      .ok("The Aldevrone Mission Generator File was saved: " + file.string() +
+          ".\r\n\r\nLine 154 cannot keep the value \"Tank*2\" of the ground editor: it holds \"*\". The editor "
+          "is kept in its default mode.");
+  save();
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Information);
+  const std::vector<std::string> lines = linesOf(read(file));
+  ASSERT_EQ(lines.size(), 154u);
+  EXPECT_EQ(lines[114], "\\u041C\\u0438\\u0441\\u0441\\u0438\\u044F 1\\u000D\\u000AC:\\new \\u005Cu0416");
+  EXPECT_EQ(lines[153], "021*1");
+
+  userAction(p, [&] {
+    main->lblMissionName.setCaption("Changed");
+    main->flx3.setTextMatrix(2, app::advSkin(1), "Default");
+  });
+  fx.dialogs.clear();
+  fx.dialogs.chooseFile(file.string());
+  userAction(p, [&] { main->mnuFileOpen.userClick(); });
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u) << fx.dialogs.last().text;
+  EXPECT_EQ(main->lblMissionName.Caption(), title);
+  EXPECT_EQ(main->flx3.TextMatrix(2, app::advSkin(1)), "Ace=1");
+  EXPECT_EQ(main->flx3.TextMatrix(3, app::advNose(0)), "\u0416\u0443\u043A");
+  EXPECT_TRUE(p.form<app::frmGround>().optDefault.Value());
+  const fs::path again = saveAs("again.vxmg");
+  EXPECT_EQ(read(again), read(file));
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 
 // A name as long as the system allows (255 bytes) is saved, and saved over again; a longer one
