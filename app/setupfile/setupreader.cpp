@@ -191,8 +191,11 @@ public:
   // entries: whether a value must name an entry of its list. The program's own files (the last
   // state, the defaults) were written from the lists as they were; a change of the data set may
   // have left an entry behind, which then leaves its list as it was.
-  Checker(Program& program, const SetupText& text, bool entries)
+  Checker(Program& program, SetupText& text, bool entries)
       : program_(program), lines_(text.lines), raw_(text.raw), entries_(entries) {}
+
+  // The flight cells that took the built-in flights' entries, a sentence each.
+  const std::vector<std::string>& replaced() const { return replaced_; }
 
   void run() {
     if (lines_.size() < static_cast<std::size_t>(kSetupLines))
@@ -382,7 +385,7 @@ private:
       units_ = knownUnits(program_, wanted);
     }
     const int n = FlightCellLine(r, c);
-    const std::string& value = lines_[n - 1];
+    const std::string value = lines_[n - 1];
     bool fits = !value.empty() && readableText(value, false);
     std::string what;
     if (c == kGridLoadout) {
@@ -400,7 +403,19 @@ private:
       what = flightList(index, kFlightLists[c], index ? lists[c]->ListCount() : 0);
       fits = fits && editor.HoldsStoredValue(false, c, value);
     }
-    if (!fits) damaged(n, what);
+    if (fits) return;
+    // The program's own file names an aircraft, loadout or unit that the data folder no longer
+    // has (a later data set took it away): the cell takes the built-in flight's, and the rest of
+    // the set-up is read. A loadout is then one of the aircraft the row ends with.
+    const char* const kinds[] = {"aircraft", "loadout", "unit"};
+    if (!entries_ && !value.empty() && readableText(value, false) && c >= kGridAircraft && c <= kGridUnit) {
+      const bool red = lines_[SetupLineOf(SetupItem::Option) - 1] == OptionState(true);
+      lines_[n - 1] = BuiltInFlightCell(r, c, red, red);
+      replaced_.push_back(place(n) + ": the " + kinds[c - kGridAircraft] + " " + QuotedValue(value) + " became " +
+                          QuotedValue(lines_[n - 1]));
+      return;
+    }
+    damaged(n, what);
   }
 
   // Whether the loadout is one of the aircraft's; a catalogue that cannot be read says yes
@@ -459,9 +474,10 @@ private:
   }
 
   Program& program_;
-  const std::vector<std::string>& lines_;
+  std::vector<std::string>& lines_;
   const std::vector<std::string>& raw_;
   const bool entries_;
+  std::vector<std::string> replaced_;
   int row_ = 0;   // the row of the grid line being checked
   // The units of the set-up's flights that the regiments catalogue holds, read once.
   std::optional<std::set<std::string, std::less<>>> units_;
@@ -661,8 +677,14 @@ SetupText ReadSetupLines(const std::string& path) {
 }
 
 // Checks every line (options, boxes, numbers, list entries, packed lines, grids, the date, the
-// editors line against the editors' lists) before anything is applied or asked.
-void CheckSetupLines(Program& program, const SetupText& text, bool entries) { Checker(program, text, entries).run(); }
+// editors line against the editors' lists) before anything is applied or asked. Without the
+// entries checked (the program's own files), a flight's aircraft, loadout or unit that the data
+// folder no longer has becomes the built-in flight's; the sentences name each.
+std::vector<std::string> CheckSetupLines(Program& program, SetupText& text, bool entries) {
+  Checker checker(program, text, entries);
+  checker.run();
+  return checker.replaced();
+}
 
 } // namespace
 
@@ -681,7 +703,8 @@ SetupRead ReadSetupFile(Program& program, const std::string& path, const std::fu
   if (!TrappedWith([&] { text = ReadSetupLines(path); },
                    [&](const std::exception& error) { detail = "\r\n\r\n" + FailureCause(error); }))
     return failed();
-  if (!TrappedWith([&] { CheckSetupLines(program, text, !main.mSilentFileMode); },
+  std::vector<std::string> replaced;
+  if (!TrappedWith([&] { replaced = CheckSetupLines(program, text, !main.mSilentFileMode); },
                    [&](const std::exception& error) {
                      detail = "\r\n\r\n" + files::shownPath(path) + ", " + error.what() + ".";
                    }))
@@ -708,6 +731,13 @@ SetupRead ReadSetupFile(Program& program, const std::string& path, const std::fu
   if (!applied) return failed();
   UpdateFlightCountGrid(program);
   main.setMousePointer(ui::vbDefault);
+  if (!replaced.empty()) {
+    std::string notice = files::shownPath(path) +
+                         " names flights' entries that the data folder no longer has. Each cell takes the built-in "
+                         "flight's entry instead, and the rest of the set-up is read.\r\n";
+    for (const std::string& cell : replaced) notice += "\r\n" + cell;
+    ui::MsgBox(program, notice, ui::Buttons::OK, ui::Icon::Information);
+  }
   return SetupRead::Read;
 }
 

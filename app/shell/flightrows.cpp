@@ -11,6 +11,24 @@
 
 namespace app {
 
+std::string BuiltInFlightCell(int row, int column, bool firstInOwnRows, bool playerRed) {
+  const bool ownRow = row <= kSideFlights;
+  switch (column) {
+    case kGridPlanes: return "1";
+    case kGridSkill: return "Average";
+    case kGridAircraft: return ownRow == firstInOwnRows ? "(F) P-40 E (1941)" : "(F) A6M2 (1940)";
+    case kGridLoadout: return "Default";
+    // Each flight flies for the country of the side whose rows it fills: a unit of the other
+    // side's country would put its aircraft in that side's markings, and the ground editor's
+    // matching finds no such country in the side's list.
+    case kGridUnit: return ownRow == playerRed ? "[US] USA (No Unit)" : "[Ja] Japan (No Unit)";
+    case kGridSquadron: return "1";
+    case kGridFlight: return std::to_string((row - 1) % kSideFlights + 1);
+    case kGridFuel: return "75";
+    default: return "0";
+  }
+}
+
 void UpdateFlightCountGrid(Program& program) {
   frmMain& main = program.form<frmMain>();
   ui::Grid& flights = main.flxVXMB;

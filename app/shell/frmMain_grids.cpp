@@ -1,6 +1,5 @@
 // The flight grids: their headers, the built-in flights, the view boxes, and the click on a
 // flight row that loads it into the flight editor and the advanced features window.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "app/common/wholenumber.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
+#include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
 
 namespace app {
@@ -112,29 +112,10 @@ void frmMain::bindGridHandlers() {
 // ---- Built-in flights
 
 void frmMain::SetDefaultFlights(std::int16_t mode) {
-  using Flight = std::array<std::string, kGridLastCol>;
-  Flight first{"1", "Average", "(F) P-40 E (1941)", "Default", "", "1", "1", "75", "0", "0", "0", "0", "0"};
-  Flight second{"1", "Average", "(F) A6M2 (1940)", "Default", "", "1", "1", "75", "0", "0", "0", "0", "0"};
-  // Each flight flies for the country of the side whose rows it fills: a unit of the other
-  // side's country would put its aircraft in that side's markings, and the ground editor's
-  // matching finds no such country in the side's list.
-  auto fill = [this](Flight flight, int firstRow) {
-    const bool redRows = (firstRow == 1) == optRed.Value();
-    flight[kGridUnit - 1] = redRows ? "[US] USA (No Unit)" : "[Ja] Japan (No Unit)";
-    // Each side's flights are numbered 1 to 4.
-    std::string& flightNo = flight[kGridFlight - 1];
-    for (int r = firstRow; r < firstRow + kSideFlights; ++r) {
-      for (int c = 1; c <= flxVXMB.Cols() - 1; ++c) flxVXMB.setTextMatrix(r, c, flight[c - 1]);
-      flightNo = std::to_string(std::stoi(flightNo) + 1);
-    }
-  };
-  if (mode == 1 || mode == 255) {
-    fill(first, 1);
-    fill(second, kSideFlights + 1);
-  } else if (mode == 2) {
-    fill(second, 1);
-    fill(first, kSideFlights + 1);
-  }
+  if (mode == 1 || mode == 255 || mode == 2)
+    for (int r = 1; r <= kGridFlights; ++r)
+      for (int c = 1; c <= flxVXMB.Cols() - 1; ++c)
+        flxVXMB.setTextMatrix(r, c, BuiltInFlightCell(r, c, mode != 2, optRed.Value()));
   SetFlx2Defaults();
   SetFlx3Defaults("");
 }

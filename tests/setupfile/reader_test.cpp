@@ -400,6 +400,55 @@ TEST_F(SetupReader, TheLastStateLeavesAListWhoseEntryIsGoneAsItWas) {
   EXPECT_EQ(p.form<app::frmGround>().cmbT0(0).Text(), "Remove");
 }
 
+// A last state of an older data set: a flight's aircraft, loadout or unit that the data folder no
+// longer has takes the built-in flight's, one notice names the file and each line and entry,
+// the rest comes back, and the next exit keeps it. File > Open still refuses such a file.
+TEST(SetupReaderLastState, AnEntryTheDataFolderLostTakesTheBuiltInFlightsAndTheRestIsRead) {
+  std::vector<std::string> lines = setup_test::linesOf(testing_support::TempDir::read(golden()));
+  lines[18] = "(F) Spitfire Mk 99 (1950)";   // row 2's aircraft
+  lines[30] = "1 x SC 9999";                 // row 3's loadout
+  lines[64] = "[XX] Gone Unit";              // row 6's unit
+  testing_support::ProgramFixture fx;
+  shell_test::writeData(fx, "LoadLastData.ini", setup_test::bytesOf(lines));
+  const std::string file =
+      (fx.programDir / "ini" / ALDEV_DATA_VERSION / "main" / "LoadLastData.ini").string();
+  fx.dialogs.ok(file +
+                " names flights' entries that the data folder no longer has. Each cell takes the built-in flight's "
+                "entry instead, and the rest of the set-up is read.\r\n\r\n"
+                "line 19: the aircraft \"(F) Spitfire Mk 99 (1950)\" became \"(F) A6M2 (1940)\"\r\n"
+                "line 31: the loadout \"1 x SC 9999\" became \"Default\"\r\n"
+                "line 65: the unit \"[XX] Gone Unit\" became \"[US] USA (No Unit)\"");
+  app::frmMain* main = shell_test::start(fx);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Information);
+  EXPECT_EQ(main->lblMissionName.Caption(), "Dawn over the Kuban");
+  EXPECT_TRUE(main->optBlue.Value());
+  EXPECT_EQ(main->flxVXMB.TextMatrix(2, app::kGridAircraft), "(F) A6M2 (1940)");
+  EXPECT_EQ(main->flxVXMB.TextMatrix(2, app::kGridLoadout), "Default");
+  EXPECT_EQ(main->flxVXMB.TextMatrix(3, app::kGridLoadout), "Default");
+  EXPECT_EQ(main->flxVXMB.TextMatrix(6, app::kGridUnit), "[US] USA (No Unit)");
+  EXPECT_EQ(main->flxVXMB.TextMatrix(1, app::kGridPlanes), "4");
+
+  // Kept at exit: the file of the set-up shown, which the next start reads without a word.
+  lines[18] = "(F) A6M2 (1940)";
+  lines[30] = "Default";
+  lines[64] = "[US] USA (No Unit)";
+  userAction(fx.program(), [&] { main->cmdExit.userClick(); });
+  ASSERT_TRUE(fx.program().Ended());
+  EXPECT_EQ(testing_support::TempDir::read(file), setup_test::bytesOf(lines));
+
+  // File > Open names the first such line and reads nothing.
+  lines[18] = "(F) Spitfire Mk 99 (1950)";
+  testing_support::ProgramFixture again;
+  app::frmMain* other = shell_test::start(again);
+  ASSERT_NE(other, nullptr);
+  again.dialogs.chooseFile(again.root.write("older.vxmg", setup_test::bytesOf(lines)).string()).ok(kOpenError);
+  userAction(again.program(), [&] { other->mnuFileOpen.userClick(); });
+  EXPECT_NE(again.dialogs.last().text.find("line 19 holds \"(F) Spitfire Mk 99 (1950)\""), std::string::npos);
+}
+
 // Lines after the last are not read, whatever they hold: a file that a later release wrote, or
 // that was touched by hand, opens as its first 154 lines, from File > Open and as the last state.
 TEST_F(SetupReader, LinesAfterTheLastAreNotRead) {
