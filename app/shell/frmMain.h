@@ -284,8 +284,8 @@ public:
   void btnMissionName_Click();
   void cmbMap_Click();
   void cmbMissionType_Click();
-  // Writes "0" into the clone count and start mode columns of flight rows 1-8, unless "Keep
-  // Settings With Map/Mission Change" is ticked. Traps nothing.
+  // Writes "0" into the clone count and start mode columns of flight rows 1-8, and counts the
+  // planes again, unless "Keep Settings With Map/Mission Change" is ticked. Traps nothing.
   void ClearCloneColumns();
   void chkAirfield_Click();
   void chkEnemyField_Click();

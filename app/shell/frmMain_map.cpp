@@ -12,6 +12,7 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
+#include "app/shell/flightrows.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"
 
@@ -49,6 +50,8 @@ void frmMain::ClearCloneColumns() {
     flxVXMB.setTextMatrix(row, kGridClones, "0");
     flxVXMB.setTextMatrix(row, kGridStart, "0");
   }
+  // The plane counts are the planes times the clones and the flight itself.
+  UpdateFlightCountGrid(program_);
 }
 
 void frmMain::SetMapNumber() {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/common/flightgrid.h"
+#include "app/editors/flight/frmFlight.h"
 #include "tests/shell/shell_support.h"
 
 namespace {
@@ -176,6 +177,42 @@ TEST_F(MapRules, KeepSettingsAndReadingASetUpKeepTheAttackColumns) {
     f->chkMultiFlyClear.setValue(0);
     f->mOpeningFile = false;
     f->cmbMap.setListIndex(0);
+  }
+}
+
+// A map or a mission type chosen resets the flights' clones, and the plane counts follow them;
+// with "Keep Settings With Map/Mission Change" ticked the clones stay, and so do the counts.
+TEST_F(MapRules, ThePlaneCountsFollowTheClonesThatAChoiceResets) {
+  // Two planes with three clone flights, through the flight editor as the player gives them.
+  auto giveClones = [&] {
+    fx.host.whenModal("frmFlight", [&](ui::Form& form) {
+      auto& editor = static_cast<app::frmFlight&>(form);
+      editor.cmbNumber.setText("2");
+      editor.cmbCloneNo.setListIndex(3);
+      editor.OKButton.Press();
+    });
+    shell_test::userEvent(p, [&] { f->flxVXMB.userClickCell(1, 1); });
+    ASSERT_EQ(f->flx4.TextMatrix(1, app::kCountCol), "8");
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> choose;
+  };
+  for (const Case& c : {Case{"a map", [&] { f->cmbMap.setListIndex(1 - f->cmbMap.ListIndex()); }},
+                        Case{"a mission type", [&] { f->cmbMissionType.setListIndex(2); }}}) {
+    SCOPED_TRACE(c.what);
+    f->cmbMissionType.setListIndex(0);
+    giveClones();
+    shell_test::userEvent(p, c.choose);
+    EXPECT_EQ(f->flxVXMB.TextMatrix(1, app::kGridClones), "0");
+    EXPECT_EQ(f->flx4.TextMatrix(1, app::kCountCol), "2");
+
+    f->cmbMissionType.setListIndex(0);
+    giveClones();
+    f->chkMultiFlyClear.setValue(1);
+    shell_test::userEvent(p, c.choose);
+    EXPECT_EQ(f->flx4.TextMatrix(1, app::kCountCol), "8");
+    f->chkMultiFlyClear.setValue(0);
   }
 }
 
