@@ -167,7 +167,7 @@ void frmMain::designLayout() {
   flxVXMB.Move(120, 120, 6480, 2415);
   flx2.Move(120, 120, 6480, 2415);
   flx3.Move(120, 120, 6480, 2415);
-  flx4.Move(6660, 120, 555, 2415);
+  flx4.Move(6660, 120, 630, 2415);   // its column whole inside its frame
   flx2.setVisible(false);
   flx3.setVisible(false);
 

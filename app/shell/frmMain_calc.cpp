@@ -95,9 +95,9 @@ void frmMain::cmdCalc_Click() {
       "calculation between Flyable and AI planes will not be correct.";
 
   frmTips& help = p.form<frmTips>();
-  help.setCaption("VXMG Aircraft Calculator:  Total Number of Aircraft in This Mission");
+  help.Entitle("VXMG Aircraft Calculator:  Total Number of Aircraft in This Mission");
   ShowTipText(p, report, "");
-  help.setCaption(frmTips::kCaption);
+  help.Entitle(frmTips::kCaption);
 }
 
 void frmMain::btnClearGrid_Click() {

@@ -45,6 +45,11 @@ void skipping(Statement&& statement) {
 
 } // namespace
 
+namespace {
+// A column of counts: five digits with the room either side of a cell's text.
+constexpr int kCountWidth = 600;
+} // namespace
+
 void frmMain::designGrids() {
   // Column 0 of the three flight grids: the flight's number in its side.
   for (ui::Grid* grid : {&flxVXMB, &flx2, &flx3}) {
@@ -64,7 +69,8 @@ void frmMain::designGrids() {
                  {"Time", 480, kGeneral},
                  {"A", 255, kGeneral},
                  {"G", 255, kGeneral},
-                 {"+", 345, kLeft},
+                 // The clone flights and the plane counts show whole up to 16-bit counts ("32767").
+                 {"+", kCountWidth, kLeft},
                  {"t", 345, kLeft}});
   designColumns(flx2, kCloneRandom,
                 {{"Rand", 555, kRight},
@@ -89,7 +95,7 @@ void frmMain::designGrids() {
   for (const char* header : {"1n", "2n", "3n", "4n"}) advanced.push_back({header, 900, kLeft});
   designColumns(flx3, kAdvAIOnly, advanced);
   flx4.setTextMatrix(0, kCountCol, "No.");
-  flx4.setColWidth(kCountCol, 435);
+  flx4.setColWidth(kCountCol, kCountWidth);
   flx4.setColAlignment(kCountCol, kRight);
 }
 
