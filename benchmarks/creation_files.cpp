@@ -79,7 +79,12 @@ Counts countCreation(Creation& creation) {
   std::map<int, std::string> fds;   // the child's open files
   std::string path;                 // of the call under way
   int openFlags = 0;
-  testing_support::RunTraced([&] { return creation.run() ? 0 : 1; },
+  // Every call, and what the opens, reads, writes, closes and deletes gave.
+  const testing_support::WatchedCalls watched{
+      .entries = {},
+      .exits = {SYS_openat, SYS_close, SYS_read, SYS_pread64, SYS_write, SYS_pwrite64, SYS_unlink, SYS_unlinkat},
+      .everyCall = true};
+  testing_support::RunTraced([&] { return creation.run() ? 0 : 1; }, watched,
                              [&](const SystemCall& call) {
                                const long n = call.number;
                                const auto arg = [&](int i) { return call.args[static_cast<std::size_t>(i)]; };

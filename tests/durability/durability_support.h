@@ -30,9 +30,9 @@ inline Tree readTree(const fs::path& root) {
   return tree;
 }
 
-// Puts the tree back as it was: files it lacks go, files it holds get their bytes.
-inline void restoreTree(const fs::path& root, const Tree& tree) {
-  const Tree now = readTree(root);
+// Puts the tree back as it was: files it lacks go, files it holds get their bytes. `now` is
+// what the folder holds now.
+inline void restoreTree(const fs::path& root, const Tree& tree, const Tree& now) {
   for (const auto& [name, bytes] : now)
     if (!tree.count(name)) fs::remove(root / name);
   for (const auto& [name, bytes] : tree) {
@@ -42,6 +42,7 @@ inline void restoreTree(const fs::path& root, const Tree& tree) {
     std::ofstream(root / name, std::ios::binary | std::ios::trunc) << bytes;
   }
 }
+inline void restoreTree(const fs::path& root, const Tree& tree) { restoreTree(root, tree, readTree(root)); }
 
 // The play menus whose missions the game offers; each holds one of its own between creations.
 inline const std::vector<std::string>& playMenus() {

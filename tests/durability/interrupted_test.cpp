@@ -4,9 +4,9 @@
 // again: the files are all those of before the change or all those of after it, the game's
 // menus with the program's own, and nothing stays beside them. Until the next start, each play
 // menu that held a mission holds one.
-#include <sys/syscall.h>
-
+#include <chrono>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 
 #include "app/manager/frmVXMM.h"
@@ -20,15 +20,17 @@ namespace durability_test {
 namespace {
 
 using testing_support::AtCall;
+using testing_support::kDeleteCalls;
+using testing_support::kRenameCalls;
 using testing_support::SystemCall;
 
-bool renames(long number) { return number == SYS_rename || number == SYS_renameat || number == SYS_renameat2; }
-bool deletes(long number) { return number == SYS_unlink || number == SYS_unlinkat; }
-bool changesFiles(long number) { return renames(number) || deletes(number); }
+// The kill points: the renames and deletes, the child stopped at nothing else.
+const testing_support::WatchedCalls kKillPoints{{kRenameCalls, kDeleteCalls}};
 
 // The kill points tried, and the states that were neither before nor after.
 struct Tried {
   int renames = 0, deletes = 0, incoherent = 0;
+  double seconds = 0;   // the wall time of the kills, each run and start again
 };
 
 // The names of the files that differ between two trees, and what of each differs.
@@ -52,15 +54,14 @@ protected:
   // Kills the change at each of its renames and deletes in turn, starts the program again each
   // time and compares.
   Tried killAtEveryPoint(const std::function<bool()>& change) {
+    const auto started = std::chrono::steady_clock::now();
     const Tree before = readTree(fx.root.path());
     Tried tried;
     const testing_support::TracedEnd whole = testing_support::RunTraced(
         [&] { return change() ? 0 : 1; },
-        [&](const SystemCall& call) {
-          if (!call.exit) {
-            tried.renames += renames(call.number);
-            tried.deletes += deletes(call.number);
-          }
+        kKillPoints, [&](const SystemCall& call) {
+          tried.renames += kRenameCalls.has(call.number);
+          tried.deletes += kDeleteCalls.has(call.number);
           return AtCall::Go;
         });
     EXPECT_FALSE(whole.killed);
@@ -68,28 +69,28 @@ protected:
     const Tree after = readTree(fx.root.path());
     EXPECT_NE(before, after);
     const int points = tried.renames + tried.deletes;
+    Tree now = after;   // what the folders hold
     for (int k = 1; k <= points; ++k) {
-      restoreTree(fx.root.path(), before);
+      restoreTree(fx.root.path(), before, now);
       int seen = 0;
       const testing_support::TracedEnd end = testing_support::RunTraced(
           [&] { return change() ? 0 : 1; },
-          [&](const SystemCall& call) {
-            return !call.exit && changesFiles(call.number) && ++seen == k ? AtCall::Kill : AtCall::Go;
-          });
+          kKillPoints, [&](const SystemCall&) { return ++seen == k ? AtCall::Kill : AtCall::Go; });
       EXPECT_TRUE(end.killed) << "call " << k;
       // The game may be started before the program is: a menu that held a mission holds one,
       // the old or the new, at every moment.
       for (const std::string& menu : menusWithoutMission(readTree(fx.root.path()), before))
         ADD_FAILURE() << "killed at rename or delete " << k << " of " << points << ": " << menu << " has no mission";
       startAgain();
-      const Tree now = readTree(fx.root.path());
+      now = readTree(fx.root.path());
       if (now != before && now != after) {
         ++tried.incoherent;
         ADD_FAILURE() << "killed at rename or delete " << k << " of " << points << ":\n"
                       << differences(now, before, after);
       }
     }
-    restoreTree(fx.root.path(), before);
+    restoreTree(fx.root.path(), before, now);
+    tried.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return tried;
   }
 
@@ -101,7 +102,8 @@ protected:
 
   void report(const char* change, const Tried& tried) {
     std::cout << change << ": " << tried.renames + tried.deletes << " kill points tried (" << tried.renames
-              << " renames, " << tried.deletes << " deletes), " << tried.incoherent << " incoherent states left\n";
+              << " renames, " << tried.deletes << " deletes), " << tried.incoherent << " incoherent states left, "
+              << std::fixed << std::setprecision(1) << tried.seconds << " s\n";
     RecordProperty(std::string(change) + " renames", tried.renames);
     RecordProperty(std::string(change) + " deletes", tried.deletes);
     EXPECT_EQ(tried.incoherent, 0);

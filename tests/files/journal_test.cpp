@@ -39,14 +39,8 @@ Tree readTree(const fs::path& root) {
   return tree;
 }
 
-bool changesFiles(long number) {
-  switch (number) {
-    case SYS_rename: case SYS_renameat: case SYS_renameat2: case SYS_unlink: case SYS_unlinkat: return true;
-    default: return false;
-  }
-}
-
-bool flushes(long number) { return number == SYS_fsync || number == SYS_fdatasync; }
+const testing_support::CallNumbers kChangesFiles{testing_support::kRenameCalls, testing_support::kDeleteCalls};
+const testing_support::CallNumbers kFlushes{SYS_fsync, SYS_fdatasync};
 
 // A program's files: its own folder, where it keeps the record of its changes, and two folders
 // of files that a change must keep in agreement.
@@ -93,12 +87,12 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
 
   struct Way {
     const char* name;
-    bool (*stopsAt)(long);
+    const testing_support::CallNumbers& stopsAt;
     bool nextStart;   // else: the next change of the same program finds what was left
   };
-  const Way ways[] = {{"a rename or a delete, the next start", changesFiles, true},
-                      {"a flush, the next start", flushes, true},
-                      {"a rename or a delete, the next change", changesFiles, false}};
+  const Way ways[] = {{"a rename or a delete, the next start", kChangesFiles, true},
+                      {"a flush, the next start", kFlushes, true},
+                      {"a rename or a delete, the next change", kChangesFiles, false}};
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     int points = 0, oldOnes = 0, newOnes = 0;
@@ -114,9 +108,7 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
             change(f);
             return 0;
           },
-          [&](const SystemCall& call) {
-            return !call.exit && way.stopsAt(call.number) && ++seen == k ? AtCall::Kill : AtCall::Go;
-          });
+          {way.stopsAt}, [&](const SystemCall&) { return ++seen == k ? AtCall::Kill : AtCall::Go; });
       if (!end.killed) {
         EXPECT_EQ(end.exitCode, 0);
         break;
@@ -141,7 +133,7 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
     }
     EXPECT_GE(points, 4);
     // Some stops came before the change was decided, some after.
-    if (way.stopsAt == changesFiles) {
+    if (&way.stopsAt == &kChangesFiles) {
       EXPECT_GT(newOnes, 0);
     } else {
       EXPECT_GT(oldOnes, 0);

@@ -2,7 +2,6 @@
 // rename that puts the new set-up in place: the next start, or the next save, leaves the old
 // set-up or the new one and nothing beside it, and says nothing of it.
 #include <gtest/gtest.h>
-#include <sys/syscall.h>
 
 #include <filesystem>
 #include <string>
@@ -28,9 +27,9 @@ protected:
           save();
           return 0;
         },
+        testing_support::WatchedCalls{testing_support::kRenameCalls},
         [&](const SystemCall& call) {
-          const bool rename = call.number == SYS_rename || call.number == SYS_renameat || call.number == SYS_renameat2;
-          return !call.exit && rename && ++renames == 1 ? AtCall::Kill : AtCall::Go;
+          return !call.exit && ++renames == 1 ? AtCall::Kill : AtCall::Go;
         });
     ASSERT_TRUE(end.killed);
     // The new set-up waited beside the old one.

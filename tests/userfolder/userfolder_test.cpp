@@ -608,12 +608,22 @@ Calls callsOf(const std::function<void()>& work) {
   Calls calls;
   std::map<long long, std::string> open;   // the child's open files
   std::string path;                        // of the open under way
+  // The calls looked at below, the child stopped at nothing else; of the opens, reads and
+  // closes also what they gave.
+  using testing_support::CallNumbers;
+  using testing_support::kDeleteCalls;
+  using testing_support::kRenameCalls;
+  const CallNumbers results{SYS_openat, SYS_read, SYS_close};
+  const CallNumbers writes{SYS_write, SYS_pwrite64}, foldersMade{SYS_mkdir, SYS_mkdirat};
+  const CallNumbers statuses{SYS_newfstatat, SYS_statx, SYS_stat, SYS_lstat, SYS_access};
+  const testing_support::WatchedCalls watched{{results, statuses, writes, foldersMade, kRenameCalls, kDeleteCalls},
+                                              results};
   const testing_support::TracedEnd end = testing_support::RunTraced(
       [&] {
         work();
         return 0;
       },
-      [&](const SystemCall& call) {
+      watched, [&](const SystemCall& call) {
         const long n = call.number;
         auto text = [&](int i) { return ChildString(call.pid, call.args[static_cast<std::size_t>(i)]); };
         if (!call.exit) {
@@ -622,10 +632,10 @@ Calls callsOf(const std::function<void()>& work) {
           if (n == SYS_stat || n == SYS_lstat || n == SYS_access) looked = text(0);
           if (!looked.empty()) ++calls.statuses[looked];
           if (n == SYS_openat) path = text(1);
-          if (n == SYS_write || n == SYS_pwrite64) ++calls.changes["writes"];
-          if (n == SYS_rename || n == SYS_renameat || n == SYS_renameat2) ++calls.changes["renames"];
-          if (n == SYS_unlink || n == SYS_unlinkat) ++calls.changes["deletes"];
-          if (n == SYS_mkdir || n == SYS_mkdirat) ++calls.changes["folders made"];
+          if (writes.has(n)) ++calls.changes["writes"];
+          if (kRenameCalls.has(n)) ++calls.changes["renames"];
+          if (kDeleteCalls.has(n)) ++calls.changes["deletes"];
+          if (foldersMade.has(n)) ++calls.changes["folders made"];
           return testing_support::AtCall::Go;
         }
         if (n == SYS_openat && call.result >= 0) {
