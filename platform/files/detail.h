@@ -134,6 +134,12 @@ public:
   void giveUp();
   // Finished and renamed over the file.
   void place();
+  // Finished and put in the file's place by changing places with the file's content, which is
+  // then removed where the new content waited: the name holds the old content or the new one at
+  // every moment, and the new content is not sent to the disk by the move, as some file systems
+  // (ext4) send a file renamed over another. Where the system cannot change two names' places,
+  // as place().
+  void swapIn();
   bool placed() const { return placed_; }
 
 private:

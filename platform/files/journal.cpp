@@ -99,8 +99,13 @@ files::Place oldOf(const files::Place& file, const fs::path& named) {
 }
 
 void finish(const Placed& change) {
+  // A new content that changed places with the old one left the old one where it waited, known
+  // by its second name beside the file.
   for (const Placed::Content& content : change.contents)
-    if (content.written.present()) content.written.renameTo(content.target);
+    if (content.written.sameFileAs(content.old))
+      content.written.remove();
+    else if (content.written.present())
+      content.written.renameTo(content.target);
   for (const Placed::Removal& removal : change.removals) removal.file.remove();
   for (const Placed::Content& content : change.contents) content.old.remove();
   for (const Placed::Removal& removal : change.removals) removal.old.remove();

@@ -55,6 +55,13 @@ bool Place::isFile() const {
   return folder && ::fstatat(folder->fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
 }
 
+bool Place::sameFileAs(const Place& other) const {
+  struct stat mine {}, theirs {};
+  return folder && other.folder && ::fstatat(folder->fd, name.c_str(), &mine, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ::fstatat(other.folder->fd, other.name.c_str(), &theirs, AT_SYMLINK_NOFOLLOW) == 0 &&
+         mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+}
+
 bool Place::renameTo(const Place& to) const {
   if (!folder || !to.folder) {
     errno = ENOENT;

@@ -42,6 +42,8 @@ struct Place {
   // Whether anything stands at the name, and whether that is a plain file.
   bool present() const;
   bool isFile() const;
+  // Whether both names stand for one file.
+  bool sameFileAs(const Place& other) const;
   // The system's calls; errno is set where they fail.
   bool renameTo(const Place& to) const;
   bool remove() const;

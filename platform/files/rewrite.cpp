@@ -54,13 +54,18 @@ mode_t creationMask() {
   return mask;
 }
 
+// A second name for a file's present content; false where the system keeps none.
+bool secondName(const fs::path& file, const fs::path& old) {
+  if (::link(file.c_str(), old.c_str()) == 0) return true;
+  // A name left by a program stopped midway, where nothing recorded it, is no file of anyone's.
+  return errno == EEXIST && ::unlink(old.c_str()) == 0 && ::link(file.c_str(), old.c_str()) == 0;
+}
+
 // The file's present content kept beside it: a second name for the same bytes, or a copy where
 // the system keeps no second names.
 fs::path keepOld(const fs::path& file) {
   const fs::path old = besideName(file, ".~old");
-  if (::link(file.c_str(), old.c_str()) == 0) return old;
-  // A name left by a program stopped midway, where nothing recorded it, is no file of anyone's.
-  if (errno == EEXIST && ::unlink(old.c_str()) == 0 && ::link(file.c_str(), old.c_str()) == 0) return old;
+  if (secondName(file, old)) return old;
   if (const std::error_code ec = copyToNewFile(file, old)) fail(ec, file);
   return old;
 }
@@ -254,6 +259,18 @@ void NewFile::place() {
   if (adopted_) dropKeptRead(path_);
 }
 
+void NewFile::swapIn() {
+  finish();
+  errno = 0;
+  if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) != 0) {
+    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) return place();
+    fail(lastError(), target_, platform::errPathNotFound);
+  }
+  placed_ = true;
+  ::unlink(path_.c_str());
+  dropKeptRead(target_);
+}
+
 namespace {
 
 // A new content written but never placed: gone at once, so that nothing is left beside the
@@ -322,17 +339,14 @@ void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::pat
   // it. So a folder whose file goes and whose new file comes (a game menu's mission) holds one
   // or the other at every moment.
   //
-  // A work file's old content is moved aside before its new one comes, rather than kept under a
-  // second name while the new one is renamed over it: a file renamed over another has its
-  // content sent to the disk at once by some file systems (ext4), which a work file does not
-  // need. Nothing but the run that writes a work file reads it, so it may be missing for that
-  // moment. The work files go first, so that the last file is one that is kept, where it can be.
+  // A work file too is there at every moment, the old or the new one (a stopped program leaves
+  // it whole for the next run), but its new content changes places with the old one rather than
+  // being renamed over it, which would send it to the disk on some file systems (ext4): a work
+  // file does not need that. Among several files its old content gets a second name first, by
+  // which the record of the change knows it while it waits where the new one did.
   std::vector<NewFile*> made, replaced;
   for (NewFile* file : files)
-    if (!file->targetExisted()) made.push_back(file);
-  for (bool work : {true, false})
-    for (NewFile* file : files)
-      if (file->targetExisted() && file->work() == work) replaced.push_back(file);
+    (file->targetExisted() ? replaced : made).push_back(file);
   struct Placed {
     NewFile* file;
     std::optional<fs::path> old;   // where its former content waits; none: there was no file
@@ -343,21 +357,20 @@ void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::pat
     for (std::size_t i = 0; i < group.size(); ++i) {
       NewFile& file = *group[i];
       std::optional<fs::path> old;
-      const bool aside = file.targetExisted() && file.work();
-      if (aside) {
-        old = besideName(file.target(), ".~old");
-        errno = 0;
-        if (::rename(file.target().c_str(), old->c_str()) != 0) fail(lastError(), file.target());
-      } else if (file.targetExisted() && !(last && i + 1 == group.size())) {
-        old = keepOld(file.target());
+      bool swap = false;
+      if (file.targetExisted() && file.work() && !file.adopted()) {
+        const fs::path aside = besideName(file.target(), ".~old");
+        swap = !several || secondName(file.target(), aside);
+        if (swap && several) old = aside;
       }
+      if (!swap && file.targetExisted() && !(last && i + 1 == group.size())) old = keepOld(file.target());
       try {
-        file.place();
+        if (swap)
+          file.swapIn();
+        else
+          file.place();
       } catch (...) {
-        if (aside)
-          ::rename(old->c_str(), file.target().c_str());
-        else if (old)
-          ::unlink(old->c_str());
+        if (old) ::unlink(old->c_str());
         throw;
       }
       placed.push_back({&file, old});

@@ -70,6 +70,46 @@ inline std::vector<std::string> menusWithoutMission(const Tree& now, const Tree&
   return empty;
 }
 
+// Names that the program writes on the way and that are no file of anyone's: a new content
+// not yet in place, an old one kept for a moment, a staged mission being written, the work
+// copy of a rewrite, the record of the change under way.
+inline bool onTheWay(const std::string& name) {
+  for (const std::string end : {".~new", ".~old", ".new", ".copy", ".cpy", ".~journal"})
+    if (name.size() > end.size() && name.compare(name.size() - end.size(), std::string::npos, end) == 0) return true;
+  return false;
+}
+
+// What a program killed in the middle of its saves left, before it is started again.
+struct KillLeft {
+  std::vector<std::string> faults;   // each file neither old nor new, gone, or a menu without mission
+  int cut = 0;                       // of those, the files neither the old one nor the new one
+  bool mixed = false;                // old files and new ones side by side
+};
+
+// Every file is the one of before or the one the saves make (or one on the way), a file is
+// gone only where the saves remove it, and each play menu holds a mission of its own.
+inline KillLeft whatAKillLeft(const Tree& now, const Tree& before, const Tree& after) {
+  KillLeft left;
+  bool someOld = false, someNew = false;
+  for (const auto& [name, bytes] : now) {
+    const auto old = before.find(name);
+    const auto made = after.find(name);
+    if ((old != before.end() && old->second == bytes) || (made != after.end() && made->second == bytes)) {
+      if (old == before.end() || old->second != bytes) someNew = true;
+      if (made == after.end() || made->second != bytes) someOld = true;
+      continue;
+    }
+    if (onTheWay(name)) continue;
+    left.faults.push_back(name + " is neither the old file nor the new one (" + std::to_string(bytes.size()) + " bytes)");
+    ++left.cut;
+  }
+  for (const auto& [name, bytes] : before)
+    if (!now.count(name) && after.count(name)) left.faults.push_back(name + " is missing");
+  for (const std::string& menu : menusWithoutMission(now, before)) left.faults.push_back(menu + " has no mission");
+  left.mixed = someOld && someNew;
+  return left;
+}
+
 class UserSaves : public mission_test::MissionTest {
 protected:
   std::string setupFile;      // the user's set-up file
@@ -82,9 +122,16 @@ protected:
     briefingFile = fx.gameFolder + "Missions\\mine.properties";
     fs::create_directories(fx.gameDir / "Missions");
     settings(1, 0, true, 1, 0, true, false);
+    cloneFlights("2", "2");
+  }
+
+  // The player's flight with clone flights (the clone work files are written too), the enemy's
+  // in a squadron: each changes the wing lists that a creation keeps in its work files.
+  void cloneFlights(const char* clones, const char* enemySquadron) {
     std::array<mission_test::Flight, 8> rows = mission_test::twoFlights();
-    rows[0][11] = "2";   // two clone flights: the clone work files are written too
+    rows[0][11] = clones;
     rows[0][12] = "7";
+    rows[4][5] = enemySquadron;
     flights(rows);
   }
 

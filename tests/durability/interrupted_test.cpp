@@ -2,8 +2,8 @@
 // after the other - "Create Mission Now" with its delivery, a conversion of the mission
 // manager, the tug delay, a custom rule set entered into the catalogue - and then started
 // again: the files are all those of before the change or all those of after it, the game's
-// menus with the program's own, and nothing stays beside them. Until the next start, each play
-// menu that held a mission holds one.
+// menus with the program's own, and nothing stays beside them. Until the next start, each file
+// is the old one or the new one, and each play menu that held a mission holds one.
 #include <chrono>
 #include <functional>
 #include <iomanip>
@@ -77,10 +77,11 @@ protected:
           [&] { return change() ? 0 : 1; },
           kKillPoints, [&](const SystemCall&) { return ++seen == k ? AtCall::Kill : AtCall::Go; });
       EXPECT_TRUE(end.killed) << "call " << k;
-      // The game may be started before the program is: a menu that held a mission holds one,
-      // the old or the new, at every moment.
-      for (const std::string& menu : menusWithoutMission(readTree(fx.root.path()), before))
-        ADD_FAILURE() << "killed at rename or delete " << k << " of " << points << ": " << menu << " has no mission";
+      // Until the program starts again each file is the old one or the new one, and the game may
+      // be started before the program is: a menu that held a mission holds one, the old or the
+      // new, at every moment.
+      for (const std::string& fault : whatAKillLeft(readTree(fx.root.path()), before, after).faults)
+        ADD_FAILURE() << "killed at rename or delete " << k << " of " << points << ": " << fault;
       startAgain();
       now = readTree(fx.root.path());
       if (now != before && now != after) {
@@ -111,10 +112,12 @@ protected:
 };
 
 TEST_F(Interrupted, CreateMissionNowIsWholeOrUndone) {
-  // The menus hold the mission of an earlier creation, which this one takes away.
+  // The menus hold the mission of an earlier creation, which this one takes away; the work
+  // files in the staging folder get new contents too.
   ASSERT_TRUE(create());
   fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
   main->lblMissionName.setCaption("The next one");
+  cloneFlights("3", "1");
   const auto counts = killAtEveryPoint([&] { return create(); });
   EXPECT_GE(counts.renames, 28);
   report("Create Mission Now", counts);

@@ -1,16 +1,22 @@
 // A program killed at any moment of its saves: a set-up, a briefing, a rule set and a creation
-// with its delivery, many times over at random moments. After each kill every file is the one
-// of before or the one the saves make, never a cut one, and each play menu holds a mission.
+// with its delivery, many times over at random moments; and a creation killed at each moment
+// that its work files in the staging folder change. After each kill every file is the one of
+// before or the one the saves make, never a cut one, and each play menu holds a mission.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <iomanip>
+#include <iostream>
 #include <random>
 #include <thread>
 
+#include "app/common/staging.h"
+#include "app/writer/flights/clones.h"
 #include "tests/durability/durability_support.h"
+#include "tests/support/traced_child.h"
 
 namespace durability_test {
 namespace {
@@ -19,16 +25,6 @@ using Killed = UserSaves;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kKills = 30;
-
-// Names that the program writes on the way and that are no file of anyone's: a new content
-// not yet in place, an old one kept for a moment, a staged mission being written, the work
-// copy of a rewrite, the record of the change under way.
-bool onTheWay(const std::string& name) {
-  for (const char* end : {".~new", ".~old", ".new", ".copy", ".cpy", ".~journal"})
-    if (name.size() > std::string(end).size() && name.compare(name.size() - std::string(end).size(), std::string::npos, end) == 0)
-      return true;
-  return false;
-}
 
 // Runs the saves in a process of its own (a copy of this one, program and all); returns its pid.
 pid_t startSaving(Killed& test) {
@@ -62,7 +58,7 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
   const Tree after = readTree(fx.root.path());
   for (const std::string& changed : {std::string("mine.vxmg"), std::string("game/Missions/mine.properties")})
     ASSERT_NE(before.at(changed), after.at(changed)) << changed;
-  restoreTree(fx.root.path(), before);
+  restoreTree(fx.root.path(), before, after);
 
   // ALDEV_KILL_SEED repeats the kill moments of a run that failed (as near as the machine's
   // speed allows).
@@ -73,6 +69,7 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
   std::uniform_int_distribution<long long> moment(
       0, std::chrono::duration_cast<std::chrono::microseconds>(took).count() * 11 / 10);
   int cut = 0, mixed = 0;
+  const auto killing = Clock::now();
   for (int kill = 0; kill < kKills; ++kill) {
     const long long at = moment(random);
     SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(at) + " us");
@@ -82,30 +79,71 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
 
     const Tree now = readTree(fx.root.path());
-    bool someOld = false, someNew = false;
-    for (const auto& [name, bytes] : now) {
-      const auto old = before.find(name);
-      const auto made = after.find(name);
-      if ((old != before.end() && old->second == bytes) || (made != after.end() && made->second == bytes)) {
-        if (old == before.end() || old->second != bytes) someNew = true;
-        if (made == after.end() || made->second != bytes) someOld = true;
-        continue;
-      }
-      if (onTheWay(name)) continue;
-      ADD_FAILURE() << name << " is neither the old file nor the new one (" << bytes.size() << " bytes)";
-      ++cut;
-    }
-    // A file is gone only where the saves remove it.
-    for (const auto& [name, bytes] : before)
-      if (!now.count(name) && after.count(name)) ADD_FAILURE() << name << " is missing";
-    // Each play menu holds a mission of its own, the old one or the new one.
-    for (const std::string& menu : menusWithoutMission(now, before)) ADD_FAILURE() << menu << " has no mission";
-    if (someOld && someNew) ++mixed;
-    restoreTree(fx.root.path(), before);
+    const KillLeft left = whatAKillLeft(now, before, after);
+    for (const std::string& fault : left.faults) ADD_FAILURE() << fault;
+    cut += left.cut;
+    mixed += left.mixed;
+    restoreTree(fx.root.path(), before, now);
   }
+  std::cout << kKills << " kills at random moments of saves that take "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms (seed " << seed << "), "
+            << mixed << " between old files and new ones, " << std::fixed << std::setprecision(1)
+            << std::chrono::duration<double>(Clock::now() - killing).count() << " s\n";
   EXPECT_EQ(cut, 0);
   // The kills came between the first and the last change, not only before or after the saves.
   EXPECT_GT(mixed, 0);
+}
+
+// Whether a call names the seeds' wing list in the staging folder, or its new or old content
+// beside it.
+bool namesTheSeedsList(const testing_support::SystemCall& call) {
+  for (const std::string& path : testing_support::ChildPaths(call))
+    if (fs::path(path).filename().string().rfind(app::kSeedsUsedFile, 0) == 0) return true;
+  return false;
+}
+
+// The seeds' wing list is the first of the work files that a creation writes into the staging
+// folder for its later steps, and replaces as the others (the clones' lists).
+TEST_F(Killed, AtEachChangeOfTheSeedsListEveryFileIsTheOldOneOrTheNewOne) {
+  using testing_support::AtCall;
+  using testing_support::SystemCall;
+  // The work files of an earlier creation are there; the next one replaces each with another.
+  ASSERT_TRUE(create());
+  fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
+  main->lblMissionName.setCaption("The next one");
+  cloneFlights("3", "1");
+  const testing_support::WatchedCalls changes{
+      {testing_support::kRenameCalls, testing_support::kLinkCalls, testing_support::kDeleteCalls}};
+  const Tree before = readTree(fx.root.path());
+  int points = 0;
+  const testing_support::TracedEnd whole = testing_support::RunTraced(
+      [&] { return create() ? 0 : 1; }, changes, [&](const SystemCall& call) {
+        points += namesTheSeedsList(call);
+        return AtCall::Go;
+      });
+  ASSERT_EQ(whole.exitCode, 0) << "the creation failed";
+  const Tree after = readTree(fx.root.path());
+  for (const std::string work : {app::kSeedsUsedFile, app::kTotalUsedFile, app::kCloneUsedFile, "Seed1Clone.ini"}) {
+    const std::string name = fs::relative(stagedPath(work), fx.root.path()).generic_string();
+    ASSERT_TRUE(before.count(name) && after.count(name)) << work;
+    EXPECT_NE(before.at(name), after.at(name)) << work;
+  }
+  // The list is renamed, linked or deleted on its way, under its name or beside it; a kill just
+  // before each of those calls.
+  EXPECT_GE(points, 2);
+  Tree now = after;   // what the folders hold
+  for (int k = 1; k <= points; ++k) {
+    SCOPED_TRACE("killed at change " + std::to_string(k) + " of " + std::to_string(points) + " of the seeds' list");
+    restoreTree(fx.root.path(), before, now);
+    int seen = 0;
+    const testing_support::TracedEnd end = testing_support::RunTraced(
+        [&] { return create() ? 0 : 1; }, changes,
+        [&](const SystemCall& call) { return namesTheSeedsList(call) && ++seen == k ? AtCall::Kill : AtCall::Go; });
+    EXPECT_TRUE(end.killed);
+    now = readTree(fx.root.path());
+    for (const std::string& fault : whatAKillLeft(now, before, after).faults) ADD_FAILURE() << fault;
+  }
+  restoreTree(fx.root.path(), before, now);
 }
 
 } // namespace
