@@ -3,7 +3,9 @@
 // does one after the other, and the folder trees it writes, read whole.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,11 +23,18 @@ namespace fs = std::filesystem;
 // Every file below a folder (relative name, "/" between names) with its bytes.
 using Tree = std::map<std::string, std::string>;
 
+// Read whole at once: the tree is read after every kill, and the program's folder holds its
+// converters, megabytes each.
 inline Tree readTree(const fs::path& root) {
   Tree tree;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
-    tree[fs::relative(entry.path(), root).generic_string()] = mission_test::readFile(entry.path());
+    std::ifstream in(entry.path(), std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    tree[fs::relative(entry.path(), root).generic_string()] = std::move(bytes);
   }
   return tree;
 }
