@@ -634,7 +634,11 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
       if (isMergedCatalogue(name)) {
         rebuildCatalogue = true;
       } else {
-        fs::path beside = user / name;
+        // Beside the copy, where it lies in the folder; one that lies elsewhere, reached through a
+        // link, is no file of the folder's: dropped, and nothing is written beside it.
+        const std::optional<files::Place> at = belowUser(to);
+        if (!at) continue;
+        fs::path beside = at->path();
         beside += kShippedSuffix;
         copyWhole(from, beside, stamps);
         notices.push_back("AldevroneFB: kept your changed \"" + (user / name).string() +

@@ -411,9 +411,10 @@ TEST_F(Bringing, ARecordLineTheStartCannotUseIsDropped) {
 // A line of the record that names a file through a link leading out of the folder - a link
 // inside that points out, a chain of two links whose first stands inside - names a file
 // elsewhere, however like the copy brought it is: the start neither removes it as no longer
-// shipped nor replaces it with what ships now, and drops the line. A link that is itself the file
-// named lies in the folder: it goes, what it points to stays. A folder that is itself reached
-// through a link of the user's is the folder.
+// shipped nor replaces it with what ships now, nor, where it was changed, writes the new version
+// beside it, and drops the line. A link that is itself the file named lies in the folder: it goes,
+// what it points to stays, and a new version of a changed one goes beside the link. A folder that
+// is itself reached through a link of the user's is the folder.
 TEST_F(Bringing, AFileNamedThroughALinkOutOfTheFolderIsNeitherRemovedNorReplaced) {
   constexpr const char* kNotes = "ini/lnk/notes.txt";
   const fs::path outside = tmp.path() / "outside";
@@ -449,29 +450,47 @@ TEST_F(Bringing, AFileNamedThroughALinkOutOfTheFolderIsNeitherRemovedNorReplaced
        },
        false},
   };
-  for (const bool removed : {true, false}) {
+  // What the next start finds shipped, and what became of the notes the first one brought.
+  enum class Next { NoLongerShipped, NewVersion, NewVersionOfAChangedCopy };
+  for (const Next next : {Next::NoLongerShipped, Next::NewVersion, Next::NewVersionOfAChangedCopy}) {
+    const bool changed = next == Next::NewVersionOfAChangedCopy;
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + (removed ? ", no longer shipped" : ", a new version shipped"));
+      SCOPED_TRACE(std::string(c.what) + (next == Next::NoLongerShipped ? ", no longer shipped"
+                                          : changed                     ? ", a new version of a changed copy shipped"
+                                                                        : ", a new version shipped"));
       for (const fs::path& folder : {user, outside, tmp.path() / "real user"}) fs::remove_all(folder);
       ship({{kNotes, "notes 1"}, {"ini/keep.ini", "k"}});
       bring();
       write(outside / "notes.txt", "notes 1");
       c.plant();
-      if (removed)
+      // Through the links, where the copy is one.
+      if (changed) write(user / kNotes, "mine");
+      if (next == Next::NoLongerShipped)
         ship({{"ini/keep.ini", "k"}});
       else
         ship({{kNotes, "notes 2"}, {"ini/keep.ini", "k"}});
       const auto outsideBefore = filesBelow(outside);
 
-      EXPECT_TRUE(bring().empty());
+      const std::vector<std::string> notices = bring();
       EXPECT_EQ(filesBelow(outside), outsideBefore);
       const std::string record = read(user / apps::kInstalledList);
+      fs::path beside = user / kNotes;
+      beside += apps::kShippedSuffix;
       if (c.stays) {
-        EXPECT_EQ(read(user / kNotes), "notes 1");
+        EXPECT_TRUE(notices.empty()) << notices[0];
+        EXPECT_EQ(read(user / kNotes), changed ? "mine" : "notes 1");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(beside)));
         EXPECT_EQ(record.find(kNotes), std::string::npos) << record;
-      } else if (removed) {
+      } else if (next == Next::NoLongerShipped) {
+        EXPECT_TRUE(notices.empty()) << notices[0];
         EXPECT_FALSE(fs::exists(fs::symlink_status(user / kNotes)));
+      } else if (changed) {
+        EXPECT_EQ(notices.size(), 1u);
+        EXPECT_EQ(read(user / kNotes), "mine");
+        EXPECT_EQ(read(beside), "notes 2");
+        EXPECT_FALSE(fs::is_symlink(beside));
       } else {
+        EXPECT_TRUE(notices.empty()) << notices[0];
         EXPECT_EQ(read(user / kNotes), "notes 2");
         EXPECT_FALSE(fs::is_symlink(user / kNotes));
       }
