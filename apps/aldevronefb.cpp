@@ -18,8 +18,8 @@
 
 namespace {
 
-// Once the main window has painted itself for the first time, the start is over: the start's
-// heap gives the allocator its defaults back, right after that paint.
+// Once the main window has painted itself for the first time, the start is over: what the start
+// left free of its heap goes back to the system, right after that paint.
 class EndOfStart : public QObject {
 public:
   explicit EndOfStart(apps::StartHeap& heap) : heap_(heap) {}

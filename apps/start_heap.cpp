@@ -1,7 +1,6 @@
 #include "apps/start_heap.h"
 
 #include <dlfcn.h>
-#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -21,18 +20,23 @@
 #define ALDEV_FOREIGN_ALLOCATOR 1
 #endif
 
+// Linux 6.1 and later; older systems refuse them, and the stretch is then backed by small pages.
+#ifndef MADV_COLLAPSE
+#define MADV_COLLAPSE 25
+#endif
+
 namespace apps {
 
 namespace {
 
 #ifndef ALDEV_FOREIGN_ALLOCATOR
-// What a start allocates, with room to spare; the pages are only taken as they are touched.
-constexpr std::size_t kStartHeap = std::size_t(8) << 20;
+// What a start allocates (about 3 MB), with room to spare.
+constexpr std::size_t kStretch = std::size_t(6) << 20;
+// Each block below the 128 KiB from which glibc gives a block a mapping of its own, so that each
+// comes from the heap and moves its end.
+constexpr std::size_t kBlock = 120 * 1024;
+constexpr int kMostBlocks = 2 * static_cast<int>(kStretch / kBlock);
 constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
-// glibc's own thresholds, which it starts with: blocks from 128 KiB on get mappings of their own,
-// and free space at the heap's end beyond 128 KiB goes back to the system.
-constexpr int kDefaultMmapThreshold = 128 * 1024;
-constexpr int kDefaultTrimThreshold = 128 * 1024;
 
 // Whether the program's allocations reach glibc's allocator, not one linked or preloaded before it.
 bool glibcAllocates() {
@@ -43,6 +47,8 @@ bool glibcAllocates() {
   dlclose(libc);
   return own;
 }
+
+std::uintptr_t heapEnd() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
 #endif
 
 } // namespace
@@ -50,23 +56,35 @@ bool glibcAllocates() {
 StartHeap::StartHeap() {
 #ifndef ALDEV_FOREIGN_ALLOCATOR
   if (!glibcAllocates()) return;
-  // The stretch is made by moving the heap's end once, so the block that makes it must not get
-  // a mapping of its own.
-  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kStartHeap * 2));
-  // Freed space at the heap's end is kept rather than given back: the stretch stays, and a
-  // block freed there is not taken anew, small page by small page.
-  mallopt(M_TRIM_THRESHOLD, static_cast<int>(kStartHeap * 4));
-  const auto from = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  void* stretch = std::malloc(kStartHeap);
-  const auto to = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  const std::uintptr_t first = (from + kLargePage - 1) & ~(kLargePage - 1);
-  // Only a hint: where the system has no large pages to give, small ones serve as before.
-  if (stretch && to > first) madvise(reinterpret_cast<void*>(first), to - first, MADV_HUGEPAGE);
-  std::free(stretch);
-  // Later blocks of up to half the stretch (the main window's picture among them) come from the
-  // heap too.
-  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kStartHeap / 2));
-  reserved_ = true;
+  // The heap's end is moved by blocks the allocator takes from it one after the other; the last,
+  // which lies above all others, stays until the start is over, so that the others, freed, make
+  // one free stretch below it that the allocator neither gives back nor maps anew. No setting of
+  // the allocator's is changed.
+  void* blocks[kMostBlocks];
+  int count = 0;
+  const std::uintptr_t from = heapEnd();
+  while (count < kMostBlocks && heapEnd() < from + kStretch) {
+    blocks[count] = std::malloc(kBlock);
+    if (!blocks[count]) break;
+    ++count;
+  }
+  // Where the heap cannot grow so (its end is taken, or the blocks get mappings of their own),
+  // the start works as without.
+  const bool grown = heapEnd() >= from + kStretch;
+  if (grown) {
+    // The stretch in large pages, made at once: a start touches about a thousand small pages
+    // fewer, each of which costs several microseconds on a virtual machine. The blocks' heads
+    // have touched some pages of each large one already, so the system is asked to make them
+    // rather than left to make them as they are touched. Only a request: where the system has
+    // none to give, small pages serve as before.
+    const std::uintptr_t first = (from + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(blocks[count - 1]) & ~(kLargePage - 1);
+    if (last > first && madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) == 0)
+      madvise(reinterpret_cast<void*>(first), last - first, MADV_COLLAPSE);
+    guard_ = blocks[--count];
+  }
+  for (int i = 0; i < count; ++i) std::free(blocks[i]);
+  reserved_ = grown;
 #endif
 }
 
@@ -74,11 +92,10 @@ void StartHeap::release() {
 #ifndef ALDEV_FOREIGN_ALLOCATOR
   if (!reserved_) return;
   reserved_ = false;
-  // glibc's starting values. Once they are set it no longer raises them by itself as large blocks
-  // are freed: it keeps less memory for that, never more.
-  mallopt(M_MMAP_THRESHOLD, kDefaultMmapThreshold);
-  mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
-  malloc_trim(0);
+  // The stretch's free end joins the heap's free end, which the allocator gives back to the
+  // system as it always does.
+  std::free(guard_);
+  guard_ = nullptr;
 #endif
 }
 

@@ -77,8 +77,8 @@ Kept keptAfterAStartAndACreation(bool withStartHeap) {
   return kept;
 }
 
-// The start heap kept after the start would keep its stretch and all that a creation frees up to
-// 32 MB; released, the program keeps what it would with the allocator's defaults, or less.
+// The start heap kept after the start would hold its stretch below the heap's end for good;
+// released, the program keeps what it would with the allocator's defaults, or less.
 TEST(StartHeap, AfterTheStartTheProgramAndACreationKeepNoMoreMemoryThanWithTheDefaults) {
 #ifdef ALDEV_TEST_FOREIGN_ALLOCATOR
   GTEST_SKIP() << "another allocator than glibc's serves this program: the start heap stands aside (next test)";
@@ -87,7 +87,7 @@ TEST(StartHeap, AfterTheStartTheProgramAndACreationKeepNoMoreMemoryThanWithTheDe
   const Kept startHeap = keptAfterAStartAndACreation(true);
   ASSERT_GT(defaults.allocator, 0) << "the start or the creation failed";
   ASSERT_GT(startHeap.allocator, 0) << "the start or the creation failed";
-  // Slack for where the blocks happen to lie; the stretch alone is 8 MB.
+  // Slack for where the blocks happen to lie; the stretch alone is 6 MB.
   constexpr std::int64_t kSlack = std::int64_t(1) << 20;
   EXPECT_LE(startHeap.allocator, defaults.allocator + kSlack);
   EXPECT_LE(startHeap.resident, defaults.resident + kSlack);
