@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -92,10 +93,11 @@ private:
 };
 
 // What stands at a path, as one status call gives it: a plain file (or a link to one) with its
-// stamp, something else, or nothing.
+// stamp and permission bits, something else, or nothing.
 struct Status {
   enum Kind { Missing, File, Other } kind = Missing;
   Stamp stamp;
+  mode_t mode = 0;
 };
 
 // One status call. A path that cannot be looked at (a folder on the way that may not be
@@ -107,7 +109,58 @@ Status statusOf(const std::string& path, const Stamps& stamps, bool strict) {
     return {};
   }
   if (!S_ISREG(status.st_mode)) return {Status::Other, {}};
-  return {Status::File, stamps.of(status)};
+  return {Status::File, stamps.of(status), static_cast<mode_t>(status.st_mode & 07777)};
+}
+
+// The folders below a folder, each held open the first time a file in it is asked for, so that
+// its files are looked at and opened by their own names: the system does not walk the whole path
+// again for each file. A folder is reached as its path is, through the links on the way.
+class HeldFolders {
+public:
+  // The folder, with a separator after it.
+  explicit HeldFolders(std::string root) : root_(std::move(root)) {}
+  ~HeldFolders() {
+    for (const auto& [name, folder] : held_)
+      if (folder.fd >= 0) ::close(folder.fd);
+  }
+  HeldFolders(const HeldFolders&) = delete;
+  HeldFolders& operator=(const HeldFolders&) = delete;
+
+  // The folder that a file (its path relative to the folder) lies in, and its name there; the
+  // folder is -1, with errno set, where it cannot be reached.
+  std::pair<int, const char*> of(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    const std::string_view folder = std::string_view(file).substr(0, slash == std::string::npos ? 0 : slash);
+    auto held = held_.find(folder);
+    if (held == held_.end()) {
+      const int fd = ::open((root_ + std::string(folder)).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      held = held_.emplace(std::string(folder), Held{fd, fd < 0 ? errno : 0}).first;
+    }
+    errno = held->second.error;
+    return {held->second.fd, file.c_str() + (slash == std::string::npos ? 0 : slash + 1)};
+  }
+  std::string path(const std::string& file) const { return root_ + file; }
+
+private:
+  struct Held {
+    int fd;
+    int error;
+  };
+  std::string root_;
+  std::map<std::string, Held, std::less<>> held_;
+};
+
+// statusOf for a file of held folders.
+Status statusOf(HeldFolders& folders, const std::string& file, const Stamps& stamps, bool strict) {
+  const auto [folder, name] = folders.of(file);
+  struct stat status {};
+  if (folder < 0 || ::fstatat(folder, name, &status, 0) != 0) {
+    if (strict && errno != ENOENT && errno != ENOTDIR)
+      throw fs::filesystem_error("cannot read", folders.path(file), lastError());
+    return {};
+  }
+  if (!S_ISREG(status.st_mode)) return {Status::Other, {}};
+  return {Status::File, stamps.of(status), static_cast<mode_t>(status.st_mode & 07777)};
 }
 
 // XXH64 (seed 0) over the bytes, eight at a time in four lanes: enough to tell a changed file
@@ -195,7 +248,10 @@ private:
 // A file open for reading, closed with its owner.
 class Reading {
 public:
-  explicit Reading(const std::string& path) : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  explicit Reading(const std::string& path) : Reading(AT_FDCWD, path.c_str(), path) {}
+  // The file `name` in the folder held open as `folder`; `path` names it where it cannot be read.
+  Reading(int folder, const char* name, const std::string& path)
+      : path_(path), fd_(::openat(folder, name, O_RDONLY | O_CLOEXEC)) {
     if (fd_ < 0) throw fs::filesystem_error("cannot read", path, lastError());
   }
   ~Reading() { ::close(fd_); }
@@ -242,59 +298,191 @@ Seen look(const std::string& file, const Stamp& stamp, const Seen* last) {
   return {hashOf(file, print), stamp, print};
 }
 
-// Copies a file whole, reading it once, with its permission bits: a start broken off leaves the
-// former file or the new one, never part of one, and a copy that fails leaves nothing beside it.
-// Returns the copy as seen: the fingerprint of what was copied and its stamp.
-Seen copyWhole(const std::string& from, const fs::path& to, const Stamps& stamps) {
+// The permission bits that the system takes away from a new file.
+mode_t creationMask() {
+  static const mode_t mask = [] {
+    const mode_t current = ::umask(0);
+    ::umask(current);
+    return current;
+  }();
+  return mask;
+}
+
+// A file made new for a copy, with the permission bits `mode` exactly, whatever the process's mask
+// takes away: its descriptor, or -1 with errno set. Where the file must be new (O_EXCL), whatever
+// stood at the name (a part left by a start broken off) is removed first, as files::createNewFile
+// does.
+int createFor(int folder, const char* name, int flags, mode_t mode) {
+  flags |= O_WRONLY | O_CREAT | O_CLOEXEC;
+  int out = ::openat(folder, name, flags, mode);
+  if (out < 0 && errno == EEXIST && (flags & O_EXCL) && ::unlinkat(folder, name, 0) == 0)
+    out = ::openat(folder, name, flags, mode);
+  if (out >= 0 && (mode & creationMask()) != 0 && ::fchmod(out, mode) != 0) {
+    const int error = errno;
+    ::close(out);
+    errno = error;
+    return -1;
+  }
+  return out;
+}
+
+// Pours what a file holds into a new one, fingerprinting it on the way: the bytes and their
+// fingerprint, or the system's reason where writing fails (reading throws). The file is read up to
+// the size its status gave (`expected`) and no further: it is copied as it was when looked at,
+// and the system is not asked once more only to say that nothing follows.
+std::error_code pour(const Reading& in, std::uintmax_t expected, int out, Fingerprint& print, std::uintmax_t& size) {
+  const std::unique_ptr<char[]> buffer = chunk();
+  while (size < expected) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uintmax_t>(kChunk, expected - size));
+    const std::size_t got = in.read(buffer.get(), want);
+    if (got == 0) return {};
+    print.add(buffer.get(), got);
+    size += got;
+    for (std::size_t done = 0; done < got;) {
+      errno = 0;
+      const ssize_t wrote = ::write(out, buffer.get() + done, got - done);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) return std::error_code(errno != 0 ? errno : ENOSPC, std::generic_category());
+      done += static_cast<std::size_t>(wrote);
+    }
+  }
+  return {};
+}
+
+// A copy as written just now: its fingerprint, and its size. Its time is too fresh to be relied
+// on; the next start that needs to know the copy reads it.
+Seen writtenNow(const Fingerprint& print, std::uintmax_t size) { return {print.value(), {size, Stamp::kUnsettled}}; }
+
+// Copies a file whole (the shipped file `from`, as its status was taken), reading it once, with
+// its permission bits: a start broken off leaves the former file or the new one, never part of
+// one, and a copy that fails leaves nothing beside it. Returns the copy as seen.
+Seen copyWhole(const std::string& from, const Status& source, const fs::path& to) {
   fs::path part = to;
   part += ".part";
   const Reading in(from);
-  struct stat status {};
-  if (::fstat(in.fd(), &status) != 0) throw fs::filesystem_error("cannot read", from, lastError());
-  const mode_t mode = status.st_mode & 07777;
   errno = 0;
-  int out = files::createNewFile(part, mode);
+  int out = createFor(AT_FDCWD, part.c_str(), O_EXCL, source.mode);
   if (out < 0 && errno == ENOENT) {
     // The first file of its folder.
     fs::create_directories(to.parent_path());
     errno = 0;
-    out = files::createNewFile(part, mode);
+    out = createFor(AT_FDCWD, part.c_str(), O_EXCL, source.mode);
   }
   if (out < 0) throw fs::filesystem_error("cannot write", to, lastError());
-  std::error_code error;
-  // The mode exactly, whatever the process's mask takes away.
-  if (::fchmod(out, mode) != 0) error = lastError();
   Fingerprint print;
-  const std::unique_ptr<char[]> buffer = chunk();
+  std::uintmax_t size = 0;
+  std::error_code error;
   try {
-    while (!error) {
-      const std::size_t got = in.read(buffer.get(), kChunk);
-      if (got == 0) break;
-      print.add(buffer.get(), got);
-      for (std::size_t done = 0; done < got && !error;) {
-        errno = 0;
-        const ssize_t wrote = ::write(out, buffer.get() + done, got - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) error = std::error_code(errno != 0 ? errno : ENOSPC, std::generic_category());
-        else done += static_cast<std::size_t>(wrote);
-      }
-    }
+    error = pour(in, source.stamp.size, out, print, size);
   } catch (...) {
     ::close(out);
     ::unlink(part.c_str());
     throw;
   }
-  // Written whole: its stamp is the one it keeps under its name.
-  struct stat written {};
-  if (!error && ::fstat(out, &written) != 0) error = lastError();
   if (::close(out) != 0 && !error) error = lastError();
   if (!error && ::rename(part.c_str(), to.c_str()) != 0) error = lastError();
   if (error) {
     ::unlink(part.c_str());
     throw fs::filesystem_error("cannot write", to, error);
   }
-  return {print.value(), stamps.of(written)};
+  return writtenNow(print, size);
 }
+
+// A folder of the user's that is not there yet, with the shipped files below it (paths relative
+// to it, and their status): the folder is made whole beside its name, as "<folder>.part", each
+// file written there under its own name, and takes its name in one step, so that a start broken
+// off leaves no folder or the whole one (and a part left by one is made anew). A file at a time
+// through a part of its own would cost the system a second name and a rename for each.
+class NewFolder {
+public:
+  explicit NewFolder(std::string folder) : folder_(std::move(folder)) {}
+
+  void add(std::string name, const Status& source) { files_.push_back({std::move(name), source}); }
+
+  // Makes the folder, in the user's folder `user` (with a separator after it), from the shipped
+  // folder's; each file's copy as seen, in the order added. Throws naming the file that cannot be
+  // read or written; nothing is left of the folder then.
+  std::vector<Seen> make(HeldFolders& shipped, const std::string& user) {
+    const std::string part = user + folder_ + ".part";
+    std::error_code ignored;
+    fs::remove_all(part, ignored);
+    Folders folders;
+    try {
+      std::vector<Seen> copies;
+      copies.reserve(files_.size());
+      errno = 0;
+      if (::mkdir(part.c_str(), 0777) != 0) throw fs::filesystem_error("cannot write", user + folder_, lastError());
+      folders.top = ::open(part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (folders.top < 0) throw fs::filesystem_error("cannot write", user + folder_, lastError());
+      for (const auto& [name, source] : files_) {
+        const std::string to = user + folder_ + "/" + name;
+        const std::size_t slash = name.rfind('/');
+        const int folder = slash == std::string::npos ? folders.top : folders.of(name.substr(0, slash), to);
+        const std::string from = folder_ + "/" + name;
+        const auto [held, file] = shipped.of(from);
+        const Reading in(held, file, shipped.path(from));
+        errno = 0;
+        const int out = createFor(folder, name.c_str() + (slash == std::string::npos ? 0 : slash + 1), O_TRUNC,
+                                  source.mode);
+        if (out < 0) throw fs::filesystem_error("cannot write", to, lastError());
+        Fingerprint print;
+        std::uintmax_t size = 0;
+        std::error_code error;
+        try {
+          error = pour(in, source.stamp.size, out, print, size);
+        } catch (...) {
+          ::close(out);
+          throw;
+        }
+        if (::close(out) != 0 && !error) error = lastError();
+        if (error) throw fs::filesystem_error("cannot write", to, error);
+        copies.push_back(writtenNow(print, size));
+      }
+      if (::rename(part.c_str(), (user + folder_).c_str()) != 0)
+        throw fs::filesystem_error("cannot write", user + folder_, lastError());
+      return copies;
+    } catch (...) {
+      folders.close();
+      fs::remove_all(part, ignored);
+      throw;
+    }
+  }
+
+  const std::vector<std::pair<std::string, Status>>& files() const { return files_; }
+  const std::string& folder() const { return folder_; }
+
+private:
+  // The part and the folders made in it, held open: each file is made in its folder by its name
+  // alone.
+  struct Folders {
+    int top = -1;
+    std::map<std::string, int, std::less<>> below;   // by path relative to the part
+    ~Folders() { close(); }
+    void close() {
+      for (const auto& [name, fd] : below) ::close(fd);
+      below.clear();
+      if (top >= 0) ::close(top);
+      top = -1;
+    }
+    // The folder below the part, made where it is not yet.
+    int of(const std::string& path, const std::string& file) {
+      if (const auto it = below.find(path); it != below.end()) return it->second;
+      const std::size_t slash = path.rfind('/');
+      const int parent = slash == std::string::npos ? top : of(path.substr(0, slash), file);
+      const char* name = path.c_str() + (slash == std::string::npos ? 0 : slash + 1);
+      errno = 0;
+      if (::mkdirat(parent, name, 0777) != 0 && errno != EEXIST)
+        throw fs::filesystem_error("cannot write", file, lastError());
+      const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd < 0) throw fs::filesystem_error("cannot write", file, lastError());
+      below.emplace(path, fd);
+      return fd;
+    }
+  };
+
+  std::string folder_;
+  std::vector<std::pair<std::string, Status>> files_;
+};
 
 // A relative path that stays inside the folder it is taken from: no part of it "..", "." or
 // empty (a doubled separator counts as one).
@@ -566,9 +754,9 @@ fs::path UserProgramFolder() {
   return fs::path(home) / ".local" / "share" / "AldevroneFB";
 }
 
-// One status call on each shipped file and on each copy; a file's content is read only where its
-// size or time is not the one recorded, and a copy reads what it copies once. The record is
-// written only where it changed.
+// One status call on each shipped file and on each copy (none on a copy whose folder is known not
+// to be there); a file's content is read only where its size or time is not the one recorded, and
+// a copy reads what it copies once. The record is written only where it changed.
 std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::path& user) {
   const std::vector<std::string> names = readShippedList(shipped);
   fs::create_directories(user);
@@ -578,6 +766,7 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
   const InstalledFiles before = recorded ? readInstalled(*recorded, asWritten) : InstalledFiles();
   const Stamps stamps;
   const std::string shippedFolder = withSeparator(shipped), userFolder = withSeparator(user);
+  HeldFolders shippedFolders(shippedFolder), userFolders(userFolder);
   Finder recordOf(before);
   InstalledFiles after;
   after.reserve(names.size());
@@ -592,11 +781,52 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
     if (at && !at->folder) return std::nullopt;
     return at;
   };
+  // The folders that missing copies lie in and that are not there yet, each made whole once every
+  // file of it is known; by a copy's folder (relative to the user's folder), the one of them it
+  // lies in, or nothing where its folder is there.
+  std::vector<NewFolder> newFolders;
+  std::map<std::string, std::optional<std::size_t>, std::less<>> madeIn;
+  auto newFolderOf = [&](const std::string& name) -> std::optional<std::size_t> {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos) return std::nullopt;
+    const std::string folder = name.substr(0, slash);
+    if (const auto known = madeIn.find(folder); known != madeIn.end()) return known->second;
+    // The first folder on the way that is not there. One that cannot be looked at, or a file at a
+    // folder's name, is left to the copy, which fails naming its file.
+    std::optional<std::size_t> in;
+    for (std::size_t at = name.find('/'); at <= slash; at = name.find('/', at + 1)) {
+      const std::string way = name.substr(0, at);
+      if (const auto known = madeIn.find(way); known != madeIn.end()) {
+        if ((in = known->second)) break;
+        continue;
+      }
+      struct stat status {};
+      if (::stat((userFolder + way).c_str(), &status) == 0) {
+        madeIn.emplace(way, std::nullopt);
+        continue;
+      }
+      if (errno == ENOENT) {
+        newFolders.emplace_back(way);
+        in = newFolders.size() - 1;
+        madeIn.emplace(way, in);
+      }
+      break;
+    }
+    madeIn.emplace(folder, in);
+    return in;
+  };
+  // The new folder a copy lies in where its folder is known to be one.
+  auto knownNewFolderOf = [&](const std::string& name) -> std::optional<std::size_t> {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos) return std::nullopt;
+    const auto known = madeIn.find(std::string_view(name).substr(0, slash));
+    return known != madeIn.end() ? known->second : std::nullopt;
+  };
   for (const std::string& name : names) {
     const std::string from = shippedFolder + name;
     const std::string to = userFolder + name;
     const Installed* last = recordOf.find(name);
-    const Status source = statusOf(from, stamps, true);
+    const Status source = statusOf(shippedFolders, name, stamps, true);
     if (source.kind == Status::Missing) {
       // Listed but not made by this build (a converter that failed to build): left as it was.
       if (last) after.emplace_back(name, *last);
@@ -604,12 +834,19 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
     }
     if (source.kind != Status::File)
       throw fs::filesystem_error("cannot read", from, std::make_error_code(std::errc::is_a_directory));
+    // A copy whose folder is not there is missing too: it comes with its folder.
+    auto withItsFolder = [&](const std::optional<std::size_t>& in) {
+      if (in) newFolders[*in].add(name.substr(newFolders[*in].folder().size() + 1), source);
+      return in.has_value();
+    };
+    if (withItsFolder(knownNewFolderOf(name))) continue;
     // Whatever else stands at the name (a folder) is no copy: copying fails, naming it.
-    const Status copy = statusOf(to, stamps, false);
+    const Status copy = statusOf(userFolders, name, stamps, false);
     Installed now;
     if (copy.kind != Status::File) {
       // Missing: what ships now, read once for the copy and its fingerprint.
-      now.user = copyWhole(from, to, stamps);
+      if (copy.kind == Status::Missing && withItsFolder(newFolderOf(name))) continue;
+      now.user = copyWhole(from, source, to);
       now.shipped = {now.user.hash, source.stamp};
       after.emplace_back(name, now);
       continue;
@@ -628,7 +865,7 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
       // The copy brought last and never changed: what ships now, where it lies in the folder.
       const std::optional<files::Place> at = belowUser(to);
       if (!at) continue;
-      now.user = copyWhole(from, at->path(), stamps);
+      now.user = copyWhole(from, source, at->path());
     } else if (now.user.hash != now.shipped.hash && (!last || last->shipped.hash != now.shipped.hash)) {
       // The user's own copy, and a shipped version not offered before.
       if (isMergedCatalogue(name)) {
@@ -640,12 +877,19 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
         if (!at) continue;
         fs::path beside = at->path();
         beside += kShippedSuffix;
-        copyWhole(from, beside, stamps);
+        copyWhole(from, source, beside);
         notices.push_back("AldevroneFB: kept your changed \"" + (user / name).string() +
                           "\"; the new shipped version is beside it as \"" + beside.filename().string() + "\".");
       }
     }
     after.emplace_back(name, now);
+  }
+  for (NewFolder& folder : newFolders) {
+    const std::vector<Seen> copies = folder.make(shippedFolders, userFolder);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      const auto& [name, source] = folder.files()[i];
+      after.emplace_back(folder.folder() + "/" + name, Installed{{copies[i].hash, source.stamp}, copies[i]});
+    }
   }
   sortByName(after);
   Finder shippedNow(after);

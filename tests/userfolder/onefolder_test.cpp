@@ -420,7 +420,8 @@ TEST_F(Folders, WhereOnlyTheRecordCannotBeWrittenTheProgramStartsWithANotice) {
 }
 
 // A link at a temporary name - planted, or left by anyone - is removed and the file made new
-// there: the file it points to is not written.
+// there: the file it points to is not written. So is one at a folder's temporary name: the
+// folder it points to keeps what it holds.
 TEST_F(Folders, ALinkAtATemporaryNameIsReplacedNotWrittenThrough) {
   ship({{"ini/currentversion.ini", "v1\r\n"}, {"ini/v1/main/fd_Weapons.ini", "1"}});
   const fs::path outside = tmp.path() / "outside";
@@ -429,12 +430,15 @@ TEST_F(Folders, ALinkAtATemporaryNameIsReplacedNotWrittenThrough) {
   fs::create_directories(user / "ini/v1/main");
   fs::create_symlink(outside / "record.txt", user / (std::string(apps::kInstalledList) + ".part"));
   fs::create_symlink(outside / "weapons.txt", user / "ini/v1/main/fd_Weapons.ini.part");
+  write(outside / "maps/one.mis", "the user's mission\n");
+  fs::create_directory_symlink(outside / "maps", user / "ini/v1/main/map1.part");
   // A folder the user made a link on purpose keeps working.
   fs::create_directories(outside / "staging");
   fs::create_symlink(outside / "staging", user / "ini/v1/main/staging");
   ship({{"ini/currentversion.ini", "v1\r\n"},
         {"ini/v1/main/fd_Weapons.ini", "1"},
-        {"ini/v1/main/staging/readme.txt", "staged here"}});
+        {"ini/v1/main/staging/readme.txt", "staged here"},
+        {"ini/v1/main/map1/one.mis", "shipped mission"}});
 
   const Prepared started = prepare();
   ASSERT_TRUE(started.folder);
@@ -443,6 +447,10 @@ TEST_F(Folders, ALinkAtATemporaryNameIsReplacedNotWrittenThrough) {
   EXPECT_EQ(TempDir::read(user / "ini/v1/main/fd_Weapons.ini"), "1");
   EXPECT_FALSE(fs::exists(fs::symlink_status(user / "ini/v1/main/fd_Weapons.ini.part")));
   EXPECT_FALSE(fs::exists(fs::symlink_status(user / (std::string(apps::kInstalledList) + ".part"))));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(user / "ini/v1/main/map1.part")));
+  EXPECT_EQ(TempDir::read(user / "ini/v1/main/map1/one.mis"), "shipped mission");
+  EXPECT_EQ(TempDir::read(outside / "maps/one.mis"), "the user's mission\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside / "maps"), fs::directory_iterator()), 1);
   EXPECT_TRUE(fs::is_symlink(user / "ini/v1/main/staging"));
   EXPECT_EQ(TempDir::read(outside / "staging/readme.txt"), "staged here");
 }

@@ -499,6 +499,69 @@ TEST_F(Bringing, AFileNamedThroughALinkOutOfTheFolderIsNeitherRemovedNorReplaced
   }
 }
 
+// A start broken off at any of its system calls leaves each copy missing or whole, never part of
+// one, and whatever else the user's folder held as it was; the next start brings what is missing
+// and leaves nothing beside. A missing folder comes whole or not at all. The first start brings
+// one file into a folder that is there and the rest into folders that are not; the second brings
+// a new version of a file.
+TEST_F(Bringing, AStartBrokenOffAnywhereLeavesEachCopyMissingOrWhole) {
+  using testing_support::AtCall;
+  using testing_support::SystemCall;
+  const std::map<std::string, std::optional<std::string>> first{
+      {"ini/currentversion.ini", "v1\r\n"},
+      {"ini/v1/main/fd_Weapons.ini", std::string(100 * 1024, 'w')},
+      {"ini/v1/main/map1/one.mis", "one"}};
+  auto second = first;
+  second["ini/v1/main/map1/one.mis"] = "one, a new version";
+  const std::string game = "C:\\game\\\r\n";
+  for (const bool firstStart : {true, false}) {
+    const auto& shipping = firstStart ? first : second;
+    for (int k = 0;; ++k) {
+      SCOPED_TRACE(std::string(firstStart ? "the first start" : "a new version") + ", broken off at its call " +
+                   std::to_string(k));
+      fs::remove_all(user);
+      write(user / "ini/dir_il2location.ini", game);
+      if (!firstStart) {
+        ship(first);
+        bring();
+      }
+      ship(shipping);
+      // Killed before its k-th call that changes the disk: one between them leaves what the one
+      // before left.
+      int changes = 0;
+      const testing_support::TracedEnd end = testing_support::RunTraced(
+          [&] {
+            bring();
+            return 0;
+          },
+          testing_support::WatchedCalls{testing_support::CallNumbers{SYS_write, SYS_pwrite64, SYS_fchmod, SYS_ftruncate, SYS_rename, SYS_renameat,
+                                         SYS_renameat2, SYS_mkdir, SYS_mkdirat, SYS_unlink, SYS_unlinkat, SYS_rmdir,
+                                         SYS_open, SYS_openat}},
+          [&](const SystemCall& call) {
+            const long n = call.number;
+            const bool changing =
+                n == SYS_write || n == SYS_pwrite64 || n == SYS_fchmod || n == SYS_ftruncate || n == SYS_rename ||
+                n == SYS_renameat || n == SYS_renameat2 || n == SYS_mkdir || n == SYS_mkdirat || n == SYS_unlink ||
+                n == SYS_unlinkat || n == SYS_rmdir || (n == SYS_open && (call.args[1] & O_CREAT)) ||
+                (n == SYS_openat && (call.args[2] & O_CREAT));
+            return !call.exit && changing && changes++ == k ? AtCall::Kill : AtCall::Go;
+          });
+      for (const auto& [name, bytes] : shipping) {
+        if (!fs::exists(user / name)) continue;
+        const std::string copy = read(user / name);
+        EXPECT_TRUE(copy == *bytes || (!firstStart && copy == *first.at(name))) << name;
+      }
+      EXPECT_EQ(read(user / "ini/dir_il2location.ini"), game);
+
+      EXPECT_TRUE(bring().empty());
+      for (const auto& [name, bytes] : shipping) EXPECT_EQ(read(user / name), *bytes) << name;
+      for (const auto& entry : fs::recursive_directory_iterator(user))
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+      if (!end.killed) break;
+    }
+  }
+}
+
 // A full disk at the start: its box names the file and gives the system's reason in words, as
 // every box about a file does, not the library's own text.
 TEST_F(Bringing, AFullDiskBoxNamesTheFileAndTheSystemsReasonInWords) {
@@ -614,7 +677,8 @@ void aSession(Start& start, app::frmMain& main) {
 // ---- What a start asks of the system.
 
 // The system calls of a piece of work run in a traced child: the status calls and the opens of
-// each path, the bytes read from each file, and the calls that change a folder.
+// each path (a name given from a folder held open counts under the folder's path), the bytes read
+// from each file, and the calls that change a folder. Folders held open are not counted as opened.
 struct Calls {
   std::map<std::string, int> statuses, opened;
   std::map<std::string, long long> read;
@@ -625,7 +689,7 @@ Calls callsOf(const std::function<void()>& work) {
   using testing_support::ChildString;
   using testing_support::SystemCall;
   Calls calls;
-  std::map<long long, std::string> open;   // the child's open files
+  std::map<long long, std::string> open;   // the child's open files and folders
   std::string path;                        // of the open under way
   // The calls looked at below, the child stopped at nothing else; of the opens, reads and
   // closes also what they gave.
@@ -637,6 +701,7 @@ Calls callsOf(const std::function<void()>& work) {
   const CallNumbers statuses{SYS_newfstatat, SYS_statx, SYS_stat, SYS_lstat, SYS_access};
   const testing_support::WatchedCalls watched{{results, statuses, writes, foldersMade, kRenameCalls, kDeleteCalls},
                                               results};
+  bool folder = false;                     // whether it opens a folder
   const testing_support::TracedEnd end = testing_support::RunTraced(
       [&] {
         work();
@@ -645,12 +710,21 @@ Calls callsOf(const std::function<void()>& work) {
       watched, [&](const SystemCall& call) {
         const long n = call.number;
         auto text = [&](int i) { return ChildString(call.pid, call.args[static_cast<std::size_t>(i)]); };
+        // The path a call of the *at kind names: its name, after the folder held open it is given from.
+        auto named = [&](int at, int name) {
+          const std::string given = text(name);
+          const auto held = open.find(static_cast<int>(call.args[static_cast<std::size_t>(at)]));
+          return given.rfind('/', 0) == 0 || held == open.end() ? given : held->second + "/" + given;
+        };
         if (!call.exit) {
           std::string looked;
-          if (n == SYS_newfstatat || n == SYS_statx) looked = text(1);
+          if (n == SYS_newfstatat || n == SYS_statx) looked = named(0, 1);
           if (n == SYS_stat || n == SYS_lstat || n == SYS_access) looked = text(0);
           if (!looked.empty()) ++calls.statuses[looked];
-          if (n == SYS_openat) path = text(1);
+          if (n == SYS_openat) {
+            path = named(0, 1);
+            folder = (call.args[2] & (O_DIRECTORY | O_PATH)) != 0;
+          }
           if (writes.has(n)) ++calls.changes["writes"];
           if (kRenameCalls.has(n)) ++calls.changes["renames"];
           if (kDeleteCalls.has(n)) ++calls.changes["deletes"];
@@ -659,7 +733,7 @@ Calls callsOf(const std::function<void()>& work) {
         }
         if (n == SYS_openat && call.result >= 0) {
           open[call.result] = path;
-          ++calls.opened[path];
+          if (!folder) ++calls.opened[path];
         }
         if (n == SYS_close) open.erase(static_cast<long long>(call.args[0]));
         if (n == SYS_read && call.result > 0 && open.count(static_cast<long long>(call.args[0])))
@@ -677,11 +751,12 @@ void ageFiles(const fs::path& folder) {
     if (entry.is_regular_file()) fs::last_write_time(entry.path(), aDayAgo);
 }
 
-// The first start reads each shipped file once, for its copy and its fingerprint together. The
-// second, right after it, and a later start on files unchanged for a day make one status call on
-// each shipped file and one on each copy, open only the two lists and change nothing: the
-// copies' times, too fresh at the second start to be relied on, need not be, as nothing new
-// ships.
+// The first start reads each shipped file once, for its copy and its fingerprint together, and
+// writes the copies into their folder made whole beside its name: one rename for the folder and
+// one for the record, none for each file. The second, right after it, and a later start on files
+// unchanged for a day make one status call on each shipped file and one on each copy, open only
+// the two lists and change nothing: the copies' times, too fresh at the second start to be relied
+// on, need not be, as nothing new ships.
 TEST(UserFolder, EachStartLooksAtEachFileOnce) {
   TempDir tmp;
   const Checkout checkout(tmp.path());
@@ -705,6 +780,7 @@ TEST(UserFolder, EachStartLooksAtEachFileOnce) {
     EXPECT_EQ(first.read.count(from) ? first.read.at(from) : 0, static_cast<long long>(fs::file_size(from)));
     EXPECT_EQ(read(user / name), read(from));
   }
+  EXPECT_EQ(first.changes.at("renames"), 2);
 
   auto looksOnly = [&](const Calls& calls) {
     for (const std::string& name : names) {
