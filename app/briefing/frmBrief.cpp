@@ -6,11 +6,11 @@
 #include "app/briefing/typicalheader.h"
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
+#include "app/common/helptopics.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/helptopics.h"
 #include "app/shell/missionrequest.h"
 #include "app/shell/tips.h"
 

@@ -9,12 +9,12 @@
 #include <sstream>
 
 #include "app/common/boxes.h"
+#include "app/common/dogfightlists.h"
 #include "app/common/missionsections.h"
 #include "app/common/staging.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/manager/dogfightlists.h"
 #include "app/manager/frmVXMM.h"
 #include "app/manager/missionlookups.h"
 #include "app/writer/flights/targetside.h"

@@ -52,7 +52,7 @@ Done CompleteSinglePlayHead(const std::string& misFile, const std::string& army,
 Done convert2CoopFile(const std::string& misFile, const ConversionOptions& options, const std::string& shownAs = "");
 // A staged copy turned into a dogfight arena: its carriers become stationary ships with born
 // places of their own, and the born places and aircraft lists of the flight selector's lists file
-// (app/manager/dogfightlists.h) join it.
+// (app/common/dogfightlists.h) join it.
 // carrierNames: the carrier names joined with "=". Its fault is a step's, for ManagerStepBox.
 Done convert2DF(Program& program, const std::string& misFile, const std::string& carrierNames,
                 const ConversionOptions& options);

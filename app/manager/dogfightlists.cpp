@@ -1,5 +1,5 @@
 // The dogfight aircraft lists of an arena, from a mission's flights or a created mission's plan.
-#include "app/manager/dogfightlists.h"
+#include "app/common/dogfightlists.h"
 
 #include <algorithm>
 

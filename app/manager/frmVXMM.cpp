@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/common/datafiles.h"
+#include "app/common/dogfightlists.h"
 #include "app/common/filehelpers.h"
 #include "app/common/staging.h"
 #include "app/common/text.h"
@@ -17,20 +18,19 @@
 #include "app/common/wholenumber.h"
 #include "app/common/windowkit.h"
 #include "app/manager/conversions.h"
-#include "app/manager/dogfightlists.h"
 #include "app/manager/frmVXMMf.h"
 #include "app/manager/missionlookups.h"
 #include "app/manager/transfer.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/missionrequest.h"
 #include "app/shell/tips.h"
-#include "app/writer/ground/bornplaces.h"
 #include "app/writer/flights/syntax.h"
+#include "app/writer/ground/bornplaces.h"
 #include "app/writer/ground/delivery.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
-#include "platform/files/rewrite.h"
 #include "platform/files/paths.h"
+#include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 
 namespace app {

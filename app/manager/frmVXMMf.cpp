@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "app/common/dogfightlists.h"
 #include "app/common/wholenumber.h"
 #include "app/common/windowkit.h"
-#include "app/manager/dogfightlists.h"
 #include "app/manager/frmVXMM.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #pragma once
 // The flight selector: the modal window in which the player picks the flight and position to
 // fly in a mission that the mission manager converts for single play. Its hidden buttons write
-// the dogfight lists file of the staging folder (app/manager/dogfightlists.h), from the flights
+// the dogfight lists file of the staging folder (app/common/dogfightlists.h), from the flights
 // of a mission read into it (cmdDF) or from those of a created mission (cmdDFmg). Loaded hidden
 // at start-up; only its OK button closes it.
 #include <string>

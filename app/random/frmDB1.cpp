@@ -8,6 +8,7 @@
 
 #include "app/common/catalogues.h"
 #include "app/common/filehelpers.h"
+#include "app/common/helptopics.h"
 #include "app/common/rowsides.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -16,7 +17,6 @@
 #include "app/editors/flight/frmFlight.h"
 #include "app/random/randomsets.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/helptopics.h"
 #include "app/shell/tips.h"
 #include "platform/files/paths.h"
 

@@ -2,17 +2,17 @@
 
 #include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
+#include "app/common/helptopics.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/random/randomsets.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/helptopics.h"
 #include "app/shell/tips.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
+#include "platform/files/paths.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
-#include "platform/files/paths.h"
 
 namespace app {
 

@@ -396,7 +396,7 @@ public:
   // ---- End of the flight grids' block
 
   // ---- Rules: the rule-set window, the boxes stored with the current set, and the current
-  // set's aircraft of a side (app/random/frmMain_rules.cpp)
+  // set's aircraft of a side (frmMain_rules.cpp)
   void mnuToolsRndSettings_Click();
   void cmdChangeSet_Click();
   void chkRules_Click();
@@ -407,7 +407,7 @@ public:
   void bindRuleHandlers();
 
   // ---- Set-up files: File > Save and Open, the start-up defaults, the Tools menu's defaults
-  // commands, and the last state kept at exit (app/setupfile/frmMain_setupfile.cpp)
+  // commands, and the last state kept at exit (frmMain_setupfile.cpp)
   void mnuFileSave_Click();
   void mnuFileOpen_Click();
   void mnuToolsDefaultLoad_Click();
@@ -421,7 +421,7 @@ public:
   void ApplyBuiltInSettings();
   void bindSetupFileHandlers();
 
-  // ---- Randomize Now (app/random/frmMain_randomize.cpp)
+  // ---- Randomize Now (frmMain_randomize.cpp)
   void cmdRndGen_Click();
   // A whole random set-up from the current rule set; after a failure midway it starts over
   // from the built-in settings, a few times at most. Whether a set-up was built.

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/common/flightgrid.h"
+#include "app/common/helptopics.h"
 #include "app/common/missionkinds.h"
 #include "app/common/text.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/flightrows.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/helptopics.h"
 #include "app/shell/tips.h"
 
 namespace app {

@@ -4,11 +4,11 @@
 
 #include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
+#include "app/common/helptopics.h"
 #include "app/common/maker.h"
 #include "app/common/mapfolder.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/shell/helptopics.h"
 #include "app/shell/tips.h"
 #include "platform/error.h"
 #include "platform/files/paths.h"

@@ -2,7 +2,7 @@
 // flights, with the shipped dogfight names, and the lines of the lists file they make.
 #include <gtest/gtest.h>
 
-#include "app/manager/dogfightlists.h"
+#include "app/common/dogfightlists.h"
 #include "app/writer/flights/flightplan.h"
 #include "tests/support/program_fixture.h"
 

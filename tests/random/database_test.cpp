@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "app/common/filehelpers.h"
+#include "app/common/helptopics.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/frmTips.h"
-#include "app/shell/helptopics.h"
 #include "tests/random/random_support.h"
 
 namespace {

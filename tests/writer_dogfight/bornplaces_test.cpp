@@ -8,8 +8,8 @@
 // against the spawn files, the rule set and the dogfight names. To write them anew after a
 // deliberate change: ALDEV_WRITE_GOLDEN=1 build/tests/test_writer_dogfight, then review the diff.
 #include "app/common/catalogues.h"
+#include "app/common/dogfightlists.h"
 #include "app/common/flightgrid.h"
-#include "app/manager/dogfightlists.h"
 #include "app/random/frmRandom.h"
 #include "app/writer/ground/bornplaces.h"
 #include "tests/support/tempdir.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/common/filehelpers.h"
+#include "app/common/helptopics.h"
 #include "app/common/windowkit.h"
-#include "app/shell/helptopics.h"
 #include "app/shell/tips.h"
 
 namespace app {

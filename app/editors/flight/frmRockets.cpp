@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/common/filehelpers.h"
+#include "app/common/helptopics.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/common/windowkit.h"
-#include "app/shell/helptopics.h"
 #include "app/shell/tips.h"
 #include "platform/error.h"
 #include "platform/files/textfile.h"

@@ -5,13 +5,13 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
+#include "app/common/helptopics.h"
 #include "app/common/randompick.h"
 #include "app/common/skins.h"
 #include "app/common/traps.h"
 #include "app/common/windowkit.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/shell/frmMain.h"
-#include "app/shell/helptopics.h"
 #include "app/shell/tips.h"
 
 namespace app {

@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
+#include "app/common/helptopics.h"
 #include "app/common/randompick.h"
 #include "app/common/wholenumber.h"
 #include "app/common/windowkit.h"
-#include "app/shell/helptopics.h"
 #include "app/shell/tips.h"
 #include "platform/error.h"
 

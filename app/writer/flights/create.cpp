@@ -1,10 +1,10 @@
 // "Create Mission Now": the checks before a creation, the creation and its result.
 #include "app/common/combinations.h"
 #include "app/common/datafiles.h"
+#include "app/common/helptopics.h"
 #include "app/common/maker.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
-#include "app/shell/helptopics.h"
 #include "app/writer/flights/create.h"
 #include "app/writer/flights/header.h"
 #include "app/writer/flights/plan.h"

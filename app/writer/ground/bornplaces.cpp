@@ -6,11 +6,11 @@
 #include "app/common/boxes.h"
 #include "app/common/catalogues.h"
 #include "app/common/datafiles.h"
+#include "app/common/dogfightlists.h"
 #include "app/common/filehelpers.h"
 #include "app/common/staging.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
-#include "app/manager/dogfightlists.h"
 #include "app/random/randomsets.h"
 #include "app/writer/ground/bornplaces.h"
 
