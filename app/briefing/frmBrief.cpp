@@ -89,10 +89,10 @@ void frmBrief::Form_MouseUp(int button, int, int, int) {
 
 void frmBrief::MakeTypicalHeader() {
   // A failure leaves the text as it was.
-  TrappedWith([&] {
+  SkipOnError([&] {
     txtBrief.setText(BriefingWithHeader(program_, ReadMainWindow(program_), dtpDate.Value(), txtBrief.Text()));
     txtBrief.SetFocus();
-  }, [](const std::exception&) {});
+  });
 }
 
 void frmBrief::cmdStat_Click() {

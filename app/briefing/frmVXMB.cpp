@@ -14,6 +14,10 @@ namespace app {
 
 namespace {
 
+// The briefer's own settings: its font and the author's name.
+constexpr const char* kFontFile = "VXMBFont.ini";
+constexpr const char* kAuthorFile = "VXMBAuthor.ini";
+
 constexpr const char* kCrLf = "\r\n";
 
 // The right column, and the arena script frame's box in its two sizes.
@@ -177,21 +181,19 @@ void frmVXMB::Form_Load() {
   exitSave_ = false;
   loading_ = true;
   // A step that fails ends the loading quietly; the window shows what was set up.
-  const bool loaded = TrappedWith(
-      [&] {
-        LoadListFromFile(p, cmbLanguage, "mb_language.ini");
-        // A missing list has run the shutdown, which unloaded this window.
-        if (!IsLoaded()) return;
-        LoadAuthor();
-        DefLanguage();
-        previousLanguage_ = kEnglish;
-        cmbLanguage.setText(kEnglish);
-        const std::string fontFile = settingsFile("VXMBFont.ini");
-        fontName_ = FileExists(fontFile) ? OneLineFile(fontFile, false) : kDefaultFont;
-        MyFontChange(fontName_);
-        cmbLanguage_Click();
-      },
-      [](const std::exception&) {});
+  const bool loaded = SkipOnError([&] {
+    LoadListFromFile(p, cmbLanguage, "mb_language.ini");
+    // A missing list has run the shutdown, which unloaded this window.
+    if (!IsLoaded()) return;
+    LoadAuthor();
+    DefLanguage();
+    previousLanguage_ = kEnglish;
+    cmbLanguage.setText(kEnglish);
+    const std::string fontFile = settingsFile(kFontFile);
+    fontName_ = FileExists(fontFile) ? OneLineFile(fontFile, false) : kDefaultFont;
+    MyFontChange(fontName_);
+    cmbLanguage_Click();
+  });
   loading_ = false;
   if (!IsLoaded()) return;
   if (loaded && cmbType.ListCount() > 0) cmbType.setListIndex(0);
@@ -217,14 +219,14 @@ void frmVXMB::MyFontChange(const std::string& fontName) {
 }
 
 void frmVXMB::LoadAuthor() {
-  const std::string file = settingsFile("VXMBAuthor.ini");
+  const std::string file = settingsFile(kAuthorFile);
   txtAuthor.setText(FileExists(file) ? OneLineFile(file, false) : kDefaultAuthor);
 }
 
 void frmVXMB::SaveBrieferSettings() {
   if (TrimBlanks(txtAuthor.Text()).empty()) txtAuthor.setText(kDefaultAuthor);
-  OneLineFile(settingsFile("VXMBAuthor.ini"), true, TrimBlanks(txtAuthor.Text()));
-  OneLineFile(settingsFile("VXMBFont.ini"), true, fontName_);
+  OneLineFile(settingsFile(kAuthorFile), true, TrimBlanks(txtAuthor.Text()));
+  OneLineFile(settingsFile(kFontFile), true, fontName_);
 }
 
 void frmVXMB::MyHelp(int n) {

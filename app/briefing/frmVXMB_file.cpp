@@ -7,8 +7,8 @@
 #include "app/common/traps.h"
 #include "app/manager/missionlookups.h"
 #include "app/shell/frmMain.h"
-#include "platform/files/textfile.h"
 #include "platform/files/paths.h"
+#include "platform/files/textfile.h"
 
 namespace app {
 
@@ -75,15 +75,14 @@ void frmVXMB::cmdOpen_Click() {
   if (!chosen) return;
 
   // From the dialog on, a step that fails is passed by and the reading goes on.
-  auto step = [](auto&& body) { TrappedWith(body, [](const std::exception&) {}); };
-  step([&] { dialog.ShowOpen(); });
+  SkipOnError([&] { dialog.ShowOpen(); });
   const std::string path = dialog.FileName;
   if (path.empty()) return;
   lastFolder_ = folderOf(path);
   if (!FileExists(path)) return;
 
-  step([&] { cmdClearAll.Press(); });
-  step([&] { chkMP.setValue(0); });
+  SkipOnError([&] { cmdClearAll.Press(); });
+  SkipOnError([&] { chkMP.setValue(0); });
   txtFile.setText(path);
   txtFile.setSelStart(static_cast<int>(path.size()));
   const std::string found = FindBriefingFile(path, GetLanguageSuffix(cmbLanguage.Text()));
@@ -93,10 +92,10 @@ void frmVXMB::cmdOpen_Click() {
                "Briefing/Properties file was not found.  You will create a new one for this mission when you save it "
                "the first time.",
                ui::Buttons::OK, ui::Icon::Information, "Briefing/Properties File Not Found");
-    step([&] { cmdClearAll.Press(); });
-    step([&] { chkMP.setValue(0); });
+    SkipOnError([&] { cmdClearAll.Press(); });
+    SkipOnError([&] { chkMP.setValue(0); });
   } else {
-    step([&] { opened_ = ReadBriefingFile(found); });
+    SkipOnError([&] { opened_ = ReadBriefingFile(found); });
     txtName.setText(opened_.name);
     txtShort.setText(opened_.summary);
     // Ticking the box makes the team boxes usable.

@@ -12,4 +12,13 @@ std::string MapFolderName(int mapNo);
 std::string MapFolder(const Program& program, int mapNo);
 std::string MapFolder(const Program& program);
 
+// The files of a map's folder: its mission types' names and their numbers, and the files of a
+// mission type, named by its number followed by these.
+inline constexpr const char* kMissionTypeList = "MissionType.ini";
+inline constexpr const char* kMissionTypeNumbers = "trans_mission.ini";
+inline constexpr const char* kFlightAssignFile = "_flightassign.ini";
+inline constexpr const char* kMoveLandingFile = "_movelanding.ini";
+inline constexpr const char* kRocketFile = "_rocket.ini";
+inline constexpr const char* kRocketBlueFile = "_rocketBlue.ini";
+
 } // namespace app

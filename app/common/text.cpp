@@ -28,6 +28,15 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; n < count && i < text.size(); ++n) {
+    char32_t c = 0;
+    i += files::nextChar(text, i, c);
+  }
+  return text.substr(0, i);
+}
+
 std::string QuotedValue(const std::string& text, std::size_t longest) {
   static const char* const digits = "0123456789ABCDEF";
   std::string shown = "\"";

@@ -19,6 +19,9 @@ bool ContainsAny(const std::string& text, std::initializer_list<const char*> wor
 std::string ReplaceAll(std::string text, const std::string& find, const std::string& with);
 // Without leading and trailing blanks (blanks only, as the mission files use them).
 std::string TrimBlanks(const std::string& text);
+// The first count characters of a text (UTF-8 in memory; an invalid byte counts as one
+// character, as the file layer takes it), never a part of one.
+std::string FirstCharacters(const std::string& text, std::size_t count);
 // The text split at every separator, taken as they stand: two separators in a row give an empty
 // piece, and "" gives one empty piece. As views into the text, for a reader that only looks.
 std::vector<std::string> SplitAt(std::string_view text, char separator);

@@ -37,6 +37,8 @@ namespace app {
 
 namespace {
 
+constexpr const char* kCountryListFile = "mm_country.ini";
+
 // The staged files, under the names "Create Mission Now" writes, so that delivery takes them.
 
 constexpr const char* kLanguageSuffixes[] = {"_cs.properties", "_en.properties", "_de.properties",
@@ -489,7 +491,7 @@ void frmVXMM::layOut() {
 void frmVXMM::Form_Load() {
   Program& p = program_;
   Trapped(p, "Error: VXMM->FormLoad", [&] {
-    LoadListFromFile(p, cmbCountry, "mm_country.ini");
+    LoadListFromFile(p, cmbCountry, kCountryListFile);
     // A missing list has run the shutdown, which unloaded this window.
     if (!IsLoaded()) return;
     // The code between the brackets names the game's country folders: an entry without one is
@@ -506,7 +508,7 @@ void frmVXMM::Form_Load() {
       cmbCountry.RemoveItem(index);
     }
     if (damaged > 0)
-      DamagedDataBox(p, DamagedData(p.gDataFolder + "mm_country.ini", damaged, "country",
+      DamagedDataBox(p, DamagedData(p.gDataFolder + kCountryListFile, damaged, "country",
                                     "it must begin with the two-letter folder code in brackets, as \"[RU] USSR\"."));
     if (damaged == 0 || cmbCountry.ListCount() > 0) cmbCountry.setListIndex(0);
     cmbCampaign.setListIndex(0);
@@ -575,7 +577,7 @@ void frmVXMM::MyMC2S(int mode) {
   });
   if (!chosen) return;
 
-  TrappedWith([&] { dialog.ShowOpen(); }, [](const std::exception&) {});
+  SkipOnError([&] { dialog.ShowOpen(); });
   const std::string mission = dialog.FileName;
   if (mission.size() <= 4 || !FileExists(mission)) return;
   // The mission is read from the disk once for its checks and its three forms.

@@ -30,15 +30,6 @@ constexpr const char* kScriptName = "mm_orimis.ini";
 // A box names at most this many files; the rest are counted.
 constexpr std::size_t kNamesShown = 10;
 
-// Both names lead to the same folder of the host (drive letters and case as the file layer
-// maps them).
-bool sameFolder(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  const fs::path hostA = files::hostPath(a), hostB = files::hostPath(b);
-  if (fs::equivalent(hostA, hostB, ec) && !ec) return true;
-  return hostA.lexically_normal() == hostB.lexically_normal();
-}
-
 // A file that may not be written, as Windows refuses to copy onto a read-only file.
 void requireWritable(const std::string& winPath) {
   const fs::path host = files::hostPath(winPath);
@@ -273,12 +264,12 @@ std::string TransferStockMissions(Program& program, ui::Form& manager) {
 
         folder = GetOldGameFolder(program);
         // An older-game entry that names the game's own folder is no older game: ask instead.
-        if (folder != kNothing && sameFolder(folder, program.gGameFolder)) folder = kNothing;
+        if (folder != kNothing && files::sameFolder(folder, program.gGameFolder)) folder = kNothing;
         const bool fromRegistry = folder != kNothing;
         if (!fromRegistry) {
           folder = LocateOldGame(program);
           if (folder.empty()) folder = kNothing;
-          if (folder != kNothing && sameFolder(folder, program.gGameFolder)) {
+          if (folder != kNothing && files::sameFolder(folder, program.gGameFolder)) {
             ui::MsgBox(program,
                        "You selected the IL-2 FB / AEP location!  You must select the location of the ORIGINAL Il-2 "
                        "Sturmovik.  The mission transfer cannot be performed.",

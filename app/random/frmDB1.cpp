@@ -24,6 +24,9 @@ namespace app {
 
 namespace {
 
+// The aircraft database's list of aircraft.
+constexpr const char* kAircraftListFile = "airDB.ini";
+
 // The criterion lists' labels, in the order of their list files.
 constexpr const char* kCriterionLabels[frmDB1::kCriteria] = {
     "Player or AI", "Aircraft Type", "Country", "Year", "Day/Night Operations",
@@ -179,14 +182,14 @@ std::string frmDB1::blankPicture() const {
 
 void frmDB1::SearchAircraftDB() {
   cmbResults.Clear();
-  std::string reading = databaseFile("airDB.ini");
+  std::string reading = databaseFile(kAircraftListFile);
   int matches = 0;
   TrappedWith(
       [&] {
         files::TextInput flags(reading);
         reading = CatalogueFile<AircraftRecord>(program_);
         const std::vector<std::string> names = catalogueNames(program_);
-        reading = databaseFile("airDB.ini");
+        reading = databaseFile(kAircraftListFile);
         // Where each criterion's chosen entry stands in a flag line: the lists' entries one
         // after the other. A criterion without a choice never matches.
         std::vector<std::optional<std::size_t>> chosen;
@@ -221,73 +224,67 @@ void frmDB1::SearchAircraftDB() {
 void frmDB1::ShowSearchOutcome() {
   if (lblResults.Caption() != "0") return;
   // Any failure ends the display silently where it happened.
-  TrappedWith(
-      [&] {
-        cmbResults.AddItem(kNoObject);
-        txtResults.setText(kNoData);
-        imgResults.setPicture(blankPicture());
-        cmdOK.setEnabled(false);
-      },
-      [](const std::exception&) {});
+  SkipOnError([&] {
+    cmbResults.AddItem(kNoObject);
+    txtResults.setText(kNoData);
+    imgResults.setPicture(blankPicture());
+    cmdOK.setEnabled(false);
+  });
 }
 
 void frmDB1::ShowObjectDetails() {
   const std::string chosen = cmbResults.Text();
-  TrappedWith(
-      [&] {
-        // The first record of that name: the catalogue is read no further than to it.
-        const std::optional<std::size_t> found = [&]() -> std::optional<std::size_t> {
-          AircraftReader catalogue(program_);
-          for (std::size_t k = 0; catalogue.more(); ++k) {
-            catalogue.step();
-            const std::string name(catalogue.field(&AircraftRecord::name));
-            if (name == chosen || WithoutFlyableMark(name) == chosen) return k;
-          }
-          return std::nullopt;
-        }();
-        if (!found) return;
-        const std::size_t record = *found;
+  SkipOnError([&] {
+    // The first record of that name: the catalogue is read no further than to it.
+    const std::optional<std::size_t> found = [&]() -> std::optional<std::size_t> {
+      AircraftReader catalogue(program_);
+      for (std::size_t k = 0; catalogue.more(); ++k) {
+        catalogue.step();
+        const std::string name(catalogue.field(&AircraftRecord::name));
+        if (name == chosen || WithoutFlyableMark(name) == chosen) return k;
+      }
+      return std::nullopt;
+    }();
+    if (!found) return;
+    const std::size_t record = *found;
 
-        // The sheet of the catalogue's record, or none: a sheet file that ends before it
-        // holds no sheet for this aircraft, and shows no other one's either.
-        std::vector<std::string> stats;
-        {
-          files::TextInput in(databaseFile("airStatDB.ini"));
-          for (std::size_t k = 0; k <= record; ++k) {
-            if (!in.moreRecords()) {
-              txtResults.setText("");
-              imgResults.setPicture(blankPicture());
-              return;
-            }
-            stats = readRecord(in, kSheetFields);
-          }
+    // The sheet of the catalogue's record, or none: a sheet file that ends before it
+    // holds no sheet for this aircraft, and shows no other one's either.
+    std::vector<std::string> stats;
+    {
+      files::TextInput in(databaseFile("airStatDB.ini"));
+      for (std::size_t k = 0; k <= record; ++k) {
+        if (!in.moreRecords()) {
+          txtResults.setText("");
+          imgResults.setPicture(blankPicture());
+          return;
         }
-        std::string picture;
-        TrappedWith(
-            [&] {
-              files::TextInput in(databaseFile("airStatic.ini"));
-              std::vector<std::string> names;
-              for (std::size_t k = 0; k <= record; ++k) names = readRecord(in, kPictureFields);
-              // A name from the data file stays inside the pictures folder.
-              const std::string name = names[winterMap() ? 5 : 4];
-              if (files::isPlainName(name)) picture = databaseFile("pictures\\" + name);
-            },
-            [](const std::exception&) {});
-        imgResults.setPicture(!picture.empty() && FileExists(picture) ? picture : blankPicture());
+        stats = readRecord(in, kSheetFields);
+      }
+    }
+    std::string picture;
+    SkipOnError([&] {
+      files::TextInput in(databaseFile("airStatic.ini"));
+      std::vector<std::string> names;
+      for (std::size_t k = 0; k <= record; ++k) names = readRecord(in, kPictureFields);
+      // A name from the data file stays inside the pictures folder.
+      const std::string name = names[winterMap() ? 5 : 4];
+      if (files::isPlainName(name)) picture = databaseFile("pictures\\" + name);
+    });
+    imgResults.setPicture(!picture.empty() && FileExists(picture) ? picture : blankPicture());
 
-        const std::string rule(40, '=');
-        std::string text = "   Type: " + stats[0] + "\r\n" + "Country: " + stats[1] + "\r\n" + rule + "\r\n" +
-                           "          Years: " + stats[2] + "-" + stats[3] + "\r\n" +
-                           "Sea Level Speed: " + stats[4] + " Km/h\r\n" + "  Maximum Speed: " + stats[5] +
-                           " Km/h\r\n" + "Service Ceiling: " + stats[6] + " m\r\n" + "          Range: " + stats[7] +
-                           " Km\r\n" + rule + "\r\n";
-        for (int field = 9; field <= kSheetFields; ++field) {
-          const std::string& value = stats[static_cast<std::size_t>(field - 1)];
-          if (value != "0") text += "* " + value + kArmament[field - 9] + "\r\n";
-        }
-        txtResults.setText(text);
-      },
-      [](const std::exception&) {});
+    const std::string rule(40, '=');
+    std::string text = "   Type: " + stats[0] + "\r\n" + "Country: " + stats[1] + "\r\n" + rule + "\r\n" +
+                       "          Years: " + stats[2] + "-" + stats[3] + "\r\n" +
+                       "Sea Level Speed: " + stats[4] + " Km/h\r\n" + "  Maximum Speed: " + stats[5] +
+                       " Km/h\r\n" + "Service Ceiling: " + stats[6] + " m\r\n" + "          Range: " + stats[7] +
+                       " Km\r\n" + rule + "\r\n";
+    for (int field = 9; field <= kSheetFields; ++field) {
+      const std::string& value = stats[static_cast<std::size_t>(field - 1)];
+      if (value != "0") text += "* " + value + kArmament[field - 9] + "\r\n";
+    }
+    txtResults.setText(text);
+  });
 }
 
 // ---- Handlers
@@ -323,27 +320,25 @@ void frmDB1::cmdOK_Click() {
     // Failures to select are passed over: the editor keeps its aircraft and unit.
     auto select = [](ui::ComboBox& list, const std::string& text) {
       const int at = list.FindExact(text);
-      if (at >= 0) TrappedWith([&] { list.setListIndex(at); }, [](const std::exception&) {});
+      if (at >= 0) SkipOnError([&] { list.setListIndex(at); });
       return at >= 0;
     };
     if (!select(editor.cmbAircraft, chosen)) {
       select(editor.cmbAircraft, FlyableName(chosen));
     }
     if (p.form<frmMain>().chkRules.Value() == 1) {
-      TrappedWith(
-          [&] {
-            const int setNo = wholeNumber(OneLineFile(RandomSetsFile(p, "rnd_currentset.ini"), false));
-            const Side side = SideOfColor(cmbResults.BackColor());
-            const std::string team = side == Side::Red ? "1" : side == Side::Blue ? "2" : "";
-            const std::string aircraft = editor.cmbAircraft.Text();
-            bool found = false;
-            ReadRuleSet(p, setNo, [&](const RuleSetRecord& record) {
-              if (found || team.empty() || record.aircraft != aircraft || record.team != team) return;
-              found = true;
-              select(editor.cmbRegiment, record.unit);
-            });
-          },
-          [](const std::exception&) {});
+      SkipOnError([&] {
+        const int setNo = CurrentRuleSetNumber(p);
+        const Side side = SideOfColor(cmbResults.BackColor());
+        const std::string team = side == Side::Red ? "1" : side == Side::Blue ? "2" : "";
+        const std::string aircraft = editor.cmbAircraft.Text();
+        bool found = false;
+        ReadRuleSet(p, setNo, [&](const RuleSetRecord& record) {
+          if (found || team.empty() || record.aircraft != aircraft || record.team != team) return;
+          found = true;
+          select(editor.cmbRegiment, record.unit);
+        });
+      });
     }
   }
   Hide();

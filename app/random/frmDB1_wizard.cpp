@@ -3,7 +3,6 @@
 // set's entry in the rule-set catalogue.
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +16,15 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/tips.h"
 #include "platform/error.h"
+#include "platform/files/folders.h"
 #include "platform/files/paths.h"
 
 namespace app {
 
 namespace {
+
+// The wizard's steps, told one at a time.
+constexpr const char* kInstructionsFile = "instructions.ini";
 
 constexpr const char* kIdleCaption = "Create New Rule Set";
 constexpr long cdlOFNOverwritePrompt = 0x2;
@@ -72,7 +75,7 @@ std::array<std::string, kSteps> stepTexts(Program& p, const std::string& instruc
 class SetNumbers {
 public:
   explicit SetNumbers(Program& p) : p_(p) {
-    const std::string catalogue = RandomSetsFile(p, "trans_Set.ini");
+    const std::string catalogue = RandomSetsFile(p, kSetNumbersFile);
     if (!FileExists(catalogue)) return;
     files::TextInput in(catalogue);
     while (in.moreRecords()) listed_.push_back(in.readLine());
@@ -104,7 +107,7 @@ std::optional<std::string> chooseSetFile(Program& p, int proposed) {
   dialog.Flags = cdlOFNOverwritePrompt;
   const bool cancelError = dialog.CancelError;
   dialog.CancelError = true;
-  const bool chosen = TrappedWith([&] { dialog.ShowSave(); }, [](const std::exception&) {});
+  const bool chosen = SkipOnError([&] { dialog.ShowSave(); });
   dialog.CancelError = cancelError;
   if (!chosen || dialog.FileName.empty()) return std::nullopt;
   return dialog.FileName;
@@ -113,10 +116,10 @@ std::optional<std::string> chooseSetFile(Program& p, int proposed) {
 // Why the chosen file can be no new set ("" when it can), its number into setNo.
 std::string setFileRefusal(Program& p, const std::string& path, const SetNumbers& numbers, int& setNo) {
   const std::string name = files::nameOf(path);
-  const std::string digits = StripAffixes(name, "rnd_set", ".ini");
+  const std::string digits = StripAffixes(name, kRuleSetPrefix, ".ini");
   const WholeRead number = ReadWhole(digits, {.hi = kLastSetNumber});
-  // Only "rnd_set", the number in plain digits and ".ini" name a set that the catalogue finds.
-  if (name.compare(0, 7, "rnd_set") != 0 || name.size() < 11 || name.compare(name.size() - 4, 4, ".ini") != 0 ||
+  // Only the prefix, the number in plain digits and ".ini" name a set that the catalogue finds.
+  if (!name.starts_with(kRuleSetPrefix) || name.size() < 11 || name.compare(name.size() - 4, 4, ".ini") != 0 ||
       number.fault == WholeFault::NoNumber || (digits.size() > 1 && digits[0] == '0'))
     return "You cannot deviate from the Rule Set file naming convention. You will need to start the Rule Set "
            "making process over.";
@@ -126,8 +129,7 @@ std::string setFileRefusal(Program& p, const std::string& path, const SetNumbers
     return "You cannot overwrite an original VXMG Rule Set, which are those numbered under 10000. You will need "
            "to start the Rule Set making process over.";
   // The catalogue looks for a set's file in the RandomSets folder only.
-  std::error_code same;
-  if (!std::filesystem::equivalent(files::hostPath(files::folderOf(path)), files::hostPath(RandomSetsFolder(p)), same))
+  if (!files::sameFolder(files::folderOf(path), RandomSetsFolder(p)))
     return "Rule Sets are kept in the data folder's RandomSets folder. You will need to start the Rule Set "
            "making process over.";
   if (numbers.inUse(setNo))
@@ -151,7 +153,7 @@ void frmDB1::stepSize(bool steps) {
 
 void frmDB1::cmdNewRule_Click() {
   Program& p = program_;
-  const std::string instructions = RandomSetsFile(p, "instructions.ini");
+  const std::string instructions = RandomSetsFile(p, kInstructionsFile);
   if (!FileExists(instructions)) return;
   const std::string caption = cmdNewRule.Caption();
   Trapped(p, "Error: DB1->cmdNewRule_Click", [&] {
@@ -176,7 +178,7 @@ void frmDB1::cmdNewRule_Click() {
 
 bool frmDB1::startNewSet() {
   Program& p = program_;
-  const std::string instructions = RandomSetsFile(p, "instructions.ini");
+  const std::string instructions = RandomSetsFile(p, kInstructionsFile);
   const std::array<std::string, kSteps> steps = stepTexts(p, instructions);
   ShowTipText(p, GetVXText(p, instructions, kIntroduction), "");
 
@@ -231,7 +233,7 @@ int frmDB1::askFirstStep(const std::string& instructions) {
 
 void frmDB1::finishSet() {
   Program& p = program_;
-  const std::string instructions = RandomSetsFile(p, "instructions.ini");
+  const std::string instructions = RandomSetsFile(p, kInstructionsFile);
   stepSize(false);
   std::unique_ptr<files::FileSet> change = std::move(setChange_);
   setFile_ = nullptr;

@@ -186,8 +186,8 @@ void frmRandom::LoadCurrentSet() {
   Program& p = program_;
   frmMain& main = p.form<frmMain>();
   ui::CheckBox* boxes[] = {&main.chkRules, &main.chkSpawnAll, &main.chkMultiFlyClear, &main.chkNoAi};
-  const std::string file = RandomSetsFile(p, "rnd_currentset.ini");
-  const std::string numbers = RandomSetsFile(p, "trans_Set.ini");
+  const std::string file = RandomSetsFile(p, kCurrentSetFile);
+  const std::string numbers = RandomSetsFile(p, kSetNumbersFile);
   Trapped(p, "Error:  Random->LoadCurrentSet", [&] {
     if (!FileExists(file)) {
       p.gRuleSetNo = 0;
@@ -219,7 +219,7 @@ void frmRandom::LoadCurrentSet() {
 bool frmRandom::WriteCurrentSet(int setNo) {
   Program& p = program_;
   return Trapped(p, "Error:  Random->WriteCurrentSet", [&] {
-    files::rewriteWhole(RandomSetsFile(p, "rnd_currentset.ini"),
+    files::rewriteWhole(RandomSetsFile(p, kCurrentSetFile),
                         [&](files::TextOutput& out) { currentSetLines(out, setNo); });
     p.gRuleSetNo = setNo;
   });
@@ -227,7 +227,7 @@ bool frmRandom::WriteCurrentSet(int setNo) {
 
 void frmRandom::WriteOptions() {
   Trapped(program_, "Error:  Random->WriteOptions", [&] {
-    files::rewriteWhole(RandomSetsFile(program_, "rnd_options.ini"), [&](files::TextOutput& out) { optionLines(out); });
+    files::rewriteWhole(RandomSetsFile(program_, kRandomOptionsFile), [&](files::TextOutput& out) { optionLines(out); });
   });
 }
 
@@ -247,27 +247,25 @@ bool frmRandom::storeChoice(int setNo) {
   return TrappedWith(
       [&] {
         files::FileSet set;
-        currentSetLines(set.write(RandomSetsFile(p, "rnd_currentset.ini")), setNo);
-        optionLines(set.write(RandomSetsFile(p, "rnd_options.ini")));
+        currentSetLines(set.write(RandomSetsFile(p, kCurrentSetFile)), setNo);
+        optionLines(set.write(RandomSetsFile(p, kRandomOptionsFile)));
         set.commit();
         p.gRuleSetNo = setNo;
       },
       [&](const std::exception& error) {
         // The box of the procedure whose file failed.
         const auto* file = dynamic_cast<const platform::FileError*>(&error);
-        const bool options = file && file->File().filename() == "rnd_options.ini";
+        const bool options = file && file->File().filename() == kRandomOptionsFile;
         FailureBox(p, options ? "Error:  Random->WriteOptions" : "Error:  Random->WriteCurrentSet", error);
       });
 }
 
 void frmRandom::LoadRandomOptions() {
   // Silent: a missing or short file leaves the boxes it does not reach as they are.
-  TrappedWith(
-      [&] {
-        files::TextInput in(RandomSetsFile(program_, "rnd_options.ini"));
-        for (ui::CheckBox* box : OptionBoxes()) box->setValue(wholeNumber(in.readLine()));
-      },
-      [](const std::exception&) {});
+  SkipOnError([&] {
+    files::TextInput in(RandomSetsFile(program_, kRandomOptionsFile));
+    for (ui::CheckBox* box : OptionBoxes()) box->setValue(wholeNumber(in.readLine()));
+  });
 }
 
 std::string frmRandom::LoadSetDescription() {
@@ -275,7 +273,7 @@ std::string frmRandom::LoadSetDescription() {
   TrappedWith(
       [&] {
         const int setNo = RuleSetNumberAt(program_, cmbPickSet.ListIndex());
-        text = GetVXText(program_, RandomSetsFile(program_, "rnd_descriptions.ini"), setNo);
+        text = GetVXText(program_, RandomSetsFile(program_, kSetDescriptionsFile), setNo);
       },
       [&](const std::exception& error) {
         FileErrorBox(program_, kFileRead, "Random->LoadSetDescription", error);
@@ -289,7 +287,7 @@ std::string frmRandom::LoadSetDescription() {
 void frmRandom::cmbPickSet_Click() {
   Program& p = program_;
   cmbAircraft.Clear();
-  std::string reading = RandomSetsFile(p, "trans_Set.ini");
+  std::string reading = RandomSetsFile(p, kSetNumbersFile);
   TrappedWith(
       [&] {
         const int setNo = RuleSetNumberAt(p, cmbPickSet.ListIndex());
@@ -313,16 +311,14 @@ void frmRandom::cmbPickSet_Click() {
 
 void frmRandom::btnOK_Click() {
   Program& p = program_;
-  TrappedWith(
-      [&] {
-        const int setNo = RuleSetNumberAt(p, cmbPickSet.ListIndex());
-        // A set that could not be stored is not named as the current one, and its options
-        // are not kept without it.
-        if (!storeChoice(setNo)) return;
-        p.form<frmMain>().lblRndSet.setCaption(cmbPickSet.Text());
-        backToMain();
-      },
-      [](const std::exception&) {});
+  SkipOnError([&] {
+    const int setNo = RuleSetNumberAt(p, cmbPickSet.ListIndex());
+    // A set that could not be stored is not named as the current one, and its options
+    // are not kept without it.
+    if (!storeChoice(setNo)) return;
+    p.form<frmMain>().lblRndSet.setCaption(cmbPickSet.Text());
+    backToMain();
+  });
 }
 
 void frmRandom::btnCancel_Click() {
@@ -363,12 +359,12 @@ void frmRandom::cmdDelRule_Click() {
         // number that occurs twice cannot take another set's lines with it.
         int shipped = 0;
         {
-          files::TextInput in(RandomSetsFile(p, "rnd_titles_sys.ini"));
+          files::TextInput in(RandomSetsFile(p, kSetTitlesShipped));
           for (; !in.atEnd(); ++shipped) in.readLine();
         }
         const int own = position - shipped;
-        const std::string titles = RandomSetsFile(p, "rnd_titles_cus.ini");
-        const std::string numbers = RandomSetsFile(p, "trans_Set_cus.ini");
+        const std::string titles = RandomSetsFile(p, kSetTitlesUser);
+        const std::string numbers = RandomSetsFile(p, kSetNumbersUser);
         if (own < 0 || LoadTranslation(p, titles, own) != chosen ||
             wholeNumber(LoadTranslation(p, numbers, own)) != setNo)
           throw platform::RuntimeError(platform::errInvalidCall, "The catalogue's halves disagree");

@@ -46,9 +46,9 @@ struct CataloguePair {
   const char* custom;
 };
 constexpr CataloguePair kCatalogue[] = {
-    {"rnd_titles.ini", "rnd_titles_sys.ini", "rnd_titles_cus.ini"},
-    {"trans_Set.ini", "trans_Set_sys.ini", "trans_Set_cus.ini"},
-    {"rnd_descriptions.ini", "rnd_descriptions_sys.ini", "rnd_descriptions_cus.ini"},
+    {kSetTitlesFile, kSetTitlesShipped, kSetTitlesUser},
+    {kSetNumbersFile, kSetNumbersShipped, kSetNumbersUser},
+    {kSetDescriptionsFile, kSetDescriptionsShipped, kSetDescriptionsUser},
 };
 enum CatalogueFile { kTitles = 0, kNumbers = 1, kDescriptions = 2 };
 
@@ -99,7 +99,11 @@ std::string RandomSetsFolder(const Program& program) { return program.gDataFolde
 std::string RandomSetsFile(const Program& program, const std::string& name) { return RandomSetsFolder(program) + name; }
 
 std::string RuleSetFile(const Program& program, int setNo) {
-  return RandomSetsFile(program, "rnd_set" + std::to_string(setNo) + ".ini");
+  return RandomSetsFile(program, kRuleSetPrefix + std::to_string(setNo) + ".ini");
+}
+
+int CurrentRuleSetNumber(const Program& program) {
+  return wholeNumber(OneLineFile(RandomSetsFile(program, kCurrentSetFile), false));
 }
 
 bool ServesTeam(const RuleSetRecord& record, const std::string& team) {
@@ -123,7 +127,7 @@ int RuleSetNumberAt(Program& program, int position) {
 }
 
 int RuleSetNumberAt(const FileFaultTeller& tell, const Program& program, int position) {
-  return wholeNumber(LoadTranslation(tell, RandomSetsFile(program, "trans_Set.ini"), position));
+  return wholeNumber(LoadTranslation(tell, RandomSetsFile(program, kSetNumbersFile), position));
 }
 
 // ---- Catalogue
@@ -181,7 +185,7 @@ void RemoveCustomSet(Program& program, int position, int setNo) {
 void LoadRandomSetTitles(Program& program) {
   ui::ComboBox& list = program.form<frmRandom>().cmbPickSet;
   list.Clear();
-  files::TextInput in(RandomSetsFile(program, "rnd_titles.ini"));
+  files::TextInput in(RandomSetsFile(program, kSetTitlesFile));
   while (!in.atEnd()) list.AddItem(in.readLine());
 }
 

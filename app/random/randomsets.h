@@ -20,11 +20,31 @@ class FileSet;
 
 namespace app {
 
+// The folder's files that several routines read: the current set's number (with four more lines
+// of it), the rule-set window's options, and the catalogue's merged files with their shipped and
+// user halves.
+inline constexpr const char* kCurrentSetFile = "rnd_currentset.ini";
+inline constexpr const char* kRandomOptionsFile = "rnd_options.ini";
+inline constexpr const char* kSetTitlesFile = "rnd_titles.ini";
+inline constexpr const char* kSetTitlesShipped = "rnd_titles_sys.ini";
+inline constexpr const char* kSetTitlesUser = "rnd_titles_cus.ini";
+inline constexpr const char* kSetNumbersFile = "trans_Set.ini";
+inline constexpr const char* kSetNumbersShipped = "trans_Set_sys.ini";
+inline constexpr const char* kSetNumbersUser = "trans_Set_cus.ini";
+inline constexpr const char* kSetDescriptionsFile = "rnd_descriptions.ini";
+inline constexpr const char* kSetDescriptionsShipped = "rnd_descriptions_sys.ini";
+inline constexpr const char* kSetDescriptionsUser = "rnd_descriptions_cus.ini";
+
 // Paths of the folder's files.
 std::string RandomSetsFolder(const Program& program);   // gDataFolder + "RandomSets\"
 std::string RandomSetsFile(const Program& program, const std::string& name);
-// "rnd_set" + the number + ".ini"; built from a number, so it stays inside the folder.
+// kRuleSetPrefix + the number + ".ini"; built from a number, so it stays inside the folder.
+inline constexpr const char* kRuleSetPrefix = "rnd_set";
 std::string RuleSetFile(const Program& program, int setNo);
+
+// The current set's number, the first line of its file; a missing or damaged file is a run-time
+// error.
+int CurrentRuleSetNumber(const Program& program);
 
 // One record of a set file.
 struct RuleSetRecord {

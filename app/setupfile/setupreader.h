@@ -11,6 +11,12 @@
 
 namespace app {
 
+// The set-up files of the data folder that the program reads and writes by itself: the last
+// state (kept at exit while it is there), the user's defaults and the shipped defaults.
+inline constexpr const char* kLastStateFile = "LoadLastData.ini";
+inline constexpr const char* kMyDefaultsFile = "MyMainDefaults.ini";
+inline constexpr const char* kSystemDefaultsFile = "SystemMainDefaults.ini";
+
 // A line that its place does not allow. what() names the line, quotes what it holds and says
 // what it must hold.
 class DamagedSetupLine : public platform::RuntimeError {

@@ -1,7 +1,5 @@
 // The main window's commands of delivery: the invisible delivery button, the played-mission
 // cache and message commands of the Tools menu (QMT's are in frmMain_qmt.cpp).
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "app/common/filehelpers.h"
@@ -29,11 +27,6 @@ constexpr long kDeleteDialogFlags = 524808;
 // The briefing file of a mission file name: its last four characters give way to ".properties".
 std::string propertiesOf(const std::string& name) {
   return name.substr(0, name.size() >= 4 ? name.size() - 4 : 0) + ".properties";
-}
-
-bool sameFolder(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(files::hostPath(a), files::hostPath(b), ec) && !ec;
 }
 
 // Deletes a file of a folder when it is there; true when it was.
@@ -115,7 +108,7 @@ void frmMain::mnuToolsCacheDelete_Click() {
         }
         // Only missions of the cache are deleted, and each from all three saved folders.
         bool inCache = false;
-        for (const std::string& cache : saved) inCache = inCache || sameFolder(folder, cache);
+        for (const std::string& cache : saved) inCache = inCache || files::sameFolder(folder, cache);
         if (!inCache) {
           ui::MsgBox(program_,
                      "Only missions of the '(Saved Aldevrone Missions)' folders can be erased here.  Nothing was "

@@ -2,6 +2,7 @@
 #include "app/shell/frmMain.h"
 
 #include "app/common/filehelpers.h"
+#include "app/setupfile/setupreader.h"
 
 namespace app {
 
@@ -9,7 +10,7 @@ void frmMain::cmdExit_Click() {
   setMousePointer(ui::vbHourglass);
   // The writer is told the file itself, so the user's "MyMainDefaults.ini" is never moved
   // aside for the last state. A failed save has shown its box; the exit goes on.
-  if (FileExists(dataFile("LoadLastData.ini"))) SaveSetupSilently("LoadLastData.ini");
+  if (FileExists(dataFile(kLastStateFile))) SaveSetupSilently(kLastStateFile);
   setMousePointer(ui::vbDefault);
   unloadAllAndEnd();
 }

@@ -3,6 +3,7 @@
 
 #include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
+#include "app/common/filenames.h"
 #include "app/common/traps.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
@@ -31,7 +32,7 @@ std::string frmMain::GetIL2DirFromRegistry() { return RegistryFolder(program_, k
 void frmMain::mwCheckFlightUnit() {
   Program& p = program_;
   Trapped(p, "Error:  Main->mwCheckFlightUnit", [&] {
-    const std::string file = iniFile("dir_il2location.ini");
+    const std::string file = iniFile(kGameFolderFile);
     // An empty file is no folder: the first start runs again.
     std::string folder;
     if (FileExists(file) && files::fileLength(file) > 0) folder = OneLineFile(file, false);
@@ -102,7 +103,7 @@ void frmMain::mnuToolsIL2Dir_Click() {
   if (dlgFile.FileName.empty() || !FileExists(dlgFile.FileName)) return;
   const std::string folder = files::folderOf(dlgFile.FileName);
   // A folder that cannot be stored keeps the old one, and the program runs on.
-  const bool written = TrappedWith([&] { OneLineFile(iniFile("dir_il2location.ini"), true, folder); },
+  const bool written = TrappedWith([&] { OneLineFile(iniFile(kGameFolderFile), true, folder); },
                                    [&](const std::exception& error) { FileErrorBox(p, kFileWrite, "Main->mnuToolsIL2Dir", error); });
   if (!written) return;
   ui::MsgBox(p, "IL2 FB Directory Configured.  You must re-start VXMG.  VXMG will now close.");

@@ -36,13 +36,6 @@ void designColumns(ui::Grid& grid, int firstColumn, const std::vector<Column>& c
   }
 }
 
-// One statement of a procedure that skips failing statements: a failure leaves the control as
-// it was and the next statement runs.
-template <class Statement>
-void skipping(Statement&& statement) {
-  TrappedWith(std::forward<Statement>(statement), [](const std::exception&) {});
-}
-
 } // namespace
 
 namespace {
@@ -172,15 +165,17 @@ void frmMain::flxVXMB_Click() {
   // From here a statement that fails is skipped: a damaged cell leaves its control as it was.
   const int row = flxVXMB.Row();
   auto cell = [&](int c) { return flxVXMB.TextMatrix(row, c); };
-  auto byText = [&](ui::ComboBox& list, const std::string& text) { skipping([&] { list.setText(text); }); };
+  auto byText = [&](ui::ComboBox& list, const std::string& text) { SkipOnError([&] { list.setText(text); }); };
   auto byIndex = [&](ui::ListControl& list, const std::string& text) {
-    skipping([&] { list.setListIndex(wholeNumber(text)); });
+    SkipOnError([&] { list.setListIndex(wholeNumber(text)); });
   };
-  auto byValue = [&](ui::CheckBox& box, const std::string& text) { skipping([&] { box.setValue(wholeNumber(text)); }); };
+  auto byValue = [&](ui::CheckBox& box, const std::string& text) {
+    SkipOnError([&] { box.setValue(wholeNumber(text)); });
+  };
 
   byText(f.cmbSkill, cell(kGridSkill));
   // A cell without the flyable mark that the list's entry carries finds the marked entry.
-  skipping([&] { f.SelectStoredAircraft(cell(kGridAircraft)); });
+  SkipOnError([&] { f.SelectStoredAircraft(cell(kGridAircraft)); });
   byText(f.cmbLoadout, cell(kGridLoadout));
   byText(f.cmbFuel, cell(kGridFuel));
   byText(f.cmbDelay, cell(kGridDelay));
@@ -189,14 +184,14 @@ void frmMain::flxVXMB_Click() {
   byIndex(f.cmbCloneNo, cell(kGridClones));
   byIndex(f.cmbCloneTakeOff, cell(kGridStart));
   byText(f.cmbNumber, cell(kGridPlanes));
-  skipping([&] { f.cmdPlaneClick.Press(); });
+  SkipOnError([&] { f.cmdPlaneClick.Press(); });
   // Again, into the loadout list of the row's aircraft.
   byText(f.cmbLoadout, cell(kGridLoadout));
   byText(f.cmbRegiment, cell(kGridUnit));
   byText(f.cmbSquadron, cell(kGridSquadron));
   byText(f.cmbFlight, cell(kGridFlight));
 
-  skipping([&] { flx2.setRow(row); });
+  SkipOnError([&] { flx2.setRow(row); });
   auto clone = [&](int c) { return flx2.TextMatrix(flx2.Row(), c); };
   byValue(f.chkCloneRandom, clone(kCloneRandom));
   byText(f.cmbX, clone(kCloneX));
@@ -209,14 +204,14 @@ void frmMain::flxVXMB_Click() {
   byValue(f.chkWaveDelay2, clone(kCloneWaveAdd));
   byIndex(f.cmbCloneSkill, clone(kCloneWaveSkill));
 
-  skipping([&] { p.form<frmSkin>().cmdLoadMatrix.Press(); });
+  SkipOnError([&] { p.form<frmSkin>().cmdLoadMatrix.Press(); });
 
   if (!p.gInteractive) return;
   if (p.gRulesOn) {
     LoadRandomSetAircraft(f.UnitListSide() == Side::Red ? 1 : 2);
-    skipping([&] { f.cmdDB.Press(); });
+    SkipOnError([&] { f.cmdDB.Press(); });
   }
-  skipping([&] { f.Show(ui::Form::vbModal, this); });
+  SkipOnError([&] { f.Show(ui::Form::vbModal, this); });
 }
 
 void frmMain::flxVXMB_KeyPress(int& keyAscii) {

@@ -17,6 +17,9 @@ namespace app {
 
 namespace {
 
+constexpr const char* kInstructionsFile = "instructions.ini";   // a map's, else the shipped one
+constexpr const char* kReadmeFile = "readme.ini";
+
 // The readme's name ends in "_README.txt"; what stands before it is the upgrade's version.
 constexpr std::size_t kReadmeSuffix = 11;
 
@@ -63,9 +66,9 @@ void frmMain::cmdInstructions_Click() {
       [&] {
         SetMapNumber();
         const std::string mapFolder = MapFolder(p);
-        std::string file = mapFolder + "instructions.ini";
-        if (!FileExists(file)) file = p.gDataFolder + "missionDefaults\\instructions.ini";
-        const int topic = wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", cmbMissionType.ListIndex()));
+        std::string file = mapFolder + kInstructionsFile;
+        if (!FileExists(file)) file = p.gDataFolder + "missionDefaults\\" + kInstructionsFile;
+        const int topic = wholeNumber(LoadTranslation(p, mapFolder + kMissionTypeNumbers, cmbMissionType.ListIndex()));
         tips(p, topic, file);
       },
       [&](const std::exception& error) { FileErrorBox(p, kFileRead, "Main->cmdInstructions", error); });
@@ -93,14 +96,12 @@ void frmMain::mnuHelpAbout_Click() {
 void frmMain::mnuHelpVer_Click() {
   // A readme name too short to hold the suffix, or one that cannot be read, names no upgrade.
   std::string upgrade = "Upgrade README File not available.";
-  const std::string readme = iniFile("readme.ini");
+  const std::string readme = iniFile(kReadmeFile);
   if (FileExists(readme)) {
-    TrappedWith(
-        [&] {
-          const std::string name = OneLineFile(readme, false);
-          upgrade = name.size() > kReadmeSuffix ? name.substr(0, name.size() - kReadmeSuffix) : "";
-        },
-        [](const std::exception&) {});
+    SkipOnError([&] {
+      const std::string name = OneLineFile(readme, false);
+      upgrade = name.size() > kReadmeSuffix ? name.substr(0, name.size() - kReadmeSuffix) : "";
+    });
   }
   ui::MsgBox(program_,
              "* VXMG Engine Version:  " + Version::Text() + "\r\n\r\n* Major Initialization (INI) Template Version:  " +
@@ -111,7 +112,7 @@ void frmMain::mnuHelpVer_Click() {
 void frmMain::mnuHelpReadme_Click() {
   Program& p = program_;
   Trapped(p, "Error:  Main->mnuHelpReadme_Click", [&] {
-    const std::string readme = iniFile("readme.ini");
+    const std::string readme = iniFile(kReadmeFile);
     if (!FileExists(readme)) {
       ui::MsgBox(p, "Error:  README file not found.");
       return;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "app/common/filehelpers.h"
+#include "app/common/filenames.h"
 #include "app/common/flightgrid.h"
 #include "app/common/mapfolder.h"
 #include "app/common/missionkinds.h"
@@ -56,7 +57,7 @@ void frmMain::ClearCloneColumns() {
 
 void frmMain::SetMapNumber() {
   Program& p = program_;
-  p.gMapNo = wholeNumber(LoadTranslation(p, p.gDataFolder + "trans_MapNo.ini", cmbMap.ListIndex()));
+  p.gMapNo = wholeNumber(LoadTranslation(p, p.gDataFolder + kMapNumbers, cmbMap.ListIndex()));
 }
 
 void frmMain::cmbMap_Click() {
@@ -65,7 +66,7 @@ void frmMain::cmbMap_Click() {
         SetMapNumber();
         const std::string remembered = cmbMissionType.ListCount() >= 1 ? cmbMissionType.Text() : "NOTHING";
         cmbMissionType.Clear();
-        LoadListFromFile(program_, cmbMissionType, MapFolderName(program_.gMapNo) + "MissionType.ini");
+        LoadListFromFile(program_, cmbMissionType, MapFolderName(program_.gMapNo) + kMissionTypeList);
         cmbMissionType.setListIndex(0);
         if (remembered != "NOTHING") {
           const int kept = cmbMissionType.FindExact(remembered);
@@ -101,7 +102,7 @@ void frmMain::cmbMissionType_Click() {
 
         if (!mOpeningFile && chkMultiFlyClear.Value() != 1) {
           const std::string mapFolder = MapFolder(p);
-          const int typeNo = wholeNumber(LoadTranslation(p, mapFolder + "trans_mission.ini", cmbMissionType.ListIndex()));
+          const int typeNo = wholeNumber(LoadTranslation(p, mapFolder + kMissionTypeNumbers, cmbMissionType.ListIndex()));
           const std::string name = std::to_string(typeNo) + "_attackDefaults.ini";
           std::string file = mapFolder + name;
           if (!FileExists(file)) file = p.gDataFolder + "missionDefaults\\" + name;

@@ -230,12 +230,10 @@ private:
 
   // Why the current set cannot be drawn from ("" when it can); its records read into records.
   std::string ruleSetProblem(std::vector<RuleSetRecord>& records) {
-    const bool read = TrappedWith(
-        [&] {
-          const int setNo = wholeNumber(OneLineFile(RandomSetsFile(p_, "rnd_currentset.ini"), false));
-          ReadRuleSet(p_, setNo, [&](const RuleSetRecord& record) { records.push_back(record); });
-        },
-        [](const std::exception&) {});
+    const bool read = SkipOnError([&] {
+      const int setNo = CurrentRuleSetNumber(p_);
+      ReadRuleSet(p_, setNo, [&](const RuleSetRecord& record) { records.push_back(record); });
+    });
     if (!read) return "The file of the Rule Set '" + rules_.cmbPickSet.Text() + "' cannot be read.";
     for (const char* team : {"1", "2"})
       if (candidatesOf(records, team).flyable.empty())

@@ -28,7 +28,7 @@ void frmMain::mnuToolsRndSettings_Click() {
   frmRandom& window = p.form<frmRandom>();
   if (p.gInteractive) window.Show(ui::Form::vbModeless, this);
   window.cmbPickSet.setListIndex(
-      InverseLoadTranslation(p, RandomSetsFile(p, "trans_Set.ini"), std::to_string(p.gRuleSetNo)));
+      InverseLoadTranslation(p, RandomSetsFile(p, kSetNumbersFile), std::to_string(p.gRuleSetNo)));
 }
 
 void frmMain::cmdChangeSet_Click() { mnuToolsRndSettings_Click(); }
@@ -54,7 +54,7 @@ void frmMain::LoadRandomSetAircraft(int side) {
   frmDB1& db = p.form<frmDB1>();
   const bool filled = TrappedWith(
       [&] {
-        const int setNo = wholeNumber(OneLineFile(RandomSetsFile(p, "rnd_currentset.ini"), false));
+        const int setNo = CurrentRuleSetNumber(p);
         const std::string team = side == 1 ? "1" : "2";
         db.cmbResults.Clear();
         ReadRuleSet(p, setNo, [&](const RuleSetRecord& record) {

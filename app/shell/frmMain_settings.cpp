@@ -16,18 +16,6 @@ namespace app {
 
 namespace {
 
-// The first n characters of a UTF-8 text.
-std::string firstCharacters(const std::string& text, std::size_t n) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (count == n) return text.substr(0, i);
-      ++count;
-    }
-  }
-  return text;
-}
-
 } // namespace
 
 void frmMain::btnDefault_Click() {
@@ -77,7 +65,7 @@ void frmMain::btnMissionName_Click() {
       "clear the field, simply type a single 'space' for the name.",
       "Enter Mission Name/Description", lblMissionName.Caption());
   if (answer.empty()) return;
-  lblMissionName.setCaption(firstCharacters(answer, 60));
+  lblMissionName.setCaption(FirstCharacters(answer, 60));
 }
 
 // ---- Fuel of the take-off boxes

@@ -18,9 +18,6 @@ namespace {
 
 constexpr const char* kSetupFilter = "Aldevrone Mission (*.vxmg)|*.vxmg|All Files (*.*)|*.*";
 constexpr long cdlOFNOverwritePrompt = 0x2;
-constexpr const char* kLastState = "LoadLastData.ini";
-constexpr const char* kMyDefaults = "MyMainDefaults.ini";
-constexpr const char* kSystemDefaults = "SystemMainDefaults.ini";
 
 // Holds a flag up for the length of a scope, whichever way it is left.
 class Raised {
@@ -101,9 +98,9 @@ SetupRead frmMain::OpenSetupFile(const std::function<void()>& beforeApplying) {
   const Raised opening(mOpeningFile);
   dlgFile.FileName.clear();
   if (mSilentFileMode) {
-    const char* name = FileExists(dataFile(kLastState))    ? kLastState
-                       : FileExists(dataFile(kMyDefaults)) ? kMyDefaults
-                                                           : kSystemDefaults;
+    const char* name = FileExists(dataFile(kLastStateFile))    ? kLastStateFile
+                       : FileExists(dataFile(kMyDefaultsFile)) ? kMyDefaultsFile
+                                                           : kSystemDefaultsFile;
     dlgFile.FileName = dataFile(name);
   } else {
     dlgFile.InitDir = mLastSetupFolder.empty() ? dataFile("save") : mLastSetupFolder;
@@ -120,12 +117,12 @@ SetupRead frmMain::OpenSetupFile(const std::function<void()>& beforeApplying) {
 // ---- The start-up defaults
 
 void frmMain::LoadStartDefaults(const std::function<void()>& first) {
-  const bool lastState = FileExists(dataFile(kLastState));
-  const bool systemDefaults = FileExists(dataFile(kSystemDefaults));
-  const bool myDefaults = FileExists(dataFile(kMyDefaults));
+  const bool lastState = FileExists(dataFile(kLastStateFile));
+  const bool systemDefaults = FileExists(dataFile(kSystemDefaultsFile));
+  const bool myDefaults = FileExists(dataFile(kMyDefaultsFile));
   std::string firstLine;
   // An unreadable or empty last-state file counts as one without "NOTHING".
-  TrappedWith([&] { firstLine = OneLineFile(dataFile(kLastState), false); }, [](const std::exception&) {});
+  SkipOnError([&] { firstLine = OneLineFile(dataFile(kLastStateFile), false); });
   // What the command changes first, and the marks of the boxes that the rules ticked, change
   // only once a set-up comes: kept at the version question, the set-up shown stays whole.
   bool prepared = false;
@@ -200,11 +197,11 @@ void frmMain::mnuToolsDefaultSave_Click() {
   if (answer != ui::Answer::OK) return;
   // Written straight into the user's defaults, beside them first: the defaults they had stay
   // until the new ones are complete, and the last state is never moved aside for them.
-  SaveSetupSilently(kMyDefaults);
+  SaveSetupSilently(kMyDefaultsFile);
 }
 
 void frmMain::mnuToolsDefaultLast_Click() {
-  const std::string file = dataFile(kLastState);
+  const std::string file = dataFile(kLastStateFile);
   if (FileExists(file)) {
     if (!TrappedWith([&] { files::deleteFile(file); },
                      [&](const std::exception& error) { FileErrorBox(program_, kFileHandling, "Main->mnuToolsDefaultLast", error); }))
@@ -233,7 +230,7 @@ void frmMain::mnuToolsDefaultRestore_Click() {
                                        "Default Settings.\r\n\r\nDo you wish to proceed?",
                                        ui::Buttons::OKCancel, ui::Icon::Exclamation, "Restore Original Defaults");
   if (answer != ui::Answer::OK) return;
-  const std::string file = dataFile(kMyDefaults);
+  const std::string file = dataFile(kMyDefaultsFile);
   if (FileExists(file) &&
       !TrappedWith([&] { files::deleteFile(file); },
                    [&](const std::exception& error) { FileErrorBox(program_, kFileHandling, "Main->mnuToolsDefaultRestore", error); }))

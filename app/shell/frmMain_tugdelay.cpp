@@ -23,7 +23,7 @@ constexpr int kLongestDelay = 30;
 int currentDelay(const std::string& file) {
   if (!FileExists(file)) return kBuiltInDelay;
   int delay = kBuiltInDelay;
-  TrappedWith([&] { delay = wholeNumber(OneLineFile(file, false)); }, [](const std::exception&) {});
+  SkipOnError([&] { delay = wholeNumber(OneLineFile(file, false)); });
   return delay >= 0 && delay <= kLongestDelay ? delay : kBuiltInDelay;
 }
 

@@ -209,6 +209,18 @@ void copyFile(std::string_view from, std::string_view to) {
   set.commit();
 }
 
+bool sameFolder(std::string_view a, std::string_view b) {
+  const fs::path hostA = hostPath(a), hostB = hostPath(b);
+  std::error_code ec;
+  if (fs::exists(hostA, ec) && fs::exists(hostB, ec)) return fs::equivalent(hostA, hostB, ec) && !ec;
+  auto named = [](const fs::path& host) {
+    std::string path = host.lexically_normal().string();
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+  };
+  return named(hostA) == named(hostB);
+}
+
 bool sameBytes(std::string_view a, std::string_view b) { return detail::sameBytes(hostPath(a), hostPath(b)); }
 
 bool detail::sameBytes(const fs::path& first, const fs::path& second) {

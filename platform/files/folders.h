@@ -11,6 +11,12 @@ bool exists(std::string_view winPath);        // a file or a folder; any error g
 bool isFolder(std::string_view winPath);
 // Replaces the target in one step (see rewrite.h); a missing source is error 53.
 void copyFile(std::string_view from, std::string_view to);
+// Whether two names lead to the same folder of the host, as the file layer maps them (drive
+// letters, case below the game's folder, a final separator or none). Two folders that are there
+// are the same when they are one on the disk, through a link too; a folder that is not there
+// (yet) is the one its name leads to, so it is the same as another name only when both lead to
+// the same host path.
+bool sameFolder(std::string_view a, std::string_view b);
 // Whether two files hold the same bytes; any error gives false.
 bool sameBytes(std::string_view a, std::string_view b);
 void deleteFile(std::string_view winPath);    // a missing file is error 53

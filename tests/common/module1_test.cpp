@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
@@ -67,6 +68,21 @@ TEST(QuotedValue, ShowsTheValueSafely) {
       {std::string(59, 'x') + "\xC3\xA9\xC3\xA9", "\"" + std::string(59, 'x') + "\xC3\xA9...\""},
   };
   for (const auto& [value, shown] : cases) EXPECT_EQ(app::QuotedValue(value), shown) << value;
+}
+
+// The mission title and a unit's prefix are cut by characters: a letter of two or three bytes is
+// kept whole or left out whole, and a byte that is no UTF-8 counts as one character.
+TEST(FirstCharacters, CutsWholeCharacters) {
+  const std::tuple<std::string, std::size_t, std::string> cases[] = {
+      {"Kanal", 4, "Kana"},
+      {"Kanal", 9, "Kanal"},
+      {"", 3, ""},
+      {"abc", 0, ""},
+      {"\xC3\xA9t\xC3\xA9", 2, "\xC3\xA9t"},
+      {"\xE2\x82\xAC\xE2\x82\xAC", 1, "\xE2\x82\xAC"},
+      {"a\xE9b", 2, "a\xE9"},
+  };
+  for (const auto& [text, count, first] : cases) EXPECT_EQ(app::FirstCharacters(text, count), first) << text;
 }
 
 // Every reader of a list split at a separator (set lines, paths, grid formats, template lines,

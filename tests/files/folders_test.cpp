@@ -46,6 +46,41 @@ TEST_F(Folders, Exists) {
   EXPECT_FALSE(files::isFolder(root + "f.mis"));
 }
 
+// Two names of one folder: as the file layer maps them (a final separator or none, the drive
+// letter mapped, case below the game's folder, which a link leads to), and a folder that is not
+// there is the one its name leads to.
+TEST_F(Folders, SameFolder) {
+  files::FileContext context;
+  files::FileContext::Use use{context};
+  context.paths().setDriveMapping('g', dir.path());
+  fs::create_directory(dir.path() / "game");
+  fs::create_directory(dir.path() / "game" / "Missions");
+  context.paths().addCaseInsensitiveRoot(root + "game\\");
+  fs::create_directory_symlink(dir.path() / "sub", dir.path() / "link");
+  const std::tuple<std::string, std::string, bool> cases[] = {
+      {"sub", "sub\\", true},
+      {"sub", "Sub2", false},
+      {"sub", "SUB", false},                            // names of the program's folders are exact
+      {"game\\Missions", "GAME\\missions\\", false},  // the root itself is named exactly
+      {"game\\Missions", "game\\MISSIONS\\", true},
+      {"link", "sub", true},
+      {"link\\", "sub2", false},
+      {"none", "none\\", true},
+      {"none", "sub", false},
+      {"none", "NONE", false},
+      {"game\\none", "game\\Missions\\..\\none", true},
+  };
+  for (const auto& [a, b, same] : cases) {
+    EXPECT_EQ(files::sameFolder(root + a, root + b), same) << a << " " << b;
+    EXPECT_EQ(files::sameFolder(root + b, root + a), same) << b << " " << a;
+  }
+  // Through the drive mapping: a folder that is there, and one that is not.
+  EXPECT_TRUE(files::sameFolder("G:\\sub", root + "sub\\"));
+  EXPECT_TRUE(files::sameFolder("g:\\game\\missions\\", root + "game\\Missions"));
+  EXPECT_TRUE(files::sameFolder("G:\\none\\", root + "none"));
+  EXPECT_FALSE(files::sameFolder("G:\\none", root + "sub"));
+}
+
 // Same bytes: the whole of both files, not their length alone; a missing file or a folder is
 // never the same.
 TEST_F(Folders, SameBytes) {

@@ -4,8 +4,8 @@
 
 #include "app/common/catalogues.h"
 #include "app/common/flightgrid.h"
-#include "app/common/wholenumber.h"
 #include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
 #include "app/shell/frmMain.h"
@@ -46,25 +46,23 @@ void frmFlight::ReadAircraftRecord(int position, std::int16_t& defaultRed, std::
 
 void frmFlight::cmbAircraft_Click() {
   // Any failure ends the handler where it happened, without a message.
-  TrappedWith(
-      [&] {
-        cmbLoadout.Clear();
-        ReadAircraftRecord(cmbAircraft.ListIndex(), mDefaultRedUnit, mDefaultBlueUnit,
-                           [&](const std::string& name) { cmbLoadout.AddItem(name); });
+  SkipOnError([&] {
+    cmbLoadout.Clear();
+    ReadAircraftRecord(cmbAircraft.ListIndex(), mDefaultRedUnit, mDefaultBlueUnit,
+                       [&](const std::string& name) { cmbLoadout.AddItem(name); });
 
-        cmbNumber_Click();
-        cmbLoadout.setListIndex(0);
-        LoadUnitLists(mDefaultRedUnit, mDefaultBlueUnit);
-        // A missing unit file has shut the editors down.
-        if (!IsLoaded()) return;
-        // The skin lists follow the new aircraft and the advanced features go back to their
-        // defaults.
-        frmSkin& skin = program_.form<frmSkin>();
-        skin.cmdSkins.Press();
-        skin.cmdDefaults.Press();
-        cmbCloneTakeOff_Click();
-      },
-      [](const std::exception&) {});
+    cmbNumber_Click();
+    cmbLoadout.setListIndex(0);
+    LoadUnitLists(mDefaultRedUnit, mDefaultBlueUnit);
+    // A missing unit file has shut the editors down.
+    if (!IsLoaded()) return;
+    // The skin lists follow the new aircraft and the advanced features go back to their
+    // defaults.
+    frmSkin& skin = program_.form<frmSkin>();
+    skin.cmdSkins.Press();
+    skin.cmdDefaults.Press();
+    cmbCloneTakeOff_Click();
+  });
 }
 
 void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue) {
@@ -124,12 +122,10 @@ void frmFlight::cmbAirScroll_Click() {
   // The jump table is optional: missing, short or naming no aircraft, the scroll does nothing.
   const std::string path = program_.gDataFolder + "fd_craftjumpval.ini";
   std::string line;
-  bool read = TrappedWith(
-      [&] {
-        files::TextInput in(path);
-        for (int n = 0; n <= entry; ++n) line = in.readLine();
-      },
-      [](const std::exception&) {});
+  bool read = SkipOnError([&] {
+    files::TextInput in(path);
+    for (int n = 0; n <= entry; ++n) line = in.readLine();
+  });
   const std::optional<long> index = read ? PlainWhole(line) : std::nullopt;
   if (!index || *index < 0 || *index >= cmbAircraft.ListCount()) return;
   cmbAircraft.setListIndex(static_cast<int>(*index));

@@ -7,10 +7,10 @@
 
 #include "app/common/combinations.h"
 #include "app/common/flightgrid.h"
-#include "app/common/wholenumber.h"
 #include "app/common/rowsides.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
+#include "app/common/wholenumber.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/editors/flight/frmSkin.h"
 #include "app/shell/flightrows.h"
@@ -89,12 +89,6 @@ void loadValue(const Cell& cell, const std::string& value) {
 
 void writeCell(ui::Grid& grid, int row, int column, const Cell& cell) {
   grid.setTextMatrix(row, column, storedValue(cell));
-}
-
-// A step of the reload that may fail: it is passed over without a message.
-template <class Step>
-void orSkip(Step&& step) {
-  TrappedWith(std::forward<Step>(step), [](const std::exception&) {});
 }
 
 constexpr int kDupBoxes = 18;
@@ -250,23 +244,23 @@ void frmFlight::CancelButton_Click() {
   ui::Grid& flights = main.flxVXMB;
   const int r = flights.Row();
   auto reload = [&](ui::Grid& grid, const Cell& cell, int column) {
-    orSkip([&] { loadValue(cell, grid.TextMatrix(r, column)); });
+    SkipOnError([&] { loadValue(cell, grid.TextMatrix(r, column)); });
   };
 
   reload(flights, flightColumn(*this, kGridSkill), kGridSkill);
   // A new aircraft rebuilds the lists that depend on it before the loadout and unit are chosen.
-  orSkip([&] { SelectStoredAircraft(flights.TextMatrix(r, kGridAircraft)); });
+  SkipOnError([&] { SelectStoredAircraft(flights.TextMatrix(r, kGridAircraft)); });
   for (int c = kGridLoadout; c <= kGridLastCol; ++c) reload(flights, flightColumn(*this, c), c);
 
-  orSkip([&] { main.flx2.setRow(r); });
+  SkipOnError([&] { main.flx2.setRow(r); });
   for (int c = 1; c <= kCloneLastCol; ++c) reload(main.flx2, cloneColumn(*this, c), c);
 
-  orSkip([&] { program_.form<frmSkin>().cmdLoadMatrix.Press(); });
+  SkipOnError([&] { program_.form<frmSkin>().cmdLoadMatrix.Press(); });
   reload(flights, flightColumn(*this, kGridPlanes), kGridPlanes);
 
-  orSkip([&] { ClearDupChecks(); });
-  orSkip([&] { cmbMuxFltSep.setText(program_.gSavedFltSep); });
-  orSkip([&] { OKButton.Press(); });
+  SkipOnError([&] { ClearDupChecks(); });
+  SkipOnError([&] { cmbMuxFltSep.setText(program_.gSavedFltSep); });
+  SkipOnError([&] { OKButton.Press(); });
 }
 
 } // namespace app

@@ -44,7 +44,7 @@ void frmFlight::cmdDB_Click() {
   const std::string aircraft = cmbAircraft.Text();
   auto choose = [&](const std::string& text) {
     const int at = results.FindExact(text);
-    if (at >= 0) TrappedWith([&] { results.setListIndex(at); }, [](const std::exception&) {});
+    if (at >= 0) SkipOnError([&] { results.setListIndex(at); });
     return at >= 0;
   };
   if (!choose(aircraft)) {

@@ -55,9 +55,9 @@ void frmFlight::cmbCloneTakeOff_Click() {
   // takes the map-wide one.
   frmMain& main = program_.form<frmMain>();
   const std::string number =
-      LoadTranslation(program_, mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex());
+      LoadTranslation(program_, mapFolder + kMissionTypeNumbers, main.cmbMissionType.ListIndex());
   const long missionType = PlainWhole(number).value_or(0);
-  std::string path = mapFolder + std::to_string(missionType) + "_movelanding.ini";
+  std::string path = mapFolder + std::to_string(missionType) + kMoveLandingFile;
   if (!FileExists(path)) path = mapFolder + "0_movelanding.ini";
   if (!FileExists(path)) return;
 

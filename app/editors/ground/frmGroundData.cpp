@@ -36,27 +36,25 @@ Outcome<RecordFile> readRecords(const std::string& path, int fields) {
   RecordFile file;
   file.width = static_cast<std::size_t>(fields);
   std::optional<Fault> damage;
-  const bool read = TrappedWith(
-      [&] {
-        file.in = std::make_unique<files::TextInput>(path);
-        files::TextInput& in = *file.in;
-        while (!in.atEnd()) {
-          for (int f = 0; f < fields; ++f) {
-            if (in.atEnd() || (f > 0 && in.fieldEndedLine())) {
-              damage = Fault{path, "record " + std::to_string(file.records() + 1),
-                             "it has fewer than " + std::to_string(fields) + " fields"};
-              return;
-            }
-            file.fields.push_back(in.readField());
-          }
-          if (!in.fieldEndedLine()) {
-            damage = Fault{path, "record " + std::to_string(file.records()),
-                           "it has more than " + std::to_string(fields) + " fields"};
-            return;
-          }
+  const bool read = SkipOnError([&] {
+    file.in = std::make_unique<files::TextInput>(path);
+    files::TextInput& in = *file.in;
+    while (!in.atEnd()) {
+      for (int f = 0; f < fields; ++f) {
+        if (in.atEnd() || (f > 0 && in.fieldEndedLine())) {
+          damage = Fault{path, "record " + std::to_string(file.records() + 1),
+                         "it has fewer than " + std::to_string(fields) + " fields"};
+          return;
         }
-      },
-      [](const std::exception&) {});
+        file.fields.push_back(in.readField());
+      }
+      if (!in.fieldEndedLine()) {
+        damage = Fault{path, "record " + std::to_string(file.records()),
+                       "it has more than " + std::to_string(fields) + " fields"};
+        return;
+      }
+    }
+  });
   if (!read) return Fault{path, "", "the file is missing or cannot be read"};
   if (damage) return *damage;
   if (file.fields.empty()) return Fault{path, "", "the file holds no records"};
@@ -66,12 +64,10 @@ Outcome<RecordFile> readRecords(const std::string& path, int fields) {
 // The lines of a plain list file, each taken whole.
 Outcome<std::vector<std::string>> readLines(const std::string& path) {
   std::vector<std::string> lines;
-  const bool read = TrappedWith(
-      [&] {
-        files::TextInput in(path);
-        while (!in.atEnd()) lines.push_back(in.readLine());
-      },
-      [](const std::exception&) {});
+  const bool read = SkipOnError([&] {
+    files::TextInput in(path);
+    while (!in.atEnd()) lines.push_back(in.readLine());
+  });
   if (!read) return Fault{path, "", "the file is missing or cannot be read"};
   if (lines.empty()) return Fault{path, "", "the file is empty"};
   return lines;
@@ -245,7 +241,7 @@ void frmGround::LoadGroundGrid() {
   auto restore = [&](ui::ListControl& list, int row, int col) {
     const std::string cell = flxr.TextMatrix(row, col);
     int index = -2;
-    TrappedWith([&] { index = wholeNumber(cell); }, [](const std::exception&) {});
+    SkipOnError([&] { index = wholeNumber(cell); });
     if (index < -1 || index >= list.ListCount()) {
       refused.push_back("(" + std::to_string(row) + ", " + std::to_string(col) + ") \"" + cell + "\"");
       return;

@@ -12,14 +12,6 @@ namespace app {
 
 namespace {
 
-// The first n characters of a text (UTF-8 in memory), never a part of one.
-std::string firstCharacters(const std::string& text, std::size_t n) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == n) return text.substr(0, i);
-  return text;
-}
-
 int findExact(const std::vector<std::string>& items, const std::string& text) {
   const auto at = std::find(items.begin(), items.end(), text);
   return at == items.end() ? -1 : static_cast<int>(at - items.begin());
@@ -134,7 +126,7 @@ std::string matchPlanes(GroundEditorValues& editor, const MainWindowValues& main
 
   // A side's country from the prefix of a flight row's unit.
   auto country = [&](int row, int side) -> std::string {
-    const std::string prefix = firstCharacters(grid(row, kGridUnit), 4);
+    const std::string prefix = FirstCharacters(grid(row, kGridUnit), 4);
     const int i = findExact(editor.unitPrefixes.List, prefix);
     if (i < 0 || i >= count(editor.prefixCountries))
       return rowText + std::to_string(row) + ": the unit prefix \"" + prefix + "\" is not in database\\g_csub.ini.";

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/common/filehelpers.h"
+#include "app/common/mapfolder.h"
 #include "app/common/missionkinds.h"
 #include "app/common/text.h"
 #include "app/writer/creationreads.h"
@@ -27,7 +28,7 @@ int MissionTypeNumber(const CreationContext& context, const MissionRequest& requ
   // Asked for every wing's bases and routes: read once for the creation.
   std::optional<int>& kept = context.reads->missionType;
   if (kept) return *kept;
-  const std::string file = context.mapFolder() + "trans_mission.ini";
+  const std::string file = context.mapFolder() + kMissionTypeNumbers;
   const int index = request.frmMain.cmbMissionType.ListIndex;
   if (index < 0) throw PlanError(platform::errInvalidProperty, "No mission type is chosen.");
   kept = PlanWhole(LoadTranslation(context.boxes.files(), file, index),

@@ -9,6 +9,7 @@
 #include "app/common/boxes.h"
 #include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
+#include "app/common/filenames.h"
 #include "app/common/staging.h"
 #include "app/common/traps.h"
 #include "app/writer/flights/clones.h"
@@ -223,7 +224,7 @@ CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, const 
   CreationDone done;
   TrappedWith(
       [&] {
-        const std::string map = headerValue(context, "trans_Map.ini", main.cmbMap.ListIndex);
+        const std::string map = headerValue(context, kMapTitles, main.cmbMap.ListIndex);
         const std::string minute = headerValue(context, "trans_Minute.ini", main.cmbMinute.ListIndex);
         files::FileSet newFiles;
         files::TextOutput& single = newFiles.write(staging + kSingleMissionFile);

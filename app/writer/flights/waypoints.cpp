@@ -7,6 +7,7 @@
 #include "app/common/boxes.h"
 #include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
+#include "app/common/mapfolder.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -259,7 +260,7 @@ RouteContext RouteContextOf(const CreationContext& context, const MissionRequest
 }
 
 FlightAssign ReadFlightAssign(const CreationContext& context, int missionType, const std::string& key) {
-  files::TextInput in(context.mapFolder() + std::to_string(missionType) + "_flightassign.ini");
+  files::TextInput in(context.mapFolder() + std::to_string(missionType) + kFlightAssignFile);
   FlightAssign record;
   while (in.moreRecords()) {
     record.key = in.readText();

@@ -7,6 +7,7 @@
 #include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
+#include "app/common/mapfolder.h"
 #include "app/common/staging.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -40,7 +41,7 @@ CreationStep CreateBriefing(const CreationContext& context, const MissionRequest
     const std::string side = main.optRed ? "ALLIED/RED" : "AXIS/BLUE";
     const std::string mapFolder = context.mapFolder();
     const int missionType =
-        wholeNumber(LoadTranslation(context.boxes.files(), mapFolder + "trans_mission.ini", main.cmbMissionType.ListIndex));
+        wholeNumber(LoadTranslation(context.boxes.files(), mapFolder + kMissionTypeNumbers, main.cmbMissionType.ListIndex));
 
     // Every text from the windows and the data goes into the file as the format holds it:
     // line breaks as "\n", backslashes and characters beyond 8-bit text escaped.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/common/filehelpers.h"
+#include "app/common/filenames.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/writer/ground/delivery.h"
@@ -49,7 +50,7 @@ void reportFailure(const DeliveryContext& context, const std::string& place, con
 } // namespace
 
 void ChangeCacheSize(const DeliveryContext& context) {
-  const std::string file = IniFolder(context) + "savedfilescache.ini";
+  const std::string file = IniFolder(context) + kCacheSizeFile;
   TrappedWith([&] {
     const std::string answer = ui::InputBox(context.boxes.dialogs(), kSizePrompt, "Specify Saved Files Cache Size",
                                             std::to_string(GetCacheSize(context)));

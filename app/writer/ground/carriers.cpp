@@ -6,6 +6,7 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/flightgrid.h"
+#include "app/common/mapfolder.h"
 #include "app/common/missionsections.h"
 #include "app/common/text.h"
 #include "app/writer/creationreads.h"
@@ -162,7 +163,7 @@ void WriteLandingObjective(const MissionRequest& request, files::TextOutput& fil
   const std::optional<int> mode = StartModeOf(main.flxVXMB(flight, kGridStart));
   // A flight that leaves from a carrier the force file put into this file lands on it.
   const bool onCarrier = mode && *mode >= 9 && *mode != 15 && *mode != 16 && carriers.forceLineWritten;
-  const std::string name = onCarrier ? "_forcelanding.ini" : "_movelanding.ini";
+  const std::string name = onCarrier ? "_forcelanding.ini" : kMoveLandingFile;
   std::string path = mapFolder + type + name;
   if (!FileExists(path)) path = mapFolder + "0" + name;
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/common/filehelpers.h"
+#include "app/common/filenames.h"
 #include "app/common/staging.h"
 #include "app/common/timestamps.h"
 #include "app/common/traps.h"
@@ -88,7 +89,7 @@ std::string MakeCacheName(const DeliveryContext& context, const MainWindowValues
 int GetCacheSize(const DeliveryContext& context) {
   constexpr int kDefault = 100;
   std::string text;
-  const bool read = TrappedWith([&] { text = OneLineFile(IniFolder(context) + "savedfilescache.ini", false); },
+  const bool read = TrappedWith([&] { text = OneLineFile(IniFolder(context) + kCacheSizeFile, false); },
                                 [](const std::exception&) {});
   if (!read) return kDefault;   // an empty or unreadable file
   const std::optional<double> value = DecimalNumber(text);
@@ -111,7 +112,7 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
 
   const Done delivered = steps.run([&] {
     // The message missions are a courtesy: when they cannot be copied the missions still go.
-    if (!FileExists(ini + "NO_MESSAGE.ini"))
+    if (!FileExists(ini + kNoMessageMarker))
       steps.optional("the message missions", [&] { return mwCopyMessages(context); });
 
     const std::array<std::string, 10> folders = GameMenuFolders(context);
@@ -194,7 +195,7 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
     // takes over from the next start.
     context.boxes.tell(
         BoxFault(kSpellingRecovery, ui::Icon::Information, "RESTART VXMG: International Error Creating Directories"));
-    MakeEmptyFile(context.boxes.files(), ini + "UNICODE.ini");
+    MakeEmptyFile(context.boxes.files(), ini + kUnicodeMarker);
     host.EndProgram();
     return Delivery{false, named, {}};
   }

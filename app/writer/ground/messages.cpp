@@ -1,6 +1,7 @@
 // The message missions: entries of the game's 'USSR' single-player list and coop list "1"
 // that carry the program's messages, switched off and on from the Tools menu.
 #include "app/common/filehelpers.h"
+#include "app/common/filenames.h"
 #include "app/common/outcome.h"
 #include "app/common/staging.h"
 #include "app/common/traps.h"
@@ -55,7 +56,7 @@ Done mwCopyMessages(const DeliveryContext& context) {
 }
 
 void ToggleMessages(Program& program, WriterHost& host) {
-  const std::string marker = IniFolder(DeliveryContext(program)) + "NO_MESSAGE.ini";
+  const std::string marker = IniFolder(DeliveryContext(program)) + kNoMessageMarker;
   if (FileExists(marker)) {
     // The marker goes only once every message is in the game: a copy that failed leaves the
     // messages off, and the box says what could not be copied.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/common/filehelpers.h"
+#include "app/common/mapfolder.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -51,7 +52,7 @@ std::vector<Slot> slotTable(const std::string& folder, const std::string& type) 
   for (const char* prefix : {"RedRed", "RedBlue", "RedSeaRed", "RedSeaBlue", "BlueBlue", "BlueRed", "BlueSeaBlue",
                              "BlueSeaRed"})
     for (int n = 1; n <= 4; ++n) slots.push_back({prefix + std::to_string(n), "", ""});
-  const std::string file = folder + type + "_flightassign.ini";
+  const std::string file = folder + type + kFlightAssignFile;
   files::TextInput in(file);
   for (int record = 1; in.moreRecords(); ++record) {
     try {
@@ -91,11 +92,11 @@ public:
     const std::string folder = context_.mapFolder();
     const std::string type = std::to_string(MissionTypeNumber(context_, request_));
     const bool blue = !request_.frmMain.optRed;
-    std::string site = folder + type + "_rocket.ini";
-    if (blue && FileExists(folder + type + "_rocketBlue.ini")) site = folder + type + "_rocketBlue.ini";
+    std::string site = folder + type + kRocketFile;
+    if (blue && FileExists(folder + type + kRocketBlueFile)) site = folder + type + kRocketBlueFile;
     if (!FileExists(site)) {
       const std::string fallback =
-          blue && FileExists(folder + "0_rocketBlue.ini") ? folder + "0_rocketBlue.ini" : folder + "0_rocket.ini";
+          blue && FileExists(folder + "0" + kRocketBlueFile) ? folder + "0" + kRocketBlueFile : folder + "0" + kRocketFile;
       if (FileExists(fallback)) site = fallback;
     }
     // A flight plan the slots cannot come from fails only the lines that aim at a flight.
