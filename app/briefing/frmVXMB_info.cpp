@@ -4,8 +4,10 @@
 #include "app/briefing/frmVXMB.h"
 
 #include "app/briefing/briefingtext.h"
+#include "app/briefing/typicalheader.h"
 #include "app/common/combinations.h"
 #include "app/common/filehelpers.h"
+#include "app/common/filenames.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
@@ -15,6 +17,10 @@
 namespace app {
 
 namespace {
+
+// The word tables' English files: another language's file has its suffix.
+constexpr const char* kWordsFile = "mb_translate.ini";
+constexpr const char* kMissionTypesFile = "mb_mistype.ini";
 
 constexpr const char* kCrLf = "\r\n";
 
@@ -50,7 +56,7 @@ void frmVXMB::readTable(const std::string& file, Table& table, bool unescape) {
 }
 
 void frmVXMB::DefLanguage() {
-  Trapped(program_, "Error: VXMB->DefLanguage", [&] { readTable(dataFile("mb_translate.ini"), baseTable_, false); });
+  Trapped(program_, "Error: VXMB->DefLanguage", [&] { readTable(dataFile(kWordsFile), baseTable_, false); });
 }
 
 std::string frmVXMB::MyTranslation1(std::string text, int first, int last) {
@@ -69,7 +75,7 @@ void frmVXMB::cmbLanguage_Click() {
   const std::string chosen = cmbLanguage.Text();
   if (chosen == previousLanguage_ && !loading_) return;
   const std::string suffix = GetLanguageSuffix(chosen);
-  const bool own = languageFile("mb_mistype", suffix) != "mb_mistype.ini";
+  const bool own = languageFile("mb_mistype", suffix) != kMissionTypesFile;
   if (own && !loading_) {
     const ui::Answer answer = ui::MsgBox(
         program_,
@@ -100,7 +106,7 @@ void frmVXMB::cmbLanguage_Click() {
   program_.setScreenMousePointer(ui::vbHourglass);
 
   // A failing step ends the change without a box of its own.
-  TrappedWith([&] { changeLanguage(); }, [](const std::exception&) {});
+  SkipOnError([&] { changeLanguage(); });
 }
 
 void frmVXMB::changeLanguage() {
@@ -110,7 +116,7 @@ void frmVXMB::changeLanguage() {
   const std::string typeFile = languageFile("mb_mistype", suffix);
   cmbType.Clear();
   LoadListFromFile(p, cmbType, typeFile);
-  if (typeFile != "mb_mistype.ini") {
+  if (typeFile != kMissionTypesFile) {
     cmbType.setVisible(false);
     for (int i = 0; i < cmbType.ListCount(); ++i)
       if (shownDecoded(cmbType.List(i))) cmbType.setList(i, DecodeUnicodeEscapes(cmbType.List(i)));
@@ -119,7 +125,7 @@ void frmVXMB::changeLanguage() {
   if (cmbType.ListCount() > 0) cmbType.setListIndex(0);
 
   const std::string wordFile = languageFile("mb_translate", suffix);
-  readTable(dataFile(wordFile), languageTable_, wordFile != "mb_translate.ini");
+  readTable(dataFile(wordFile), languageTable_, wordFile != kWordsFile);
 
   if (!TrimBlanks(txtFile.Text()).empty()) GetMissionInfo(txtFile.Text());
   previousLanguage_ = chosen;
@@ -142,7 +148,7 @@ void frmVXMB::GetMissionInfo(const std::string& misFile) {
       auto value = [&](const std::string& key) { return TrimBlanks(trimmed.substr(std::min(key.size(), trimmed.size()))); };
       if (section == "[MAIN]") {
         if (IsInString("MAP ", line))
-          got.map = MyTranslation1(GetMapText(p, value("MAP "), dataFile("trans_Map.ini"), dataFile("Map.ini")), 30, 32);
+          got.map = MyTranslation1(GetMapText(p, value("MAP "), dataFile(kMapTitles), dataFile(kMapList)), 30, 32);
         if (IsInString("TIME ", line)) got.time = DecimalTimeText(value("TIME "));
         if (IsInString("CloudType ", line)) got.weather = Word(41 + TableIndex(value("CloudType "), 0, 6));
         if (IsInString("CloudHeight ", line)) got.cloudHeight = MetersText(value("CloudHeight "));
@@ -187,7 +193,7 @@ void frmVXMB::GetMissionInfo(const std::string& misFile) {
       } else {
         // Without the country prefix such as "[De] ".
         got.unit = regiment.name.size() > 5 ? regiment.name.substr(5) : std::string();
-        ReplaceFromList(p, got.unit, "", settingsFile("briefExcept.ini"));
+        ReplaceFromList(p, got.unit, "", settingsFile(kBriefExceptFile));
       }
     }
     info_ = got;

@@ -41,7 +41,7 @@ std::string TypicalHeader(Program& program, const MainWindowValues& main, const 
     load = grid(row, kGridLoadout);
     // Without the country prefix such as "[US] ".
     unit = from(grid(row, kGridUnit) + ", Sq. " + grid(row, kGridSquadron) + ", Flt. " + grid(row, kGridFlight), 6);
-    ReplaceFromList(program, unit, "", program.gDataFolder + "missionDefaults\\briefExcept.ini");
+    ReplaceFromList(program, unit, "", program.gDataFolder + "missionDefaults\\" + kBriefExceptFile);
     position = without(main.cmbPlayPosition.Text, " (Default)");
   } else {
     position = joined(
@@ -72,6 +72,7 @@ std::string TypicalHeader(Program& program, const MainWindowValues& main, const 
 
 std::string BriefingWithHeader(Program& program, const MainWindowValues& main, const ui::Date& date,
                                const std::string& text) {
+  if (program.gBriefForMission) return TypicalHeader(program, main, date) + kCrLf + kNoCustomBriefing + kCrLf + kCrLf;
   const std::string kept = text.empty() ? std::string() : kCrLf + text;
   return TypicalHeader(program, main, date) + kCrLf +
          joined({"DESCRIPTION:", "", "OBJECTIVES:", "", "COOP NOTES:", "* Red/Allied Flyable Planes: ",
@@ -81,9 +82,10 @@ std::string BriefingWithHeader(Program& program, const MainWindowValues& main, c
 
 std::string MissionBriefHeader(Program& program, const MainWindowValues& main, const ui::Date& date) {
   std::string header;
+  program.gBriefForMission = true;
   // A header that cannot be made leaves the briefing without one.
-  TrappedWith([&] { header = TypicalHeader(program, main, date) + kCrLf + kNoCustomBriefing + kCrLf + kCrLf; },
-              [](const std::exception&) {});
+  SkipOnError([&] { header = BriefingWithHeader(program, main, date, ""); });
+  program.gBriefForMission = false;
   return header;
 }
 

@@ -1,9 +1,11 @@
 #include "app/common/program.h"
 
-#include <exception>
+#include <filesystem>
 #include <vector>
 
 #include "app/common/filehelpers.h"
+#include "app/common/filenames.h"
+#include "platform/error.h"
 #include "platform/files/paths.h"
 
 namespace app {
@@ -22,11 +24,15 @@ Program::Program(const Services& services, std::string programFolder)
   // else is read, as far as it lies in the folders the program writes: its own, and the game's
   // mission folders once the first start has found the game.
   std::vector<std::string> written{Path()};
+  // No such file: no game known yet, and the first start finds it (OneLineFile gives "" for it).
+  // A file there that cannot be read is no known game here either: the start-up reads it again,
+  // and its game-folder step tells that failure in its box and goes on without the game's
+  // folder. Only a failure of the file layer is met here; any other error passes.
   std::string game;
   try {
-    game = OneLineFile(Path() + "\\ini\\dir_il2location.ini", false);
-  } catch (const std::exception&) {
-    // No game known yet: the first start finds it.
+    game = OneLineFile(Path() + "\\ini\\" + kGameFolderFile, false);
+  } catch (const platform::RuntimeError&) {
+  } catch (const std::filesystem::filesystem_error&) {
   }
   if (!game.empty()) {
     game = files::withFinalSeparator(game);

@@ -81,6 +81,7 @@ public:
   bool gInteractive = false;        // False while code drives the flight editor
   bool gFlightsByCode = false;      // True while code presses the flight editor's OK
   bool gRulesOn = false;
+  bool gBriefForMission = false;   // True only while a creation has the briefing header made for it
   std::string gSavedFltSep;        // the flight separation as the flight grid click found it
   std::string gSkinFolder;
   std::string gCacheName;          // the name under which the last delivery put its missions

@@ -9,6 +9,7 @@
 #include "app/common/boxes.h"
 #include "app/common/catalogues.h"
 #include "app/common/datafiles.h"
+#include "app/common/filenames.h"
 #include "app/common/flightgrid.h"
 #include "app/common/mapfolder.h"
 #include "app/common/text.h"
@@ -40,15 +41,6 @@ constexpr const char* kOpenErrorText =
 std::vector<ui::ControlArray<ui::ComboBox>*> artilleryLists(frmArtAI& art) {
   return {&art.cmbHAsleep, &art.cmbMAsleep, &art.cmbER1,  &art.cmbER2,  &art.cmbHSsleep,
           &art.cmbMSsleep, &art.cmbSkill,   &art.cmbROF1, &art.cmbROF2, &art.cmbType};
-}
-
-std::string firstCharacters(const std::string& text, std::size_t count) {
-  std::size_t i = 0;
-  for (std::size_t n = 0; n < count && i < text.size(); ++n) {
-    char32_t c = 0;
-    i += files::nextChar(text, i, c);
-  }
-  return text.substr(0, i);
 }
 
 std::string lowerCase(std::string text) {
@@ -108,7 +100,7 @@ void applyEditorsLine(Program& program, const std::string& line, Entries& entrie
 }
 
 // The editors line with its own error box; the editors stay as far as it got.
-void openEditorsLine(Program& program, const std::string& line, Entries& entries) {
+void LastOpenLine(Program& program, const std::string& line, Entries& entries) {
   Trapped(program, "Error: Module1->LastOpenLine", [&] {
     try {
       applyEditorsLine(program, line, entries);
@@ -133,21 +125,19 @@ const char* const kCloneLists[] = {"",        "",  "X spacings", "Y spacings", "
 std::set<std::string, std::less<>> knownUnits(Program& program, const std::set<std::string, std::less<>>& wanted) {
   std::set<std::string, std::less<>> found;
   bool any = false;
-  const bool read = TrappedWith(
-      [&] {
-        RegimentReader in(program);
-        // Once every unit is found the answer is all of them, whatever the records after hold.
-        while (in.more() && found.size() < wanted.size()) {
-          in.step();
-          for (auto side : {&RegimentRecord::redName, &RegimentRecord::blueName}) {
-            const std::string_view name = in.field(side);
-            if (name == kEndOfUnits) continue;
-            any = true;
-            if (const auto unit = wanted.find(name); unit != wanted.end()) found.insert(*unit);
-          }
-        }
-      },
-      [](const std::exception&) {});
+  const bool read = SkipOnError([&] {
+    RegimentReader in(program);
+    // Once every unit is found the answer is all of them, whatever the records after hold.
+    while (in.more() && found.size() < wanted.size()) {
+      in.step();
+      for (auto side : {&RegimentRecord::redName, &RegimentRecord::blueName}) {
+        const std::string_view name = in.field(side);
+        if (name == kEndOfUnits) continue;
+        any = true;
+        if (const auto unit = wanted.find(name); unit != wanted.end()) found.insert(*unit);
+      }
+    }
+  });
   return read && any ? found : wanted;
 }
 
@@ -172,15 +162,13 @@ std::optional<std::vector<std::string>> missionTypesOf(Program& program, const s
   const ui::ComboBox& maps = program.form<frmMain>().cmbMap;
   const int index = maps.FindExact(map) >= 0 ? maps.FindExact(map) : maps.FindNoCase(map);
   std::vector<std::string> types;
-  const bool read = TrappedWith(
-      [&] {
-        files::TextInput numbers(program.gDataFolder + "trans_MapNo.ini");
-        std::string number;
-        for (int i = 0; i <= index; ++i) number = numbers.readLine();
-        files::TextInput in(MapFolder(program, wholeNumber(number)) + "MissionType.ini");
-        while (!in.atEnd()) types.push_back(in.readLine());
-      },
-      [](const std::exception&) {});
+  const bool read = SkipOnError([&] {
+    files::TextInput numbers(program.gDataFolder + kMapNumbers);
+    std::string number;
+    for (int i = 0; i <= index; ++i) number = numbers.readLine();
+    files::TextInput in(MapFolder(program, wholeNumber(number)) + kMissionTypeList);
+    while (!in.atEnd()) types.push_back(in.readLine());
+  });
   if (!read) return std::nullopt;
   return types;
 }
@@ -426,12 +414,10 @@ private:
     if (known == loadouts_.end()) {
       std::set<std::string> names;
       std::int16_t red = 0, blue = 0;
-      const bool read = TrappedWith(
-          [&] {
-            editor.ReadAircraftRecord(editor.cmbAircraft.FindExact(aircraft), red, blue,
-                                      [&](const std::string& name) { names.insert(name); });
-          },
-          [](const std::exception&) {});
+      const bool read = SkipOnError([&] {
+        editor.ReadAircraftRecord(editor.cmbAircraft.FindExact(aircraft), red, blue,
+                                  [&](const std::string& name) { names.insert(name); });
+      });
       known = loadouts_.emplace(aircraft, read ? std::optional(std::move(names)) : std::nullopt).first;
     }
     return !known->second || known->second->count(loadout) > 0;
@@ -504,7 +490,7 @@ public:
     // which read the flights, follow them.
     flightCells(SetupLineOf(SetupItem::FlightCells));
     cloneAndStartCells(SetupLineOf(SetupItem::CloneCells));
-    openEditorsLine(p_, line(SetupLineOf(SetupItem::Editors)), entries_);
+    LastOpenLine(p_, line(SetupLineOf(SetupItem::Editors)), entries_);
     p_.form<frmArtAI>().cmdLoadGrid.Press();
     p_.form<frmGround>().cmdLoadGrid.Press();
     p_.form<frmGround>().lblYear.setCaption(std::to_string(p_.form<frmBrief>().dtpDate.Year()));
@@ -526,7 +512,7 @@ private:
       case SetupItem::PackedEntry: return packedList(m_.*entry.list, m_.*entry.second, n);
       case SetupItem::PackedBoxes: return packedBoxes(m_.*entry.box, m_.*entry.second, n);
       case SetupItem::Box: return box(m_.*entry.box, n);
-      case SetupItem::Title: return m_.lblMissionName.setCaption(firstCharacters(line(n), 60));
+      case SetupItem::Title: return m_.lblMissionName.setCaption(FirstCharacters(line(n), 60));
       case SetupItem::Reserved: wholeNumber(line(n)); return;
       case SetupItem::FlightCells: return flightCells(n);
       case SetupItem::CloneCells: return cloneAndStartCells(n);

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the mission's settings panel, the flight grids, the launchers, the menus and
-// the start-up and exit of the program. The set-up lives in these controls; other windows and
-// the mission writer read and write them directly.
+// the start-up and exit of the program. The set-up lives in these controls; other windows read
+// and write them directly, and "Create Mission Now" reads them once into a plain request that
+// the mission writer works from.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -371,6 +372,10 @@ public:
   void mnuToolsQMT_Click();
   void mnuToolsQMTDir_Click();
   void mnuToolsUpdateQMT_Click();
+  // Starts QMT on the single-play mission; once the player confirms, copyQMT brings the mission
+  // QMT changed into the coop folder and the cache.
+  void RunQMT();
+  void copyQMT();
 
   // ---- Flight grids, flight rows, player flight, army side, calculator and Clear Grid
   // (frmMain_grids.cpp, frmMain_player.cpp, frmMain_army.cpp, frmMain_calc.cpp)
@@ -431,6 +436,8 @@ public:
   static constexpr const char* kGameKey = "SOFTWARE\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
   static constexpr const char* kDefaultGameFolder = "C:\\Program Files\\Ubi Soft\\IL-2 Sturmovik Forgotten Battles";
   static constexpr const char* kFallbackFolder = "C:\\PROGRA~1";
+  // The ini folder's file that holds QMT's path; the QMT button is enabled while it is there.
+  static constexpr const char* kQMTLocationFile = "dir_QMTlocation.ini";
 
 protected:
   void Form_Load() override;

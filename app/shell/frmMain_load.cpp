@@ -4,6 +4,7 @@
 #include "app/briefing/frmBrief.h"
 #include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
+#include "app/common/filenames.h"
 #include "app/common/traps.h"
 #include "app/editors/flight/frmClone.h"
 #include "app/editors/flight/frmFlight.h"
@@ -27,6 +28,11 @@
 
 namespace app {
 
+namespace {
+// Set by an update of the data: the rule-set catalogue is rebuilt at the next start.
+constexpr const char* kRuleSetRebuildMarker = "RuleSetRebuild.ini";
+} // namespace
+
 void frmMain::Form_Load() {
   setMousePointer(ui::vbHourglass);
   Trapped(program_, "Error: Main->Load", [&] { runStartUp(); });
@@ -40,15 +46,16 @@ void frmMain::runStartUp() {
   // data file is read from the disk once while nothing changes it.
   files::KeptReads reads(p.fileContext());
   mCustomSetWarned = false;
+  p.gBriefForMission = false;
   mBusy = true;
   Hide();
   SetVersionFolders();
   mwCheckFlightUnit();
   mwCheckInitFiles();
-  LoadListFromFile(p, cmbMap, "Map.ini");
+  LoadListFromFile(p, cmbMap, kMapList);
   // A map list that is there but names no map is damaged; the window still comes up.
-  if (cmbMap.ListCount() == 0 && FileExists(p.gDataFolder + "Map.ini"))
-    DamagedDataBox(p, DamagedData(p.gDataFolder + "Map.ini", 0, "", "it names no map."));
+  if (cmbMap.ListCount() == 0 && FileExists(p.gDataFolder + kMapList))
+    DamagedDataBox(p, DamagedData(p.gDataFolder + kMapList, 0, "", "it names no map."));
   else
     cmbMap.setListIndex(0);
   mSilentFileMode = true;
@@ -75,11 +82,11 @@ void frmMain::runStartUp() {
   lblRndSet.setCaption(p.form<frmRandom>().cmbPickSet.Text());
   closeBox_.PrepareAndGrey();
   mBusy = false;
-  p.gUnicodeNames = FileExists(iniFile("UNICODE.ini"));
-  cmdQMT.setEnabled(FileExists(iniFile("dir_QMTlocation.ini")));
-  if (FileExists(iniFile("RuleSetRebuild.ini"))) {
+  p.gUnicodeNames = FileExists(iniFile(kUnicodeMarker));
+  cmdQMT.setEnabled(FileExists(iniFile(kQMTLocationFile)));
+  if (FileExists(iniFile(kRuleSetRebuildMarker))) {
     AddRandomSet(p, "0", "0", 0, false);
-    files::deleteFile(iniFile("RuleSetRebuild.ini"));
+    files::deleteFile(iniFile(kRuleSetRebuildMarker));
   }
   CreateFirstStartMission();
   setWidth(kShownWidth);

@@ -17,6 +17,9 @@ namespace app {
 
 namespace {
 
+// The folder QMT's program lies in, stored beside its path.
+constexpr const char* kQMTFolderFile = "dir_QMTdirectory.ini";
+
 const char* const kStartError =
     "There was an error starting QMT. Try going back to the Tools menu in VXMG and resetting the QMT directory.  "
     "Another common error is not creating a mission with the 'Create Mission Now' button.  Make sure you have a "
@@ -58,7 +61,68 @@ bool insideFolder(const std::string& relative) {
   }
 }
 
-void copyQMT(Program& program) {
+void chooseQMTLocation(Program& program, ui::CommonDialog& dialog) {
+  const std::string ini = IniFolder(DeliveryContext(program));
+  dialog.FileName.clear();
+  dialog.Filter = "QMT Executable (MissionTuner.exe)|MissionTuner.exe|All Files (*.*)|*.*";
+  dialog.FilterIndex = 1;
+  dialog.DialogTitle = "Please Indicate Location of QMT Program then select 'MissionTuner.exe'";
+  if (FileExists("C:\\Program Files\\Quick Mission Tuner"))
+    dialog.InitDir = "C:\\Program Files\\Quick Mission Tuner";
+  else if (FileExists("C:\\Program Files\\QMT"))
+    dialog.InitDir = "C:\\Program Files\\QMT";
+  else
+    dialog.InitDir = "C:\\PROGRA~1";
+  dialog.ShowOpen();
+  const std::string chosen = dialog.FileName;
+  if (chosen.empty() || !FileExists(chosen)) return;
+  OneLineFile(ini + frmMain::kQMTLocationFile, true, chosen);
+  OneLineFile(ini + kQMTFolderFile, true, files::folderOf(chosen));
+  ui::MsgBox(program, "Dravik's Quick Mission Tuner (QMT) Directory Configured.");
+}
+
+void updateQMTFiles(Program& program, ui::CommonDialog& dialog) {
+  const std::string ini = IniFolder(DeliveryContext(program));
+  Trapped(program, "Error: Main->mnuToolsUpdateQMT.  Update may have been unsuccessful.", [&] {
+    if (!FileExists(ini + kQMTFolderFile)) chooseQMTLocation(program, dialog);
+    if (ui::MsgBox(program, kUpdateQuestion, ui::Buttons::YesNo, ui::Icon::Question, "Update QMT") != ui::Answer::Yes)
+      return;
+    const std::string list = program.gDataFolder + "QMT_ini_files.ini";
+    if (!FileExists(list)) {
+      ui::MsgBox(program, "Could not find '" + files::shownPath(list) + "'.  Updates will not be made.", ui::Buttons::OK,
+                 ui::Icon::Critical, "Update QMT");
+      return;
+    }
+    std::string report;
+    files::TextInput in(list);
+    while (!in.atEnd()) {
+      const std::string name = in.readLine();
+      if (name.empty()) continue;   // a blank line names no file
+      const std::string qmtFolder = OneLineFile(ini + kQMTFolderFile, false);
+      // Without QMT's folder there is nowhere to copy to; a name must stay inside the data folder.
+      if (qmtFolder.empty() || !insideFolder(name))
+        throw platform::RuntimeError(platform::errPathNotFound, "Path not found");
+      files::copyFile(program.gDataFolder + name, qmtFolder + name);
+      report += "* " + name + "\r\n";
+    }
+    in.close();
+    ui::MsgBox(program,
+               "The following files were updated in QMT:\r\n" + report +
+                   "\r\n\r\nNOTE:  If you use QMT versions above 1.1.1, this option will not work.  Please read the help "
+                   "in the ''?'' button by the QMT button in VXMG.",
+               ui::Buttons::OK, ui::Icon::Information, "Update QMT");
+  });
+}
+
+// The QMT button opens QMT once its location is known.
+void enableQMT(frmMain& main) {
+  if (FileExists(main.mIniFolder + frmMain::kQMTLocationFile)) main.cmdQMT.setEnabled(true);
+}
+
+} // namespace
+
+void frmMain::copyQMT() {
+  Program& program = program_;
   Trapped(program,
           "Error: Main->copyQMT\r\n\r\nA common error is not creating a mission with the 'Create Mission Now' "
           "button.  Make sure you have a mission to edit.",
@@ -82,11 +146,12 @@ void copyQMT(Program& program) {
           });
 }
 
-void runQMT(Program& program) {
+void frmMain::RunQMT() {
+  Program& program = program_;
   const std::string ini = IniFolder(DeliveryContext(program));
   const bool started = TrappedWith(
       [&] {
-        const std::string qmt = OneLineFile(ini + "dir_QMTlocation.ini", false);
+        const std::string qmt = OneLineFile(ini + frmMain::kQMTLocationFile, false);
         // QMT takes the play folder and the reset mission to pass by as one argument; being a
         // Windows program, it takes the folder as Windows names it.
         program.launcher().start(
@@ -99,72 +164,12 @@ void runQMT(Program& program) {
   if (!started) return;
   if (ui::MsgBox(program, kConfirm, ui::Buttons::OKCancel, ui::Icon::Information,
                  "VXMG+QMT Message: Update Coop Mission and Cache?") == ui::Answer::OK)
-    copyQMT(program);
+    copyQMT();
 }
 
-void chooseQMTLocation(Program& program, ui::CommonDialog& dialog) {
-  const std::string ini = IniFolder(DeliveryContext(program));
-  dialog.FileName.clear();
-  dialog.Filter = "QMT Executable (MissionTuner.exe)|MissionTuner.exe|All Files (*.*)|*.*";
-  dialog.FilterIndex = 1;
-  dialog.DialogTitle = "Please Indicate Location of QMT Program then select 'MissionTuner.exe'";
-  if (FileExists("C:\\Program Files\\Quick Mission Tuner"))
-    dialog.InitDir = "C:\\Program Files\\Quick Mission Tuner";
-  else if (FileExists("C:\\Program Files\\QMT"))
-    dialog.InitDir = "C:\\Program Files\\QMT";
-  else
-    dialog.InitDir = "C:\\PROGRA~1";
-  dialog.ShowOpen();
-  const std::string chosen = dialog.FileName;
-  if (chosen.empty() || !FileExists(chosen)) return;
-  OneLineFile(ini + "dir_QMTlocation.ini", true, chosen);
-  OneLineFile(ini + "dir_QMTdirectory.ini", true, files::folderOf(chosen));
-  ui::MsgBox(program, "Dravik's Quick Mission Tuner (QMT) Directory Configured.");
-}
+void frmMain::cmdQMT_Click() { RunQMT(); }
 
-void updateQMTFiles(Program& program, ui::CommonDialog& dialog) {
-  const std::string ini = IniFolder(DeliveryContext(program));
-  Trapped(program, "Error: Main->mnuToolsUpdateQMT.  Update may have been unsuccessful.", [&] {
-    if (!FileExists(ini + "dir_QMTdirectory.ini")) chooseQMTLocation(program, dialog);
-    if (ui::MsgBox(program, kUpdateQuestion, ui::Buttons::YesNo, ui::Icon::Question, "Update QMT") != ui::Answer::Yes)
-      return;
-    const std::string list = program.gDataFolder + "QMT_ini_files.ini";
-    if (!FileExists(list)) {
-      ui::MsgBox(program, "Could not find '" + files::shownPath(list) + "'.  Updates will not be made.", ui::Buttons::OK,
-                 ui::Icon::Critical, "Update QMT");
-      return;
-    }
-    std::string report;
-    files::TextInput in(list);
-    while (!in.atEnd()) {
-      const std::string name = in.readLine();
-      if (name.empty()) continue;   // a blank line names no file
-      const std::string qmtFolder = OneLineFile(ini + "dir_QMTdirectory.ini", false);
-      // Without QMT's folder there is nowhere to copy to; a name must stay inside the data folder.
-      if (qmtFolder.empty() || !insideFolder(name))
-        throw platform::RuntimeError(platform::errPathNotFound, "Path not found");
-      files::copyFile(program.gDataFolder + name, qmtFolder + name);
-      report += "* " + name + "\r\n";
-    }
-    in.close();
-    ui::MsgBox(program,
-               "The following files were updated in QMT:\r\n" + report +
-                   "\r\n\r\nNOTE:  If you use QMT versions above 1.1.1, this option will not work.  Please read the help "
-                   "in the ''?'' button by the QMT button in VXMG.",
-               ui::Buttons::OK, ui::Icon::Information, "Update QMT");
-  });
-}
-
-// The QMT button opens QMT once its location is known.
-void enableQMT(frmMain& main) {
-  if (FileExists(main.mIniFolder + "dir_QMTlocation.ini")) main.cmdQMT.setEnabled(true);
-}
-
-} // namespace
-
-void frmMain::cmdQMT_Click() { runQMT(program_); }
-
-void frmMain::mnuToolsQMT_Click() { runQMT(program_); }
+void frmMain::mnuToolsQMT_Click() { RunQMT(); }
 
 void frmMain::mnuToolsQMTDir_Click() {
   // Run from the menu, a failure of the location command gets its own box.

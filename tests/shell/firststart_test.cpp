@@ -177,6 +177,26 @@ TEST_F(FirstStart, AnUnreadableFolderFileIsReportedAndTheStartGoesOn) {
   EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
 }
 
+// The same file unreadable when the program is built: the program takes no game as known (its
+// folders are neither searched regardless of case nor recovered), and the start-up's game-folder
+// step tells the failed read in its box and goes on. A folder stands in the file's place: tests
+// run as root, whom no permission stops from reading.
+TEST_F(FirstStart, AFolderFileUnreadableWhenTheProgramStartsIsToldByTheStartUp) {
+  fs::create_directories(fx.programDir / "ini" / "dir_il2location.ini");
+  ui::HeadlessHost host;
+  std::optional<app::Program> next;
+  ASSERT_NO_THROW(next.emplace(app::Services{host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
+                               fx.programFolder));
+  fx.dialogs.clear();
+  fx.dialogs.ok("Error:  Main->mwCheckFlightUnit");
+  app::Main(*next);
+  const app::frmMain* f = next->loaded<app::frmMain>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->Visible());
+  EXPECT_EQ(next->gGameFolder, "");
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+}
+
 // A game folder with letters beyond Windows-1252 (a user's name in Cyrillic) is stored so that
 // the next start reads the same folder, and the program finds its files there.
 TEST_F(FirstStart, AFolderOfAnyNameReadsBackAtTheNextStart) {

@@ -1,9 +1,9 @@
 #pragma once
 // The rockets editor: the V-1 rockets of a mission in two groups, 0 red/allied and 1 blue/axis.
-// Its controls are the working copy that the mission writer reads; the hidden grid flxr is the
-// committed copy: OK writes the controls into it, Cancel puts them back from it, and the set-up
-// file keeps it. Row g + 1 of the grid holds group g, columns 1 to 15 in the order of the
-// group's controls (check boxes as 0 or 1, lists as their selected index).
+// Its controls are the working copy, which "Create Mission Now" reads into the mission request;
+// the hidden grid flxr is the committed copy: OK writes the controls into it, Cancel puts them
+// back from it, and the set-up file keeps it. Row g + 1 of the grid holds group g, columns 1 to
+// 15 in the order of the group's controls (check boxes as 0 or 1, lists as their selected index).
 #include <array>
 
 #include "app/common/closebox.h"

@@ -4,8 +4,9 @@
 // by another object of its category. Fourteen categories (0-13) on nine tabs; each category has
 // six hidden catalogue lists (entry 0 "Default", 1 "Remove", then the catalogue's records) and a
 // control array of slot lists holding the same entries, one slot per object kind and side.
-// The controls are the working copy that the mission writer reads; the hidden grid flxr is the
-// committed copy: OK writes the controls into it, Cancel puts them back from it.
+// The controls are the working copy, which "Create Mission Now" reads into the mission request;
+// the hidden grid flxr is the committed copy: OK writes the controls into it, Cancel puts them
+// back from it.
 #include <array>
 #include <string>
 #include <string_view>
@@ -141,7 +142,7 @@ public:
   // and its side or either side; any record for the pylons.
   std::vector<int> FittingRecords(int category, int slot) const;
 
-  // The editor's values as its controls hold them, for the fills and the mission writer.
+  // The editor's values as its controls hold them, for the fills and the mission request.
   GroundEditorValues Values() const;
   // The choices and hidden lists' entries of values read from this window, shown in its controls.
   void ShowValues(const GroundEditorValues& values);
