@@ -80,7 +80,7 @@ TEST(FirstCharacters, CutsWholeCharacters) {
       {"abc", 0, ""},
       {"\xC3\xA9t\xC3\xA9", 2, "\xC3\xA9t"},
       {"\xE2\x82\xAC\xE2\x82\xAC", 1, "\xE2\x82\xAC"},
-      {"a\xE9b", 2, "a\xE9"},
+      {"a\xE9" "b", 2, "a\xE9"},
   };
   for (const auto& [text, count, first] : cases) EXPECT_EQ(app::FirstCharacters(text, count), first) << text;
 }

@@ -61,8 +61,8 @@ TEST_F(Folders, SameFolder) {
       {"sub", "sub\\", true},
       {"sub", "Sub2", false},
       {"sub", "SUB", false},                            // names of the program's folders are exact
-      {"game\\Missions", "GAME\\missions\\", false},  // the root itself is named exactly
       {"game\\Missions", "game\\MISSIONS\\", true},
+      {"game\\Missions", "GAME\\missions\\", true},   // the game folder's own name too
       {"link", "sub", true},
       {"link\\", "sub2", false},
       {"none", "none\\", true},
