@@ -6,7 +6,6 @@
 #include <sstream>
 #include <utility>
 
-#include "app/briefing/briefingtext.h"
 #include "app/common/catalogues.h"
 #include "app/common/missionsections.h"
 #include "app/common/text.h"

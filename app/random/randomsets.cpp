@@ -17,6 +17,9 @@ namespace app {
 
 namespace {
 
+// The wizard's countries, with each one's team.
+constexpr const char* kCountriesFile = "countries.ini";
+
 std::vector<std::string> readLines(const std::string& path) {
   files::TextInput in(path);
   std::vector<std::string> lines;
@@ -219,9 +222,9 @@ std::pair<std::string, std::string> SetRecordFields(int side, const std::string&
 
 void WriteSet(Program& program, int side, int countryPosition, const std::vector<std::string>& aircraft,
               files::TextOutput& setFile) {
-  const std::string countries = RandomSetsFile(program, "countries.ini");
+  const std::string countries = RandomSetsFile(program, kCountriesFile);
   if (!FileExists(countries)) {
-    ui::MsgBox(program, "''countries.ini'' not found.", ui::Buttons::OK);
+    ui::MsgBox(program, std::string("''") + kCountriesFile + "'' not found.", ui::Buttons::OK);
     return;
   }
   std::string country, team;

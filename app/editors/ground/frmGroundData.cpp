@@ -173,7 +173,7 @@ void frmGround::LoadPlaneCountries() {
     }
   }
 
-  const std::string prefixes = program_.gDataFolder + "database\\g_csub.ini";
+  const std::string prefixes = program_.gDataFolder + kUnitPrefixesFile;
   Outcome<RecordFile> records = readRecords(prefixes, 2);
   for (std::size_t r = 0; records && r < records->records(); ++r) {
     const std::string country(records->at(r, 1));
@@ -189,7 +189,7 @@ void frmGround::LoadPlaneCountries() {
     faults.push_back(records.fault().text());
   }
 
-  const std::string sets = program_.gDataFolder + "database\\g_cset.ini";
+  const std::string sets = program_.gDataFolder + GroundSetsFile(4);
   if (auto lines = readLines(sets)) {
     std::optional<Fault> damage =
         setFault(sets, *lines, cmbCountry(0).ListCount(), cmbCountry(1).ListCount(), cmbText(4), GroundSlotCount(4) / 2);
@@ -207,7 +207,7 @@ void frmGround::LoadPlaneCountries() {
 void frmGround::LoadGSets() {
   std::vector<std::string> faults;
   for (int t : {0, 1, 2, 3, 5, 6, 7}) {
-    const std::string path = program_.gDataFolder + "database\\g_cset(" + std::to_string(t) + ").ini";
+    const std::string path = program_.gDataFolder + GroundSetsFile(t);
     Outcome<std::vector<std::string>> lines = readLines(path);
     if (!lines) {
       faults.push_back(lines.fault().text());

@@ -56,6 +56,10 @@ std::vector<int> GroundTabCategories(int tab) {
   return {};
 }
 
+std::string GroundSetsFile(int tab) {
+  return tab == 4 ? "database\\g_cset.ini" : "database\\g_cset(" + std::to_string(tab) + ").ini";
+}
+
 int GroundYearPeriod(int year) {
   if (year >= 1942 && year <= 1943) return 1;
   if (year >= 1944 && year <= 1947) return 2;

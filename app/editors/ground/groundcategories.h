@@ -30,6 +30,11 @@ inline int GroundSlotCount(int category) { return GroundCategories()[category].s
 std::string GroundSlotCode(int category, int slot);
 // "1" for the red half, "2" for the blue half, "0" for a single slot serving both sides.
 std::string GroundSlotSide(int category, int slot);
+// The ground objects' data files under the data folder besides the categories' own: the units'
+// prefixes, and the sets of a tab (the static aircraft's tab 4 has the one without a number).
+inline constexpr const char* kUnitPrefixesFile = "database\\g_csub.ini";
+std::string GroundSetsFile(int tab);
+
 // The categories a tab shows: tab t shows category t, the last tab 8 to 13.
 std::vector<int> GroundTabCategories(int tab);
 

@@ -70,7 +70,7 @@ std::string standardConfiguration(GroundEditorValues& editor) {
 std::string suggestTab(GroundEditorValues& editor, int tab) {
   if (tab == 8) return standardConfiguration(editor);
   const std::string where = GroundCaptionShown(GroundCategories()[tab].caption) + ": ";
-  const std::string file = tab == 4 ? "database\\g_cset.ini" : "database\\g_cset(" + std::to_string(tab) + ").ini";
+  const std::string file = GroundSetsFile(tab);
   ListItems& sets = editor.sets.at(tab);
 
   int year = 0;
@@ -129,7 +129,7 @@ std::string matchPlanes(GroundEditorValues& editor, const MainWindowValues& main
     const std::string prefix = FirstCharacters(grid(row, kGridUnit), 4);
     const int i = findExact(editor.unitPrefixes.List, prefix);
     if (i < 0 || i >= count(editor.prefixCountries))
-      return rowText + std::to_string(row) + ": the unit prefix \"" + prefix + "\" is not in database\\g_csub.ini.";
+      return rowText + std::to_string(row) + ": the unit prefix \"" + prefix + "\" is not in " + kUnitPrefixesFile + ".";
     select(editor.unitPrefixes, i);
     select(editor.prefixCountries, i);
     const std::string name = editor.prefixCountries.List[i];
@@ -172,7 +172,8 @@ std::string matchPlanes(GroundEditorValues& editor, const MainWindowValues& main
   auto place = [&](int row, int side) -> std::string {
     const std::string name = grid(row, kGridAircraft);
     const int k = findExact(aircraft.cmbText, name);
-    if (k < 0) return rowText + std::to_string(row) + ": the aircraft \"" + name + "\" is not in database\\g_sairplane.ini.";
+    if (k < 0) return rowText + std::to_string(row) + ": the aircraft \"" + name + "\" is not in " +
+                        GroundCategories()[4].file + ".";
     editor.aircraftLookedUp = k;
     const std::string type = k < static_cast<int>(aircraft.cmbType.size()) ? aircraft.cmbType[k] : "";
     for (int s = side * half; s < (side + 1) * half; ++s)
