@@ -111,8 +111,8 @@ void mwSetUsedBases(FlightPlan& plan) {
     // Taking off and landing at the same base lists it as a landing base.
     if (plan.Cell(r, kTrakTL) == plan.Cell(r, kTrakLL)) plan.SetCell(r, kTrakTL, "");
   }
-  listSideBasesOnce(plan, 1, 8);
-  listSideBasesOnce(plan, 9, 16);
+  listSideBasesOnce(plan, 1, FlightPlan::kSideRows);
+  listSideBasesOnce(plan, 1 + FlightPlan::kOtherSideOffset, FlightPlan::kWingRows);
 }
 
 } // namespace app

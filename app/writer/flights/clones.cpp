@@ -212,7 +212,7 @@ std::string MistelTarget(const CreationContext& context, int planRow, long n) {
   if (n < 1) return "";
   std::string name;
   const bool found = Trapped(context, "Error: Module1->MistelTarget",
-                             [&] { name = CloneName(context, planRow + 4, n); });
+                             [&] { name = CloneName(context, planRow + FlightPlan::kSecondPartOffset, n); });
   return found ? name : "";
 }
 

@@ -41,12 +41,6 @@ long long whole32(const std::string& text) {
 
 std::string text32(long long value) { return std::to_string(fit32(value)); }
 
-// Runs a step whose failure is passed over.
-template <class Step>
-void passOver(Step&& step) {
-  TrappedWith(std::forward<Step>(step), [](const std::exception&) {});
-}
-
 // A random entry of the list that fits, drawn again while it does not; after kCloneRedraws
 // draws the first entry that fits. -1 when none does.
 template <class Fits>
@@ -233,9 +227,9 @@ private:
     if (flag_ == kWingTowedGlider) {
       const bool onField = TakesOffFromField(request_, row_) && !IsAirStart(start_) &&
                            plan_.Cell(row_, kTrakDly) == "0" && wave == 0;
-      if (!onField) delayRow = row_ - 4;
+      if (!onField) delayRow = row_ - FlightPlan::kSecondPartOffset;
     } else if (IsCarriedWing(flag_) || flag_ == kWingSlave) {
-      delayRow = row_ - 4;
+      delayRow = row_ - FlightPlan::kSecondPartOffset;
     }
     return PlanWhole(plan_.Cell(delayRow, kTrakDly), "The start delay of " + PlanRowWords(delayRow)) + wave;
   }
@@ -306,7 +300,7 @@ AirAndLoadRecord cloneRandomPlane(const CreationContext& context, const MissionR
   if (chosen) chosen->aircraft = aircraft;
 
   std::vector<std::string> loadouts;
-  passOver([&] {
+  SkipOnError([&] {
     ReadLoadouts(context.readers, AircraftAt(context.readers, position), [&](const LoadoutRecord& loadout) {
       loadouts.push_back(loadout.name);
       return true;
@@ -321,9 +315,9 @@ AirAndLoadRecord cloneRandomPlane(const CreationContext& context, const MissionR
 
   // The aircraft's record; the catalogue's last one when it does not hold the aircraft.
   AircraftRecord catalogued;
-  passOver([&] { catalogued = AircraftNamed(context.readers, aircraft); });
+  SkipOnError([&] { catalogued = AircraftNamed(context.readers, aircraft); });
   std::string code;
-  passOver([&] {
+  SkipOnError([&] {
     code = FindLoadout(context.readers, false, RoundedWhole(catalogued.firstLoadout).value_or(0),
                        loadouts[loadout]).code;
   });

@@ -69,6 +69,11 @@ public:
   static constexpr int kSideRows = 2 * kSideFlights;
   static constexpr int kWingRows = 2 * kSideRows;
   static constexpr int kColumns = 27;
+  // From a flight's row to its second part's, from a row of the player's side to the same row
+  // of the other side, and from the player's flight k to the second part of the other side's.
+  static constexpr int kSecondPartOffset = kSideFlights;
+  static constexpr int kOtherSideOffset = kSideRows;
+  static constexpr int kOtherSecondPartOffset = kOtherSideOffset + kSecondPartOffset;
 
   // A cell of row 1-16, column 1-27; any other is a run-time error.
   const std::string& Cell(int row, int col) const;
@@ -88,5 +93,19 @@ private:
 // Whether a row is the player's side's (1-8), and whether it is a second part (5-8, 13-16).
 constexpr bool IsPlayerSideRow(int row) { return row <= FlightPlan::kSideRows; }
 constexpr bool IsSecondPartRow(int row) { return (row - 1) % FlightPlan::kSideRows >= kSideFlights; }
+
+// The plan row (1-16) of a flight grid row (1-8): the player's flights keep their rows, the
+// other side's flights come after the player's second parts.
+constexpr int PlanRowOfGridRow(int gridRow) {
+  return gridRow <= kSideFlights ? gridRow : gridRow + FlightPlan::kSecondPartOffset;
+}
+// And back: the flight grid row that feeds a plan row (a second part is fed by its flight's row),
+// and the plan row's flight number 1-4.
+constexpr int GridRowOfPlanRow(int planRow) {
+  if (planRow <= kSideFlights) return planRow;
+  if (planRow <= FlightPlan::kOtherSecondPartOffset) return planRow - FlightPlan::kSecondPartOffset;
+  return planRow - FlightPlan::kOtherSideOffset;
+}
+constexpr int FlightOfPlanRow(int planRow) { return (planRow - 1) % kSideFlights + 1; }
 
 } // namespace app

@@ -51,9 +51,9 @@ int playerRow(const FlightPlan& plan) {
 
 void writeWingList(const FlightPlan& plan, files::TextOutput& single, files::TextOutput& coop,
                    files::TextOutput& seeds) {
-  for (int first : {1, 9}) {
+  for (int first : {1, 1 + FlightPlan::kOtherSideOffset}) {
     for (int order = 10; order <= 240; order += 10) {
-      for (int row = first; row < first + 8; ++row) {
+      for (int row = first; row < first + FlightPlan::kSideRows; ++row) {
         if (plan.Cell(row, kTrakO) != std::to_string(order)) continue;
         const std::string wing = plan.WingNameOfRow(row);
         WriteLine(single, "  " + wing);
@@ -102,7 +102,8 @@ void writeMainSection(const MissionRequest& request, const FlightPlan& plan, con
   // carrier of a flown drone, the flyable drones four rows below.
   const int player = playerRow(plan);
   if (player != 0) {
-    const int wingRow = plan.Cell(player, kTrakFlag) == kWingDroneCarrier ? player + 4 : player;
+    const bool drones = plan.Cell(player, kTrakFlag) == kWingDroneCarrier;
+    const int wingRow = drones ? player + FlightPlan::kSecondPartOffset : player;
     WriteLine(single, "  player " + plan.WingNameOfRow(wingRow));
   }
   all("  army " + std::string(main.optRed ? "1" : "2"));

@@ -24,9 +24,9 @@ void mwSetTrackerHeights(const MissionRequest& request, FlightPlan& plan) {
 
   // Flights 1-4 of a side fly 0, 50, 25 and 75 metres above the side's base height.
   static constexpr int kStagger[4] = {0, 50, 25, 75};
-  for (int k = 1; k <= 4; ++k) {
-    for (int row : {k, 8 + k}) {
-      const long extra = row <= 4 ? ownExtra : otherExtra;
+  for (int k = 1; k <= kSideFlights; ++k) {
+    for (int row : {k, k + FlightPlan::kOtherSideOffset}) {
+      const long extra = IsPlayerSideRow(row) ? ownExtra : otherExtra;
       const long height = altitude + extra + kStagger[k - 1];
       if (height > kHighestAltitude)
         throw PlanError(platform::errOverflow,
@@ -64,15 +64,17 @@ void CheckPlayerSpawnDelay(const CreationContext& context, const MissionRequest&
   const GridCells& grid = request.frmMain.flxVXMB;
 
   // A combination's own delay counts from the flight's start delay.
-  for (int k = 1; k <= 4; ++k)
-    for (int row : {k, 8 + k})
-      startAfter(plan, row, grid(row <= 4 ? k : 4 + k, kGridDelay),
+  for (int k = 1; k <= kSideFlights; ++k)
+    for (int row : {k, k + FlightPlan::kOtherSideOffset})
+      startAfter(plan, row, grid(GridRowOfPlanRow(row), kGridDelay),
                  "The start delay of " + PlanRowWords(row));
 
   // A towed glider starts its own delay after its tug.
-  for (int k = 1; k <= 4; ++k)
-    for (int s : {4 + k, 12 + k})
-      startAfter(plan, s, plan.Cell(s - 4, kTrakDly), "The start delay of " + PlanRowWords(s - 4));
+  for (int k = 1; k <= kSideFlights; ++k)
+    for (int s : {k + FlightPlan::kSecondPartOffset, k + FlightPlan::kOtherSecondPartOffset}) {
+      const int tug = s - FlightPlan::kSecondPartOffset;
+      startAfter(plan, s, plan.Cell(tug, kTrakDly), "The start delay of " + PlanRowWords(tug));
+    }
 
   for (int r = 1; r <= FlightPlan::kSideRows; ++r) {
     if (plan.Cell(r, kTrakP).empty() || plan.Cell(r, kTrakDly) == "0") continue;
@@ -87,7 +89,8 @@ void CheckPlayerSpawnDelay(const CreationContext& context, const MissionRequest&
     // The player's flight keeps no start delay in the set-up from now on.
     host.PlayerDelayCleared(request.frmMain.cmbPlayFlight.ListIndex);
     // Flying among the ace's wingmen: the ace starts at once too.
-    if (r > 4 && plan.Cell(r, kTrakFlag) == kWingAceWingmen) plan.SetCell(r - 4, kTrakDly, "0");
+    if (IsSecondPartRow(r) && plan.Cell(r, kTrakFlag) == kWingAceWingmen)
+      plan.SetCell(r - FlightPlan::kSecondPartOffset, kTrakDly, "0");
   }
 }
 

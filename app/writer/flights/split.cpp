@@ -21,9 +21,9 @@ void mwSplitMasterSlave(const CreationContext& context, const MissionRequest& re
   const std::int16_t own = PlayerSide(request);
   const std::int16_t other = own == 1 ? 2 : 1;
 
-  for (int k = 1; k <= 4; ++k) {
-    for (int s : {4 + k, 12 + k}) {
-      const int m = s - 4;
+  for (int k = 1; k <= kSideFlights; ++k) {
+    for (int s : {k + FlightPlan::kSecondPartOffset, k + FlightPlan::kOtherSecondPartOffset}) {
+      const int m = s - FlightPlan::kSecondPartOffset;
       const std::string flag = plan.Cell(s, kTrakFlag);
       const std::int16_t side = rowSide(s, own, other);
 
@@ -68,7 +68,7 @@ void mwSplitMasterSlave(const CreationContext& context, const MissionRequest& re
 
 void mwSetWingOrder(FlightPlan& plan) {
   for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
-    const int k = (row - 1) % 4 + 1;
+    const int k = FlightOfPlanRow(row);
     const std::string flag = plan.Cell(row, kTrakFlag);
     int order;
     if (flag == kWingAce)
@@ -141,14 +141,15 @@ void moveOffTakenNames(FlightPlan& plan, int r, std::initializer_list<std::pair<
 void mwFixSlaveWingNames(FlightPlan& plan) {
   // Enough passes for a name to run through all sixteen names of its regiment.
   for (int pass = 0; pass < 17; ++pass) {
-    for (int first : {1, 9}) {
+    for (int first : {1, 1 + FlightPlan::kOtherSideOffset}) {
       // A flight whose name an earlier flight of its side has moves on, so that no two wings of
       // a side share a name; then the second parts move past every wing of their side.
-      for (int r = first + 1; r < first + 4; ++r)
+      const int parts = first + FlightPlan::kSecondPartOffset;
+      for (int r = first + 1; r < parts; ++r)
         if (!plan.Cell(r, kTrakReg).empty()) moveOffTakenNames(plan, r, {{first, r - 1}});
-      for (int r = first + 4; r < first + 8; ++r)
+      for (int r = parts; r < parts + kSideFlights; ++r)
         if (IsSecondPartWing(plan.Cell(r, kTrakFlag)))
-          moveOffTakenNames(plan, r, {{first + 4, first + 7}, {first, first + 3}});
+          moveOffTakenNames(plan, r, {{parts, parts + kSideFlights - 1}, {first, parts - 1}});
     }
   }
 }

@@ -22,9 +22,6 @@ namespace {
 
 constexpr long long kLow16 = -32768, kHigh16 = 32767;
 
-// Table row of flight k of the player's side (grid row k) or of the other side (grid row 4 + k).
-int tableRowOf(int gridRow) { return gridRow <= 4 ? gridRow : gridRow + 4; }
-
 // A data file failed and its reader has shown its box; the table is not built further.
 struct DataFileFailed : platform::RuntimeError {
   DataFileFailed() : platform::RuntimeError(platform::errPathFileAccess, "a data file failed") {}
@@ -40,8 +37,8 @@ struct LookupFailed : platform::RuntimeError {
 // Calls fill(table row, grid row) for the flights of both sides, flight by flight.
 template <class Fill>
 void eachFlight(Fill&& fill) {
-  for (int k = 1; k <= 4; ++k)
-    for (int gridRow : {k, 4 + k}) fill(tableRowOf(gridRow), gridRow);
+  for (int k = 1; k <= kSideFlights; ++k)
+    for (int gridRow : {k, kSideFlights + k}) fill(PlanRowOfGridRow(gridRow), gridRow);
 }
 
 // The player's place: on the flight's own row, or among an ace's wingmen one place lower.
@@ -49,11 +46,11 @@ void placePlayer(const MissionRequest& request, FlightPlan& plan) {
   const MainWindowValues& main = request.frmMain;
   const int playerFlight = main.cmbPlayFlight.ListIndex;
   const int position = main.cmbPlayPosition.ListIndex;
-  if (playerFlight < 0 || playerFlight > 4)
+  if (playerFlight < 0 || playerFlight > kSideFlights)
     throw PlanError(platform::errInvalidProperty, "No player flight is chosen.");
   if (playerFlight == 0) return;
   if (IsInString(kAceMark, main.flxVXMB(playerFlight, kGridAircraft)))
-    plan.SetCell(4 + playerFlight, kTrakP, std::to_string(position - 1));
+    plan.SetCell(playerFlight + FlightPlan::kSecondPartOffset, kTrakP, std::to_string(position - 1));
   else
     plan.SetCell(playerFlight, kTrakP, std::to_string(position));
 }
@@ -77,7 +74,8 @@ void fillAircraft(const CreationContext& context, const MissionRequest& request,
       plan.SetCell(at, kTrakDly, std::to_string(dly));
     };
     writePart(row, rec.Air, rec.Wep, rec.Flag, rec.MxT, rec.MxN, rec.Dly);
-    if (rec.Air2 != "0" && rec.Wep2 != "0") writePart(row + 4, rec.Air2, rec.Wep2, rec.Flag2, rec.MxT2, rec.MxN2, rec.Dly2);
+    if (rec.Air2 != "0" && rec.Wep2 != "0")
+      writePart(row + FlightPlan::kSecondPartOffset, rec.Air2, rec.Wep2, rec.Flag2, rec.MxT2, rec.MxN2, rec.Dly2);
   });
 }
 
@@ -98,12 +96,12 @@ void fillWingDigits(const MissionRequest& request, FlightPlan& plan) {
 void nameTemplates(FlightPlan& plan, bool red) {
   const std::string ownPrefix = red ? "r01" : "g01";
   const std::string otherPrefix = red ? "g01" : "r01";
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= kSideFlights; ++k) {
     const std::string digit = std::to_string(k - 1);
     plan.SetCell(k, kTrakOrinam, ownPrefix + "0" + digit);
-    plan.SetCell(4 + k, kTrakOrinam, ownPrefix + "1" + digit);
-    plan.SetCell(8 + k, kTrakOrinam, otherPrefix + "0" + digit);
-    plan.SetCell(12 + k, kTrakOrinam, otherPrefix + "1" + digit);
+    plan.SetCell(k + FlightPlan::kSecondPartOffset, kTrakOrinam, ownPrefix + "1" + digit);
+    plan.SetCell(k + FlightPlan::kOtherSideOffset, kTrakOrinam, otherPrefix + "0" + digit);
+    plan.SetCell(k + FlightPlan::kOtherSecondPartOffset, kTrakOrinam, otherPrefix + "1" + digit);
   }
 }
 
@@ -117,15 +115,16 @@ void fillStartsAndBases(const CreationContext& context, const MissionRequest& re
   // A map whose mission type has always-groups but no force-groups has no carriers for it:
   // the carrier modes fall back to the matching runway, wave or air-start modes.
   const bool noCarrier = !FileExists(folder + type + "_force*.ini") && FileExists(folder + type + "_always*.ini");
-  for (int k = 1; k <= 4; ++k) {
-    for (int gridRow : {k, 4 + k}) {
+  for (int k = 1; k <= kSideFlights; ++k) {
+    for (int gridRow : {k, kSideFlights + k}) {
       std::string start = grid(gridRow, kGridStart);
       if (const std::optional<int> mode = StartModeOf(start); noCarrier && mode) start = std::to_string(WithoutCarrier(*mode));
-      plan.SetCell(tableRowOf(gridRow), kTrakStart, start);
+      plan.SetCell(PlanRowOfGridRow(gridRow), kTrakStart, start);
     }
     const auto flightNo = static_cast<std::int16_t>(k);
     mwAssignBases(context, request, plan, k, own, own, flightNo, plan.Cell(k, kTrakFlag));
-    mwAssignBases(context, request, plan, 8 + k, own, other, flightNo, plan.Cell(8 + k, kTrakFlag));
+    const int enemy = k + FlightPlan::kOtherSideOffset;
+    mwAssignBases(context, request, plan, enemy, own, other, flightNo, plan.Cell(enemy, kTrakFlag));
   }
 }
 

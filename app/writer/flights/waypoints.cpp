@@ -42,8 +42,8 @@ std::vector<FlightName> flightNames(const CreationContext& context, const Flight
     if (cloneNo > 0 && r == planRow) {
       // The first part's wing stands for its clone cloneNo, also where a default name just
       // became that wing.
-      const std::string first = plan.WingNameOfRow(r - 4);
-      const std::string& clone = CloneName(context, r - 4, cloneNo);
+      const std::string first = plan.WingNameOfRow(r - FlightPlan::kSecondPartOffset);
+      const std::string& clone = CloneName(context, r - FlightPlan::kSecondPartOffset, cloneNo);
       for (FlightName& earlier : names)
         if (earlier.wing == first) earlier.wing = clone;
       names.push_back({first, clone, r});
@@ -187,7 +187,7 @@ struct Route {
   // A master guides its remote; a master's clone guides the remote's clone of its number, and
   // a clone flying an aircraft of its own guides nothing.
   std::string masterTarget() const {
-    if (!clone) return " " + plan.WingNameOfRow(planRow + 4) + " 0";
+    if (!clone) return " " + plan.WingNameOfRow(planRow + FlightPlan::kSecondPartOffset) + " 0";
     if (clone->randomAircraft) return "";
     return " " + MistelTarget(context, planRow, clone->number) + " 0";
   }
@@ -215,14 +215,6 @@ struct Route {
 };
 
 } // namespace
-
-int GridRowOfPlanRow(int planRow) {
-  if (planRow <= 4) return planRow;
-  if (planRow <= 12) return planRow - 4;
-  return planRow - 8;
-}
-
-int FlightOfPlanRow(int planRow) { return (planRow - 1) % 4 + 1; }
 
 const std::vector<std::string>& RouteContext::Template(const CreationContext& context, const std::string& name) {
   auto found = templates_.find(name);

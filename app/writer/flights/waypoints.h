@@ -16,10 +16,6 @@ namespace app {
 
 class CreationWatch;
 
-// The flight grid row (1-8) that feeds a plan row (1-16), and the plan row's flight number 1-4.
-int GridRowOfPlanRow(int planRow);
-int FlightOfPlanRow(int planRow);
-
 // The record of a flight-assign file for one slot key: where its ground block (take-off line
 // first) and its air block lie in the template, and the template's name.
 struct FlightAssign {

@@ -86,7 +86,7 @@ void writeWingSection(const CreationContext& context, const MissionRequest& requ
     if (plan.Cell(planRow, kTrakFlag) == kWingTowedGlider) {
       const std::string start = plan.Cell(planRow, kTrakStart);
       const bool airStart = IsAirStart(start);
-      if (!TakesOffFromField(request, planRow) || airStart) delayRow = planRow - 4;
+      if (!TakesOffFromField(request, planRow) || airStart) delayRow = planRow - FlightPlan::kSecondPartOffset;
     }
     WriteLine(file, "  StartTime " + plan.Cell(delayRow, kTrakDly));
   }

@@ -71,7 +71,7 @@ bool MapGivesCarrier(const CreationContext& context, const MissionRequest& reque
 
 int ChiefNumber(const MissionRequest& request, int gridRow) {
   if (request.frmMain.optRed) return gridRow - 1;
-  return gridRow <= 4 ? gridRow + 3 : gridRow - 5;
+  return gridRow <= kSideFlights ? gridRow + 3 : gridRow - 5;
 }
 
 std::string ForceFilePath(const std::string& mapFolder, const std::string& type, const std::string& ownWord) {

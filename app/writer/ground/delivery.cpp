@@ -89,8 +89,7 @@ std::string MakeCacheName(const DeliveryContext& context, const MainWindowValues
 int GetCacheSize(const DeliveryContext& context) {
   constexpr int kDefault = 100;
   std::string text;
-  const bool read = TrappedWith([&] { text = OneLineFile(IniFolder(context) + kCacheSizeFile, false); },
-                                [](const std::exception&) {});
+  const bool read = SkipOnError([&] { text = OneLineFile(IniFolder(context) + kCacheSizeFile, false); });
   if (!read) return kDefault;   // an empty or unreadable file
   const std::optional<double> value = DecimalNumber(text);
   // A blank, damaged file or a negative size gives the default, not an error.

@@ -72,12 +72,10 @@ bool Steps::plainSpellingWorks(const std::string& folder) const {
   for (std::size_t at = plain.find(kUmlautWord); at != std::string::npos; at = plain.find(kUmlautWord, at))
     plain.replace(at, std::string(kUmlautWord).size(), kPlainWord);
   if (FileExists(plain)) return true;
-  return TrappedWith(
-      [&] {
-        files::makeFolder(plain);
-        files::removeFolder(plain);
-      },
-      [](const std::exception&) {});
+  return SkipOnError([&] {
+    files::makeFolder(plain);
+    files::removeFolder(plain);
+  });
 }
 
 void Steps::emptyFolder(const std::string& folder) {

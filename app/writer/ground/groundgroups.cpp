@@ -145,37 +145,35 @@ bool mwWriteGroundGroup(const CreationContext& context, const MissionRequest& re
 bool mwWriteGroundGroup(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                         files::TextOutput& file, const std::string& group, const std::string& objective,
                         GroundGroupFiles& read) {
-  return TrappedWith(
-      [&] {
-        const std::string folder = context.mapFolder();
-        if (read.index.empty()) {
-          std::string index = folder + std::to_string(MissionTypeNumber(context, request)) + "_groundassign.ini";
-          read.index = FileExists(index) ? index : folder + "0_groundassign.ini";
-        }
-        const std::string& index = read.index;
-        if (!read.indexes.count(index)) read.indexes[index] = readIndex(index);
-        const std::optional<GroupRecord> found = findGroup(index, read.indexes[index], group);
-        if (!found || found->first == 0 || found->count == 0) return;
-        if (!files::isPlainName(found->file))
-          throw platform::RuntimeError(platform::errBadFileName, "group file '" + found->file + "'");
+  return SkipOnError([&] {
+    const std::string folder = context.mapFolder();
+    if (read.index.empty()) {
+      std::string index = folder + std::to_string(MissionTypeNumber(context, request)) + "_groundassign.ini";
+      read.index = FileExists(index) ? index : folder + "0_groundassign.ini";
+    }
+    const std::string& index = read.index;
+    if (!read.indexes.count(index)) read.indexes[index] = readIndex(index);
+    const std::optional<GroupRecord> found = findGroup(index, read.indexes[index], group);
+    if (!found || found->first == 0 || found->count == 0) return;
+    if (!files::isPlainName(found->file))
+      throw platform::RuntimeError(platform::errBadFileName, "group file '" + found->file + "'");
 
-        const std::string path = folder + found->file + ".ini";
-        if (!read.groups.count(path)) read.groups[path] = readGroupFile(path);
-        const std::optional<std::vector<std::string>>& lines = read.groups[path];
-        if (!lines) throw platform::RuntimeError(platform::errFileNotFound, "no group file '" + path + "'");
-        // The group's lines as far as the file has them; a group that runs past its end fails
-        // there, after the lines before.
-        auto line = [&](int n) -> const std::string& {
-          if (n > static_cast<int>(lines->size()))
-            throw platform::RuntimeError(platform::errPastEndOfFile, "'" + path + "' ends before the group");
-          return (*lines)[n - 1];
-        };
-        handleLine(context, request, plan, file, group,
-                   fillPlaceholders(request, group, line(found->first), objective), read);
-        for (int n = 2; n <= found->count; ++n)
-          handleLine(context, request, plan, file, group, line(found->first + n - 1), read);
-      },
-      [](const std::exception&) {});
+    const std::string path = folder + found->file + ".ini";
+    if (!read.groups.count(path)) read.groups[path] = readGroupFile(path);
+    const std::optional<std::vector<std::string>>& lines = read.groups[path];
+    if (!lines) throw platform::RuntimeError(platform::errFileNotFound, "no group file '" + path + "'");
+    // The group's lines as far as the file has them; a group that runs past its end fails
+    // there, after the lines before.
+    auto line = [&](int n) -> const std::string& {
+      if (n > static_cast<int>(lines->size()))
+        throw platform::RuntimeError(platform::errPastEndOfFile, "'" + path + "' ends before the group");
+      return (*lines)[n - 1];
+    };
+    handleLine(context, request, plan, file, group,
+               fillPlaceholders(request, group, line(found->first), objective), read);
+    for (int n = 2; n <= found->count; ++n)
+      handleLine(context, request, plan, file, group, line(found->first + n - 1), read);
+  });
 }
 
 std::string GetGroundIndexName(const CreationContext& context, const MissionRequest& request, bool own) {
@@ -230,10 +228,10 @@ std::string FilterSceneryGroup(const CreationContext& context, const MissionRequ
           return plan.Cell(row, kTrakReg).empty() ? std::string(kNothing) : line;
         };
         if (kind == kAttack && word == enemyTag) result = check(d + 1);
-        if (kind == kDefence && word == ownTag) result = check(d + 9);
+        if (kind == kDefence && word == ownTag) result = check(d + 1 + FlightPlan::kOtherSideOffset);
         if (kind == kBoth) {
           if (word == enemyTag) result = check(d + 1);
-          if (word == ownTag) result = check(d + 9);
+          if (word == ownTag) result = check(d + 1 + FlightPlan::kOtherSideOffset);
         }
       },
       [&](const std::exception&) { result = line; });

@@ -98,8 +98,7 @@ void ToggleMessages(Program& program, WriterHost& host) {
     ui::MsgBox(program, kExplorerText, ui::Buttons::OK, ui::Icon::Information);
     // The folder opens in the desktop's file manager, as Explorer opens it on Windows. When it
     // cannot, the box has told the user where to go; the program ends as it said it would.
-    TrappedWith([&] { program.launcher().open(program.gGameFolder + "Missions\\Single\\RU\\"); },
-                [](const std::exception&) {});
+    SkipOnError([&] { program.launcher().open(program.gGameFolder + "Missions\\Single\\RU\\"); });
     host.EndProgram();
   });
 }

@@ -24,27 +24,27 @@ public:
   void write() {
     const bool easy = request_.frmMain.chkTargets3 == 1;
     if (is(MissionKind::DestroyAir)) {
-      for (int r = 9; r <= 12; ++r) {
+      for (int r = 1 + FlightPlan::kOtherSideOffset; r <= kSideFlights + FlightPlan::kOtherSideOffset; ++r) {
         if (!wing(r)) continue;
         const std::string text = airText(r, flag(r) == kWingSeaplane ? 2 : 1);
-        if (playerFlies(r - 8))
+        if (playerFlies(r - FlightPlan::kOtherSideOffset))
           ask(easy ? "ObjDestroyAirHidden" : "ObjDestroyAirPrimary", text);
         else if (flag(r) == kWingAce || easy)
           ask("ObjDestroyAirHidden", text);
         else
           ask("ObjDestroyAirSecondary", text);
       }
-      for (int r = 13; r <= 16; ++r) {
+      for (int r = 1 + FlightPlan::kOtherSecondPartOffset; r <= FlightPlan::kWingRows; ++r) {
         if (!wing(r)) continue;
         const std::string text = airText(r, 1);
-        if (playerFlies(r - 12) && flag(r) != kWingTowedGlider)
+        if (playerFlies(r - FlightPlan::kOtherSecondPartOffset) && flag(r) != kWingTowedGlider)
           ask(easy ? "ObjDestroyAirHidden" : "ObjDestroyAirPrimary", text);
         else
           ask(easy ? "ObjDestroyAirHidden" : "ObjDestroyAirSecondary", text);
       }
     }
     if (is(MissionKind::DefendAir)) {
-      for (int r = 1; r <= 4; ++r) {
+      for (int r = 1; r <= kSideFlights; ++r) {
         if (!wing(r)) continue;
         if (flag(r) == kWingSeaplane) {
           ask("ObjDefendAirHidden", airText(r, 2));
@@ -68,7 +68,7 @@ public:
     if (is(MissionKind::OpenDefence)) ask("ObjOpenDefense" + own_, "");
     const bool allGround = request_.frmMain.chkAllGround == 1;
     if (is(MissionKind::GroundAttack)) {
-      for (int k = 1; k <= 4; ++k) {
+      for (int k = 1; k <= kSideFlights; ++k) {
         const std::string text = std::to_string(k - 1) + GetGroundIndexName(context_, request_, false, creation_.groupFiles);
         if (playerFlies(k))
           ask("ObjDestroyGroundPrimary", text);
@@ -77,10 +77,11 @@ public:
       }
     }
     if (is(MissionKind::GroundDefence)) {
-      for (int r = 9; r <= 12; ++r) {
-        const std::string text = std::to_string(r - 9) + GetGroundIndexName(context_, request_, true, creation_.groupFiles);
+      for (int r = 1 + FlightPlan::kOtherSideOffset; r <= kSideFlights + FlightPlan::kOtherSideOffset; ++r) {
+        const int k = r - FlightPlan::kOtherSideOffset;
+        const std::string text = std::to_string(k - 1) + GetGroundIndexName(context_, request_, true, creation_.groupFiles);
         if (!allGround && !wing(r)) continue;
-        ask(playerFlies(r - 8) && !allGround ? "ObjDefendGroundPrimary" : "ObjDefendGroundSecondary", text);
+        ask(playerFlies(k) && !allGround ? "ObjDefendGroundPrimary" : "ObjDefendGroundSecondary", text);
         ask("ObjDefendGroundHidden", text);
       }
     }
@@ -96,11 +97,11 @@ public:
     const bool falseBridge = FileExists(folder + std::to_string(MissionTypeNumber(context_, request_)) + "_falsebridge.ini") ||
                              FileExists(folder + "0_falsebridge.ini");
     if (is(MissionKind::BridgeAttack))
-      for (int k = 1; k <= 4; ++k)
+      for (int k = 1; k <= kSideFlights; ++k)
         ask("ObjBridge" + other_ + std::to_string(k),
             falseBridge ? (playerFlies(k) ? "1 0 0 0 250" : "1 1 0 0 250") : (playerFlies(k) ? "2 0 0 0 500" : "2 1 0 0 500"));
     if (is(MissionKind::BridgeDefence))
-      for (int k = 1; k <= 4; ++k)
+      for (int k = 1; k <= kSideFlights; ++k)
         ask("ObjBridge" + own_ + std::to_string(k), falseBridge ? (playerFlies(k) ? "6 0 1 30 250" : "6 1 1 30 250")
                                                                 : (playerFlies(k) ? "7 0 1 30 500" : "7 1 1 30 500"));
   }
@@ -110,7 +111,9 @@ private:
   const std::string& cell(int row, int col) const { return plan_.Cell(row, col); }
   bool wing(int row) const { return !cell(row, kTrakReg).empty(); }
   std::string flag(int row) const { return cell(row, kTrakFlag); }
-  bool playerFlies(int k) const { return !cell(k, kTrakP).empty() || !cell(k + 4, kTrakP).empty(); }
+  bool playerFlies(int k) const {
+    return !cell(k, kTrakP).empty() || !cell(k + FlightPlan::kSecondPartOffset, kTrakP).empty();
+  }
   // The wing's waypoint count less `less`, a blank and the wing's name.
   std::string airText(int row, int less) const {
     return std::to_string(wholeNumber(cell(row, kTrakW)) - less) + " " + cell(row, kTrakReg) + cell(row, kTrakSquadron) +
@@ -146,10 +149,10 @@ void mwGroundObjectives(const CreationContext& context, const MissionRequest& re
     bool own = true;
     if (g <= 0) {
       k = main.chkTargets3 == 1 ? 0 : main.cmbPlayFlight.ListIndex;
-    } else if (g <= 4) {
+    } else if (g <= kSideFlights) {
       k = g;
     } else {
-      k = g - 4;
+      k = g - kSideFlights;
       own = false;
     }
     const bool red = (ownWord == "Red") == own;

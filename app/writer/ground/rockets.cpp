@@ -19,17 +19,6 @@ namespace app {
 namespace {
 
 
-// Split at every blank, as the site lines are read.
-std::vector<std::string> fieldsOf(const std::string& line) {
-  std::vector<std::string> fields;
-  for (std::size_t start = 0;;) {
-    const std::size_t blank = line.find(' ', start);
-    fields.push_back(line.substr(start, blank == std::string::npos ? blank : blank - start));
-    if (blank == std::string::npos) return fields;
-    start = blank + 1;
-  }
-}
-
 [[noreturn]] void fail(const std::string& what) { throw platform::RuntimeError(platform::errInvalidCall, what); }
 
 // The entry a list shows once it is set to an index: none for -1; an index the list does not
@@ -116,7 +105,7 @@ public:
         if (line > static_cast<int>(sites.size()))
           fail("'" + site + "' has no line " + std::to_string(line) + ", the launch site of " + groupName(g) +
                " position " + std::to_string(p + 1));
-        writeSite(g, p, Site{site, line, fieldsOf(TrimBlanks(sites[line - 1]))});
+        writeSite(g, p, Site{site, line, SplitAt(TrimBlanks(sites[line - 1]), ' ')});
       }
     }
     if (dropped_) fail(slotsFault_ + "; the rockets that aim at a flight were left out");
@@ -181,7 +170,7 @@ private:
         dropped_ = true;
         return;
       }
-      const std::vector<std::string> aim = fieldsOf(TrimBlanks(*route));
+      const std::vector<std::string> aim = SplitAt(TrimBlanks(*route), ' ');
       if (aim.size() < 3)
         fail("the route line '" + TrimBlanks(*route) + "' of the flight slot " +
              GetFlightAssignKey(request_, g, p, t) + " has no place to aim at");
