@@ -185,7 +185,7 @@ CataloguesReadOnce::~CataloguesReadOnce() {
 }
 
 CreationWatch::CreationWatch(Program& program)
-    : program_(program), failuresAtStart_(program.dataFailures), catalogues_(program) {
+    : program_(program), catalogues_(program) {
   // Each creation reports what it meets afresh.
   if (program_.creating++ == 0) program_.reportedDamage.clear();
 }

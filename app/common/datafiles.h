@@ -97,7 +97,7 @@ private:
   std::unique_ptr<CreationCatalogues> own_;   // the outermost span's
 };
 
-// Marks the span of a creation: data failures met inside make it fail, windows stay loaded,
+// Marks the span of a creation: windows stay loaded, each data failure is shown once in it,
 // a shutdown for a missing file is carried out when the creation ends, each data file is read
 // from the disk once while nothing changes it, and each catalogue is read into records once.
 class CreationWatch {
@@ -106,16 +106,9 @@ public:
   ~CreationWatch();
   CreationWatch(const CreationWatch&) = delete;
   CreationWatch& operator=(const CreationWatch&) = delete;
-  bool failed() const { return program_.dataFailures != failuresAtStart_; }
-  // A step whose own box told its failure fails the creation, as a data file does.
-  void stepFailed() { ++program_.dataFailures; }
-  // Whether a step's fault is met for the first time in the creation and is to be told; one
-  // met again (the cooperative file repeats the single one's routes) has been told.
-  bool firstTelling(const std::string& fault) { return program_.reportedDamage.insert(fault).second; }
 
 private:
   Program& program_;
-  int failuresAtStart_;
   files::KeptReads reads_{program_.fileContext()};
   CataloguesReadOnce catalogues_;
 };

@@ -43,7 +43,7 @@ void frmMain::cmdMakeMission_Click() {
   const CreationProducts produced = mwCreateMission(program, request, host);
   // The boxes the creation left to the command, in their order.
   FollowUpDelivery(program, produced.delivery);
-  if (produced.groundFault) TellCreationFault(program, *produced.groundFault);
+  for (const CreationFault& shortfall : produced.shortfalls) ShowCreationFault(program, shortfall);
   // What follows goes to the windows still loaded: a delivery may have ended the program.
   // The Planner keeps the plan of the last creation that built one, and the main window the
   // player's last waypoint line of the last writing that met it.

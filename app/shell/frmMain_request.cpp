@@ -214,7 +214,7 @@ void MainWindowHost::EndProgram() { program_.form<frmMain>().cmdExit_Click(); }
 
 void FollowUpDelivery(Program& program, const DeliveryFollowUp& followUp) {
   if (followUp.deleteCachedMissions) program.form<frmMain>().mnuToolsCacheDelete_Click();
-  for (const CreationFault& note : followUp.notes) TellCreationFault(program, note);
+  for (const CreationFault& note : followUp.notes) ShowCreationFault(program, note);
 }
 
 } // namespace app

@@ -14,9 +14,7 @@ namespace app {
 
 DeliveryContext::DeliveryContext(Program& program)
     : programFolder(program.Path()), dataFolder(program.gDataFolder), gameFolder(program.gGameFolder),
-      unicodeNames(program.gUnicodeNames), clock(program.clock()), boxes(program) {}
-
-bool CreationContext::dataFailed() const { return watch.failed(); }
+      unicodeNames(program.gUnicodeNames), clock(program.clock()), faults(FaultsShownAtOnce(program)) {}
 
 std::string CreationContext::mapFolder() const { return dataFolder + MapFolderName(mapNo); }
 
@@ -24,10 +22,69 @@ std::int16_t CreationContext::randomIndex(int count, int lo, int hi) const {
   return RandomIndex(clock, random, count, lo, hi);
 }
 
-CreationContext CreationContextOf(Program& program, CreationWatch& watch) {
-  return CreationContext{DeliveryContext(program), program.gMapNo,  program.gRuleSetNo,
-                         program.gCloneVar,        program.random(), watch,
-                         program,                  std::make_shared<CreationReads>()};
+std::shared_ptr<CreationFaults> GatheredFaults(Program& program) {
+  return std::make_shared<CreationFaults>(
+      program, [&program](const CreationFault& fault) { ShowCreationFault(program, fault); },
+      CreationFaults::Showing::Gathered);
+}
+
+std::shared_ptr<CreationFaults> FaultsShownAtOnce(Program& program) {
+  return std::make_shared<CreationFaults>(
+      program, [&program](const CreationFault& fault) { ShowCreationFault(program, fault); },
+      CreationFaults::Showing::AtOnce);
+}
+
+CreationContext CreationContextOf(Program& program, CreationWatch& watch, std::shared_ptr<CreationFaults> faults) {
+  DeliveryContext delivery(program);
+  delivery.faults = std::move(faults);
+  return CreationContext{std::move(delivery), program.gMapNo, program.gRuleSetNo, program.gCloneVar,
+                         program.random(),    watch,          program,            std::make_shared<CreationReads>()};
+}
+
+void CreationFaults::add(CreationFault fault) {
+  if (fault.error) {
+    try {
+      std::rethrow_exception(fault.error);
+    } catch (const DamagedData&) {
+      failing_ = true;
+    } catch (...) {
+    }
+  }
+  gathered_.push_back(std::move(fault));
+  if (showing_ == Showing::AtOnce) showGathered();
+}
+
+void CreationFaults::addOnce(const std::string& key, CreationFault fault) {
+  if (added_.insert(key).second) add(std::move(fault));
+}
+
+void CreationFaults::addFailing(const std::string& key, CreationFault fault) {
+  failing_ = true;
+  addOnce(key, std::move(fault));
+}
+
+void CreationFaults::addShortfall(const std::string& key, CreationFault fault) {
+  if (added_.insert(key).second) shortfalls_.push_back(std::move(fault));
+}
+
+FileFaultTeller CreationFaults::files() {
+  return [this](int kind, const std::string& where, const std::exception& error) {
+    add(FileFault(static_cast<FileErrorKind>(kind), where, error));
+  };
+}
+
+ui::Application& CreationFaults::ask() {
+  showGathered();
+  return dialogs_;
+}
+
+void CreationFaults::showGathered() {
+  // A box shown may be answered by more faults of a command of its own; they come after.
+  while (!gathered_.empty()) {
+    const CreationFault fault = std::move(gathered_.front());
+    gathered_.erase(gathered_.begin());
+    show_(fault);
+  }
 }
 
 FileLines::FileLines(const std::string& path) {
@@ -78,8 +135,8 @@ CreationFault faultTold(CreationFault::Told told, Fault fault, std::exception_pt
 
 } // namespace
 
-CreationFault ToldAlready(const std::string& step) {
-  return faultTold(CreationFault::Told::Already, Fault{"", step, "told where it was met"});
+CreationFault StoppedByGathered(const std::string& step) {
+  return faultTold(CreationFault::Told::Gathered, Fault{"", step, "stopped by the faults gathered"});
 }
 
 CreationFault FileFault(FileErrorKind kind, const std::string& where, const std::exception& error) {
@@ -112,17 +169,9 @@ CreationFault BoxFault(const std::string& text, ui::Icon icon, const std::string
   return made;
 }
 
-void CreationBoxes::tell(const CreationFault& fault) const { TellCreationFault(program_, fault); }
-
-FileFaultTeller CreationBoxes::files() const {
-  return [this](int kind, const std::string& where, const std::exception& error) {
-    tell(FileFault(static_cast<FileErrorKind>(kind), where, error));
-  };
-}
-
-void TellCreationFault(Program& program, const CreationFault& fault) {
+void ShowCreationFault(Program& program, const CreationFault& fault) {
   switch (fault.told) {
-  case CreationFault::Told::Already:
+  case CreationFault::Told::Gathered:
     return;
   case CreationFault::Told::NotCreated:
     ui::MsgBox(program, "The mission was NOT created.  " + fault.fault.reason, ui::Buttons::OK, ui::Icon::Critical,

@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,10 +26,10 @@
 namespace app {
 
 // A fault met in a creation or a delivery: the step, the file and the reason, and how the top
-// tells it.
+// shows it.
 struct CreationFault {
   enum class Told {
-    Already,       // its box was told already
+    Gathered,      // no box of its own: the faults that stopped the step are in the fault list
     FileBox,       // the file error box of fileKind at fault.record, naming the error
     NotCreated,    // "The mission was NOT created.  " and the reason, a sentence of its own
     StepBox,       // the step's own box: its text in fault.record, then the error it names (a
@@ -35,7 +37,7 @@ struct CreationFault {
     TextBox,       // a box of the step's own words, in fault.record
   };
   Fault fault;
-  Told told = Told::Already;
+  Told told = Told::Gathered;
   std::exception_ptr error;   // the error the box names
   FileErrorKind fileKind = kFileRead;
   // The step's own box's icon and title; an empty title is the program's.
@@ -43,30 +45,62 @@ struct CreationFault {
   std::string title;
 };
 
-// How the steps of a creation or a delivery hand the top what it shows: each fault they go on
-// after is told at once, through the top's own routine, so that its box comes where it was met
-// and before whatever the steps show later. The dialog layer is only for the questions a
-// delivery asks. No value of the program can be written through it.
-class CreationBoxes {
+// The faults a creation or a delivery goes on after, in the order they were met. Its steps only
+// add to the list; the command's top shows them through the one routine that turns faults into
+// boxes (ShowCreationFault), when the steps are done, and first of all before anything else
+// comes up on the screen meanwhile (a question a step needs answered, the end of the program),
+// so that every box stands where its fault was met. A command of its own that is no creation (a
+// delivery from a menu, the cache's size) shows each fault as it is met: the command's top is
+// the delivery's own.
+class CreationFaults {
 public:
-  explicit CreationBoxes(Program& program) : program_(program) {}
-  // The dialog layer that ui::MsgBox and ui::InputBox take, for a question whose answer the
-  // step needs.
-  ui::Application& dialogs() const { return program_; }
-  // Tells a fault the step goes on after, as the top tells the fault that stops a creation.
-  void tell(const CreationFault& fault) const;
-  // The same for the shared readers' file errors.
-  FileFaultTeller files() const;
+  using Show = std::function<void(const CreationFault&)>;
+  enum class Showing { Gathered, AtOnce };
+  CreationFaults(ui::Application& dialogs, Show show, Showing showing)
+      : dialogs_(dialogs), show_(std::move(show)), showing_(showing) {}
+
+  // A fault the step goes on after.
+  void add(CreationFault fault);
+  // A fault added once in a command: one met again (the cooperative file repeats the single
+  // one's routes) is not added again.
+  void addOnce(const std::string& key, CreationFault fault);
+  // A fault added once that fails the creation, as a data file that failed does, while its steps
+  // go on (a route line that could not be checked, rocket lines left out).
+  void addFailing(const std::string& key, CreationFault fault);
+  // The shared readers' file errors, added as file faults.
+  FileFaultTeller files();
+  // Whether a fault that fails the creation was added so far (a damaged data file's, or one
+  // added as failing): the creation then delivers nothing and shows no result.
+  bool holdsFailure() const { return failing_; }
+
+  // A shortfall the creation goes on after without failing (a ground group left out): shown once,
+  // after the delivery's notes, where the creation succeeded, in place of its result.
+  void addShortfall(const std::string& key, CreationFault fault);
+  const std::vector<CreationFault>& shortfalls() const { return shortfalls_; }
+
+  // The dialog layer for a question whose answer the step needs: the faults gathered before it
+  // are shown first.
+  ui::Application& ask();
+  // The faults gathered so far, shown in their order: by the top when the steps are done, and
+  // before the program ends or an action of the windows may show its own boxes.
+  void showGathered();
 
 private:
-  Program& program_;
+  ui::Application& dialogs_;
+  Show show_;
+  Showing showing_;
+  std::vector<CreationFault> gathered_;
+  std::vector<CreationFault> shortfalls_;
+  std::set<std::string> added_;   // the keys of the faults added once
+  bool failing_ = false;
 };
 
 // What a delivery into the game's menus reads of the program, in a creation or in a command of
 // its own: the folders, the spelling of the menu folders, the clock a delivered mission is named
-// by, and the boxes. A command outside a creation delivers with the program's values as they are.
+// by, and the fault list.
 struct DeliveryContext {
-  // A command outside a creation delivers with the program's values as they stand.
+  // A command outside a creation delivers with the program's values as they stand, and shows
+  // each fault as it is met.
   explicit DeliveryContext(Program& program);
 
   std::string programFolder;   // the folder of the program file, without a final separator
@@ -74,7 +108,7 @@ struct DeliveryContext {
   std::string gameFolder;      // ending in "\"
   bool unicodeNames = false;
   platform::Clock& clock;
-  CreationBoxes boxes;
+  std::shared_ptr<CreationFaults> faults;
 
   // The folder the missions are staged in before their delivery.
   std::string staging() const { return dataFolder + "staging\\"; }
@@ -97,8 +131,7 @@ struct CreationContext : DeliveryContext {
   int ruleSetNo = 0;
   std::array<std::int16_t, 5> cloneVar{};
   platform::Random& random;
-  // The creation's span: the data files that failed in it, the catalogues read once for it.
-  // The one thing the steps tell it: a failure they went on after, whose box was told.
+  // The creation's span: the catalogues read once for it, the windows kept loaded.
   CreationWatch& watch;
   // The program as the shared data readers take it (the data folder, the catalogues read once
   // for the creation, the random source and the clock): read only.
@@ -111,27 +144,29 @@ struct CreationContext : DeliveryContext {
   std::string mapFolder() const;
   // A random pick among count entries, as RandomIndex draws it from the random source.
   std::int16_t randomIndex(int count, int lo, int hi) const;
-  // Whether a data file failed in the creation so far (its reader has told it).
-  bool dataFailed() const;
 };
 
-// The context of a creation under watch.
-CreationContext CreationContextOf(Program& program, CreationWatch& watch);
+// The fault lists of a command: gathered for its top to show, or shown as they are met.
+std::shared_ptr<CreationFaults> GatheredFaults(Program& program);
+std::shared_ptr<CreationFaults> FaultsShownAtOnce(Program& program);
+
+// The context of a creation under watch, its faults going to the list given.
+CreationContext CreationContextOf(Program& program, CreationWatch& watch, std::shared_ptr<CreationFaults> faults);
 
 template <class T>
 using CreationOutcome = Outcome<T, CreationFault>;
 using CreationStep = CreationOutcome<std::monostate>;
 inline CreationStep StepDone() { return CreationStep(std::monostate{}); }
 
-// The fault of a step whose box was told already.
-CreationFault ToldAlready(const std::string& step);
-// The fault of a step stopped by the error being handled, told in the file error box of its kind
+// The fault of a step stopped by faults it added to the fault list: it shows nothing more.
+CreationFault StoppedByGathered(const std::string& step);
+// The fault of a step stopped by the error being handled, shown in the file error box of its kind
 // (kFileRead, kFileWrite, kFileHandling) at where.
 CreationFault FileFault(FileErrorKind kind, const std::string& where, const std::exception& error);
 // The fault that keeps the mission from being created, in words: reason is one sentence or more,
 // as the box tells it.
 CreationFault NotCreated(const std::string& reason);
-// The fault of a step stopped by the error being handled, told in the step's own box, whose text
+// The fault of a step stopped by the error being handled, shown in the step's own box, whose text
 // names the step.
 CreationFault StepFailed(const std::string& boxText, const std::exception& error, ui::Icon icon = ui::Icon::None,
                          const std::string& title = "");
@@ -139,20 +174,20 @@ CreationFault StepFailed(const std::string& boxText, const std::exception& error
 // after.
 CreationFault BoxFault(const std::string& text, ui::Icon icon = ui::Icon::None, const std::string& title = "");
 
-// Shows the box of a fault; none for one told already. The one routine that turns a creation's
-// or a delivery's faults into boxes.
-void TellCreationFault(Program& program, const CreationFault& fault);
+// Shows the box of a fault; none for one whose faults are in the list. The one routine that
+// turns a creation's or a delivery's faults into boxes.
+void ShowCreationFault(Program& program, const CreationFault& fault);
 
-// A step that traps its errors, as Trapped does with the program's boxes: the fault is told
-// through the top, and the step goes on.
+// A step that traps its errors, as Trapped does with the program's boxes: the fault goes to the
+// fault list, and the step goes on.
 template <class Body>
-bool Trapped(const CreationBoxes& boxes, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
+bool Trapped(CreationFaults& faults, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
   return TrappedWith(std::forward<Body>(body),
-                     [&](const std::exception& error) { boxes.tell(StepFailed(boxText, error, icon)); });
+                     [&](const std::exception& error) { faults.add(StepFailed(boxText, error, icon)); });
 }
 template <class Body>
 bool Trapped(const CreationContext& context, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
-  return Trapped(context.boxes, boxText, std::forward<Body>(body), icon);
+  return Trapped(*context.faults, boxText, std::forward<Body>(body), icon);
 }
 
 // A step that traps its errors and gives the fault of the file error box of its kind at where.
@@ -187,14 +222,8 @@ struct CreationProducts {
   // The box of a creation that succeeded but left some ground objects out, which comes next;
   // then the text of a creation that succeeded, for the help window. Neither where it shows no
   // result.
-  std::optional<CreationFault> groundFault;
+  std::vector<CreationFault> shortfalls;
   std::optional<std::string> result;
-};
-
-// What a creation that succeeded leaves: a ground group that could not be copied leaves the
-// mission without some of its objects.
-struct CreationDone {
-  bool groundWriteError = false;
 };
 
 } // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // A creation's context for a test that runs one of its steps by itself: the step sees the
 // program as Create Mission Now gives it, in a creation of its own that lasts while this lives
-// (a temporary one, the call it is passed to).
+// (a temporary one, the call it is passed to). The faults the step goes on after are shown as
+// they are met, in the order the top would show them.
 #include "app/common/datafiles.h"
 #include "app/common/program.h"
 #include "app/writer/creation.h"
@@ -11,7 +12,8 @@ namespace testing_support {
 
 class StepCreation {
 public:
-  explicit StepCreation(app::Program& program) : watch_(program), context_(app::CreationContextOf(program, watch_)) {}
+  explicit StepCreation(app::Program& program)
+      : watch_(program), context_(app::CreationContextOf(program, watch_, app::FaultsShownAtOnce(program))) {}
   StepCreation(const StepCreation&) = delete;
   StepCreation& operator=(const StepCreation&) = delete;
   operator const app::CreationContext&() const { return context_; }
@@ -22,11 +24,11 @@ private:
   app::CreationContext context_;
 };
 
-// A step's outcome as the creation meets it: a fault is told as the top tells it. Whether the
+// A step's outcome as the creation meets it: a fault is shown as the top shows it. Whether the
 // step succeeded.
 template <class T>
 bool ToldAsTheTopDoes(app::Program& program, const app::CreationOutcome<T>& step) {
-  if (!step) app::TellCreationFault(program, step.fault());
+  if (!step) app::ShowCreationFault(program, step.fault());
   return static_cast<bool>(step);
 }
 

@@ -163,7 +163,7 @@ TEST_F(Checks, IsGridEmpty) {
     for (int r = 1; r <= 8; ++r) main->flxVXMB.setTextMatrix(r, app::kGridPlanes, "0");
     for (auto [row, text] : c.cells) main->flxVXMB.setTextMatrix(row, app::kGridPlanes, text);
     if (c.box) fx.dialogs.ok();
-    EXPECT_EQ(app::IsGridEmpty(app::CreationBoxes(program), request()), c.empty);
+    EXPECT_EQ(app::IsGridEmpty(*app::FaultsShownAtOnce(program), request()), c.empty);
     ASSERT_EQ(fx.dialogs.shown().size(), c.box ? 1u : 0u);
     if (c.box) expectBox(0, "Error:  Main->IsGridEmpty", "AldevroneFB", ui::Buttons::OK, ui::Icon::None);
   }
@@ -216,7 +216,7 @@ TEST_F(Checks, Warnings) {
       main->chkEnemyField.setValue(c.enemyField ? 1 : 0);
       fx.dialogs.clear();
       if (!c.warnings.empty()) fx.dialogs.answer(answer);
-      const bool goOn = app::CheckMissionWarnings(app::CreationBoxes(program), request());
+      const bool goOn = app::CheckMissionWarnings(*app::FaultsShownAtOnce(program), request());
       if (c.warnings.empty()) {
         EXPECT_TRUE(goOn);
         EXPECT_TRUE(fx.dialogs.shown().empty());
@@ -275,7 +275,7 @@ TEST_F(Checks, CombinationAircraftWithRandomClones) {
     main->flxVXMB.setTextMatrix(3, app::kGridPlanes, c.planes);
     main->flxVXMB.setTextMatrix(3, app::kGridClones, c.clones);
     main->flx2.setTextMatrix(3, app::kCloneRandom, c.random);
-    EXPECT_EQ(app::MyComboRandomError(app::CreationBoxes(program), request(), host), c.refused);
+    EXPECT_EQ(app::MyComboRandomError(*app::FaultsShownAtOnce(program), request(), host), c.refused);
     EXPECT_EQ(helpTexts, c.refused ? std::vector<std::string>{seven} : std::vector<std::string>{});
   }
   EXPECT_TRUE(fx.dialogs.shown().empty());

@@ -123,8 +123,9 @@ TEST_F(DamagedData, TheShutdownForAMissingFileWaitsForTheCreationsEnd) {
   fx.dialogs.ok("was not found, or file data is corrupt.");
   {
     app::CreationWatch creation(program);
+    const int failures = program.dataFailures;
     app::FileNotFoundShutdown(program, data("fd_Skins.ini"));
-    EXPECT_TRUE(creation.failed());
+    EXPECT_EQ(program.dataFailures, failures + 1);
     EXPECT_NE(program.loaded<app::frmTracker>(), nullptr);
   }
   EXPECT_EQ(program.loaded<app::frmTracker>(), nullptr);

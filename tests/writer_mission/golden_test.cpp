@@ -71,7 +71,7 @@ TEST_F(Golden, ARequestKeptWritesTheSameMissionsWithoutWindows) {
   // Nothing left for the command to show or run.
   EXPECT_FALSE(produced.delivery.deleteCachedMissions);
   EXPECT_TRUE(produced.delivery.notes.empty());
-  EXPECT_FALSE(produced.groundFault.has_value());
+  EXPECT_TRUE(produced.shortfalls.empty());
   ASSERT_TRUE(produced.result.has_value());
   EXPECT_EQ(produced.result->rfind("The mission was successfully created.", 0), 0u);
   EXPECT_TRUE(produced.plan.has_value());
@@ -154,7 +154,7 @@ TEST_F(Golden, ARequestMadeByHandWritesTheMission) {
   // Nothing left for the command to show or run.
   EXPECT_FALSE(produced.delivery.deleteCachedMissions);
   EXPECT_TRUE(produced.delivery.notes.empty());
-  EXPECT_FALSE(produced.groundFault.has_value());
+  EXPECT_TRUE(produced.shortfalls.empty());
   ASSERT_TRUE(produced.result.has_value());
   EXPECT_EQ(produced.result->rfind("The mission was successfully created.", 0), 0u);
   for (const auto& [name, bytes] : fromWindows) {

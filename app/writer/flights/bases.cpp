@@ -31,7 +31,7 @@ int MissionTypeNumber(const CreationContext& context, const MissionRequest& requ
   const std::string file = context.mapFolder() + kMissionTypeNumbers;
   const int index = request.frmMain.cmbMissionType.ListIndex;
   if (index < 0) throw PlanError(platform::errInvalidProperty, "No mission type is chosen.");
-  kept = PlanWhole(LoadTranslation(context.boxes.files(), file, index),
+  kept = PlanWhole(LoadTranslation(context.faults->files(), file, index),
                    "The number of the mission type in line " + std::to_string(index + 1) + " of '" + file + "'");
   return *kept;
 }

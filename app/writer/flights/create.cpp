@@ -70,14 +70,6 @@ const char* const kDogfightOnly =
     "3) Select 'Dogfight' for 'Game Type', then press 'Create'.\r\n"
     "4) Select '(Play Aldevrone Mission)' for 'Mission Type'.";
 
-std::string groundErrorText() {
-  return std::string("Mission was NOT successfully created.  There were errors when writing some of the ground "
-                     "objects.  If this is one of the missions that came with VXMG, please save the mission and send "
-                     "its set-up file (.vxmg) to Velkarin by e-mail at ") +
-         maker::kEmail + ".  Sorry for the inconvenience.\r\n\r\n"
-                           "You may be able to play the mission, but it may be missing some objects.";
-}
-
 // Grid cells compared as texts, character by character: "1" to "4" are above "0", "0" and an
 // empty cell are not.
 bool above(const std::string& cell, const char* than) { return cell > std::string(than); }
@@ -97,9 +89,9 @@ private:
 
 } // namespace
 
-bool IsGridEmpty(const CreationBoxes& boxes, const MissionRequest& request) {
+bool IsGridEmpty(CreationFaults& faults, const MissionRequest& request) {
   bool empty = false;
-  Trapped(boxes, "Error:  Main->IsGridEmpty", [&] {
+  Trapped(faults, "Error:  Main->IsGridEmpty", [&] {
     const GridCells& grid = request.frmMain.flxVXMB;
     long sum = 0;
     for (int row = 1; row <= kGridFlights; ++row) {
@@ -111,7 +103,7 @@ bool IsGridEmpty(const CreationBoxes& boxes, const MissionRequest& request) {
   return empty;
 }
 
-bool CheckMissionWarnings(const CreationBoxes& boxes, const MissionRequest& request) {
+bool CheckMissionWarnings(CreationFaults& faults, const MissionRequest& request) {
   const MainWindowValues& main = request.frmMain;
   const GridCells& grid = main.flxVXMB;
   std::string warnings;
@@ -132,18 +124,19 @@ bool CheckMissionWarnings(const CreationBoxes& boxes, const MissionRequest& requ
   if (flyable == 0) warnings += std::string("\r\n\r\n") + kNoFlyable;
 
   if (warnings.size() <= 1) return true;
-  return ui::MsgBox(boxes.dialogs(), warnings + "\r\n\r\n" + kWarningsEnd, ui::Buttons::OKCancel, ui::Icon::Information,
+  return ui::MsgBox(faults.ask(), warnings + "\r\n\r\n" + kWarningsEnd, ui::Buttons::OKCancel, ui::Icon::Information,
                     "Warnings") == ui::Answer::OK;
 }
 
-bool MyComboRandomError(const CreationBoxes& boxes, const MissionRequest& request, WriterHost& host) {
+bool MyComboRandomError(CreationFaults& faults, const MissionRequest& request, WriterHost& host) {
   bool refused = false;
-  Trapped(boxes, "Error: Main->MyComboRandomError", [&] {
+  Trapped(faults, "Error: Main->MyComboRandomError", [&] {
     const MainWindowValues& main = request.frmMain;
     for (int row = 1; row <= kGridFlights; ++row) {
       const GridCells& grid = main.flxVXMB;
       if (IsCombinationAircraft(grid(row, kGridAircraft)) && above(grid(row, kGridPlanes), "0") &&
           above(grid(row, kGridClones), "0") && main.flx2(row, kCloneRandom) == "1") {
+        faults.showGathered();
         host.ShowHelp(kHelpCombinationRandomClones);
         refused = true;
         return;
@@ -154,43 +147,43 @@ bool MyComboRandomError(const CreationBoxes& boxes, const MissionRequest& reques
 }
 
 bool RefuseEmptyMission(Program& program, const MissionRequest& request) {
-  const CreationBoxes boxes(program);
-  if (!IsGridEmpty(boxes, request)) return false;
-  ui::MsgBox(boxes.dialogs(), kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
+  const std::shared_ptr<CreationFaults> faults = GatheredFaults(program);
+  const bool empty = IsGridEmpty(*faults, request);
+  faults->showGathered();
+  if (!empty) return false;
+  ui::MsgBox(program, kEmptyMission, ui::Buttons::OK, ui::Icon::Exclamation, "Empty Mission Error");
   return true;
 }
 
 CreationProducts mwCreateMission(Program& program, const MissionRequest& request, WriterHost& host) {
-  const CreationBoxes boxes(program);
-  if (!CheckMissionWarnings(boxes, request)) return {};
-  if (MyComboRandomError(boxes, request, host)) return {};
+  // The command's faults, gathered from every step and shown here in the order they were met.
+  const std::shared_ptr<CreationFaults> faults = GatheredFaults(program);
+  const bool goOn = CheckMissionWarnings(*faults, request) && !MyComboRandomError(*faults, request, host);
+  faults->showGathered();
+  if (!goOn) return {};
 
-  // Only here are the program's values read for the creation and its faults told; what it
+  // Only here are the program's values read for the creation and its faults shown; what it
   // produced goes back to the command's caller.
   CreationProducts produced;
   bool created = false;
-  bool groundWriteError = false;
   {
     Hourglass hourglass(host);
     // The windows the host acts on stay loaded until the creation ends.
     CreationWatch watch(program);
-    const CreationContext context = CreationContextOf(program, watch);
+    const CreationContext context = CreationContextOf(program, watch, faults);
     FlightPlan plan;
     const CreationStep planned = PlanFlights(context, request, plan, host);
-    const CreationOutcome<CreationDone> written =
-        planned ? WriteHeader(context, request, plan, host, produced) : planned.fault();
-    if (!written) TellCreationFault(program, written.fault());
+    const CreationStep written = planned ? WriteHeader(context, request, plan, host, produced) : planned;
+    faults->showGathered();
+    if (!written) ShowCreationFault(program, written.fault());
     if (planned) produced.plan = std::move(plan);
-    // A data file that failed anywhere has been told by its reader: the creation shows no result.
-    created = written && !context.dataFailed();
-    if (written) groundWriteError = written->groundWriteError;
+    // A data file that failed anywhere has been shown with the faults: the creation shows no result.
+    created = written && !faults->holdsFailure();
   }
 
   if (!created || request.frmMain.mBusy) return produced;
-  if (groundWriteError)
-    produced.groundFault = BoxFault(groundErrorText(), ui::Icon::Critical, "VXMG Error");
-  else
-    produced.result = NoMissionType(request) ? kDogfightOnly : kCreated;
+  produced.shortfalls = faults->shortfalls();
+  if (produced.shortfalls.empty()) produced.result = NoMissionType(request) ? kDogfightOnly : kCreated;
   return produced;
 }
 

@@ -19,10 +19,10 @@ CreationProducts mwCreateMission(Program& program, const MissionRequest& request
 
 // True when the flight grid holds no aircraft. A cell that is no number shows
 // "Error:  Main->IsGridEmpty" and counts as not empty.
-bool IsGridEmpty(const CreationBoxes& boxes, const MissionRequest& request);
+bool IsGridEmpty(CreationFaults& faults, const MissionRequest& request);
 // Shows the pre-creation warnings, if any, with OK and Cancel; true means go on.
-bool CheckMissionWarnings(const CreationBoxes& boxes, const MissionRequest& request);
+bool CheckMissionWarnings(CreationFaults& faults, const MissionRequest& request);
 // True (after help text 7) when a combination aircraft has clone flights with random aircraft.
-bool MyComboRandomError(const CreationBoxes& boxes, const MissionRequest& request, WriterHost& host);
+bool MyComboRandomError(CreationFaults& faults, const MissionRequest& request, WriterHost& host);
 
 } // namespace app

@@ -36,7 +36,7 @@ namespace {
 // A line of a text table that the header needs; an empty value (a table that could not be read,
 // which LoadTranslation has reported) ends the creation rather than write a broken header.
 std::string headerValue(const CreationContext& context, const std::string& table, int index) {
-  std::string value = LoadTranslation(context.boxes.files(), context.dataFolder + table, index);
+  std::string value = LoadTranslation(context.faults->files(), context.dataFolder + table, index);
   if (value.empty()) throw platform::RuntimeError(platform::errPathFileAccess, "no value in " + table);
   CheckMissionValue(context.dataFolder + table, index + 1, "", value);
   return value;
@@ -114,8 +114,8 @@ void writeMainSection(const MissionRequest& request, const FlightPlan& plan, con
 }
 
 // The [Wing] list and the wings of the single and coop missions, the clone flights among them.
-// The writing goes on after a clone step that failed, whose fault is told at once; the step has
-// failed then.
+// The writing goes on after a clone step that failed, whose fault goes to the fault list; the
+// step has failed then.
 CreationStep writeWings(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
                         files::TextOutput& single, files::TextOutput& coop, CreationProducts& produced) {
   const std::string staging = context.staging();
@@ -130,7 +130,7 @@ CreationStep writeWings(const CreationContext& context, const MissionRequest& re
   bool clonesWritten = true;
   const auto wentOn = [&](const CreationStep& step) {
     if (step) return;
-    context.boxes.tell(step.fault());
+    context.faults->add(step.fault());
     clonesWritten = false;
   };
   const bool clones = HasCloneFlights(plan);
@@ -147,11 +147,11 @@ CreationStep writeWings(const CreationContext& context, const MissionRequest& re
     wentOn(mwWriteCloneFlights(context, request, plan, single, route, produced));
     wentOn(mwWriteCloneFlights(context, request, plan, coop, route, produced));
   }
-  return clonesWritten ? StepDone() : ToldAlready("the clone flights");
+  return clonesWritten ? StepDone() : StoppedByGathered("the clone flights");
 }
 
-// The editors' choices, file after file; each tells its own failure and the next file is still
-// processed.
+// The editors' choices, file after file; each adds its own fault to the list and the next file is
+// still processed.
 CreationStep processGround(const CreationContext& context, const MissionRequest& request, const std::string& staging,
                            CreationProducts& produced) {
   bool processed = true;
@@ -159,7 +159,7 @@ CreationStep processGround(const CreationContext& context, const MissionRequest&
   for (const StagedMission& staged : kStagedMissions)
     processed = ProcessGround(context, request, editor, staging + staged.mission) && processed;
   if (editor) produced.groundEditor = std::move(*editor);
-  return processed ? StepDone() : ToldAlready("the ground objects");
+  return processed ? StepDone() : StoppedByGathered("the ground objects");
 }
 
 // The fault of a creation whose writing failed: a missing input (a waypoint template, a
@@ -177,9 +177,9 @@ CreationFault writingFault(const std::exception& error) {
 CreationStep briefAndDeliver(const CreationContext& context, const MissionRequest& request, WriterHost& host,
                              files::FileSet& creation, const std::string& staging, const CreationStep& wings,
                              CreationProducts& produced) {
-  // The briefing's fault is told at once: the born places and the delivery go on after it.
+  // The born places and the delivery go on after the briefing's fault.
   const CreationStep briefed = CreateBriefing(context, request);
-  if (!briefed) context.boxes.tell(briefed.fault());
+  if (!briefed) context.faults->add(briefed.fault());
   // With the aircraft of the flight grid only, a side without flights has empty born places:
   // they are given to neither side. A failure there keeps the mission from the game's menus.
   if (request.frmMain.chkNoRule == 1) {
@@ -189,7 +189,7 @@ CreationStep briefAndDeliver(const CreationContext& context, const MissionReques
     if (cleaning) return *cleaning;
   }
   if (!wings) return wings;
-  if (!briefed) return ToldAlready("the briefing");
+  if (!briefed) return StoppedByGathered("the briefing");
   // Only a creation whose every step succeeded is delivered into the game's menus. A staged file
   // (or the record of the change, in the same folder tree) that cannot be written reaches the
   // disk only there, yet it is a failure of the writing, not of the game's menus.
@@ -204,12 +204,12 @@ CreationStep briefAndDeliver(const CreationContext& context, const MissionReques
   if (delivery.cacheName) produced.cacheName = delivery.cacheName;
   produced.delivery = delivery.followUp;
   if (writing) return *writing;
-  return delivery.delivered ? StepDone() : ToldAlready("the delivery");
+  return delivery.delivered ? StepDone() : StoppedByGathered("the delivery");
 }
 
 } // namespace
 
-CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, const MissionRequest& request,
+CreationStep WriteHeader(const CreationContext& context, const MissionRequest& request,
                                           FlightPlan& plan, WriterHost& host, CreationProducts& produced) {
   const MainWindowValues& main = request.frmMain;
   const std::string staging = context.staging();
@@ -222,7 +222,6 @@ CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, const 
   // The first of the writing's later steps that failed, or its error; a data file that failed
   // anywhere in the writing leaves the staged files as they were.
   CreationStep written = StepDone();
-  CreationDone done;
   TrappedWith(
       [&] {
         const std::string map = headerValue(context, kMapTitles, main.cmbMap.ListIndex);
@@ -237,26 +236,22 @@ CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, const 
         mwWriteGroundObjects(context, request, plan, single, true, ground);
         mwWriteGroundObjects(context, request, plan, coop, true, ground);
         mwWriteGroundObjects(context, request, plan, dogfight, false, ground);
-        done.groundWriteError = ground.groundWriteError;
         newFiles.commit();
-        // The rocket step, once for the three files, has told its own failure.
-        if (!ground.rocketFault.empty()) written = ToldAlready("the rockets");
-        if (!wings || !written || context.dataFailed()) return;
+        // A failing fault (a data file's, the rocket lines') is in the fault list.
+        if (!wings || context.faults->holdsFailure()) return;
         written = processGround(context, request, staging, produced);
-        if (!written || context.dataFailed()) return;
+        if (!written || context.faults->holdsFailure()) return;
         written = keepRoutesAndFindFault(staging);
       },
       [&](const std::exception& error) { written = writingFault(error); });
-  // A data file's reader has told its failure; a fault found in the finished missions is not
-  // told then.
-  if (written && context.dataFailed()) return ToldAlready("a data file");
+  // A failing fault is in the list; a fault found in the finished missions is not shown then.
+  if (written && context.faults->holdsFailure()) return StoppedByGathered("a failing step");
   if (!written) {
-    if (written.fault().told == CreationFault::Told::NotCreated && context.dataFailed()) return ToldAlready("a data file");
+    if (written.fault().told == CreationFault::Told::NotCreated && context.faults->holdsFailure())
+      return StoppedByGathered("a failing step");
     return written.fault();
   }
-  const CreationStep delivered = briefAndDeliver(context, request, host, creation, staging, wings, produced);
-  if (!delivered) return delivered.fault();
-  return done;
+  return briefAndDeliver(context, request, host, creation, staging, wings, produced);
 }
 
 } // namespace app

@@ -13,9 +13,10 @@ namespace app {
 // all three, the [Wing] list and the wings with their routes in the single and coop files, the
 // ground sections of all three, then the three briefing files beside them, and delivers them.
 // Gives the creation's outcome: the first step that failed ends it, for the top of the creation
-// to tell. A ground group that could not be copied is told in what it gives, and the writing
-// goes on. What the writing produces goes into produced, whatever the outcome.
-CreationOutcome<CreationDone> WriteHeader(const CreationContext& context, const MissionRequest& request,
-                                          FlightPlan& plan, WriterHost& host, CreationProducts& produced);
+// to show after the faults the steps went on after, which go to the context's fault list. A
+// ground group that could not be copied is a shortfall there, and the writing goes on. What the
+// writing produces goes into produced, whatever the outcome.
+CreationStep WriteHeader(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                         WriterHost& host, CreationProducts& produced);
 
 } // namespace app

@@ -25,7 +25,8 @@ public:
 };
 
 // Builds the whole table anew into plan, the creation's first step. A failure leaves plan as it
-// was and gives the fault, which the steps have told or which names the problem in words: the
+// was and gives the fault, which the steps have added to the fault list or which names the
+// problem in words: the
 // caller writes no mission. The host hears when the player's flight loses its start delay.
 CreationStep PlanFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
                          WriterHost& host);

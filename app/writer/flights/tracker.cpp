@@ -22,7 +22,7 @@ namespace {
 
 constexpr long long kLow16 = -32768, kHigh16 = 32767;
 
-// A data file failed and its reader has shown its box; the table is not built further.
+// A failing fault (a data file's) is in the fault list; the table is not built further.
 struct DataFileFailed : platform::RuntimeError {
   DataFileFailed() : platform::RuntimeError(platform::errPathFileAccess, "a data file failed") {}
 };
@@ -130,7 +130,7 @@ void fillStartsAndBases(const CreationContext& context, const MissionRequest& re
 
 void buildTable(const CreationContext& context, const MissionRequest& request, FlightPlan& plan, WriterHost& host) {
   const std::function<void()> stopOnFailure = [&] {
-    if (context.dataFailed()) throw DataFileFailed();
+    if (context.faults->holdsFailure()) throw DataFileFailed();
   };
   const GridCells& grid = request.frmMain.flxVXMB;
   // A cell of the flight grid into its column of the table.
@@ -202,7 +202,7 @@ CreationStep PlanFlights(const CreationContext& context, const MissionRequest& r
                                   if (const auto* lookup = dynamic_cast<const LookupFailed*>(&error))
                                     fault = lookup->fault;
                                   else if (dynamic_cast<const DataFileFailed*>(&error))
-                                    fault = ToldAlready("the flight plan");
+                                    fault = StoppedByGathered("the flight plan");
                                   else if (dynamic_cast<const PlanError*>(&error))
                                     fault = NotCreated(error.what());
                                   else

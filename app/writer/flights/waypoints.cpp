@@ -304,7 +304,7 @@ std::string CheckAirTarget(const CreationContext& context, const MissionRequest&
                            const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused) {
   (void)unused;
   std::string base;
-  const bool checked = TrappedWith(
+  TrappedWith(
       [&] {
         std::vector<bool> matched(FlightPlan::kWingRows + 1, false);
         std::string text = replaceNames(line, flightNames(context, plan, planRow, cloneNo), matched);
@@ -341,13 +341,12 @@ std::string CheckAirTarget(const CreationContext& context, const MissionRequest&
         }
       },
       [&](const std::exception& error) {
-        // A creation that meets the same fault again (the cooperative file's routes repeat the
-        // single one's) has shown its box already.
-        if (!context.watch.firstTelling("Main->CheckAirTarget " + FailureCause(error))) return;
-        context.boxes.tell(FileFault(kFileRead, "Main->CheckAirTarget", error));
+        // A route with a line that could not be checked must not reach a mission: the creation
+        // fails. A creation that meets the same fault again (the cooperative file's routes repeat
+        // the single one's) has it once.
+        context.faults->addFailing("Main->CheckAirTarget " + FailureCause(error),
+                                   FileFault(kFileRead, "Main->CheckAirTarget", error));
       });
-  // A route with a line that could not be checked must not reach a mission: the creation fails.
-  if (!checked) context.watch.stepFailed();
   return base;
 }
 

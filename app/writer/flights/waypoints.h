@@ -86,7 +86,7 @@ void mwWriteWaypoints(const CreationContext& context, const MissionRequest& requ
 // that no name is renamed twice), the target's waypoint index raised for a target that takes
 // off from its field (unless keepIndex), and targets that the row's attack orders don't want
 // cut away. cloneNo > 0 names clone cloneNo of the row four above planRow. Traps its errors: a
-// line that could not be checked fails the creation, and a fault it met before is not told
+// line that could not be checked fails the creation, and a fault it met before is not added
 // again.
 std::string CheckAirTarget(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                            const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused = 0);

@@ -88,7 +88,7 @@ void mwWriteBornPlaces(const CreationContext& context, const MissionRequest& req
   const std::string spawn = SpawnFile(mapFolder, type, ownWord, noMission, main.chkSpawnAll == 1);
   if (spawn.empty()) {
     if (!noMission)
-      context.boxes.tell(BoxFault("Dogfight Arena does not have Spawn areas.  Multiplayer Dogfights will not be "
+      context.faults->add(BoxFault("Dogfight Arena does not have Spawn areas.  Multiplayer Dogfights will not be "
                                   "available in this mission.",
                                   ui::Icon::Critical, "Born Place Not Specified"));
     return;
@@ -118,7 +118,7 @@ void mwWriteBornPlaceLists(const CreationContext& context, const MissionRequest&
   TrappedWith(
       [&] {
         const std::string namesFile = DogfightNamesFile(context.readers, main.chkNoAi != 1);
-        const int setNo = RuleSetNumberAt(context.boxes.files(), context.readers, request.frmRandom.cmbPickSet.ListIndex);
+        const int setNo = RuleSetNumberAt(context.faults->files(), context.readers, request.frmRandom.cmbPickSet.ListIndex);
         const std::vector<std::string> places = bornPlaceLines(spawnFile);
         // Every list is worked out before the first is written, so a failure writes none.
         const bool fromFlights = main.chkNoRule == 1;
@@ -148,7 +148,7 @@ void mwWriteBornPlaceLists(const CreationContext& context, const MissionRequest&
       },
       [&](const std::exception& error) {
         // A file that failed is named, with the system's reason; a damaged one names its record.
-        context.boxes.tell(
+        context.faults->add(
             StepFailed("An error occurred while attempting to specify MP Dogfight Arena planes to Spawn Points/Bases.",
                        error, ui::Icon::Critical, "Dogfight Arena Error"));
       });

@@ -30,8 +30,8 @@ void mwWriteBornPlaces(const CreationContext& context, const MissionRequest& req
                        const std::string& ownWord, const std::string& otherWord, bool noMission);
 
 // The [BornPlace<n>] sections, one for each born place of the spawn file, in its order. Any
-// failure shows "Dogfight Arena Error" and the lists end there; a damaged data file gets its
-// own box instead, and the creation does not succeed.
+// failure adds "Dogfight Arena Error" to the fault list and the lists end there; a damaged data
+// file names itself instead, and the creation does not succeed.
 void mwWriteBornPlaceLists(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                            files::TextOutput& file, const std::string& spawnFile);
 

@@ -41,7 +41,7 @@ CreationStep CreateBriefing(const CreationContext& context, const MissionRequest
     const std::string side = main.optRed ? "ALLIED/RED" : "AXIS/BLUE";
     const std::string mapFolder = context.mapFolder();
     const int missionType =
-        wholeNumber(LoadTranslation(context.boxes.files(), mapFolder + kMissionTypeNumbers, main.cmbMissionType.ListIndex));
+        wholeNumber(LoadTranslation(context.faults->files(), mapFolder + kMissionTypeNumbers, main.cmbMissionType.ListIndex));
 
     // Every text from the windows and the data goes into the file as the format holds it:
     // line breaks as "\n", backslashes and characters beyond 8-bit text escaped.
@@ -59,7 +59,7 @@ CreationStep CreateBriefing(const CreationContext& context, const MissionRequest
     }
 
     const std::string title = briefingText(main.lblMissionName);
-    const std::string block = briefingText(GetVXText(context.boxes.files(), mapFolder + "briefingdata.ini", missionType));
+    const std::string block = briefingText(GetVXText(context.faults->files(), mapFolder + "briefingdata.ini", missionType));
     const std::string mapBriefing = "Title: '" + title + "'\\n\\n" + block;
     std::string description;
     if (main.chkBrief == 1 && body.empty())

@@ -44,7 +44,7 @@ bool inCacheRange(const std::string& answer) {
 
 // The command's error box, with the cause of the failure.
 void reportFailure(const DeliveryContext& context, const std::string& place, const std::exception& error) {
-  context.boxes.tell(BoxFault(place + "\r\n\r\n" + delivery::Steps::causeOf(error), ui::Icon::Critical, "VXMG Error"));
+  context.faults->add(BoxFault(place + "\r\n\r\n" + delivery::Steps::causeOf(error), ui::Icon::Critical, "VXMG Error"));
 }
 
 } // namespace
@@ -52,15 +52,15 @@ void reportFailure(const DeliveryContext& context, const std::string& place, con
 void ChangeCacheSize(const DeliveryContext& context) {
   const std::string file = IniFolder(context) + kCacheSizeFile;
   TrappedWith([&] {
-    const std::string answer = ui::InputBox(context.boxes.dialogs(), kSizePrompt, "Specify Saved Files Cache Size",
+    const std::string answer = ui::InputBox(context.faults->ask(), kSizePrompt, "Specify Saved Files Cache Size",
                                             std::to_string(GetCacheSize(context)));
     if (answer == "0") {
-      context.boxes.tell(BoxFault(kDisabledText, ui::Icon::Information, "VXMG Mission Caching Disabled"));
+      context.faults->add(BoxFault(kDisabledText, ui::Icon::Information, "VXMG Mission Caching Disabled"));
       OneLineFile(file, true, "0");
     } else if (inCacheRange(answer)) {
       OneLineFile(file, true, answer);
     } else if (!answer.empty()) {
-      context.boxes.tell(BoxFault("Valid Values are 0, and 10 to 310.  Your cache size will be re-set to the default "
+      context.faults->add(BoxFault("Valid Values are 0, and 10 to 310.  Your cache size will be re-set to the default "
                                   "value of 100 files.",
                                   ui::Icon::Information, "Invalid Cache Size Value"));
       OneLineFile(file, true, "100");

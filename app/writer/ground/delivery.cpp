@@ -160,7 +160,11 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
     // The menus change here, all together (with the staged files, when a change gathers them):
     // until now the game's folder is as it was.
     steps.commit();
-    if (alongside) alongside(cacheName);
+    if (alongside) {
+      // What goes along shows its own boxes, after the faults met before it.
+      context.faults->showGathered();
+      alongside(cacheName);
+    }
     if (change) steps.commit(*change);
     named = cacheName;
     if (size == 0) return;
@@ -168,7 +172,7 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
     const int count = steps.value("the missions of the played-mission cache",
                                   [&] { return static_cast<int>(CountFiles(folders[kSingleSaved] + "\\*.mis")); });
     if (count <= size) return;
-    const ui::Answer answer = ui::MsgBox(context.boxes.dialogs(), overflowText(size), ui::Buttons::YesNoCancel,
+    const ui::Answer answer = ui::MsgBox(context.faults->ask(), overflowText(size), ui::Buttons::YesNoCancel,
                                          ui::Icon::Exclamation, "Mission Backup Cache Overflow Warning", 3);
     // The two commands report their own failures; the missions are delivered by now. The delete
     // command is the main window's, on its file dialog: the delivery's command runs it.
@@ -192,9 +196,10 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
   if (steps.failedOnSpelling()) {
     // A folder name in the umlaut spelling that this machine cannot make: the plain spelling
     // takes over from the next start.
-    context.boxes.tell(
+    context.faults->add(
         BoxFault(kSpellingRecovery, ui::Icon::Information, "RESTART VXMG: International Error Creating Directories"));
-    MakeEmptyFile(context.boxes.files(), ini + kUnicodeMarker);
+    MakeEmptyFile(context.faults->files(), ini + kUnicodeMarker);
+    context.faults->showGathered();
     host.EndProgram();
     return Delivery{false, named, {}};
   }

@@ -128,7 +128,7 @@ std::vector<CreationFault> Steps::optionalNotes() const {
 }
 
 void Steps::reportFailure(const std::string& headline, const Fault& fault) const {
-  context_.boxes.tell(BoxFault(headline + "\r\n\r\nThe error came up while " + fault.record + ":\r\n" + fault.reason,
+  context_.faults->add(BoxFault(headline + "\r\n\r\nThe error came up while " + fault.record + ":\r\n" + fault.reason,
                                ui::Icon::Critical, "VXMG Error"));
 }
 

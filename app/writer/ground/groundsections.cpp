@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/common/filehelpers.h"
+#include "app/common/maker.h"
 #include "app/common/missionsections.h"
 #include "app/common/text.h"
 #include "app/writer/creationreads.h"
@@ -48,7 +49,7 @@ public:
     } else {
       if (ticked(main_.chkAAA)) copyWhole(type_ + "_dfarena.ini", "", false);
       WriteLine(file_, "[Rocket]");
-      mwWriteRocket(context_, request_, file_, creation_.rocketFault);
+      mwWriteRocket(context_, request_, file_);
     }
     if (ticked(main_.chkScene)) copyWhole(type_ + "_extra" + (noMission_ ? "" : own_) + ".ini", "0_extra" + own_ + ".ini", false);
     if (ticked(main_.chkFront)) copyWhole(type_ + "_front" + (noMission_ ? "" : own_) + ".ini", "0_front" + own_ + ".ini", false);
@@ -101,7 +102,7 @@ private:
     }
 
     WriteLine(file_, "[Rocket]");
-    mwWriteRocket(context_, request_, file_, creation_.rocketFault);
+    mwWriteRocket(context_, request_, file_);
 
     if (withFlights_ && (ticked(main_.chkTargets) || ticked(main_.chkTargets2) || ticked(main_.chkTargetLanding))) {
       WriteLine(file_, "[Target]");
@@ -122,7 +123,7 @@ private:
   // A group that cannot be copied leaves the mission short of it, and the creation says so.
   void group(const std::string& name) {
     if (!mwWriteGroundGroup(context_, request_, plan_, file_, name, "", creation_.groupFiles))
-      creation_.groundWriteError = true;
+      LeaveGroundGroupOut(context_);
   }
 
   // A group of each side for the player's side's files: the own side's first.
@@ -180,6 +181,18 @@ private:
 };
 
 } // namespace
+
+void LeaveGroundGroupOut(const CreationContext& context) {
+  context.faults->addShortfall(
+      "ground objects left out",
+      BoxFault(std::string("Mission was NOT successfully created.  There were errors when writing some of the ground "
+                           "objects.  If this is one of the missions that came with VXMG, please save the mission and "
+                           "send its set-up file (.vxmg) to Velkarin by e-mail at ") +
+                   maker::kEmail +
+                   ".  Sorry for the inconvenience.\r\n\r\n"
+                   "You may be able to play the mission, but it may be missing some objects.",
+               ui::Icon::Critical, "VXMG Error"));
+}
 
 void mwWriteGroundObjects(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                           files::TextOutput& file, bool withFlights, GroundCreation& creation) {

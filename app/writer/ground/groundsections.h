@@ -33,16 +33,16 @@ struct GroundGroupFiles {
 };
 
 // What one creation remembers from one staged file to the next: whether the landing objective
-// has been asked for (it goes into the first file written with flights only), the group files
-// it has read, the first failure of the rocket lines (shown once; the creation has then
-// failed), and whether a ground group could not be copied (the creation goes on and says so at
-// its end).
+// has been asked for (it goes into the first file written with flights only) and the group files
+// it has read.
 struct GroundCreation {
   bool landingRan = false;
   GroundGroupFiles groupFiles;
-  std::string rocketFault;
-  bool groundWriteError = false;
 };
+
+// The shortfall of a creation that left a ground group out because it could not be copied: the
+// creation goes on and says so at its end, once.
+void LeaveGroundGroupOut(const CreationContext& context);
 
 // The carriers of one staged file: which flights got a moving carrier (chief numbers 0-7) and
 // whether any carrier line came from the force file. Made empty for every file.
@@ -54,7 +54,8 @@ struct CarrierState {
 
 // Appends the ground sections to an open staged mission file: the single and coop files with
 // flights, the dogfight file without. It traps nothing: a failure ends the header step. A group
-// that cannot be copied sets the creation's groundWriteError instead and the writing goes on.
+// that cannot be copied is a shortfall of the creation instead (LeaveGroundGroupOut), and the
+// writing goes on.
 void mwWriteGroundObjects(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                           files::TextOutput& file, bool withFlights, GroundCreation& creation);
 

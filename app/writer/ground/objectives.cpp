@@ -122,7 +122,7 @@ private:
   // A group that cannot be copied leaves the mission short of it, and the creation says so.
   void ask(const std::string& group, const std::string& text) {
     if (!mwWriteGroundGroup(context_, request_, plan_, file_, group, text, creation_.groupFiles))
-      creation_.groundWriteError = true;
+      LeaveGroundGroupOut(context_);
   }
 
   const CreationContext& context_;
@@ -157,7 +157,7 @@ void mwGroundObjectives(const CreationContext& context, const MissionRequest& re
     }
     const bool red = (ownWord == "Red") == own;
     const std::string text =
-        GetVXText(context.boxes.files(), path, red ? k : k + 10) + "\r\n" + GetVXText(context.boxes.files(), path, red ? 9 : 99);
+        GetVXText(context.faults->files(), path, red ? k : k + 10) + "\r\n" + GetVXText(context.faults->files(), path, red ? 9 : 99);
     // The flight's block, then the common one; the other side's lines in the player's side's
     // form, those without such a form left out. An empty block leaves no empty line: the game
     // reads none in a mission.

@@ -40,7 +40,7 @@ void reportFaults(const CreationContext& context, const std::string& place, cons
   for (std::size_t i = 0; i < faults.size() && i < kLinesShown; ++i)
     text += "\r\nline " + std::to_string(faults[i].lineNo) + ": " + faults[i].line;
   if (faults.size() > kLinesShown) text += "\r\nand " + std::to_string(faults.size() - kLinesShown) + " more.";
-  context.boxes.tell(BoxFault(text));
+  context.faults->add(BoxFault(text));
 }
 
 bool isGroundSection(const std::string& section) {
@@ -54,7 +54,7 @@ std::string objectName(const std::string& line) {
 }
 
 // The ground objects editor matches and suggests as its own buttons do, with their boxes.
-void matchAndSuggest(const CreationBoxes& boxes, const MainWindowValues& main, GroundEditorAfter& after, bool match,
+void matchAndSuggest(CreationFaults& faults, const MainWindowValues& main, GroundEditorAfter& after, bool match,
                      bool suggest) {
   if (match) {
     after.custom = true;
@@ -64,14 +64,14 @@ void matchAndSuggest(const CreationBoxes& boxes, const MainWindowValues& main, G
     GroundMatch matched = MatchWithPlanes(std::move(after.editor), main);
     after.editor = std::move(matched.editor);
     if (!matched.suggestFault.empty())
-      boxes.tell(BoxFault(GroundFaultsText(kAircraftSuggestFaultLine, {matched.suggestFault})));
-    if (!matched.fault.empty()) boxes.tell(BoxFault(GroundFaultsText(kMatchFaultLine, {matched.fault})));
+      faults.add(BoxFault(GroundFaultsText(kAircraftSuggestFaultLine, {matched.suggestFault})));
+    if (!matched.fault.empty()) faults.add(BoxFault(GroundFaultsText(kMatchFaultLine, {matched.fault})));
   }
   if (suggest) {
     GroundSuggestion suggested = SuggestAllGround(std::move(after.editor));
     after.editor = std::move(suggested.editor);
     if (!suggested.faults.empty())
-      boxes.tell(BoxFault(GroundFaultsText(kSuggestAllGroundFaultLine, suggested.faults)));
+      faults.add(BoxFault(GroundFaultsText(kSuggestAllGroundFaultLine, suggested.faults)));
   }
 }
 
@@ -111,7 +111,7 @@ bool ProcessGround(const CreationContext& context, const MissionRequest& request
         // file; its choices then are the ones that apply.
         if (match || suggest) {
           if (!editor) editor = GroundEditorAfter{request.frmGround};
-          matchAndSuggest(context.boxes, main, *editor, match, suggest);
+          matchAndSuggest(*context.faults, main, *editor, match, suggest);
         }
         const GroundEditorValues& ground = match || suggest ? editor->editor : request.frmGround;
         const bool skills = art.optCustom;
@@ -144,7 +144,7 @@ bool ProcessGround(const CreationContext& context, const MissionRequest& request
         set.commit();
       },
       [&](const std::exception&) {
-        context.boxes.tell(BoxFault("Error:  Module1->ProcessGround"));
+        context.faults->add(BoxFault("Error:  Module1->ProcessGround"));
       });
   reportFaults(context, "Module1->ProcessGSkill", fileName, faults.skill);
   reportFaults(context, "Module1->ProcessGObjects", fileName, faults.objects);

@@ -233,27 +233,12 @@ std::string writeRockets(const CreationContext& context, const MissionRequest& r
   return fault;
 }
 
-void showFault(const CreationContext& context, const std::string& fault) {
-  context.boxes.tell(BoxFault("Error: Main->mwWriteRocket\r\n\r\n" + fault + "."));
-}
-
 } // namespace
 
 void mwWriteRocket(const CreationContext& context, const MissionRequest& request, files::TextOutput& file) {
   const std::string fault = writeRockets(context, request, file);
-  if (!fault.empty()) showFault(context, fault);
-}
-
-bool mwWriteRocket(const CreationContext& context, const MissionRequest& request, files::TextOutput& file,
-                   std::string& creationFault) {
-  const std::string fault = writeRockets(context, request, file);
-  if (fault.empty()) return true;
-  // The staged files of a creation share their sites and settings: one box tells it.
-  if (creationFault.empty()) {
-    creationFault = fault;
-    showFault(context, fault);
-  }
-  return false;
+  if (!fault.empty())
+    context.faults->addFailing("Main->mwWriteRocket", BoxFault("Error: Main->mwWriteRocket\r\n\r\n" + fault + "."));
 }
 
 } // namespace app

@@ -10,15 +10,12 @@
 
 namespace app {
 
-// Writes the launch sites that the rockets editor enables, and their clones. A failure shows
-// "Error: Main->mwWriteRocket" with its cause (the file and line where it has one) and ends the
-// rocket lines of this file; without a flight plan to aim with, only the lines that aim at a
-// flight are left out (and the box shows).
+// Writes the launch sites that the rockets editor enables, and their clones. A failure ends the
+// rocket lines of this file and fails the creation, its fault "Error: Main->mwWriteRocket" with
+// its cause (the file and line where it has one) added to the fault list for the creation's first
+// failure only: the staged files share their sites and settings. Without a flight plan to aim
+// with, only the lines that aim at a flight are left out (and the fault is added).
 void mwWriteRocket(const CreationContext& context, const MissionRequest& request, files::TextOutput& file);
-// The same within a creation: the box shows for the creation's first failure only, which is
-// kept in creationFault. Returns whether every line was written.
-bool mwWriteRocket(const CreationContext& context, const MissionRequest& request, files::TextOutput& file,
-                   std::string& creationFault);
 
 // The slot key of the other side's flight p + 1 that group g (0 red, 1 blue) aims at with the
 // target choice t: 1 and 2 its airfield, 3 and 4 its seaplane base; "" for any other choice.
