@@ -5,6 +5,7 @@
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/messagestoggle.h"
 #include "app/shell/missionrequest.h"
 #include "app/writer/ground/delivery.h"
 #include "app/writer/ground/deliverysteps.h"

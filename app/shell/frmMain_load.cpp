@@ -17,6 +17,7 @@
 #include "app/random/frmDB1.h"
 #include "app/random/frmRandom.h"
 #include "app/random/randomsets.h"
+#include "app/shell/clonelimit.h"
 #include "app/shell/frmTips.h"
 #include "app/shell/frmTracker.h"
 #include "app/writer/flights/clones.h"

@@ -153,8 +153,8 @@ CreationFault NotCreated(const std::string& reason) {
   return faultTold(CreationFault::Told::NotCreated, Fault{"", "", reason});
 }
 
-CreationFault StepFailed(const std::string& boxText, const std::exception& error, ui::Icon icon,
-                         const std::string& title) {
+CreationFault StepErrorFault(const std::string& boxText, const std::exception& error, ui::Icon icon,
+                             const std::string& title) {
   CreationFault made =
       faultTold(CreationFault::Told::StepBox, Fault{"", boxText, FailureCause(error)}, std::current_exception());
   made.icon = icon;
@@ -162,7 +162,7 @@ CreationFault StepFailed(const std::string& boxText, const std::exception& error
   return made;
 }
 
-CreationFault BoxFault(const std::string& text, ui::Icon icon, const std::string& title) {
+CreationFault TextFault(const std::string& text, ui::Icon icon, const std::string& title) {
   CreationFault made = faultTold(CreationFault::Told::TextBox, Fault{"", text, ""});
   made.icon = icon;
   made.title = title;

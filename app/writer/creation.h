@@ -168,11 +168,11 @@ CreationFault FileFault(FileErrorKind kind, const std::string& where, const std:
 CreationFault NotCreated(const std::string& reason);
 // The fault of a step stopped by the error being handled, shown in the step's own box, whose text
 // names the step.
-CreationFault StepFailed(const std::string& boxText, const std::exception& error, ui::Icon icon = ui::Icon::None,
-                         const std::string& title = "");
+CreationFault StepErrorFault(const std::string& boxText, const std::exception& error,
+                             ui::Icon icon = ui::Icon::None, const std::string& title = "");
 // A box of the step's own words: a fault that names no error, or a warning the step goes on
 // after.
-CreationFault BoxFault(const std::string& text, ui::Icon icon = ui::Icon::None, const std::string& title = "");
+CreationFault TextFault(const std::string& text, ui::Icon icon = ui::Icon::None, const std::string& title = "");
 
 // Shows the box of a fault; none for one whose faults are in the list. The one routine that
 // turns a creation's or a delivery's faults into boxes.
@@ -183,7 +183,7 @@ void ShowCreationFault(Program& program, const CreationFault& fault);
 template <class Body>
 bool Trapped(CreationFaults& faults, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {
   return TrappedWith(std::forward<Body>(body),
-                     [&](const std::exception& error) { faults.add(StepFailed(boxText, error, icon)); });
+                     [&](const std::exception& error) { faults.add(StepErrorFault(boxText, error, icon)); });
 }
 template <class Body>
 bool Trapped(const CreationContext& context, const std::string& boxText, Body&& body, ui::Icon icon = ui::Icon::None) {

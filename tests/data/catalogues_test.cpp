@@ -11,6 +11,7 @@
 
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
+#include "app/shell/clonelimit.h"
 #include "app/writer/flights/clones.h"
 #include "tests/data/data_folder.h"
 

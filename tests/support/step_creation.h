@@ -36,7 +36,7 @@ bool ToldAsTheTopDoes(app::Program& program, const app::CreationOutcome<T>& step
 // as the top tells it. Whether it was built.
 inline bool BuildPlan(app::Program& program, const app::MissionRequest& request, app::FlightPlan& plan,
                       app::WriterHost& host) {
-  return ToldAsTheTopDoes(program, app::PlanFlights(StepCreation(program), request, plan, host));
+  return ToldAsTheTopDoes(program, app::mwFillTracker(StepCreation(program), request, plan, host));
 }
 
 } // namespace testing_support

@@ -4,6 +4,7 @@
 
 #include "app/common/flightgrid.h"
 #include "app/editors/flight/frmFlight.h"
+#include "app/shell/clonelimit.h"
 #include "app/shell/startup.h"
 #include "tests/writer_clones/clones_fixture.h"
 

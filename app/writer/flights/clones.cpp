@@ -21,18 +21,6 @@ namespace app {
 
 namespace {
 
-// num / den rounded to a whole number, halves to the even neighbour (den > 0).
-long long roundHalfEven(long long num, long long den) {
-  long long q = num / den;
-  long long rem = num % den;
-  if (rem < 0) {
-    --q;
-    rem += den;
-  }
-  if (2 * rem > den || (2 * rem == den && q % 2 != 0)) ++q;
-  return q;
-}
-
 // The regiment code of record i (counted from 0) in the side's column; a search that runs past
 // the catalogue's end fails.
 const std::string& codeAt(CatalogueRecords<RegimentRecord>& records, std::size_t i, bool red) {
@@ -66,6 +54,9 @@ private:
   std::size_t searched_ = 0;
 };
 
+// Whether a wing name is taken already: a seed's, or a clone's named before.
+bool IsRegimentUsed(const std::set<std::string>& taken, const std::string& name) { return taken.count(name) != 0; }
+
 // The free wing name for the next clone, searched from the current regiment: its sixteen names
 // first, then the first name of each following regiment of the side, from the top again after
 // the side's last one. Every regiment is visited once at most; "" when no name is left. The
@@ -76,7 +67,7 @@ std::string findFreeName(CatalogueRecords<RegimentRecord>& records, FirstRecords
   for (int squadron = 0; squadron <= 3; ++squadron)
     for (int flight = 0; flight <= 3; ++flight) {
       const std::string name = WingName(current, squadron, flight);
-      if (!taken.count(name)) return name;
+      if (!IsRegimentUsed(taken, name)) return name;
     }
   std::set<std::size_t> visited{i};
   for (;;) {
@@ -84,7 +75,7 @@ std::string findFreeName(CatalogueRecords<RegimentRecord>& records, FirstRecords
     if (!records.has(i) || endsList(codeAt(records, i, red))) i = 0;
     if (!visited.insert(i).second) return "";
     const std::string name = WingName(codeAt(records, i, red), 0, 0);
-    if (!taken.count(name)) {
+    if (!IsRegimentUsed(taken, name)) {
       current = codeAt(records, i, red);
       return name;
     }
@@ -97,37 +88,6 @@ bool hasClones(const std::string& count) { return !count.empty() && count != "0"
 
 std::string SeedCloneFile(const CreationContext& context, int planRow) {
   return context.staging() + "Seed" + std::to_string(planRow) + "Clone.ini";
-}
-
-std::int16_t ReadCloneLimit(Program& program) {
-  const std::string path = CatalogueFile<RegimentRecord>(program);
-  std::int16_t read = kDefaultCloneLimit;
-  if (!FileExists(path)) return read;
-  // A damaged catalogue gets this box too: it says what the program does about it.
-  auto failed = [&](const std::exception&) {
-    ui::MsgBox(program, "Error:  Module1->getCloneVar\r\n\r\nClone settings not found or corrupt.  Using defaults.",
-               ui::Buttons::OK);
-  };
-  TrappedWith(
-      [&] {
-        // The records up to the end record of either side's list, the end record counted.
-        RegimentReader in(program);
-        long long n = 0;
-        while (in.more()) {
-          in.step();
-          ++n;
-          if (in.field(&RegimentRecord::redName) == kEndOfUnits || in.field(&RegimentRecord::blueName) == kEndOfUnits)
-            break;
-        }
-        // 10 x round(0.8 x round(n / 4 - 1)), worked out wide; the limit itself is 16-bit.
-        const long long limit = 10 * roundHalfEven(8 * roundHalfEven(n - 4, 4), 10);
-        if (limit < INT16_MIN || limit > INT16_MAX)
-          throw platform::RuntimeError(platform::errOverflow, "the clone limit " + std::to_string(limit));
-        read = static_cast<std::int16_t>(limit);
-      },
-      failed);
-  // A failed reading leaves the default limit.
-  return read;
 }
 
 bool HasCloneFlights(const FlightPlan& plan) {

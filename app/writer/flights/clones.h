@@ -23,12 +23,6 @@ std::string SeedCloneFile(const CreationContext& context, int planRow);
 
 // ---- The clone limit
 
-// The clone limit (the program keeps it in gCloneVar[0]) from the number n of records of the
-// regiment catalogue up to its end record: 10 x round(0.8 x round(n / 4 - 1)), halves to even.
-// 340 when the file is missing; an unreadable file, or a limit beyond the 16-bit range, shows
-// "Error:  Module1->getCloneVar" and gives 340 too.
-std::int16_t ReadCloneLimit(Program& program);
-
 // ---- Clone wing names
 
 // Whether a row of the flight plan table has clone flights (a clone count neither "0" nor empty).

@@ -308,7 +308,7 @@ AirAndLoadRecord cloneRandomPlane(const CreationContext& context, const MissionR
   });
   const int loadout = drawFitting(context, loadouts, loadedLoadout);
   if (loadout < 0) {
-    context.faults->add(BoxFault(kRandomPlaneBox));
+    context.faults->add(TextFault(kRandomPlaneBox));
     return record;
   }
   if (chosen) chosen->loadout = loadouts[loadout];

@@ -172,7 +172,7 @@ CreationProducts mwCreateMission(Program& program, const MissionRequest& request
     CreationWatch watch(program);
     const CreationContext context = CreationContextOf(program, watch, faults);
     FlightPlan plan;
-    const CreationStep planned = PlanFlights(context, request, plan, host);
+    const CreationStep planned = mwFillTracker(context, request, plan, host);
     const CreationStep written = planned ? WriteHeader(context, request, plan, host, produced) : planned;
     faults->showGathered();
     if (!written) ShowCreationFault(program, written.fault());

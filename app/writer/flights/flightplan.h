@@ -2,7 +2,7 @@
 // The flight plan table: one row for every wing that a mission may hold, with everything the
 // mission writers need already looked up and encoded. Rows 1-4 are the player's side's flights,
 // 5-8 their second parts, 9-12 the other side's flights and 13-16 their second parts; columns
-// 1-27 as named below. Every cell is text. "Create Mission Now" builds it anew (PlanFlights);
+// 1-27 as named below. Every cell is text. "Create Mission Now" builds it anew (mwFillTracker);
 // the wing writers then leave in it what the ground writer needs.
 #include <array>
 #include <string>

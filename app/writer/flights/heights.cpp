@@ -78,7 +78,7 @@ void CheckPlayerSpawnDelay(const CreationContext& context, const MissionRequest&
 
   for (int r = 1; r <= FlightPlan::kSideRows; ++r) {
     if (plan.Cell(r, kTrakP).empty() || plan.Cell(r, kTrakDly) == "0") continue;
-    context.faults->add(BoxFault(
+    context.faults->add(TextFault(
                "The Player Flight Group must be created at the time the mission starts.  The Time Delay for your "
                "group will be reset to '0' (zero).\r\n\r\nPlease also note that if you wish to play this mission in "
                "Coop mode, any Flyable aircraft that has Start/Spawn Time Delay GREATER than ZERO WILL NOT be "

@@ -72,7 +72,7 @@ CreationOutcome<AirAndLoadRecord> mwGetAirAndLoad(const CreationContext& context
     rec.Air2 = rec.Wep2 = rec.Flag2 = rec.MxT2 = "0";
     rec.MxN2 = 0;
     rec.Dly2 = 0;
-  }, [&](const std::exception& error) { fault = StepFailed("Error:  Main->mwGetAirAndLoad", error); });
+  }, [&](const std::exception& error) { fault = StepErrorFault("Error:  Main->mwGetAirAndLoad", error); });
   if (fault) return *fault;
   return rec;
 }
@@ -93,7 +93,7 @@ CreationOutcome<std::string> mwGetRegiment(const CreationContext& context, const
       if (f->name(red) == wanted) break;
     }
     code = f->code(red);
-  }, [&](const std::exception& error) { fault = StepFailed("Error:  Main->mwGetRegiment", error); });
+  }, [&](const std::exception& error) { fault = StepErrorFault("Error:  Main->mwGetRegiment", error); });
   if (fault) return *fault;
   return code;
 }

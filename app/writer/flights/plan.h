@@ -28,7 +28,7 @@ public:
 // was and gives the fault, which the steps have added to the fault list or which names the
 // problem in words: the
 // caller writes no mission. The host hears when the player's flight loses its start delay.
-CreationStep PlanFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+CreationStep mwFillTracker(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
                          WriterHost& host);
 
 // ---- Lookups

@@ -193,7 +193,7 @@ std::string PlanRowWords(int row) {
   return IsSecondPartRow(row) ? "the second wing of " + flight : flight;
 }
 
-CreationStep PlanFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+CreationStep mwFillTracker(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
                          WriterHost& host) {
   FlightPlan built;
   std::optional<CreationFault> fault;

@@ -88,7 +88,7 @@ void mwWriteBornPlaces(const CreationContext& context, const MissionRequest& req
   const std::string spawn = SpawnFile(mapFolder, type, ownWord, noMission, main.chkSpawnAll == 1);
   if (spawn.empty()) {
     if (!noMission)
-      context.faults->add(BoxFault("Dogfight Arena does not have Spawn areas.  Multiplayer Dogfights will not be "
+      context.faults->add(TextFault("Dogfight Arena does not have Spawn areas.  Multiplayer Dogfights will not be "
                                   "available in this mission.",
                                   ui::Icon::Critical, "Born Place Not Specified"));
     return;
@@ -148,9 +148,9 @@ void mwWriteBornPlaceLists(const CreationContext& context, const MissionRequest&
       },
       [&](const std::exception& error) {
         // A file that failed is named, with the system's reason; a damaged one names its record.
-        context.faults->add(
-            StepFailed("An error occurred while attempting to specify MP Dogfight Arena planes to Spawn Points/Bases.",
-                       error, ui::Icon::Critical, "Dogfight Arena Error"));
+        context.faults->add(StepErrorFault(
+            "An error occurred while attempting to specify MP Dogfight Arena planes to Spawn Points/Bases.", error,
+            ui::Icon::Critical, "Dogfight Arena Error"));
       });
 }
 

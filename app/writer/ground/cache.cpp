@@ -44,7 +44,7 @@ bool inCacheRange(const std::string& answer) {
 
 // The command's error box, with the cause of the failure.
 void reportFailure(const DeliveryContext& context, const std::string& place, const std::exception& error) {
-  context.faults->add(BoxFault(place + "\r\n\r\n" + delivery::Steps::causeOf(error), ui::Icon::Critical, "VXMG Error"));
+  context.faults->add(TextFault(place + "\r\n\r\n" + delivery::Steps::causeOf(error), ui::Icon::Critical, "VXMG Error"));
 }
 
 } // namespace
@@ -55,12 +55,12 @@ void ChangeCacheSize(const DeliveryContext& context) {
     const std::string answer = ui::InputBox(context.faults->ask(), kSizePrompt, "Specify Saved Files Cache Size",
                                             std::to_string(GetCacheSize(context)));
     if (answer == "0") {
-      context.faults->add(BoxFault(kDisabledText, ui::Icon::Information, "VXMG Mission Caching Disabled"));
+      context.faults->add(TextFault(kDisabledText, ui::Icon::Information, "VXMG Mission Caching Disabled"));
       OneLineFile(file, true, "0");
     } else if (inCacheRange(answer)) {
       OneLineFile(file, true, answer);
     } else if (!answer.empty()) {
-      context.faults->add(BoxFault("Valid Values are 0, and 10 to 310.  Your cache size will be re-set to the default "
+      context.faults->add(TextFault("Valid Values are 0, and 10 to 310.  Your cache size will be re-set to the default "
                                   "value of 100 files.",
                                   ui::Icon::Information, "Invalid Cache Size Value"));
       OneLineFile(file, true, "100");

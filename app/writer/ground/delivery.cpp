@@ -197,7 +197,7 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
     // A folder name in the umlaut spelling that this machine cannot make: the plain spelling
     // takes over from the next start.
     context.faults->add(
-        BoxFault(kSpellingRecovery, ui::Icon::Information, "RESTART VXMG: International Error Creating Directories"));
+        TextFault(kSpellingRecovery, ui::Icon::Information, "RESTART VXMG: International Error Creating Directories"));
     MakeEmptyFile(context.faults->files(), ini + kUnicodeMarker);
     context.faults->showGathered();
     host.EndProgram();

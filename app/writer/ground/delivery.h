@@ -87,8 +87,5 @@ std::string MessageFolder(const DeliveryContext& context);
 // Copies the shipped message missions into the game, or the fault of the step that failed
 // (the step as its record, the cause as its reason).
 Done mwCopyMessages(const DeliveryContext& context);
-// Tools > "Add/Remove Aldevrone 'USSR' &Messages": switches the messages off or on. A message
-// folder left behind that the player chooses to delete by hand ends the program.
-void ToggleMessages(Program& program, WriterHost& host);
 
 } // namespace app

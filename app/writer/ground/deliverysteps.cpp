@@ -27,7 +27,7 @@ Done Steps::run(const std::function<void()>& body) {
       // A failure outside the named steps (a box or a command run from here).
       outside = Fault{"", "delivering the missions", causeOf(error)};
     });
-  } catch (const StepFailed& failed) {
+  } catch (const StepStopped& failed) {
     return failed.fault;
   }
   if (outside) return *outside;
@@ -35,7 +35,7 @@ Done Steps::run(const std::function<void()>& body) {
 }
 
 void Steps::fail(const std::string& doing, const std::exception& error) {
-  throw StepFailed(Fault{"", doing, causeOf(error)});
+  throw StepStopped(Fault{"", doing, causeOf(error)});
 }
 
 std::string Steps::causeOf(const std::exception& error) { return FailureCause(error); }
@@ -119,7 +119,7 @@ void Steps::optional(const std::string& what, const std::function<Done()>& body)
 std::vector<CreationFault> Steps::optionalNotes() const {
   std::vector<CreationFault> notes;
   for (const auto& [what, cause] : skipped_)
-    notes.push_back(BoxFault("The mission is in the game's menus, but " + what + " could not be copied.\r\n\r\n" +
+    notes.push_back(TextFault("The mission is in the game's menus, but " + what + " could not be copied.\r\n\r\n" +
                                      cause +
                                      "\r\n\r\nYou can switch them off with 'Add/Remove Aldevrone 'USSR' Messages' in "
                                      "the 'Tools' menu.",
@@ -128,7 +128,7 @@ std::vector<CreationFault> Steps::optionalNotes() const {
 }
 
 void Steps::reportFailure(const std::string& headline, const Fault& fault) const {
-  context_.faults->add(BoxFault(headline + "\r\n\r\nThe error came up while " + fault.record + ":\r\n" + fault.reason,
+  context_.faults->add(TextFault(headline + "\r\n\r\nThe error came up while " + fault.record + ":\r\n" + fault.reason,
                                ui::Icon::Critical, "VXMG Error"));
 }
 

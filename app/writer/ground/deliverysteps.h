@@ -77,8 +77,8 @@ private:
 };
 
 // A failure already described by Steps; it ends the steps, and run() gives its fault.
-struct StepFailed : std::exception {
-  explicit StepFailed(Fault f) : fault(std::move(f)) {}
+struct StepStopped : std::exception {
+  explicit StepStopped(Fault f) : fault(std::move(f)) {}
   const char* what() const noexcept override { return "delivery step failed"; }
   Fault fault;
 };

@@ -138,7 +138,7 @@ std::string ProcessGObjects(const CreationContext& context, const GroundEditorVa
     if (faults)
       faults->objects.push_back({lineNo, TrimBlanks(line), error.what()});
     else
-      context.faults->add(BoxFault(std::string("Error: Module1->ProcessGObjects\r\n\r\n") + error.what() + "."));
+      context.faults->add(TextFault(std::string("Error: Module1->ProcessGObjects\r\n\r\n") + error.what() + "."));
     return "";
   }
 }

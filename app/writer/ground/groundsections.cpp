@@ -185,7 +185,7 @@ private:
 void LeaveGroundGroupOut(const CreationContext& context) {
   context.faults->addShortfall(
       "ground objects left out",
-      BoxFault(std::string("Mission was NOT successfully created.  There were errors when writing some of the ground "
+      TextFault(std::string("Mission was NOT successfully created.  There were errors when writing some of the ground "
                            "objects.  If this is one of the missions that came with VXMG, please save the mission and "
                            "send its set-up file (.vxmg) to Velkarin by e-mail at ") +
                    maker::kEmail +

@@ -135,7 +135,7 @@ std::string ProcessGSkill(const CreationContext& context, const ArtilleryEditorV
     if (faults)
       faults->skill.push_back({lineNo, TrimBlanks(line), error.what()});
     else
-      context.faults->add(BoxFault(std::string("Error: Module1->ProcessGSkill\r\n\r\n") + error.what() + "."));
+      context.faults->add(TextFault(std::string("Error: Module1->ProcessGSkill\r\n\r\n") + error.what() + "."));
     return "";
   }
 }

@@ -40,7 +40,7 @@ void reportFaults(const CreationContext& context, const std::string& place, cons
   for (std::size_t i = 0; i < faults.size() && i < kLinesShown; ++i)
     text += "\r\nline " + std::to_string(faults[i].lineNo) + ": " + faults[i].line;
   if (faults.size() > kLinesShown) text += "\r\nand " + std::to_string(faults.size() - kLinesShown) + " more.";
-  context.faults->add(BoxFault(text));
+  context.faults->add(TextFault(text));
 }
 
 bool isGroundSection(const std::string& section) {
@@ -64,14 +64,14 @@ void matchAndSuggest(CreationFaults& faults, const MainWindowValues& main, Groun
     GroundMatch matched = MatchWithPlanes(std::move(after.editor), main);
     after.editor = std::move(matched.editor);
     if (!matched.suggestFault.empty())
-      faults.add(BoxFault(GroundFaultsText(kAircraftSuggestFaultLine, {matched.suggestFault})));
-    if (!matched.fault.empty()) faults.add(BoxFault(GroundFaultsText(kMatchFaultLine, {matched.fault})));
+      faults.add(TextFault(GroundFaultsText(kAircraftSuggestFaultLine, {matched.suggestFault})));
+    if (!matched.fault.empty()) faults.add(TextFault(GroundFaultsText(kMatchFaultLine, {matched.fault})));
   }
   if (suggest) {
     GroundSuggestion suggested = SuggestAllGround(std::move(after.editor));
     after.editor = std::move(suggested.editor);
     if (!suggested.faults.empty())
-      faults.add(BoxFault(GroundFaultsText(kSuggestAllGroundFaultLine, suggested.faults)));
+      faults.add(TextFault(GroundFaultsText(kSuggestAllGroundFaultLine, suggested.faults)));
   }
 }
 
@@ -144,7 +144,7 @@ bool ProcessGround(const CreationContext& context, const MissionRequest& request
         set.commit();
       },
       [&](const std::exception&) {
-        context.faults->add(BoxFault("Error:  Module1->ProcessGround"));
+        context.faults->add(TextFault("Error:  Module1->ProcessGround"));
       });
   reportFaults(context, "Module1->ProcessGSkill", fileName, faults.skill);
   reportFaults(context, "Module1->ProcessGObjects", fileName, faults.objects);

@@ -238,7 +238,7 @@ std::string writeRockets(const CreationContext& context, const MissionRequest& r
 void mwWriteRocket(const CreationContext& context, const MissionRequest& request, files::TextOutput& file) {
   const std::string fault = writeRockets(context, request, file);
   if (!fault.empty())
-    context.faults->addFailing("Main->mwWriteRocket", BoxFault("Error: Main->mwWriteRocket\r\n\r\n" + fault + "."));
+    context.faults->addFailing("Main->mwWriteRocket", TextFault("Error: Main->mwWriteRocket\r\n\r\n" + fault + "."));
 }
 
 } // namespace app
