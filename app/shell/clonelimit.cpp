@@ -23,7 +23,7 @@ long long roundHalfEven(long long num, long long den) {
 
 } // namespace
 
-std::int16_t ReadCloneLimit(Program& program) {
+std::int16_t getCloneVar(Program& program) {
   const std::string path = CatalogueFile<RegimentRecord>(program);
   std::int16_t read = kDefaultCloneLimit;
   if (!FileExists(path)) return read;

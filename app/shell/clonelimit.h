@@ -10,6 +10,6 @@ namespace app {
 // regiment catalogue up to its end record: 10 x round(0.8 x round(n / 4 - 1)), halves to even.
 // 340 when the file is missing; an unreadable file, or a limit beyond the 16-bit range, shows
 // "Error:  Module1->getCloneVar" and gives 340 too.
-std::int16_t ReadCloneLimit(Program& program);
+std::int16_t getCloneVar(Program& program);
 
 } // namespace app

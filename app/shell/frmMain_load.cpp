@@ -60,7 +60,7 @@ void frmMain::runStartUp() {
   else
     cmbMap.setListIndex(0);
   mSilentFileMode = true;
-  p.gCloneVar[0] = ReadCloneLimit(p);
+  p.gCloneVar[0] = getCloneVar(p);
   mLastSetupFolder.clear();
   // The editors, hidden, in this order: frmFlight, frmRandom, frmRockets, frmSkin, frmArtAI,
   // frmGround; each joins here as it comes to stand.

@@ -313,7 +313,7 @@ TEST_F(Catalogues, UnitListsEndAtTheirZeroRecordsAndGiveTheCloneLimit) {
   // The program's limit from that count: 10 x round(0.8 x round(n / 4 - 1)), in 16 bits.
   const double limit = 10.0 * std::nearbyint(0.8 * std::nearbyint(n / 4.0 - 1.0));
   p.gDataFolder = fx.dataFolder;
-  EXPECT_EQ(app::ReadCloneLimit(p), limit) << n << " records";
+  EXPECT_EQ(app::getCloneVar(p), limit) << n << " records";
   EXPECT_GT(limit, 340.0);
   EXPECT_TRUE(fx.dialogs.shown().empty());
   for (int nameField : {0, 2}) {

@@ -34,7 +34,7 @@ protected:
 
 // Every unit of the game: the blue list, the shorter, ends at record 1,164.
 TEST_F(CloneLimit, TheShippedRegimentsGive2320) {
-  EXPECT_EQ(app::ReadCloneLimit(program), 2320);
+  EXPECT_EQ(app::getCloneVar(program), 2320);
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -62,14 +62,14 @@ TEST_F(CloneLimit, TheLimitFollowsTheNumberOfRecords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeData("fd_Regiments.ini", c.file);
-    EXPECT_EQ(app::ReadCloneLimit(program), c.limit);
+    EXPECT_EQ(app::getCloneVar(program), c.limit);
     EXPECT_TRUE(fx.dialogs.shown().empty());
   }
 }
 
 TEST_F(CloneLimit, AMissingFileGives340WithoutABox) {
   std::filesystem::remove(regimentsPath());
-  EXPECT_EQ(app::ReadCloneLimit(program), 340);
+  EXPECT_EQ(app::getCloneVar(program), 340);
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
@@ -93,7 +93,7 @@ TEST_F(CloneLimit, AnUnreadableFileOrALimitBeyond16BitsGives340WithTheBox) {
     c.arrange();
     fx.dialogs.clear();
     fx.dialogs.ok(kLimitBox);
-    EXPECT_EQ(app::ReadCloneLimit(program), 340);
+    EXPECT_EQ(app::getCloneVar(program), 340);
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_EQ(fx.dialogs.last().text, kLimitBox);
     EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
