@@ -298,16 +298,6 @@ Seen look(const std::string& file, const Stamp& stamp, const Seen* last) {
   return {hashOf(file, print), stamp, print};
 }
 
-// The permission bits that the system takes away from a new file.
-mode_t creationMask() {
-  static const mode_t mask = [] {
-    const mode_t current = ::umask(0);
-    ::umask(current);
-    return current;
-  }();
-  return mask;
-}
-
 // A file made new for a copy, with the permission bits `mode` exactly, whatever the process's mask
 // takes away: its descriptor, or -1 with errno set. Where the file must be new (O_EXCL), whatever
 // stood at the name (a part left by a start broken off) is removed first, as files::createNewFile
@@ -317,7 +307,7 @@ int createFor(int folder, const char* name, int flags, mode_t mode) {
   int out = ::openat(folder, name, flags, mode);
   if (out < 0 && errno == EEXIST && (flags & O_EXCL) && ::unlinkat(folder, name, 0) == 0)
     out = ::openat(folder, name, flags, mode);
-  if (out >= 0 && (mode & creationMask()) != 0 && ::fchmod(out, mode) != 0) {
+  if (out >= 0 && (mode & files::creationMask()) != 0 && ::fchmod(out, mode) != 0) {
     const int error = errno;
     ::close(out);
     errno = error;

@@ -24,6 +24,16 @@
 namespace files {
 namespace fs = std::filesystem;
 
+// The permission bits that the system takes away from a new file.
+unsigned creationMask() {
+  static const mode_t mask = [] {
+    const mode_t current = ::umask(0);
+    ::umask(current);
+    return current;
+  }();
+  return mask;
+}
+
 namespace detail {
 
 namespace {
@@ -42,16 +52,6 @@ std::uint32_t checkSum(std::string_view text) {
   std::uint32_t sum = 2166136261u;
   for (unsigned char c : text) sum = (sum ^ c) * 16777619u;
   return sum;
-}
-
-// The permission bits that the system takes away from a new file.
-mode_t creationMask() {
-  static const mode_t mask = [] {
-    const mode_t current = ::umask(0);
-    ::umask(current);
-    return current;
-  }();
-  return mask;
 }
 
 // A second name for a file's present content; false where the system keeps none.
@@ -443,7 +443,7 @@ std::error_code copyToNewFile(const fs::path& from, const fs::path& to) {
   }
   std::error_code error;
   // The mode exactly, whatever the process's mask takes away.
-  if ((mode & detail::creationMask()) != 0 && ::fchmod(out, mode) != 0) error = failure();
+  if ((mode & creationMask()) != 0 && ::fchmod(out, mode) != 0) error = failure();
   // The system copies the bytes itself where it can; else they pass through here.
   bool byTheSystem = !error;
   for (off_t left = status.st_size; byTheSystem && !error && left > 0;) {

@@ -99,6 +99,8 @@ void rewriteThroughCopy(FileSet& set, std::string_view winPath, std::string_view
 // opened through it. The mode is taken less the process's mask. Returns the descriptor, or -1
 // with errno set.
 int createNewFile(const std::filesystem::path& file, unsigned mode);
+// The permission bits that the system takes away from a new file (the process's mask).
+unsigned creationMask();
 // A copy of a file made new under a name (as createNewFile), with the file's permission bits;
 // nothing is left at the name when it fails. Returns the system's reason for a failure.
 std::error_code copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
