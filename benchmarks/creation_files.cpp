@@ -20,7 +20,7 @@
 
 #include "app/shell/frmMain.h"
 #include "benchmarks/creation_setup.h"
-#include "app/writer/flights/create.h"
+#include "app/writer/mission/create.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/traced_child.h"
 

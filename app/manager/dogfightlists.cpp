@@ -6,7 +6,7 @@
 #include "app/common/staging.h"
 #include "app/common/text.h"
 #include "app/manager/missionlookups.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 #include "platform/files/rewrite.h"
 #include "platform/files/textfile.h"
 

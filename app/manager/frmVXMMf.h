@@ -8,7 +8,7 @@
 
 #include "app/common/closebox.h"
 #include "app/common/program.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -5,7 +5,7 @@
 #include "app/shell/frmTracker.h"
 #include "app/shell/missionrequest.h"
 #include "app/shell/tips.h"
-#include "app/writer/flights/create.h"
+#include "app/writer/mission/create.h"
 
 namespace app {
 

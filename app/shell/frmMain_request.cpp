@@ -15,7 +15,7 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTracker.h"
 #include "app/shell/tips.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 
 namespace app {
 

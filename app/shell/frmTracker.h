@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/common/program.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -20,7 +20,7 @@
 #include "app/common/outcome.h"
 #include "app/common/program.h"
 #include "app/common/traps.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 #include "app/writer/request.h"
 
 namespace app {

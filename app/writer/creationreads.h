@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/writer/flights/wings.h"
-
 namespace app {
 
 // A file's lines as one reading from its top gave them, or that reading's failure.
@@ -31,6 +29,12 @@ private:
   std::vector<std::string> lines_;
   std::exception_ptr failure_;   // of the opening
   std::exception_ptr pastEnd_;   // of a reading past the last line
+};
+
+// The skins of an aircraft class, "Default" first, and their folder when it could be named.
+struct AircraftSkins {
+  std::optional<std::string> folder;
+  std::vector<std::string> names;
 };
 
 struct CreationReads {

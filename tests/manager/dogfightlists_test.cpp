@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/dogfightlists.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

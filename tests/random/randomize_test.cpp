@@ -16,7 +16,7 @@
 #include "app/editors/ground/frmArtAI.h"
 #include "app/editors/ground/frmGround.h"
 #include "app/setupfile/setupwriter.h"
-#include "app/writer/flights/create.h"
+#include "app/writer/mission/create.h"
 #include "tests/random/random_support.h"
 #include "tests/support/file_opens.h"
 #include "tests/writer_mission/mission_fixture.h"

@@ -19,7 +19,7 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
 #include "app/shell/missionrequest.h"
-#include "app/writer/flights/create.h"
+#include "app/writer/mission/create.h"
 #include "app/shell/frmTracker.h"
 #include "app/writer/flights/syntax.h"
 #include "tests/support/fault_phrase.h"

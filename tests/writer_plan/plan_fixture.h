@@ -14,7 +14,7 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTracker.h"
 #include "app/shell/missionrequest.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 #include "app/writer/flights/plan.h"
 #include "tests/support/program_fixture.h"
 

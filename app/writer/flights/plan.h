@@ -10,7 +10,7 @@
 #include "app/common/mapfolder.h"
 #include "app/common/program.h"
 #include "app/writer/creation.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 #include "app/writer/request.h"
 #include "app/writer/writerhost.h"
 #include "platform/error.h"

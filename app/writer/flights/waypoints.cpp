@@ -11,10 +11,10 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
+#include "app/writer/carrierchiefs.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plan.h"
-#include "app/writer/ground/groundsections.h"
 #include "platform/error.h"
 #include "platform/files/paths.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/writer/creation.h"
 #include "app/common/program.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 #include "app/writer/request.h"
 #include "platform/files/textfile.h"
 

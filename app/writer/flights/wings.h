@@ -8,7 +8,8 @@
 
 #include "app/common/program.h"
 #include "app/writer/creation.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/creationreads.h"
+#include "app/writer/flightplan.h"
 #include "app/writer/request.h"
 #include "platform/files/textfile.h"
 
@@ -32,10 +33,6 @@ int AirIndex(const CreationContext& context, const std::string& name, bool useCa
 // The skins random skins of aircraft n are drawn from ("Default" first) and their folder.
 // Reports its own errors ("Error: Module1->LoadAircraftSkin") and then gives the skins found,
 // with the folder when it could be named.
-struct AircraftSkins {
-  std::optional<std::string> folder;
-  std::vector<std::string> names;
-};
 AircraftSkins LoadAircraftSkin(const CreationContext& context, int n);
 // A random index of skins, drawn again away from void skins when "No Void Skins in Random" is on.
 int SkipVoidSkin(const CreationContext& context, const MissionRequest& request, const std::vector<std::string>& skins,

@@ -9,6 +9,7 @@
 #include "app/common/mapfolder.h"
 #include "app/common/missionsections.h"
 #include "app/common/text.h"
+#include "app/writer/carrierchiefs.h"
 #include "app/writer/creationreads.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/groundsections.h"

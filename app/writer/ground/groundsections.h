@@ -12,7 +12,7 @@
 
 #include "app/writer/creation.h"
 #include "app/common/program.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 #include "app/writer/request.h"
 #include "platform/files/textfile.h"
 
@@ -101,13 +101,6 @@ void WriteAlwaysStatics(files::TextOutput& file, const std::string& always, Carr
 // The static carriers of the force file for the carrier flights that got no moving carrier.
 void WriteForceStatics(const MissionRequest& request, files::TextOutput& file, const std::string& force,
                        CarrierState& state);
-
-// The chief number of flight grid row 1-8: 0-3 red flights 1-4, 4-7 blue flights 1-4.
-int ChiefNumber(const MissionRequest& request, int gridRow);
-// Whether the map gives the flight of a grid row a carrier: the mission type's force file has
-// a moving or a standing carrier for its chief. A carrier start on a map without one starts
-// from the runway.
-bool MapGivesCarrier(const CreationContext& context, const MissionRequest& request, int gridRow);
 
 // ---- Landing objective
 

@@ -1,4 +1,4 @@
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 
 #include "platform/error.h"
 

@@ -3,7 +3,7 @@
 // written in the staging folder in the game's own mission syntax.
 #include "app/common/program.h"
 #include "app/writer/creation.h"
-#include "app/writer/flights/flightplan.h"
+#include "app/writer/flightplan.h"
 #include "app/writer/request.h"
 #include "app/writer/writerhost.h"
 

@@ -5,9 +5,9 @@
 #include "app/common/maker.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
-#include "app/writer/flights/create.h"
-#include "app/writer/flights/header.h"
 #include "app/writer/flights/plan.h"
+#include "app/writer/mission/create.h"
+#include "app/writer/mission/header.h"
 
 namespace app {
 
