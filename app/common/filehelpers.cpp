@@ -36,6 +36,13 @@ std::string OneLineFile(const std::string& path, bool doWrite, const std::string
 
 std::string ReadLine(files::TextInput& file) { return file.readLine(); }
 
+void EachLineOf(const std::string& path, const std::function<void(const std::string&)>& use) {
+  if (!FileExists(path)) return;
+  files::TextInput in(path);
+  while (!in.atEnd()) use(in.readLine());
+  in.close();
+}
+
 void WriteLine(files::TextOutput& file, const std::string& text) { file.writeLine(text); }
 
 void LoadListFromFile(Program& program, ui::ListControl& list, const std::string& fileName) {

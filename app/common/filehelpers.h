@@ -18,6 +18,8 @@ std::int16_t CountFiles(const std::string& pattern);
 // kept in UTF-8 after the byte-order mark, so that every value reads back as it was written.
 std::string OneLineFile(const std::string& path, bool doWrite, const std::string& value = "");
 std::string ReadLine(files::TextInput& file);
+// Every line of a file that exists, in order; a missing file has none.
+void EachLineOf(const std::string& path, const std::function<void(const std::string&)>& use);
 void WriteLine(files::TextOutput& file, const std::string& text);
 void LoadListFromFile(Program& program, ui::ListControl& list, const std::string& fileName);
 // Where the readers below tell the error that kept them from their file, as the file error box

@@ -11,7 +11,7 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/writer/carrierchiefs.h"
+#include "app/writer/flights/carrierchiefs.h"
 #include "app/writer/flights/clones.h"
 #include "app/writer/flights/missiontext.h"
 #include "app/writer/flights/plan.h"

@@ -11,6 +11,7 @@
 #include "app/common/missionsections.h"
 #include "app/common/text.h"
 #include "app/writer/creationreads.h"
+#include "app/writer/flights/carrierchiefs.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/ground/bornplaces.h"
 #include "app/writer/ground/groundsections.h"

@@ -87,8 +87,6 @@ std::string FilterSceneryGroup(const CreationContext& context, const MissionRequ
 
 // ---- Always and force files (each scan writes through WriteLine)
 
-// The force file of the mission type, or the map-wide one when the map says so.
-std::string ForceFilePath(const std::string& mapFolder, const std::string& type, const std::string& ownWord);
 // The [Chiefs] lines of the always file, then the force file's carriers of the flights that
 // start on carriers, named "<chief>_vxmgfc".
 void WriteAlwaysChiefs(const MissionRequest& request, files::TextOutput& file, const std::string& always,

@@ -1,6 +1,8 @@
 #pragma once
-// The carrier a flight starts or lands on, as the flights' routes name it and the ground's
-// carrier sections write it (ground/carriers.cpp): both steps ask, so it sits with what they share.
+// The carrier a flight starts or lands on: the flights' routes name it, and the ground's carrier
+// sections (ground/carriers.cpp) write it from the same force file.
+#include <string>
+
 #include "app/writer/creation.h"
 #include "app/writer/request.h"
 
@@ -12,5 +14,10 @@ int ChiefNumber(const MissionRequest& request, int gridRow);
 // a moving or a standing carrier for its chief. A carrier start on a map without one starts
 // from the runway.
 bool MapGivesCarrier(const CreationContext& context, const MissionRequest& request, int gridRow);
+// The force file of the mission type, or the map-wide one when the map says so.
+std::string ForceFilePath(const std::string& mapFolder, const std::string& type, const std::string& ownWord);
+// The force file's names of a flight's moving and standing carrier.
+std::string MovingCarrier(int chief);
+std::string StandingCarrier(int chief);
 
 } // namespace app
