@@ -44,8 +44,8 @@ const FieldOrder<AircraftRecord>& AircraftRecord::Fields() {
   return fields;
 }
 
-AircraftRecord AircraftNamed(const Program& program, const std::string& name) {
-  Catalogue<AircraftRecord> records(program);
+AircraftRecord AircraftNamed(const DataReaders& readers, const std::string& name) {
+  Catalogue<AircraftRecord> records(readers);
   std::size_t i = 0;
   for (; records->has(i); ++i)
     if (records->at(i).name == name) return records->at(i);
@@ -55,16 +55,16 @@ AircraftRecord AircraftNamed(const Program& program, const std::string& name) {
   return none;
 }
 
-std::optional<AircraftRecord> AircraftOfClass(const Program& program, const std::string& className) {
-  Catalogue<AircraftRecord> records(program);
+std::optional<AircraftRecord> AircraftOfClass(const DataReaders& readers, const std::string& className) {
+  Catalogue<AircraftRecord> records(readers);
   for (std::size_t i = 0; records->has(i); ++i)
     if (records->at(i).className == className) return records->at(i);
   return std::nullopt;
 }
 
-AircraftRecord AircraftAt(const Program& program, int position) {
+AircraftRecord AircraftAt(const DataReaders& readers, int position) {
   AircraftRecord aircraft;
-  AircraftReader in(program);
+  AircraftReader in(readers);
   // The records before it are only passed over.
   for (int record = 0; record <= position; ++record) {
     if (!in.more()) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
@@ -86,8 +86,8 @@ const FieldOrder<CombinationRecord>& CombinationRecord::Fields() {
   return fields;
 }
 
-CombinationRecord CombinationAt(const Program& program, int number) {
-  Catalogue<CombinationRecord> records(program);
+CombinationRecord CombinationAt(const DataReaders& readers, int number) {
+  Catalogue<CombinationRecord> records(readers);
   return recordAt(*records, number, "combination");
 }
 
@@ -119,11 +119,11 @@ const FieldOrder<SpecialLoadoutRecord>& SpecialLoadoutRecord::Fields() {
 namespace {
 
 template <class Typed>
-void readLoadouts(const Program& program, int first, int count, const std::function<bool(const LoadoutRecord&)>& each) {
-  if (!program.catalogues) {
+void readLoadouts(const DataReaders& readers, int first, int count, const std::function<bool(const LoadoutRecord&)>& each) {
+  if (!readers.catalogues) {
     // No span keeps the records: they are read on the way and those before the aircraft's
     // passed over, none kept.
-    CatalogueReader<Typed> in(program);
+    CatalogueReader<Typed> in(readers);
     auto more = [&] {
       if (!in.more()) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
     };
@@ -137,7 +137,7 @@ void readLoadouts(const Program& program, int first, int count, const std::funct
     }
     return;
   }
-  Catalogue<Typed> records(program);
+  Catalogue<Typed> records(readers);
   std::size_t i = 0;
   auto next = [&]() -> const Typed& {
     if (!records->has(i)) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
@@ -149,8 +149,8 @@ void readLoadouts(const Program& program, int first, int count, const std::funct
 }
 
 template <class Typed>
-LoadoutRecord findLoadout(const Program& program, int first, const std::string& wanted) {
-  Catalogue<Typed> records(program);
+LoadoutRecord findLoadout(const DataReaders& readers, int first, const std::string& wanted) {
+  Catalogue<Typed> records(readers);
   LoadoutRecord last = recordAt(*records, first, "loadout");
   for (auto i = static_cast<std::size_t>(std::max(first, 0)); last.name != wanted && records->has(i); ++i)
     last = records->at(i);
@@ -159,18 +159,18 @@ LoadoutRecord findLoadout(const Program& program, int first, const std::string& 
 
 } // namespace
 
-void ReadLoadouts(const Program& program, const AircraftRecord& aircraft,
+void ReadLoadouts(const DataReaders& readers, const AircraftRecord& aircraft,
                   const std::function<bool(const LoadoutRecord&)>& each) {
   const int first = aircraft.firstLoadoutNumber(), count = aircraft.loadoutCount();
   if (aircraft.specialWeapons())
-    readLoadouts<SpecialLoadoutRecord>(program, first, count, each);
+    readLoadouts<SpecialLoadoutRecord>(readers, first, count, each);
   else
-    readLoadouts<LoadoutRecord>(program, first, count, each);
+    readLoadouts<LoadoutRecord>(readers, first, count, each);
 }
 
-LoadoutRecord FindLoadout(const Program& program, bool special, int first, const std::string& wanted) {
-  return special ? findLoadout<SpecialLoadoutRecord>(program, first, wanted)
-                 : findLoadout<LoadoutRecord>(program, first, wanted);
+LoadoutRecord FindLoadout(const DataReaders& readers, bool special, int first, const std::string& wanted) {
+  return special ? findLoadout<SpecialLoadoutRecord>(readers, first, wanted)
+                 : findLoadout<LoadoutRecord>(readers, first, wanted);
 }
 
 // ---- Regiments
@@ -184,14 +184,14 @@ const FieldOrder<RegimentRecord>& RegimentRecord::Fields() {
 
 // ---- Country lists
 
-std::string CountryListFile(const Program& program, bool red) {
-  return program.gDataFolder + (red ? "fd_countryred.ini" : "fd_countryblue.ini");
+std::string CountryListFile(const DataReaders& readers, bool red) {
+  return readers.gDataFolder + (red ? "fd_countryred.ini" : "fd_countryblue.ini");
 }
 
 // ---- Dogfight names
 
-std::string DogfightNamesFile(const Program& program, bool aiAllowed) {
-  return program.gDataFolder + (aiAllowed ? "fd_DogfightNames.ini" : "fd_DogfightNamesFly.ini");
+std::string DogfightNamesFile(const DataReaders& readers, bool aiAllowed) {
+  return readers.gDataFolder + (aiAllowed ? "fd_DogfightNames.ini" : "fd_DogfightNamesFly.ini");
 }
 
 } // namespace app

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/common/datafiles.h"
-#include "app/common/program.h"
+#include "app/common/datareaders.h"
 
 namespace app {
 
@@ -40,12 +40,12 @@ template <class Typed>
 class CatalogueReader {
 public:
   // Error 53 when the file is missing.
-  explicit CatalogueReader(const Program& program)
-      : in_(program.gDataFolder + Typed::kFile, static_cast<int>(Typed::Fields().size())) {}
+  explicit CatalogueReader(const DataReaders& readers)
+      : in_(readers.gDataFolder + Typed::kFile, static_cast<int>(Typed::Fields().size())) {}
   // Reads on in a copy of the catalogue (one being rewritten) of which `recordsBefore` records
   // were read already.
-  CatalogueReader(const Program& program, files::TextInput& copy, int recordsBefore)
-      : in_(program.gDataFolder + Typed::kFile, copy, recordsBefore) {}
+  CatalogueReader(const DataReaders& readers, files::TextInput& copy, int recordsBefore)
+      : in_(readers.gDataFolder + Typed::kFile, copy, recordsBefore) {}
   bool more() const { return in_.more(); }
   Typed next() {
     const FieldOrder<Typed>& fields = Typed::Fields();
@@ -76,8 +76,8 @@ private:
 };
 
 template <class Typed>
-std::string CatalogueFile(const Program& program) {
-  return program.gDataFolder + Typed::kFile;
+std::string CatalogueFile(const DataReaders& readers) {
+  return readers.gDataFolder + Typed::kFile;
 }
 
 // The records of a catalogue read from the top once, each when a lookup first reaches it: a
@@ -87,7 +87,7 @@ template <class Typed>
 class CatalogueRecords {
 public:
   // Error 53 when the file is missing.
-  explicit CatalogueRecords(const Program& program) : in_(program) {}
+  explicit CatalogueRecords(const DataReaders& readers) : in_(readers) {}
   // Whether record i (counted from 0) is there: read up to it.
   bool has(std::size_t i) {
     while (records_.size() <= i) {
@@ -137,13 +137,13 @@ using AircraftReader = CatalogueReader<AircraftRecord>;
 
 // The first record of that display name; the catalogue's last one when none has it (an empty
 // record when the catalogue holds none), so a lookup goes on with what it read last.
-AircraftRecord AircraftNamed(const Program& program, const std::string& name);
+AircraftRecord AircraftNamed(const DataReaders& readers, const std::string& name);
 // The first record of that class, if any.
-std::optional<AircraftRecord> AircraftOfClass(const Program& program, const std::string& className);
+std::optional<AircraftRecord> AircraftOfClass(const DataReaders& readers, const std::string& className);
 // The record at a position of the flight editor's aircraft list (0-based, the catalogue's
 // order), read afresh; an empty record for a position below 0, and past the catalogue's end a
 // run-time error (error 62).
-AircraftRecord AircraftAt(const Program& program, int position);
+AircraftRecord AircraftAt(const DataReaders& readers, int position);
 
 // ---- The combination catalogue: the two aircraft of a combined aircraft ("(Ace)", "(Special)",
 // ...), each with its role, its planes and its delay.
@@ -169,7 +169,7 @@ struct CombinationRecord {
 using CombinationReader = CatalogueReader<CombinationRecord>;
 
 // The combination record of that number; a catalogue that ends before it is damaged.
-CombinationRecord CombinationAt(const Program& program, int number);
+CombinationRecord CombinationAt(const DataReaders& readers, int number);
 // Writes a record as the catalogue holds it: texts quoted, numbers as numbers.
 void WriteCombination(files::TextOutput& out, const CombinationRecord& record);
 
@@ -191,12 +191,12 @@ struct SpecialLoadoutRecord : LoadoutRecord {
 
 // The loadouts of an aircraft, in file order, each handed out as it is read until `each` says
 // no more; a catalogue that ends before them is past its end (error 62).
-void ReadLoadouts(const Program& program, const AircraftRecord& aircraft,
+void ReadLoadouts(const DataReaders& readers, const AircraftRecord& aircraft,
                   const std::function<bool(const LoadoutRecord&)>& each);
 // Reads the loadout catalogue from its top: `first` records, then on until the record named
 // `wanted` when the last one read is not it. The last record read is the answer; a catalogue
 // that ends before `first` is damaged.
-LoadoutRecord FindLoadout(const Program& program, bool special, int first, const std::string& wanted);
+LoadoutRecord FindLoadout(const DataReaders& readers, bool special, int first, const std::string& wanted);
 
 // ---- The regiment catalogue: a red and a blue unit a record. Each side's list ends at the
 // record whose unit is "0"; the records after it are reached only by the unit lookups.
@@ -228,9 +228,9 @@ inline constexpr const char* kEndOfUnits = "0";
 class CreationCatalogues {
 public:
   template <class Typed>
-  CatalogueRecords<Typed>& of(const Program& program) {
+  CatalogueRecords<Typed>& of(const DataReaders& readers) {
     auto& records = std::get<std::unique_ptr<CatalogueRecords<Typed>>>(read_);
-    if (!records) records = std::make_unique<CatalogueRecords<Typed>>(program);
+    if (!records) records = std::make_unique<CatalogueRecords<Typed>>(readers);
     return *records;
   }
 
@@ -247,9 +247,9 @@ private:
 template <class Typed>
 class Catalogue {
 public:
-  explicit Catalogue(const Program& program)
-      : own_(program.catalogues ? nullptr : std::make_unique<CatalogueRecords<Typed>>(program)),
-        records_(own_ ? *own_ : program.catalogues->of<Typed>(program)) {}
+  explicit Catalogue(const DataReaders& readers)
+      : own_(readers.catalogues ? nullptr : std::make_unique<CatalogueRecords<Typed>>(readers)),
+        records_(own_ ? *own_ : readers.catalogues->of<Typed>(readers)) {}
   CatalogueRecords<Typed>& operator*() const { return records_; }
   CatalogueRecords<Typed>* operator->() const { return &records_; }
 
@@ -259,10 +259,10 @@ private:
 };
 
 // ---- The country lists of the flight editor: one a side, a country a line.
-std::string CountryListFile(const Program& program, bool red);
+std::string CountryListFile(const DataReaders& readers, bool red);
 
 // ---- The dogfight names of the aircraft (the game's names of their entries), a line for each
 // record of the aircraft catalogue: one list for arenas with AI flights, one for those without.
-std::string DogfightNamesFile(const Program& program, bool aiAllowed);
+std::string DogfightNamesFile(const DataReaders& readers, bool aiAllowed);
 
 } // namespace app

@@ -32,11 +32,11 @@ struct DogfightFlight {
 
 // The lists of a mission's flights. aiAllowed picks the names for an arena with AI flights.
 // Traps nothing: a missing or short names file is the caller's error.
-DogfightLists MissionDogfightLists(const Program& program, const std::vector<DogfightFlight>& flights, bool aiAllowed);
+DogfightLists MissionDogfightLists(const DataReaders& readers, const std::vector<DogfightFlight>& flights, bool aiAllowed);
 
 // The lists of a created mission's flights: the aircraft class of each wing row of its plan;
 // the first eight rows are the player's side (red when optRed), the others the enemy's.
-DogfightLists CreatedDogfightLists(const Program& program, const FlightPlan& plan, bool optRed, bool aiAllowed);
+DogfightLists CreatedDogfightLists(const DataReaders& readers, const FlightPlan& plan, bool optRed, bool aiAllowed);
 
 // The lines of the lists file: with born places, "[BornPlace]", its lines and one aircraft list a
 // born place; then "[RED]" and "[BLUE]" with their names, each only when that side offers any.

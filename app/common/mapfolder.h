@@ -2,15 +2,15 @@
 // Where a map's files lie in the data folder.
 #include <string>
 
-#include "app/common/program.h"
+#include "app/common/datareaders.h"
 
 namespace app {
 
 // A map's folder as named within the data folder: "map", its number and "\".
 std::string MapFolderName(int mapNo);
 // The same folder in the data folder; without a number, the chosen map's.
-std::string MapFolder(const Program& program, int mapNo);
-std::string MapFolder(const Program& program);
+std::string MapFolder(const DataReaders& readers, int mapNo);
+std::string MapFolder(const DataReaders& readers);
 
 // The files of a map's folder: its mission types' names and their numbers, and the files of a
 // mission type, named by its number followed by these.

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "app/common/datareaders.h"
 #include "platform/clock/clock.h"
 #include "platform/files/context.h"
 #include "platform/process/process.h"
@@ -14,8 +15,6 @@
 #include "platform/ui/application.h"
 
 namespace app {
-
-class CreationCatalogues;
 
 struct Services {
   ui::Host& host;
@@ -49,7 +48,7 @@ struct ProgramFiles {
   files::FileContext::Use filesInUse_{files_};
 };
 
-class Program : private ProgramFiles, public ui::Application {
+class Program : private ProgramFiles, public ui::Application, public DataReaders {
 public:
   // programFolder: the folder of the program file, without a final separator.
   Program(const Services& services, std::string programFolder);
@@ -70,9 +69,7 @@ public:
   files::PathMap& paths() { return files_.paths(); }
 
   // ---- Module-wide values of the shell and the mission writer
-  std::string gDataFolder;          // ini folder + data version + "\main\"
-  std::string gGameFolder;          // the game's folder, ending in "\"
-  int gMapNo = 0;                   // the chosen map's number: MapFolder() names its folder
+  // gDataFolder, gGameFolder, gMapNo and the catalogues read once: DataReaders.
   int gRuleSetNo = 0;
   // The clone limit and the default clone spacing.
   std::array<std::int16_t, 5> gCloneVar{kDefaultCloneLimit, kDefaultCloneSpacing[0], kDefaultCloneSpacing[1],
@@ -94,8 +91,6 @@ public:
   // missing file waits for the creation's end.
   int creating = 0;
   std::string pendingShutdown;
-  // The catalogues read for the running span of lookups (CataloguesReadOnce); none outside one.
-  CreationCatalogues* catalogues = nullptr;
 
 private:
   platform::Clock& clock_;

@@ -21,35 +21,35 @@ std::vector<std::string> PictureNames(const std::string& folder) {
   return names;
 }
 
-std::string SkinFolder(const Program& program, int n) {
-  files::TextInput in(program.gDataFolder + "fd_Skins.ini");
+std::string SkinFolder(const DataReaders& readers, int n) {
+  files::TextInput in(readers.gDataFolder + "fd_Skins.ini");
   std::string name;
   for (int line = 1; line <= n; ++line) name = in.readLine();
   if (!files::isPlainName(name)) return "";
-  return program.gGameFolder + "PaintSchemes\\Skins\\" + name + "\\";
+  return readers.gGameFolder + "PaintSchemes\\Skins\\" + name + "\\";
 }
 
 bool IsVoidSkin(const std::string& name) { return name == "void" || name == "Void"; }
 
-int SkipVoid(const Program& program, const ui::ListControl& list, int index) {
-  return SkipVoid(program, list.Items(), index);
+int SkipVoid(platform::Clock& clock, platform::Random& random, const ui::ListControl& list, int index) {
+  return SkipVoid(clock, random, list.Items(), index);
 }
 
-int SkipVoid(const Program& program, const std::vector<std::string>& list, int index) {
+int SkipVoid(platform::Clock& clock, platform::Random& random, const std::vector<std::string>& list, int index) {
   const int count = static_cast<int>(list.size());
   // An entry outside the list is no skin at all.
   auto entry = [&](int i) { return i >= 0 && i < count ? list[i] : std::string(); };
-  for (int draw = 0; draw < kVoidRedraws && IsVoidSkin(entry(index)); ++draw) index = RandomIndex(program, count, 0, 0);
+  for (int draw = 0; draw < kVoidRedraws && IsVoidSkin(entry(index)); ++draw) index = RandomIndex(clock, random, count, 0, 0);
   if (!IsVoidSkin(entry(index))) return index;
   for (int i = 0; i < count; ++i)
     if (!IsVoidSkin(list[i])) return i;
   return index;
 }
 
-bool MyNoseArt(const Program& program, int n, const std::string& unitName) {
+bool MyNoseArt(const DataReaders& readers, int n, const std::string& unitName) {
   const std::string country = unitName.substr(0, 3);
   if (country != "[US" && country != "[UN" && country != "[UM") return false;
-  const std::string path = program.gDataFolder + "fd_noseart.ini";
+  const std::string path = readers.gDataFolder + "fd_noseart.ini";
   if (n < 0 || !FileExists(path)) return false;
   files::TextInput in(path);
   std::string line;

@@ -20,10 +20,10 @@ void addOnce(std::vector<std::string>& list, const std::string& text) {
 }
 
 // The dogfight names of a side's classes; a side of a single class without one is empty.
-std::vector<std::string> namesOf(const Program& program, const std::vector<std::string>& classes, bool aiAllowed) {
+std::vector<std::string> namesOf(const DataReaders& readers, const std::vector<std::string>& classes, bool aiAllowed) {
   std::vector<std::string> out;
   for (const std::string& cls : classes) {
-    const std::string name = GetDFPlaneName(program, cls, aiAllowed);
+    const std::string name = GetDFPlaneName(readers, cls, aiAllowed);
     if (name != kNothing) out.push_back(name);
   }
   return out;
@@ -31,19 +31,19 @@ std::vector<std::string> namesOf(const Program& program, const std::vector<std::
 
 } // namespace
 
-DogfightLists MissionDogfightLists(const Program& program, const std::vector<DogfightFlight>& flights, bool aiAllowed) {
+DogfightLists MissionDogfightLists(const DataReaders& readers, const std::vector<DogfightFlight>& flights, bool aiAllowed) {
   std::vector<std::string> redClasses, blueClasses;
   DogfightLists lists;
   for (const DogfightFlight& flight : flights) {
     addOnce(flight.red ? redClasses : blueClasses, flight.className);
     if (!flight.place.empty()) addOnce(flight.red ? lists.redPlaces : lists.bluePlaces, flight.place);
   }
-  lists.red = namesOf(program, redClasses, aiAllowed);
-  lists.blue = namesOf(program, blueClasses, aiAllowed);
+  lists.red = namesOf(readers, redClasses, aiAllowed);
+  lists.blue = namesOf(readers, blueClasses, aiAllowed);
   return lists;
 }
 
-DogfightLists CreatedDogfightLists(const Program& program, const FlightPlan& plan, bool optRed, bool aiAllowed) {
+DogfightLists CreatedDogfightLists(const DataReaders& readers, const FlightPlan& plan, bool optRed, bool aiAllowed) {
   std::vector<std::string> redClasses, blueClasses;
   for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
     const std::string& air = plan.Cell(row, kTrakAir);
@@ -51,8 +51,8 @@ DogfightLists CreatedDogfightLists(const Program& program, const FlightPlan& pla
     addOnce(IsPlayerSideRow(row) == optRed ? redClasses : blueClasses, air);
   }
   DogfightLists lists;
-  lists.red = namesOf(program, redClasses, aiAllowed);
-  lists.blue = namesOf(program, blueClasses, aiAllowed);
+  lists.red = namesOf(readers, redClasses, aiAllowed);
+  lists.blue = namesOf(readers, blueClasses, aiAllowed);
   return lists;
 }
 

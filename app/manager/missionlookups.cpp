@@ -151,8 +151,8 @@ bool MyDFCode(Program& program, const std::string& misFile) {
   return true;
 }
 
-std::string AirText(const Program& program, const std::string& className) {
-  Catalogue<AircraftRecord> aircraft(program);
+std::string AirText(const DataReaders& readers, const std::string& className) {
+  Catalogue<AircraftRecord> aircraft(readers);
   // The display name of the first aircraft record whose class is the text given, if any.
   auto nameOf = [&](const std::string& wanted) -> std::optional<std::string> {
     for (std::size_t i = 0; aircraft->has(i); ++i)
@@ -163,7 +163,7 @@ std::string AirText(const Program& program, const std::string& className) {
 
   // A class that only a combined aircraft carries: that aircraft's record names the combination
   // by its number.
-  Catalogue<CombinationRecord> combinations(program);
+  Catalogue<CombinationRecord> combinations(readers);
   for (std::size_t i = 0; combinations->has(i); ++i) {
     const CombinationRecord& combination = combinations->at(i);
     if (combination.firstClass == className || combination.secondClass == className)
@@ -192,15 +192,15 @@ Regiment GetReg(Program& program, const std::string& code) {
   return found;
 }
 
-std::string GetDFPlaneName(const Program& program, const std::string& className, bool aiAllowed) {
+std::string GetDFPlaneName(const DataReaders& readers, const std::string& className, bool aiAllowed) {
   // The line of the class's first record, else the last line.
   std::size_t number = 0;
   {
-    Catalogue<AircraftRecord> aircraft(program);
+    Catalogue<AircraftRecord> aircraft(readers);
     while (aircraft->has(number))
       if (aircraft->at(number++).className == className) break;
   }
-  files::TextInput names(DogfightNamesFile(program, aiAllowed));
+  files::TextInput names(DogfightNamesFile(readers, aiAllowed));
   std::string name;
   for (std::size_t n = 1; n <= number; ++n) name = names.readLine();   // a shorter file is error 62
   return name;

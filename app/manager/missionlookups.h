@@ -38,7 +38,7 @@ bool MyDFCode(Program& program, const std::string& misFile);
 
 // The display name of an aircraft class ("(F) Bf-109 E-4 (1940)"), also of a class that only a
 // combined aircraft carries; "VXNOTHING" when neither catalogue knows it. Traps nothing.
-std::string AirText(const Program& program, const std::string& className);
+std::string AirText(const DataReaders& readers, const std::string& className);
 
 // A unit's display name and its army ("1" red, "2" blue); both "VXNOTHING" when no record has
 // the code. Traps its errors ("Error: Module1->GetReg"; a damaged catalogue names its record).
@@ -51,7 +51,7 @@ Regiment GetReg(Program& program, const std::string& code);
 // The dogfight name of an aircraft class, from the list for arenas with AI flights when
 // aiAllowed, else from the one without: the line of its first record in the aircraft catalogue,
 // the catalogue's last when none has the class. Traps nothing.
-std::string GetDFPlaneName(const Program& program, const std::string& className, bool aiAllowed);
+std::string GetDFPlaneName(const DataReaders& readers, const std::string& className, bool aiAllowed);
 
 // Readies the shared file dialog for opening a mission of the game, starting in folder; a cancel
 // leaves its file name empty.

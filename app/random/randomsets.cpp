@@ -58,10 +58,10 @@ enum CatalogueFile { kTitles = 0, kNumbers = 1, kDescriptions = 2 };
 // The lines of the three user halves, in the order of kCatalogue; none for a half not there.
 using UserHalves = std::array<std::optional<std::vector<std::string>>, 3>;
 
-UserHalves readUserHalves(const Program& program) {
+UserHalves readUserHalves(const DataReaders& readers) {
   UserHalves halves;
   for (std::size_t i = 0; i < halves.size(); ++i) {
-    const std::string custom = RandomSetsFile(program, kCatalogue[i].custom);
+    const std::string custom = RandomSetsFile(readers, kCatalogue[i].custom);
     if (FileExists(custom)) halves[i] = readLines(custom);
   }
   return halves;
@@ -69,14 +69,14 @@ UserHalves readUserHalves(const Program& program) {
 
 // Adds to the set the merged files, each rebuilt from its shipped half and the user half as
 // given. Every half is read before anything is written.
-void rebuildMerged(const Program& program, const UserHalves& halves, files::FileSet& set) {
+void rebuildMerged(const DataReaders& readers, const UserHalves& halves, files::FileSet& set) {
   std::array<std::vector<std::string>, 3> merged;
   for (std::size_t i = 0; i < merged.size(); ++i) {
-    merged[i] = readLines(RandomSetsFile(program, kCatalogue[i].shipped));
+    merged[i] = readLines(RandomSetsFile(readers, kCatalogue[i].shipped));
     if (halves[i]) merged[i].insert(merged[i].end(), halves[i]->begin(), halves[i]->end());
   }
   for (std::size_t i = 0; i < merged.size(); ++i) {
-    files::TextOutput& out = set.write(RandomSetsFile(program, kCatalogue[i].merged));
+    files::TextOutput& out = set.write(RandomSetsFile(readers, kCatalogue[i].merged));
     for (const std::string& line : merged[i]) WriteLine(out, line);
   }
 }
@@ -97,24 +97,24 @@ std::vector<std::string> withoutBlock(const std::vector<std::string>& lines, con
 
 } // namespace
 
-std::string RandomSetsFolder(const Program& program) { return program.gDataFolder + "RandomSets\\"; }
+std::string RandomSetsFolder(const DataReaders& readers) { return readers.gDataFolder + "RandomSets\\"; }
 
-std::string RandomSetsFile(const Program& program, const std::string& name) { return RandomSetsFolder(program) + name; }
+std::string RandomSetsFile(const DataReaders& readers, const std::string& name) { return RandomSetsFolder(readers) + name; }
 
-std::string RuleSetFile(const Program& program, int setNo) {
-  return RandomSetsFile(program, kRuleSetPrefix + std::to_string(setNo) + ".ini");
+std::string RuleSetFile(const DataReaders& readers, int setNo) {
+  return RandomSetsFile(readers, kRuleSetPrefix + std::to_string(setNo) + ".ini");
 }
 
-int CurrentRuleSetNumber(const Program& program) {
-  return wholeNumber(OneLineFile(RandomSetsFile(program, kCurrentSetFile), false));
+int CurrentRuleSetNumber(const DataReaders& readers) {
+  return wholeNumber(OneLineFile(RandomSetsFile(readers, kCurrentSetFile), false));
 }
 
 bool ServesTeam(const RuleSetRecord& record, const std::string& team) {
   return record.team == "a" || record.team == team;
 }
 
-void ReadRuleSet(const Program& program, int setNo, const std::function<void(const RuleSetRecord&)>& take) {
-  files::TextInput in(RuleSetFile(program, setNo));
+void ReadRuleSet(const DataReaders& readers, int setNo, const std::function<void(const RuleSetRecord&)>& take) {
+  files::TextInput in(RuleSetFile(readers, setNo));
   while (!in.atEnd()) {
     RuleSetRecord record;
     record.aircraft = in.readText();
@@ -129,8 +129,8 @@ int RuleSetNumberAt(Program& program, int position) {
   return RuleSetNumberAt(FileErrorBoxes(program), program, position);
 }
 
-int RuleSetNumberAt(const FileFaultTeller& tell, const Program& program, int position) {
-  return wholeNumber(LoadTranslation(tell, RandomSetsFile(program, kSetNumbersFile), position));
+int RuleSetNumberAt(const FileFaultTeller& tell, const DataReaders& readers, int position) {
+  return wholeNumber(LoadTranslation(tell, RandomSetsFile(readers, kSetNumbersFile), position));
 }
 
 // ---- Catalogue

@@ -36,15 +36,15 @@ inline constexpr const char* kSetDescriptionsShipped = "rnd_descriptions_sys.ini
 inline constexpr const char* kSetDescriptionsUser = "rnd_descriptions_cus.ini";
 
 // Paths of the folder's files.
-std::string RandomSetsFolder(const Program& program);   // gDataFolder + "RandomSets\"
-std::string RandomSetsFile(const Program& program, const std::string& name);
+std::string RandomSetsFolder(const DataReaders& readers);   // gDataFolder + "RandomSets\"
+std::string RandomSetsFile(const DataReaders& readers, const std::string& name);
 // kRuleSetPrefix + the number + ".ini"; built from a number, so it stays inside the folder.
 inline constexpr const char* kRuleSetPrefix = "rnd_set";
-std::string RuleSetFile(const Program& program, int setNo);
+std::string RuleSetFile(const DataReaders& readers, int setNo);
 
 // The current set's number, the first line of its file; a missing or damaged file is a run-time
 // error.
-int CurrentRuleSetNumber(const Program& program);
+int CurrentRuleSetNumber(const DataReaders& readers);
 
 // One record of a set file.
 struct RuleSetRecord {
@@ -57,13 +57,13 @@ struct RuleSetRecord {
 bool ServesTeam(const RuleSetRecord& record, const std::string& team);
 // Reads the set file record by record (four text fields a record), handing each to take as it
 // is read. A missing or damaged file is a run-time error after the records read so far.
-void ReadRuleSet(const Program& program, int setNo, const std::function<void(const RuleSetRecord&)>& take);
+void ReadRuleSet(const DataReaders& readers, int setNo, const std::function<void(const RuleSetRecord&)>& take);
 
 // The set number at a list position of the merged catalogue, as a number: a line of trans_Set.ini
 // that is no whole number is a run-time error.
 int RuleSetNumberAt(Program& program, int position);
-// The same for a reader that holds the program read only; `tell` tells a file that cannot be read.
-int RuleSetNumberAt(const FileFaultTeller& tell, const Program& program, int position);
+// The same for a reader of the data folder alone; `tell` tells a file that cannot be read.
+int RuleSetNumberAt(const FileFaultTeller& tell, const DataReaders& readers, int position);
 
 // ---- Catalogue
 // With add True appends the custom set to the three user halves; always rebuilds the merged

@@ -34,11 +34,13 @@ std::shared_ptr<CreationFaults> FaultsShownAtOnce(Program& program) {
       CreationFaults::Showing::AtOnce);
 }
 
-CreationContext CreationContextOf(Program& program, CreationWatch& watch, std::shared_ptr<CreationFaults> faults) {
+CreationContext CreationContextOf(Program& program, CreationWatch&, std::shared_ptr<CreationFaults> faults) {
   DeliveryContext delivery(program);
   delivery.faults = std::move(faults);
+  // The steps see the program only as the data readers read it.
+  const DataReaders& readers = program;
   return CreationContext{std::move(delivery), program.gMapNo, program.gRuleSetNo, program.gCloneVar,
-                         program.random(),    watch,          program,            std::make_shared<CreationReads>()};
+                         program.random(),    readers,        std::make_shared<CreationReads>()};
 }
 
 void CreationFaults::add(CreationFault fault) {

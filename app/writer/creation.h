@@ -18,7 +18,7 @@
 #include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
 #include "app/common/outcome.h"
-#include "app/common/program.h"
+#include "app/common/datareaders.h"
 #include "app/common/traps.h"
 #include "app/writer/flightplan.h"
 #include "app/writer/request.h"
@@ -131,11 +131,9 @@ struct CreationContext : DeliveryContext {
   int ruleSetNo = 0;
   std::array<std::int16_t, 5> cloneVar{};
   platform::Random& random;
-  // The creation's span: the catalogues read once for it, the windows kept loaded.
-  CreationWatch& watch;
-  // The program as the shared data readers take it (the data folder, the catalogues read once
-  // for the creation, the random source and the clock): read only.
-  const Program& readers;
+  // The program as the shared data readers take it (the data and game folders, the map, the
+  // catalogues read once for the creation): read only.
+  const DataReaders& readers;
   // What the creation's steps read again and again, read once for the creation
   // (app/writer/creationreads.h).
   std::shared_ptr<CreationReads> reads;
@@ -150,7 +148,8 @@ struct CreationContext : DeliveryContext {
 std::shared_ptr<CreationFaults> GatheredFaults(Program& program);
 std::shared_ptr<CreationFaults> FaultsShownAtOnce(Program& program);
 
-// The context of a creation under watch, its faults going to the list given.
+// The context of a creation, made inside its watch (the span that reads the catalogues once and
+// keeps the windows loaded), its faults going to the list given.
 CreationContext CreationContextOf(Program& program, CreationWatch& watch, std::shared_ptr<CreationFaults> faults);
 
 template <class T>

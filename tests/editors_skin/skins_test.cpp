@@ -63,11 +63,11 @@ struct ListForm : ui::Form {
 TEST_F(SkinFiles, SkipVoidDrawsAgainUntilTheSkinIsNotVoid) {
   ui::ComboBox& list = p.form<ListForm>().cmbList;
   for (const char* item : {"Default", "void", "Void", "VOID", "Camo"}) list.AddItem(item);
-  EXPECT_EQ(app::SkipVoid(p, list, 4), 4);   // not void: no draw
+  EXPECT_EQ(app::SkipVoid(p.clock(), p.random(), list, 4), 4);   // not void: no draw
   EXPECT_EQ(fx.scripted.stirs(), 0);
   fx.scripted.push(0.5);   // "Void"
   fx.scripted.push(0.7);   // "VOID"
-  EXPECT_EQ(app::SkipVoid(p, list, 1), 3);
+  EXPECT_EQ(app::SkipVoid(p.clock(), p.random(), list, 1), 3);
   EXPECT_EQ(fx.scripted.left(), 0u);
 }
 
@@ -75,7 +75,7 @@ TEST_F(SkinFiles, SkipVoidEndsOnTheFirstRealSkinWhenTheDrawsKeepLandingOnVoid) {
   ui::ComboBox& list = p.form<ListForm>().cmbList;
   for (const char* item : {"void", "Default", "Void"}) list.AddItem(item);
   for (int i = 0; i < 100; ++i) fx.scripted.push(0.0);   // always "void"
-  EXPECT_EQ(app::SkipVoid(p, list, 0), 1);
+  EXPECT_EQ(app::SkipVoid(p.clock(), p.random(), list, 0), 1);
   EXPECT_EQ(fx.scripted.left(), 0u);
 }
 

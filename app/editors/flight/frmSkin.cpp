@@ -357,7 +357,7 @@ void frmSkin::cmbQSkin_Click() {
       list.setListIndex(cmbSkin(0).ListIndex());
     } else if (list.ListCount() > 0) {
       int index = RandomIndex(program_, list, 0, 0);
-      if (chkNoVoid.Value() == 1) index = SkipVoid(program_, list, index);
+      if (chkNoVoid.Value() == 1) index = SkipVoid(program_.clock(), program_.random(), list, index);
       list.setListIndex(index);
     }
   }

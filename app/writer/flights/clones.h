@@ -5,7 +5,6 @@
 // follow the seeds' sections. Also the clone limit that the flight editor offers.
 #include <string>
 
-#include "app/common/program.h"
 #include "app/writer/creation.h"
 #include "app/writer/flights/plan.h"
 #include "app/writer/request.h"

@@ -8,7 +8,6 @@
 
 #include "app/common/flightgrid.h"
 #include "app/common/mapfolder.h"
-#include "app/common/program.h"
 #include "app/writer/creation.h"
 #include "app/writer/flightplan.h"
 #include "app/writer/request.h"

@@ -127,7 +127,7 @@ AircraftSkins LoadAircraftSkin(const CreationContext& context, int n) {
 int SkipVoidSkin(const CreationContext& context, const MissionRequest& request, const std::vector<std::string>& skins,
                  int index) {
   if (request.frmSkin.chkNoVoid != 1) return index;
-  return SkipVoid(context.readers, skins, index);
+  return SkipVoid(context.clock, context.random, skins, index);
 }
 
 void WriteAIAndParachute(const MissionRequest& request, files::TextOutput& file, int gridRow) {

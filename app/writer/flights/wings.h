@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/common/program.h"
 #include "app/writer/creation.h"
 #include "app/writer/creationreads.h"
 #include "app/writer/flightplan.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/writer/creation.h"
-#include "app/common/program.h"
 #include "app/writer/flightplan.h"
 #include "app/writer/request.h"
 #include "platform/files/rewrite.h"

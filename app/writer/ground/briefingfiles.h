@@ -3,7 +3,6 @@
 // dogfight mission files: the menu name, the summary shown before the mission and the briefing
 // text, from the custom briefing, its automatic header and the map's default briefing.
 #include "app/writer/creation.h"
-#include "app/common/program.h"
 #include "app/common/staging.h"
 #include "app/writer/request.h"
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/common/outcome.h"
-#include "app/common/program.h"
 #include "app/writer/creation.h"
 #include "app/writer/writerhost.h"
 

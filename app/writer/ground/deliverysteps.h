@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/common/outcome.h"
-#include "app/common/program.h"
 #include "app/writer/creation.h"
 #include "app/common/traps.h"
 #include "platform/files/rewrite.h"

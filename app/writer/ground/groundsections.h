@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/writer/creation.h"
-#include "app/common/program.h"
 #include "app/writer/flightplan.h"
 #include "app/writer/request.h"
 #include "platform/files/textfile.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/common/program.h"
 #include "app/writer/creation.h"
 #include "app/writer/flights/syntax.h"
 #include "app/writer/request.h"

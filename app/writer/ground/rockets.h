@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/writer/creation.h"
-#include "app/common/program.h"
 #include "app/writer/request.h"
 #include "platform/files/textfile.h"
 

@@ -1,11 +1,13 @@
 #pragma once
 // "Create Mission Now": the checks that may refuse a creation and the creation itself.
-#include "app/common/program.h"
 #include "app/writer/creation.h"
 #include "app/writer/request.h"
 #include "app/writer/writerhost.h"
 
 namespace app {
+
+// The commands take the running program; their steps read it through the context alone.
+class Program;
 
 // The first check of "Create Mission Now": true, after the "Empty Mission Error" box, when the
 // flight grid holds no aircraft.

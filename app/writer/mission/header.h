@@ -1,7 +1,6 @@
 #pragma once
 // The three staged mission files of a creation (single play, cooperative play, dogfight arena),
 // written in the staging folder in the game's own mission syntax.
-#include "app/common/program.h"
 #include "app/writer/creation.h"
 #include "app/writer/flightplan.h"
 #include "app/writer/request.h"
