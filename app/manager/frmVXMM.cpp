@@ -673,13 +673,14 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   bool briefed = true;
   MainWindowHost host(p);
   const Arena form = arena ? Arena::Delivered : Arena::LeftOut;
-  const Delivery delivery =
+  const DeliveryOutcome delivery =
       mwCopyMissionFiles(DeliveryContext(p), ReadMainWindow(p), host, &change,
                          [&](const std::string& name) { briefed = InternationalBrief(base, name, form); }, {}, form);
-  if (delivery.cacheName) p.gCacheName = *delivery.cacheName;
-  FollowUpDelivery(p, delivery.followUp);
-  if (delivery.delivered && !arena) noArenaBox(p, mission, named);
-  return delivery.delivered && briefed;
+  if (const std::optional<std::string> name = DeliveredName(delivery)) p.gCacheName = *name;
+  if (!delivery) return false;
+  FollowUpDelivery(p, delivery->followUp);
+  if (!arena) noArenaBox(p, mission, named);
+  return briefed;
 }
 
 bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {

@@ -60,9 +60,9 @@ void frmMain::designDelivery() {
 
 void frmMain::cmdCreatePath_Click() {
   MainWindowHost host(program_);
-  const Delivery delivery = mwCopyMissionFiles(DeliveryContext(program_), ReadMainWindow(program_), host);
-  if (delivery.cacheName) program_.gCacheName = *delivery.cacheName;
-  FollowUpDelivery(program_, delivery.followUp);
+  const DeliveryOutcome delivery = mwCopyMissionFiles(DeliveryContext(program_), ReadMainWindow(program_), host);
+  if (const std::optional<std::string> name = DeliveredName(delivery)) program_.gCacheName = *name;
+  if (delivery) FollowUpDelivery(program_, delivery->followUp);
 }
 
 void frmMain::mnuToolsCacheControl_Click() { ChangeCacheSize(DeliveryContext(program_)); }

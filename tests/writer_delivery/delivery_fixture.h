@@ -101,11 +101,12 @@ protected:
   // missions went under.
   bool deliver() {
     app::MainWindowHost windows(program);
-    const app::Delivery delivery =
+    const app::DeliveryOutcome delivery =
         app::mwCopyMissionFiles(app::DeliveryContext(program), app::ReadMainWindow(program), windows);
-    if (delivery.cacheName) program.gCacheName = *delivery.cacheName;
-    app::FollowUpDelivery(program, delivery.followUp);
-    return delivery.delivered;
+    if (const std::optional<std::string> name = app::DeliveredName(delivery)) program.gCacheName = *name;
+    if (!delivery) return false;
+    app::FollowUpDelivery(program, delivery->followUp);
+    return true;
   }
 };
 

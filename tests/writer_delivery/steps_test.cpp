@@ -134,10 +134,10 @@ TEST_F(StepsTest, TheDeleteCommandOfTheOverflowWarningRunsAfterTheDelivery) {
   writeFile(iniHost("savedfilescache.ini"), "10\r\n");
   for (int i = 0; i < 10; ++i) writeFile(singleSaved() / ("old" + std::to_string(i) + ".mis"), "x\r\n");
   fx.dialogs.answer(ui::Answer::No, "Currently your Mission Backup File Cache size of 10 files has been overflowed.");
-  const app::Delivery delivery =
+  const app::DeliveryOutcome delivery =
       app::mwCopyMissionFiles(app::DeliveryContext(program), app::ReadMainWindow(program), host);
-  EXPECT_TRUE(delivery.delivered);
-  EXPECT_TRUE(delivery.followUp.deleteCachedMissions);
+  ASSERT_TRUE(delivery);
+  EXPECT_TRUE(delivery->followUp.deleteCachedMissions);
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().title, "Mission Backup Cache Overflow Warning");
   EXPECT_TRUE(fs::exists(singlePlay() / "20040305140709m02_01.mis"));

@@ -98,10 +98,16 @@ int GetCacheSize(const DeliveryContext& context) {
   return static_cast<int>(std::nearbyint(*value));   // halves to even
 }
 
-Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValues& main, WriterHost& host,
-                            files::FileSet* change,
-                            const std::function<void(const std::string& cacheName)>& alongside,
-                            const std::function<bool(const std::exception&)>& changeFailed, Arena arena) {
+std::optional<std::string> DeliveredName(const DeliveryOutcome& delivery) {
+  if (delivery) return delivery->cacheName;
+  return delivery.fault().cacheName;
+}
+
+DeliveryOutcome mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValues& main, WriterHost& host,
+                                   files::FileSet* change,
+                                   const std::function<void(const std::string& cacheName)>& alongside,
+                                   const std::function<std::optional<CreationFault>(const std::exception&)>& changeFailed,
+                                   Arena arena) {
   const std::string ini = IniFolder(context);
   const std::string staging = context.staging();
   delivery::Steps steps(context);
@@ -181,17 +187,18 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
   });
   if (delivered) {
     followUp.notes = steps.optionalNotes();
-    return Delivery{true, named, std::move(followUp)};
+    return Delivery{*named, std::move(followUp)};
   }
   // Nothing of the command's change reaches the disk; what follows is written on its own.
   if (change) change->abandon();
   if (changeFailed && steps.changeError()) {
-    // The steps kept the run-time or file error that stopped the change, to be told here.
-    bool told = false;
+    // The steps kept the run-time or file error that stopped the change, for its command's fault.
+    std::optional<CreationFault> commandsFault;
     TrappedWith([&] { std::rethrow_exception(steps.changeError()); },
-                [&](const std::exception& error) { told = changeFailed(error); });
-    if (told) return Delivery{false, named, {}};
+                [&](const std::exception& error) { commandsFault = changeFailed(error); });
+    if (commandsFault) return DeliveryFault{std::move(*commandsFault), named};
   }
+  const DeliveryFault failed{StoppedByGathered("the delivery"), named};
 
   if (steps.failedOnSpelling()) {
     // A folder name in the umlaut spelling that this machine cannot make: the plain spelling
@@ -201,10 +208,10 @@ Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValu
     MakeEmptyFile(context.faults->files(), ini + kUnicodeMarker);
     context.faults->showGathered();
     host.EndProgram();
-    return Delivery{false, named, {}};
+    return failed;
   }
   steps.reportFailure("The mission was NOT placed in the game's mission menus.", delivered.fault());
-  return Delivery{false, named, {}};
+  return failed;
 }
 
 } // namespace app

@@ -48,33 +48,43 @@ std::string MakeCacheName(const DeliveryContext& context, const MainWindowValues
 // empty, negative or not a number; 310 at most; 0 means the cache is off.
 int GetCacheSize(const DeliveryContext& context);
 
-// What a delivery did: whether the missions were delivered (a failure has been reported in a
-// box), and the name under which the game's menus hold them once they were put there, which the
-// command keeps for the program.
+// What a delivery gives: the name under which the game's menus hold the missions, which the
+// command keeps for the program, and what it leaves its command to do.
 struct Delivery {
-  bool delivered = false;
-  std::optional<std::string> cacheName;
+  std::string cacheName;
   DeliveryFollowUp followUp;
 };
+// A failed delivery: its fault, and the name of the missions where they were in the menus before it
+// failed (only counting the played-mission cache comes after that): the command keeps that name all
+// the same.
+struct DeliveryFault {
+  CreationFault fault;
+  std::optional<std::string> cacheName;
+};
+using DeliveryOutcome = Outcome<Delivery, DeliveryFault>;
+// The name under which the game's menus hold the missions after a delivery, failed or not; none
+// where it put nothing there.
+std::optional<std::string> DeliveredName(const DeliveryOutcome& delivery);
 
 // Places the staged missions and their briefing files into the game's menus and the cache,
-// named after the main window's map and mission type.
+// named after the main window's map and mission type. Its failure box goes to the fault list, and
+// its fault is the marker of that list.
 //
 // A command that staged the missions in a change of its own (FileSet::gather) hands it over:
 // the staged files and the menus then change together, in the delivery's one step, or not at
 // all (a failed delivery abandons the change). `alongside` adds what else goes into the menus
 // with the missions, given the name they are delivered under; it reports its own failures. When
-// the change itself cannot reach the disk, `changeFailed` may report the failure in the box of
-// the command that wrote the change (it then returns true) in place of the delivery's box.
+// the change itself cannot reach the disk, `changeFailed` may give the fault of the command that
+// wrote the change, which the delivery fails with in place of its box.
 //
 // A command whose dogfight form no player could fly leaves it out (Arena::LeftOut): the single
 // and coop forms go as ever, and the dogfight menus keep what they held.
 enum class Arena { Delivered, LeftOut };
-Delivery mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValues& main, WriterHost& host,
-                            files::FileSet* change = nullptr,
-                            const std::function<void(const std::string& cacheName)>& alongside = {},
-                            const std::function<bool(const std::exception&)>& changeFailed = {},
-                            Arena arena = Arena::Delivered);
+DeliveryOutcome mwCopyMissionFiles(
+    const DeliveryContext& context, const MainWindowValues& main, WriterHost& host, files::FileSet* change = nullptr,
+    const std::function<void(const std::string& cacheName)>& alongside = {},
+    const std::function<std::optional<CreationFault>(const std::exception&)>& changeFailed = {},
+    Arena arena = Arena::Delivered);
 
 // Tools > "Played Mission Cache" > mnuToolsCacheControl, which the overflow warning of a
 // delivery offers too.

@@ -194,17 +194,17 @@ CreationStep briefAndDeliver(const CreationContext& context, const MissionReques
   // (or the record of the change, in the same folder tree) that cannot be written reaches the
   // disk only there, yet it is a failure of the writing, not of the game's menus.
   const std::string programFiles = files::hostPath(IniFolder(context)).string();
-  std::optional<CreationFault> writing;
-  const Delivery delivery = mwCopyMissionFiles(context, request.frmMain, host, &creation, {}, [&](const std::exception& error) {
-    const auto* file = dynamic_cast<const platform::FileError*>(&error);
-    if (!file || file->File().string().rfind(programFiles, 0) != 0) return false;
-    writing = writingFault(error);
-    return true;
-  });
-  if (delivery.cacheName) produced.cacheName = delivery.cacheName;
-  produced.delivery = delivery.followUp;
-  if (writing) return *writing;
-  return delivery.delivered ? StepDone() : StoppedByGathered("the delivery");
+  const DeliveryOutcome delivery =
+      mwCopyMissionFiles(context, request.frmMain, host, &creation, {},
+                         [&](const std::exception& error) -> std::optional<CreationFault> {
+                           const auto* file = dynamic_cast<const platform::FileError*>(&error);
+                           if (!file || file->File().string().rfind(programFiles, 0) != 0) return std::nullopt;
+                           return writingFault(error);
+                         });
+  if (const std::optional<std::string> name = DeliveredName(delivery)) produced.cacheName = name;
+  if (!delivery) return delivery.fault().fault;
+  produced.delivery = delivery->followUp;
+  return StepDone();
 }
 
 } // namespace
