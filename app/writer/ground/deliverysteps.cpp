@@ -13,6 +13,12 @@ namespace {
 const char* const kUmlautWord = "Äldevrone";
 const char* const kPlainWord = "Aldevrone";
 
+// The failure of a step, described already: it unwinds the steps to run(), which gives its fault.
+// It never leaves run().
+struct StepStopped {
+  Fault fault;
+};
+
 std::string withoutFinalSeparator(std::string path) {
   while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
   return path;
@@ -35,7 +41,7 @@ Done Steps::run(const std::function<void()>& body) {
 }
 
 void Steps::fail(const std::string& doing, const std::exception& error) {
-  throw StepStopped(Fault{"", doing, causeOf(error)});
+  throw StepStopped{Fault{"", doing, causeOf(error)}};
 }
 
 std::string Steps::causeOf(const std::exception& error) { return FailureCause(error); }

@@ -64,6 +64,7 @@ public:
   static std::string causeOf(const std::exception& error);
 
 private:
+  // Ends the steps with the fault of the one that failed, which run() gives.
   [[noreturn]] void fail(const std::string& doing, const std::exception& error);
   bool plainSpellingWorks(const std::string& folder) const;
 
@@ -73,13 +74,6 @@ private:
   std::unique_ptr<files::FileSet> files_;
   std::vector<std::string> removals_;
   std::vector<std::pair<std::string, std::string>> skipped_;   // optional steps: what, cause
-};
-
-// A failure already described by Steps; it ends the steps, and run() gives its fault.
-struct StepStopped : std::exception {
-  explicit StepStopped(Fault f) : fault(std::move(f)) {}
-  const char* what() const noexcept override { return "delivery step failed"; }
-  Fault fault;
 };
 
 } // namespace app::delivery
