@@ -88,8 +88,9 @@ MissionText KeepRoutesWithTheirChiefs(const std::string& path, files::Durability
   return mission;
 }
 
-bool ProcessGround(const CreationContext& context, const MissionRequest& request, std::optional<GroundEditorAfter>& editor,
-                   const std::string& path, files::Durability durability) {
+CreationStep ProcessGround(const CreationContext& context, const MissionRequest& request,
+                           std::optional<GroundEditorAfter>& editor, const std::string& path,
+                           files::Durability durability) {
   const MainWindowValues& main = request.frmMain;
   const ArtilleryEditorValues& art = request.frmArtAI;
   const std::size_t slash = path.find_last_of('\\');
@@ -155,7 +156,8 @@ bool ProcessGround(const CreationContext& context, const MissionRequest& request
     editor->editor.optCustom = false;
     editor->backToDefault = true;
   }
-  return walked && faults.skill.empty() && faults.objects.empty();
+  if (walked && faults.skill.empty() && faults.objects.empty()) return StepDone();
+  return StoppedByGathered("the ground objects of " + fileName);
 }
 
 } // namespace app

@@ -29,11 +29,11 @@ struct LineFaults {
 // Has the ground objects editor match and suggest when the main window's matching boxes say so,
 // as its own buttons do, on its values in editor (the request's at the first file, then as the
 // files before left them; their faults in the buttons' boxes), then rewrites the staged file in
-// place through "<path>.copy" when either editor is in custom mode. Returns whether every step succeeded. A failure of the file
-// itself shows "Error:  Module1->ProcessGround" and leaves the file as it was; a line that a
-// rewrite could not work on is left out, reported in the rewrite's one box, and counts as a
-// failure. A work file (see rewrite.h) stays one.
-bool ProcessGround(const CreationContext& context, const MissionRequest& request, std::optional<GroundEditorAfter>& editor,
+// place through "<path>.copy" when either editor is in custom mode. A failure of the file itself
+// adds "Error:  Module1->ProcessGround" to the fault list and leaves the file as it was; a line
+// that a rewrite could not work on is left out and reported in the rewrite's one fault. Either
+// fails the step, whose faults are then in the list. A work file (see rewrite.h) stays one.
+CreationStep ProcessGround(const CreationContext& context, const MissionRequest& request, std::optional<GroundEditorAfter>& editor,
                    const std::string& path, files::Durability durability = files::Durability::Kept);
 
 // One object line and its section ("[Chiefs]", "[NStationary]" or "[Buildings]") with the ground

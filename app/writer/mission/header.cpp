@@ -157,7 +157,7 @@ CreationStep processGround(const CreationContext& context, const MissionRequest&
   bool processed = true;
   std::optional<GroundEditorAfter> editor;
   for (const StagedMission& staged : kStagedMissions)
-    processed = ProcessGround(context, request, editor, staging + staged.mission) && processed;
+    if (!ProcessGround(context, request, editor, staging + staged.mission)) processed = false;
   if (editor) produced.groundEditor = std::move(*editor);
   return processed ? StepDone() : StoppedByGathered("the ground objects");
 }
