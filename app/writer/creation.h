@@ -16,9 +16,9 @@
 
 #include "app/common/boxes.h"
 #include "app/common/datafiles.h"
+#include "app/common/datareaders.h"
 #include "app/common/filehelpers.h"
 #include "app/common/outcome.h"
-#include "app/common/datareaders.h"
 #include "app/common/traps.h"
 #include "app/writer/flightplan.h"
 #include "app/writer/request.h"
