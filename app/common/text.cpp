@@ -1,5 +1,7 @@
 #include "app/common/text.h"
 
+#include <algorithm>
+
 #include "platform/files/ansi.h"
 
 namespace app {
@@ -20,6 +22,23 @@ std::string ReplaceAll(std::string text, const std::string& find, const std::str
   for (std::size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + with.size()))
     text.replace(at, find.size(), with);
   return text;
+}
+
+std::vector<std::string> Words(std::string_view text) {
+  // The blanks a stream's word reading skips in the C locale.
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
+  std::vector<std::string> words;
+  for (std::size_t at = text.find_first_not_of(kBlanks); at != std::string_view::npos;) {
+    const std::size_t end = std::min(text.find_first_of(kBlanks, at), text.size());
+    words.emplace_back(text.substr(at, end - at));
+    at = text.find_first_not_of(kBlanks, end);
+  }
+  return words;
+}
+
+std::string WordAt(std::string_view text, std::size_t n) {
+  const std::vector<std::string> words = Words(text);
+  return n < words.size() ? words[n] : std::string();
 }
 
 std::string TrimBlanks(const std::string& text) {

@@ -26,6 +26,11 @@ std::string FirstCharacters(const std::string& text, std::size_t count);
 // piece, and "" gives one empty piece. As views into the text, for a reader that only looks.
 std::vector<std::string> SplitAt(std::string_view text, char separator);
 std::vector<std::string_view> SplitViewsAt(std::string_view text, char separator);
+// The words of a text as blanks (spaces, tabs, line ends) part them: how a mission's lines hold
+// their fields.
+std::vector<std::string> Words(std::string_view text);
+// Word n of a text, counted from 0; "" past its last word.
+std::string WordAt(std::string_view text, std::size_t n);
 
 // A value read from a file as a box quotes it: in double quotes, every character as the file
 // holds it but the control characters (and the codes Windows-1252 leaves undefined), which show

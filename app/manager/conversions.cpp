@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <sstream>
 
 #include "app/common/boxes.h"
 #include "app/common/dogfightlists.h"
@@ -43,13 +42,6 @@ bool startsWith(const std::string& text, const std::string& head) { return text.
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return text;
-}
-
-std::vector<std::string> words(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream split(text);
-  for (std::string word; split >> word;) out.push_back(word);
-  return out;
 }
 
 // The integer part of a coordinate as the mission writes it ("43387.88" gives "43387").
@@ -221,7 +213,7 @@ bool hasHomeBase(const Carrier& carrier, const std::vector<std::string>& places)
   const std::optional<double> x = DecimalNumber(carrier.x), y = DecimalNumber(carrier.y);
   if (!x || !y) return false;
   for (const std::string& line : places) {
-    const std::vector<std::string> fields = words(line);
+    const std::vector<std::string> fields = Words(line);
     if (fields.size() < 4 || fields[0] != carrier.fields[2]) continue;
     const std::optional<double> px = DecimalNumber(fields[2]), py = DecimalNumber(fields[3]);
     if (px && py && std::hypot(*px - *x, *py - *y) <= kOnBoard) return true;
@@ -233,7 +225,7 @@ bool hasHomeBase(const Carrier& carrier, const std::vector<std::string>& places)
 // that lacks them the game's defaults.
 Carrier carrierOf(const std::string& line) {
   Carrier carrier;
-  carrier.fields = words(line);
+  carrier.fields = Words(line);
   if (carrier.fields.size() < 3) throw platform::RuntimeError(platform::errSubscript, "a carrier without its army");
   static const char* const defaults[] = {"0", "2", "1.0"};
   for (std::size_t k = carrier.fields.size(); k < 6; ++k) carrier.fields.push_back(defaults[k - 3]);
@@ -278,7 +270,7 @@ ArenaSource readArenaSource(const std::vector<std::string>& lines, const std::ve
     }
     for (Carrier& carrier : carriers) {
       if (trimmed != "[" + carrier.fields[0] + "_Road]" || i + 1 >= lines.size()) continue;
-      const std::vector<std::string> point = words(lines[i + 1]);
+      const std::vector<std::string> point = Words(lines[i + 1]);
       if (point.size() < 2) throw platform::RuntimeError(platform::errSubscript, "a carrier's road without a point");
       carrier.x = point[0];
       carrier.y = point[1];

@@ -56,9 +56,7 @@ std::string after(const std::string& line, const std::string& key) {
 // decimals ("NORMFLY 65742.46 164118.70 ..." gives "65742 164118"). The point type is the line's
 // first word; later releases number it ("LANDING_102"), so it is not taken by its length.
 std::string routePoint(const std::string& line) {
-  std::istringstream words(TrimBlanks(line));
-  std::string type, x, y;
-  words >> type >> x >> y;
+  const std::string x = WordAt(line, 1), y = WordAt(line, 2);
   return x.substr(0, x.find('.')) + " " + y.substr(0, y.find('.'));
 }
 
@@ -152,14 +150,6 @@ std::vector<std::string> missionWings(const Sections& sections) {
   return wings;
 }
 
-// The first word of a line.
-std::string firstWord(const std::string& line) {
-  std::istringstream words(line);
-  std::string word;
-  words >> word;
-  return word;
-}
-
 // The side that the mission's own side lists give an aircraft class: the armies of the born
 // places whose aircraft lists offer its dogfight name, and the scouts' lists of the two sides.
 // "" when they name it for neither side, or for both.
@@ -170,13 +160,13 @@ std::string sideInMissionLists(Program& program, const Sections& sections, const
       names.insert(name);
   const auto offers = [&](const std::string& section) {
     for (const std::string& line : sectionLines(sections, section))
-      if (names.count(firstWord(line))) return true;
+      if (names.count(WordAt(line, 0))) return true;
     return false;
   };
   std::set<std::string> armies;
   int place = 0;
   for (const std::string& line : sectionLines(sections, "[BornPlace]")) {
-    const std::string army = firstWord(line);
+    const std::string army = WordAt(line, 0);
     if (army.empty()) continue;
     if ((army == "1" || army == "2") && offers("[BornPlace" + std::to_string(place) + "]")) armies.insert(army);
     ++place;
@@ -268,7 +258,7 @@ bool listsOfferAircraft(const std::string& listsFile) {
 // of a side offers at least one aircraft.
 bool arenaHasSidedBornPlace(const std::string& arenaFile) {
   for (const std::string& line : sectionLines(sectionsOf(MissionLines(arenaFile)), "[BornPlace]")) {
-    const std::string army = firstWord(line);
+    const std::string army = WordAt(line, 0);
     if (army == "1" || army == "2") return true;
   }
   return false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "app/common/catalogues.h"
@@ -74,9 +73,7 @@ std::optional<Fault> MissionFault(const std::string& misFile) {
       wings.emplace_back(i + 1, line.substr(0, line.find(' ')));
     } else if (section == kChiefsSection) {
       // A chief is its name, its class and its army, then what its kind adds.
-      std::istringstream fields(line);
-      std::vector<std::string> words;
-      for (std::string word; fields >> word;) words.push_back(word);
+      const std::vector<std::string> words = Words(line);
       if (words.size() < 3)
         return atLine(i + 1, "the chief \"" + line + "\" lacks its " + (words.size() < 2 ? "class and its " : "") +
                                  "army");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -100,6 +101,27 @@ TEST(SplitAt, KeepsEveryPieceAsItStands) {
     EXPECT_EQ(app::SplitAt(text, ','), pieces) << text;
     const std::vector<std::string_view> views = app::SplitViewsAt(text, ',');
     EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), pieces) << text;
+  }
+}
+
+// A mission line's fields as the game reads them: any run of blanks parts two, none is empty, and
+// a line of CR LF missions keeps no CR in its last field. Read as a stream reads words.
+TEST(Words, PartALineAtAnyRunOfBlanks) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"", {}},
+      {"   ", {}},
+      {"NORMFLY 65742.46 164118.70", {"NORMFLY", "65742.46", "164118.70"}},
+      {"  1_Chief  Ships.Carrier\t2 \r", {"1_Chief", "Ships.Carrier", "2"}},
+      {"a\v\fb\nc", {"a", "b", "c"}},
+  };
+  for (const auto& [text, words] : cases) {
+    EXPECT_EQ(app::Words(text), words) << text;
+    std::istringstream stream(text);
+    std::vector<std::string> read;
+    for (std::string word; stream >> word;) read.push_back(word);
+    EXPECT_EQ(read, words) << text;
+    for (std::size_t n = 0; n <= words.size(); ++n)
+      EXPECT_EQ(app::WordAt(text, n), n < words.size() ? words[n] : "") << text << " word " << n;
   }
 }
 

@@ -1,7 +1,6 @@
 // The artillery editor's gunner settings in a mission's object lines: hold fire, skill and rate
 // of fire of the moving ship groups and static ships, hold fire and effective range of the
 // static artillery, each by the side its army field names.
-#include <sstream>
 #include <string>
 
 #include "app/common/missionsections.h"
@@ -82,9 +81,7 @@ Match chiefShip(const std::string& line) {
 // the class is "1", otherwise army 2. (A " 1 " anywhere in the line is no sign of the army: a
 // gun's line ends "0 1 1" on either side.)
 Match staticTail(const std::string& line, std::initializer_list<const char*> patterns) {
-  std::istringstream fields(line);
-  std::string name, cls, army;
-  fields >> name >> cls >> army;
+  const std::string army = WordAt(line, 2);
   int form = static_cast<int>(patterns.size()) - 1;
   for (const char* pattern : patterns) {
     if (contains(line, pattern)) return {army == "1" ? 0 : 1, form, pattern};
