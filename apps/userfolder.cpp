@@ -343,6 +343,21 @@ std::error_code pour(const Reading& in, std::uintmax_t expected, int out, Finger
 // on; the next start that needs to know the copy reads it.
 Seen writtenNow(const Fingerprint& print, std::uintmax_t size) { return {print.value(), {size, Stamp::kUnsettled}}; }
 
+// Pours a shipped file into a file just made for it (`out`, which this closes) and gives the
+// copy as written; the error that kept it from the disk, if any, goes to `error`.
+Seen pourAndClose(const Reading& in, const Status& source, int out, std::error_code& error) {
+  Fingerprint print;
+  std::uintmax_t size = 0;
+  try {
+    error = pour(in, source.stamp.size, out, print, size);
+  } catch (...) {
+    ::close(out);
+    throw;
+  }
+  if (::close(out) != 0 && !error) error = lastError();
+  return writtenNow(print, size);
+}
+
 // Copies a file whole (the shipped file `from`, as its status was taken), reading it once, with
 // its permission bits: a start broken off leaves the former file or the new one, never part of
 // one, and a copy that fails leaves nothing beside it. Returns the copy as seen.
@@ -359,23 +374,20 @@ Seen copyWhole(const std::string& from, const Status& source, const fs::path& to
     out = createFor(AT_FDCWD, part.c_str(), O_EXCL, source.mode);
   }
   if (out < 0) throw fs::filesystem_error("cannot write", to, lastError());
-  Fingerprint print;
-  std::uintmax_t size = 0;
   std::error_code error;
+  Seen copy;
   try {
-    error = pour(in, source.stamp.size, out, print, size);
+    copy = pourAndClose(in, source, out, error);
   } catch (...) {
-    ::close(out);
     ::unlink(part.c_str());
     throw;
   }
-  if (::close(out) != 0 && !error) error = lastError();
   if (!error && ::rename(part.c_str(), to.c_str()) != 0) error = lastError();
   if (error) {
     ::unlink(part.c_str());
     throw fs::filesystem_error("cannot write", to, error);
   }
-  return writtenNow(print, size);
+  return copy;
 }
 
 // A folder of the user's that is not there yet, with the shipped files below it (paths relative
@@ -415,18 +427,10 @@ public:
         const int out = createFor(folder, name.c_str() + (slash == std::string::npos ? 0 : slash + 1), O_TRUNC,
                                   source.mode);
         if (out < 0) throw fs::filesystem_error("cannot write", to, lastError());
-        Fingerprint print;
-        std::uintmax_t size = 0;
         std::error_code error;
-        try {
-          error = pour(in, source.stamp.size, out, print, size);
-        } catch (...) {
-          ::close(out);
-          throw;
-        }
-        if (::close(out) != 0 && !error) error = lastError();
+        const Seen copy = pourAndClose(in, source, out, error);
         if (error) throw fs::filesystem_error("cannot write", to, error);
-        copies.push_back(writtenNow(print, size));
+        copies.push_back(copy);
       }
       if (::rename(part.c_str(), (user + folder_).c_str()) != 0)
         throw fs::filesystem_error("cannot write", user + folder_, lastError());
