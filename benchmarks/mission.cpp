@@ -12,10 +12,14 @@
 //
 // The third benchmark gives all sixteen wings more clones, up to the most a creation can name, so
 // that a creation's cost is seen against its wings, from 64 to 37,104: it should grow as the wings
-// do (its complexity fit; --benchmark_repetitions=3 steadies the times). Under callgrind with
+// do (its complexity fit; --benchmark_repetitions=3 steadies the times). Beside the time it gives
+// the processor time a wing (user and system, as getrusage counts them) and the minor page faults
+// of a creation: memory that is given back to the system and asked for again costs a fault a
+// page, and shows there before it shows in the time. Under callgrind with
 // --toggle-collect='app::mwCreateMission*' and one size in --benchmark_filter, the instructions
 // counted are those of two creations, the first one and the one measured.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <filesystem>
@@ -112,6 +116,26 @@ private:
   int seconds_ = 0;   // since the first creation
 };
 
+// What the process has used so far: processor time (user and system) and minor page faults.
+struct Usage {
+  double userMs = 0, systemMs = 0, faults = 0;
+  static Usage now() {
+    rusage used {};
+    ::getrusage(RUSAGE_SELF, &used);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return {ms(used.ru_utime), ms(used.ru_stime), static_cast<double>(used.ru_minflt)};
+  }
+  Usage operator-(const Usage& before) const {
+    return {userMs - before.userMs, systemMs - before.systemMs, faults - before.faults};
+  }
+  Usage& operator+=(const Usage& more) {
+    userMs += more.userMs;
+    systemMs += more.systemMs;
+    faults += more.faults;
+    return *this;
+  }
+};
+
 void createMission(benchmark::State& state, bool everyGround, int clones = 3) {
   Creation creation(static_cast<int>(state.range(0)), everyGround, clones);
   if (clones > creation.cloneLimit()) {
@@ -124,22 +148,30 @@ void createMission(benchmark::State& state, bool everyGround, int clones = 3) {
     return;
   }
   creation.fillSavedMenus();
+  Usage used;
   for (auto _ : state) {
     state.PauseTiming();
     creation.dropLastSaved();
     creation.tick();
+    const Usage before = Usage::now();
     state.ResumeTiming();
     creation.run();
+    used += Usage::now() - before;
   }
   if (creation.boxes() != 0) state.SkipWithError("a creation showed a box");
-  state.counters["wings"] = creation.wings();
-  state.SetComplexityN(creation.wings());
+  const int wings = creation.wings();
+  const auto made = static_cast<double>(state.iterations());
+  state.counters["wings"] = wings;
+  state.counters["CPU us a wing"] = (used.userMs + used.systemMs) * 1e3 / made / wings;
+  state.counters["system ms"] = used.systemMs / made;
+  state.counters["page faults"] = used.faults / made;
+  state.SetComplexityN(wings);
 }
 
 void BM_CreateMission(benchmark::State& state) { createMission(state, false); }
 void BM_CreateMissionEveryGroundBox(benchmark::State& state) { createMission(state, true); }
 // The arguments are the flights a side and the clones of each of the sixteen wings: 3, 62, 312,
-// 1249 and 2318 make 64, 1,008, 5,008, 20,000 and 37,104 wings. The flight editor offers up to
+// 624, 1249 and 2318 make 64, 1,008, 5,008, 10,000, 20,000 and 37,104 wings. The flight editor offers up to
 // 2320 clones with the shipped regiments, but past 2318 the name search finds no wing name left
 // for the last clones, and the creation fails with its box.
 void BM_CreateMissionClones(benchmark::State& state) { createMission(state, false, static_cast<int>(state.range(1))); }
@@ -160,6 +192,7 @@ BENCHMARK(BM_CreateMissionClones)
     ->Args({4, 3})
     ->Args({4, 62})
     ->Args({4, 312})
+    ->Args({4, 624})
     ->Args({4, 1249})
     ->Args({4, 2318})
     ->Iterations(1)
