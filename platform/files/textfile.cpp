@@ -224,7 +224,8 @@ KeptReads::~KeptReads() { context_.kept().endSpan(); }
 // ---- TextInput: the whole file is read and closed at once; reading works on the text.
 
 struct TextInput::Impl {
-  std::shared_ptr<const std::string> held = std::make_shared<const std::string>();   // UTF-8
+  // UTF-8; never a constant text (see readAll).
+  std::shared_ptr<const std::string> held = std::make_shared<std::string>();
   detail::KeptTexts* kept = nullptr;   // where the text is kept, if it is
   std::string keptPath;
   const std::string& text() const { return *held; }
@@ -303,7 +304,7 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
     if (pending.kind == detail::Pending::New) {
       std::string text = *pending.bytes;
       decodeAnsi(text);
-      impl_->held = std::make_shared<const std::string>(std::move(text));
+      impl_->held = std::make_shared<std::string>(std::move(text));
       return;
     }
   }
@@ -334,7 +335,7 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
     }
   }
   decodeAnsi(bytes);
-  impl_->setText(std::make_shared<const std::string>(std::move(bytes)));
+  impl_->setText(std::make_shared<std::string>(std::move(bytes)));
   if (context && context->kept().keep(winPath, host, impl_->held)) {
     impl_->kept = &context->kept();
     impl_->keptPath = winPath;
@@ -399,6 +400,14 @@ UserLines ReadUserLines(std::string_view winPath) {
 std::string TextInput::readAll() {
   Impl& f = *impl_;
   if (!f.open) notOpen();
+  // A text that this input alone holds, read from its start, is handed over as it is: a
+  // mission of many thousand wings is tens of megabytes. Only a kept text is shared.
+  if (f.pos == 0 && !f.atEnd() && f.held.use_count() == 1 && !f.kept) {
+    std::string all = std::move(const_cast<std::string&>(*f.held));
+    f.setText(std::make_shared<std::string>());
+    f.pos = 0;
+    return all;
+  }
   std::string rest = f.atEnd() ? std::string() : f.text().substr(f.pos);
   f.pos = f.text().size();
   return rest;
@@ -442,7 +451,7 @@ std::int16_t TextInput::readInteger() { return toInteger(readText()); }
 
 void TextInput::close() {
   impl_->open = false;
-  impl_->setText(std::make_shared<const std::string>());
+  impl_->setText(std::make_shared<std::string>());
 }
 
 std::string FailureReason(const std::exception& error) {

@@ -362,6 +362,36 @@ TEST(TextFiles, AllBytesRoundTrip) {
   EXPECT_EQ(TempDir::read(dir.path() / "back.bin"), bytes);
 }
 
+// The rest of a file read whole: all of it from the start, then nothing; what follows a line read
+// before; and a text kept for a span stays whole for the next reader of the span.
+TEST(TextFiles, ReadAllGivesTheRestOnce) {
+  TempDir dir;
+  const std::string whole = "[MAIN]\r\n  MAP caf\xC3\xA9\r\n";
+  dir.write("m.mis", "[MAIN]\r\n  MAP caf\xE9\r\n");
+  const std::string path = dir.win() + "m.mis";
+  {
+    TextInput in(path);
+    EXPECT_EQ(in.readAll(), whole);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(in.readAll(), "");
+    EXPECT_EQ(errorOf([&] { in.readLine(); }), platform::errPastEndOfFile);
+  }
+  {
+    TextInput in(path);
+    EXPECT_EQ(in.readLine(), "[MAIN]");
+    EXPECT_EQ(in.readAll(), "  MAP caf\xC3\xA9\r\n");
+    EXPECT_EQ(in.readAll(), "");
+  }
+  files::FileContext context;
+  files::FileContext::Use use{context};
+  files::KeptReads kept{context};
+  for (int reader = 1; reader <= 2; ++reader) {
+    TextInput in(path);
+    EXPECT_TRUE(in.kept());
+    EXPECT_EQ(in.readAll(), whole) << "reader " << reader;
+  }
+}
+
 // A file's bytes decoded where they lie give the text a copy gives, whether the string has room
 // for the longer text or must grow.
 TEST(TextFiles, DecodingInPlaceIsDecoding) {

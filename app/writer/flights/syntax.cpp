@@ -1,6 +1,7 @@
 #include "app/writer/flights/syntax.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -142,31 +143,52 @@ std::optional<Fault> syntaxFaultOf(std::string_view text) {
 // Blanks between words, as a stream reads words.
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
+// The words of a line, into `words`: its room serves line after line.
+void splitWords(std::string_view line, Words& words) {
+  words.clear();
+  for (std::size_t i = 0; i < line.size();) {
+    while (i < line.size() && isSpace(line[i])) ++i;
+    const std::size_t from = i;
+    while (i < line.size() && !isSpace(line[i])) ++i;
+    if (i > from) words.push_back(line.substr(from, i - from));
+  }
+}
+
+std::string_view firstWordIn(std::string_view line) {
+  std::size_t from = 0;
+  while (from < line.size() && isSpace(line[from])) ++from;
+  std::size_t to = from;
+  while (to < line.size() && !isSpace(line[to])) ++to;
+  return line.substr(from, to - from);
+}
+
 } // namespace
 
-// The mission's lines by section, as words, and the names its sections hold. The words are views
-// into the text they were split from, which is kept while they are.
+// The mission's lines by section, and the names its sections hold. A line is its place in the
+// text it was split from, which is kept while the lines are; its words are split from there when
+// a check asks for them. A mission of tens of thousands of wings has a million lines: their
+// words kept beside them would take several times the text, and the lines' list is made once at
+// its full size, so that it is never moved as it fills.
 struct MissionText::Read {
   struct Line {
+    std::string_view section;   // the section the line opens ("[X]" gives "X"), or the one it is in
+    std::size_t start;          // where the line starts in the source
+    std::uint32_t length;       // of the line without its end
     int number;                 // in the text as it stands
     int sourceNumber;           // in the source
-    std::string_view section;   // the section the line opens ("[X]" gives "X"), or the one it is in
     bool head;
-    std::size_t start;          // where the line starts in the source
-    std::size_t firstWord;      // its words in `words`
-    std::size_t wordCount;
   };
 
   std::string source;                   // the text the lines were split from
   std::optional<std::string> changed;   // the text as it stands, when sections were left out
   std::vector<std::pair<std::size_t, std::size_t>> left;   // the parts of the source left out
   std::vector<Line> lines;              // every line with a word, and every section head
-  std::vector<std::string_view> words;
   std::unordered_map<std::string_view, int> entries;   // the lines of each section
   std::unordered_set<std::string_view> wings, chiefs, objects;
 
   explicit Read(std::string text) : source(std::move(text)) {
     const std::string_view all = source;
+    lines.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
     std::string_view section;
     int number = 0;
     for (std::size_t start = 0; start < all.size();) {
@@ -177,49 +199,45 @@ struct MissionText::Read {
       const std::size_t lineStart = start;
       start = end + 1;
       ++number;
+      const auto length = static_cast<std::uint32_t>(line.size());
       if (!line.empty() && line[0] == '[') {
         const std::size_t close = line.find(']');
         section = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-        lines.push_back({number, number, section, true, lineStart, words.size(), 0});
+        lines.push_back({section, lineStart, length, number, number, true});
         continue;
       }
-      const std::size_t first = words.size();
-      for (std::size_t i = 0; i < line.size();) {
-        while (i < line.size() && isSpace(line[i])) ++i;
-        const std::size_t from = i;
-        while (i < line.size() && !isSpace(line[i])) ++i;
-        if (i > from) words.push_back(line.substr(from, i - from));
-      }
-      if (words.size() == first) continue;
-      lines.push_back({number, number, section, false, lineStart, first, words.size() - first});
+      if (std::all_of(line.begin(), line.end(), isSpace)) continue;
+      lines.push_back({section, lineStart, length, number, number, false});
     }
     index();
   }
 
   const std::string& text() const { return changed ? *changed : source; }
+  std::string_view lineText(const Line& line) const { return std::string_view(source).substr(line.start, line.length); }
 
-  // The names the sections hold, from the lines as they stand.
+  // The names the sections hold, from the lines as they stand. A section's lines follow its
+  // head, so its count is looked up once for them all.
   void index() {
     entries.clear();
     wings.clear();
     chiefs.clear();
     objects.clear();
-    for (const Line& line : lines) {
-      int& count = entries[line.section];
+    const std::string_view chiefsSection = SectionName(kChiefsSection);
+    const std::string_view stationarySection = SectionName(kStationarySection);
+    int* count = nullptr;   // an element of the map stays where it is as the map grows
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const Line& line = lines[i];
+      if (i == 0 || line.section != lines[i - 1].section) count = &entries[line.section];
       if (line.head) continue;
-      ++count;
-      const std::string_view name = words[line.firstWord];
-      if (line.section == "Wing") wings.insert(name);
-      if (line.section == SectionName(kChiefsSection)) chiefs.insert(name);
-      if (line.section == SectionName(kChiefsSection) || line.section == SectionName(kStationarySection)) objects.insert(name);
+      ++*count;
+      const bool wing = line.section == "Wing", chief = line.section == chiefsSection;
+      if (!wing && !chief && line.section != stationarySection) continue;
+      const std::string_view name = firstWordIn(lineText(line));
+      if (wing) wings.insert(name);
+      if (chief) chiefs.insert(name);
+      if (!wing) objects.insert(name);
     }
   }
-
-  Words wordsOf(const Line& line) const {
-    return Words(words.begin() + static_cast<std::ptrdiff_t>(line.firstWord),
-                 words.begin() + static_cast<std::ptrdiff_t>(line.firstWord + line.wordCount));
-  }
-  std::string_view firstWord(const Line& line) const { return words[line.firstWord]; }
 
   bool wing(std::string_view name) const { return wings.count(name) != 0; }
   bool chief(std::string_view name) const { return chiefs.count(name) != 0; }
@@ -238,23 +256,25 @@ struct MissionText::Read {
     return !line.head && endsWith(line.section, "_Way") && wing(line.section.substr(0, line.section.size() - 4));
   }
   // What a waypoint aims at: the words after its place, height and speed, less the radio
-  // silence mark.
-  Words target(const Line& line) const {
-    Words all = wordsOf(line);
-    Words target(all.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(5, all.size())), all.end());
-    if (!target.empty() && target.back() == "&1") target.pop_back();
-    return target;
+  // silence mark. `words` holds the line's words, and then the target.
+  void target(const Line& line, Words& words) const {
+    splitWords(lineText(line), words);
+    words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(5, words.size())));
+    if (!words.empty() && words.back() == "&1") words.pop_back();
   }
   // The object an objective names, when it names one.
-  std::optional<std::string_view> objective(const Line& line) const {
-    if (line.head || line.section != "Target" || line.wordCount < 10) return std::nullopt;
-    return words[line.firstWord + 9];
+  std::optional<std::string_view> objective(const Line& line, Words& words) const {
+    if (line.head || line.section != "Target") return std::nullopt;
+    splitWords(lineText(line), words);
+    if (words.size() < 10) return std::nullopt;
+    return words[9];
   }
 
-  // What is wrong with the names of one line, if anything.
-  std::optional<std::string> referenceFault(const Line& line) const {
-    const std::string section(line.section);
+  // What is wrong with the names of one line, if anything. `words` is room for its words.
+  std::optional<std::string> referenceFault(const Line& line, Words& words) const {
     if (line.head) {
+      if (!endsWith(line.section, "_Road") && !endsWith(line.section, "_Way")) return std::nullopt;
+      const std::string section(line.section);
       if (chieflessRoute(line))
         return "the route [" + section + "] belongs to the chief " + inQuotes(section.substr(0, section.size() - 5)) +
                ", which [Chiefs] does not hold";
@@ -263,33 +283,39 @@ struct MissionText::Read {
                ", which [Wing] does not list";
       return std::nullopt;
     }
-    const Words w = wordsOf(line);
-    if (section == "MAIN" && w[0] == "player" && w.size() >= 2 && !wing(w[1]))
-      return "the player flies the wing " + inQuotes(w[1]) + ", which [Wing] does not list";
+    const std::string_view section = line.section;
+    if (section == "MAIN") {
+      splitWords(lineText(line), words);
+      if (words[0] == "player" && words.size() >= 2 && !wing(words[1]))
+        return "the player flies the wing " + inQuotes(words[1]) + ", which [Wing] does not list";
+      return std::nullopt;
+    }
     if (section == "Wing") {
-      const std::string name(w[0]);
+      const std::string name(firstWordIn(lineText(line)));
       if (!hasSection(name)) return "the wing " + inQuotes(name) + " has no section [" + name + "]";
       if (entriesOf(name + "_Way") == 0) return "the wing " + inQuotes(name) + " has no route [" + name + "_Way]";
       return std::nullopt;
     }
     if (waypoint(line)) {
-      const Words aim = target(line);
+      target(line, words);
+      const Words& aim = words;
       if (aim.empty()) return std::nullopt;
       const std::optional<long long> number = aim.size() == 2 ? DigitsWhole(std::string(aim[1])) : std::nullopt;
       if (!number)
-        return "the waypoint of [" + section + "] aims at something that is not a name and a waypoint number";
+        return "the waypoint of [" + std::string(section) + "] aims at something that is not a name and a waypoint number";
       if (wing(aim[0])) {
         const int waypoints = entriesOf(std::string(aim[0]) + "_Way");
         if (*number >= waypoints)
-          return "the waypoint of [" + section + "] names waypoint " + std::string(aim[1]) + " of the wing " +
-                 inQuotes(aim[0]) + ", whose route has " + std::to_string(waypoints);
+          return "the waypoint of [" + std::string(section) + "] names waypoint " + std::string(aim[1]) +
+                 " of the wing " + inQuotes(aim[0]) + ", whose route has " + std::to_string(waypoints);
         return std::nullopt;
       }
       if (!object(aim[0]))
-        return "the waypoint of [" + section + "] names " + inQuotes(aim[0]) + ", which is no wing or object of the file";
+        return "the waypoint of [" + std::string(section) + "] names " + inQuotes(aim[0]) +
+               ", which is no wing or object of the file";
       return std::nullopt;
     }
-    if (const std::optional<std::string_view> name = objective(line)) {
+    if (const std::optional<std::string_view> name = objective(line, words)) {
       if (!wing(*name) && !object(*name) && !mapBridge(*name))
         return "the objective names " + inQuotes(*name) + ", which is no wing or object of the file";
     }
@@ -307,19 +333,22 @@ const std::string& MissionText::text() const { return read_->text(); }
 std::optional<Fault> MissionText::syntaxFault() const { return syntaxFaultOf(read_->text()); }
 
 std::optional<Fault> MissionText::referenceFault() const {
+  Words words;
   for (const Read::Line& line : read_->lines)
-    if (std::optional<std::string> fault = read_->referenceFault(line)) return atLine(line.number, std::move(*fault));
+    if (std::optional<std::string> fault = read_->referenceFault(line, words))
+      return atLine(line.number, std::move(*fault));
   return std::nullopt;
 }
 
 std::set<std::string> MissionText::namesReferredTo() const {
   std::set<std::string> names;
+  Words words;
   for (const Read::Line& line : read_->lines) {
     if (read_->waypoint(line)) {
-      const Words target = read_->target(line);
-      if (!target.empty()) names.emplace(target[0]);
+      read_->target(line, words);
+      if (!words.empty()) names.emplace(words[0]);
     }
-    if (const std::optional<std::string_view> name = read_->objective(line)) names.emplace(*name);
+    if (const std::optional<std::string_view> name = read_->objective(line, words)) names.emplace(*name);
   }
   return names;
 }
@@ -342,15 +371,16 @@ void MissionText::leaveOut(const std::set<std::string>& sections) {
     r.left.emplace_back(head.start, next < r.lines.size() ? r.lines[next].start : r.source.size());
   }
   std::sort(r.left.begin(), r.left.end());
-  std::erase_if(r.lines, [&](const Read::Line& line) {
-    return std::any_of(r.left.begin(), r.left.end(),
-                       [&](const auto& part) { return line.start >= part.first && line.start < part.second; });
-  });
-  // The text without them, and the lines numbered in it.
+  // The text without them, and the lines numbered in it: the parts in the source's order, each
+  // past the ones before it (a part can hold a part left out before).
   std::string kept;
   kept.reserve(r.source.size());
   std::size_t from = 0;
-  std::vector<std::pair<std::size_t, int>> linesLeftBefore;   // a part's end, the lines left out up to it
+  struct Gap {
+    std::size_t start, end;
+    int linesBefore;   // left out up to its end
+  };
+  std::vector<Gap> gaps;
   int linesLeft = 0;
   for (const auto& [start, end] : r.left) {
     if (end <= from) continue;
@@ -358,16 +388,21 @@ void MissionText::leaveOut(const std::set<std::string>& sections) {
     kept.append(r.source, from, begin - from);
     linesLeft += static_cast<int>(std::count(r.source.begin() + static_cast<std::ptrdiff_t>(begin),
                                              r.source.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-    linesLeftBefore.emplace_back(end, linesLeft);
+    gaps.push_back({begin, end, linesLeft});
     from = end;
   }
   kept.append(r.source, from, std::string::npos);
+  // The lines stand in the source's order, as the gaps do.
+  auto gap = gaps.begin();
+  int before = 0;
+  std::size_t still = 0;
   for (Read::Line& line : r.lines) {
-    int before = 0;
-    for (const auto& [end, count] : linesLeftBefore)
-      if (end <= line.start) before = count;
+    for (; gap != gaps.end() && gap->end <= line.start; ++gap) before = gap->linesBefore;
+    if (gap != gaps.end() && line.start >= gap->start) continue;
     line.number = line.sourceNumber - before;
+    r.lines[still++] = line;
   }
+  r.lines.resize(still);
   r.changed = std::move(kept);
   r.index();
 }
