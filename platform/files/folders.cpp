@@ -142,10 +142,18 @@ std::vector<std::string> listNames(std::string_view pattern, bool withFolders) {
   std::error_code ec;
   const fs::path host = folder.empty() ? fs::path(".") : hostPath(folder);
   const bool gathering = detail::gathering();
+  // A folder that is not there holds no names, as the system's listing has it; one that is there
+  // but whose names cannot be read is no empty folder, and its error names it.
+  const auto unread = [&] {
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return;
+    detail::fail(ec, host.has_filename() ? host : host.parent_path(), platform::errPathNotFound);
+  };
   fs::directory_iterator it(host, ec);
-  if (ec) return names;
+  if (ec) {
+    unread();
+    return names;
+  }
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) break;
     std::string name = it->path().filename().string();
     if (name.empty() || name.front() == '.') continue;   // hidden entries, as the system's listing
     std::error_code typeEc;
@@ -156,6 +164,7 @@ std::vector<std::string> listNames(std::string_view pattern, bool withFolders) {
     if (gathering && detail::pendingOf(it->path()).kind == detail::Pending::Removed) continue;
     if (wanted.matches(name)) names.push_back(std::move(name));
   }
+  if (ec) unread();
   // The files that it makes are there already.
   if (gathering)
     for (std::string& name : detail::pendingNamesIn(host))
@@ -192,7 +201,17 @@ bool exists(std::string_view winPath) {
   if (context)
     if (const std::optional<bool> known = context->kept().findPresence(winPath)) return *known;
   std::error_code ec;
-  const bool present = wildcard ? !listNames(winPath, true).empty() : fs::exists(host, ec);
+  bool present = false;
+  if (!wildcard) {
+    present = fs::exists(host, ec);
+  } else {
+    // A folder whose names cannot be read holds none that match, as far as the program sees.
+    try {
+      present = !listNames(winPath, true).empty();
+    } catch (const platform::FileError&) {
+      ec = std::make_error_code(std::errc::permission_denied);
+    }
+  }
   if (context && !ec) context->kept().keepPresence(winPath, present);
   return present;
 }

@@ -25,7 +25,9 @@ void removeFolder(std::string_view winPath);  // must be empty
 long long fileLength(std::string_view winPath);
 
 // Names (not paths) of the entries that match a pattern "folder\mask", mask with * and ?
-// matched regardless of case, in name order. Plain files only unless folders are asked for.
+// matched regardless of case, in name order. Plain files only unless folders are asked for. A
+// folder that is not there gives none; one whose names cannot be read (error 70 for a folder that
+// may be written but not listed) is an error naming it.
 std::vector<std::string> listNames(std::string_view pattern, bool withFolders = false);
 
 } // namespace files

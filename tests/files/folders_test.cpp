@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -13,6 +14,7 @@
 #include "platform/files/context.h"
 #include "platform/files/folders.h"
 #include "tests/support/file_opens.h"
+#include "tests/support/folder_modes.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -174,6 +176,31 @@ TEST_F(Folders, ListNames) {
   EXPECT_EQ(files::listNames(root + "s*", true), (Names{"sub", "Sub2"}));
   EXPECT_EQ(files::listNames(root + "g.mis"), (Names{"G.MIS"}));
   EXPECT_EQ(files::listNames(root + "none\\*.mis"), Names{});
+}
+
+// A folder that is not there holds no names; one that is there but whose names cannot be read
+// (written, not listed) is an error that names it, not an empty folder. Asking whether a name
+// matches there is no error: it does not.
+TEST_F(Folders, AFolderWhoseNamesCannotBeReadIsAnErrorNotAnEmptyFolder) {
+  const fs::path hidden = dir.path() / "hidden";
+  dir.write("hidden/kept.mis", "12345");
+  std::optional<int> number;
+  std::string told;
+  bool found = true;
+  const bool bound = testing_support::UnderFolderMode(hidden, fs::perms(0333), [&] {
+    EXPECT_EQ(files::listNames(root + "none\\*.mis"), Names{});
+    try {
+      files::listNames(root + "hidden\\*.*");
+    } catch (const platform::FileError& e) {
+      number = e.Number();
+      told = e.File().string();
+    }
+    found = files::exists(root + "hidden\\*.mis");
+  });
+  if (!bound) GTEST_SKIP() << testing_support::kModeDoesNotBind;
+  EXPECT_EQ(number, platform::errPermissionDenied);
+  EXPECT_EQ(told, hidden.string());
+  EXPECT_FALSE(found);
 }
 
 TEST_F(Folders, Operations) {
