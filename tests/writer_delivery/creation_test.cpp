@@ -5,9 +5,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "tests/support/file_opens.h"
+#include "tests/support/folder_modes.h"
 #include "tests/writer_delivery/delivery_fixture.h"
 #include "tests/writer_mission/mission_fixture.h"
 
@@ -28,6 +30,14 @@ protected:
     const std::size_t shown = helpTexts.size();
     main->cmdMakeMission.userClick();
     return helpTexts.size() == shown + 1 && helpTexts.back().rfind("The mission was successfully created.", 0) == 0;
+  }
+
+  // Create Mission Now with a folder of the game at a mode (see UnderFolderMode); whether the
+  // success text came, or nothing where the mode does not bind the test.
+  std::optional<bool> createWithFolderAt(const fs::path& folder, fs::perms mode) {
+    bool created = false;
+    if (!testing_support::UnderFolderMode(folder, mode, [&] { created = createAgain(); })) return std::nullopt;
+    return created;
   }
 
   // The shipped folders whose files go into the menus with every mission (the reset and the
@@ -115,6 +125,53 @@ TEST_F(Creation, AFailedDeliveryShowsNoSuccessText) {
   EXPECT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_FALSE(program.Ended());
   EXPECT_TRUE(main->Visible());
+}
+
+// The message missions are a courtesy: a message folder that refuses new files keeps out the
+// messages, not the mission. One notice names the message file, the reason and the Tools menu's
+// switch; the success text follows.
+TEST_F(Creation, AMessageFolderThatRefusesNewFilesKeepsOutOnlyTheMessages) {
+  settings(1, 0, true, 1, 0, true, false);
+  flights(mission_test::twoFlights());
+  const fs::path messages = game("Missions/Single/RU/( Äldevrone Message Below )");
+  fs::create_directories(messages);
+  fx.dialogs.ok("the message missions could not be copied");
+  const std::optional<bool> created = createWithFolderAt(messages, fs::perms(0555));
+  if (!created) GTEST_SKIP() << testing_support::kModeDoesNotBind;
+  EXPECT_TRUE(*created);
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  const auto& notice = fx.dialogs.last();
+  EXPECT_EQ(notice.title, "VXMG Error");
+  EXPECT_EQ(notice.icon, ui::Icon::Exclamation);
+  for (const std::string& part : {std::string("The mission is in the game's menus"), std::string("0_VXMessage1.mis"),
+                                  std::string("Permission denied"),
+                                  std::string("'Add/Remove Aldevrone 'USSR' Messages' in the 'Tools' menu")})
+    EXPECT_NE(notice.text.find(part), std::string::npos) << part << " in " << notice.text;
+  for (const char* menus : {"Missions/Single/NN/", "Missions/Net/coop/", "Missions/Net/dogfight/"})
+    for (const std::string& folder : {kPlay, kSaved})
+      EXPECT_TRUE(fs::exists(game(menus + folder + "/" + program.gCacheName + ".mis"))) << menus << folder;
+  EXPECT_TRUE(delivery_test::listing(messages).empty());
+}
+
+// A play folder that can be written but whose names cannot be read (mode 0333) cannot be
+// emptied: the creation fails with the folder and the reason and shows no success text, and the
+// menu keeps what it held, the mission before alone.
+TEST_F(Creation, APlayFolderWhoseNamesCannotBeReadFailsTheCreation) {
+  settings(1, 0, true, 1, 0, true, false);
+  flights(mission_test::twoFlights());
+  ASSERT_TRUE(createAgain());
+  const std::string first = program.gCacheName;
+  const fs::path play = game("Missions/Single/NN/" + kPlay);
+  const std::vector<std::string> before = delivery_test::listing(play);
+  ASSERT_EQ(before.size(), 4u);
+  fx.dialogs.ok("The mission was NOT placed in the game's mission menus.");
+  const std::optional<bool> created = createWithFolderAt(play, fs::perms(0333));
+  if (!created) GTEST_SKIP() << testing_support::kModeDoesNotBind;
+  EXPECT_FALSE(*created);
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_NE(fx.dialogs.last().text.find("Permission denied"), std::string::npos) << fx.dialogs.last().text;
+  EXPECT_EQ(delivery_test::listing(play), before);
+  EXPECT_EQ(program.gCacheName, first);
 }
 
 // A full cache whose player chooses to delete: the delivery's warning, then the delete command's

@@ -6,6 +6,7 @@
 #include "platform/files/paths.h"
 #include "platform/ui/application.h"
 #include "tests/doubles/scripted_dialogs.h"
+#include "tests/support/folder_modes.h"
 #include "tests/writer_delivery/delivery_fixture.h"
 
 namespace delivery_test {
@@ -309,6 +310,43 @@ TEST_F(DeliveryTest, AFailureNamesItsCauseAndTheProgramRunsOn) {
     EXPECT_NE(box.text.find("Error "), std::string::npos) << box.text;
     EXPECT_FALSE(program.Ended());
     EXPECT_FALSE(fs::exists(iniHost("UNICODE.ini")));
+  }
+}
+
+// A menu folder that can be written but whose names cannot be read (mode 0333) can be neither
+// emptied nor counted: the delivery fails with the step, the folder and the reason before
+// anything changes, and the menus keep what they held.
+TEST_F(DeliveryTest, AFolderWhoseNamesCannotBeReadFailsTheDeliveryBeforeAnythingChanges) {
+  struct Case {
+    const char* what;
+    fs::path folder;
+    std::string step;   // in the box
+  };
+  const std::string nn = fx.gameFolder + "Missions\\Single\\NN\\";
+  const std::vector<Case> cases = {
+      {"the single play folder", singlePlay(), "emptying the folder \"" + nn + kPlay + "\""},
+      {"the dogfight play folder", dogfightPlay(),
+       "emptying the folder \"" + fx.gameFolder + "Missions\\Net\\dogfight\\" + kPlay + "\""},
+      {"the single saved folder, which is counted", singleSaved(), "reading the missions of the played-mission cache"},
+  };
+  ASSERT_TRUE(deliver());
+  int second = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> before = listing(fx.gameDir);
+    fx.clock.set({2004, 3, 5, 15, 0, ++second, 0});
+    fx.dialogs.clear();
+    fx.dialogs.ok("The mission was NOT placed in the game's mission menus.");
+    bool delivered = true;
+    if (!testing_support::UnderFolderMode(c.folder, fs::perms(0333), [&] { delivered = deliver(); }))
+      GTEST_SKIP() << testing_support::kModeDoesNotBind;
+    EXPECT_FALSE(delivered);
+    ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+    const std::string& text = fx.dialogs.last().text;
+    EXPECT_NE(text.find("The error came up while " + c.step + ":"), std::string::npos) << text;
+    EXPECT_NE(text.find("Permission denied"), std::string::npos) << text;
+    EXPECT_EQ(listing(fx.gameDir), before);
+    EXPECT_EQ(program.gCacheName, kCacheName);
   }
 }
 

@@ -1,5 +1,9 @@
 // The message missions and their switch, Tools > "Add/Remove Aldevrone 'USSR' &Messages".
+#include "app/manager/frmVXMM.h"
+#include "app/shell/frmTips.h"
 #include "platform/ui/application.h"
+#include "tests/support/folder_modes.h"
+#include "tests/support/reference.h"
 #include "tests/writer_delivery/delivery_fixture.h"
 
 namespace delivery_test {
@@ -133,6 +137,36 @@ TEST_F(Messages, SwitchingOnThatCannotPlaceAMessageNamesTheFileAndTheSystemsReas
   EXPECT_EQ(listing(messages()),
             (std::vector<std::string>{"0_VXMessage2.mis/", "0_VXMessage2.mis/kept by the player.txt"}));
   EXPECT_TRUE(listing(coopMessages()).empty());
+}
+
+// The mission manager's delivery is one change with the forms it staged; the message missions
+// are no part of it. A message folder that refuses new files keeps out the messages, not the
+// mission: one notice names the message file and the reason, then the manager's help follows.
+REFERENCE_TEST_F(Messages, TheManagersMissionGoesWhereTheMessageFolderRefusesNewFiles) {
+  std::vector<std::string> help;
+  fx.host.whenModal("frmTips", [&](ui::Form& form) {
+    const std::string text = static_cast<app::frmTips&>(form).txtTips.Text();
+    help.push_back(text.substr(0, text.find('\r')));
+    form.Hide();
+  });
+  main->Show();
+  app::frmVXMM& manager = program.form<app::frmVXMM>();
+  writeFile(game("Missions/Campaign/RU/demo.mis"),
+            readFile(testing_support::referenceDir() / "missions" / "demo_sample.mis"));
+  fs::create_directories(messages());
+  fx.dialogs.chooseFile(fx.gameFolder + "Missions\\Campaign\\RU\\demo.mis")
+      .ok("the message missions could not be copied");
+  if (!testing_support::UnderFolderMode(messages(), fs::perms(0555), [&] { manager.cmdC2S.Press(); }))
+    GTEST_SKIP() << testing_support::kModeDoesNotBind;
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  ASSERT_FALSE(program.gCacheName.empty());
+  for (const fs::path& play : {singlePlay(), coopPlay(), dogfightPlay()})
+    EXPECT_TRUE(fs::exists(play / (program.gCacheName + ".mis"))) << play;
+  const std::string& notice = fx.dialogs.last().text;
+  EXPECT_NE(notice.find("0_VXMessage1.mis"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("Permission denied"), std::string::npos) << notice;
+  EXPECT_TRUE(listing(messages()).empty());
+  EXPECT_EQ(help, std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"});
 }
 
 // A message folder that cannot be removed (it holds a folder of the player's) offers the file

@@ -87,20 +87,13 @@ TEST_F(StepsTest, AProgrammingErrorPassesUnchangedAndTheMenusStayAsTheyWere) {
       {"an index past the end", [] { throw std::out_of_range("vector::at"); }, typeid(std::out_of_range)},
       {"memory run out", [] { throw std::bad_alloc(); }, typeid(std::bad_alloc)},
   };
-  // In a step that gives a value, in an optional step and outside any named step.
+  // In a step that gives a value and outside any named step.
   const std::vector<std::pair<const char*, std::function<void(app::delivery::Steps&, const Case&)>>> places = {
       {"a value",
        [](auto& steps, const Case& c) {
          steps.value("the name of the mission", [&]() -> int {
            c.bug();
            return 0;
-         });
-       }},
-      {"an optional step",
-       [](auto& steps, const Case& c) {
-         steps.optional("the message missions", [&]() -> app::Done {
-           c.bug();
-           return app::Succeeded();
          });
        }},
       {"the delivery's own code", [](auto&, const Case& c) { c.bug(); }},

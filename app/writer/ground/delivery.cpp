@@ -100,118 +100,168 @@ int GetCacheSize(const DeliveryContext& context) {
 
 std::optional<std::string> DeliveredName(const DeliveryOutcome& delivery) {
   if (delivery) return delivery->cacheName;
-  return delivery.fault().cacheName;
+  return std::nullopt;
 }
 
-DeliveryOutcome mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValues& main, WriterHost& host,
-                                   files::FileSet* change,
-                                   const std::function<void(const std::string& cacheName)>& alongside,
-                                   const std::function<std::optional<CreationFault>(const std::exception&)>& changeFailed,
-                                   Arena arena) {
-  const std::string ini = IniFolder(context);
+namespace {
+
+// What the menus' change leaves to be done after it: the name the missions go under, and the
+// size of the played-mission cache with the missions it holds once this one is in it (both 0
+// while the cache is off).
+struct Placed {
+  std::string cacheName;
+  int cacheSize = 0;
+  int cached = 0;
+};
+
+// The missions that a saved folder holds once the mission of this name is in it.
+int cachedWith(const std::string& folder, const std::string& cacheName) {
+  const int there = CountFiles(folder + "\\*.mis");
+  return FileExists(folder + "\\" + cacheName + ".mis") ? there : there + 1;
+}
+
+// The menus made ready, in the steps' new files: the folders made, the play folders emptied, the
+// reset missions, the missions under their name, the menu background and the cache's copies; the
+// cache counted. Every folder is read here: the game's menus have not changed yet.
+Placed prepareMenus(delivery::Steps& steps, const DeliveryContext& context, const MainWindowValues& main,
+                    Arena arena) {
   const std::string staging = context.staging();
+  const std::array<std::string, 10> folders = GameMenuFolders(context);
+  steps.makeFolder(SingleMenuRoot(context));
+  for (const std::string& folder : folders) steps.makeFolder(folder);
+
+  // The forms delivered: a dogfight form left out leaves its menus as they were.
+  const int forms = arena == Arena::Delivered ? 3 : 2;
+  const MenuSlot play[] = {kSinglePlay, kCoopPlay, kDogfightPlay};
+  for (int i = 0; i < forms; ++i) steps.emptyFolder(folders[play[i]]);
+
+  const std::string single = staging + "single\\";
+  const std::string coop = staging + "coop\\";
+  auto copyPair = [&](const std::string& from, const std::string& name, const std::string& folder) {
+    for (const char* ext : {".mis", ".properties"}) steps.copy(from + name + ext, folder + "\\" + name + ext);
+  };
+  copyPair(single, "Z_VXMGSingleReset", folders[kSinglePlay]);
+  copyPair(single, "Z_VXMGCreateReset", folders[kSingleCreate]);
+  copyPair(coop, "Z_VXMGCoopReset", folders[kCoopPlay]);
+  copyPair(coop, "Z_VXMGCreateReset", folders[kCoopCreate]);
+  copyPair(coop, "Z_VXMGCoopReset", folders[kDogfightPlay]);
+  copyPair(coop, "Z_VXMGCreateReset", folders[kDogfightCreate]);
+
+  Placed placed;
+  placed.cacheName = steps.value("the name of the mission", [&] { return MakeCacheName(context, main); });
+  // Each staged mission and its briefing, under the delivered mission's name.
+  auto copyStaged = [&](const StagedMission& staged, const std::string& folder) {
+    steps.copy(staging + staged.mission, folder + "\\" + placed.cacheName + ".mis");
+    steps.copy(staging + staged.briefing, folder + "\\" + placed.cacheName + ".properties");
+  };
+  for (int i = 0; i < forms; ++i) copyStaged(kStagedMissions[i], folders[play[i]]);
+
+  const std::string root = SingleMenuRoot(context);
+  const std::string background = staging + "background\\";
+  if (!FileExists(root + "background.mat")) steps.copy(background + "background.mat", root + "background.mat");
+  const std::string oneTime = IniFolder(context) + "OneTimeUpdate.ini";
+  if (FileExists(oneTime) || !FileExists(root + "background.tga")) {
+    steps.copy(background + "background.tga", root + "background.tga");
+    if (FileExists(oneTime)) steps.remove(oneTime);
+  }
+
+  placed.cacheSize = steps.value("the size of the played-mission cache", [&] { return GetCacheSize(context); });
+  if (placed.cacheSize == 0) return placed;
+  const MenuSlot saved[] = {kSingleSaved, kCoopSaved, kDogfightSaved};
+  for (int i = 0; i < forms; ++i) copyStaged(kStagedMissions[i], folders[saved[i]]);
+  placed.cached = steps.value("the missions of the played-mission cache",
+                              [&] { return cachedWith(folders[kSingleSaved], placed.cacheName); });
+  return placed;
+}
+
+// A delivery stopped at a step: the box says which and why, and nothing is in the menus. A folder
+// name in the umlaut spelling that this machine cannot make switches to the plain spelling from
+// the next start, and the program ends.
+CreationFault notPlaced(const DeliveryContext& context, const delivery::Steps& steps, const Fault& fault,
+                        WriterHost& host) {
+  if (steps.failedOnSpelling()) {
+    context.faults->add(TextFault(kSpellingRecovery, ui::Icon::Information,
+                                  "RESTART VXMG: International Error Creating Directories"));
+    MakeEmptyFile(context.faults->files(), IniFolder(context) + kUnicodeMarker);
+    context.faults->showGathered();
+    host.EndProgram();
+  } else {
+    steps.reportFailure("The mission was NOT placed in the game's mission menus.", fault);
+  }
+  return StoppedByGathered("the delivery");
+}
+
+// The command's change, the menus' new files in it, reaches the disk; the fault of a file that
+// cannot be written is the command's own where it gives one, else the delivery's.
+std::optional<CreationFault> commitChange(const DeliveryContext& context, const delivery::Steps& steps,
+                                          files::FileSet& change, const DeliveryChangeFailed& changeFailed,
+                                          WriterHost& host) {
+  std::optional<CreationFault> unwritten;
+  TrappedWith([&] { change.commit(); }, [&](const std::exception& error) {
+    if (changeFailed) unwritten = changeFailed(error);
+    if (unwritten) return;
+    const Fault fault{"", "putting the new files in their places", delivery::Steps::causeOf(error)};
+    unwritten = notPlaced(context, steps, fault, host);
+  });
+  return unwritten;
+}
+
+// The message missions, on their own once the missions are in the menus; the notice of those
+// that could not be copied, if any.
+std::optional<CreationFault> copyMessages(const DeliveryContext& context) {
+  if (FileExists(IniFolder(context) + kNoMessageMarker)) return std::nullopt;
+  const Done copied = mwCopyMessages(context);
+  if (copied) return std::nullopt;
+  return TextFault("The mission is in the game's menus, but the message missions could not be copied.\r\n\r\n" +
+                       copied.fault().phrase() +
+                       "\r\n\r\nYou can switch them off with 'Add/Remove Aldevrone 'USSR' Messages' in the 'Tools' "
+                       "menu.",
+                   ui::Icon::Exclamation, "VXMG Error");
+}
+
+// The overflow warning: Yes runs the cache's size command, which reports its own failures; No
+// leaves the delete command, the main window's on its file dialog, to the delivery's command.
+bool deleteAfterOverflow(const DeliveryContext& context, int size) {
+  const ui::Answer answer = ui::MsgBox(context.faults->ask(), overflowText(size), ui::Buttons::YesNoCancel,
+                                       ui::Icon::Exclamation, "Mission Backup Cache Overflow Warning", 3);
+  if (answer == ui::Answer::Yes) ChangeCacheSize(context);
+  return answer == ui::Answer::No;
+}
+
+} // namespace
+
+DeliveryOutcome mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValues& main, WriterHost& host,
+                                   files::FileSet* change, const DeliveryAlongside& alongside,
+                                   const DeliveryChangeFailed& changeFailed, Arena arena) {
+  // The menus change in one step, with what goes along; until then the game's folder is as it was.
   delivery::Steps steps(context);
-  // The name the menus hold the missions under, once they and what goes with them are there.
-  std::optional<std::string> named;
-  DeliveryFollowUp followUp;
-
-  const Done delivered = steps.run([&] {
-    // The message missions are a courtesy: when they cannot be copied the missions still go.
-    if (!FileExists(ini + kNoMessageMarker))
-      steps.optional("the message missions", [&] { return mwCopyMessages(context); });
-
-    const std::array<std::string, 10> folders = GameMenuFolders(context);
-    steps.makeFolder(SingleMenuRoot(context));
-    for (const std::string& folder : folders) steps.makeFolder(folder);
-
-    // The forms delivered: a dogfight form left out leaves its menus as they were.
-    const int forms = arena == Arena::Delivered ? 3 : 2;
-    const MenuSlot play[] = {kSinglePlay, kCoopPlay, kDogfightPlay};
-    for (int i = 0; i < forms; ++i) steps.emptyFolder(folders[play[i]]);
-
-    const std::string single = staging + "single\\";
-    const std::string coop = staging + "coop\\";
-    auto copyPair = [&](const std::string& from, const std::string& name, const std::string& folder,
-                        const std::string& as) {
-      for (const char* ext : {".mis", ".properties"}) steps.copy(from + name + ext, folder + "\\" + as + ext);
-    };
-    copyPair(single, "Z_VXMGSingleReset", folders[kSinglePlay], "Z_VXMGSingleReset");
-    copyPair(single, "Z_VXMGCreateReset", folders[kSingleCreate], "Z_VXMGCreateReset");
-    copyPair(coop, "Z_VXMGCoopReset", folders[kCoopPlay], "Z_VXMGCoopReset");
-    copyPair(coop, "Z_VXMGCreateReset", folders[kCoopCreate], "Z_VXMGCreateReset");
-    copyPair(coop, "Z_VXMGCoopReset", folders[kDogfightPlay], "Z_VXMGCoopReset");
-    copyPair(coop, "Z_VXMGCreateReset", folders[kDogfightCreate], "Z_VXMGCreateReset");
-
-    const std::string cacheName = steps.value("the name of the mission", [&] { return MakeCacheName(context, main); });
-    // Each staged mission and its briefing, under the delivered mission's name.
-    auto copyStaged = [&](const StagedMission& staged, const std::string& folder) {
-      steps.copy(staging + staged.mission, folder + "\\" + cacheName + ".mis");
-      steps.copy(staging + staged.briefing, folder + "\\" + cacheName + ".properties");
-    };
-    for (int i = 0; i < forms; ++i) copyStaged(kStagedMissions[i], folders[play[i]]);
-
-    const std::string root = SingleMenuRoot(context);
-    const std::string background = staging + "background\\";
-    if (!FileExists(root + "background.mat")) steps.copy(background + "background.mat", root + "background.mat");
-    const std::string oneTime = ini + "OneTimeUpdate.ini";
-    if (FileExists(oneTime) || !FileExists(root + "background.tga")) {
-      steps.copy(background + "background.tga", root + "background.tga");
-      if (FileExists(oneTime)) steps.remove(oneTime);
-    }
-
-    const int size = steps.value("the size of the played-mission cache", [&] { return GetCacheSize(context); });
-    const MenuSlot saved[] = {kSingleSaved, kCoopSaved, kDogfightSaved};
-    if (size != 0)
-      for (int i = 0; i < forms; ++i) copyStaged(kStagedMissions[i], folders[saved[i]]);
-    // The menus change here, all together (with the staged files, when a change gathers them):
-    // until now the game's folder is as it was.
+  Placed placed;
+  const Done ready = steps.run([&] {
+    placed = prepareMenus(steps, context, main, arena);
     steps.commit();
     if (alongside) {
       // What goes along shows its own boxes, after the faults met before it.
       context.faults->showGathered();
-      alongside(cacheName);
+      alongside(placed.cacheName);
     }
-    if (change) steps.commit(*change);
-    named = cacheName;
-    if (size == 0) return;
-
-    const int count = steps.value("the missions of the played-mission cache",
-                                  [&] { return static_cast<int>(CountFiles(folders[kSingleSaved] + "\\*.mis")); });
-    if (count <= size) return;
-    const ui::Answer answer = ui::MsgBox(context.faults->ask(), overflowText(size), ui::Buttons::YesNoCancel,
-                                         ui::Icon::Exclamation, "Mission Backup Cache Overflow Warning", 3);
-    // The two commands report their own failures; the missions are delivered by now. The delete
-    // command is the main window's, on its file dialog: the delivery's command runs it.
-    if (answer == ui::Answer::Yes) ChangeCacheSize(context);
-    if (answer == ui::Answer::No) followUp.deleteCachedMissions = true;
   });
-  if (delivered) {
-    followUp.notes = steps.optionalNotes();
-    return Delivery{*named, std::move(followUp)};
+  if (!ready) {
+    // Nothing of the command's change reaches the disk; what follows is written on its own.
+    if (change) change->abandon();
+    return notPlaced(context, steps, ready.fault(), host);
   }
-  // Nothing of the command's change reaches the disk; what follows is written on its own.
-  if (change) change->abandon();
-  if (changeFailed && steps.changeError()) {
-    // The steps kept the run-time or file error that stopped the change, for its command's fault.
-    std::optional<CreationFault> commandsFault;
-    TrappedWith([&] { std::rethrow_exception(steps.changeError()); },
-                [&](const std::exception& error) { commandsFault = changeFailed(error); });
-    if (commandsFault) return DeliveryFault{std::move(*commandsFault), named};
-  }
-  const DeliveryFault failed{StoppedByGathered("the delivery"), named};
+  // The command's change, where it handed one, holds the menus' files: they reach the disk with it.
+  if (change)
+    if (std::optional<CreationFault> unwritten = commitChange(context, steps, *change, changeFailed, host))
+      return *unwritten;
 
-  if (steps.failedOnSpelling()) {
-    // A folder name in the umlaut spelling that this machine cannot make: the plain spelling
-    // takes over from the next start.
-    context.faults->add(
-        TextFault(kSpellingRecovery, ui::Icon::Information, "RESTART VXMG: International Error Creating Directories"));
-    MakeEmptyFile(context.faults->files(), ini + kUnicodeMarker);
-    context.faults->showGathered();
-    host.EndProgram();
-    return failed;
-  }
-  steps.reportFailure("The mission was NOT placed in the game's mission menus.", delivered.fault());
-  return failed;
+  // The missions are in the menus; what follows cannot take them out.
+  Delivery delivered{placed.cacheName, {}};
+  // The message missions are a courtesy: when they cannot be copied the missions still go.
+  if (std::optional<CreationFault> notice = copyMessages(context)) delivered.followUp.notes.push_back(*notice);
+  delivered.followUp.deleteCachedMissions =
+      placed.cached > placed.cacheSize && deleteAfterOverflow(context, placed.cacheSize);
+  return delivered;
 }
 
 } // namespace app

@@ -54,37 +54,35 @@ struct Delivery {
   std::string cacheName;
   DeliveryFollowUp followUp;
 };
-// A failed delivery: its fault, and the name of the missions where they were in the menus before it
-// failed (only counting the played-mission cache comes after that): the command keeps that name all
-// the same.
-struct DeliveryFault {
-  CreationFault fault;
-  std::optional<std::string> cacheName;
-};
-using DeliveryOutcome = Outcome<Delivery, DeliveryFault>;
-// The name under which the game's menus hold the missions after a delivery, failed or not; none
-// where it put nothing there.
+// A failed delivery put no mission into the game's menus; its fault tells how it is shown.
+using DeliveryOutcome = Outcome<Delivery, CreationFault>;
+// The name under which the game's menus hold the missions after a delivery; none where it failed.
 std::optional<std::string> DeliveredName(const DeliveryOutcome& delivery);
 
+// What goes into the menus with the missions, given the name they are delivered under; it
+// reports its own failures.
+using DeliveryAlongside = std::function<void(const std::string& cacheName)>;
+// The fault of the command whose change could not reach the disk, for the error that stopped
+// it; none leaves it to the delivery's box.
+using DeliveryChangeFailed = std::function<std::optional<CreationFault>(const std::exception&)>;
+
 // Places the staged missions and their briefing files into the game's menus and the cache,
-// named after the main window's map and mission type. Its failure box goes to the fault list, and
-// its fault is the marker of that list.
+// named after the main window's map and mission type, in one step: a failure at any step leaves
+// the menus as they were, and its box goes to the fault list. Once the missions are in the menus
+// the message missions follow on their own (a note tells of those that could not be copied), then
+// the cache's overflow warning.
 //
 // A command that staged the missions in a change of its own (FileSet::gather) hands it over:
-// the staged files and the menus then change together, in the delivery's one step, or not at
-// all (a failed delivery abandons the change). `alongside` adds what else goes into the menus
-// with the missions, given the name they are delivered under; it reports its own failures. When
-// the change itself cannot reach the disk, `changeFailed` may give the fault of the command that
-// wrote the change, which the delivery fails with in place of its box.
+// the staged files and the menus then change together, with what goes `alongside`, or not at
+// all (a failed delivery abandons the change). `changeFailed` may give the fault of the command
+// that wrote the change when it cannot reach the disk.
 //
 // A command whose dogfight form no player could fly leaves it out (Arena::LeftOut): the single
 // and coop forms go as ever, and the dogfight menus keep what they held.
 enum class Arena { Delivered, LeftOut };
-DeliveryOutcome mwCopyMissionFiles(
-    const DeliveryContext& context, const MainWindowValues& main, WriterHost& host, files::FileSet* change = nullptr,
-    const std::function<void(const std::string& cacheName)>& alongside = {},
-    const std::function<std::optional<CreationFault>(const std::exception&)>& changeFailed = {},
-    Arena arena = Arena::Delivered);
+DeliveryOutcome mwCopyMissionFiles(const DeliveryContext& context, const MainWindowValues& main, WriterHost& host,
+                                   files::FileSet* change = nullptr, const DeliveryAlongside& alongside = {},
+                                   const DeliveryChangeFailed& changeFailed = {}, Arena arena = Arena::Delivered);
 
 // Tools > "Played Mission Cache" > mnuToolsCacheControl, which the overflow warning of a
 // delivery offers too.

@@ -111,28 +111,6 @@ void Steps::commit() {
   removals_.clear();
 }
 
-void Steps::commit(files::FileSet& change) {
-  TrappedWith([&] { change.commit(); }, [&](const std::exception& error) {
-    changeError_ = std::current_exception();
-    fail("putting the new files in their places", error);
-  });
-}
-
-void Steps::optional(const std::string& what, const std::function<Done()>& body) {
-  if (const Done done = body(); !done) skipped_.emplace_back(what, done.fault().phrase());
-}
-
-std::vector<CreationFault> Steps::optionalNotes() const {
-  std::vector<CreationFault> notes;
-  for (const auto& [what, cause] : skipped_)
-    notes.push_back(TextFault("The mission is in the game's menus, but " + what + " could not be copied.\r\n\r\n" +
-                                     cause +
-                                     "\r\n\r\nYou can switch them off with 'Add/Remove Aldevrone 'USSR' Messages' in "
-                                     "the 'Tools' menu.",
-                                 ui::Icon::Exclamation, "VXMG Error"));
-  return notes;
-}
-
 void Steps::reportFailure(const std::string& headline, const Fault& fault) const {
   context_.faults->add(TextFault(headline + "\r\n\r\nThe error came up while " + fault.record + ":\r\n" + fault.reason,
                                ui::Icon::Critical, "VXMG Error"));

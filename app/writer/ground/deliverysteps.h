@@ -3,7 +3,6 @@
 // what was being done and why it failed, and the delivery stops at that step. The files copied
 // and deleted change together at commit(): until then the game's folder is as it was, and when
 // one file cannot be replaced every file stays as it was.
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,11 +36,6 @@ public:
   // Puts every copy in its place and deletes what goes, all in one step (while a change
   // gathers, they join it).
   void commit();
-  // The change that gathered the steps reaches the disk.
-  void commit(files::FileSet& change);
-  // The run-time or file error that kept the change of commit(change) from the disk; null when
-  // it reached the disk or was not tried.
-  std::exception_ptr changeError() const { return changeError_; }
   // A step that gives a value.
   template <class F>
   auto value(const std::string& what, F&& f) {
@@ -49,11 +43,6 @@ public:
     TrappedWith([&] { made.emplace(f()); }, [&](const std::exception& error) { fail("reading " + what, error); });
     return std::move(*made);
   }
-  // A step whose failure lets the delivery go on; it is reported once the delivery is done.
-  void optional(const std::string& what, const std::function<Done()>& body);
-  // The note of each optional step that failed.
-  std::vector<CreationFault> optionalNotes() const;
-
   // Whether the failure was a folder name in the umlaut spelling that could not be made where
   // the plain spelling can.
   bool failedOnSpelling() const { return spelling_; }
@@ -70,10 +59,8 @@ private:
 
   const DeliveryContext context_;   // a copy: a command may hand the program itself
   bool spelling_ = false;
-  std::exception_ptr changeError_;
   std::unique_ptr<files::FileSet> files_;
   std::vector<std::string> removals_;
-  std::vector<std::pair<std::string, std::string>> skipped_;   // optional steps: what, cause
 };
 
 } // namespace app::delivery

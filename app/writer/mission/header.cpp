@@ -201,8 +201,8 @@ CreationStep briefAndDeliver(const CreationContext& context, const MissionReques
                            if (!file || file->File().string().rfind(programFiles, 0) != 0) return std::nullopt;
                            return writingFault(error);
                          });
-  if (const std::optional<std::string> name = DeliveredName(delivery)) produced.cacheName = name;
-  if (!delivery) return delivery.fault().fault;
+  if (!delivery) return delivery.fault();
+  produced.cacheName = delivery->cacheName;
   produced.delivery = delivery->followUp;
   return StepDone();
 }
