@@ -1,6 +1,7 @@
 // The staged mission files of a creation: [MAIN] in all three, the [Wing] list and the wings
 // in the single and coop files, then the ground sections of all three with the ground objects
 // editor's and the artillery editor's choices applied.
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -170,88 +171,96 @@ CreationFault writingFault(const std::exception& error) {
   return FileFault(missing ? kFileRead : kFileWrite, "Main->WriteHeader", error);
 }
 
-// The staged missions with their briefing files, delivered into the game's menus: the creation's
-// change reaches the disk there. wings is the outcome of the wings' step: the briefing files are
-// written after a failed one too, but nothing is delivered. The name the game's menus hold the
-// missions under goes into produced.
-CreationStep briefAndDeliver(const CreationContext& context, const MissionRequest& request, WriterHost& host,
-                             files::FileSet& creation, const std::string& staging, const CreationStep& wings,
-                             CreationProducts& produced) {
-  // The born places and the delivery go on after the briefing's fault.
-  const CreationStep briefed = CreateBriefing(context, request);
-  if (!briefed) context.faults->add(briefed.fault());
-  // With the aircraft of the flight grid only, a side without flights has empty born places:
-  // they are given to neither side. A failure there keeps the mission from the game's menus.
-  if (request.frmMain.chkNoRule == 1) {
-    std::optional<CreationFault> cleaning;
-    TrappedWith([&] { CleanDF(staging + kDogfightMissionFile); },
-                [&](const std::exception& error) { cleaning = FileFault(kFileWrite, "Main->WriteHeader", error); });
-    if (cleaning) return *cleaning;
-  }
-  if (!wings) return wings;
-  if (!briefed) return StoppedByGathered("the briefing");
-  // Only a creation whose every step succeeded is delivered into the game's menus. A staged file
-  // (or the record of the change, in the same folder tree) that cannot be written reaches the
-  // disk only there, yet it is a failure of the writing, not of the game's menus.
+// A step of the writing: an error that ends it is the writing's file fault. A step that went on
+// after a fault that fails the creation (a damaged data file's, in the fault list) fails with it.
+CreationStep writingStep(const CreationContext& context, const std::function<CreationStep()>& step) {
+  CreationStep done = StepDone();
+  if (!TrappedWith([&] { done = step(); }, [&](const std::exception& error) { done = writingFault(error); }))
+    return done;
+  if (context.faults->holdsFailure()) return StoppedByGathered("a failing step");
+  return done;
+}
+
+// The three staged missions, in the creation's change: [MAIN] in all three, the [Wing] list and
+// the wings in the single and coop missions, the ground sections of all three. Gives the outcome
+// of the clone flights' steps, which the writing goes on after.
+CreationStep writeMissionFiles(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                               CreationProducts& produced) {
+  const MainWindowValues& main = request.frmMain;
+  const std::string staging = context.staging();
+  const std::string map = headerValue(context, kMapTitles, main.cmbMap.ListIndex);
+  const std::string minute = headerValue(context, "trans_Minute.ini", main.cmbMinute.ListIndex);
+  files::FileSet newFiles;
+  files::TextOutput& single = newFiles.write(staging + kSingleMissionFile);
+  files::TextOutput& coop = newFiles.write(staging + kCoopMissionFile);
+  files::TextOutput& dogfight = newFiles.write(staging + kDogfightMissionFile);
+  writeMainSection(request, plan, map, minute, single, coop, dogfight);
+  const CreationStep clones = writeWings(context, request, plan, single, coop, produced);
+  GroundCreation ground;
+  mwWriteGroundObjects(context, request, plan, single, true, ground);
+  mwWriteGroundObjects(context, request, plan, coop, true, ground);
+  mwWriteGroundObjects(context, request, plan, dogfight, false, ground);
+  newFiles.commit();
+  return clones;
+}
+
+// A staged file (or the record of the change, in the same folder tree) that cannot be written
+// reaches the disk only with the delivery, yet it is a failure of the writing, not of the game's
+// menus.
+DeliveryChangeFailed programFileFault(const CreationContext& context) {
   const std::string programFiles = files::hostPath(IniFolder(context)).string();
-  const DeliveryOutcome delivery =
-      mwCopyMissionFiles(context, request.frmMain, host, &creation, {},
-                         [&](const std::exception& error) -> std::optional<CreationFault> {
-                           const auto* file = dynamic_cast<const platform::FileError*>(&error);
-                           if (!file || file->File().string().rfind(programFiles, 0) != 0) return std::nullopt;
-                           return writingFault(error);
-                         });
-  if (!delivery) return delivery.fault();
-  produced.cacheName = delivery->cacheName;
-  produced.delivery = delivery->followUp;
-  return StepDone();
+  return [programFiles](const std::exception& error) -> std::optional<CreationFault> {
+    const auto* file = dynamic_cast<const platform::FileError*>(&error);
+    if (!file || file->File().string().rfind(programFiles, 0) != 0) return std::nullopt;
+    return writingFault(error);
+  };
 }
 
 } // namespace
 
-CreationStep WriteHeader(const CreationContext& context, const MissionRequest& request,
-                                          FlightPlan& plan, WriterHost& host, CreationProducts& produced) {
-  const MainWindowValues& main = request.frmMain;
+CreationStep WriteHeader(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
+                         WriterHost& host, CreationProducts& produced) {
   const std::string staging = context.staging();
   // The creation is one change of files: the staged missions, their briefing files, the clone
   // work files and the missions in the game's menus change together when the delivery puts them
   // there, or not at all. Until then each step reads what the earlier ones wrote.
   files::FileSet creation;
   creation.gather();
-  CreationStep wings = StepDone();
-  // The first of the writing's later steps that failed, or its error; a data file that failed
-  // anywhere in the writing leaves the staged files as they were.
-  CreationStep written = StepDone();
-  TrappedWith(
-      [&] {
-        const std::string map = headerValue(context, kMapTitles, main.cmbMap.ListIndex);
-        const std::string minute = headerValue(context, "trans_Minute.ini", main.cmbMinute.ListIndex);
-        files::FileSet newFiles;
-        files::TextOutput& single = newFiles.write(staging + kSingleMissionFile);
-        files::TextOutput& coop = newFiles.write(staging + kCoopMissionFile);
-        files::TextOutput& dogfight = newFiles.write(staging + kDogfightMissionFile);
-        writeMainSection(request, plan, map, minute, single, coop, dogfight);
-        wings = writeWings(context, request, plan, single, coop, produced);
-        GroundCreation ground;
-        mwWriteGroundObjects(context, request, plan, single, true, ground);
-        mwWriteGroundObjects(context, request, plan, coop, true, ground);
-        mwWriteGroundObjects(context, request, plan, dogfight, false, ground);
-        newFiles.commit();
-        // A failing fault (a data file's, the rocket lines') is in the fault list.
-        if (!wings || context.faults->holdsFailure()) return;
-        written = processGround(context, request, staging, produced);
-        if (!written || context.faults->holdsFailure()) return;
-        written = keepRoutesAndFindFault(staging);
-      },
-      [&](const std::exception& error) { written = writingFault(error); });
-  // A failing fault is in the list; a fault found in the finished missions is not shown then.
-  if (written && context.faults->holdsFailure()) return StoppedByGathered("a failing step");
-  if (!written) {
-    if (written.fault().told == CreationFault::Told::NotCreated && context.faults->holdsFailure())
-      return StoppedByGathered("a failing step");
-    return written.fault();
+
+  // The missions' files, then the editors' choices on their ground, then the check of what they
+  // hold. After a failed clone step the writing goes on only to the briefing files, and nothing
+  // is delivered.
+  CreationStep clones = StepDone();
+  CreationStep written = writingStep(context, [&] {
+    clones = writeMissionFiles(context, request, plan, produced);
+    return StepDone();
+  });
+  if (written && clones)
+    written = writingStep(context, [&] { return processGround(context, request, staging, produced); });
+  if (written && clones) written = writingStep(context, [&] { return keepRoutesAndFindFault(staging); });
+  if (!written) return written;
+
+  // The briefing files; the born places and the delivery go on after the briefing's fault.
+  const CreationStep briefed = CreateBriefing(context, request);
+  if (!briefed) context.faults->add(briefed.fault());
+  // With the aircraft of the flight grid only, a side without flights has empty born places:
+  // they are given to neither side. A failure there keeps the mission from the game's menus.
+  if (request.frmMain.chkNoRule == 1) {
+    const CreationStep cleaned =
+        FileStep(kFileWrite, "Main->WriteHeader", [&] { CleanDF(staging + kDogfightMissionFile); });
+    if (!cleaned) return cleaned;
   }
-  return briefAndDeliver(context, request, host, creation, staging, wings, produced);
+
+  // Only a creation whose every step succeeded is delivered into the game's menus: the creation's
+  // change reaches the disk there.
+  if (!clones) return clones;
+  if (!briefed) return StoppedByGathered("the briefing");
+  const DeliveryOutcome delivery =
+      mwCopyMissionFiles(context, request.frmMain, host, &creation, {}, programFileFault(context));
+  if (!delivery) return delivery.fault();
+  produced.cacheName = delivery->cacheName;
+  produced.delivery = delivery->followUp;
+  return StepDone();
 }
 
 } // namespace app
