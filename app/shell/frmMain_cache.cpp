@@ -9,8 +9,10 @@
 #include "app/shell/missionrequest.h"
 #include "app/writer/ground/delivery.h"
 #include "app/writer/ground/deliverysteps.h"
+#include "platform/error.h"
 #include "platform/files/folders.h"
 #include "platform/files/paths.h"
+#include "platform/files/rewrite.h"
 
 namespace app {
 
@@ -30,10 +32,15 @@ std::string propertiesOf(const std::string& name) {
   return name.substr(0, name.size() >= 4 ? name.size() - 4 : 0) + ".properties";
 }
 
-// Deletes a file of a folder when it is there; true when it was.
-bool deleteIfThere(const std::string& folder, const std::string& name) {
-  if (!FileExists(folder + name)) return false;
-  files::deleteFile(folder + name);
+// Adds a file of a folder to the files that go, when it is there; true when it was. A folder of
+// its name is no mission of the cache: it stops the command before anything is deleted.
+bool goesIfThere(files::FileSet& going, const std::string& folder, const std::string& name) {
+  const std::string file = folder + name;
+  if (!FileExists(file)) return false;
+  if (files::isFolder(file))
+    throw platform::FileError(platform::errPathFileAccess, "Path/File access error (a folder has the name of the file)",
+                              files::hostPath(file));
+  going.remove(file);
   return true;
 }
 
@@ -117,15 +124,21 @@ void frmMain::mnuToolsCacheDelete_Click() {
                      ui::Buttons::OK, ui::Icon::Information, "Select Files to Erase from VXMG Cache");
           return;
         }
+        // The chosen missions' copies go together, or none of them does.
+        files::FileSet going;
         for (const std::string& name : names) {
           if (!files::isPlainName(name)) continue;
           for (const std::string& cache : saved)
-            if (deleteIfThere(cache, name)) deleteIfThere(cache, propertiesOf(name));
+            if (goesIfThere(going, cache, name)) goesIfThere(going, cache, propertiesOf(name));
         }
+        going.commit();
       },
       [&](const std::exception& error) {
-        ui::MsgBox(program_, "Error: Main->mnuToolsCacheDelete\r\n\r\n" + delivery::Steps::causeOf(error), ui::Buttons::OK,
-                   ui::Icon::Critical, "VXMG Error");
+        ui::MsgBox(program_,
+                   "Error: Main->mnuToolsCacheDelete\r\n\r\nNothing was deleted: the chosen missions are all still "
+                   "in the cache.\r\n\r\n" +
+                       delivery::Steps::causeOf(error),
+                   ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
       });
   dlgFile.Flags = 0;
 }

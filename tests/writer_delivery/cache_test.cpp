@@ -1,4 +1,7 @@
 // The played-mission cache commands of the Tools menu: the cache size and deleting missions.
+#include <functional>
+
+#include "tests/support/folder_modes.h"
 #include "tests/writer_delivery/delivery_fixture.h"
 
 namespace delivery_test {
@@ -141,17 +144,56 @@ TEST_F(CacheCommands, WithoutTheSavedFoldersNothingIsOffered) {
   EXPECT_EQ(listing(singleSaved()).size(), 2u);
 }
 
-TEST_F(CacheCommands, AFileThatCannotBeDeletedIsReported) {
+// The chosen missions' copies go together or not at all: a copy that cannot be deleted keeps
+// every chosen copy in the cache, and the box names that copy and the reason and says that
+// nothing was deleted.
+TEST_F(CacheCommands, ACopyThatCannotBeDeletedKeepsEveryChosenCopy) {
   deliverTwo();
-  // A folder in the place of the briefing file: the mission goes, the briefing cannot.
-  fs::remove(coopSaved() / (first + ".properties"));
-  fs::create_directories(coopSaved() / (first + ".properties") / "inside");
-  fx.dialogs.ok("You will be taken directly").chooseFile(savedWin(first + ".mis")).ok("Error: Main->mnuToolsCacheDelete");
-  main->mnuToolsCacheDelete.userClick();
-  EXPECT_EQ(fx.dialogs.last().title, "VXMG Error");
-  EXPECT_FALSE(fs::exists(singleSaved() / (first + ".mis")));
-  EXPECT_FALSE(program.Ended());
-  EXPECT_EQ(main->dlgFile.Flags, 0);
+  const std::string coop = fx.gameFolder + "Missions\\Net\\coop\\" + kSaved + "\\";
+  const fs::path briefing = coopSaved() / (first + ".properties");
+  const auto deleteFirst = [&] {
+    fx.dialogs.ok("You will be taken directly")
+        .chooseFile(savedWin(first + ".mis"))
+        .ok("Error: Main->mnuToolsCacheDelete");
+    main->mnuToolsCacheDelete.userClick();
+  };
+  struct Case {
+    const char* what;
+    std::function<bool()> refuse;   // runs the command; false: the system let it past the refusal
+    std::string copy;                // named in the box, with the reason
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"a folder in the place of the coop briefing",
+       [&] {
+         fs::remove(briefing);
+         fs::create_directories(briefing / "inside");
+         deleteFirst();
+         fs::remove_all(briefing);
+         writeFile(briefing, "Name Coop\r\n");
+         return true;
+       },
+       coop + first + ".properties", "Error 75: "},
+      {"a coop saved folder that refuses changes",
+       [&] { return testing_support::UnderFolderMode(coopSaved(), fs::perms(0555), deleteFirst); },
+       coop + first + ".mis", "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = listing(fx.gameDir);
+    fx.dialogs.clear();
+    if (!c.refuse()) GTEST_SKIP() << testing_support::kModeDoesNotBind;
+    ASSERT_EQ(fx.dialogs.shown().size(), 3u);
+    const auto& box = fx.dialogs.last();
+    EXPECT_EQ(box.title, "VXMG Error");
+    EXPECT_EQ(box.icon, ui::Icon::Critical);
+    for (const std::string& part : {std::string("Nothing was deleted"), testing_support::ProgramFixture::shown(c.copy),
+                                    c.reason})
+      EXPECT_NE(box.text.find(part), std::string::npos) << part << " in " << box.text;
+    EXPECT_EQ(listing(fx.gameDir), before);
+    EXPECT_FALSE(program.Ended());
+    EXPECT_EQ(main->dlgFile.Flags, 0);
+  }
 }
 
 } // namespace
