@@ -41,6 +41,10 @@ void FileContext::keepChangesIn(std::string_view winFolder, const std::vector<st
   kept_->drop();
 }
 
+std::vector<std::string> FileContext::takeNotices() {
+  return journal_ ? journal_->takeNotices() : std::vector<std::string>();
+}
+
 detail::KeptTexts& FileContext::kept() { return *kept_; }
 
 // Kept reads are by the program's own paths, which another context takes elsewhere; and the

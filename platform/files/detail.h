@@ -195,11 +195,15 @@ void placeAlone(std::unique_ptr<NewFile> file);
 // other is undone (what was put in place gets its old content back, new contents and work
 // copies beside the files are removed).
 //
-// The record acts only on files below the folders the program writes (`folders`), both as the
-// disk resolves them (files::ResolvedFolders): an entry that names any other file - through a
-// link inside those folders that leads out of them too - or no absolute path, is left alone, and
-// the record is set aside beside itself (".set-aside") with one line on the error stream saying
-// so. One file saved alone elsewhere (where the user chose) and stopped before its new content
+// The record acts only on files below the folders the program writes (`folders`): files in a
+// folder spelt below them that is still the very folder it was when the change began, wherever a
+// link of the player's takes it (another disk); and, where the record does not say which folder
+// that was (a record of an earlier form), files below them as the disk resolves them
+// (files::ResolvedFolders). An entry that names any other file - through a link inside those
+// folders that leads out of them, or one that changed since the change began - or no absolute
+// path, is left alone, and the record is set aside beside itself (".set-aside") with one line on
+// the error stream saying so; so is a record of a later form than this program reads, whole.
+// One file saved alone elsewhere (where the user chose) and stopped before its new content
 // took its place leaves only that new content beside it: that alone is removed there.
 class Journal {
 public:
@@ -213,8 +217,9 @@ public:
 
   // A change starts: its number (0 when no record can be kept: the change is made without).
   int begin();
-  // The records of a change, written as they are (see journal.cpp for their form).
-  void note(int change, const std::string& records);
+  // The records of a change: its new contents and the files it removes, with the folders they
+  // lie in as the disk resolves them now (see journal.cpp for their form).
+  void note(int change, const std::vector<NewFile*>& files, const std::vector<std::filesystem::path>& removals);
   // A work copy that the change makes beside a file; removed whatever becomes of the change.
   void scratch(int change, const std::filesystem::path& file);
   // Every new content of the change is on the disk: from here on the change is finished.
@@ -228,10 +233,9 @@ public:
   void recover();
   // Where a record that names files outside the folders is set aside.
   std::filesystem::path setAside() const;
-
-  // The record of a new content, of a file to remove.
-  static std::string newRecord(int change, const NewFile& file);
-  static std::string removalRecord(int change, const std::filesystem::path& file);
+  // What the recoveries so far did that the player is to be told (a record set aside), one
+  // line each, as the error stream had them; given once.
+  std::vector<std::string> takeNotices();
 
 private:
   std::filesystem::path file_;
@@ -239,6 +243,7 @@ private:
   int fd_ = -1;
   int next_ = 1;
   std::vector<int> open_;
+  std::vector<std::string> notices_;
 
   void put(const std::string& text);
 };

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <string>
 #include <system_error>
 
 namespace files {
@@ -41,6 +43,36 @@ std::shared_ptr<const HeldFolder> HeldFolder::open(const fs::path& folder) {
   std::error_code ec;
   fs::path resolved = fs::weakly_canonical(folder, ec);
   return std::make_shared<const HeldFolder>(fd, ec ? folder : std::move(resolved));
+}
+
+bool HeldFolder::is(unsigned long long device, unsigned long long number) const {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && status.st_dev == device && status.st_ino == number;
+}
+
+std::optional<FolderSeen> seeFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), kFolderFlags);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  std::optional<FolderSeen> seen;
+  if (::fstat(fd, &status) == 0) {
+    seen.emplace();
+    seen->device = status.st_dev;
+    seen->number = status.st_ino;
+    // Where the folder opened lies, as the system names it; without /proc, from its path.
+    char resolved[PATH_MAX];
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(self.c_str(), resolved, sizeof resolved);
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof resolved && resolved[0] == '/') {
+      seen->resolved.assign(resolved, resolved + length);
+    } else {
+      std::error_code ec;
+      seen->resolved = fs::weakly_canonical(folder, ec);
+      if (ec) seen->resolved = folder;
+    }
+  }
+  ::close(fd);
+  return seen;
 }
 
 fs::path Place::path() const { return folder ? folder->resolved / name : fs::path(); }

@@ -27,9 +27,21 @@ struct HeldFolder {
   // where it cannot be opened.
   static std::shared_ptr<const HeldFolder> open(const std::filesystem::path& folder);
 
+  // Whether it is the folder of that device and file number.
+  bool is(unsigned long long device, unsigned long long number) const;
+
   int fd;
   std::filesystem::path resolved;
 };
+
+// Which folder a path names at one moment, every link on its way followed: what it is (its
+// device and file number), and where it lies. Nothing where no folder is there, or it cannot be
+// looked at.
+struct FolderSeen {
+  std::filesystem::path resolved;
+  unsigned long long device = 0, number = 0;
+};
+std::optional<FolderSeen> seeFolder(const std::filesystem::path& folder);
 
 // A name in a held folder. Nothing it does follows a link at the name: a link there is renamed
 // or removed itself. Without a folder (it was not there) there is nothing at the name.

@@ -303,12 +303,7 @@ void placeTogether(const std::vector<NewFile*>& files, const std::vector<fs::pat
     }
   } end{journal, change};
   // The change is recorded before anything of it reaches the disk.
-  if (journal) {
-    std::string records;
-    for (const NewFile* file : files) records += Journal::newRecord(change, *file);
-    for (const fs::path& file : removals) records += Journal::removalRecord(change, file);
-    journal->note(change, records);
-  }
+  if (journal) journal->note(change, files, removals);
   try {
     finishAll(files);
   } catch (...) {

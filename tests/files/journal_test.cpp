@@ -3,6 +3,7 @@
 // change under way of a command: what the program reads while it gathers, and what reaches the
 // disk at its commit.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/files/context.h"
@@ -43,19 +45,32 @@ const testing_support::CallNumbers kChangesFiles{testing_support::kRenameCalls, 
 const testing_support::CallNumbers kFlushes{SYS_fsync, SYS_fdatasync};
 
 // A program's files: its own folder, where it keeps the record of its changes, and two folders
-// of files that a change must keep in agreement.
+// of files that a change must keep in agreement; these may lie on another disk, reached through
+// links the player made.
 struct Folders {
   TempDir dir;
+  TempDir disk;
   std::string program = dir.win() + "prog\\";
   std::string a = dir.win() + "a\\";
   std::string b = dir.win() + "b\\";
 
-  Folders() {
+  explicit Folders(bool linked = false) {
     dir.write("prog/keep.ini", "the program's\r\n");
     dir.write("a/one.ini", "old one\r\n");
     dir.write("a/two.ini", "old two\r\n");
     dir.write("a/gone.ini", "old gone\r\n");
     dir.write("b/three.ini", "old three\r\n");
+    if (linked)
+      for (const char* folder : {"a", "b"}) {
+        fs::rename(dir.path() / folder, disk.path() / folder);
+        fs::create_directory_symlink(disk.path() / folder, dir.path() / folder);
+      }
+  }
+  // Every file, the other disk's under "disk/".
+  Tree read() const {
+    Tree tree = readTree(dir.path());
+    for (const auto& [name, bytes] : readTree(disk.path())) tree["disk/" + name] = bytes;
+    return tree;
   }
 };
 
@@ -72,33 +87,43 @@ void change(const Folders& f) {
   set.commit();
 }
 
+// A change stopped at any rename, delete or flush is all old or all new after the next start or
+// the next change; so it is where its folders lie on another disk, reached through links the
+// player made. No stop leads to a notice.
 TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNextChange) {
-  const Folders once;
-  files::FileContext context;
-  context.keepChangesIn(once.program, {once.dir.win()});
-  const Tree before = readTree(once.dir.path());
-  {
-    files::FileContext::Use use{context};
-    change(once);
+  // What the folders hold before the change and after it, unlinked and linked.
+  Tree before[2], after[2];
+  for (const bool linked : {false, true}) {
+    const Folders once(linked);
+    files::FileContext context;
+    context.keepChangesIn(once.program, {once.dir.win()});
+    before[linked] = once.read();
+    {
+      files::FileContext::Use use{context};
+      change(once);
+    }
+    after[linked] = once.read();
+    ASSERT_NE(before[linked], after[linked]);
+    EXPECT_EQ(after[linked].count("prog/changes.~journal"), 0u);
   }
-  const Tree after = readTree(once.dir.path());
-  ASSERT_NE(before, after);
-  EXPECT_EQ(after.count("prog/changes.~journal"), 0u);
 
   struct Way {
     const char* name;
     const testing_support::CallNumbers& stopsAt;
     bool nextStart;   // else: the next change of the same program finds what was left
+    bool linked;
   };
-  const Way ways[] = {{"a rename or a delete, the next start", kChangesFiles, true},
-                      {"a flush, the next start", kFlushes, true},
-                      {"a rename or a delete, the next change", kChangesFiles, false}};
+  const Way ways[] = {{"a rename or a delete, the next start", kChangesFiles, true, false},
+                      {"a flush, the next start", kFlushes, true, false},
+                      {"a rename or a delete, the next change", kChangesFiles, false, false},
+                      {"a rename or a delete in linked folders, the next start", kChangesFiles, true, true},
+                      {"a rename or a delete in linked folders, the next change", kChangesFiles, false, true}};
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     int points = 0, oldOnes = 0, newOnes = 0;
     for (int k = 1;; ++k) {
       SCOPED_TRACE("stopped at call " + std::to_string(k));
-      const Folders f;
+      const Folders f(way.linked);
       files::FileContext program;
       program.keepChangesIn(f.program, {f.dir.win()});
       int seen = 0;
@@ -114,22 +139,26 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
         break;
       }
       ++points;
+      testing::internal::CaptureStderr();
       if (way.nextStart) {
         files::FileContext next;
         next.keepChangesIn(f.program, {f.dir.win()});
+        EXPECT_EQ(next.takeNotices(), std::vector<std::string>());
       } else {
         files::FileContext::Use use{program};
         files::rewriteWhole(f.program + "keep.ini", [](TextOutput& out) { out.writeLine("the program's"); });
+        EXPECT_EQ(program.takeNotices(), std::vector<std::string>());
       }
-      const Tree now = readTree(f.dir.path());
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+      const Tree now = f.read();
       // All as it was, or all new; nothing beside the files.
-      EXPECT_TRUE(now == before || now == after) << [&] {
+      EXPECT_TRUE(now == before[way.linked] || now == after[way.linked]) << [&] {
         std::string files;
         for (const auto& [name, bytes] : now) files += name + ": " + bytes + "\n";
         return files;
       }();
-      oldOnes += now == before;
-      newOnes += now == after;
+      oldOnes += now == before[way.linked];
+      newOnes += now == after[way.linked];
     }
     EXPECT_GE(points, 4);
     // Some stops came before the change was decided, some after.
@@ -138,6 +167,102 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
     } else {
       EXPECT_GT(oldOnes, 0);
     }
+  }
+}
+
+// Stopped after the change was decided; then the player points one folder's link elsewhere, at a
+// copy of the folder as it was. The record says which folder each of the change's folders was
+// when it began: the start finishes the change in the folder that is still the same, leaves
+// alone the one the link names now and the one it named before, sets the record aside, and says
+// so once, naming the file and both folders.
+TEST(Journal, AFolderThatALinkChangedSinceTheChangeBeganIsLeftAlone) {
+  const Folders f(true);
+  files::FileContext program;
+  program.keepChangesIn(f.program, {f.dir.win()});
+  fs::copy(f.disk.path() / "b", f.disk.path() / "b of before");
+  const testing_support::TracedEnd end = testing_support::RunTraced(
+      [&] {
+        files::FileContext::Use use{program};
+        change(f);
+        return 0;
+      },
+      {testing_support::kRenameCalls}, [&](const SystemCall&) { return AtCall::Kill; });
+  ASSERT_TRUE(end.killed);
+  const fs::path record = f.dir.path() / "prog" / "changes.~journal";
+  const std::string written = TempDir::read(record);
+  // Readable by a person: what it is, then each folder of the change as spelt and where it lay.
+  EXPECT_EQ(written.rfind("# AldevroneFB: the changes of files under way, form 2\n", 0), 0u) << written;
+  for (const char* folder : {"a", "b"}) {
+    struct stat status {};
+    ASSERT_EQ(::stat((f.disk.path() / folder).c_str(), &status), 0);
+    EXPECT_NE(written.find("\t" + (f.dir.path() / folder).string() + "\t" + (f.disk.path() / folder).string() + "\t" +
+                           std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + "\n"),
+              std::string::npos)
+        << written;
+  }
+  const Tree killed = f.read();
+  fs::remove(f.dir.path() / "b");
+  fs::create_directory_symlink(f.disk.path() / "b of before", f.dir.path() / "b");
+
+  testing::internal::CaptureStderr();
+  files::FileContext next;
+  next.keepChangesIn(f.program, {f.dir.win()});
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::vector<std::string> told = next.takeNotices();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(said, told[0] + "\n");
+  EXPECT_EQ(next.takeNotices(), std::vector<std::string>());   // once
+  const std::string aside = (f.dir.path() / "prog" / "changes.~journal.set-aside").string();
+  EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + record.string() + "\" names \"" +
+                              (f.dir.path() / "b").string() + "/",
+                          0),
+            0u)
+      << told[0];
+  EXPECT_NE(told[0].find("\" in a folder that was \"" + (f.disk.path() / "b").string() + "\" when the change began and is \"" +
+                         (f.disk.path() / "b of before").string() + "\" now"),
+            std::string::npos)
+      << told[0];
+  EXPECT_NE(told[0].find("set aside as \"" + aside + "\"."), std::string::npos) << told[0];
+  EXPECT_EQ(TempDir::read(aside), written);
+  const Tree now = f.read();
+  // a/ is finished; b/ of before is as the player put it; what the stop left in the b/ the link
+  // named is as it was left.
+  auto below = [](const Tree& tree, const std::string& folder) {
+    Tree files;
+    for (const auto& [name, bytes] : tree)
+      if (name.rfind(folder, 0) == 0) files[name.substr(folder.size())] = bytes;
+    return files;
+  };
+  EXPECT_EQ(below(now, "disk/a/"), (Tree{{"one.ini", "new one\r\n"}, {"two.ini", "new two\r\n"}}));
+  EXPECT_EQ(below(now, "disk/b/"), below(killed, "disk/b/"));
+  EXPECT_EQ(readTree(f.disk.path() / "b of before"), (Tree{{"three.ini", "old three\r\n"}}));
+}
+
+// A record of a later form than this program reads - one that may say more than it knows, or one
+// whose first line tells no form - is acted on in nothing: it is set aside whole, with its notice.
+TEST(Journal, ARecordOfALaterFormIsSetAsideWithoutActingOnIt) {
+  const Folders f;
+  const std::string a = (f.dir.path() / "a").string();
+  const std::string lines = "+\t1\t" + a + "/one.ini.~new\t" + a + "/one.ini\to\n-\t1\t" + a + "/gone.ini\n!\t1\n";
+  for (const char* head : {"# AldevroneFB: the changes of files under way, form 3\n", "# AldevroneFB: the changes\n",
+                           "# AldevroneFB: the changes of files under way, form 99999999999\n"}) {
+    SCOPED_TRACE(head);
+    fs::remove(f.dir.path() / "prog" / "changes.~journal.set-aside");
+    f.dir.write("a/one.ini.~new", "new one\r\n");
+    const Tree before = readTree(f.dir.path());
+    f.dir.write("prog/changes.~journal", head + lines);
+    testing::internal::CaptureStderr();
+    files::FileContext next;
+    next.keepChangesIn(f.program, {f.dir.win()});
+    const std::string said = testing::internal::GetCapturedStderr();
+    Tree now = readTree(f.dir.path());
+    EXPECT_EQ(now["prog/changes.~journal.set-aside"], head + lines);
+    now.erase("prog/changes.~journal.set-aside");
+    EXPECT_EQ(now, before);
+    const std::vector<std::string> told = next.takeNotices();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(said, told[0] + "\n");
+    EXPECT_NE(told[0].find("is of a later form than this AldevroneFB reads"), std::string::npos) << told[0];
   }
 }
 
@@ -192,6 +317,30 @@ TEST(Journal, ARecordNamingFilesOutsideTheFoldersTheProgramWritesLeavesThemAlone
            recordLine({"!", "1"}),
        false},
   };
+  // The same in the form that says which folder each lay in when the change began, each as it is
+  // now: a record that says so of a folder spelt outside is no more believed.
+  const std::size_t spelledOutside = cases.size();
+  for (std::size_t i = 0; i < spelledOutside; ++i) {
+    std::string folders, seen;
+    for (std::size_t at = 0, end; (end = cases[i].records.find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string line = cases[i].records.substr(at, end - at);
+      if (line[0] == '!') continue;
+      for (std::size_t tab = line.find('\t', 2); tab != std::string::npos; tab = line.find('\t', tab + 1)) {
+        const std::string field = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+        const fs::path folder = fs::path(field).parent_path();
+        if (field.find('/') == std::string::npos || seen.find("|" + folder.string() + "|") != std::string::npos) continue;
+        seen += "|" + folder.string() + "|";
+        struct stat status {};
+        folders += ::stat(folder.c_str(), &status) != 0
+                       ? recordLine({"@", "1", folder.string(), "-"})
+                       : recordLine({"@", "1", folder.string(), fs::canonical(folder).string(),
+                                     std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino)});
+      }
+    }
+    cases.push_back({cases[i].what + ", in the form with folders",
+                     "# AldevroneFB: the changes of files under way, form 2\n" + folders + cases[i].records,
+                     cases[i].insideDone});
+  }
   const std::pair<std::string, std::string> links[] = {
       {"through a link inside that points out", a + "/out"},
       {"through a chain of two links whose first stands inside", (f.dir.path() / "b" / "first").string()}};

@@ -1,0 +1,262 @@
+// A creation killed at each of its renames and deletes while the folders it writes lie on
+// another disk, reached through links the player made: the game's menu folders
+// (Missions/Single/NN, Missions/Net/coop, Missions/Net/dogfight), the staging folder and the ini
+// folder, the one a link inside the other. The next start finishes or undoes the change there as
+// anywhere else: every menu holds the old mission or the new one, never both, and nothing is
+// left beside them. A link changed between the kill and the start: what lies behind it is left
+// alone, the rest is finished, and the record is set aside with a notice naming the file.
+#include <array>
+#include <fstream>
+#include <functional>
+#include <iomanip>
+#include <iostream>
+
+#include "app/writer/ground/delivery.h"
+#include "tests/durability/durability_support.h"
+#include "tests/support/traced_child.h"
+
+namespace durability_test {
+namespace {
+
+using testing_support::AtCall;
+using testing_support::kDeleteCalls;
+using testing_support::kRenameCalls;
+using testing_support::SystemCall;
+
+const testing_support::WatchedCalls kKillPoints{{kRenameCalls, kDeleteCalls}};
+
+// What the folders a creation writes hold, each file by "<folder's name>/<name below it>".
+using Held = std::map<std::string, std::string>;
+
+// Every file of a folder (with those below it, or not), by "<name>/<name in the folder>".
+Held readFolder(const fs::path& folder, const std::string& name, bool below) {
+  Held held;
+  auto add = [&](const fs::directory_entry& entry) {
+    if (entry.is_symlink() || !entry.is_regular_file()) return;
+    held[name + "/" + fs::relative(entry.path(), folder).generic_string()] = testing_support::TempDir::read(entry.path());
+  };
+  if (below)
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) add(entry);
+  else
+    for (const auto& entry : fs::directory_iterator(folder)) add(entry);
+  return held;
+}
+
+class Linked : public UserSaves {
+protected:
+  fs::path disk;   // the other disk
+  // The folders the creation writes, read through the links as the program and the game see
+  // them: the test's name for each, its path, and whether what is below its own folders counts
+  // (the ini folder holds the data, which a creation does not write).
+  struct Watched {
+    std::string name;
+    fs::path folder;
+    bool below;
+  };
+  std::vector<Watched> watched;
+  // The play menus, as their folders are named in what is read.
+  std::array<std::string, 3> menus;
+
+  void SetUp() override {
+    UserSaves::SetUp();
+    // A mission in the menus, which the next creation takes away.
+    ASSERT_TRUE(create());
+    fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
+    main->lblMissionName.setCaption("The next one");
+    cloneFlights("3", "1");
+    disk = fx.root.path() / "disk";
+    fs::create_directories(disk);
+    const fs::path missions = fx.gameDir / "Missions", ini = fx.programDir / "ini";
+    const fs::path staging = ini / ALDEV_DATA_VERSION / "main" / "staging";
+    // The ini folder first: the staging folder lies in it and gets a link of its own there.
+    onTheDisk(ini, "ini");
+    onTheDisk(staging, "staging");
+    onTheDisk(missions / "Single" / "NN", "NN");
+    onTheDisk(missions / "Net" / "coop", "coop");
+    onTheDisk(missions / "Net" / "dogfight", "dogfight");
+    watched = {{"ini", ini, false},
+               {"staging", staging, true},
+               {"NN", missions / "Single" / "NN", true},
+               {"coop", missions / "Net" / "coop", true},
+               {"dogfight", missions / "Net" / "dogfight", true},
+               {"Missions", missions, true}};   // the links themselves are not followed here
+    const std::array<std::string, 10> folders = app::GameMenuFolders(app::DeliveryContext(program));
+    const std::pair<app::MenuSlot, const char*> play[] = {
+        {app::kSinglePlay, "NN/"}, {app::kCoopPlay, "coop/"}, {app::kDogfightPlay, "dogfight/"}};
+    for (std::size_t i = 0; i < 3; ++i)
+      menus[i] = play[i].second + testing_support::ProgramFixture::hostOf(folders[play[i].first]).filename().string();
+  }
+
+  // A folder of the program's moved to the other disk, a link of the player's in its place.
+  void onTheDisk(const fs::path& folder, const std::string& name) {
+    fs::rename(folder, disk / name);
+    fs::create_directory_symlink(disk / name, folder);
+  }
+
+  Held read() const {
+    Held held;
+    for (const Watched& each : watched) held.merge(readFolder(each.folder, each.name, each.below));
+    return held;
+  }
+
+  // Puts back what `then` held; `now` is what is there.
+  void restore(const Held& then, const Held& now) const {
+    auto where = [&](const std::string& name) {
+      const std::size_t slash = name.find('/');
+      for (const Watched& each : watched)
+        if (each.name == name.substr(0, slash)) return each.folder / name.substr(slash + 1);
+      return fs::path();
+    };
+    for (const auto& [name, bytes] : now)
+      if (!then.count(name)) fs::remove(where(name));
+    for (const auto& [name, bytes] : then) {
+      const auto found = now.find(name);
+      if (found == now.end() || found->second != bytes) {
+        const fs::path file = where(name);
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+      }
+    }
+  }
+
+  // The files of a play menu (its sub-folders left out).
+  static Held menu(const Held& held, const std::string& play) {
+    Held files;
+    for (const auto& [name, bytes] : held)
+      if (name.rfind(play + "/", 0) == 0 && name.find('/', play.size() + 1) == std::string::npos)
+        files.emplace(name, bytes);
+    return files;
+  }
+
+  // The program started again over the same folders, as a player starts it after a kill: what it
+  // would tell the player.
+  std::vector<std::string> startAgain() {
+    app::Program again(app::Services{fx.host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
+                       fx.programFolder);
+    return again.fileContext().takeNotices();
+  }
+
+  // The creation in a traced child, killed at the call that `kill` picks (none: run whole).
+  testing_support::TracedEnd createKilled(const std::function<bool(const SystemCall&)>& kill) {
+    return testing_support::RunTraced([&] { return create() ? 0 : 1; }, kKillPoints,
+                                      [&](const SystemCall& call) { return kill(call) ? AtCall::Kill : AtCall::Go; });
+  }
+
+  // The creation run whole, what it made, and the folders put back as they were.
+  Held createWhole(const Held& before, int* points = nullptr) {
+    const testing_support::TracedEnd whole = createKilled([&](const SystemCall&) {
+      if (points) ++*points;
+      return false;
+    });
+    EXPECT_EQ(whole.exitCode, 0) << "the creation failed";
+    const Held after = read();
+    restore(before, after);
+    return after;
+  }
+};
+
+bool onTheWay(const Held& held) {
+  return std::any_of(held.begin(), held.end(), [](const auto& file) {
+    const std::string& name = file.first;
+    return name.ends_with(".~new") || name.ends_with(".~old") || name.ends_with(".~journal") ||
+           name.ends_with(".set-aside");
+  });
+}
+
+TEST_F(Linked, ACreationKilledAtAnyRenameOrDeleteIsWholeOrUndoneAtTheNextStart) {
+  const Held before = read();
+  int points = 0;
+  const Held after = createWhole(before, &points);
+  ASSERT_FALSE(onTheWay(before));
+  ASSERT_FALSE(onTheWay(after));
+  for (const std::string& play : menus) {
+    SCOPED_TRACE(play);
+    ASSERT_FALSE(menu(before, play).empty());
+    ASSERT_NE(menu(before, play), menu(after, play));
+  }
+  EXPECT_GE(points, 20);
+
+  int setAside = 0, menusNotWhole = 0, neither = 0;
+  Held now = before;
+  for (int k = 1; k <= points; ++k) {
+    SCOPED_TRACE("killed at rename or delete " + std::to_string(k) + " of " + std::to_string(points));
+    restore(before, now);
+    int seen = 0;
+    EXPECT_TRUE(createKilled([&](const SystemCall&) { return ++seen == k; }).killed);
+    const std::vector<std::string> told = startAgain();
+    now = read();
+    for (const std::string& notice : told) ADD_FAILURE() << notice;
+    setAside += now.count("ini/changes.~journal.set-aside") > 0;
+    for (const std::string& play : menus) {
+      const Held files = menu(now, play);
+      const bool whole = files == menu(before, play) || files == menu(after, play);
+      menusNotWhole += !whole;
+      EXPECT_TRUE(whole) << play << " holds " << [&] {
+        std::string names;
+        for (const auto& [name, bytes] : files) names += "\n  " + name;
+        return names;
+      }();
+    }
+    if (now != before && now != after) {
+      ++neither;
+      for (const auto& [name, bytes] : now)
+        if ((!before.count(name) || before.at(name) != bytes) && (!after.count(name) || after.at(name) != bytes))
+          ADD_FAILURE() << name << " is neither the old file nor the new one";
+      for (const auto& [name, bytes] : before)
+        if (!now.count(name) && after.count(name)) ADD_FAILURE() << name << " is gone";
+    }
+  }
+  restore(before, now);
+  std::cout << "Create Mission Now through links: " << points << " kill points, " << setAside
+            << " records set aside, " << menusNotWhole << " menus not whole, " << neither
+            << " states neither before nor after\n";
+  EXPECT_EQ(setAside, 0);
+}
+
+// Whether a rename names the dogfight play menu.
+bool intoTheDogfightMenu(const SystemCall& call, const std::string& play) {
+  if (!kRenameCalls.has(call.number)) return false;
+  for (const std::string& path : testing_support::ChildPaths(call))
+    if (path.find("/Net/dogfight/" + play + "/") != std::string::npos) return true;
+  return false;
+}
+
+// Killed once the single and coop menus have their new missions and before the dogfight menu
+// has its; then the player points the coop folder's link at a copy of it as it was before. The
+// start finishes the change where the folders are those it began in, and leaves alone what lies
+// behind the link changed: the coop menu the player chose, and what the kill left in the folder
+// the link no longer names. The record is set aside, and the notice names the coop file.
+TEST_F(Linked, ALinkChangedBetweenTheKillAndTheStartIsLeftAloneAndTheRecordSetAside) {
+  const Held before = read();
+  const Held after = createWhole(before);
+  const fs::path coopLink = fx.gameDir / "Missions" / "Net" / "coop";
+  fs::copy(disk / "coop", disk / "coop of before", fs::copy_options::recursive);
+  const Held copied = readFolder(disk / "coop of before", "coop", true);
+  const std::string play = fs::path(menus[2]).filename().string();
+  ASSERT_TRUE(createKilled([&](const SystemCall& call) { return intoTheDogfightMenu(call, play); }).killed);
+  const Held left = readFolder(disk / "coop", "coop", true);
+  ASSERT_NE(menu(left, menus[1]), menu(before, menus[1]));
+  ASSERT_EQ(read().count("ini/changes.~journal"), 1u);
+  fs::remove(coopLink);
+  fs::create_directory_symlink(disk / "coop of before", coopLink);
+
+  const std::vector<std::string> told = startAgain();
+  const Held now = read();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("names \"" + coopLink.string() + "/"), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("in a folder that was \"" + (disk / "coop").string()), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("and is \"" + (disk / "coop of before").string()), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("set aside as \"" + (fx.programDir / "ini" / "changes.~journal.set-aside").string() + "\""),
+            std::string::npos)
+      << told[0];
+  EXPECT_EQ(now.count("ini/changes.~journal"), 0u);
+  EXPECT_EQ(now.count("ini/changes.~journal.set-aside"), 1u);
+  EXPECT_EQ(menu(now, menus[0]), menu(after, menus[0]));
+  EXPECT_EQ(menu(now, menus[2]), menu(after, menus[2]));
+  EXPECT_EQ(readFolder(coopLink, "coop", true), copied);
+  EXPECT_EQ(menu(now, menus[1]), menu(before, menus[1]));
+  EXPECT_EQ(readFolder(disk / "coop", "coop", true), left);
+}
+
+} // namespace
+} // namespace durability_test
