@@ -58,6 +58,6 @@ int main(int argc, char** argv) {
       apps::PrepareUserProgramFolder(QCoreApplication::applicationDirPath().toStdString(), dialogs, std::cerr);
   if (!folder) return 1;
   apps::AldevroneFB aldevrone(folder->path.string());
-  if (aldevrone.start()) gui::runEventLoop(aldevrone.program());
+  if (aldevrone.start(folder->notices)) gui::runEventLoop(aldevrone.program());
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "apps/start_aldevronefb.h"
 
 #include "app/shell/startup.h"
+#include "apps/userfolder.h"
 
 namespace apps {
 
@@ -10,7 +11,10 @@ AldevroneFB::AldevroneFB(const std::string& programFolder)
   host_.attach(program_);
 }
 
-bool AldevroneFB::start() {
+bool AldevroneFB::start(const std::vector<std::string>& notices) {
+  std::vector<std::string> told = notices;
+  for (std::string& notice : program_.fileContext().takeNotices()) told.push_back(std::move(notice));
+  TellWhatTheStartDid(dialogs_, told);
   app::Main(program_);
   return !program_.Ended();
 }

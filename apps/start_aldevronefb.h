@@ -3,6 +3,7 @@
 // QApplication to the main window up. The event loop that follows is the caller's. Create the
 // QApplication first.
 #include <string>
+#include <vector>
 
 #include "app/common/program.h"
 #include "gui/qt_dialogs.h"
@@ -21,8 +22,10 @@ public:
   AldevroneFB(const AldevroneFB&) = delete;
   AldevroneFB& operator=(const AldevroneFB&) = delete;
 
-  // The splash window while the main window loads; false when the start-up ended the program.
-  bool start();
+  // What the start did on the player's behalf, in one box (TellWhatTheStartDid): `notices`, the
+  // bring-in's, and the program's own look at the changes a stopped program left. Then the
+  // splash window while the main window loads; false when the start-up ended the program.
+  bool start(const std::vector<std::string>& notices = {});
 
   app::Program& program() { return program_; }
   gui::QtHost& host() { return host_; }

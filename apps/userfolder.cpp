@@ -986,12 +986,28 @@ std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::
   if (lock->outcome() == UserFolderLock::Outcome::NoLocks)
     notices << "AldevroneFB: the file system of \"" << user.string()
             << "\" keeps no locks; start no second AldevroneFB while this one runs.\n";
+  std::vector<std::string> brought;
   try {
-    for (const std::string& notice : BringShippedFiles(shipped, user)) notices << notice << '\n';
+    brought = BringShippedFiles(shipped, user);
   } catch (const std::exception& error) {
     return refuse(cannot + files::FailureNamingFile(error));
   }
-  return UserFolder{user, std::move(*lock)};
+  for (const std::string& notice : brought) notices << notice << '\n';
+  return UserFolder{user, std::move(*lock), std::move(brought)};
+}
+
+void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<std::string>& notices) {
+  if (notices.empty()) return;
+  // The error output's lines, without the program's name before them: the box is the program's.
+  constexpr std::string_view kOwn = "AldevroneFB: ";
+  std::string text = notices.size() == 1 ? "While it started, AldevroneFB did this for you:"
+                                         : "While it started, AldevroneFB did these things for you:";
+  for (const std::string& notice : notices) {
+    std::string line = notice.rfind(kOwn, 0) == 0 ? notice.substr(kOwn.size()) : notice;
+    if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') line[0] = static_cast<char>(line[0] - 'a' + 'A');
+    text += "\n\n" + line;
+  }
+  dialogs.message({text, "AldevroneFB - What the Start Did", ui::Buttons::OK, ui::Icon::Information});
 }
 
 } // namespace apps

@@ -78,6 +78,9 @@ private:
 struct UserFolder {
   std::filesystem::path path;
   UserFolderLock lock;
+  // What bringing the shipped files in did on the player's behalf (BringShippedFiles), for the
+  // player to be told.
+  std::vector<std::string> notices;
 };
 
 // The program's start: the user's program folder, held, with the shipped files brought in; the
@@ -86,5 +89,12 @@ struct UserFolder {
 // and the stream has the same text.
 std::optional<UserFolder> PrepareUserProgramFolder(const std::filesystem::path& shipped, ui::Dialogs& dialogs,
                                                    std::ostream& notices);
+
+// Tells the player, in one box of `dialogs`, what the start did on their behalf and what they
+// would otherwise find only on the error output: the notices of the bring-in (UserFolder) and
+// those of the start's look at the changes a stopped program left (files::FileContext), each
+// naming its file. No box when there is nothing to tell. Each notice comes from what this start
+// did, so a box says nothing that a start before it said, unless it happened again.
+void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<std::string>& notices);
 
 } // namespace apps

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "apps/userfolder.h"
+#include "platform/files/context.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/tempdir.h"
@@ -416,6 +417,56 @@ TEST_F(Folders, WhereOnlyTheRecordCannotBeWrittenTheProgramStartsWithANotice) {
     EXPECT_TRUE(started.boxes.empty()) << started.boxes[0].text;
     EXPECT_EQ(started.notices, "AldevroneFB: could not write \"" + (user / apps::kInstalledList).string() + "\" (" +
                                    reason + "); your files are in place, and the next start looks at them again.\n");
+  }
+}
+
+// What the start did on the player's behalf - a changed file kept with the new shipped version
+// beside it, a record of changes set aside - reaches the player in one box at the start naming
+// each file, and the error output as before. The next start, which does neither again, shows none.
+TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
+  const std::string weapons = "ini/v1/main/fd_Weapons.ini";
+  ship({{"ini/currentversion.ini", "v1\r\n"}, {weapons, "1"}});
+  ASSERT_TRUE(prepare().folder);
+  write(user / weapons, "mine");
+  ship({{"ini/currentversion.ini", "v1\r\n"}, {weapons, "2"}});
+  // A record of changes that names a file outside the folders the program writes.
+  TempDir elsewhere;
+  const fs::path victim = elsewhere.write("victim.txt", "the user's\n");
+  const fs::path record = user / "ini" / "changes.~journal";
+  write(record, "-\t1\t" + victim.string() + "\n!\t1\n");
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    testing::internal::CaptureStderr();
+    Prepared started = prepare();
+    ASSERT_TRUE(started.folder);
+    // The program's own look at the changes a stopped program left, as it starts on the folder.
+    files::FileContext program;
+    program.keepChangesIn(user.string() + "/ini/", {user.string()});
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::vector<std::string> notices = started.folder->notices;
+    for (const std::string& notice : program.takeNotices()) notices.push_back(notice);
+    ui::ScriptedDialogs dialogs;
+    dialogs.ok();
+    apps::TellWhatTheStartDid(dialogs, notices);
+    if (start == 2) {
+      EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
+      EXPECT_EQ(started.notices + said, "");
+      continue;
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const ui::ScriptedDialogs::Shown& box = dialogs.shown()[0];
+    EXPECT_EQ(box.title, "AldevroneFB - What the Start Did");
+    EXPECT_EQ(box.icon, ui::Icon::Information);
+    EXPECT_EQ(box.text, "While it started, AldevroneFB did these things for you:\n\nKept your changed \"" +
+                            (user / weapons).string() +
+                            "\"; the new shipped version is beside it as \"fd_Weapons.ini.shipped\".\n\n"
+                            "The record of unfinished changes \"" + record.string() + "\" names \"" + victim.string() +
+                            "\", outside the folders it may change: such files are left as they are, and the record "
+                            "is set aside as \"" + record.string() + ".set-aside\".");
+    // The error output as before: each notice a line.
+    EXPECT_EQ(started.notices, notices[0] + "\n");
+    EXPECT_EQ(said, notices[1] + "\n");
+    EXPECT_EQ(TempDir::read(victim), "the user's\n");
   }
 }
 
