@@ -243,8 +243,8 @@ public:
   bool mBusy = false;              // start-up, and the silent first-start creation
   bool mSilentFileMode = false;    // the set-up file routines work on the fixed files, no dialog
   bool mOpeningFile = false;       // a set-up file is being read
-  bool mReconTargetsTicked = false; // the mission-type rule ticked chkTargets itself
-  bool mAICamerasTicked = false;    // the player-flight rule ticked chkCameras itself
+  bool mReconTargets = false;      // the mission-type rule ticked chkTargets itself
+  bool mAutoCameras = false;       // the player-flight rule ticked chkCameras itself
   std::string mPlayerWayLine;      // the player's last waypoint template line
   std::string mIniFolder;          // program folder + "\ini\"
   std::string mVersionText;        // the data version

@@ -90,10 +90,10 @@ void frmMain::cmbMissionType_Click() {
         const bool recon = IsMissionKind(type, MissionKind::Recon);
         if (recon && chkTargets.Value() == 0) {
           chkTargets.setValue(1);
-          mReconTargetsTicked = true;
-        } else if (!recon && mReconTargetsTicked) {
+          mReconTargets = true;
+        } else if (!recon && mReconTargets) {
           chkTargets.setValue(0);
-          mReconTargetsTicked = false;
+          mReconTargets = false;
         }
         if (IsMissionKind(type, MissionKind::GroundTargets) && chkGroundTargets.Value() == 0)
           chkGroundTargets.setValue(1);

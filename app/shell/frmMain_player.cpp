@@ -35,11 +35,11 @@ void frmMain::cmbPlayFlight_Click() {
 
   if (chkCameras.Value() == 0 && flight() == 0) {
     chkCameras.setValue(1);
-    mAICamerasTicked = true;
+    mAutoCameras = true;
     cmbPlayPosition.setListIndex(0);
-  } else if (mAICamerasTicked && flight() != 0) {
+  } else if (mAutoCameras && flight() != 0) {
     chkCameras.setValue(0);
-    mAICamerasTicked = false;
+    mAutoCameras = false;
   }
 
   if (chosen() && (planes() == "0" || !IsInString(kFlyableMark, aircraft()))) {

@@ -130,8 +130,8 @@ void frmMain::LoadStartDefaults(const std::function<void()>& first) {
     if (prepared) return;
     prepared = true;
     if (first) first();
-    mReconTargetsTicked = false;
-    mAICamerasTicked = false;
+    mReconTargets = false;
+    mAutoCameras = false;
   };
   SetupRead read = SetupRead::Failed;
   if ((lastState || systemDefaults || myDefaults) && firstLine != "NOTHING") {

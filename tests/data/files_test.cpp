@@ -22,11 +22,11 @@ std::string bytesOf(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The shipped files, without the repository's own attribute file.
+// The shipped files: every file of data/.
 std::vector<fs::path> shippedFiles() {
   std::vector<fs::path> found;
   for (const auto& entry : fs::recursive_directory_iterator(kSource))
-    if (entry.is_regular_file() && entry.path().filename() != ".gitattributes") found.push_back(entry.path());
+    if (entry.is_regular_file()) found.push_back(entry.path());
   return found;
 }
 
@@ -89,8 +89,7 @@ TEST(DataFiles, TestsStartFromTheShippedFilesOnly) {
   expected.insert(fs::path("VXUtils") / "Glyphcode.exe");
   expected.insert(fs::path("VXUtils") / "Parasplit.exe");
   for (const auto& entry : fs::recursive_directory_iterator(data))
-    if (entry.is_regular_file() && entry.path().filename() != ".gitattributes")
-      found.insert(fs::relative(entry.path(), data));
+    if (entry.is_regular_file()) found.insert(fs::relative(entry.path(), data));
   EXPECT_EQ(found, expected);
   EXPECT_FALSE(fs::exists(fx.programDir / "ini" / "LoadLastData.ini"));
 }

@@ -73,7 +73,7 @@ TEST(StartDefaults, TheStartUpReadsTheFileItsStateNames) {
     EXPECT_EQ(main->lblMissionName.Caption(), c.title);
     EXPECT_FALSE(main->mSilentFileMode);
     EXPECT_FALSE(main->mOpeningFile);
-    EXPECT_FALSE(main->mReconTargetsTicked);
+    EXPECT_FALSE(main->mReconTargets);
     EXPECT_TRUE(main->optRed.Value());
     EXPECT_EQ(main->cmbPlayFlight.Text(), "1 (Default)");
   }

@@ -127,18 +127,18 @@ TEST_F(MapRules, ReconTicksDefaultTargetsAndOnlyItsOwnTickGoesAgain) {
   f->cmdWin.userClick();   // the box lies on the objectives panel
   f->cmbMissionType.setListIndex(1);   // Recon Flight
   EXPECT_EQ(f->chkTargets.Value(), 1);
-  EXPECT_TRUE(f->mReconTargetsTicked);
+  EXPECT_TRUE(f->mReconTargets);
   // While the type is Recon the box cannot be unticked.
   f->chkTargets.userClick();
   EXPECT_EQ(f->chkTargets.Value(), 1);
   f->cmbMissionType.setListIndex(0);
   EXPECT_EQ(f->chkTargets.Value(), 0);
-  EXPECT_FALSE(f->mReconTargetsTicked);
+  EXPECT_FALSE(f->mReconTargets);
 
   // The user's own tick survives Recon and back.
   f->chkTargets.userClick();
   f->cmbMissionType.setListIndex(1);
-  EXPECT_FALSE(f->mReconTargetsTicked);
+  EXPECT_FALSE(f->mReconTargets);
   f->cmbMissionType.setListIndex(0);
   EXPECT_EQ(f->chkTargets.Value(), 1);
 }

@@ -47,7 +47,7 @@ TEST_F(StartUp, ShowsTheMainWindowNarrowedWithItsCloseBoxGreyed) {
   EXPECT_EQ(p.gGameFolder, fx.gameFolder);
   EXPECT_FALSE(f->mBusy);
   EXPECT_FALSE(f->mSilentFileMode);
-  EXPECT_FALSE(f->mReconTargetsTicked);
+  EXPECT_FALSE(f->mReconTargets);
   EXPECT_TRUE(f->mLastSetupFolder.empty());
   // The shipped map list.
   EXPECT_EQ(f->cmbMap.Items(), (std::vector<std::string>{"Kuban 1943", "Okinawa (PF)"}));

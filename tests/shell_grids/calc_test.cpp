@@ -176,7 +176,7 @@ TEST_F(GridsTest, ClearGridLeavesOneFlightOfOnePlane) {
     EXPECT_EQ(f.cmbPlayPosition.ListIndex(), 0);
     // "None" on the way ticked the cameras, flight 1 unticked them again.
     EXPECT_EQ(f.chkCameras.Value(), 0);
-    EXPECT_FALSE(f.mAICamerasTicked);
+    EXPECT_FALSE(f.mAutoCameras);
     EXPECT_EQ(f.chkShowClone.Value(), 0);
     EXPECT_FALSE(f.flx2.Visible());
     EXPECT_EQ(f.lblMissionName.Caption(), "Enter Mission Title Here");

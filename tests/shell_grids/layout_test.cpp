@@ -101,7 +101,7 @@ TEST_F(GridsTest, TheStartLeavesTheBuiltInFlightsInTheSideColours) {
   EXPECT_TRUE(p.gInteractive);
   EXPECT_FALSE(p.gFlightsByCode);
   EXPECT_FALSE(f.mSilentFileMode);
-  EXPECT_FALSE(f.mAICamerasTicked);
+  EXPECT_FALSE(f.mAutoCameras);
   EXPECT_EQ(f.cmbPlayFlight.ListIndex(), 1);
   EXPECT_EQ(f.cmbPlayPosition.ListIndex(), 0);
   // The start colours the rows and does not drive the flight editor.

@@ -114,7 +114,7 @@ TEST(PlayerFlight, RulesAndMessages) {
     EXPECT_EQ(f.cmbPlayFlight.ListIndex(), c.endFlight);
     EXPECT_EQ(f.cmbPlayPosition.ListIndex(), c.endPosition);
     EXPECT_EQ(f.chkCameras.Value(), c.cameras);
-    EXPECT_EQ(f.mAICamerasTicked, c.autoCameras);
+    EXPECT_EQ(f.mAutoCameras, c.autoCameras);
   }
 }
 

@@ -10,7 +10,7 @@
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/editors/ground/frmGround.h"
-#include "app/editors/ground/groundmatch.h"
+#include "app/writer/ground/groundmatch.h"
 #include "app/shell/missionrequest.h"
 
 namespace app {

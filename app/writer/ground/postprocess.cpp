@@ -10,7 +10,7 @@
 #include "app/common/filehelpers.h"
 #include "app/common/missionsections.h"
 #include "app/common/traps.h"
-#include "app/editors/ground/groundmatch.h"
+#include "app/writer/ground/groundmatch.h"
 #include "app/writer/flights/syntax.h"
 #include "app/writer/ground/postprocesskit.h"
 #include "platform/files/rewrite.h"

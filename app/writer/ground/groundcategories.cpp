@@ -1,5 +1,5 @@
 // The ground objects editor's categories and what its suggestions read of a year and a set line.
-#include "app/editors/ground/groundcategories.h"
+#include "app/writer/ground/groundcategories.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/editors/ground/groundmatch.h"
+#include "app/writer/ground/groundmatch.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/editors/ground/groundcategories.h"
+#include "app/writer/ground/groundcategories.h"
 
 namespace app {
 

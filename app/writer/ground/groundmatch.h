@@ -4,6 +4,8 @@
 // country and the mission year. They work on the editor's values, not on its window: the editor's
 // buttons read their controls into values, call them and show what they give; a creation with the
 // main window's matching boxes ticked calls them on the editor's values of its request.
+// They stand with the ground sections, whose post-processing applies them at a creation, and the
+// editor reaches them here: the writer includes no editor.
 #include <string>
 #include <vector>
 
