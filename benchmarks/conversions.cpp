@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/manager/conversions.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
 
@@ -34,7 +35,8 @@ public:
   // repeat: how many times the mission stands in the file, with the line ends given.
   Conversion(int repeat, Ends ends) {
     fx_.setFolders();
-    std::ifstream in(fs::path(ALDEV_REFERENCE_DIR) / "missions" / "T_1943_Novorossiysk.mis", std::ios::binary);
+    std::ifstream in(testing_support::ConfiguredReferenceFolder() / "missions" / "T_1943_Novorossiysk.mis",
+                     std::ios::binary);
     const std::string once(std::istreambuf_iterator<char>(in), {});
     for (int i = 0; i < repeat; ++i) bytes_ += once;
     bytes_ = testing_support::withLineEnds(bytes_, kLineEnd[ends]);

@@ -23,6 +23,7 @@
 #include "app/editors/flight/frmFlight.h"
 #include "app/common/catalogues.h"
 #include "tests/gui/hosted.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qt_application.h"
@@ -101,7 +102,7 @@ void BM_FlightEditorOpensAndFills(benchmark::State& state) {
 BENCHMARK(BM_FlightEditorOpensAndFills)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 std::string readReference(const std::string& name) {
-  std::ifstream in(fs::path(ALDEV_REFERENCE_DIR) / "missions" / name, std::ios::binary);
+  std::ifstream in(testing_support::ConfiguredReferenceFolder() / "missions" / name, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "apps/userfolder.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/tempdir.h"
 
 extern char** environ;
@@ -101,6 +102,9 @@ void ageFiles(const std::vector<fs::path>& folders) {
       if (entry.is_regular_file()) fs::last_write_time(entry.path(), aDayAgo);
 }
 
+// A file the build puts beside this benchmark program.
+fs::path besideThisProgram(const char* name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
+
 // A program file the benchmarks launch, and its main window.
 struct Launched {
   const char* file;     // the program file, below the program folder
@@ -124,7 +128,7 @@ struct Installation {
   std::vector<std::string> shipped;
 
   Installation() {
-    const fs::path build(ALDEV_PROGRAM_DIR);
+    const fs::path build = testing_support::BuiltProgramFolder();
     std::ifstream list(build / apps::kShippedList);
     // The list's last line is its count of files.
     for (std::string line; std::getline(list, line);)
@@ -136,7 +140,7 @@ struct Installation {
     }
     fs::copy_file(build / apps::kShippedList, program / apps::kShippedList);
     fs::copy_file(build / "AldevroneFB", program / "AldevroneFB");
-    fs::copy_file(ALDEV_PROGRAM_WITHOUT_START_HEAP, program / kWithoutStartHeap.file);
+    fs::copy_file(besideThisProgram("bench_start_without_heap"), program / kWithoutStartHeap.file);
     // The program file ships without its symbols; callgrind finds them beside it, in ".debug".
     const fs::path symbols = build.parent_path() / "debug" / "AldevroneFB.debug";
     if (fs::exists(symbols)) {
@@ -214,7 +218,7 @@ Timed launch(const Installation& at, const Launched& which, int cpu = -1, std::v
   env.push_back("QT_QPA_PLATFORM=offscreen");
   env.push_back("WINEPREFIX=" + at.winePrefix.string());
   env.push_back("XDG_DATA_HOME=" + at.dataHome.string());
-  env.push_back(std::string("LD_PRELOAD=") + ALDEV_PAINT_WATCH);
+  env.push_back("LD_PRELOAD=" + besideThisProgram("libaldev_paint_watch.so").string());
   env.push_back(std::string("ALDEV_WATCHED_WINDOW=") + which.window);
   env.push_back("ALDEV_SHOWN_FD=3");
   std::vector<std::string> args = std::move(wrapper);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/common/missionkinds.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ const std::map<std::string, std::set<MissionKind>>& shippedKinds() {
 // The mission type names of every map the data folder ships.
 std::set<std::string> shippedNames() {
   std::set<std::string> names;
-  const std::filesystem::path data = std::filesystem::path(ALDEV_SOURCE_DIR) / "data";
+  const std::filesystem::path data = testing_support::SourceFolder() / "data";
   for (const auto& entry : std::filesystem::directory_iterator(data)) {
     const std::filesystem::path list = entry.path() / "MissionType.ini";
     if (!entry.is_directory() || !std::filesystem::exists(list)) continue;

@@ -9,13 +9,14 @@
 
 #include "app/common/filehelpers.h"
 #include "tests/data/data_folder.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using data_test::DataFolder;
 
-const fs::path kSource = fs::path(ALDEV_SOURCE_DIR) / "data";
+const fs::path kSource = testing_support::SourceFolder() / "data";
 
 std::string bytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -56,7 +57,7 @@ TEST(DataFiles, AreWindows1252TextWithCrLfLineEnds) {
 }
 
 TEST(DataFiles, TheAssembledProgramFolderHoldsThemUnchanged) {
-  const fs::path program = fs::path(ALDEV_PROGRAM_DIR);
+  const fs::path program = testing_support::BuiltProgramFolder();
   const fs::path data = program / "ini" / ALDEV_DATA_VERSION / "main";
   EXPECT_EQ(bytesOf(program / "ini" / "currentversion.ini"), std::string(ALDEV_DATA_VERSION) + "\r\n");
   for (const fs::path& file : shippedFiles()) {
@@ -71,7 +72,7 @@ TEST(DataFiles, TheAssembledProgramFolderHoldsThemUnchanged) {
 // What a user's run of the assembled program leaves there (a staged mission, the game folder's
 // name, the last set-up) must not reach a test: tests start from what ships.
 TEST(DataFiles, TestsStartFromTheShippedFilesOnly) {
-  const fs::path assembled = fs::path(ALDEV_PROGRAM_DIR) / "ini";
+  const fs::path assembled = testing_support::BuiltProgramFolder() / "ini";
   const fs::path leftovers[] = {assembled / ALDEV_DATA_VERSION / "main" / "staging" / "0_VXMGSingleMission.mis",
                                 assembled / "LoadLastData.ini"};
   struct Remove {

@@ -12,6 +12,7 @@
 
 #include "app/common/text.h"
 #include "tests/data/data_folder.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/reference.h"
 
 namespace {
@@ -199,7 +200,7 @@ REFERENCE_TEST_F(Fleet, EveryMissionOfTheTestsFliesRegisteredLoadouts) {
   // A mission of a later release whose loadout the briefer must show as unknown.
   const std::set<std::pair<std::string, std::string>> unknownOnPurpose = {{"YAK_1", "nothing_known"}};
   int checked = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(ALDEV_SOURCE_DIR) / "tests")) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(testing_support::SourceFolder() / "tests")) {
     const std::string extension = entry.path().extension().string();
     if (extension != ".mis" && extension != ".cpp" && extension != ".h") continue;
     std::ifstream in(entry.path(), std::ios::binary);

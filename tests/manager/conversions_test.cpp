@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/manager/conversions.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/file_opens.h"
 #include "tests/support/golden.h"
 #include "tests/support/line_ends.h"
@@ -337,7 +338,7 @@ TEST_F(Conversions, DogfightCarrierWithAHomeBaseOfItsSideGetsNoSecondOne) {
 // the conversions do not touch stays byte for byte: sections of later game versions pass
 // through.
 REFERENCE_TEST_F(Conversions, ReferenceMissionsInTheThreePlayForms) {
-  const fs::path golden = fs::path(ALDEV_SOURCE_DIR) / "tests/manager/golden";
+  const fs::path golden = testing_support::SourceFolder() / "tests/manager/golden";
   const std::string shipped = readHost(testing_support::referenceDir() / "missions" / "demo_sample.mis");
   ASSERT_FALSE(shipped.empty());
 

@@ -21,6 +21,7 @@
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
 #include "app/writer/flights/syntax.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/file_opens.h"
 #include "tests/support/fault_phrase.h"
 #include "tests/support/folder_snapshot.h"
@@ -806,7 +807,7 @@ std::string sectionOf(const std::string& mission, const std::string& header) {
 REFERENCE_TEST_F(Manager, TheMissionsOwnSideFlightAndPositionInBothLineEndForms) {
   const std::string shipped = readFile(reference("demo_sample.mis"));
   const std::string swapped = sectionOf(
-      readFile(fs::path(ALDEV_SOURCE_DIR) / "tests/manager/golden/demo_single.mis"), "[Target]");
+      readFile(testing_support::SourceFolder() / "tests/manager/golden/demo_single.mis"), "[Target]");
   ASSERT_NE(sectionOf(shipped, "[Target]"), swapped);
   m->cmbCountry.setText("[DE] Germany");
   for (const char* lineEnd : {"\r\n", "\n"}) {

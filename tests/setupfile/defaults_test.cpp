@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/setupfile/setup_support.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/window_state.h"
 
 namespace {
@@ -275,7 +276,7 @@ TEST(LastState, KeptAtExitAndBackAtTheNextStart) {
     ASSERT_TRUE(fx.program().Ended());
     kept = TempDir::read(dataOf(fx, "LoadLastData.ini"));
   }
-  EXPECT_EQ(kept, TempDir::read(fs::path(ALDEV_SOURCE_DIR) / "tests/setupfile/golden/everything.vxmg"));
+  EXPECT_EQ(kept, TempDir::read(testing_support::SourceFolder() / "tests/setupfile/golden/everything.vxmg"));
   ProgramFixture fx;
   shell_test::writeData(fx, "LoadLastData.ini", kept);
   app::frmMain* main = shell_test::start(fx);
@@ -289,7 +290,7 @@ TEST(LastState, KeptAtExitAndBackAtTheNextStart) {
 TEST(LastState, TheFirstStartMissionFollowsTheKeptState) {
   ProgramFixture fx;
   shell_test::writeData(fx, "LoadLastData.ini",
-                        TempDir::read(fs::path(ALDEV_SOURCE_DIR) / "tests/setupfile/golden/everything.vxmg"));
+                        TempDir::read(testing_support::SourceFolder() / "tests/setupfile/golden/everything.vxmg"));
   shell_test::writeIni(fx, "FirstStart.ini", "");
   app::frmMain* main = shell_test::start(fx);
   ASSERT_NE(main, nullptr);

@@ -16,6 +16,7 @@
 #include "app/shell/frmMain.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/tempdir.h"
 
 namespace setup_test {
@@ -23,7 +24,7 @@ namespace setup_test {
 namespace fs = std::filesystem;
 
 // A set-up that differs from the start-up's in every kind of line, as the writer wrote it.
-inline fs::path golden() { return fs::path(ALDEV_SOURCE_DIR) / "tests/setupfile/golden/everything.vxmg"; }
+inline fs::path golden() { return testing_support::SourceFolder() / "tests/setupfile/golden/everything.vxmg"; }
 
 // The lines of a set-up file's bytes (each ended by CR LF), and lines back into bytes.
 inline std::vector<std::string> linesOf(const std::string& bytes) {

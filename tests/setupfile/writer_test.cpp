@@ -12,6 +12,7 @@
 #include "app/setupfile/setupwriter.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/setupfile/setup_support.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(SetupWriter, EveryKindOfLineMatchesTheGoldenFile) {
   setup_test::changeEverything(p, *main);
   const fs::path file = saveAs("everything.vxmg");
   const std::string made = read(file);
-  const fs::path golden = fs::path(ALDEV_SOURCE_DIR) / "tests/setupfile/golden/everything.vxmg";
+  const fs::path golden = testing_support::SourceFolder() / "tests/setupfile/golden/everything.vxmg";
   if (std::getenv("ALDEV_WRITE_GOLDEN")) {
     std::ofstream(golden, std::ios::binary | std::ios::trunc) << made;
     FAIL() << golden << " rewritten, review the diff";

@@ -6,6 +6,7 @@
 
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/shell_launchers/launchers_support.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/small_disk.h"
 
@@ -26,7 +27,7 @@ std::string prompt(int current) {
 
 class TugDelay : public MainWindow {
 protected:
-  const std::string shippedCombo = TempDir::read(std::filesystem::path(ALDEV_SOURCE_DIR) / "data/fd_ComboAircraft.ini");
+  const std::string shippedCombo = TempDir::read(testing_support::SourceFolder() / "data/fd_ComboAircraft.ini");
 
   std::string combo() const { return readData("fd_ComboAircraft.ini"); }
   std::string delayFile() const { return readData("missionDefaults\\tugDelay.ini"); }
@@ -88,7 +89,7 @@ TEST_F(TugDelay, RewritesTheGliderDelayOfTheShippedCatalogue) {
   const auto shown = run({"7"});
   EXPECT_EQ(shown.size(), 1u);   // no message confirms the change
   const std::string golden =
-      TempDir::read(std::filesystem::path(ALDEV_SOURCE_DIR) / "tests/shell_launchers/golden/fd_ComboAircraft_7.ini");
+      TempDir::read(testing_support::SourceFolder() / "tests/shell_launchers/golden/fd_ComboAircraft_7.ini");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(combo(), golden);
   EXPECT_EQ(delayFile(), "7\r\n");

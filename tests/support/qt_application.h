@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/program_style.h"
+#include "tests/support/build_paths.h"
 
 namespace testing_support {
 
@@ -46,7 +47,7 @@ private:
 // The build's test output folder, made if missing. Pictures taken on a real display go to a
 // folder of their own named after its platform ("xcb"), apart from the offscreen ones.
 inline std::filesystem::path testOutputFolder() {
-  std::filesystem::path folder = ALDEV_TEST_OUTPUT_DIR;
+  std::filesystem::path folder = testing_support::TestOutputFolder();
   const QString platform = QGuiApplication::platformName();
   if (!platform.isEmpty() && platform != QStringLiteral("offscreen")) folder /= platform.toStdString();
   std::filesystem::create_directories(folder);

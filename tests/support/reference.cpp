@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "tests/support/build_paths.h"
+
 namespace testing_support {
 
 namespace {
@@ -19,7 +21,7 @@ std::vector<std::string>& referenceTests() {
 
 std::filesystem::path referenceDir() {
   const char* named = std::getenv("ALDEV_REFERENCE_DIR");
-  return named && *named ? std::filesystem::path(named) : std::filesystem::path(ALDEV_REFERENCE_DIR);
+  return named && *named ? std::filesystem::path(named) : testing_support::ConfiguredReferenceFolder();
 }
 
 std::filesystem::path referencePath(const std::filesystem::path& relative) { return referenceDir() / relative; }
@@ -45,7 +47,7 @@ void leaveOutReferenceTests(const char* program) {
   if (GTEST_FLAG_GET(list_tests)) {
     // The build lists the tests once; a reference folder given only to the later run would find
     // them missing from the list. The run's reference entry reads these notes to say so.
-    const auto notes = std::filesystem::path(ALDEV_TEST_OUTPUT_DIR) / "reference-listing";
+    const auto notes = testing_support::TestOutputFolder() / "reference-listing";
     std::error_code error;
     std::filesystem::create_directories(notes, error);
     std::ofstream(notes / std::filesystem::path(program).filename())

@@ -15,6 +15,7 @@
 #include "gui/qt_dialogs.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/gui/hosted.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/qt_application.h"
 #include "tests/tools/places.h"
 
@@ -140,7 +141,7 @@ TEST(ParasplitWindow, TheRealExitQuestionEndsOnOK) {
 // The programs themselves start and keep their window open until they are closed.
 TEST(Programs, StartAndRun) {
   const std::filesystem::path tools =
-      std::filesystem::path(ALDEV_PROGRAM_DIR) / "ini" / ALDEV_DATA_VERSION / "main" / "VXUtils";
+      testing_support::BuiltProgramFolder() / "ini" / ALDEV_DATA_VERSION / "main" / "VXUtils";
   for (const char* name : {"Glyphcode.exe", "Parasplit.exe"}) {
     SCOPED_TRACE(name);
     QProcess process;

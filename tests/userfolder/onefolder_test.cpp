@@ -31,6 +31,7 @@
 #include "apps/userfolder.h"
 #include "platform/files/context.h"
 #include "tests/doubles/scripted_dialogs.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/tempdir.h"
 
@@ -189,7 +190,7 @@ TEST(OneProgram, ASecondProgramOnTheFolderSaysSoAndChangesNothing) {
   environment.push_back("XDG_DATA_HOME=" + (tmp.path() / "data").string());
   environment.push_back("WINEPREFIX=" + (tmp.path() / "wine").string());
   environment.push_back("QT_QPA_PLATFORM=offscreen");
-  const fs::path program = fs::path(ALDEV_PROGRAM_DIR) / "AldevroneFB";
+  const fs::path program = testing_support::BuiltProgramFolder() / "AldevroneFB";
 
   // The first start brings the shipped files in and waits at its first-start notice.
   Started first(program, environment, tmp.path() / "first.txt");

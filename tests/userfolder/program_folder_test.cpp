@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/build_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -85,7 +87,7 @@ std::string hex(const std::string& bytes) {
 // program's build id too, and holds the symbol table and, where the build keeps debug information
 // (as it does for this test program), that.
 TEST(ProgramFolder, ShipsItsProgramsWithoutDebugInformationWhichLiesBesideIt) {
-  const fs::path folder(ALDEV_PROGRAM_DIR);
+  const fs::path folder = testing_support::BuiltProgramFolder();
   const fs::path debug = folder.parent_path() / "debug";
   const bool buildKeepsDebug = Elf("/proc/self/exe").has(".debug_info");
   const std::string tools = std::string("ini/") + ALDEV_DATA_VERSION + "/main/VXUtils/";

@@ -26,6 +26,7 @@
 #include "apps/userfolder.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/tempdir.h"
@@ -362,8 +363,8 @@ TEST_F(Bringing, TheBuildsListIsWholeToTheStart) {
   write(source / "ini/currentversion.ini", "v1\r\n");
   write(source / "data/fd_Weapons.ini", "1");
   const std::string command = std::string("\"") + ALDEV_CMAKE_COMMAND + "\" -DSOURCE_DIR=\"" + source.string() +
-                              "\" -DPROGRAM_DIR=\"" + shipped.string() + "\" -P \"" + ALDEV_SOURCE_DIR +
-                              "/apps/program_folder.cmake\"";
+                              "\" -DPROGRAM_DIR=\"" + shipped.string() + "\" -P \"" +
+                              testing_support::SourceFolder().string() + "/apps/program_folder.cmake\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_EQ(read(shipped / apps::kShippedList), "ini/currentversion.ini\nini/v1/main/fd_Weapons.ini\n" +
                                                     apps::ShippedListEnd(2) + "\n");
@@ -588,8 +589,9 @@ class Checkout {
 public:
   explicit Checkout(const fs::path& folder) : source_(folder / "source"), build_(folder / "build") {
     fs::create_directories(source_ / "ini");
-    fs::copy_file(fs::path(ALDEV_SOURCE_DIR) / "ini" / "currentversion.ini", source_ / "ini" / "currentversion.ini");
-    fs::copy(fs::path(ALDEV_SOURCE_DIR) / "data", source_ / "data", fs::copy_options::recursive);
+    const fs::path source = testing_support::SourceFolder();
+    fs::copy_file(source / "ini" / "currentversion.ini", source_ / "ini" / "currentversion.ini");
+    fs::copy(source / "data", source_ / "data", fs::copy_options::recursive);
   }
   fs::path data(const std::string& name) const { return source_ / "data" / name; }
   fs::path programFolder() const { return build_ / "program"; }
@@ -599,8 +601,8 @@ public:
   void build(const std::string& converters) const {
     const std::string command = std::string("\"") + ALDEV_CMAKE_COMMAND + "\" -DSOURCE_DIR=\"" + source_.string() +
                                 "\" -DPROGRAM_DIR=\"" + programFolder().string() +
-                                "\" \"-DTOOLS=Glyphcode.exe;Parasplit.exe\" -P \"" + ALDEV_SOURCE_DIR +
-                                "/apps/program_folder.cmake\"";
+                                "\" \"-DTOOLS=Glyphcode.exe;Parasplit.exe\" -P \"" +
+                                testing_support::SourceFolder().string() + "/apps/program_folder.cmake\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const char* tool : {"Glyphcode.exe", "Parasplit.exe"})
       write(programFolder() / "ini" / ALDEV_DATA_VERSION / "main" / "VXUtils" / tool, converters);
@@ -891,7 +893,7 @@ TEST(UserFolder, ARebuildKeepsWhatTheProgramChangedAndMadeAndUpdatesWhatItNeverC
   {
     ProgramFixture fresh;
     EXPECT_EQ(read(fresh.programDir / data / "fd_ComboAircraft.ini"),
-              read(fs::path(ALDEV_SOURCE_DIR) / "data" / "fd_ComboAircraft.ini"));
+              read(testing_support::SourceFolder() / "data" / "fd_ComboAircraft.ini"));
     EXPECT_FALSE(fs::exists(fresh.programDir / data / "MyMainDefaults.ini"));
   }
 

@@ -6,6 +6,7 @@
 #include "platform/files/paths.h"
 #include "platform/ui/application.h"
 #include "tests/doubles/scripted_dialogs.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/folder_modes.h"
 #include "tests/writer_delivery/delivery_fixture.h"
 
@@ -31,7 +32,7 @@ std::vector<std::string> lines(const std::string& text) {
 // Compares a game folder tree with a golden listing below the test's folder, or writes the
 // listing there when ALDEV_WRITE_GOLDEN is set.
 void expectGoldenListing(const fs::path& root, const std::string& name) {
-  const fs::path golden = fs::path(ALDEV_SOURCE_DIR) / "tests/writer_delivery/golden" / name;
+  const fs::path golden = testing_support::SourceFolder() / "tests/writer_delivery/golden" / name;
   const std::vector<std::string> made = listing(root);
   if (std::getenv("ALDEV_WRITE_GOLDEN")) {
     std::string text;

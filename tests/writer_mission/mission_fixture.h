@@ -22,6 +22,7 @@
 #include "app/writer/mission/create.h"
 #include "app/shell/frmTracker.h"
 #include "app/writer/flights/syntax.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/fault_phrase.h"
 #include "tests/support/golden.h"
 #include "tests/support/line_ends.h"
@@ -310,7 +311,7 @@ protected:
   // them there when ALDEV_WRITE_GOLDEN is set; a rewrite fails the test, so that no run passes
   // without its difference being looked at.
   void compareGolden(const std::string& folderBelowSource, const std::vector<std::string>& names) {
-    const std::filesystem::path folder = std::filesystem::path(ALDEV_SOURCE_DIR) / folderBelowSource;
+    const std::filesystem::path folder = testing_support::SourceFolder() / folderBelowSource;
     for (const std::string& name : names) testing_support::expectGolden(folder, name, staged(name));
   }
 };
