@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/shell/frmTips.h"
+#include "tests/support/folder_modes.h"
 #include "tests/editors_skin/skin_fixture.h"
 
 namespace skin_test {
@@ -348,6 +349,31 @@ TEST_F(NoPicturesTest, MissingPaintSchemesFoldersLeaveDefaultAlone) {
   EXPECT_EQ(texts(s.cmbPilot), (Items{"Default", "Default", "Default", "Default"}));
   EXPECT_EQ(texts(s.cmbSkill), (Items{"Ace", "Rookie", "Veteran", "Average"}));
   EXPECT_TRUE(fx.dialogs.shown().empty());
+}
+
+// A picture folder of the game that is there but keeps its names: the program still starts, the
+// window's lists of that kind hold "Default" alone, one box names the folder, and the other kind
+// of picture is listed.
+TEST(UnreadablePicturesTest, TheProgramStartsWithOneBoxNamingTheFolder) {
+  testing_support::ProgramFixture fx;
+  fx.setFolders();
+  const std::filesystem::path pilots = fx.gameDir / "PaintSchemes" / "Pilots";
+  std::filesystem::create_directories(pilots);
+  put(fx.gameDir / "PaintSchemes" / "Noseart" / "Betty.bmp", bitmap(40, 90, 160));
+  const auto writtenNotListed = std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec;
+  const bool bound = testing_support::UnderFolderMode(pilots, writtenNotListed, [&] {
+    fx.dialogs.ok("Error: frmSkins->LoadPilotLists");
+    fx.program().form<app::frmMain>();
+  });
+  if (!bound) GTEST_SKIP() << testing_support::kModeDoesNotBind;
+  EXPECT_TRUE(fx.program().form<app::frmMain>().Visible());
+  const app::frmSkin& s = fx.program().form<app::frmSkin>();
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(s.cmbPilot(k).Items(), Items{"Default"});
+    EXPECT_EQ(s.cmbNose(k).Items(), (Items{"Default", "Betty"}));
+  }
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_NE(fx.dialogs.last().text.find("Pilots"), std::string::npos) << fx.dialogs.last().text;
 }
 
 } // namespace

@@ -224,11 +224,19 @@ void frmSkin::Form_Load() {
 }
 
 void frmSkin::LoadPilotLists() {
-  fillPictureLists(cmbPilot, PictureNames(program_.gGameFolder + "PaintSchemes\\Pilots\\"));
+  fillPictureLists(cmbPilot, pictures("Error: frmSkins->LoadPilotLists", "PaintSchemes\\Pilots\\"));
 }
 
 void frmSkin::LoadNoseArtLists() {
-  fillPictureLists(cmbNose, PictureNames(program_.gGameFolder + "PaintSchemes\\Noseart\\"));
+  fillPictureLists(cmbNose, pictures("Error: frmSkins->LoadNoseArtLists", "PaintSchemes\\Noseart\\"));
+}
+
+// A picture folder of the game that is there but cannot be listed says so, naming it; its lists
+// then hold "Default" alone, as for a folder that is not there, and the window still loads.
+std::vector<std::string> frmSkin::pictures(const char* procedure, const std::string& folder) {
+  std::vector<std::string> names;
+  Trapped(program_, procedure, [&] { names = PictureNames(program_.gGameFolder + folder); });
+  return names;
 }
 
 void frmSkin::cmdSkins_Click() {

@@ -128,6 +128,8 @@ private:
   bool noseArtAllowed(int index);
   void showPreview(ui::PictureBox& preview, ui::Label& caption, const std::string& path);
   void clearPreview(ui::PictureBox& preview, ui::Label& caption);
+  // The picture names of a folder of the game folder; none, after a box, where it cannot be listed.
+  std::vector<std::string> pictures(const char* procedure, const std::string& folder);
 
   Program& program_;
   CloseBox closeBox_{*this};
