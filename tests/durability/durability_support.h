@@ -14,6 +14,7 @@
 #include "app/random/randomsets.h"
 #include "app/setupfile/setupwriter.h"
 #include "platform/files/textfile.h"
+#include "tests/support/folder_snapshot.h"
 #include "tests/writer_mission/mission_fixture.h"
 
 namespace durability_test {
@@ -21,23 +22,12 @@ namespace durability_test {
 namespace fs = std::filesystem;
 
 // Every file below a folder (relative name, "/" between names) with its bytes.
-using Tree = std::map<std::string, std::string>;
+using Tree = std::map<std::string, testing_support::FileBytes>;
 
-// Read whole at once: the tree is read after every kill, and the program's folder holds its
-// converters, megabytes each.
-inline Tree readTree(const fs::path& root) {
-  Tree tree;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    tree[fs::relative(entry.path(), root).generic_string()] = std::move(bytes);
-  }
-  return tree;
-}
+// The tree read whole. A tree read after every kill is read through a
+// testing_support::FolderReader, which reads only the files that changed: the program's folder
+// holds the shipped data, megabytes that no change touches.
+inline Tree readTree(const fs::path& root) { return testing_support::FolderReader(root).files(); }
 
 // Puts the tree back as it was: files it lacks go, files it holds get their bytes. `now` is
 // what the folder holds now.
@@ -48,10 +38,23 @@ inline void restoreTree(const fs::path& root, const Tree& tree, const Tree& now)
     const auto found = now.find(name);
     if (found != now.end() && found->second == bytes) continue;
     fs::create_directories((root / name).parent_path());
-    std::ofstream(root / name, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(root / name, std::ios::binary | std::ios::trunc) << bytes.str();
   }
 }
 inline void restoreTree(const fs::path& root, const Tree& tree) { restoreTree(root, tree, readTree(root)); }
+
+// The tree read whole, checked against what the kill tests' reader made of it: a file that no
+// change touched was checked at each kill by what the system says of it, and is read here.
+inline void expectWholeTree(const fs::path& root, const Tree& expected) {
+  const Tree whole = readTree(root);
+  if (whole == expected) return;
+  std::string names;
+  for (const auto& [name, bytes] : whole)
+    if (!expected.count(name) || !(expected.at(name) == bytes)) names += "\n  " + name;
+  for (const auto& [name, bytes] : expected)
+    if (!whole.count(name)) names += "\n  " + name + " is missing";
+  ADD_FAILURE() << "read whole, the tree differs from what it was read as:" << names;
+}
 
 // The play menus whose missions the game offers; each holds one of its own between creations.
 inline const std::vector<std::string>& playMenus() {

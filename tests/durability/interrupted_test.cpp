@@ -55,7 +55,8 @@ protected:
   // time and compares.
   Tried killAtEveryPoint(const std::function<bool()>& change) {
     const auto started = std::chrono::steady_clock::now();
-    const Tree before = readTree(fx.root.path());
+    testing_support::FolderReader folders(fx.root.path());
+    const Tree before = folders.files();
     Tried tried;
     const testing_support::TracedEnd whole = testing_support::RunTraced(
         [&] { return change() ? 0 : 1; },
@@ -66,12 +67,14 @@ protected:
         });
     EXPECT_FALSE(whole.killed);
     EXPECT_EQ(whole.exitCode, 0) << "the change failed";
-    const Tree after = readTree(fx.root.path());
+    const Tree after = folders.files();
     EXPECT_NE(before, after);
     const int points = tried.renames + tried.deletes;
-    Tree now = after;   // what the folders hold
+    // What the folders hold, as last read: not copied, as a copy writes to each file's count of
+    // holders, a page fault each in a process that has just forked.
+    const Tree* now = &after;
     for (int k = 1; k <= points; ++k) {
-      restoreTree(fx.root.path(), before, now);
+      restoreTree(fx.root.path(), before, *now);
       int seen = 0;
       const testing_support::TracedEnd end = testing_support::RunTraced(
           [&] { return change() ? 0 : 1; },
@@ -80,17 +83,18 @@ protected:
       // Until the program starts again each file is the old one or the new one, and the game may
       // be started before the program is: a menu that held a mission holds one, the old or the
       // new, at every moment.
-      for (const std::string& fault : whatAKillLeft(readTree(fx.root.path()), before, after).faults)
+      for (const std::string& fault : whatAKillLeft(folders.files(), before, after).faults)
         ADD_FAILURE() << "killed at rename or delete " << k << " of " << points << ": " << fault;
       startAgain();
-      now = readTree(fx.root.path());
-      if (now != before && now != after) {
+      now = &folders.files();
+      if (*now != before && *now != after) {
         ++tried.incoherent;
         ADD_FAILURE() << "killed at rename or delete " << k << " of " << points << ":\n"
-                      << differences(now, before, after);
+                      << differences(*now, before, after);
       }
     }
-    restoreTree(fx.root.path(), before, now);
+    restoreTree(fx.root.path(), before, *now);
+    expectWholeTree(fx.root.path(), before);
     tried.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return tried;
   }

@@ -46,7 +46,8 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
   // Before: a mission in the menus, the user's set-up and briefing saved once.
   ASSERT_TRUE(saveEverything("before"));
   fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
-  const Tree before = readTree(fx.root.path());
+  testing_support::FolderReader folders(fx.root.path());
+  const Tree before = folders.files();
 
   // The saves once to their end, in a process of their own: what they make.
   const auto started = Clock::now();
@@ -55,7 +56,7 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
   ASSERT_EQ(::waitpid(reference, &status, 0), reference);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the saves failed";
   const auto took = Clock::now() - started;
-  const Tree after = readTree(fx.root.path());
+  const Tree after = folders.files();
   for (const std::string& changed : {std::string("mine.vxmg"), std::string("game/Missions/mine.properties")})
     ASSERT_NE(before.at(changed), after.at(changed)) << changed;
   restoreTree(fx.root.path(), before, after);
@@ -78,7 +79,7 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
     ::kill(pid, SIGKILL);
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
 
-    const Tree now = readTree(fx.root.path());
+    const Tree& now = folders.files();
     const KillLeft left = whatAKillLeft(now, before, after);
     for (const std::string& fault : left.faults) ADD_FAILURE() << fault;
     cut += left.cut;
@@ -89,6 +90,7 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
             << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms (seed " << seed << "), "
             << mixed << " between old files and new ones, " << std::fixed << std::setprecision(1)
             << std::chrono::duration<double>(Clock::now() - killing).count() << " s\n";
+  expectWholeTree(fx.root.path(), before);
   EXPECT_EQ(cut, 0);
   // The kills came between the first and the last change, not only before or after the saves.
   EXPECT_GT(mixed, 0);
@@ -114,7 +116,8 @@ TEST_F(Killed, AtEachChangeOfTheSeedsListEveryFileIsTheOldOneOrTheNewOne) {
   cloneFlights("3", "1");
   const testing_support::WatchedCalls changes{
       {testing_support::kRenameCalls, testing_support::kLinkCalls, testing_support::kDeleteCalls}};
-  const Tree before = readTree(fx.root.path());
+  testing_support::FolderReader folders(fx.root.path());
+  const Tree before = folders.files();
   int points = 0;
   const testing_support::TracedEnd whole = testing_support::RunTraced(
       [&] { return create() ? 0 : 1; }, changes, [&](const SystemCall& call) {
@@ -122,7 +125,7 @@ TEST_F(Killed, AtEachChangeOfTheSeedsListEveryFileIsTheOldOneOrTheNewOne) {
         return AtCall::Go;
       });
   ASSERT_EQ(whole.exitCode, 0) << "the creation failed";
-  const Tree after = readTree(fx.root.path());
+  const Tree after = folders.files();
   for (const std::string work : {app::kSeedsUsedFile, app::kTotalUsedFile, app::kCloneUsedFile, "Seed1Clone.ini"}) {
     const std::string name = fs::relative(stagedPath(work), fx.root.path()).generic_string();
     ASSERT_TRUE(before.count(name) && after.count(name)) << work;
@@ -131,19 +134,20 @@ TEST_F(Killed, AtEachChangeOfTheSeedsListEveryFileIsTheOldOneOrTheNewOne) {
   // The list is renamed, linked or deleted on its way, under its name or beside it; a kill just
   // before each of those calls.
   EXPECT_GE(points, 2);
-  Tree now = after;   // what the folders hold
+  const Tree* now = &after;   // what the folders hold, as last read
   for (int k = 1; k <= points; ++k) {
     SCOPED_TRACE("killed at change " + std::to_string(k) + " of " + std::to_string(points) + " of the seeds' list");
-    restoreTree(fx.root.path(), before, now);
+    restoreTree(fx.root.path(), before, *now);
     int seen = 0;
     const testing_support::TracedEnd end = testing_support::RunTraced(
         [&] { return create() ? 0 : 1; }, changes,
         [&](const SystemCall& call) { return namesTheSeedsList(call) && ++seen == k ? AtCall::Kill : AtCall::Go; });
     EXPECT_TRUE(end.killed);
-    now = readTree(fx.root.path());
-    for (const std::string& fault : whatAKillLeft(now, before, after).faults) ADD_FAILURE() << fault;
+    now = &folders.files();
+    for (const std::string& fault : whatAKillLeft(*now, before, after).faults) ADD_FAILURE() << fault;
   }
-  restoreTree(fx.root.path(), before, now);
+  restoreTree(fx.root.path(), before, *now);
+  expectWholeTree(fx.root.path(), before);
 }
 
 } // namespace
