@@ -24,8 +24,9 @@ using testing_support::kDeleteCalls;
 using testing_support::kRenameCalls;
 using testing_support::SystemCall;
 
-// The kill points: the renames and deletes, the child stopped at nothing else.
-const testing_support::WatchedCalls kKillPoints{{kRenameCalls, kDeleteCalls}};
+// The kill points: the renames and deletes, the child stopped at nothing else; its flushes
+// skipped, as a kill leaves what was written without them.
+const testing_support::WatchedCalls kKillPoints{{kRenameCalls, kDeleteCalls}, {}, false, testing_support::kFlushCalls};
 
 // The kill points tried, and the states that were neither before nor after.
 struct Tried {

@@ -115,7 +115,10 @@ TEST_F(Killed, AtEachChangeOfTheSeedsListEveryFileIsTheOldOneOrTheNewOne) {
   main->lblMissionName.setCaption("The next one");
   cloneFlights("3", "1");
   const testing_support::WatchedCalls changes{
-      {testing_support::kRenameCalls, testing_support::kLinkCalls, testing_support::kDeleteCalls}};
+      {testing_support::kRenameCalls, testing_support::kLinkCalls, testing_support::kDeleteCalls},
+      {},
+      false,
+      testing_support::kFlushCalls};
   testing_support::FolderReader folders(fx.root.path());
   const Tree before = folders.files();
   int points = 0;

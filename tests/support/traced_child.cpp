@@ -27,24 +27,33 @@ namespace {
 // The exit code of a child that could not put its filter on.
 constexpr int kFilterFailed = 125;
 
-// The filter the child puts on itself: the calls watched stop it for the tracer, every other
-// call goes on at once. A call of another architecture's numbering (a 32-bit one) is not one
-// of those named and goes on too.
+// The filter the child puts on itself: the calls watched stop it for the tracer, those skipped
+// return 0 without being run, every other call goes on at once. A call of another
+// architecture's numbering (a 32-bit one) is not one of those named and goes on too.
 std::vector<sock_filter> filterFor(const WatchedCalls& watched) {
-  if (watched.everyCall) return {BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE)};
   const std::vector<long>& numbers = watched.entries.numbers();
-  if (numbers.size() > 250) throw std::invalid_argument("too many system calls to watch");
+  std::vector<long> skipped;
+  for (long number : watched.skipped.numbers())
+    if (!watched.entries.has(number)) skipped.push_back(number);
+  if (watched.everyCall && skipped.empty()) return {BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE)};
+  if (numbers.size() + skipped.size() > 250) throw std::invalid_argument("too many system calls to watch");
   std::vector<sock_filter> program{
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, watched.everyCall ? SECCOMP_RET_TRACE : SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
   };
-  // Each number jumps to the last statement, past the numbers after it and the "allow".
-  for (std::size_t i = 0; i < numbers.size(); ++i)
+  // Each number watched jumps to the last statement, each skipped to the one before it, past
+  // the numbers after it and the statements between.
+  const std::size_t watches = numbers.size(), skips = skipped.size();
+  for (std::size_t i = 0; i < watches; ++i)
     program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(numbers[i]),
-                               static_cast<std::uint8_t>(numbers.size() - i), 0));
-  program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+                               static_cast<std::uint8_t>(watches + skips + 1 - i), 0));
+  for (std::size_t i = 0; i < skips; ++i)
+    program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(skipped[i]),
+                               static_cast<std::uint8_t>(skips - i), 0));
+  program.push_back(BPF_STMT(BPF_RET | BPF_K, watched.everyCall ? SECCOMP_RET_TRACE : SECCOMP_RET_ALLOW));
+  program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | 0));
   program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE));
   return program;
 }

@@ -41,12 +41,19 @@ inline const CallNumbers kRenameCalls{SYS_rename, SYS_renameat, SYS_renameat2};
 inline const CallNumbers kLinkCalls{SYS_link, SYS_linkat};
 inline const CallNumbers kDeleteCalls{SYS_unlink, SYS_unlinkat};
 
+// The calls that flush what was written to the disk. They guard against a power cut, not a
+// kill: what a killed process wrote is there all the same.
+inline const CallNumbers kFlushCalls{SYS_fsync, SYS_fdatasync, SYS_sync_file_range, SYS_syncfs, SYS_sync};
+
 // The calls the child stops at: each on its entry, and those in `exits` also on their exit,
 // where what the call gave is seen. With everyCall, every call stops the child on its entry.
+// The calls in `skipped` that are not watched the system does not run, and answers as done: a
+// test of kills skips the flushes, whose waits on the disk are no part of what it looks at.
 struct WatchedCalls {
   CallNumbers entries;
   CallNumbers exits = {};
   bool everyCall = false;
+  CallNumbers skipped = {};
 };
 
 struct SystemCall {
