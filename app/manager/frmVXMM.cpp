@@ -572,21 +572,10 @@ void frmVXMM::MyMC2S(int mode) {
   if (mission.size() <= 4 || !FileExists(mission)) return;
   // The mission is read from the disk once for its checks and its three forms.
   files::KeptReads readOnce(p.fileContext());
-  bool refused = true;
-  std::optional<Fault> fault;
-  const bool checked = Trapped(p, "Error: VXMM->MyMC2S", [&] {
-    refused = MyDFCode(p, mission);
-    if (!refused) fault = MissionFault(mission);
-  });
-  if (!checked || refused) return;
   // A mission that the game would not load (cut short, broken by a hand edit) is not staged.
-  if (fault) {
-    ui::MsgBox(p,
-               "You cannot play this mission: the game would not load '" + files::shownPath(mission) + "' (" +
-                   fault->phrase() + ").",
-               ui::Buttons::OK, ui::Icon::Exclamation, "VXMM Error");
-    return;
-  }
+  bool refused = true;
+  const bool checked = Trapped(p, "Error: VXMM->MyMC2S", [&] { refused = MyDFCode(p, mission); });
+  if (!checked || refused) return;
 
   setMousePointer(ui::vbHourglass);
   mission_ = mission;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/common/catalogues.h"
+#include "app/common/datafiles.h"
 #include "app/common/missionsections.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -44,8 +45,10 @@ std::string GameLine(const std::string& line) {
   return words.empty() || words[0] == '[' ? words : "  " + words;
 }
 
-std::optional<Fault> MissionFault(const std::string& misFile) {
-  const files::UserLines read = readMission(misFile);
+namespace {
+
+// MissionFault of a mission's lines as read.
+std::optional<Fault> faultOf(const files::UserLines& read) {
   // The game's syntax, checked on the lines as the game reads them whatever ends them.
   std::string text;
   for (std::size_t i = 0; i < read.lines.size(); ++i) {
@@ -72,12 +75,7 @@ std::optional<Fault> MissionFault(const std::string& misFile) {
     } else if (IsWingList(section)) {
       wings.emplace_back(i + 1, line.substr(0, line.find(' ')));
     } else if (section == kChiefsSection) {
-      // A chief is its name, its class and its army, then what its kind adds.
-      const std::vector<std::string> words = Words(line);
-      if (words.size() < 3)
-        return atLine(i + 1, "the chief \"" + line + "\" lacks its " + (words.size() < 2 ? "class and its " : "") +
-                                 "army");
-      chiefs.emplace_back(i + 1, words[0]);
+      chiefs.emplace_back(i + 1, WordAt(line, 0));
     }
   }
   for (const auto& [line, wing] : wings)
@@ -89,6 +87,10 @@ std::optional<Fault> MissionFault(const std::string& misFile) {
       return atLine(line, "the chief " + chief + " has no road [" + chief + "_Road]");
   return std::nullopt;
 }
+
+} // namespace
+
+std::optional<Fault> MissionFault(const std::string& misFile) { return faultOf(readMission(misFile)); }
 
 void PrepareMissionDialog(ui::CommonDialog& dialog, const std::string& folder) {
   dialog.FileName.clear();
@@ -118,25 +120,57 @@ bool PlayerTest(Program& program, const std::string& misFile) {
   return found;
 }
 
+namespace {
+
+// The sections of a mission that follow its wing list: a file that has none of them, nor a wing
+// list, ends before it.
+constexpr const char* kAfterWingList[] = {kChiefsSection, kStationarySection, kBuildingsSection, "[Rocket]",
+                                          "[Target]",     "[BornPlace]",      "[StaticCamera]",  "[Bridge]",
+                                          "[House]",      "[FrontMarker]"};
+
+// Why the manager cannot take the mission from its lines, "" when it can.
+std::string refusalOf(const std::string& misFile) {
+  const files::UserLines read = readMission(misFile);
+  const std::vector<std::string>& lines = read.lines;
+  bool wings = false, text = false, after = false;
+  std::size_t unreadable = 0;   // the first line of bytes that no mission's text holds
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (IsInString("[Wing]", line) || IsInString("[wing]", line) || IsInString("[WING]", line)) wings = true;
+    const std::string trimmed = TrimBlanks(line);
+    if (!trimmed.empty()) text = true;
+    for (const char* section : kAfterWingList) after = after || trimmed == section;
+    if (unreadable == 0 && HoldsUnreadableBytes(line)) {
+      std::string blanks = line;   // a tab is a blank
+      std::replace(blanks.begin(), blanks.end(), '\t', ' ');
+      if (HoldsUnreadableBytes(blanks)) unreadable = i + 1;
+    }
+  }
+  if (!text) return "the file is empty";
+  if (!wings) {
+    if (unreadable > 0)
+      return "the file is not a whole mission: line " + std::to_string(unreadable) +
+             " holds bytes that no mission's text holds";
+    if (!after)
+      return "the file is not a whole mission: it has no wing list (a [Wing] section), nor any of the sections "
+             "that follow one";
+    return "it has no wing list (a [Wing] section), as a dogfight arena or a campaign's continuation file has none";
+  }
+  if (const std::optional<Fault> fault = faultOf(read)) return fault->phrase();
+  return "";
+}
+
+} // namespace
+
 bool MyDFCode(Program& program, const std::string& misFile) {
   std::string why;
-  if (IsInString(program.gGameFolder + "Missions\\Net\\dogfight", misFile)) {
+  if (IsInString(program.gGameFolder + "Missions\\Net\\dogfight", misFile))
     why = "it is a dogfight arena of the game (Missions\\Net\\dogfight)";
-  } else if (IsInString("(      Play Aldevrone Mission      )", misFile) ||
-             IsInString("(      Play \xC3\x84ldevrone Mission      )", misFile)) {
+  else if (IsInString("(      Play Aldevrone Mission      )", misFile) ||
+           IsInString("(      Play \xC3\x84ldevrone Mission      )", misFile))
     why = "it lies in a play folder of this program's own missions, which every mission it delivers replaces";
-  } else {
-    const std::vector<std::string> lines = MissionLines(misFile);
-    bool wings = false, text = false;
-    for (const std::string& line : lines) {
-      if (IsInString("[Wing]", line) || IsInString("[wing]", line) || IsInString("[WING]", line)) wings = true;
-      if (!TrimBlanks(line).empty()) text = true;
-    }
-    if (!text)
-      why = "the file is empty";
-    else if (!wings)
-      why = "it has no wing list (a [Wing] section), as a dogfight arena or a campaign's continuation file has none";
-  }
+  else
+    why = refusalOf(misFile);
   if (why.empty()) return false;
   // The warning the player knows, then which file it is and what of it applies.
   ui::MsgBox(program,

@@ -21,10 +21,11 @@ std::vector<std::string> MissionLines(const std::string& misFile);
 std::string GameLine(const std::string& line);
 
 // The first fault that keeps the game from loading the mission, with its line ("line N") as the
-// record and the file left for the caller to name: a line against the game's syntax, a mission
+// record and the file left for the caller to name: a line against the game's syntax or not of a
+// kind its section holds (a line cut short names its section and what it lacks), a mission
 // without its head [MAIN] or with any section named twice (the game reads the first only), a
 // wing of the wing list without its section or its route, or a chief of [Chiefs] without its
-// class and army or its road. None for a sound mission. Reads any line end.
+// road. None for a sound mission. Reads any line end.
 std::optional<Fault> MissionFault(const std::string& misFile);
 
 // True when the mission's [MAIN] section (the lines before the first section count as [MAIN])
@@ -32,8 +33,11 @@ std::optional<Fault> MissionFault(const std::string& misFile);
 bool PlayerTest(Program& program, const std::string& misFile);
 
 // True when the manager must refuse the mission: a dogfight mission of the game, a mission in
-// the play folders of this program's own missions, an empty file or one without a wing list. A
-// refusal shows its box first, which names the file and which of these it is. Traps nothing.
+// the play folders of this program's own missions, an empty file, one without a wing list (a
+// file of bytes that no mission holds, or one that ends before its wing list, is no whole
+// mission), or one that the game would not load (MissionFault). A refusal shows its box first,
+// which names the file and which of these it is, with the line and its section where a line is
+// at fault. Traps nothing.
 bool MyDFCode(Program& program, const std::string& misFile);
 
 // The display name of an aircraft class ("(F) Bf-109 E-4 (1940)"), also of a class that only a

@@ -200,9 +200,16 @@ REFERENCE_TEST_F(Lookups, PlayerLines) {
 }
 
 REFERENCE_TEST_F(Lookups, MissionsTheManagerRefuses) {
-  const std::string wings = "[MAIN]\r\n  MAP x\r\n";
+  // The smallest whole mission: its head, one wing with its section and route, one object.
+  const std::string head = "[MAIN]\r\n  MAP x\r\n";
+  const std::string wing = "\r\n  r0100\r\n[r0100]\r\n  Planes 1\r\n  Class air.BF_109E4\r\n[r0100_Way]\r\n"
+                           "  TAKEOFF 1.0 2.0 0 0\r\n";
+  const std::string object = "[NStationary]\r\n  0_Static vehicles.artillery.Artillery$Flak18_88mm 1 1.0 2.0 360.0\r\n";
+  const std::string wings = head + "[Wing]" + wing + object;
   const std::string noWings =
       "it has no wing list (a [Wing] section), as a dogfight arena or a campaign's continuation file has none";
+  const std::string cut = "the file is not a whole mission: it has no wing list (a [Wing] section), nor any of the "
+                          "sections that follow one";
   const std::string ownFolder =
       "it lies in a play folder of this program's own missions, which every mission it delivers replaces";
   const struct {
@@ -210,20 +217,27 @@ REFERENCE_TEST_F(Lookups, MissionsTheManagerRefuses) {
     std::string text;
     std::string why;   // "" when the manager takes the mission
   } cases[] = {
-      {"Missions\\Single\\a.mis", wings + "[Wing]\r\n  r0100\r\n", ""},
-      {"Missions\\Single\\b.mis", wings + "[wing]\r\n  r0100\r\n", ""},
-      {"Missions\\Single\\c.mis", wings + "[WING]\r\n  r0100\r\n", ""},
+      {"Missions\\Single\\a.mis", wings, ""},
+      {"Missions\\Single\\b.mis", head + "[wing]" + wing, ""},
+      {"Missions\\Single\\c.mis", head + "[WING]" + wing, ""},
       // A byte-order mark at the head of the file is read past.
-      {"Missions\\Single\\marked.mis", "\xEF\xBB\xBF[Wing]\r\n  r0100\r\n", ""},
-      {"Missions\\Single\\d.mis", wings + "[WinG]\r\n  r0100\r\n", noWings},
-      {"Missions\\Single\\e.mis", wings + "\r\n  r0100\r\n", noWings},
+      {"Missions\\Single\\marked.mis", "\xEF\xBB\xBF" + wings, ""},
+      // A wing list of another spelling is none; a file without one and without the sections that
+      // follow one is cut before it, one with them an arena or a campaign's continuation file.
+      {"Missions\\Single\\d.mis", head + "[WinG]\r\n  r0100\r\n", cut},
+      {"Missions\\Single\\e.mis", head + "\r\n  r0100\r\n", cut},
+      {"Missions\\Single\\arena.mis", head + object, noWings},
+      {"Missions\\Single\\binary.mis", std::string("PK\x03\x04\x14\0\0\0\x08\0[MAIN]\r\n", 18),
+       "the file is not a whole mission: line 1 holds bytes that no mission's text holds"},
+      // What the game would not load, with its line and section.
+      {"Missions\\Single\\cutobject.mis", head + "[Wing]" + wing + object.substr(0, object.find("illery")),
+       "line 11: \"0_Static vehicles.art\" of [NStationary] is cut short: it lacks the army, x, y and heading of a "
+       "stationary object"},
       {"Missions\\Single\\empty.mis", "", "the file is empty"},
       {"Missions\\Single\\blank.mis", "\r\n  \r\n", "the file is empty"},
-      {"Missions\\Net\\dogfight\\f.mis", wings + "[Wing]\r\n  r0100\r\n",
-       "it is a dogfight arena of the game (Missions\\Net\\dogfight)"},
-      {"Missions\\Single\\01\\(      Play Aldevrone Mission      )\\g.mis", wings + "[Wing]\r\n  r0100\r\n", ownFolder},
-      {"Missions\\Net\\coop\\(      Play \xC3\x84ldevrone Mission      )\\h.mis", wings + "[Wing]\r\n  r0100\r\n",
-       ownFolder},
+      {"Missions\\Net\\dogfight\\f.mis", wings, "it is a dogfight arena of the game (Missions\\Net\\dogfight)"},
+      {"Missions\\Single\\01\\(      Play Aldevrone Mission      )\\g.mis", wings, ownFolder},
+      {"Missions\\Net\\coop\\(      Play \xC3\x84ldevrone Mission      )\\h.mis", wings, ownFolder},
   };
   // The warning the player knows whole, then the file and which of its reasons applies.
   const std::string warning =

@@ -58,6 +58,15 @@ std::string withoutPlayer(std::string mission) {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The manager's refusal of a mission: the warning the player knows, then the file (as the
+// platform names it) and why.
+std::string refusal(const std::string& file, const std::string& why) {
+  return "You cannot edit this mission.  It is either a DF (Multiplayer Dogfight Arena) mission, or it is a mission "
+         "located in the VXMM/VXMG working directory.  Additionally, this mission may have invalid syntax, or it may "
+         "be a temporary campaign file that is only used for campaign continuation purposes.\r\n\r\n'" +
+         file + "': " + why + ".";
+}
+
 // The reference mission without its own born places: sections of that kind left out.
 std::string withoutBornPlaces(const std::string& mission) {
   std::string out;
@@ -957,17 +966,30 @@ namespace {
 
 REFERENCE_TEST_F(Manager, AMissionTheGameWouldNotLoadIsRefusedNamingTheLine) {
   const std::string shipped = readFile(reference("demo_sample.mis"));
-  // Cut inside a route: the last line has lost its end, which the game passes by, and the wings
-  // after it their sections.
+  // Cut inside a route: the last line has lost its height and speed, and the wings after it
+  // their sections.
   const std::size_t inRoute = shipped.find("  NORMFLY 98006.52 1674") + 20;
+  const std::string cutWaypoint =
+      "line 119: \"NORMFLY 98006.52 1\" of [9IAP12_Way] is cut short: it lacks the height and speed of a waypoint";
+  // The smallest mission of a line cut short: its last [NStationary] line ends inside its class.
+  const std::string small =
+      "[MAIN]\r\n  MAP Kurland/load.ini\r\n  TIME 12.0\r\n  CloudType 0\r\n  CloudHeight 1000.0\r\n  player g0101\r\n"
+      "  army 2\r\n  playerNum 0\r\n[Wing]\r\n  g0101\r\n[g0101]\r\n  Planes 1\r\n  Class air.BF_109E4\r\n"
+      "[g0101_Way]\r\n  TAKEOFF 54195.82 176315.53 0 0\r\n[NStationary]\r\n  0_Static vehicles.artillery.Artil";
+  const std::string cutObject = "line 17: \"0_Static vehicles.artillery.Artil\" of [NStationary] is cut short: it lacks "
+                                "the army, x, y and heading of a stationary object";
   struct Case {
     std::string bytes;
     std::string fault;
   };
   const Case cases[] = {
-      {shipped.substr(0, inRoute), "line 59: the wing r0113 has no section [r0113]"},
-      {testing_support::withLineEnds(shipped.substr(0, inRoute), "\n"),
-       "line 59: the wing r0113 has no section [r0113]"},
+      {small, cutObject},
+      {testing_support::withLineEnds(small, "\n"), cutObject},
+      {small + "\r\n", cutObject},
+      {shipped.substr(0, inRoute), cutWaypoint},
+      {testing_support::withLineEnds(shipped.substr(0, inRoute), "\n"), cutWaypoint},
+      // Cut at the end of that waypoint: the wings after it have lost their sections.
+      {shipped.substr(0, shipped.find("\r\n", inRoute)), "line 59: the wing r0113 has no section [r0113]"},
       // Cut at the end of a line: the last wing of the list has no section.
       {shipped.substr(0, shipped.find("[r0113]\r\n")), "line 59: the wing r0113 has no section [r0113]"},
       {testing_support::withLineEnds(shipped.substr(0, shipped.find("[r0113_Way]\r\n")), "\n"),
@@ -978,11 +1000,11 @@ REFERENCE_TEST_F(Manager, AMissionTheGameWouldNotLoadIsRefusedNamingTheLine) {
     SCOPED_TRACE(c.fault);
     const std::string mission = gameMission("Campaign\\RU", "cut" + std::to_string(n++) + ".mis", c.bytes);
     fx.dialogs.clear();
-    fx.dialogs.chooseFile(mission).ok("You cannot play this mission: the game would not load '" + fx.shown(mission) +
-                                      "' (" + c.fault + ").");
+    fx.dialogs.chooseFile(mission).ok(refusal(fx.shown(mission), c.fault));
     m->cmdC2S.Press();
     EXPECT_EQ(fx.dialogs.pending(), 0u);
     ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+    EXPECT_EQ(fx.dialogs.last().text, refusal(fx.shown(mission), c.fault));
     EXPECT_EQ(fx.dialogs.last().title, "VXMM Error");
     EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Exclamation);
     EXPECT_FALSE(fs::exists(staged("0_VXMGSingleMission.mis")));
@@ -1275,12 +1297,16 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
       {"a second [BornPlace]", changed(shipped, {{"[StaticCamera]\r\n", "[BornPlace]\r\n  1 3000 1 1\r\n[StaticCamera]\r\n"}}),
        "line 605: a second [BornPlace] section; the first is on line 579, and the game reads only one", "", ""},
       {"a chief without its army", changed(shipped, {{gaz + " 1\r\n", gaz + "\r\n"}}),
-       "line 139: the chief \"2_Chief Vehicles.GAZ67\" lacks its army", "", ""},
+       "line 139: \"2_Chief Vehicles.GAZ67\" of [Chiefs] is cut short: it lacks the army of a chief", "", ""},
       {"a chief without its class and army", changed(shipped, {{gaz + " 1\r\n", "  2_Chief\r\n"}}),
-       "line 139: the chief \"2_Chief\" lacks its class and its army", "", ""},
+       "line 139: \"2_Chief\" of [Chiefs] is cut short: it lacks the class and army of a chief", "", ""},
+      {"a chief's army that is no number", changed(shipped, {{gaz + " 1\r\n", gaz + " red\r\n"}}),
+       "line 139: \"2_Chief Vehicles.GAZ67 red\" of [Chiefs] holds \"red\" as the army of a chief, where the game "
+       "reads a whole number",
+       "", ""},
       // Cut in [Chiefs]: in a chief's line, or after it, where the chiefs have lost their roads.
       {"cut in a chief's line", shipped.substr(0, shipped.find(gaz) + gaz.size()),
-       "line 139: the chief \"2_Chief Vehicles.GAZ67\" lacks its army", "", ""},
+       "line 139: \"2_Chief Vehicles.GAZ67\" of [Chiefs] is cut short: it lacks the army of a chief", "", ""},
       {"cut after a chief's line", shipped.substr(0, shipped.find(gaz) + gaz.size() + 4),
        "line 137: the chief 0_Chief has no road [0_Chief_Road]", "", ""},
   };
@@ -1318,8 +1344,7 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
         cannotFly = "(not shown)";
         fx.dialogs.clear();
         if (!row.fault.empty()) {
-          const std::string box =
-              "You cannot play this mission: the game would not load '" + fx.shown(path) + "' (" + row.fault + ").";
+          const std::string box = refusal(fx.shown(path), row.fault);
           fx.dialogs.chooseFile(path).ok(box);
           b.button.Press();
           EXPECT_EQ(fx.dialogs.pending(), 0u);
@@ -1358,6 +1383,85 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
         EXPECT_FALSE(contains(arena, "[BornPlace6]"));
       }
   EXPECT_EQ(m->MousePointer(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Where a real mission may be cut, as a copy or a download stopped part way leaves it: inside
+// the last line of each section that has lines (in the middle of its text, so inside a word or
+// between two), and at a few points drawn once. Never between a CR and its LF.
+struct Cut {
+  std::string where;
+  std::size_t at;
+};
+
+std::vector<Cut> cutsOf(const std::string& mission) {
+  std::vector<Cut> cuts;
+  std::string section;
+  std::size_t lastStart = std::string::npos, lastEnd = 0;
+  const auto closeSection = [&] {
+    if (lastStart == std::string::npos) return;
+    cuts.push_back({"in the last line of " + section, lastStart + (lastEnd - lastStart + 1) / 2});
+  };
+  for (std::size_t start = 0; start < mission.size();) {
+    const std::size_t end = mission.find("\r\n", start);
+    if (mission[start] == '[') {
+      closeSection();
+      section = mission.substr(start, end - start);
+      lastStart = std::string::npos;
+    } else {
+      lastStart = start;
+      lastEnd = end;
+    }
+    start = end + 2;
+  }
+  closeSection();
+  for (std::size_t at : {97u, 1733u, 4099u, 8807u, 12011u, 17389u, 21577u, 23011u}) {
+    if (at >= mission.size()) continue;
+    if (mission[at - 1] == '\r') ++at;
+    cuts.push_back({"at byte " + std::to_string(at), at});
+  }
+  return cuts;
+}
+
+// A mission cut anywhere is played, every form of it reading whole in the strict reader, or it
+// is refused with one box that names the file, and the game's menus keep what they held.
+REFERENCE_TEST_F(Manager, AMissionCutAnywhereIsPlayedWholeOrRefused) {
+  const std::string shipped = readFile(reference("demo_sample.mis"));
+  const std::vector<Cut> cuts = cutsOf(shipped);
+  int n = 0, played = 0;
+  for (const char* lineEnd : {"\r\n", "\n"})
+    for (const Cut& cut : cuts) {
+      SCOPED_TRACE(cut.where + (lineEnd[1] ? ", CR LF" : ", LF"));
+      const std::string path = gameMission("Campaign\\RU", "cut" + std::to_string(n++) + ".mis",
+                                           testing_support::withLineEnds(shipped.substr(0, cut.at), lineEnd));
+      std::map<std::string, std::string> menus;
+      for (const char* menu : {"single", "coop", "dogfight"}) menus[menu] = delivered(menu, ".mis");
+      help.clear();
+      fx.dialogs.clear();
+      fx.dialogs.chooseFile(path).ok().ok();
+      m->cmdC2S.Press();
+      const std::size_t boxes = fx.dialogs.shown().size() - 1;
+      if (help.empty()) {
+        ASSERT_EQ(boxes, 1u);
+        EXPECT_EQ(fx.dialogs.last().title, "VXMM Error");
+        EXPECT_TRUE(contains(fx.dialogs.last().text, "'" + fx.shown(path) + "'")) << fx.dialogs.last().text;
+        for (const auto& [menu, before] : menus) EXPECT_EQ(delivered(menu, ".mis"), before) << menu;
+        continue;
+      }
+      ++played;
+      EXPECT_EQ(help, (std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"}));
+      EXPECT_EQ(boxes, 0u) << fx.dialogs.last().text;
+      for (const char* menu : {"single", "coop", "dogfight"})
+        EXPECT_TRUE(testing_support::ReadsWhole(delivered(menu, ".mis"),
+                                                menu == std::string("single") ? testing_support::MissionForm::Single
+                                                                              : testing_support::MissionForm::Multiplayer))
+            << menu;
+    }
+  // A mission cut in the aircraft lists of its born places is still whole, and is played.
+  EXPECT_GT(played, 0);
 }
 
 } // namespace

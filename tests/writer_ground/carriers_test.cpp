@@ -103,6 +103,11 @@ TEST_F(Carriers, BoundToTheFlightsThatUseThem) {
   }
 }
 
+// A landing objective of the game, its x telling which line of which file it is: 10 + the line
+// of the mission type's force landing file, 20 + the line of its move landing file, 30 + the
+// line of the map-wide move landing file and 40 + the line of the map-wide force landing file.
+std::string landing(int mark) { return "  3 0 1 360 501 " + std::to_string(mark) + " 0 3000"; }
+
 TEST_F(Carriers, LandingObjectiveOfThePlayersFlight) {
   struct Case {
     const char* what;
@@ -113,32 +118,37 @@ TEST_F(Carriers, LandingObjectiveOfThePlayersFlight) {
     Lines target;
   };
   const std::vector<Case> cases = {
-      {"from a carrier the force file put in", true, 3, {{3, hellcats("2", "3", "10")}}, true, {"  FL3"}},
-      {"from a carrier, landing elsewhere", true, 3, {{3, hellcats("2", "3", "15")}}, true, {"  ML3"}},
-      {"a blue player's flight 1", false, 1, {{1, zeros("2", "1", "0")}}, true, {"  ML5"}},
+      {"from a carrier the force file put in", true, 3, {{3, hellcats("2", "3", "10")}}, true, {landing(13)}},
+      {"from a carrier, landing elsewhere", true, 3, {{3, hellcats("2", "3", "15")}}, true, {landing(23)}},
+      {"a blue player's flight 1", false, 1, {{1, zeros("2", "1", "0")}}, true, {landing(25)}},
       {"a slot without an objective", true, 2, {{2, hellcats("2", "2", "0")}}, true, {}},
       {"a seaplane (slot 5 has a line)", false, 1,
        {{1, {"2", "Average", "(F) A6M2-N Rufe (Seaplane) (1942)", "Default", "[IN] 1st Kokutai - VF", "1", "1", "100",
              "0", "1", "0", "0", "0"}}},
        true, {}},
       {"no player's flight", true, 0, {{1, hellcats("2", "1", "0")}}, true, {}},
-      {"the map-wide file", true, 1, {{1, hellcats("2", "1", "0")}}, false, {"  MW1"}},
+      {"the map-wide file", true, 1, {{1, hellcats("2", "1", "0")}}, false, {landing(31)}},
   };
   writeData("map2\\1_forceRed.ini", kForce);
   writeData("map2\\1_forceBlue.ini", kForce);
-  writeData("map2\\0_movelanding.ini", "  MW1\r\n");
-  writeData("map2\\0_forcelanding.ini", "  MWF1\r\n");
+  writeData("map2\\0_movelanding.ini", landing(31) + "\r\n");
+  writeData("map2\\0_forcelanding.ini", landing(41) + "\r\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto typeFile = [&](const char* name, const char* lines) {
+    const auto typeFile = [&](const char* name, const std::string& lines) {
       const std::filesystem::path host = testing_support::ProgramFixture::hostOf(data(name));
       if (c.typeFiles)
         writeData(name, lines);
       else
         std::filesystem::remove(host);
     };
-    typeFile("map2\\1_forcelanding.ini", "  FL1\r\n  FL2\r\n  FL3\r\n  FL4\r\n  FL5\r\n");
-    typeFile("map2\\1_movelanding.ini", "  ML1\r\n1\r\n  ML3\r\n0\r\n  ML5\r\n");
+    const auto joined = [](std::initializer_list<std::string> each) {
+      std::string text;
+      for (const std::string& line : each) text += line + "\r\n";
+      return text;
+    };
+    typeFile("map2\\1_forcelanding.ini", joined({landing(11), landing(12), landing(13), landing(14), landing(15)}));
+    typeFile("map2\\1_movelanding.ini", joined({landing(21), "1", landing(23), "0", landing(25)}));
     // Twice: each creation's single file has it, neither coop file.
     for (int creation = 1; creation <= 2; ++creation) {
       try {

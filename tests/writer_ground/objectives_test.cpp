@@ -1,7 +1,8 @@
 // The objectives of [Target]: the mission type's objective groups with the objective texts they
 // are asked with, and the ground objectives of one flight's point of view. The groups are asked
-// of an index whose every objective group is one line, its name and the placeholder its kind
-// fills, so the [Target] section shows each (group, objective text) pair.
+// of an index whose every objective group is one line, a whole objective of the game followed by
+// its name and the placeholder its kind fills, so the [Target] section shows each (group,
+// objective text) pair.
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/writer_ground/ground_fixture.h"
 
@@ -12,6 +13,10 @@ using namespace ground_test;
 // Kuban's mission types by list index, and three more this test adds to the list.
 constexpr int kPatrol = 0, kAttackGround = 4, kDefendGround = 5, kAttackAirbase = 6, kRecon = 7, kFieldBattle = 8,
               kBothIntercept = 9, kArtilleryBattle = 11, kBothBridges = 12, kCustomBattle = 13, kQuiet = 14;
+
+// The head of every objective group's line: a whole objective of the game, which names a bridge
+// of the map.
+const std::string kObjectiveHead = "  3 0 1 30 500 1 2 0 0 Bridge1 1 2 ";
 
 class Objectives : public GroundTest {
 protected:
@@ -46,11 +51,19 @@ protected:
     std::string index, lines;
     int n = 0;
     for (const auto& [name, placeholder] : groups) {
-      lines += "  " + name + (placeholder.empty() ? "" : " " + placeholder) + "\r\n";
+      lines += kObjectiveHead + name + (placeholder.empty() ? "" : " " + placeholder) + "\r\n";
       index += "\"" + name + "\"," + std::to_string(++n) + ",1,\"objectives\"\r\n";
     }
     writeData("map1\\objectives.ini", lines);
     writeData("map1\\0_groundassign.ini", index);
+  }
+
+  // The [Target] lines of the single file, each group's without its head.
+  Lines objectives() {
+    Lines lines = section("Target");
+    for (std::string& line : lines)
+      if (line.rfind(kObjectiveHead, 0) == 0) line = line.substr(kObjectiveHead.size());
+    return lines;
   }
 
   void create() {
@@ -112,9 +125,7 @@ TEST_F(Objectives, MissionTypeObjectives) {
     tick({&main->chkTargets});
     for (Box box : c.boxes) (main->*box).setValue(1);
     create();
-    Lines target;
-    for (const std::string& line : section("Target")) target.push_back(line.substr(2));
-    EXPECT_EQ(target, c.target);
+    EXPECT_EQ(objectives(), c.target);
   }
   // A map with a false-bridge file gets the 250 forms.
   writeData("map1\\0_falsebridge.ini", "");
@@ -123,10 +134,10 @@ TEST_F(Objectives, MissionTypeObjectives) {
   untickGround();
   tick({&main->chkTargets});
   create();
-  EXPECT_EQ(section("Target"),
-            (Lines{"  ObjBridgeBlue1 1 0 0 0 250", "  ObjBridgeBlue2 1 1 0 0 250", "  ObjBridgeBlue3 1 1 0 0 250",
-                   "  ObjBridgeBlue4 1 1 0 0 250", "  ObjBridgeRed1 6 0 1 30 250", "  ObjBridgeRed2 6 1 1 30 250",
-                   "  ObjBridgeRed3 6 1 1 30 250", "  ObjBridgeRed4 6 1 1 30 250"}));
+  EXPECT_EQ(objectives(),
+            (Lines{"ObjBridgeBlue1 1 0 0 0 250", "ObjBridgeBlue2 1 1 0 0 250", "ObjBridgeBlue3 1 1 0 0 250",
+                   "ObjBridgeBlue4 1 1 0 0 250", "ObjBridgeRed1 6 0 1 30 250", "ObjBridgeRed2 6 1 1 30 250",
+                   "ObjBridgeRed3 6 1 1 30 250", "ObjBridgeRed4 6 1 1 30 250"}));
 }
 
 // The ground objective file's blocks by the point of view of cmbGroundWin: the player's side's

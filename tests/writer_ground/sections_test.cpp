@@ -1,7 +1,8 @@
 // The ground section writer: which groups it asks for and in which order, by the boxes, the
 // side and the bases of the flight plan; which map files it copies whole; and how a failing
 // group is reported. The groups are asked of a group index that lists every name the writer
-// may ask for, each group one line holding its own name, so the staged files show the order.
+// may ask for, each group one line holding its own name as a section of its own (whose lines the
+// game reads any way), so the staged files show the order and stay whole missions.
 #include "tests/writer_ground/ground_fixture.h"
 #include "tests/support/step_creation.h"
 
@@ -37,19 +38,25 @@ std::set<std::string> candidateNames() {
 
 class Sections : public GroundTest {
 protected:
-  // A group index of every candidate, each group the one line "  <name>" of "ask.ini".
+  // A group index of every candidate, each group the one line "[<name>]" of "ask.ini".
   void askingIndex() {
     std::string index, groups;
     int line = 0;
     for (const std::string& name : candidateNames()) {
-      groups += "  " + name + "\r\n";
+      groups += "[" + name + "]\r\n";
       index += "\"" + name + "\"," + std::to_string(++line) + ",1,\"ask\"\r\n";
     }
     writeData("map1\\ask.ini", groups);
     writeData("map1\\0_groundassign.ini", index);
   }
 
-  Lines asked(const char* file = app::kSingleMissionFile) { return linesAmong(file, candidateNames()); }
+  Lines asked(const char* file = app::kSingleMissionFile) {
+    std::set<std::string> heads;
+    for (const std::string& name : candidateNames()) heads.insert("[" + name + "]");
+    Lines names = linesAmong(file, heads);
+    for (std::string& name : names) name = name.substr(1, name.size() - 2);
+    return names;
+  }
 
   void create() {
     main->cmdMakeMission.Press();

@@ -284,7 +284,8 @@ TEST(MissionCrossReferences, AMissionWithSectionsLeftOutChecksAsItsTextReadAfres
   const std::string road2 = "[2_Chief_Road]\r\n  5.00 6.00 120.00 0 2 2.78\r\n\r\n  5.00 7.00 120.00\r\n";
   const std::string road3 = "[3_Chief_Road]\r\n  8.00 9.00 120.00\r\n";
   // A name that points at nothing and a line the game cannot read, after the sections left out.
-  const std::string tail = "[Target]\r\n  0 0 0 0 500 1 2 0 0 9_Chief 1 2\r\n[Buildings]\r\n  1_Static x\r\n";
+  const std::string building = "[Buildings]\r\n  1_Static House$Tent 1 1.0 2.0 360.00";
+  const std::string tail = "[Target]\r\n  0 0 0 0 500 1 2 0 0 9_Chief 1 2\r\n" + building + "\r\n";
   struct Case {
     const char* what;
     std::string text;
@@ -300,8 +301,7 @@ TEST(MissionCrossReferences, AMissionWithSectionsLeftOutChecksAsItsTextReadAfres
       {"the last section", head + road1 + tail + road3, {{"3_Chief_Road"}}, head + road1 + tail},
       {"the first section", road3 + head + road1 + tail, {{"3_Chief_Road"}}, head + road1 + tail},
       {"nothing", head + road1 + tail, {{}}, head + road1 + tail},
-      {"no final line end", head + road2 + "[Buildings]\r\n  1_Static x", {{"2_Chief_Road"}},
-       head + "[Buildings]\r\n  1_Static x"},
+      {"no final line end", head + road2 + building, {{"2_Chief_Road"}}, head + building},
   };
   auto sameChecks = [](const app::MissionText& left, const app::MissionText& afresh) {
     EXPECT_EQ(testing_support::phrase(left.syntaxFault()), testing_support::phrase(afresh.syntaxFault()));

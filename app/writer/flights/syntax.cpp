@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/common/datafiles.h"
+#include "app/common/missionlines.h"
 #include "app/common/missionsections.h"
 #include "app/common/wholenumber.h"
 
@@ -81,9 +82,9 @@ Fault atLine(int number, std::string reason) { return Fault{"", "line " + std::t
 
 std::string firstWordOf(std::string_view text) { return std::string(text.substr(0, text.find_first_of(" \t"))); }
 
-// The game's syntax: each line readable, every key inside a section and the mission's head
-// [MAIN] there, once; the wing list once, and each wing's section and route once, since the game
-// reads only one of a section named twice.
+// The game's syntax: each line readable and whole, of the kind its section holds; every key
+// inside a section and the mission's head [MAIN] there, once; the wing list once, and each wing's
+// section and route once, since the game reads only one of a section named twice.
 std::optional<Fault> syntaxFaultOf(std::string_view text) {
   if (text.empty()) return atLine(1, "the file is empty");
   struct Head {
@@ -94,6 +95,7 @@ std::optional<Fault> syntaxFaultOf(std::string_view text) {
   std::optional<Head> head, wingList;
   std::unordered_set<std::string> wings;
   std::string_view section;
+  std::optional<SectionLines> kinds;   // of the section's lines
   int number = 0;
   for (std::size_t start = 0; start < text.size();) {
     ++number;
@@ -116,11 +118,15 @@ std::optional<Fault> syntaxFaultOf(std::string_view text) {
       }
       if (once) *once = opened;
       heads.push_back(opened);
+      const std::string_view name = words.substr(1, words.size() - 2);
+      kinds = SectionLines::Of(name, wings.count(std::string(name)) != 0);
       continue;
     }
     if (section.empty())
       return atLine(number,
                     inQuotes(words) + " stands before the first section: the mission does not begin with [MAIN]");
+    if (kinds)
+      if (std::optional<std::string> fault = kinds->fault(words)) return atLine(number, std::move(*fault));
     if (IsWingList(section)) wings.insert(firstWordOf(words));
   }
   if (!head) return Fault{"", "", "the mission has no [MAIN] section"};

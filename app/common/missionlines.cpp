@@ -1,0 +1,317 @@
+#include "app/common/missionlines.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace app {
+
+namespace {
+
+using enum WordKind;
+
+template <std::size_t N>
+constexpr LineKind kindOf(const char* what, const LineWord (&words)[N], Beyond beyond = Beyond::Anything) {
+  return LineKind{what, words, static_cast<int>(N), nullptr, 0, beyond};
+}
+
+template <std::size_t N, std::size_t M>
+constexpr LineKind kindOf(const char* what, const LineWord (&words)[N], const LineWord (&optional)[M]) {
+  return LineKind{what, words, static_cast<int>(N), optional, static_cast<int>(M), Beyond::Anything};
+}
+
+// The lines of the sections the game reads by position, as the game's editor writes them and
+// the game's own missions hold them.
+constexpr LineWord kListedWing[] = {{"name", Word}};
+constexpr LineWord kWaypoint[] = {{"type", Word}, {"x", Number}, {"y", Number}, {"height", Number}, {"speed", Number}};
+constexpr LineWord kChief[] = {{"name", Word}, {"class", Word}, {"army", Whole}};
+constexpr LineWord kRoadPoint[] = {{"x", Number}, {"y", Number}, {"height", Number}};
+constexpr LineWord kObject[] = {{"name", Word}, {"class", Word}, {"army", Whole},
+                                {"x", Number},  {"y", Number},    {"heading", Number}};
+constexpr LineWord kRocket[] = {{"name", Word},    {"class", Word},      {"army", Whole},
+                                {"x", Number},     {"y", Number},        {"heading", Number},
+                                {"delay", Number}, {"count", Whole},     {"interval", Number}};
+constexpr LineWord kRocketTarget[] = {{"target x", Number}, {"target y", Number}};
+// An objective: eight numbers; one that names its object gives a ninth, the object and its place.
+constexpr LineWord kObjective[] = {{nullptr, Number}, {nullptr, Number}, {nullptr, Number}, {nullptr, Number},
+                                   {nullptr, Number}, {nullptr, Number}, {nullptr, Number}, {nullptr, Number}};
+constexpr LineWord kObjectiveObject[] = {{nullptr, Number}, {"object", Word}, {"object's x", Number},
+                                         {"object's y", Number}};
+constexpr LineWord kBornPlace[] = {{"army", AnySide}, {"radius", Number}, {"x", Number}, {"y", Number}};
+constexpr LineWord kBornAircraft[] = {{"aircraft", Word}};
+constexpr LineWord kCountry[] = {{"code", Country}};
+constexpr LineWord kCamera[] = {{"x", Number}, {"y", Number}, {"height", Number}, {"army", Whole}};
+constexpr LineWord kFrontMarker[] = {{"name", Word}, {"x", Number}, {"y", Number}, {"army", Whole}};
+
+constexpr LineKind kListedWingLine = kindOf("a wing of the wing list", kListedWing, Beyond::Nothing);
+constexpr LineKind kWaypointLine = kindOf("a waypoint", kWaypoint);
+constexpr LineKind kChiefLine = kindOf("a chief", kChief, Beyond::Numbers);
+constexpr LineKind kRoadPointLine = kindOf("a road point", kRoadPoint, Beyond::Numbers);
+constexpr LineKind kStationaryLine = kindOf("a stationary object", kObject);
+constexpr LineKind kBuildingLine = kindOf("a building", kObject);
+constexpr LineKind kRocketLine = kindOf("a rocket site", kRocket, kRocketTarget);
+constexpr LineKind kObjectiveLine = kindOf("an objective", kObjective, kObjectiveObject);
+constexpr LineKind kBornPlaceLine = kindOf("a born place", kBornPlace, Beyond::Numbers);
+constexpr LineKind kBornAircraftLine = kindOf("a born place's aircraft", kBornAircraft);
+constexpr LineKind kCountryLine = kindOf("a born place's country", kCountry, Beyond::Nothing);
+constexpr LineKind kCameraLine = kindOf("a camera", kCamera);
+constexpr LineKind kFrontMarkerLine = kindOf("a front marker", kFrontMarker, Beyond::Nothing);
+
+// The sections of keys: a key and its value. A key the table does not list has a value too.
+constexpr LineWord kKeyWord[] = {{"key", Word}, {"value", Word}};
+constexpr LineWord kKeyNumber[] = {{"key", Word}, {"value", Number}};
+constexpr LineWord kKeyWhole[] = {{"key", Word}, {"value", Whole}};
+constexpr LineWord kMap[] = {{"key", Word}, {"map", Word}};
+constexpr LineWord kTime[] = {{"key", Word}, {"time", Number}};
+constexpr LineWord kCloudType[] = {{"key", Word}, {"cloud type", Number}};
+constexpr LineWord kCloudHeight[] = {{"key", Word}, {"cloud height", Number}};
+constexpr LineWord kPlayer[] = {{"key", Word}, {"wing", Word}};
+constexpr LineWord kArmy[] = {{"key", Word}, {"army", Side}};
+constexpr LineWord kPlace[] = {{"key", Word}, {"position", Whole}};
+constexpr LineWord kSwitch[] = {{"key", Word}, {"switch", On}};
+constexpr LineWord kPlanes[] = {{"key", Word}, {"number of planes", Whole}};
+constexpr LineWord kSkill[] = {{"key", Word}, {"skill", Whole}};
+constexpr LineWord kClass[] = {{"key", Word}, {"aircraft class", Word}};
+constexpr LineWord kFuel[] = {{"key", Word}, {"fuel", Number}};
+constexpr LineWord kLoadout[] = {{"key", Word}, {"loadout", Word}};
+constexpr LineWord kStart[] = {{"key", Word}, {"start time", Number}};
+
+constexpr LineKind kOtherKey = kindOf(nullptr, kKeyWord);
+
+constexpr LineKey kMainKeys[] = {
+    {"MAP", false, kindOf(nullptr, kMap, Beyond::Nothing)},
+    {"TIME", false, kindOf(nullptr, kTime, Beyond::Nothing)},
+    {"CloudType", false, kindOf(nullptr, kCloudType, Beyond::Nothing)},
+    {"CloudHeight", false, kindOf(nullptr, kCloudHeight, Beyond::Nothing)},
+    {"player", false, kindOf(nullptr, kPlayer, Beyond::Nothing)},
+    {"army", false, kindOf(nullptr, kArmy, Beyond::Nothing)},
+    {"playerNum", false, kindOf(nullptr, kPlace, Beyond::Nothing)},
+    {"TIMECONSTANT", false, kindOf(nullptr, kSwitch, Beyond::Nothing)},
+    {"WEAPONSCONSTANT", false, kindOf(nullptr, kSwitch, Beyond::Nothing)},
+};
+constexpr LineKey kSeasonKeys[] = {
+    {"Year", false, kindOf(nullptr, kKeyWhole)},
+    {"Month", false, kindOf(nullptr, kKeyWhole)},
+    {"Day", false, kindOf(nullptr, kKeyWhole)},
+};
+constexpr LineKey kWeatherKeys[] = {
+    {"WindDirection", false, kindOf(nullptr, kKeyNumber)},
+    {"WindSpeed", false, kindOf(nullptr, kKeyNumber)},
+    {"Gust", false, kindOf(nullptr, kKeyNumber)},
+    {"Turbulence", false, kindOf(nullptr, kKeyNumber)},
+};
+constexpr LineKey kWingKeys[] = {
+    {"Planes", false, kindOf(nullptr, kPlanes, Beyond::Nothing)},
+    {"Skill", false, kindOf(nullptr, kSkill)},
+    {"Skill", true, kindOf(nullptr, kSkill)},
+    {"Class", false, kindOf(nullptr, kClass, Beyond::Nothing)},
+    {"Fuel", false, kindOf(nullptr, kFuel)},
+    {"weapons", false, kindOf(nullptr, kLoadout)},
+    {"StartTime", false, kindOf(nullptr, kStart)},
+    {"OnlyAI", false, kindOf(nullptr, kKeyWhole)},
+    {"Parachute", false, kindOf(nullptr, kKeyWhole)},
+    {"numberOn", true, kindOf(nullptr, kKeyWhole)},
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A number as the game reads one: a sign, digits with or without a point, an exponent.
+bool isNumber(std::string_view word) {
+  std::size_t i = 0, digits = 0;
+  if (i < word.size() && (word[i] == '-' || word[i] == '+')) ++i;
+  for (; i < word.size() && isDigit(word[i]); ++i) ++digits;
+  if (i < word.size() && word[i] == '.')
+    for (++i; i < word.size() && isDigit(word[i]); ++i) ++digits;
+  if (digits == 0) return false;
+  if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+    ++i;
+    if (i < word.size() && (word[i] == '-' || word[i] == '+')) ++i;
+    if (i == word.size() || !isDigit(word[i])) return false;
+    while (i < word.size() && isDigit(word[i])) ++i;
+  }
+  return i == word.size();
+}
+
+bool isWhole(std::string_view word) {
+  if (!word.empty() && word[0] == '-') word.remove_prefix(1);
+  return !word.empty() && std::all_of(word.begin(), word.end(), isDigit);
+}
+
+bool isKind(std::string_view word, WordKind kind) {
+  switch (kind) {
+    case Word: return true;
+    case Number: return isNumber(word);
+    case Whole: return isWhole(word);
+    case Side: return word == "1" || word == "2";
+    case AnySide: return word == "0" || word == "1" || word == "2";
+    case On: return word == "1";
+    case Country: return word.size() == 2 && word[0] >= 'a' && word[0] <= 'z' && word[1] >= 'a' && word[1] <= 'z';
+  }
+  return false;
+}
+
+const char* whatKind(WordKind kind) {
+  switch (kind) {
+    case Word: return "a word";
+    case Number: return "a number";
+    case Whole: return "a whole number";
+    case Side: return "1 or 2";
+    case AnySide: return "0, 1 or 2";
+    case On: return "1";
+    case Country: return "a country code of two small letters";
+  }
+  return "";
+}
+
+// The blank-separated words of a line, one after the other.
+class WordsOf {
+public:
+  explicit WordsOf(std::string_view line) : rest_(line) {}
+  bool next(std::string_view& word) {
+    std::size_t i = 0;
+    while (i < rest_.size() && isBlank(rest_[i])) ++i;
+    if (i == rest_.size()) return false;
+    std::size_t end = i;
+    while (end < rest_.size() && !isBlank(rest_[end])) ++end;
+    word = rest_.substr(i, end - i);
+    rest_.remove_prefix(end);
+    return true;
+  }
+
+private:
+  std::string_view rest_;
+};
+
+// "a, b and c".
+std::string listed(const LineWord* words, int from, int to) {
+  std::string text;
+  for (int k = from; k < to; ++k) {
+    if (k > from) text += k + 1 == to ? " and " : ", ";
+    text += words[k].name;
+  }
+  return text;
+}
+
+bool allNamed(const LineWord* words, int from, int to) {
+  return std::all_of(words + from, words + to, [](const LineWord& w) { return w.name != nullptr; });
+}
+
+bool startsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
+
+bool endsWith(std::string_view text, std::string_view end) {
+  return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// "[BornPlace" + digits + "]" without its brackets, and the like.
+bool numberedAfter(std::string_view name, std::string_view head) {
+  return startsWith(name, head) && name.size() > head.size() &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(head.size()), name.end(), isDigit);
+}
+
+struct Named {
+  std::string_view name;
+  const LineKind* kind;
+};
+
+constexpr Named kSections[] = {
+    {"Chiefs", &kChiefLine},          {"NStationary", &kStationaryLine}, {"Buildings", &kBuildingLine},
+    {"Rocket", &kRocketLine},         {"Target", &kObjectiveLine},       {"BornPlace", &kBornPlaceLine},
+    {"StaticCamera", &kCameraLine},   {"FrontMarker", &kFrontMarkerLine},
+};
+
+struct KeyedSection {
+  std::string_view name;
+  const LineKey* keys;
+  int count;
+};
+
+constexpr KeyedSection kKeyedSections[] = {
+    {"MAIN", kMainKeys, static_cast<int>(std::size(kMainKeys))},
+    {"SEASON", kSeasonKeys, static_cast<int>(std::size(kSeasonKeys))},
+    {"WEATHER", kWeatherKeys, static_cast<int>(std::size(kWeatherKeys))},
+    {"MDS", nullptr, 0},
+    {"RespawnTime", nullptr, 0},
+};
+
+} // namespace
+
+std::optional<SectionLines> SectionLines::Of(std::string_view section, bool listedWing) {
+  if (section == "Wing" || section == "wing" || section == "WING")
+    return SectionLines(section, &kListedWingLine, nullptr, 0, nullptr);
+  for (const Named& named : kSections)
+    if (section == named.name) return SectionLines(section, named.kind, nullptr, 0, nullptr);
+  for (const KeyedSection& keyed : kKeyedSections)
+    if (section == keyed.name) return SectionLines(section, nullptr, keyed.keys, keyed.count, &kOtherKey);
+  if (numberedAfter(section, "BornPlaceCountries")) return SectionLines(section, &kCountryLine, nullptr, 0, nullptr);
+  if (numberedAfter(section, "BornPlace")) return SectionLines(section, &kBornAircraftLine, nullptr, 0, nullptr);
+  if (endsWith(section, "_Road")) return SectionLines(section, &kRoadPointLine, nullptr, 0, nullptr);
+  if (listedWing)
+    return SectionLines(section, nullptr, kWingKeys, static_cast<int>(std::size(kWingKeys)), &kOtherKey);
+  if (endsWith(section, "_Way")) return SectionLines(section, &kWaypointLine, nullptr, 0, nullptr);
+  return std::nullopt;
+}
+
+std::optional<std::string> SectionLines::fault(std::string_view line) const {
+  WordsOf words(line);
+  std::string_view word;
+  const bool any = words.next(word);
+  const LineKind* kind = kind_;
+  if (!kind) {
+    // The key, the first word, picks the kind of the line.
+    kind = otherKeys_;
+    for (int k = 0; any && k < keyCount_; ++k) {
+      const LineKey& key = keys_[k];
+      if (key.numbered ? numberedAfter(word, key.key) : word == key.key) {
+        kind = &key.kind;
+        break;
+      }
+    }
+  }
+  // A line of keys is named by its key and value, another by its kind; named only for a fault.
+  const auto what = [&] {
+    return kind_ ? std::string(kind->what) : "its key and its " + listed(kind->words, 1, kind->wordCount);
+  };
+  const auto inLine = [&] { return "\"" + std::string(line) + "\" of [" + std::string(section_) + "]"; };
+  const auto cutShort = [&](const LineWord* list, int from, int to) {
+    std::string why = inLine() + " is cut short: it lacks ";
+    if (!kind_) return why + "its " + listed(list, from, to);
+    if (allNamed(list, from, to)) return why + "the " + listed(list, from, to) + " of " + what();
+    return why + std::to_string(to - from) + " of the " + std::to_string(to) + " words of " + what();
+  };
+  const auto wrongWord = [&](const LineWord& expected, int at) {
+    const std::string which = expected.name ? std::string(kind_ ? "the " : "its ") + expected.name +
+                                                  (kind_ ? " of " + what() : std::string())
+                                            : "word " + std::to_string(at + 1) + " of " + what();
+    return inLine() + " holds \"" + std::string(word) + "\" as " + which + ", where the game reads " +
+           whatKind(expected.kind);
+  };
+  int at = 0;
+  for (; at < kind->wordCount; ++at) {
+    if (at == 0 ? !any : !words.next(word)) return cutShort(kind->words, at, kind->wordCount);
+    if (!isKind(word, kind->words[at].kind)) return wrongWord(kind->words[at], at);
+  }
+  if (!words.next(word)) return std::nullopt;
+  if (kind->optional) {
+    // All of the optional words, or none.
+    for (int k = 0; k < kind->optionalCount; ++k, ++at) {
+      if (k > 0 && !words.next(word)) return cutShort(kind->optional, k, kind->optionalCount);
+      if (!isKind(word, kind->optional[k].kind)) return wrongWord(kind->optional[k], at);
+    }
+    if (!words.next(word)) return std::nullopt;
+  }
+  switch (kind->beyond) {
+    case Beyond::Anything: return std::nullopt;
+    case Beyond::Nothing: return inLine() + " holds more than " + what() + ": \"" + std::string(word) + "\" follows";
+    case Beyond::Numbers:
+      do {
+        if (!isNumber(word))
+          return inLine() + " holds \"" + std::string(word) + "\" after the words of " + what() +
+                 ", where the game reads only numbers";
+      } while (words.next(word));
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+} // namespace app

@@ -1,0 +1,164 @@
+// The kinds of line each section of a mission holds, as the manager's check and the creation's
+// check read them: every real mission of the game passes, a line cut short or of a word the
+// game cannot read is named with its line and section, and what a later release adds passes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/manager/missionlookups.h"
+#include "app/writer/flights/syntax.h"
+#include "tests/support/fault_phrase.h"
+#include "tests/support/line_ends.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/reference.h"
+#include "tests/support/strict_mission.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+REFERENCE_TEST(LineKinds, EveryRealMissionOfTheGamePassesInEveryLineEndForm) {
+  testing_support::ProgramFixture fx;
+  fx.setFolders();
+  int missions = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(testing_support::referenceDir() / "missions")) {
+    if (entry.path().extension() != ".mis") continue;
+    ++missions;
+    const std::string bytes = readFile(entry.path());
+    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+      SCOPED_TRACE(entry.path().filename().string() + testing::PrintToString(std::string(lineEnd)));
+      const std::string text = testing_support::withLineEnds(bytes, lineEnd);
+      const std::string name = "real" + std::to_string(missions) + ".mis";
+      std::ofstream(fx.gameDir / name, std::ios::binary) << text;
+      EXPECT_EQ(testing_support::phrase(app::MissionFault(fx.gameFolder + name)), "");
+    }
+    EXPECT_EQ(testing_support::phrase(app::MissionSyntaxFault(testing_support::withLineEnds(bytes, "\r\n"))), "");
+  }
+  EXPECT_EQ(missions, 2);
+}
+
+// A line of a section, last in the smallest mission that holds it: the head, with a wing and,
+// for the other sections, the wing's section and route.
+std::string withLine(const std::string& section, const std::string& line) {
+  if (section == "[MAIN]") return "[MAIN]\r\n  MAP x\r\n" + line + "\r\n";
+  const std::string wing = "[MAIN]\r\n  MAP x\r\n[Wing]\r\n  r0100\r\n[r0100]\r\n";
+  if (section == "[r0100]") return wing + line + "\r\n";
+  return wing + "  Planes 1\r\n[r0100_Way]\r\n  TAKEOFF 1.0 2.0 0 0\r\n" + (section.empty() ? "" : section + "\r\n") +
+         line + "\r\n";
+}
+
+TEST(LineKinds, EachSectionsLinesAreWhole) {
+  struct Case {
+    const char* section;   // "" for the wing's route
+    const char* line;
+    const char* fault;     // after "line N: "; "" when the line is whole
+  };
+  const Case cases[] = {
+      // [MAIN]: each key with its one value; a key of a later release with any.
+      {"[MAIN]", "  TIME 12.783334", ""},
+      {"[MAIN]", "  MAP", "\"MAP\" of [MAIN] is cut short: it lacks its map"},
+      {"[MAIN]", "  MAP Kurland/load.ini x",
+       "\"MAP Kurland/load.ini x\" of [MAIN] holds more than its key and its map: \"x\" follows"},
+      {"[MAIN]", "  CloudHeight 20", ""},
+      {"[MAIN]", "  CloudHeight x", "\"CloudHeight x\" of [MAIN] holds \"x\" as its cloud height, where the game reads a number"},
+      {"[MAIN]", "  player", "\"player\" of [MAIN] is cut short: it lacks its wing"},
+      {"[MAIN]", "  army 2", ""},
+      {"[MAIN]", "  army 3", "\"army 3\" of [MAIN] holds \"3\" as its army, where the game reads 1 or 2"},
+      {"[MAIN]", "  playerNum 0", ""},
+      {"[MAIN]", "  TIMECONSTANT 1", ""},
+      {"[MAIN]", "  TIMECONSTANT 0", "\"TIMECONSTANT 0\" of [MAIN] holds \"0\" as its switch, where the game reads 1"},
+      {"[MAIN]", "  SomeKeyOfALaterRelease 1 2 3", ""},
+      {"[SEASON]", "  Year 1943", ""},
+      {"[SEASON]", "  Year 43.5", "\"Year 43.5\" of [SEASON] holds \"43.5\" as its value, where the game reads a whole number"},
+      {"[SEASON]", "  Year", "\"Year\" of [SEASON] is cut short: it lacks its value"},
+      {"[WEATHER]", "  Gust 0", ""},
+      {"[MDS]", "  MDS_Radar_RefreshInterval 10", ""},
+      {"[MDS]", "  MDS_Radar_Refresh", "\"MDS_Radar_Refresh\" of [MDS] is cut short: it lacks its value"},
+      {"[RespawnTime]", "  Bigship 1800", ""},
+      // A wing's section, by its keys.
+      {"[r0100]", "  Planes 4", ""},
+      {"[r0100]", "  Planes", "\"Planes\" of [r0100] is cut short: it lacks its number of planes"},
+      {"[r0100]", "  Skill3 2", ""},
+      {"[r0100]", "  skin0 $13.JG52_Bf 109E-4_white1.bmp", ""},
+      {"[r0100]", "  Class air.BF_109E4", ""},
+      {"[r0100]", "  Fuel 8.", ""},
+      {"[r0100]", "  weapo", "\"weapo\" of [r0100] is cut short: it lacks its value"},
+      {"", "  TRIGGERS 0 0 20 0", ""},
+      {"", "  NORMFLY 98006.52 167476.67 1500.00 350.00 g0101 2 &0 F6", ""},
+      {"", "  NORMFLY 98006.52 1", "\"NORMFLY 98006.52 1\" of [r0100_Way] is cut short: it lacks the height and speed of a waypoint"},
+      {"[Chiefs]", "  0_Chief Ships.G5 1 0 2 1.0", ""},
+      {"[Chiefs]", "  2_Chief Vehicles.GAZ67 1", ""},
+      {"[Chiefs]", "  2_Chief Vehicles.GAZ67", "\"2_Chief Vehicles.GAZ67\" of [Chiefs] is cut short: it lacks the army of a chief"},
+      {"[Chiefs]", "  0_Chief Ships.G5 1 0 2 1.",
+       ""},   // a number cut at its point is still one
+      {"[Chiefs]", "  0_Chief Ships.G5 1 0 2 1.0e",
+       "\"0_Chief Ships.G5 1 0 2 1.0e\" of [Chiefs] holds \"1.0e\" after the words of a chief, where the game reads "
+       "only numbers"},
+      {"[Chiefs]", "  0_Chief Ships.G5 -",
+       "\"0_Chief Ships.G5 -\" of [Chiefs] holds \"-\" as the army of a chief, where the game reads a whole number"},
+      {"[0_Chief_Road]", "  9431.36 136028.06 120.00 0 2 8.333333969116211", ""},
+      {"[0_Chief_Road]", "  9431.36 136028.06", "\"9431.36 136028.06\" of [0_Chief_Road] is cut short: it lacks the height of a road point"},
+      {"[NStationary]", "  0_Static vehicles.artillery.Artillery$BM82_1937 1 71906.91 178119.41 360.00 0.0 100 2 2", ""},
+      {"[NStationary]", "  1_Static vehicles.stationary.Stationary$Wagon1 1 1.0 2.0 360.00", ""},
+      {"[NStationary]", "  0_Static vehicles.artillery.Artil",
+       "\"0_Static vehicles.artillery.Artil\" of [NStationary] is cut short: it lacks the army, x, y and heading of a "
+       "stationary object"},
+      {"[NStationary]", "  0_Static vehicles.artillery.Artillery$BM82_1937 1 71906.91 1781",
+       "\"0_Static vehicles.artillery.Artillery$BM82_1937 1 71906.91 1781\" of [NStationary] is cut short: it lacks "
+       "the heading of a stationary object"},
+      // A rocket site's target is both its x and its y, or neither.
+      {"[Rocket]", "  2_Rocket Fi103_V1_ramp 2 52264.24 159298.36 360.00 5.0 10 20.0", ""},
+      {"[Rocket]", "  0_Rocket Fi103_V1_ramp 2 55790.39 188660.61 360.00 1.0 3 20.0 72054.56 179390.47", ""},
+      {"[Rocket]", "  0_Rocket Fi103_V1_ramp 2 55790.39 188660.61 360.00 1.0 3 20.0 72054.56",
+       "\"0_Rocket Fi103_V1_ramp 2 55790.39 188660.61 360.00 1.0 3 20.0 72054.56\" of [Rocket] is cut short: it lacks "
+       "the target y of a rocket site"},
+      {"[Buildings]", "  0_bld House$AirdromeHangar1 1 100184.20 167170.100 360.00", ""},
+      {"[Buildings]", "  0_bld House$AirdromeHangar1 1 100184.20",
+       "\"0_bld House$AirdromeHangar1 1 100184.20\" of [Buildings] is cut short: it lacks the y and heading of a building"},
+      // An objective's eight numbers; one that names its object gives a ninth and the object's place.
+      {"[Target]", "  1 0 0 0 750 54784 175995 1500", ""},
+      {"[Target]", "  5 1 0 0 500 85253 171333 0 1 7_Chief 83900 167900", ""},
+      {"[Target]", "  1 0 0 0 750 54784 175995",
+       "\"1 0 0 0 750 54784 175995\" of [Target] is cut short: it lacks 1 of the 8 words of an objective"},
+      {"[Target]", "  5 1 0 0 500 85253 171333 0 1 7_Chief 83900",
+       "\"5 1 0 0 500 85253 171333 0 1 7_Chief 83900\" of [Target] is cut short: it lacks the object's y of an "
+       "objective"},
+      {"[BornPlace]", "  2 3000 54649 176113 1 1000 200 0 5 0 5000 50 0 1 1 0 1 3.8 1 1 0 1 1", ""},
+      {"[BornPlace]", "  1 3000 1 1", ""},
+      {"[BornPlace]", "  3 3000 1 1",
+       "\"3 3000 1 1\" of [BornPlace] holds \"3\" as the army of a born place, where the game reads 0, 1 or 2"},
+      {"[BornPlace]", "  2 30", "\"2 30\" of [BornPlace] is cut short: it lacks the x and y of a born place"},
+      {"[BornPlace0]", "  He-111H-2 10 default 30xSC50 4xSC250 8xSC250", ""},
+      {"[BornPlaceCountries0]", "  de", ""},
+      {"[BornPlaceCountries0]", "  d",
+       "\"d\" of [BornPlaceCountries0] holds \"d\" as the code of a born place's country, where the game reads a "
+       "country code of two small letters"},
+      {"[StaticCamera]", "  54609 180401 100 2", ""},
+      {"[StaticCamera]", "  54609 18", "\"54609 18\" of [StaticCamera] is cut short: it lacks the height and army of a camera"},
+      {"[FrontMarker]", "  FrontMarker0 116363.77 150569.51 1", ""},
+      {"[FrontMarker]", "  FrontMarker0 116363.77 150569.51 1 2",
+       "\"FrontMarker0 116363.77 150569.51 1 2\" of [FrontMarker] holds more than a front marker: \"2\" follows"},
+      {"[FrontMarker]", "  FrontMarker0 116363.77 150",
+       "\"FrontMarker0 116363.77 150\" of [FrontMarker] is cut short: it lacks the army of a front marker"},
+      // Sections of a later release, and those no release of the game reads by position.
+      {"[MDS_Scouts_Red]", "  I-16type6", ""},
+      {"[House]", "  s7g22 0-+3", ""},
+      {"[SomethingNew]", "  x", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string text = withLine(c.section, c.line);
+    const std::string fault = *c.fault ? "line " + std::to_string(std::count(text.begin(), text.end(), '\n')) + ": " + c.fault : "";
+    EXPECT_EQ(testing_support::phrase(app::MissionSyntaxFault(text)), fault) << c.section << c.line;
+  }
+}
+
+} // namespace
