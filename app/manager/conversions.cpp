@@ -85,6 +85,43 @@ void writeConstants(files::TextOutput& out, const ConversionOptions& options) {
 
 std::vector<std::string> readAllLines(const std::string& path) { return files::ReadUserLines(path).lines; }
 
+bool isPlayerLine(const std::string& line) {
+  const std::string trimmed = trim(line);
+  return trimmed == "player" || startsWith(trimmed, "player ");
+}
+
+// The head's army line, as the single-play conversion finds it.
+bool isArmyLine(const std::string& line) {
+  return !IsInString("playerNum", line) && !isPlayerLine(line) && IsInString("army", line);
+}
+
+// The army line of a cooperative or dogfight form: a head without one gets the side given, at
+// its end, as the single form gets the side its player flies for. Sees every line before it is
+// written, and the end of the file.
+class ArmyLine {
+public:
+  explicit ArmyLine(std::string army) : army_(std::move(army)) {}
+  void before(const std::string& line, files::TextOutput& out) {
+    const std::string trimmed = trim(line);
+    if (startsWith(trimmed, "[")) {
+      atEnd(out);
+      section_ = trimmed;
+    } else if (section_ == "[MAIN]" && isArmyLine(line)) {
+      has_ = true;
+    }
+  }
+  void atEnd(files::TextOutput& out) {
+    if (section_ != "[MAIN]" || has_ || army_.empty()) return;
+    out.writeLine("  army " + army_);
+    has_ = true;
+  }
+
+private:
+  std::string army_;   // "": the head is left as it is
+  std::string section_;
+  bool has_ = false;
+};
+
 // A line of a mission as the cooperative form has it: no player, position 0, the time and load
 // constants as the options say.
 void writeCoopLine(const std::string& line, files::TextOutput& out, const ConversionOptions& options) {
@@ -132,6 +169,7 @@ bool isBornPlaceSection(const std::string& trimmed) { return startsWith(trimmed,
 // copy, so the mission is whole or as it was.
 struct ArenaChanges {
   ConversionOptions options;         // of the cooperative form
+  std::string army;                  // of a head without its army line
   std::vector<std::string> ships;    // stationary carriers, at the head of [NStationary]
   bool hasStationary = false;        // else [NStationary] is made before [Buildings]
   bool dropOwnBornPlaces = false;    // a set of the mission's own without places goes
@@ -141,6 +179,7 @@ struct ArenaChanges {
 
 void writeArena(const std::string& misFile, const std::vector<std::string>& lines, const ArenaChanges& changes) {
   files::rewriteWhole(misFile, [&](files::TextOutput& out) {
+    ArmyLine army(changes.army);
     std::string section;
     bool placed = false;
     auto endOfSection = [&] {
@@ -149,6 +188,7 @@ void writeArena(const std::string& misFile, const std::vector<std::string>& line
       placed = true;
     };
     for (const std::string& line : lines) {
+      army.before(line, out);
       const std::string trimmed = trim(line);
       if (startsWith(trimmed, "[")) {
         endOfSection();
@@ -163,6 +203,7 @@ void writeArena(const std::string& misFile, const std::vector<std::string>& line
       if (trimmed == kStationarySection)
         for (const std::string& ship : changes.ships) out.writeLine(ship);
     }
+    army.atEnd(out);
     endOfSection();
     for (const std::string& line : changes.tail) out.writeLine(line);
   });
@@ -408,11 +449,6 @@ struct SinglePlayHead {
   std::ptrdiff_t playerAfter() const { return player >= 0 ? -1 : cloudHeight >= 0 ? cloudHeight : end; }
 };
 
-bool isPlayerLine(const std::string& line) {
-  const std::string trimmed = trim(line);
-  return trimmed == "player" || startsWith(trimmed, "player ");
-}
-
 SinglePlayHead singlePlayHead(const std::vector<std::string>& lines) {
   SinglePlayHead head;
   std::string section;
@@ -425,7 +461,7 @@ SinglePlayHead singlePlayHead(const std::vector<std::string>& lines) {
     if (head.cloudHeight < 0 && IsInString("CloudHeight", lines[i])) head.cloudHeight = at;
     if (IsInString("playerNum", lines[i]))
       head.hasPlace = true;
-    else if (head.army < 0 && !isPlayerLine(lines[i]) && IsInString("army", lines[i]))
+    else if (head.army < 0 && isArmyLine(lines[i]))
       head.army = at;
   }
   if (head.end < 0) throw platform::RuntimeError(platform::errInvalidCall, "the mission has no [MAIN] section");
@@ -528,10 +564,17 @@ Done CompleteSinglePlayHead(const std::string& misFile, const std::string& army,
   });
 }
 
-Done convert2CoopFile(const std::string& misFile, const ConversionOptions& options, const std::string& shownAs) {
+Done convert2CoopFile(const std::string& misFile, const ConversionOptions& options, const std::string& shownAs,
+                      const std::string& army) {
   return conversion(shownAs.empty() ? misFile : shownAs, [&] {
     rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
-      while (!copy.atEnd()) writeCoopLine(copy.readLine(), out, options);
+      ArmyLine armyLine(army);
+      while (!copy.atEnd()) {
+        const std::string line = copy.readLine();
+        armyLine.before(line, out);
+        writeCoopLine(line, out, options);
+      }
+      armyLine.atEnd(out);
     });
   });
 }
@@ -540,7 +583,7 @@ namespace {
 
 // The dogfight form written over the staged copy; what stops it passes to the caller.
 void dogfightForm(Program& program, const std::string& misFile, const std::string& carrierNames,
-                  const ConversionOptions& options) {
+                  const ConversionOptions& options, const std::string& army) {
   const std::string staging = StagingFolder(program);
   // The mission is read once, for what the arena takes from it and for its new form.
   const std::vector<std::string> lines = readAllLines(misFile);
@@ -549,6 +592,7 @@ void dogfightForm(Program& program, const std::string& misFile, const std::strin
   // The cooperative form; the carriers become stationary ships.
   ArenaChanges changes;
   changes.options = options;
+  changes.army = army;
   changes.hasStationary = source.hasStationary;
   changes.ships = source.ships;
 
@@ -572,8 +616,8 @@ void dogfightForm(Program& program, const std::string& misFile, const std::strin
 } // namespace
 
 Done convert2DF(Program& program, const std::string& misFile, const std::string& carrierNames,
-                const ConversionOptions& options) {
-  return managerStep([&] { dogfightForm(program, misFile, carrierNames, options); });
+                const ConversionOptions& options, const std::string& army) {
+  return managerStep([&] { dogfightForm(program, misFile, carrierNames, options, army); });
 }
 
 Done addVXMMHeader(const std::string& propFile) {

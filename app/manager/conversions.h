@@ -49,13 +49,16 @@ Done convert2SPFile(const std::string& misFile, const std::string& player, const
 Done CompleteSinglePlayHead(const std::string& misFile, const std::string& army, const std::string& playerNum,
                             const std::string& shownAs = "");
 // For cooperative play: no player, "playerNum 0", the time and load constants as the options say.
-Done convert2CoopFile(const std::string& misFile, const ConversionOptions& options, const std::string& shownAs = "");
+// A head without its army line gets one for army ("1" or "2"; "": none), as the single form
+// does.
+Done convert2CoopFile(const std::string& misFile, const ConversionOptions& options, const std::string& shownAs = "",
+                      const std::string& army = "");
 // A staged copy turned into a dogfight arena: its carriers become stationary ships with born
 // places of their own, and the born places and aircraft lists of the flight selector's lists file
-// (app/common/dogfightlists.h) join it.
+// (app/common/dogfightlists.h) join it. Its head is the cooperative form's, army as there.
 // carrierNames: the carrier names joined with "=". Its fault is a step's, for ManagerStepBox.
 Done convert2DF(Program& program, const std::string& misFile, const std::string& carrierNames,
-                const ConversionOptions& options);
+                const ConversionOptions& options, const std::string& army = "");
 // The briefing file's head becomes the manager's Name and Short lines.
 Done addVXMMHeader(const std::string& propFile);
 

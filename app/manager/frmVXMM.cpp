@@ -627,11 +627,13 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   if (!stepDone(StageMissionCopy(mission, single)) || !stageBriefing(kSingleBriefingFile)) return false;
 
   const bool choose = mode == kSingleAnyFlight || mode == kCampaignAnyFlight || !PlayerTest(p, single);
+  singleArmy_.clear();
   if (!AssignPlayer(single, choose)) return false;
 
   const std::string coop = staging + kCoopMissionFile;
   if (!stepDone(StageMissionCopy(mission, coop)) ||
-      !converted(Conversion::Cooperative, convert2CoopFile(coop, options, mission)) || !stageBriefing(kCoopBriefingFile))
+      !converted(Conversion::Cooperative, convert2CoopFile(coop, options, mission, singleArmy_)) ||
+      !stageBriefing(kCoopBriefingFile))
     return false;
 
   // What the flight selector's lists offer, read before the dogfight conversion takes them in.
@@ -639,7 +641,8 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   if (!step([&] { named = listsOfferAircraft(staging + kDogfightListsFile); })) return false;
 
   const std::string dogfight = staging + kDogfightMissionFile;
-  if (!stepDone(StageMissionCopy(mission, dogfight)) || !stepDone(convert2DF(p, dogfight, carrierText_, options)))
+  if (!stepDone(StageMissionCopy(mission, dogfight)) ||
+      !stepDone(convert2DF(p, dogfight, carrierText_, options, singleArmy_)))
     return false;
   if (!stageBriefing(kDogfightBriefingFile) || !step([&] { CleanDF(dogfight); })) return false;
   // An arena where no player could take off is left out, with its notice once the single and
@@ -698,6 +701,7 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
       if (const std::string side = selector.Combo1(frmVXMMf::kArmy).List(*seat.record); side == "1" || side == "2")
         chosen.army = side;
     }
+    singleArmy_ = chosen.army;
     selector.cmdDF.Press();
     selector.cmdClear.Press();
     const Done single =

@@ -106,6 +106,9 @@ private:
   std::string carrierText_;
   // The user's mission of the run under way, which the boxes name.
   std::string mission_;
+  // The side the staged single form flies for, which the other forms get where the mission's
+  // head has no army line.
+  std::string singleArmy_;
 };
 
 } // namespace app

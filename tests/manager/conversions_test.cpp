@@ -246,6 +246,38 @@ TEST_F(Conversions, ADogfightFormThatFailsReturnsItsFault) {
   EXPECT_EQ(fx.dialogs.pending(), 0u);
 }
 
+// A head without its army line gets the side given, at its end, in the cooperative and the
+// dogfight form alike; one with its own keeps it, and none is given where no side is.
+TEST_F(Conversions, AHeadWithoutItsArmyLineGetsTheSideGiven) {
+  const std::string head = lines({"[MAIN]", "  MAP Okinawa/load.ini", "  CloudHeight 1500.0", "  playerNum 0"});
+  // The carrier's ship is put before [Buildings], the head's last line before that.
+  const std::string ground = lines({"[Buildings]", "[Chiefs]", "  0_Chief Ships.USSEssexCV9 1 0 2 1.0",
+                                    "[0_Chief_Road]", "  43387.88 154521.96 120.00 0 2 5.0"});
+  using Convert = std::function<bool(const std::string&, const std::string&)>;
+  const std::pair<const char*, Convert> conversions[] = {
+      {"cooperative", [&](const std::string& file, const std::string& army) {
+         return app::convert2CoopFile(file, {}, "", army).ok();
+       }},
+      {"dogfight", [&](const std::string& file, const std::string& army) {
+         // The conversion with a carrier takes the selector's lists in.
+         write(staging("mm_DFTemp.mis"), kDogfightLists);
+         return app::convert2DF(p, file, "USSEssexCV9", {}, army).ok();
+       }},
+  };
+  for (const auto& [what, convert] : conversions) {
+    SCOPED_TRACE(what);
+    std::string file = mission(head + ground);
+    ASSERT_TRUE(convert(file, "2"));
+    EXPECT_EQ(read(file).rfind(head + "  army 2\r\n[", 0), 0u) << read(file);
+    file = mission(head + "  army 1\r\n" + ground);
+    ASSERT_TRUE(convert(file, "2"));
+    EXPECT_EQ(read(file).rfind(head + "  army 1\r\n[", 0), 0u) << read(file);
+    file = mission(head + ground);
+    ASSERT_TRUE(convert(file, ""));
+    EXPECT_EQ(read(file).rfind(head + "[", 0), 0u) << read(file);
+  }
+}
+
 TEST_F(Conversions, DogfightWithoutCarriersAppendsTheBornPlaces) {
   write(staging("mm_DFTemp.mis"), kDogfightLists);
   const std::string file = mission(kCoopMission);

@@ -1465,3 +1465,37 @@ REFERENCE_TEST_F(Manager, AMissionCutAnywhereIsPlayedWholeOrRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// A mission whose head has no army line: every form gets one, for the side its single form
+// flies for, as the single form does.
+REFERENCE_TEST_F(Manager, EveryFormOfAMissionWithoutItsArmyLineGetsOne) {
+  const std::string noArmy = changed(readFile(reference("demo_sample.mis")), {{"  army 2\r\n", ""}});
+  struct Button {
+    ui::CommandButton& button;
+    const char* folder;
+    const char* army;   // the mission's own blue player's side, or the red flight chosen
+  };
+  m->cmbCountry.setText("[DE] Germany");
+  const Button buttons[] = {{m->cmdM2S, "Net\\coop", "2"},
+                            {m->cmdC2S, "Campaign\\DE", "2"},
+                            {m->cmdFlight, "Single\\DE", "1"},
+                            {m->cmdFlight2, "Campaign\\DE", "1"}};
+  pickFlight = 2;
+  int n = 0;
+  for (const char* lineEnd : {"\r\n", "\n"})
+    for (const Button& b : buttons) {
+      SCOPED_TRACE(b.button.Caption() + (lineEnd[1] ? ", CR LF" : ", LF"));
+      help.clear();
+      run(b.button, gameMission(b.folder, "noarmy" + std::to_string(n++) + ".mis",
+                                testing_support::withLineEnds(noArmy, lineEnd)));
+      ASSERT_EQ(help.size(), 1u);
+      for (const char* menu : {"single", "coop", "dogfight"}) {
+        const std::string head = sectionOf(delivered(menu, ".mis"), "[MAIN]");
+        EXPECT_TRUE(contains(head, "\r\n  army " + std::string(b.army) + "\r\n")) << menu << ":\n" << head;
+      }
+    }
+}
+
+} // namespace
