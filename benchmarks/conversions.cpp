@@ -1,17 +1,29 @@
-// The mission manager's three conversions of the largest reference mission (443 KB), as the
-// game's editor wrote it (LF line ends) and as its CR LF and CR copies, and of the same mission
-// repeated two and four times; each reports the complexity it fits over the three sizes, which
-// must be linear whatever the line ends. Before the timing each conversion is run once and its
-// result checked, so that a run that does no work is no figure.
+// The mission manager's three conversions. First of the largest reference mission (443 KB), as
+// the game's editor wrote it (LF line ends) and as its CR LF and CR copies, and of the same
+// mission repeated two, four and eight times. Then of missions that "Create Mission Now" made,
+// from 512 wings (about 250 KB) to 16,384 (about 8 MB), with LF line ends as the game's editor
+// leaves a mission it saved and with the CR LF that the program writes. Each reports the
+// complexity it fits over its sizes, which must be linear whatever the line ends, and beside the
+// time the minor page faults of a conversion: memory given back to the system and asked for again
+// costs a fault a page, and shows there before it shows in the time. Before the timing each
+// conversion is run once and its result checked, so that a run that does no work is no figure.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <stdexcept>
 #include <string>
 
+#include "app/common/staging.h"
 #include "app/manager/conversions.h"
+#include "app/shell/frmMain.h"
+#include "benchmarks/creation_setup.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
@@ -26,20 +38,37 @@ std::size_t countOf(const std::string& text, const std::string& part) {
   return n;
 }
 
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // The line ends of the copies, by the benchmarks' template argument.
 enum Ends { kLf, kCrLf, kCr };
 const char* const kLineEnd[] = {"\n", "\r\n", "\r"};
 
+// The single mission that a creation of so many wings writes: all sixteen wing rows, each with
+// as many clones as make the wings. Made once for every benchmark of its size.
+const std::string& createdMission(int wings) {
+  static std::map<int, std::string> made;
+  if (const auto found = made.find(wings); found != made.end()) return found->second;
+  testing_support::ProgramFixture fx;
+  fx.setFolders();
+  app::frmMain& main = bench::SetUpCreation(fx, 4, wings / 16 - 1);
+  main.cmdMakeMission.Press();
+  std::string mission =
+      readFile(testing_support::ProgramFixture::hostOf(fx.dataFolder + "staging\\" + app::kSingleMissionFile));
+  if (!fx.dialogs.shown().empty() || countOf(mission, "_Way]\r\n") != static_cast<std::size_t>(wings))
+    throw std::runtime_error("the creation of " + std::to_string(wings) + " wings did not succeed");
+  return made.emplace(wings, std::move(mission)).first->second;
+}
+
 class Conversion {
 public:
-  // repeat: how many times the mission stands in the file, with the line ends given.
-  Conversion(int repeat, Ends ends) {
+  // The mission's bytes, with the line ends given.
+  Conversion(const std::string& mission, Ends ends) {
     fx_.setFolders();
-    std::ifstream in(testing_support::ConfiguredReferenceFolder() / "missions" / "T_1943_Novorossiysk.mis",
-                     std::ios::binary);
-    const std::string once(std::istreambuf_iterator<char>(in), {});
-    for (int i = 0; i < repeat; ++i) bytes_ += once;
-    bytes_ = testing_support::withLineEnds(bytes_, kLineEnd[ends]);
+    bytes_ = testing_support::withLineEnds(mission, kLineEnd[ends]);
     lines_ = countOf(bytes_, kLineEnd[ends]);
     file_ = fx_.dataFolder + "staging\\mm_bench.mis";
   }
@@ -49,10 +78,7 @@ public:
     std::ofstream(host(fx_.dataFolder + "staging\\mm_DFTemp.mis"), std::ios::binary | std::ios::trunc)
         << "[BornPlace]\r\n  1 3000 1000 2000\r\n[BornPlace0]\r\n  I-16type24\r\n[RED]\r\n  I-16type24\r\n";
   }
-  std::string result() const {
-    std::ifstream in(host(file_), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string result() const { return readFile(host(file_)); }
   app::Program& program() { return fx_.program(); }
   const std::string& file() const { return file_; }
   std::size_t size() const { return bytes_.size(); }
@@ -67,84 +93,184 @@ private:
 };
 
 // What a conversion must have done to the mission, "" when it did: every line on its own with
-// the game's CR LF, and the conversion's own changes (the mission repeated as often as given).
-using Check = std::function<std::string(const std::string& mission, std::size_t repeat)>;
+// the game's CR LF, and the conversion's own changes. `mission` is the mission converted, `source`
+// the one given (with CR LF), `copies` how often the source stands in the mission.
+using Check = std::function<std::string(const std::string& mission, const std::string& source, std::size_t copies)>;
 
-void run(benchmark::State& state, Ends ends, const std::function<void(Conversion&)>& convert, const Check& check) {
-  const auto repeat = static_cast<std::size_t>(state.range(0));
-  Conversion c(static_cast<int>(repeat), ends);
+// The minor page faults of the process so far.
+double pageFaults() {
+  rusage used {};
+  ::getrusage(RUSAGE_SELF, &used);
+  return static_cast<double>(used.ru_minflt);
+}
+
+void run(benchmark::State& state, const std::string& source, std::size_t copies, Ends ends,
+         const std::function<void(Conversion&)>& convert, const Check& check) {
+  std::string mission;
+  for (std::size_t i = 0; i < copies; ++i) mission += source;
+  Conversion c(mission, ends);
   c.reset();
   convert(c);
   const std::string converted = c.result();
-  std::string fault = testing_support::onlyCrLf(converted) ? check(converted, repeat) : "a line end other than CR LF";
+  std::string fault =
+      testing_support::onlyCrLf(converted) ? check(converted, source, copies) : "a line end other than CR LF";
   if (fault.empty() && countOf(converted, "\r\n") < c.lines()) fault = "lines were lost";
   if (!fault.empty()) {
     state.SkipWithError(fault.c_str());
     return;
   }
+  double faults = 0;
   for (auto _ : state) {
     state.PauseTiming();
     c.reset();
+    const double before = pageFaults();
     state.ResumeTiming();
     convert(c);
+    faults += pageFaults() - before;
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.size()));
   state.SetComplexityN(static_cast<std::int64_t>(c.size()));
+  state.counters["KB"] = static_cast<double>(c.size()) / 1024.0;
+  state.counters["page faults"] = faults / static_cast<double>(state.iterations());
 }
+
+// The largest reference mission, as often as the argument says.
+void runReference(benchmark::State& state, Ends ends, const std::function<void(Conversion&)>& convert,
+                  const Check& check) {
+  static const std::string mission = testing_support::withLineEnds(
+      readFile(testing_support::ConfiguredReferenceFolder() / "missions" / "T_1943_Novorossiysk.mis"), "\r\n");
+  run(state, mission, static_cast<std::size_t>(state.range(0)), ends, convert, check);
+}
+
+// A created mission of as many wings as the argument says.
+void runCreated(benchmark::State& state, Ends ends, const std::function<void(Conversion&)>& convert,
+                const Check& check) {
+  const std::string* mission = nullptr;
+  try {
+    mission = &createdMission(static_cast<int>(state.range(0)));
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  state.counters["wings"] = static_cast<double>(state.range(0));
+  run(state, *mission, 1, ends, convert, check);
+}
+
+// Lines of the source that the conversions follow with the time and load constants: the single
+// form's test is on "time " in the line's lower case, the cooperative form's on "TIME", "Time" or
+// "time" (the constants' own lines go).
+std::size_t timeLines(const std::string& source, bool singlePlay) {
+  std::size_t n = 0;
+  for (std::size_t from = 0; from < source.size();) {
+    const std::size_t end = std::min(source.find("\r\n", from), source.size());
+    const std::string line = source.substr(from, end - from);
+    from = end + 2;
+    if (line.find("CONSTANT") != std::string::npos) continue;
+    if (singlePlay) {
+      std::string lower = line;
+      for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      n += lower.find("time ") != std::string::npos;
+    } else {
+      n += line.find("TIME") != std::string::npos || line.find("Time") != std::string::npos ||
+           line.find("time") != std::string::npos;
+    }
+  }
+  return n;
+}
+
+const auto kSinglePlay = [](Conversion& c) {
+  app::convert2SPFile(c.file(), "r0100", "1", "2", "0", {true, true, false});
+};
+const auto kSinglePlayCheck = [](const std::string& mission, const std::string& source,
+                                 std::size_t copies) -> std::string {
+  // One player, in the first head of the file.
+  if (countOf(mission, "  player r0100\r\n  army 1\r\n  playerNum 0\r\n") != 1 || countOf(mission, "  player ") != 1)
+    return "no player for the other side";
+  if (countOf(mission, "\r\n  TIMECONSTANT 1\r\n  WEAPONSCONSTANT 1\r\n") != copies * timeLines(source, true))
+    return "no frozen time";
+  return "";
+};
+
+const auto kCooperative = [](Conversion& c) { app::convert2CoopFile(c.file(), {true, true, true}); };
+const auto kCooperativeCheck = [](const std::string& mission, const std::string& source,
+                                  std::size_t copies) -> std::string {
+  if (countOf(mission, "  player ") != 0) return "a player left";
+  if (countOf(mission, "\r\n  TIMECONSTANT 1\r\n  WEAPONSCONSTANT 1\r\n") != copies * timeLines(source, false))
+    return "no frozen time";
+  return "";
+};
+
+const auto kDogfight = [](Conversion& c) { app::convert2DF(c.program(), c.file(), "USSEssexCV9=Tramp", {}); };
 
 template <Ends kEnds>
 void SinglePlay(benchmark::State& state) {
-  run(
-      state, kEnds,
-      [](Conversion& c) { app::convert2SPFile(c.file(), "r0100", "1", "2", "0", {true, true, false}); },
-      [](const std::string& mission, std::size_t repeat) -> std::string {
-        // One player, in the first head of the file.
-        if (countOf(mission, "\r\n  CloudHeight 1200.0\r\n  player r0100\r\n  army 1\r\n  playerNum 0\r\n") != 1 ||
-            countOf(mission, "  player ") != 1)
-          return "no player for the other side";
-        if (countOf(mission, "\r\n  TIME 10.59\r\n  TIMECONSTANT 1\r\n  WEAPONSCONSTANT 1\r\n") != repeat)
-          return "no frozen time";
-        return "";
-      });
+  runReference(state, kEnds, kSinglePlay, kSinglePlayCheck);
 }
 
 template <Ends kEnds>
 void Cooperative(benchmark::State& state) {
-  run(
-      state, kEnds, [](Conversion& c) { app::convert2CoopFile(c.file(), {true, true, true}); },
-      [](const std::string& mission, std::size_t repeat) -> std::string {
-        if (countOf(mission, "\r\n  TIME 10.59\r\n  TIMECONSTANT 1\r\n  WEAPONSCONSTANT 1\r\n") != repeat)
-          return "no frozen time";
-        return "";
-      });
+  runReference(state, kEnds, kCooperative, kCooperativeCheck);
 }
 
 template <Ends kEnds>
 void Dogfight(benchmark::State& state) {
-  run(
-      state, kEnds, [](Conversion& c) { app::convert2DF(c.program(), c.file(), "USSEssexCV9=Tramp", {}); },
-      [](const std::string& mission, std::size_t repeat) -> std::string {
-        // The arena's own born places (twelve in each copy) stay the only ones; its six
-        // transports become stationary ships, each with a born place after them.
-        if (countOf(mission, "\r\n[BornPlace]\r\n") != repeat) return "born places doubled";
-        if (countOf(mission, "_df ships.Ship$Tramp 2 ") < 6) return "no stationary ships";
-        if (mission.find("\r\n[BornPlace" + std::to_string(12 * repeat) + "]\r\n") == std::string::npos)
-          return "no born places on the ships";
-        return "";
-      });
+  runReference(state, kEnds, kDogfight, [](const std::string& mission, const std::string&, std::size_t repeat) {
+    // The arena's own born places (twelve in each copy) stay the only ones; its six transports
+    // become stationary ships, each with a born place after them.
+    if (countOf(mission, "\r\n[BornPlace]\r\n") != repeat) return "born places doubled";
+    if (countOf(mission, "_df ships.Ship$Tramp 2 ") < 6) return "no stationary ships";
+    if (mission.find("\r\n[BornPlace" + std::to_string(12 * repeat) + "]\r\n") == std::string::npos)
+      return "no born places on the ships";
+    return "";
+  });
+}
+
+template <Ends kEnds>
+void CreatedSinglePlay(benchmark::State& state) {
+  runCreated(state, kEnds, kSinglePlay, kSinglePlayCheck);
+}
+
+template <Ends kEnds>
+void CreatedCooperative(benchmark::State& state) {
+  runCreated(state, kEnds, kCooperative, kCooperativeCheck);
+}
+
+template <Ends kEnds>
+void CreatedDogfight(benchmark::State& state) {
+  runCreated(state, kEnds, kDogfight, [](const std::string& mission, const std::string&, std::size_t) {
+    // A created mission has no born places of its own: the flight selector's join it at its end.
+    if (countOf(mission, "\r\n[BornPlace]\r\n  1 3000 1000 2000\r\n[BornPlace0]\r\n  I-16type24\r\n") != 1 ||
+        mission.find("[RED]") != std::string::npos)
+      return "not the selector's born places";
+    if (countOf(mission, "  player ") != 0) return "a player left";
+    return "";
+  });
 }
 
 // The LF file as the game's editor wrote it, its CR LF and CR copies; the mission once, twice
 // four and eight times in the file.
-BENCHMARK(SinglePlay<kLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(SinglePlay<kCrLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(SinglePlay<kCr>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(Cooperative<kLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(Cooperative<kCrLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(Cooperative<kCr>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(Dogfight<kLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(Dogfight<kCrLf>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(Dogfight<kCr>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity();
+#define REFERENCE(name) \
+  BENCHMARK(name)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->Complexity()
+REFERENCE(SinglePlay<kLf>);
+REFERENCE(SinglePlay<kCrLf>);
+REFERENCE(SinglePlay<kCr>);
+REFERENCE(Cooperative<kLf>);
+REFERENCE(Cooperative<kCrLf>);
+REFERENCE(Cooperative<kCr>);
+REFERENCE(Dogfight<kLf>);
+REFERENCE(Dogfight<kCrLf>);
+REFERENCE(Dogfight<kCr>);
+
+// Created missions of 512 to 16,384 wings, with LF line ends and with CR LF.
+#define CREATED(name)                                                                                            \
+  BENCHMARK(name)->ArgName("wings")->RangeMultiplier(2)->Range(512, 16384)->Repetitions(3)->ReportAggregatesOnly(true) \
+      ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+CREATED(CreatedSinglePlay<kLf>);
+CREATED(CreatedSinglePlay<kCrLf>);
+CREATED(CreatedCooperative<kLf>);
+CREATED(CreatedCooperative<kCrLf>);
+CREATED(CreatedDogfight<kLf>);
+CREATED(CreatedDogfight<kCrLf>);
 
 } // namespace
 
