@@ -6,9 +6,9 @@
 
 namespace app {
 
-bool IsInString(const std::string& find, const std::string& text) {
+bool IsInString(std::string_view find, std::string_view text) {
   if (find.empty()) return false;
-  return text.find(find) != std::string::npos;
+  return text.find(find) != std::string_view::npos;
 }
 
 bool ContainsAny(const std::string& text, std::initializer_list<const char*> words) {

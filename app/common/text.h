@@ -12,7 +12,7 @@ namespace app {
 // and a line that stands for nothing in the data files.
 inline constexpr const char* kNothing = "VXNOTHING";
 
-bool IsInString(const std::string& find, const std::string& text);
+bool IsInString(std::string_view find, std::string_view text);
 // Whether the text holds any of the words.
 bool ContainsAny(const std::string& text, std::initializer_list<const char*> words);
 // Every occurrence of find replaced by with; an empty find replaces nothing.

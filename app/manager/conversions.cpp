@@ -30,18 +30,28 @@ namespace {
 
 constexpr const char* kCopy = ".copy";
 
-std::string trim(const std::string& text) {
+std::string trim(std::string_view text) {
   const std::size_t begin = text.find_first_not_of(" \t");
   if (begin == std::string::npos) return "";
   const std::size_t end = text.find_last_not_of(" \t");
-  return text.substr(begin, end - begin + 1);
+  return std::string(text.substr(begin, end - begin + 1));
 }
 
-bool startsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+bool startsWith(std::string_view text, std::string_view head) { return text.starts_with(head); }
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
+// Whether the text holds the word in any case: its lower-case form holds the lower-case word
+// (of letters and blanks). Only a letter's own two cases lower to it, so a place where neither
+// stands is passed at once.
+bool holdsInAnyCase(std::string_view text, std::string_view lowerWord) {
+  const char first = lowerWord.front();
+  const char firstUpper = static_cast<char>(std::toupper(static_cast<unsigned char>(first)));
+  for (std::size_t at = 0; at + lowerWord.size() <= text.size(); ++at) {
+    if (text[at] != first && text[at] != firstUpper) continue;
+    std::size_t k = 0;
+    while (k < lowerWord.size() && std::tolower(static_cast<unsigned char>(text[at + k])) == lowerWord[k]) ++k;
+    if (k == lowerWord.size()) return true;
+  }
+  return false;
 }
 
 // The integer part of a coordinate as the mission writes it ("43387.88" gives "43387").
@@ -85,13 +95,25 @@ void writeConstants(files::TextOutput& out, const ConversionOptions& options) {
 
 std::vector<std::string> readAllLines(const std::string& path) { return files::ReadUserLines(path).lines; }
 
-bool isPlayerLine(const std::string& line) {
+// A user's file read once, its lines (whatever ended them) as views into its text: a mission of
+// many thousand wings is hundreds of thousands of lines, each a piece of memory of its own
+// otherwise.
+struct UserFileLines {
+  files::TextInput input;
+  std::vector<std::string_view> lines;
+  explicit UserFileLines(const std::string& path) : input(path, files::LineEnds::Any) { readLines(input, lines); }
+  static void readLines(files::TextInput& in, std::vector<std::string_view>& lines) {
+    while (!in.atEnd()) lines.push_back(in.readLineView());
+  }
+};
+
+bool isPlayerLine(std::string_view line) {
   const std::string trimmed = trim(line);
   return trimmed == "player" || startsWith(trimmed, "player ");
 }
 
 // The head's army line, as the single-play conversion finds it.
-bool isArmyLine(const std::string& line) {
+bool isArmyLine(std::string_view line) {
   return !IsInString("playerNum", line) && !isPlayerLine(line) && IsInString("army", line);
 }
 
@@ -101,7 +123,7 @@ bool isArmyLine(const std::string& line) {
 class ArmyLine {
 public:
   explicit ArmyLine(std::string army) : army_(std::move(army)) {}
-  void before(const std::string& line, files::TextOutput& out) {
+  void before(std::string_view line, files::TextOutput& out) {
     const std::string trimmed = trim(line);
     if (startsWith(trimmed, "[")) {
       atEnd(out);
@@ -124,7 +146,7 @@ private:
 
 // A line of a mission as the cooperative form has it: no player, position 0, the time and load
 // constants as the options say.
-void writeCoopLine(const std::string& line, files::TextOutput& out, const ConversionOptions& options) {
+void writeCoopLine(std::string_view line, files::TextOutput& out, const ConversionOptions& options) {
   enum Kind { None, Player, PlayerNum, OnlyAI, Time, Constant };
   // A later test overrides an earlier one.
   Kind kind = None;
@@ -153,12 +175,21 @@ void writeCoopLine(const std::string& line, files::TextOutput& out, const Conver
   }
 }
 
+// The new form of a file is about as long as the file, with CR LF where it may have had LF and a
+// few lines more.
+void reserveForCopy(const files::TextInput& in, files::TextOutput& out) {
+  out.reserve(in.textSize() + in.textSize() / 4 + 4096);
+}
+
 // Rewrites a staged copy of a user's file in place: its lines are read whatever ends them and
 // written with the game's CR LF, so the form delivered has one kind of line end. The file is read
 // once, and its new content takes its place whole.
 void rewriteUserFile(const std::string& file, const std::function<void(files::TextInput&, files::TextOutput&)>& body) {
   files::TextInput in(file, files::LineEnds::Any);
-  files::rewriteWhole(file, [&](files::TextOutput& out) { body(in, out); });
+  files::rewriteWhole(file, [&](files::TextOutput& out) {
+    reserveForCopy(in, out);
+    body(in, out);
+  });
 }
 
 // A section of the born places: the places ("[BornPlace]"), the aircraft and the countries of
@@ -177,8 +208,9 @@ struct ArenaChanges {
   std::vector<std::string> tail;     // at the end of the file
 };
 
-void writeArena(const std::string& misFile, const std::vector<std::string>& lines, const ArenaChanges& changes) {
+void writeArena(const std::string& misFile, const UserFileLines& mission, const ArenaChanges& changes) {
   files::rewriteWhole(misFile, [&](files::TextOutput& out) {
+    reserveForCopy(mission.input, out);
     ArmyLine army(changes.army);
     std::string section;
     bool placed = false;
@@ -187,7 +219,7 @@ void writeArena(const std::string& misFile, const std::vector<std::string>& line
       for (const std::string& place : changes.places) out.writeLine(place);
       placed = true;
     };
-    for (const std::string& line : lines) {
+    for (const std::string_view line : mission.lines) {
       army.before(line, out);
       const std::string trimmed = trim(line);
       if (startsWith(trimmed, "[")) {
@@ -283,7 +315,7 @@ std::string stationaryShip(const Carrier& carrier) {
 
 // The mission's [Chiefs] lines that name a carrier, and the first point of each one's road; the
 // carriers as stationary ships, written into shipsFile too.
-ArenaSource readArenaSource(const std::vector<std::string>& lines, const std::vector<std::string>& names,
+ArenaSource readArenaSource(const std::vector<std::string_view>& lines, const std::vector<std::string>& names,
                             const std::string& shipsFile) {
   ArenaSource source;
   std::vector<Carrier>& carriers = source.carriers;
@@ -295,7 +327,7 @@ ArenaSource readArenaSource(const std::vector<std::string>& lines, const std::ve
     if (trimmed == kStationarySection) source.hasStationary = true;
     if (trimmed == "[BornPlace]")
       for (std::size_t k = i + 1; k < lines.size() && !startsWith(trim(lines[k]), "["); ++k)
-        if (!trim(lines[k]).empty()) source.ownPlaces.push_back(lines[k]);
+        if (!trim(lines[k]).empty()) source.ownPlaces.emplace_back(lines[k]);
     if (trimmed == kChiefsSection) {
       while (i + 1 < lines.size() && !startsWith(trim(lines[i + 1]), "[")) {
         ++i;
@@ -449,7 +481,7 @@ struct SinglePlayHead {
   std::ptrdiff_t playerAfter() const { return player >= 0 ? -1 : cloudHeight >= 0 ? cloudHeight : end; }
 };
 
-SinglePlayHead singlePlayHead(const std::vector<std::string>& lines) {
+SinglePlayHead singlePlayHead(const std::vector<std::string_view>& lines) {
   SinglePlayHead head;
   std::string section;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -497,8 +529,8 @@ Done convert2SPFile(const std::string& misFile, const std::string& player, const
     checkPlayer(army, playerNum);
     const bool swapSides = army != oldArmy;
     rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
-      std::vector<std::string> lines;
-      while (!copy.atEnd()) lines.push_back(copy.readLine());
+      std::vector<std::string_view> lines;
+      UserFileLines::readLines(copy, lines);
       // The player belongs to the mission's head: its own line there is replaced where it
       // stands (and any second one dropped); a head without one gets it after the cloud height,
       // or at its end. The army and the position follow it where the head has no line of them.
@@ -511,12 +543,12 @@ Done convert2SPFile(const std::string& misFile, const std::string& player, const
 
       std::string section;
       for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string line = lines[i];
+        std::string line(lines[i]);
         const auto at = static_cast<std::ptrdiff_t>(i);
         const std::string trimmed = trim(line);
         if (startsWith(trimmed, "[")) section = trimmed;
         const bool inHead = section == "[MAIN]";
-        if (lower(line).find("time ") != std::string::npos) {
+        if (holdsInAnyCase(line, "time ")) {
           out.writeLine(line);
           writeConstants(out, options);
         } else if (IsInString("TIMECONSTANT", line) || IsInString("WEAPONSCONSTANT", line)) {
@@ -548,12 +580,14 @@ Done convert2SPFile(const std::string& misFile, const std::string& player, const
 Done CompleteSinglePlayHead(const std::string& misFile, const std::string& army, const std::string& playerNum,
                             const std::string& shownAs) {
   return conversion(shownAs.empty() ? misFile : shownAs, [&] {
-    const std::vector<std::string> lines = readAllLines(misFile);
+    const UserFileLines file(misFile);
+    const std::vector<std::string_view>& lines = file.lines;
     const SinglePlayHead head = singlePlayHead(lines);
     if (head.army >= 0 && head.hasPlace) return;
     checkPlayer(army, playerNum);
     const std::string placeLine = "  playerNum " + playerNum;
     files::rewriteWhole(misFile, [&](files::TextOutput& out) {
+      reserveForCopy(file.input, out);
       for (std::size_t i = 0; i < lines.size(); ++i) {
         out.writeLine(lines[i]);
         const auto at = static_cast<std::ptrdiff_t>(i);
@@ -570,7 +604,7 @@ Done convert2CoopFile(const std::string& misFile, const ConversionOptions& optio
     rewriteUserFile(misFile, [&](files::TextInput& copy, files::TextOutput& out) {
       ArmyLine armyLine(army);
       while (!copy.atEnd()) {
-        const std::string line = copy.readLine();
+        const std::string_view line = copy.readLineView();
         armyLine.before(line, out);
         writeCoopLine(line, out, options);
       }
@@ -586,8 +620,8 @@ void dogfightForm(Program& program, const std::string& misFile, const std::strin
                   const ConversionOptions& options, const std::string& army) {
   const std::string staging = StagingFolder(program);
   // The mission is read once, for what the arena takes from it and for its new form.
-  const std::vector<std::string> lines = readAllLines(misFile);
-  const ArenaSource source = readArenaSource(lines, carrierNamesOf(carrierNames), staging + "mm_DFCarrier.mis");
+  const UserFileLines mission(misFile);
+  const ArenaSource source = readArenaSource(mission.lines, carrierNamesOf(carrierNames), staging + "mm_DFCarrier.mis");
 
   // The cooperative form; the carriers become stationary ships.
   ArenaChanges changes;
@@ -610,7 +644,7 @@ void dogfightForm(Program& program, const std::string& misFile, const std::strin
     else
       selectorPlacesWithCarriers(source.carriers, staging, temp, changes);
   }
-  writeArena(misFile, lines, changes);
+  writeArena(misFile, mission, changes);
 }
 
 } // namespace

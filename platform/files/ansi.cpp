@@ -117,6 +117,8 @@ std::size_t decodedSize(std::string_view bytes) {
 
 } // namespace
 
+bool isAscii(std::string_view text) { return asciiRun(text, 0) == text.size(); }
+
 std::string fromAnsi(std::string_view bytes) {
   // Sized first, so that a long text is not copied as it grows.
   std::string out;

@@ -17,6 +17,9 @@ void decodeAnsi(std::string& text);
 // conversion does. Invalid UTF-8 bytes are taken as Windows-1252 bytes unchanged.
 std::string toAnsi(std::string_view utf8);
 
+// Whether every byte of a text is ASCII, which both encodings write alike.
+bool isAscii(std::string_view text);
+
 // Whether Windows-1252 has a byte for the character.
 bool holdsInAnsi(char32_t c);
 // Whether Windows-1252 has a byte for every character of a text.

@@ -115,6 +115,8 @@ public:
   void keep() { work_ = false; }
 
   void write(std::string_view bytes);
+  // Room for so many bytes of content, so that a large one is not moved as it grows.
+  void reserve(std::size_t bytes);
   // Appends the bytes of a file as the program sees it now (see FileSet::gather). A copy is
   // the program's own file: a read-only source does not make it read-only.
   void append(const std::filesystem::path& source);

@@ -190,6 +190,10 @@ void NewFile::write(std::string_view bytes) {
   bytes_->append(bytes);
 }
 
+void NewFile::reserve(std::size_t bytes) {
+  if (!closed_) bytes_->reserve(bytes);
+}
+
 void NewFile::append(const fs::path& source) {
   if (closed_) throw platform::RuntimeError(platform::errBadFileName, describe(platform::errBadFileName));
   bytes_->append(*readBytes(source));

@@ -360,27 +360,29 @@ bool TextInput::moreRecords() const {
   return !atEnd() && impl_->text().find_first_not_of(" \t\r\n", impl_->pos) != std::string::npos;
 }
 
-std::string TextInput::readLine() {
+std::string TextInput::readLine() { return std::string(readLineView()); }
+
+std::string_view TextInput::readLineView() {
   Impl& f = *impl_;
   if (!f.open) notOpen();
   if (f.atEnd())
     throw RuntimeError(platform::errPastEndOfFile, detail::describe(platform::errPastEndOfFile));
-  const std::size_t found = f.lineEndFrom(f.pos);
-  const std::size_t end = found == f.text().size() ? std::string::npos : found;
-  std::string line;
-  if (end == std::string::npos) {
-    line = f.text().substr(f.pos);
-    f.pos = f.text().size();
+  const std::string_view text = f.text();
+  const std::size_t end = f.lineEndFrom(f.pos);
+  const std::string_view line = text.substr(f.pos, end - f.pos);
+  if (end == text.size()) {
+    f.pos = text.size();
     f.lastLineEnded = false;
     return line;
   }
-  line = f.text().substr(f.pos, end - f.pos);
-  const std::size_t length = f.text().compare(end, 2, "\r\n") == 0 ? 2 : 1;
-  if (f.firstLineEnd.empty()) f.firstLineEnd = f.text().substr(end, length);
+  const std::size_t length = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+  if (f.firstLineEnd.empty()) f.firstLineEnd = text.substr(end, length);
   f.pos = end + length;
   f.lastLineEnded = true;
   return line;
 }
+
+std::size_t TextInput::textSize() const { return impl_->text().size(); }
 
 void TextInput::setLineEnds(LineEnds ends) { impl_->ends = ends; }
 
@@ -484,7 +486,11 @@ struct TextOutput::Impl {
 
   void put(std::string_view utf8) {
     if (!open) notOpen();
-    file->write(toAnsi(utf8));
+    // A mission's lines are mostly ASCII, which both encodings write alike.
+    if (isAscii(utf8))
+      file->write(utf8);
+    else
+      file->write(toAnsi(utf8));
   }
 
   void separate() {
@@ -533,6 +539,11 @@ void TextOutput::writeLine(std::string_view text) {
 }
 
 void TextOutput::write(std::string_view text) { impl_->put(text); }
+
+void TextOutput::reserve(std::size_t bytes) {
+  if (!impl_->open) notOpen();
+  impl_->file->reserve(bytes);
+}
 
 void TextOutput::writeText(std::string_view field) {
   impl_->separate();

@@ -41,6 +41,10 @@ public:
   // text editor may leave) are no record.
   bool moreRecords() const;
   std::string readLine();           // error 62 at the end of the file
+  // The same line as a view into the file's text: valid while this input is open, and no copy.
+  std::string_view readLineView();
+  // The size of the whole text, read or not (UTF-8).
+  std::size_t textSize() const;
   std::string readAll();            // the rest, line ends included
   // How lines end from here on; a copy of a user's file opened elsewhere is read as one.
   void setLineEnds(LineEnds ends);
@@ -124,6 +128,9 @@ public:
 
   void writeLine(std::string_view text);   // text and CR LF
   void write(std::string_view text);       // text as it stands
+  // Room for so many bytes of the new content, for a writer that knows about how much it
+  // writes: a content of megabytes is not copied over and over as it grows.
+  void reserve(std::size_t bytes);
 
   // Record fields: a text field in double quotes, unchanged inside; an integer in decimal;
   // fields joined by single commas; endRecord() writes CR LF.
