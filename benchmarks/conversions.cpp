@@ -47,20 +47,29 @@ std::string readFile(const fs::path& path) {
 enum Ends { kLf, kCrLf, kCr };
 const char* const kLineEnd[] = {"\n", "\r\n", "\r"};
 
+// The wings of the created missions: 512 to 16,384.
+constexpr int kCreatedWings[] = {512, 1024, 2048, 4096, 8192, 16384};
+
 // The single mission that a creation of so many wings writes: all sixteen wing rows, each with
-// as many clones as make the wings. Made once for every benchmark of its size.
+// as many clones as make the wings. All are made at the first call, before any is timed, so that
+// no conversion is timed right after a creation of its own size and another one not.
 const std::string& createdMission(int wings) {
-  static std::map<int, std::string> made;
-  if (const auto found = made.find(wings); found != made.end()) return found->second;
-  testing_support::ProgramFixture fx;
-  fx.setFolders();
-  app::frmMain& main = bench::SetUpCreation(fx, 4, wings / 16 - 1);
-  main.cmdMakeMission.Press();
-  std::string mission =
-      readFile(testing_support::ProgramFixture::hostOf(fx.dataFolder + "staging\\" + app::kSingleMissionFile));
-  if (!fx.dialogs.shown().empty() || countOf(mission, "_Way]\r\n") != static_cast<std::size_t>(wings))
-    throw std::runtime_error("the creation of " + std::to_string(wings) + " wings did not succeed");
-  return made.emplace(wings, std::move(mission)).first->second;
+  static const std::map<int, std::string> made = [] {
+    std::map<int, std::string> missions;
+    for (const int count : kCreatedWings) {
+      testing_support::ProgramFixture fx;
+      fx.setFolders();
+      app::frmMain& main = bench::SetUpCreation(fx, 4, count / 16 - 1);
+      main.cmdMakeMission.Press();
+      std::string mission =
+          readFile(testing_support::ProgramFixture::hostOf(fx.dataFolder + "staging\\" + app::kSingleMissionFile));
+      if (!fx.dialogs.shown().empty() || countOf(mission, "_Way]\r\n") != static_cast<std::size_t>(count))
+        throw std::runtime_error("the creation of " + std::to_string(count) + " wings did not succeed");
+      missions.emplace(count, std::move(mission));
+    }
+    return missions;
+  }();
+  return made.at(wings);
 }
 
 class Conversion {
@@ -262,9 +271,16 @@ REFERENCE(Dogfight<kCrLf>);
 REFERENCE(Dogfight<kCr>);
 
 // Created missions of 512 to 16,384 wings, with LF line ends and with CR LF.
-#define CREATED(name)                                                                                            \
-  BENCHMARK(name)->ArgName("wings")->RangeMultiplier(2)->Range(512, 16384)->Repetitions(3)->ReportAggregatesOnly(true) \
-      ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+#define CREATED(name)                                                                                                  \
+  BENCHMARK(name)                                                                                                      \
+      ->ArgName("wings")                                                                                               \
+      ->Apply([](benchmark::internal::Benchmark* b) {                                                                  \
+        for (const int wings : kCreatedWings) b->Arg(wings);                                                          \
+      })                                                                                                               \
+      ->Repetitions(3)                                                                                                 \
+      ->ReportAggregatesOnly(true)                                                                                     \
+      ->Unit(benchmark::kMillisecond)                                                                                  \
+      ->Complexity(benchmark::oN)
 CREATED(CreatedSinglePlay<kLf>);
 CREATED(CreatedSinglePlay<kCrLf>);
 CREATED(CreatedCooperative<kLf>);
