@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -769,6 +770,9 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
   // A file named in the record is replaced or removed only where it lies below the folder as the
   // disk resolves it; the folder is looked at only when one is.
   std::optional<files::ResolvedFolders> userOnly;
+  // The shipped files found behind a link that leads out of the user's folder, left as they are
+  // (one left out of the record is met again as no longer shipped).
+  std::set<std::string> behindLinks;
   auto belowUser = [&](const std::string& file) -> std::optional<files::Place> {
     if (!userOnly) userOnly.emplace(std::vector<fs::path>{user});
     std::optional<files::Place> at = userOnly->place(file);
@@ -858,7 +862,10 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
     if (last && now.user.hash == last->shipped.hash && now.user.hash != now.shipped.hash) {
       // The copy brought last and never changed: what ships now, where it lies in the folder.
       const std::optional<files::Place> at = belowUser(to);
-      if (!at) continue;
+      if (!at) {
+        behindLinks.insert(name);
+        continue;
+      }
       now.user = copyWhole(from, source, at->path());
     } else if (now.user.hash != now.shipped.hash && (!last || last->shipped.hash != now.shipped.hash)) {
       // The user's own copy, and a shipped version not offered before.
@@ -868,7 +875,10 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
         // Beside the copy, where it lies in the folder; one that lies elsewhere, reached through a
         // link, is no file of the folder's: dropped, and nothing is written beside it.
         const std::optional<files::Place> at = belowUser(to);
-        if (!at) continue;
+        if (!at) {
+          behindLinks.insert(name);
+          continue;
+        }
         fs::path beside = at->path();
         beside += kShippedSuffix;
         copyWhole(from, source, beside);
@@ -896,11 +906,23 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
     if (copy.kind != Status::File) continue;
     // One that lies elsewhere, reached through a link, is no file of the folder's: dropped.
     const std::optional<files::Place> at = belowUser(to);
-    if (!at) continue;
+    if (!at) {
+      behindLinks.insert(name);
+      continue;
+    }
     if (look(to, copy.stamp, &last.user).hash == last.shipped.hash) {
       if (!at->remove() && errno != ENOENT) throw fs::filesystem_error("cannot remove", at->path(), lastError());
     } else
       notices.push_back("AldevroneFB: \"" + (user / name).string() + "\" is no longer shipped; your changed copy is kept.");
+  }
+  // The player learns what the start left as it was, or an update behind a link goes unseen.
+  if (!behindLinks.empty()) {
+    const std::size_t others = behindLinks.size() - 1;
+    notices.push_back("AldevroneFB: \"" + (user / *behindLinks.begin()).string() + "\"" +
+                      (others ? " and " + std::to_string(others) + " other shipped files lie" : " lies") +
+                      " behind a link that leads out of \"" + user.string() +
+                      "\": the start changes nothing there, and " +
+                      (others ? "they stay as they were." : "it stays as it was."));
   }
   if (recorded && !byWords(before)) fingerprintByWords(after, shippedFolder, userFolder, stamps);
   if (rebuildCatalogue) {

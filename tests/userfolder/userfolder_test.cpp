@@ -415,7 +415,7 @@ TEST_F(Bringing, ARecordLineTheStartCannotUseIsDropped) {
 // shipped nor replaces it with what ships now, nor, where it was changed, writes the new version
 // beside it, and drops the line. A link that is itself the file named lies in the folder: it goes,
 // what it points to stays, and a new version of a changed one goes beside the link. A folder that
-// is itself reached through a link of the user's is the folder.
+// is itself reached through a link of the user's is the folder. What is left as it was is told.
 TEST_F(Bringing, AFileNamedThroughALinkOutOfTheFolderIsNeitherRemovedNorReplaced) {
   constexpr const char* kNotes = "ini/lnk/notes.txt";
   const fs::path outside = tmp.path() / "outside";
@@ -478,7 +478,11 @@ TEST_F(Bringing, AFileNamedThroughALinkOutOfTheFolderIsNeitherRemovedNorReplaced
       fs::path beside = user / kNotes;
       beside += apps::kShippedSuffix;
       if (c.stays) {
-        EXPECT_TRUE(notices.empty()) << notices[0];
+        // What the start left as it was is told.
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find("\"" + (user / kNotes).string() + "\" lies behind a link that leads out of"),
+                  std::string::npos)
+            << notices[0];
         EXPECT_EQ(read(user / kNotes), changed ? "mine" : "notes 1");
         EXPECT_FALSE(fs::exists(fs::symlink_status(beside)));
         EXPECT_EQ(record.find(kNotes), std::string::npos) << record;
