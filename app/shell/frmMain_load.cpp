@@ -3,6 +3,7 @@
 
 #include "app/briefing/frmBrief.h"
 #include "app/common/boxes.h"
+#include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
 #include "app/common/filenames.h"
 #include "app/common/traps.h"
@@ -32,6 +33,23 @@ namespace app {
 namespace {
 // Set by an update of the data: the rule-set catalogue is rebuilt at the next start.
 constexpr const char* kRuleSetRebuildMarker = "RuleSetRebuild.ini";
+
+// The data version, the first line of the version file, read as the shipped data files are. It
+// names the data package's folder and its self-extractor beside it, so it is whole (the program
+// writes the line with its end: a line without one is cut short), readable text and one plain
+// folder name; anything else is damage, named with the file, and nothing is started by it.
+std::string ReadDataVersion(const std::string& file) {
+  files::TextInput in(file);
+  auto damaged = [&](const std::string& why) { return DamagedData(file, 0, "", why); };
+  if (in.atEnd()) throw damaged("it is empty.");
+  std::string version = in.readLine();
+  const std::string line = "its first line, the data version";
+  if (HoldsUnreadableBytes(version)) throw damaged(line + ", holds a control character or an undefined byte.");
+  if (!in.lastLineEnded()) throw damaged(line + ", has no line end: the file is cut short.");
+  if (version.empty()) throw damaged(line + ", is blank.");
+  if (!files::isPlainName(version)) throw damaged(line + " \"" + version + "\", is no plain folder name.");
+  return version;
+}
 } // namespace
 
 void frmMain::Form_Load() {
@@ -118,16 +136,17 @@ void frmMain::SetVersionFolders() {
   Program& p = program_;
   mIniFolder = IniFolder(DeliveryContext(p));
   const std::string file = mIniFolder + "currentversion.ini";
-  const bool read = TrappedWith(
-      [&] {
-        files::TextInput in(file);
-        mVersionText = in.readLine();
-      },
-      [&](const std::exception&) {
-        FileNotFoundShutdown(p, file);
-        p.Unload(*this);
-        p.End();
-      });
+  const bool read = TrappedWith([&] { mVersionText = ReadDataVersion(file); },
+                                [&](const std::exception& error) {
+                                  // A damaged file is named as damaged; only one that is missing or
+                                  // cannot be read takes the shutdown for a missing file.
+                                  if (const auto* damage = dynamic_cast<const DamagedData*>(&error))
+                                    DamagedDataBox(p, *damage);
+                                  else
+                                    FileNotFoundShutdown(p, file);
+                                  p.Unload(*this);
+                                  p.End();
+                                });
   if (!read) return;
   lblVersion.setCaption(mVersionText);
   p.gDataFolder = mIniFolder + mVersionText + "\\main\\";
@@ -135,15 +154,10 @@ void frmMain::SetVersionFolders() {
 
 void frmMain::mwCheckInitFiles() {
   Program& p = program_;
-  // The version names a folder and a program beside it; a version that is no plain folder name
-  // counts as a data package that is not there, and nothing is started by it.
-  const bool plain = files::isPlainName(mVersionText);
-  if (plain && FileExists(mIniFolder + mVersionText)) return;
+  // The version is one plain folder name (SetVersionFolders): the folder and the program beside it.
+  if (FileExists(mIniFolder + mVersionText)) return;
   const bool started = TrappedWith(
-      [&] {
-        if (!plain) throw platform::RuntimeError(platform::errFileNotFound, "File not found");
-        p.launcher().start(mIniFolder + mVersionText + ".exe", {});
-      },
+      [&] { p.launcher().start(mIniFolder + mVersionText + ".exe", {}); },
       [&](const std::exception&) {
         ui::MsgBox(p, "Vital File: " + mVersionText + ".exe' not found.  VXMG will now close.", ui::Buttons::OK,
                    ui::Icon::Critical, "Initialization Files Not Found");

@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/folder_snapshot.h"
 
 namespace {
 
@@ -176,25 +177,62 @@ TEST_F(StartUp, AMissingDataPackageStartsItsExtractorAndEnds) {
             "the only time you have to do this.");
 }
 
-TEST_F(StartUp, NoExtractorOrAVersionThatIsNoFolderNameEndsWithTheVitalFileBox) {
+// A sound version file whose data package and its self-extractor are both missing.
+TEST_F(StartUp, NoDataPackageAndNoExtractorEndsWithTheVitalFileBox) {
+  writeIni(fx, "currentversion.ini", "FBdata999\r\n");
+  fx.dialogs.ok("Vital File: ");
+  EXPECT_EQ(start(fx), nullptr);
+  EXPECT_TRUE(p.Ended());
+  EXPECT_TRUE(fx.launcher.started().empty());
+  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
+  const auto& box = fx.dialogs.last();
+  EXPECT_EQ(box.title, "Initialization Files Not Found");
+  EXPECT_EQ(box.icon, ui::Icon::Critical);
+  EXPECT_EQ(box.text, "Vital File: FBdata999.exe' not found.  VXMG will now close.");
+}
+
+// A damaged version file - cut short, empty, bytes of no text, a version that is no plain folder
+// name - is named in one box with what is wrong with it, and the program ends before it does
+// anything else: no first start (none is asked for here), no program started, nothing written.
+TEST_F(StartUp, ADamagedVersionFileIsNamedInOneBoxAndTheProgramEndsWritingNothing) {
+  const std::string version = ALDEV_DATA_VERSION;
   struct Case {
-    const char* version;   // the line of currentversion.ini
-    bool plantExe;         // a program of that name exists beside it
+    const char* what;
+    std::string bytes;   // of currentversion.ini
+    std::string why;
+    bool plantExe = false;   // a program the version would name lies where it leads
   };
-  for (const Case c : {Case{"FBdata999", false}, Case{"..\\FBdata", true}, Case{"a/b", false}, Case{"", false},
-                       Case{"C:FBdata", false}}) {
-    SCOPED_TRACE(c.version);
-    ProgramFixture each;
-    writeIni(each, "currentversion.ini", std::string(c.version) + "\r\n");
+  const std::string line = "its first line, the data version";
+  const Case cases[] = {
+      {"cut short", version.substr(0, version.size() - 1), line + ", has no line end: the file is cut short."},
+      {"cut short before its line end", version, line + ", has no line end: the file is cut short."},
+      {"empty", "", "it is empty."},
+      {"binary", std::string("MZ\x90\0\x03\0\0\0\r\n", 10),
+       line + ", holds a control character or an undefined byte."},
+      {"binary without a line end", "\x7f" "ELF\x02\x01\x01", line + ", holds a control character or an undefined byte."},
+      {"a blank line", "\r\n", line + ", is blank."},
+      {"a folder above", "..\\FBdata\r\n", line + " \"..\\FBdata\", is no plain folder name.", true},
+      {"a folder below", "a/b\r\n", line + " \"a/b\", is no plain folder name."},
+      {"a drive", "C:FBdata\r\n", line + " \"C:FBdata\", is no plain folder name."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramFixture each{{.knownGameFolder = false}};
+    writeIni(each, "currentversion.ini", c.bytes);
     if (c.plantExe) each.root.write("prog/FBdata.exe", "MZ");
-    each.dialogs.ok("Vital File: ");
+    const auto before = testing_support::FolderSnapshot(each.root.path());
+    const std::string file = each.shown(each.iniFolder + "currentversion.ini");
+    each.dialogs.ok("currentversion.ini");
     EXPECT_EQ(start(each), nullptr);
     EXPECT_TRUE(each.program().Ended());
-    EXPECT_TRUE(each.launcher.started().empty());
+    ASSERT_EQ(each.dialogs.shown().size(), 1u);
     const auto& box = each.dialogs.last();
-    EXPECT_EQ(box.title, "Initialization Files Not Found");
+    EXPECT_EQ(box.title, "Data File Error");
     EXPECT_EQ(box.icon, ui::Icon::Critical);
-    EXPECT_EQ(box.text, std::string("Vital File: ") + c.version + ".exe' not found.  VXMG will now close.");
+    EXPECT_EQ(box.text, "The data file '" + file + "' is damaged: " + c.why);
+    EXPECT_TRUE(each.launcher.started().empty());
+    EXPECT_EQ(testing_support::FolderSnapshot(each.root.path()), before);
+    EXPECT_EQ(each.program().findLoaded("frmMain"), nullptr);
   }
 }
 
