@@ -586,10 +586,17 @@ bool field(std::string_view& line, Number& value, int base) {
   return true;
 }
 
+// After the record's entries, the shipped files that the start which wrote it found behind a
+// link leading out of the folder, one a line in the order of the names, so that the next start
+// tells of them only where that changed. A release that knows no such line skips it, as it
+// skips every line that begins with "#", and writes its record without it.
+constexpr std::string_view kBehindALink = "# behind a link, told: ";
+
 // The record of what was brought, in the order of the names (a name recorded twice counts with
-// its last line). A line that cannot be read counts as a file never brought: the user's copy,
-// where it differs, is then kept. `asWritten`: the text is the one the record's entries give.
-InstalledFiles readInstalled(const std::string& text, bool& asWritten) {
+// its last line), and the files it names as found behind a link (`behindLinks`). A line that
+// cannot be read counts as a file never brought: the user's copy, where it differs, is then kept.
+// `asWritten`: the text is the one the record's entries and those files give.
+InstalledFiles readInstalled(const std::string& text, bool& asWritten, std::set<std::string>& behindLinks) {
   InstalledFiles files;
   const bool byWords = text.rfind(kInstalledHead, 0) == 0 && text.size() > kInstalledHead.size() &&
                       text[kInstalledHead.size()] == '\n';
@@ -597,10 +604,17 @@ InstalledFiles readInstalled(const std::string& text, bool& asWritten) {
   asWritten = byWords && text.back() == '\n';
   eachLine(text, [&](int number, std::string_view line) {
     if (number == 1 && asWritten) return;
+    if (line.rfind(kBehindALink, 0) == 0) {
+      const std::string_view name = line.substr(kBehindALink.size());
+      if (!inside(name) || (!behindLinks.empty() && !(*behindLinks.rbegin() < name))) asWritten = false;
+      if (inside(name)) behindLinks.emplace(name);
+      return;
+    }
     if (line.empty() || line[0] == '#') {
       asWritten = false;
       return;
     }
+    if (!behindLinks.empty()) asWritten = false;   // an entry after them
     Installed entry;
     if (!field(line, entry.shipped.hash, 16) || !field(line, entry.shipped.stamp.size, 10) ||
         !field(line, entry.shipped.stamp.time, 10) || !field(line, entry.user.hash, 16) ||
@@ -636,7 +650,7 @@ private:
   InstalledFiles::const_iterator next_ = files_.begin();
 };
 
-std::string installedText(const InstalledFiles& files) {
+std::string installedText(const InstalledFiles& files, const std::set<std::string>& behindLinks) {
   std::string out(kInstalledHead);
   out += '\n';
   char number[24];
@@ -652,6 +666,11 @@ std::string installedText(const InstalledFiles& files) {
     put(entry.user.hash, 16);
     put(entry.user.stamp.size, 10);
     put(entry.user.stamp.time, 10);
+    out += name;
+    out += '\n';
+  }
+  for (const std::string& name : behindLinks) {
+    out += kBehindALink;
     out += name;
     out += '\n';
   }
@@ -752,20 +771,22 @@ fs::path UserProgramFolder() {
 // One status call on each shipped file and on each copy (none on a copy whose folder is known not
 // to be there); a file's content is read only where its size or time is not the one recorded, and
 // a copy reads what it copies once. The record is written only where it changed.
-std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::path& user) {
+Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
   const std::vector<std::string> names = readShippedList(shipped);
   fs::create_directories(user);
   const fs::path installed = user / kInstalledList;
   const std::optional<std::string> recorded = readWhole(installed);
   bool asWritten = false;
-  const InstalledFiles before = recorded ? readInstalled(*recorded, asWritten) : InstalledFiles();
+  std::set<std::string> toldBehindLinks;
+  const InstalledFiles before = recorded ? readInstalled(*recorded, asWritten, toldBehindLinks) : InstalledFiles();
   const Stamps stamps;
   const std::string shippedFolder = withSeparator(shipped), userFolder = withSeparator(user);
   HeldFolders shippedFolders(shippedFolder), userFolders(userFolder);
   Finder recordOf(before);
   InstalledFiles after;
   after.reserve(names.size());
-  std::vector<std::string> notices;
+  Brought brought;
+  std::vector<std::string>& notices = brought.notices;
   bool rebuildCatalogue = false;
   // A file named in the record is replaced or removed only where it lies below the folder as the
   // disk resolves it; the folder is looked at only when one is.
@@ -915,14 +936,16 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
     } else
       notices.push_back("AldevroneFB: \"" + (user / name).string() + "\" is no longer shipped; your changed copy is kept.");
   }
-  // The player learns what the start left as it was, or an update behind a link goes unseen.
+  // The player learns what the start left as it was, or an update behind a link goes unseen; what
+  // the start before told of them, and holds still, is not told again at every start.
   if (!behindLinks.empty()) {
     const std::size_t others = behindLinks.size() - 1;
-    notices.push_back("AldevroneFB: \"" + (user / *behindLinks.begin()).string() + "\"" +
-                      (others ? " and " + std::to_string(others) + " other shipped files lie" : " lies") +
-                      " behind a link that leads out of \"" + user.string() +
-                      "\": the start changes nothing there, and " +
-                      (others ? "they stay as they were." : "it stays as it was."));
+    const bool told = std::includes(toldBehindLinks.begin(), toldBehindLinks.end(), behindLinks.begin(), behindLinks.end());
+    (told ? brought.toldBefore : notices)
+        .push_back("AldevroneFB: \"" + (user / *behindLinks.begin()).string() + "\"" +
+                   (others ? " and " + std::to_string(others) + " other shipped files lie" : " lies") +
+                   " behind a link that leads out of \"" + user.string() + "\": the start changes nothing there, and " +
+                   (others ? "they stay as they were." : "it stays as it was."));
   }
   if (recorded && !byWords(before)) fingerprintByWords(after, shippedFolder, userFolder, stamps);
   if (rebuildCatalogue) {
@@ -935,16 +958,16 @@ std::vector<std::string> BringShippedFiles(const fs::path& shipped, const fs::pa
   }
   // The files are in place: a record that cannot be written only costs the next start a look at
   // them (a copy it does not know is taken for the user's own, and kept).
-  const bool unchanged = asWritten && before.size() == after.size() &&
+  const bool unchanged = asWritten && toldBehindLinks == behindLinks && before.size() == after.size() &&
                          std::equal(before.begin(), before.end(), after.begin(), [](const auto& a, const auto& b) {
                            return a.first == b.first && a.second.same(b.second);
                          });
   if (!unchanged) {
-    if (const std::error_code error = writeWhole(installed, installedText(after)))
+    if (const std::error_code error = writeWhole(installed, installedText(after, behindLinks)))
       notices.push_back("AldevroneFB: could not write \"" + installed.string() + "\" (" + error.message() +
                         "); your files are in place, and the next start looks at them again.");
   }
-  return notices;
+  return brought;
 }
 
 // ---- One program on a folder
@@ -1008,14 +1031,16 @@ std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::
   if (lock->outcome() == UserFolderLock::Outcome::NoLocks)
     notices << "AldevroneFB: the file system of \"" << user.string()
             << "\" keeps no locks; start no second AldevroneFB while this one runs.\n";
-  std::vector<std::string> brought;
+  Brought brought;
   try {
     brought = BringShippedFiles(shipped, user);
   } catch (const std::exception& error) {
     return refuse(cannot + files::FailureNamingFile(error));
   }
-  for (const std::string& notice : brought) notices << notice << '\n';
-  return UserFolder{user, std::move(*lock), std::move(brought)};
+  // The error output keeps every line; the player is told what a start before did not tell.
+  for (const std::string& notice : brought.notices) notices << notice << '\n';
+  for (const std::string& notice : brought.toldBefore) notices << notice << '\n';
+  return UserFolder{user, std::move(*lock), std::move(brought.notices)};
 }
 
 void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<std::string>& notices) {

@@ -44,13 +44,21 @@ std::string ShippedListEnd(std::size_t count);
 // absolute path.
 std::filesystem::path UserProgramFolder();
 
+// What bringing the shipped files in has to say, one line a notice.
+struct Brought {
+  // For the player: what this start did, or found, that no start before it told.
+  std::vector<std::string> notices;
+  // For the error output alone, which keeps every line: what the start before found as this one
+  // does, and told (the shipped files left as they were behind a link that leads out of the folder).
+  std::vector<std::string> toldBefore;
+};
+
 // Brings the shipped files listed in the shipped program folder into the user's program folder
-// (made when missing), as described above. Returns the notices for the user, one line each.
-// Throws, naming the file and the system's reason, when a file cannot be read or written or the
-// list is damaged; nothing is removed then, and nothing is left half-written. Where only the
-// record of what was brought cannot be written, the files are there all the same: a notice says
-// so.
-std::vector<std::string> BringShippedFiles(const std::filesystem::path& shipped, const std::filesystem::path& user);
+// (made when missing), as described above, and says what it did. Throws, naming the file and
+// the system's reason, when a file cannot be read or written or the list is damaged; nothing is
+// removed then, and nothing is left half-written. Where only the record of what was brought
+// cannot be written, the files are there all the same: a notice says so.
+Brought BringShippedFiles(const std::filesystem::path& shipped, const std::filesystem::path& user);
 
 // One program at a time on a user's program folder, which it holds while it runs: two would
 // undo each other's changes. The system lets go of a folder held by a program that ended in any
@@ -84,9 +92,9 @@ struct UserFolder {
 };
 
 // The program's start: the user's program folder, held, with the shipped files brought in; the
-// notices go to the stream. Nothing when the program cannot run on it (another program runs on
-// it, HOME is not usable, the shipped files cannot be brought): a box of `dialogs` has said why,
-// and the stream has the same text.
+// notices go to the stream, those told at a start before too. Nothing when the program cannot
+// run on it (another program runs on it, HOME is not usable, the shipped files cannot be
+// brought): a box of `dialogs` has said why, and the stream has the same text.
 std::optional<UserFolder> PrepareUserProgramFolder(const std::filesystem::path& shipped, ui::Dialogs& dialogs,
                                                    std::ostream& notices);
 
@@ -94,7 +102,8 @@ std::optional<UserFolder> PrepareUserProgramFolder(const std::filesystem::path& 
 // would otherwise find only on the error output: the notices of the bring-in (UserFolder) and
 // those of the start's look at the changes a stopped program left (files::FileContext), each
 // naming its file. No box when there is nothing to tell. Each notice comes from what this start
-// did, so a box says nothing that a start before it said, unless it happened again.
+// did or found and no start before it told, so a box says nothing that a start before it said,
+// unless it happened again.
 void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<std::string>& notices);
 
 } // namespace apps

@@ -257,6 +257,20 @@ protected:
     prepared.notices = notices.str();
     return prepared;
   }
+  // The start, and the box that tells what it did (TellWhatTheStartDid): its text, "" where none
+  // came; `notices`: the error output's lines.
+  std::string startAndTell(std::string* notices = nullptr) {
+    const Prepared started = prepare();
+    EXPECT_TRUE(started.folder);
+    EXPECT_TRUE(started.boxes.empty()) << started.boxes[0].text;
+    if (notices) *notices = started.notices;
+    if (!started.folder) return "";
+    ui::ScriptedDialogs dialogs;
+    dialogs.ok();
+    apps::TellWhatTheStartDid(dialogs, started.folder->notices);
+    EXPECT_LE(dialogs.shown().size(), 1u);
+    return dialogs.shown().empty() ? "" : dialogs.shown()[0].text;
+  }
 };
 
 // The folder held by another process: the start shows one box naming the folder and changes
@@ -469,6 +483,79 @@ TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
     EXPECT_EQ(said, notices[1] + "\n");
     EXPECT_EQ(TempDir::read(victim), "the user's\n");
   }
+}
+
+// Shipped files that the start leaves as they were, because they lie behind a link that leads out
+// of the user's folder, are told in the start's box once: the box comes again only when what it
+// tells of them changes, while the error output keeps its line at every start. A changed file
+// kept with the shipped version beside it is told once as well.
+TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
+  const std::string version = "ini/currentversion.ini", way1 = "ini/v1/main/map2/way1.ini",
+                    way2 = "ini/v1/main/map2/way2.ini", weapons = "ini/v1/main/fd_Weapons.ini";
+  std::map<std::string, std::string> files{{version, "v1\r\n"}, {way1, "1"}, {way2, "1"}, {weapons, "1"}};
+  ship(files);
+  ASSERT_TRUE(prepare().folder);
+  // The data folder's map2 moved out of the user's folder and linked back; the weapons changed.
+  const fs::path outside = tmp.path() / "outside", map2 = user / "ini/v1/main/map2";
+  fs::create_directories(outside);
+  fs::rename(map2, outside / "map2");
+  fs::create_directory_symlink(outside / "map2", map2);
+  write(user / weapons, "mine");
+  auto behind = [&](const std::string& first, int others) {
+    return "\"" + (user / first).string() + "\"" +
+           (others ? " and " + std::to_string(others) + " other shipped files lie" : std::string(" lies")) +
+           " behind a link that leads out of \"" + user.string() + "\": the start changes nothing there, and " +
+           (others ? "they stay as they were." : "it stays as it was.");
+  };
+  const std::string kept = "Kept your changed \"" + (user / weapons).string() +
+                           "\"; the new shipped version is beside it as \"fd_Weapons.ini.shipped\".";
+  const std::string twoThings = "While it started, AldevroneFB did these things for you:\n\n";
+  const std::string oneThing = "While it started, AldevroneFB did this for you:\n\n";
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    std::string box;    // "" for none
+    std::string said;   // the error output
+  };
+  const std::string one = behind(way1, 0), two = behind(way1, 1);
+  const Step steps[] = {
+      {"way1 ships with a line more, and the weapons anew",
+       [&] {
+         files[way1] = "1\r\none more";
+         files[weapons] = "2";
+         ship(files);
+       },
+       twoThings + kept + "\n\n" + one,
+       "AldevroneFB: k" + kept.substr(1) + "\nAldevroneFB: " + one + "\n"},
+      {"started again", [] {}, "", "AldevroneFB: " + one + "\n"},
+      {"and again", [] {}, "", "AldevroneFB: " + one + "\n"},
+      {"way2 differs too",
+       [&] {
+         files[way2] = "2";
+         ship(files);
+       },
+       oneThing + two, "AldevroneFB: " + two + "\n"},
+      {"started again after that", [] {}, "", "AldevroneFB: " + two + "\n"},
+      {"the link removed: map2 comes whole from what ships", [&] { fs::remove(map2); }, "", ""},
+      {"the link back, to other files, and way1 ships anew",
+       [&] {
+         fs::remove_all(map2);
+         fs::create_directory_symlink(outside / "map2", map2);
+         files[way1] = "3";
+         ship(files);
+       },
+       oneThing + one, "AldevroneFB: " + one + "\n"},
+      {"started again at last", [] {}, "", "AldevroneFB: " + one + "\n"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.before();
+    std::string said;
+    EXPECT_EQ(startAndTell(&said), step.box);
+    EXPECT_EQ(said, step.said);
+  }
+  EXPECT_EQ(TempDir::read(user / weapons), "mine");
+  EXPECT_EQ(TempDir::read(outside / "map2/way1.ini"), "1");
 }
 
 // A link at a temporary name - planted, or left by anyone - is removed and the file made new

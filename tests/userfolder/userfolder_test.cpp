@@ -131,7 +131,7 @@ protected:
     }
     write(shipped / apps::kShippedList, list + apps::ShippedListEnd(files.size()) + "\n");
   }
-  std::vector<std::string> bring() { return apps::BringShippedFiles(shipped, user); }
+  std::vector<std::string> bring() { return apps::BringShippedFiles(shipped, user).notices; }
 };
 
 TEST_F(Bringing, AChangedCopyStaysAnUnchangedOneFollowsWhatShips) {
@@ -485,7 +485,15 @@ TEST_F(Bringing, AFileNamedThroughALinkOutOfTheFolderIsNeitherRemovedNorReplaced
             << notices[0];
         EXPECT_EQ(read(user / kNotes), changed ? "mine" : "notes 1");
         EXPECT_FALSE(fs::exists(fs::symlink_status(beside)));
-        EXPECT_EQ(record.find(kNotes), std::string::npos) << record;
+        // No entry names it; the record keeps only that it was told of.
+        std::istringstream lines(record);
+        int naming = 0;
+        for (std::string line; std::getline(lines, line);) {
+          if (line.find(kNotes) == std::string::npos) continue;
+          ++naming;
+          EXPECT_EQ(line, "# behind a link, told: " + std::string(kNotes));
+        }
+        EXPECT_EQ(naming, 1) << record;
       } else if (next == Next::NoLongerShipped) {
         EXPECT_TRUE(notices.empty()) << notices[0];
         EXPECT_FALSE(fs::exists(fs::symlink_status(user / kNotes)));
@@ -776,7 +784,11 @@ TEST(UserFolder, EachStartLooksAtEachFileOnce) {
       if (line.rfind("#", 0) != 0) names.push_back(line);
   }
   ASSERT_GT(names.size(), 300u);
-  auto bring = [&] { EXPECT_TRUE(apps::BringShippedFiles(shipped, user).empty()); };
+  auto bring = [&] {
+    const apps::Brought brought = apps::BringShippedFiles(shipped, user);
+    EXPECT_TRUE(brought.notices.empty());
+    EXPECT_TRUE(brought.toldBefore.empty());
+  };
 
   const Calls first = callsOf(bring);
   for (const std::string& name : names) {
