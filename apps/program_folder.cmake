@@ -2,10 +2,12 @@
 #   cmake -DSOURCE_DIR=<checkout> -DPROGRAM_DIR=<program folder> [-DTOOLS=<name.exe;...>] -P program_folder.cmake
 # It copies ini/currentversion.ini and data/ into PROGRAM_DIR/ini/<data version>/main, and lists
 # every shipped file (the converters' programs, which the build puts into VXUtils, among them) in
-# PROGRAM_DIR/shipped-files.txt, for the program's start to bring into the user's folder; its last
-# line is the number of files listed ("# 372 files listed"), by which the start knows the list
-# whole. A file that an earlier assembly shipped and the source no longer has is removed; nothing
-# else that lies in the folder is touched.
+# PROGRAM_DIR/shipped-files.txt, for the program's start to bring into the user's folder; its first
+# line is the time of this assembly ("# built 2026-12-17 01:54:39 UTC", SOURCE_DATE_EPOCH where it
+# is set), by which the start's notices name the build whose files they tell of, and its last line
+# is the number of files listed ("# 372 files listed"), by which the start knows the list whole. A
+# file that an earlier assembly shipped and the source no longer has is removed; nothing else that
+# lies in the folder is touched.
 cmake_minimum_required(VERSION 3.20)
 foreach(var SOURCE_DIR PROGRAM_DIR)
   if(NOT DEFINED ${var})
@@ -42,11 +44,5 @@ if(EXISTS "${list_file}")
 endif()
 list(LENGTH shipped count)
 list(JOIN shipped "\n" text)
-string(APPEND text "\n# ${count} files listed\n")
-set(written "")
-if(EXISTS "${list_file}")
-  file(READ "${list_file}" written)
-endif()
-if(NOT written STREQUAL text)
-  file(WRITE "${list_file}" "${text}")
-endif()
+string(TIMESTAMP built "%Y-%m-%d %H:%M:%S UTC" UTC)
+file(WRITE "${list_file}" "# built ${built}\n${text}\n# ${count} files listed\n")

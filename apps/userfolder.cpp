@@ -525,9 +525,15 @@ void eachLine(std::string_view text, Each&& each) {
   }
 }
 
-// The names a whole list of shipped files lists: a list that does not end with the number of
-// its files, as the build writes it, is cut short or damaged, and nothing is done on it.
-std::vector<std::string> readShippedList(const fs::path& shipped) {
+// What a whole list of shipped files says: the names it lists and, where the build stamped it,
+// when the build assembled the folder. A list that does not end with the number of its files, as
+// the build writes it, is cut short or damaged, and nothing is done on it.
+struct ShippedList {
+  std::vector<std::string> names;
+  std::string built;   // "" where the list bears no stamp
+};
+
+ShippedList readShippedList(const fs::path& shipped) {
   const fs::path file = shipped / kShippedList;
   errno = 0;
   const std::optional<std::string> text = readWhole(file);
@@ -543,18 +549,22 @@ std::vector<std::string> readShippedList(const fs::path& shipped) {
     throw std::runtime_error(damaged + "it does not end with the number of files it lists." + remedy);
   const std::string end(lines.back().second);
   lines.pop_back();
+  ShippedList list;
+  if (!lines.empty() && lines.front().second.rfind(kShippedListBuilt, 0) == 0) {
+    list.built = lines.front().second.substr(kShippedListBuilt.size());
+    lines.erase(lines.begin());
+  }
   if (end != ShippedListEnd(lines.size()))
     throw std::runtime_error(damaged + "it lists " + std::to_string(lines.size()) + " files, but ends with \"" + end +
                              "\"." + remedy);
-  std::vector<std::string> names;
-  names.reserve(lines.size());
+  list.names.reserve(lines.size());
   for (const auto& [number, name] : lines) {
     if (!inside(name))
       throw std::runtime_error("\"" + file.string() + "\", line " + std::to_string(number) +
                                ": names no file inside the program folder: \"" + std::string(name) + "\"");
-    names.emplace_back(name);
+    list.names.emplace_back(name);
   }
-  return names;
+  return list;
 }
 
 // The record's first line names the kind of its fingerprints; the fields of its lines are those
@@ -772,13 +782,16 @@ fs::path UserProgramFolder() {
 // to be there); a file's content is read only where its size or time is not the one recorded, and
 // a copy reads what it copies once. The record is written only where it changed.
 Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
-  const std::vector<std::string> names = readShippedList(shipped);
+  const ShippedList list = readShippedList(shipped);
+  const std::vector<std::string>& names = list.names;
   fs::create_directories(user);
   const fs::path installed = user / kInstalledList;
   const std::optional<std::string> recorded = readWhole(installed);
   bool asWritten = false;
   std::set<std::string> toldBehindLinks;
   const InstalledFiles before = recorded ? readInstalled(*recorded, asWritten, toldBehindLinks) : InstalledFiles();
+  // The program that was started, which may be older than the one that brought the files last.
+  const std::string thisProgram = "this AldevroneFB" + (list.built.empty() ? "" : " (built " + list.built + ")");
   const Stamps stamps;
   const std::string shippedFolder = withSeparator(shipped), userFolder = withSeparator(user);
   HeldFolders shippedFolders(shippedFolder), userFolders(userFolder);
@@ -903,8 +916,8 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
         fs::path beside = at->path();
         beside += kShippedSuffix;
         copyWhole(from, source, beside);
-        notices.push_back("AldevroneFB: kept your changed \"" + (user / name).string() +
-                          "\"; the new shipped version is beside it as \"" + beside.filename().string() + "\".");
+        notices.push_back("AldevroneFB: kept your changed \"" + (user / name).string() + "\"; the version shipped with " +
+                          thisProgram + " is beside it as \"" + beside.filename().string() + "\".");
       }
     }
     after.emplace_back(name, now);
@@ -934,7 +947,8 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
     if (look(to, copy.stamp, &last.user).hash == last.shipped.hash) {
       if (!at->remove() && errno != ENOENT) throw fs::filesystem_error("cannot remove", at->path(), lastError());
     } else
-      notices.push_back("AldevroneFB: \"" + (user / name).string() + "\" is no longer shipped; your changed copy is kept.");
+      notices.push_back("AldevroneFB: \"" + (user / name).string() + "\" is not shipped with " + thisProgram +
+                        "; your changed copy is kept.");
   }
   // The player learns what the start left as it was, or an update behind a link goes unseen; what
   // the start before told of them, and holds still, is not told again at every start.

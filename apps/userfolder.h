@@ -4,9 +4,11 @@
 // rebuild, a deleted build tree or a fresh checkout loses nothing the user made or changed. Each
 // start brings the shipped files into it the way a package manager treats configuration files:
 // - a shipped file the user's copy of which was never changed follows what ships now;
-// - a copy the program changed stays; a new shipped version goes beside it as "<name>.shipped",
-//   and a notice says so (for the rule-set catalogue, which the program builds from its shipped
-//   and user halves, the marker that has the program rebuild it at its start instead);
+// - a copy the program changed stays; where what ships differs from what was brought last (a
+//   later build's, or an earlier one's when the player goes back to it), the version the started
+//   program ships goes beside it as "<name>.shipped", and a notice says so, naming that program's
+//   build (for the rule-set catalogue, which the program builds from its shipped and user halves,
+//   the marker that has the program rebuild it at its start instead);
 // - a shipped file missing from the user's folder is brought back;
 // - a file that no longer ships is removed where the user's copy was never changed;
 // - every other file (what the program made: set-ups, rule sets, defaults, last state, staged
@@ -18,6 +20,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -28,11 +31,13 @@ namespace apps {
 
 // The list of shipped files in the shipped program folder, one path a line, relative to it; its
 // last line is the number of files it lists ("# 372 files listed"), so that a list cut short or
-// emptied is known as one.
+// emptied is known as one. Its first line may give the time the build assembled the folder
+// ("# built 2026-12-17 01:54:39 UTC"), by which the notices name the build whose files they tell of.
 inline constexpr const char* kShippedList = "shipped-files.txt";
+inline constexpr std::string_view kShippedListBuilt = "# built ";
 // What was brought into the user's program folder, kept there.
 inline constexpr const char* kInstalledList = "installed-files.txt";
-// Beside a changed file: the new shipped version.
+// Beside a changed file: the version that the started program ships.
 inline constexpr const char* kShippedSuffix = ".shipped";
 
 // The last line of a list of shipped files of `count` files.

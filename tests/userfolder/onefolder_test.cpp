@@ -230,9 +230,10 @@ protected:
   const fs::path user = data / "AldevroneFB";
   Environment environment{{"XDG_DATA_HOME", data.string()}, {"HOME", (tmp.path() / "home").string()}};
 
-  void ship(const std::map<std::string, std::string>& files) {
+  // Ships these files; `built`: the build's stamp at the head of the list, where there is one.
+  void ship(const std::map<std::string, std::string>& files, const std::string& built = "") {
     fs::remove_all(shipped);
-    std::string list;
+    std::string list = built.empty() ? "" : std::string(apps::kShippedListBuilt) + built + "\n";
     for (const auto& [name, bytes] : files) {
       list += name + "\n";
       write(shipped / name, bytes);
@@ -474,7 +475,7 @@ TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
     EXPECT_EQ(box.icon, ui::Icon::Information);
     EXPECT_EQ(box.text, "While it started, AldevroneFB did these things for you:\n\nKept your changed \"" +
                             (user / weapons).string() +
-                            "\"; the new shipped version is beside it as \"fd_Weapons.ini.shipped\".\n\n"
+                            "\"; the version shipped with this AldevroneFB is beside it as \"fd_Weapons.ini.shipped\".\n\n"
                             "The record of unfinished changes \"" + record.string() + "\" names \"" + victim.string() +
                             "\", outside the folders it may change: such files are left as they are, and the record "
                             "is set aside as \"" + record.string() + ".set-aside\".");
@@ -508,7 +509,7 @@ TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
            (others ? "they stay as they were." : "it stays as it was.");
   };
   const std::string kept = "Kept your changed \"" + (user / weapons).string() +
-                           "\"; the new shipped version is beside it as \"fd_Weapons.ini.shipped\".";
+                           "\"; the version shipped with this AldevroneFB is beside it as \"fd_Weapons.ini.shipped\".";
   const std::string twoThings = "While it started, AldevroneFB did these things for you:\n\n";
   const std::string oneThing = "While it started, AldevroneFB did this for you:\n\n";
   struct Step {
@@ -556,6 +557,43 @@ TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
   }
   EXPECT_EQ(TempDir::read(user / weapons), "mine");
   EXPECT_EQ(TempDir::read(outside / "map2/way1.ini"), "1");
+}
+
+// From one build to another and back, each start's box says whose version lies beside a changed
+// file - the build of the program that was started, older or not - and of a changed file the
+// started build does not ship, that it does not.
+TEST_F(Folders, TheBoxNamesTheBuildWhoseVersionIsBesideAChangedFile) {
+  const std::string version = "ini/currentversion.ini", weapons = "ini/v1/main/fd_Weapons.ini",
+                    added = "ini/v1/main/fd_Added.ini";
+  const std::string a = "2026-01-05 10:00:00 UTC", b = "2026-03-07 18:30:00 UTC";
+  auto buildA = [&] { ship({{version, "v1\r\n"}, {weapons, "A"}}, a); };
+  auto buildB = [&] { ship({{version, "v1\r\n"}, {weapons, "B"}, {added, "B"}}, b); };
+  buildA();
+  ASSERT_TRUE(prepare().folder);
+  write(user / weapons, "mine");
+  auto keptBeside = [&](const std::string& built) {
+    return "Kept your changed \"" + (user / weapons).string() + "\"; the version shipped with this AldevroneFB (built " +
+           built + ") is beside it as \"fd_Weapons.ini.shipped\".";
+  };
+  fs::path beside = user / weapons;
+  beside += apps::kShippedSuffix;
+
+  buildB();
+  EXPECT_EQ(startAndTell(), "While it started, AldevroneFB did this for you:\n\n" + keptBeside(b));
+  EXPECT_EQ(TempDir::read(beside), "B");
+  write(user / added, "mine too");
+
+  buildA();
+  std::string said;
+  EXPECT_EQ(startAndTell(&said), "While it started, AldevroneFB did these things for you:\n\n" + keptBeside(a) +
+                                     "\n\n\"" + (user / added).string() + "\" is not shipped with this AldevroneFB (built " +
+                                     a + "); your changed copy is kept.");
+  EXPECT_EQ(TempDir::read(beside), "A");
+  EXPECT_EQ(TempDir::read(user / weapons), "mine");
+  EXPECT_EQ(TempDir::read(user / added), "mine too");
+  EXPECT_NE(said.find("(built " + a + ") is beside it"), std::string::npos) << said;
+  // Nothing changed since: nothing to tell.
+  EXPECT_EQ(startAndTell(), "");
 }
 
 // A link at a temporary name - planted, or left by anyone - is removed and the file made new

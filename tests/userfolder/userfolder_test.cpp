@@ -219,7 +219,7 @@ TEST_F(Bringing, TheNoticeNamesTheKeptFileAndTheOneBesideIt) {
   const auto notices = bring();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0], "AldevroneFB: kept your changed \"" + (user / "ini/v1/main/fd_Weapons.ini").string() +
-                            "\"; the new shipped version is beside it as \"fd_Weapons.ini.shipped\".");
+                            "\"; the version shipped with this AldevroneFB is beside it as \"fd_Weapons.ini.shipped\".");
 }
 
 // A record of what was brought as the last release wrote it, which fingerprinted each byte: the
@@ -358,7 +358,10 @@ TEST_F(Bringing, ADamagedOrMissingListOfShippedFilesIsRefusedNamingItAndRemovesN
 }
 
 TEST_F(Bringing, TheBuildsListIsWholeToTheStart) {
-  // The list as the build's assembly writes it, for a program folder of one data file.
+  // The list as the build's assembly writes it, for a program folder of one data file, headed by
+  // the time of the assembly (here the one a reproducible build gives it).
+  std::optional<Environment> epoch;
+  epoch.emplace("SOURCE_DATE_EPOCH", "1781654400");
   const fs::path source = tmp.path() / "source";
   write(source / "ini/currentversion.ini", "v1\r\n");
   write(source / "data/fd_Weapons.ini", "1");
@@ -366,16 +369,20 @@ TEST_F(Bringing, TheBuildsListIsWholeToTheStart) {
                               "\" -DPROGRAM_DIR=\"" + shipped.string() + "\" -P \"" +
                               testing_support::SourceFolder().string() + "/apps/program_folder.cmake\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  EXPECT_EQ(read(shipped / apps::kShippedList), "ini/currentversion.ini\nini/v1/main/fd_Weapons.ini\n" +
+  EXPECT_EQ(read(shipped / apps::kShippedList), "# built 2026-06-17 00:00:00 UTC\n"
+                                                "ini/currentversion.ini\nini/v1/main/fd_Weapons.ini\n" +
                                                     apps::ShippedListEnd(2) + "\n");
   EXPECT_TRUE(bring().empty());
   EXPECT_EQ(read(user / "ini/v1/main/fd_Weapons.ini"), "1");
   // Assembled again after the data lost a file: the file goes from the program folder, and the
   // list still names every file it ships.
   fs::remove(source / "data/fd_Weapons.ini");
+  epoch.reset();
+  epoch.emplace("SOURCE_DATE_EPOCH", "1781744523");
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_FALSE(fs::exists(shipped / "ini/v1/main/fd_Weapons.ini"));
-  EXPECT_EQ(read(shipped / apps::kShippedList), "ini/currentversion.ini\n" + apps::ShippedListEnd(1) + "\n");
+  EXPECT_EQ(read(shipped / apps::kShippedList),
+            "# built 2026-06-18 01:02:03 UTC\nini/currentversion.ini\n" + apps::ShippedListEnd(1) + "\n");
   EXPECT_TRUE(bring().empty());
   EXPECT_FALSE(fs::exists(user / "ini/v1/main/fd_Weapons.ini"));
 }
@@ -887,7 +894,12 @@ TEST(UserFolder, ARebuildKeepsWhatTheProgramChangedAndMadeAndUpdatesWhatItNeverC
   notices.clear();
   Start second(checkout, &notices);
   ASSERT_EQ(notices.size(), 1u);
-  EXPECT_NE(notices[0].find(dataName("fd_ComboAircraft.ini") + "\"; the new shipped version is beside it"),
+  // Beside it, the version of the build just made, named by the time it was made.
+  const std::string list = read(checkout.programFolder() / apps::kShippedList);
+  ASSERT_EQ(list.rfind(apps::kShippedListBuilt, 0), 0u) << list;
+  const std::string built = list.substr(apps::kShippedListBuilt.size(), list.find('\n') - apps::kShippedListBuilt.size());
+  EXPECT_NE(notices[0].find(dataName("fd_ComboAircraft.ini") + "\"; the version shipped with this AldevroneFB (built " +
+                            built + ") is beside it"),
             std::string::npos)
       << notices[0];
   auto expected = session;
