@@ -34,20 +34,25 @@ namespace {
 // Set by an update of the data: the rule-set catalogue is rebuilt at the next start.
 constexpr const char* kRuleSetRebuildMarker = "RuleSetRebuild.ini";
 
-// The data version, the first line of the version file, read as the shipped data files are. It
-// names the data package's folder and its self-extractor beside it, so it is whole (the program
-// writes the line with its end: a line without one is cut short), readable text and one plain
-// folder name; anything else is damage, named with the file, and nothing is started by it.
-std::string ReadDataVersion(const std::string& file) {
+// The data version, the first line of the version file in the ini folder, read as the shipped
+// data files are. It names the data package's folder and its self-extractor beside it, so it is
+// readable text and one plain folder name; anything else is damage, named with the file, and
+// nothing is started by it. The program writes the line with its end: a line without one that
+// names no folder there is cut short, while one that names the data package's folder is whole,
+// however an editor saved it.
+std::string ReadDataVersion(const std::string& iniFolder) {
+  const std::string file = iniFolder + "currentversion.ini";
   files::TextInput in(file);
   auto damaged = [&](const std::string& why) { return DamagedData(file, 0, "", why); };
   if (in.atEnd()) throw damaged("it is empty.");
   std::string version = in.readLine();
   const std::string line = "its first line, the data version";
   if (HoldsUnreadableBytes(version)) throw damaged(line + ", holds a control character or an undefined byte.");
-  if (!in.lastLineEnded()) throw damaged(line + ", has no line end: the file is cut short.");
+  const bool plain = files::isPlainName(version);
+  if (!in.lastLineEnded() && !(plain && FileExists(iniFolder + version)))
+    throw damaged(line + ", has no line end: the file is cut short.");
   if (version.empty()) throw damaged(line + ", is blank.");
-  if (!files::isPlainName(version)) throw damaged(line + " \"" + version + "\", is no plain folder name.");
+  if (!plain) throw damaged(line + " \"" + version + "\", is no plain folder name.");
   return version;
 }
 } // namespace
@@ -136,7 +141,7 @@ void frmMain::SetVersionFolders() {
   Program& p = program_;
   mIniFolder = IniFolder(DeliveryContext(p));
   const std::string file = mIniFolder + "currentversion.ini";
-  const bool read = TrappedWith([&] { mVersionText = ReadDataVersion(file); },
+  const bool read = TrappedWith([&] { mVersionText = ReadDataVersion(mIniFolder); },
                                 [&](const std::exception& error) {
                                   // A damaged file is named as damaged; only one that is missing or
                                   // cannot be read takes the shutdown for a missing file.

@@ -158,6 +158,18 @@ TEST_F(StartUp, TheDataVersionIsUsedUnchanged) {
   EXPECT_TRUE(f->Visible());
 }
 
+// A version file saved without the line end after its version, as an editor may save it, still
+// names the data package: the program starts on it.
+TEST_F(StartUp, AVersionWithoutItsLineEndThatNamesTheDataPackageStarts) {
+  writeIni(fx, "currentversion.ini", ALDEV_DATA_VERSION);
+  app::frmMain* f = start(fx);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->mVersionText, ALDEV_DATA_VERSION);
+  EXPECT_EQ(p.gDataFolder, fx.dataFolder);
+  EXPECT_TRUE(f->Visible());
+  EXPECT_FALSE(p.Ended());
+}
+
 TEST_F(StartUp, AMissingDataPackageStartsItsExtractorAndEnds) {
   writeIni(fx, "currentversion.ini", "FBdata999\r\n");
   writeIni(fx, "FBdata999.exe", "MZ");
@@ -205,7 +217,6 @@ TEST_F(StartUp, ADamagedVersionFileIsNamedInOneBoxAndTheProgramEndsWritingNothin
   const std::string line = "its first line, the data version";
   const Case cases[] = {
       {"cut short", version.substr(0, version.size() - 1), line + ", has no line end: the file is cut short."},
-      {"cut short before its line end", version, line + ", has no line end: the file is cut short."},
       {"empty", "", "it is empty."},
       {"binary", std::string("MZ\x90\0\x03\0\0\0\r\n", 10),
        line + ", holds a control character or an undefined byte."},
