@@ -22,10 +22,10 @@
 // that a file is the change's own and the rename or removal are one, and no link put on the way
 // meanwhile is followed. That folder is the one the change began in: a folder spelt below the
 // folders the program writes that is still the very folder its "@" line names, wherever a link
-// of the player's takes it (another disk). A folder that a link changed since is left alone.
-// What the record names without such a line (a record of the first form) must lie below the
-// folders the program writes as the disk resolves them now, reached without a link
-// (files::ResolvedFolders).
+// of the player's takes it (another disk). A folder that a link changed since, or another folder
+// that stands at its place now, is left alone. What the record names without such a line (a
+// record of the first form) must lie below the folders the program writes as the disk resolves
+// them now, reached without a link (files::ResolvedFolders).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -435,7 +435,12 @@ void Journal::recover() {
     const FolderThen& was = then->second;
     if (was.there ? held && held->is(was.device, was.number) : !held)
       return files::Place{held, file.filename().string()};
-    if (!leftAlone)
+    if (leftAlone) return std::nullopt;
+    // The same path and another folder there (one put in its place): that is what changed.
+    if (was.there && held && held->resolved.string() == was.resolved)
+      leftAlone = "names \"" + file.string() + "\" in the folder \"" + was.resolved +
+                  "\", where another folder stands now than when the change began: the files there are left as they are";
+    else
       leftAlone = "names \"" + file.string() + "\" in a folder that was " +
                   (was.there ? "\"" + was.resolved + "\"" : std::string("not there")) + " when the change began and " +
                   (held ? "is \"" + held->resolved.string() + "\"" : std::string("is not there")) +

@@ -258,5 +258,48 @@ TEST_F(Linked, ALinkChangedBetweenTheKillAndTheStartIsLeftAloneAndTheRecordSetAs
   EXPECT_EQ(readFolder(disk / "coop", "coop", true), left);
 }
 
+// Killed as above; then another folder stands where the coop folder's link leads: the player put
+// a copy of the folder as it was before in its place on the other disk, the link as it was. The
+// start finishes the change in the folders that are those it began in and leaves the copy alone;
+// the notice names the one path and says that another folder stands there now.
+TEST_F(Linked, AnotherFolderWhereTheLinkLeadsIsLeftAloneAndSaidSo) {
+  const Held before = read();
+  const Held after = createWhole(before);
+  const fs::path coop = disk / "coop", killed = disk / "coop as killed", copy = disk / "coop of before";
+  const fs::path record = fx.programDir / "ini" / "changes.~journal";
+  const std::string play = fs::path(menus[2]).filename().string();
+  fs::copy(coop, copy, fs::copy_options::recursive);
+  const Held copied = readFolder(copy, "coop", true);
+  ASSERT_TRUE(createKilled([&](const SystemCall& call) { return intoTheDogfightMenu(call, play); }).killed);
+  const Held left = readFolder(coop, "coop", true);
+  ASSERT_NE(menu(left, menus[1]), menu(before, menus[1]));
+  fs::rename(coop, killed);
+  fs::rename(copy, coop);
+
+  testing::internal::CaptureStderr();
+  const std::vector<std::string> told = startAgain();
+  const std::string said = testing::internal::GetCapturedStderr();
+  const Held now = read();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(said.find(told[0] + "\n"), std::string::npos) << said;
+  const std::string folder = (disk / menus[1]).string();   // the coop play menu on the other disk
+  EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + record.string() + "\" names \"" +
+                              (fx.gameDir / "Missions" / "Net" / "coop").string() + "/",
+                          0),
+            0u)
+      << told[0];
+  EXPECT_NE(told[0].find("\" in the folder \"" + folder + "\", where another folder stands now than when the change began"),
+            std::string::npos)
+      << told[0];
+  EXPECT_EQ(told[0].find(folder + "\" now"), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("set aside as \"" + record.string() + ".set-aside\"."), std::string::npos) << told[0];
+  EXPECT_FALSE(fs::exists(record));
+  EXPECT_TRUE(fs::exists(record.string() + ".set-aside"));
+  EXPECT_EQ(menu(now, menus[0]), menu(after, menus[0]));
+  EXPECT_EQ(menu(now, menus[2]), menu(after, menus[2]));
+  EXPECT_EQ(readFolder(coop, "coop", true), copied);
+  EXPECT_EQ(readFolder(killed, "coop", true), left);
+}
+
 } // namespace
 } // namespace durability_test
