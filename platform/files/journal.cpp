@@ -26,12 +26,22 @@
 // that stands at its place now, is left alone. What the record names without such a line (a
 // record of the first form) must lie below the folders the program writes as the disk resolves
 // them now, reached without a link (files::ResolvedFolders).
+//
+// A folder of a change that is not there at all (a disk unplugged) says nothing against the
+// record: the change is finished or undone in the folders that are there, and its part in the
+// folders that are not waits for them in a second record of the same form beside the first
+// (".pending"), each such change once with the folder lines of its part and its "!" or "<".
+// Each start and each change before it begins reads it, and finishes or undoes a part once its
+// folders are those very folders again. Its last line holds what the start last told the player
+// of it, so that a start tells it again only when that changes:
+//   " <what the player was told>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -41,6 +51,7 @@
 
 #include "platform/files/detail.h"
 #include "platform/files/resolved.h"
+#include "platform/files/rewrite.h"
 
 namespace files::detail {
 
@@ -103,21 +114,26 @@ std::optional<int> formOf(std::string_view first) {
   return static_cast<int>(*form);
 }
 
-// The record of a folder that a change's files lie in, as the disk resolves it now.
-std::string folderRecord(int change, const fs::path& folder) {
-  std::string line = "@\t" + std::to_string(change) + "\t" + escaped(folder.string()) + "\t";
-  const std::optional<files::FolderSeen> seen = files::seeFolder(folder);
-  if (!seen) return line + "-\n";
-  return line + escaped(seen->resolved.string()) + "\t" + std::to_string(seen->device) + ":" +
-         std::to_string(seen->number) + "\n";
-}
-
 // A folder as the disk resolved it when a change began; not there, or a folder of its own.
 struct FolderThen {
   bool there = false;
   std::string resolved;
   unsigned long long device = 0, number = 0;
 };
+
+std::string folderLine(int change, const std::string& folder, const FolderThen& then) {
+  std::string line = "@\t" + std::to_string(change) + "\t" + escaped(folder) + "\t";
+  if (!then.there) return line + "-\n";
+  return line + escaped(then.resolved) + "\t" + std::to_string(then.device) + ":" + std::to_string(then.number) + "\n";
+}
+
+// The record of a folder that a change's files lie in, as the disk resolves it now.
+std::string folderRecord(int change, const fs::path& folder) {
+  FolderThen now;
+  if (const std::optional<files::FolderSeen> seen = files::seeFolder(folder))
+    now = {true, seen->resolved.string(), seen->device, seen->number};
+  return folderLine(change, folder.string(), now);
+}
 
 // What an "@" record's fields after the folder give; nothing for a line that is not one.
 std::optional<FolderThen> folderThen(const std::vector<std::string>& fields) {
@@ -211,15 +227,301 @@ bool oneNewContentBeside(const Recorded& change) {
   return content.written == besideName(content.target, ".~new");
 }
 
-std::string newRecord(int change, const NewFile& file) {
-  return "+\t" + std::to_string(change) + "\t" + escaped(file.path().string()) + "\t" +
-         escaped(file.target().string()) + "\t" + (file.adopted() ? "a" : "") + (file.targetExisted() ? "o" : "") +
-         "\n";
+std::string contentLine(int change, const fs::path& written, const fs::path& target, bool adopted, bool existed) {
+  return "+\t" + std::to_string(change) + "\t" + escaped(written.string()) + "\t" + escaped(target.string()) + "\t" +
+         (adopted ? "a" : "") + (existed ? "o" : "") + "\n";
 }
 
-std::string removalRecord(int change, const fs::path& file) {
-  return "-\t" + std::to_string(change) + "\t" + escaped(file.string()) + "\n";
+std::string newRecord(int change, const NewFile& file) {
+  return contentLine(change, file.path(), file.target(), file.adopted(), file.targetExisted());
 }
+
+// A line of one path: a file to remove ('-') or a work copy ('~').
+std::string fileLine(char kind, int change, const fs::path& file) {
+  return std::string(1, kind) + "\t" + std::to_string(change) + "\t" + escaped(file.string()) + "\n";
+}
+
+std::string removalRecord(int change, const fs::path& file) { return fileLine('-', change, file); }
+
+// The lines of a change as a record holds them, under its number there.
+std::string linesOf(int number, const Recorded& change) {
+  std::string lines;
+  for (const auto& [folder, then] : change.folders) lines += folderLine(number, folder, then);
+  for (const Recorded::Content& content : change.contents)
+    lines += contentLine(number, content.written, content.target, content.adopted, content.existed);
+  for (const fs::path& file : change.removals) lines += fileLine('-', number, file);
+  for (const fs::path& file : change.scratch) lines += fileLine('~', number, file);
+  if (change.decided) lines += "!\t" + std::to_string(number) + "\n";
+  if (change.back) lines += "<\t" + std::to_string(number) + "\n";
+  return lines;
+}
+
+// A record as read: its form (nothing for one this program cannot tell), each change in the
+// order of its first line, and what the player was told of it (a record of parts that wait).
+struct Record {
+  std::optional<int> form = 1;
+  std::vector<int> order;
+  std::map<int, Recorded> changes;
+  std::string told;
+};
+
+constexpr std::string_view kToldKind = "\"";
+
+Record parse(const std::string& text) {
+  Record record;
+  // A line that the stop cut short is no record.
+  for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string_view line = std::string_view(text).substr(at, end - at);
+    if (at == 0) record.form = formOf(line);
+    const std::vector<std::string> fields = fieldsOf(line);
+    if (fields[0] == kToldKind && fields.size() >= 2) {
+      record.told = fields[1];
+      continue;
+    }
+    if (fields.size() < 2 || fields[0].size() != 1) continue;
+    int number = 0;
+    try {
+      number = std::stoi(fields[1]);
+    } catch (const std::invalid_argument&) {
+      continue;
+    } catch (const std::out_of_range&) {
+      continue;
+    }
+    if (!record.changes.count(number)) record.order.push_back(number);
+    Recorded& change = record.changes[number];
+    switch (fields[0][0]) {
+      case '@':
+        if (const std::optional<FolderThen> then = folderThen(fields)) change.folders.emplace(fields[2], *then);
+        break;
+      case '+':
+        if (fields.size() >= 5)
+          change.contents.push_back({fields[2], fields[3], fields[4].find('o') != std::string::npos,
+                                     fields[4].find('a') != std::string::npos});
+        break;
+      case '-':
+        if (fields.size() >= 3) change.removals.emplace_back(fields[2]);
+        break;
+      case '~':
+        if (fields.size() >= 3) change.scratch.emplace_back(fields[2]);
+        break;
+      case '!': change.decided = true; break;
+      case '<': change.back = true; break;
+      case '.': change.over = true; break;
+      default: break;
+    }
+  }
+  return record;
+}
+
+// The text of the record at a name; nothing where there is none. Only a file of its own is a
+// record: a link or anything else at the name is no record and goes (what a link points to is
+// not touched).
+std::optional<std::string> readRecord(const fs::path& file) {
+  const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  struct stat status {};
+  if (in < 0 || ::fstat(in, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (in >= 0 || errno == ELOOP) ::unlink(file.c_str());
+    if (in >= 0) ::close(in);
+    return std::nullopt;
+  }
+  std::string text;
+  char block[65536];
+  for (ssize_t got; (got = ::read(in, block, sizeof block)) > 0;) text.append(block, static_cast<std::size_t>(got));
+  ::close(in);
+  return text;
+}
+
+// A record written whole in one step: beside its name, on the disk, then renamed over it (a
+// link there is replaced, not followed). The system's reason where it fails; nothing is left
+// beside the name then.
+std::error_code writeRecord(const fs::path& file, const std::string& text) {
+  const fs::path next = besideName(file, ".~new");
+  errno = 0;
+  const int fd = files::createNewFile(next, 0644);
+  if (fd < 0) return std::error_code(errno, std::generic_category());
+  std::error_code error;
+  for (std::size_t done = 0; done < text.size() && !error;) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) error = std::error_code(wrote < 0 ? errno : ENOSPC, std::generic_category());
+    else done += static_cast<std::size_t>(wrote);
+  }
+  if (!error && ::fdatasync(fd) != 0) error = std::error_code(errno, std::generic_category());
+  if (::close(fd) != 0 && !error) error = std::error_code(errno, std::generic_category());
+  if (!error && ::rename(next.c_str(), file.c_str()) != 0) error = std::error_code(errno, std::generic_category());
+  if (error) ::unlink(next.c_str());
+  return error;
+}
+
+// What is said of a record read but not acted on, for it is of a later form.
+constexpr std::string_view kLaterForm =
+    "is of a later form than this AldevroneFB reads: the files it names are left as they are";
+
+// Finishes or undoes the changes of records (see the head of this file); the folders are looked
+// at once for all of them.
+class Recovery {
+public:
+  explicit Recovery(const std::vector<fs::path>& folders) : below_(folders), written_(folders) {
+    for (const fs::path& folder : folders) {
+      std::error_code ec;
+      fs::path resolved = fs::weakly_canonical(folder, ec);
+      if (!ec) written_.push_back(std::move(resolved));
+    }
+  }
+
+  // Each change of the record that is not over, finished or undone as far as its folders are
+  // there; the part of a change in folders that are not there goes to `waiting`. Why the first
+  // file named that the record may not touch is left alone, where one is.
+  std::optional<std::string> act(const Record& record, std::vector<Recorded>& waiting) {
+    leftAlone_.reset();
+    for (int number : record.order) {
+      const Recorded& change = record.changes.at(number);
+      if (change.over) continue;
+      if (oneNewContentBeside(change) && elsewhere(change.contents.front().target)) {
+        // Saved outside the folders: only its new content beside it goes, never a link.
+        const Recorded::Content& content = change.contents.front();
+        const files::Place written{files::HeldFolder::open(content.target.parent_path()),
+                                   content.written.filename().string()};
+        if (written.isFile()) written.remove();
+        continue;
+      }
+      Placed placed;
+      placed.decided = change.decided;
+      Recorded later;
+      later.decided = change.decided;
+      later.back = change.back;
+      // What waits for a folder keeps the records of its folders.
+      auto wait = [&](std::initializer_list<const fs::path*> files) {
+        for (const fs::path* file : files)
+          if (const auto then = change.folders.find(file->parent_path().native()); then != change.folders.end())
+            later.folders.insert(*then);
+      };
+      for (const Recorded::Content& content : change.contents) {
+        // The file first, so that what is said of it names the file rather than its new content.
+        const Reached target = placeOf(change, content.target);
+        const Reached written = placeOf(change, content.written);
+        if (target.how == Reach::LeftAlone || written.how == Reach::LeftAlone) continue;
+        if (target.how == Reach::Away || written.how == Reach::Away) {
+          later.contents.push_back(content);
+          wait({&content.target, &content.written});
+          continue;
+        }
+        placed.contents.push_back(
+            {written.place, target.place, oldOf(target.place, content.target), content.existed, content.adopted});
+      }
+      for (const fs::path& file : change.removals) {
+        const Reached place = placeOf(change, file);
+        if (place.how == Reach::Here) placed.removals.push_back({place.place, oldOf(place.place, file)});
+        if (place.how == Reach::Away) {
+          later.removals.push_back(file);
+          wait({&file});
+        }
+      }
+      for (const fs::path& file : change.scratch) {
+        const Reached place = placeOf(change, file);
+        if (place.how == Reach::Here) placed.scratch.push_back(place.place);
+        if (place.how == Reach::Away) {
+          later.scratch.push_back(file);
+          wait({&file});
+        }
+      }
+      if (change.decided && !change.back)
+        finish(placed);
+      else
+        undo(placed);
+      for (const files::Place& file : placed.scratch) file.remove();
+      if (!later.contents.empty() || !later.removals.empty() || !later.scratch.empty())
+        waiting.push_back(std::move(later));
+    }
+    return leftAlone_;
+  }
+
+  // What the player is told of the parts of changes that wait for their folders, kept in the
+  // record `kept`: the first folder not there, with the count of the others.
+  std::string waitingNotice(const std::vector<Recorded>& waiting, const fs::path& kept) {
+    std::vector<std::pair<std::string, std::string>> away;   // as spelt, and as the change found it
+    bool finishes = false, undoes = false;
+    for (const Recorded& change : waiting) {
+      (change.decided && !change.back ? finishes : undoes) = true;
+      for (const auto& [folder, then] : change.folders)
+        if (then.there && !reachedNow(folder) &&
+            std::none_of(away.begin(), away.end(), [&](const auto& seen) { return seen.first == folder; }))
+          away.emplace_back(folder, then.resolved);
+    }
+    if (away.empty()) away.emplace_back();
+    const std::string done = finishes && undoes ? "finished or undone, each as its record says,"
+                             : finishes         ? "finished"
+                                                : "undone";
+    std::string notice = "The record of unfinished changes \"" + kept.string() + "\" keeps what a change left in \"" +
+                         away[0].first + "\" (the folder \"" + away[0].second + "\" when the change began)";
+    if (away.size() == 1)
+      notice += ", which is not there now: the change is " + done + " there once that very folder is back";
+    else
+      notice += " and in " + std::to_string(away.size() - 1) + (away.size() == 2 ? " other folder" : " other folders") +
+                ", which are not there now: the change is " + done + " in each once that very folder is back";
+    return notice + ", and the files there are left as they are till then.";
+  }
+
+private:
+  // Where a file named is acted on: here, once its folder is back, or nowhere.
+  enum class Reach { Here, Away, LeftAlone };
+  struct Reached {
+    Reach how;
+    files::Place place;
+  };
+
+  files::ResolvedFolders below_;
+  std::vector<fs::path> written_;   // the folders the program writes, as spelt and as the disk resolves them
+  // The folders as their spelling leads to them now, links followed.
+  std::map<std::string, std::shared_ptr<const files::HeldFolder>> now_;
+  std::optional<std::string> leftAlone_;
+
+  std::shared_ptr<const files::HeldFolder> reachedNow(const fs::path& folder) {
+    auto known = now_.find(folder.native());
+    if (known == now_.end()) known = now_.emplace(folder.native(), files::HeldFolder::open(folder)).first;
+    return known->second;
+  }
+
+  bool spelledInside(const fs::path& file) const {
+    return std::any_of(written_.begin(), written_.end(),
+                       [&](const fs::path& folder) { return files::spelledBelow(file, folder); });
+  }
+
+  // A file that lies in none of the folders, however it is spelt: not below them as the disk
+  // resolves them, nor spelt as below them (then a link inside leads out of them).
+  bool elsewhere(const fs::path& file) { return !below_.place(file) && !spelledInside(file); }
+
+  Reached placeOf(const Recorded& change, const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    const auto then = change.folders.find(folder.native());
+    bool plain = file.is_absolute() && file.has_filename();
+    for (const fs::path& part : file) plain = plain && part != "." && part != "..";
+    if (then == change.folders.end() || !plain || !spelledInside(folder)) {
+      std::optional<files::Place> place = below_.place(file);
+      if (place) return {Reach::Here, std::move(*place)};
+      if (!leftAlone_)
+        leftAlone_ = "names \"" + file.string() + "\", outside the folders it may change: such files are left as they are";
+      return {Reach::LeftAlone, {}};
+    }
+    // The folder the change began in, wherever it lies, as long as it is that very folder.
+    const std::shared_ptr<const files::HeldFolder> held = reachedNow(folder);
+    const FolderThen& was = then->second;
+    if (was.there ? held && held->is(was.device, was.number) : !held)
+      return {Reach::Here, {held, file.filename().string()}};
+    // Gone, not replaced (a disk unplugged): no sign against the record, and the file waits.
+    if (!held) return {Reach::Away, {}};
+    if (!leftAlone_) {
+      if (was.there && held->resolved.string() == was.resolved)
+        leftAlone_ = "names \"" + file.string() + "\" in the folder \"" + was.resolved +
+                     "\", where another folder stands now than when the change began: the files there are left as they are";
+      else
+        leftAlone_ = "names \"" + file.string() + "\" in a folder that was " +
+                     (was.there ? "\"" + was.resolved + "\"" : std::string("not there")) + " when the change began and is \"" +
+                     held->resolved.string() + "\" now, changed by a link since: the files there are left as they are";
+    }
+    return {Reach::LeftAlone, {}};
+  }
+};
 
 } // namespace
 
@@ -229,12 +531,13 @@ Journal::~Journal() {
 
 int Journal::begin() {
   if (open_.empty()) {
+    settle();
     bool made = false;
     for (int attempt = 0; fd_ < 0 && attempt < 2; ++attempt) {
       fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
       made = fd_ >= 0;
       // A record that a stopped program left: its changes are finished or undone first.
-      if (fd_ < 0 && errno == EEXIST) recover();
+      if (fd_ < 0 && errno == EEXIST) recoverNow(false);
       else if (fd_ < 0) break;
     }
     if (made) {
@@ -327,168 +630,102 @@ fs::path Journal::setAside() const {
   return aside;
 }
 
-void Journal::recover() {
-  if (!open_.empty()) return;   // changes of this program are under way: none is left over
-  // Only a file of its own is a record: a link or anything else at its name is no record and
-  // goes (what a link points to is not touched).
-  const int in = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  struct stat status {};
-  if (in < 0 || ::fstat(in, &status) != 0 || !S_ISREG(status.st_mode)) {
-    if (in >= 0 || errno == ELOOP) ::unlink(file_.c_str());
-    if (in >= 0) ::close(in);
-    return;
-  }
-  std::string text;
-  char block[65536];
-  for (ssize_t got; (got = ::read(in, block, sizeof block)) > 0;) text.append(block, static_cast<std::size_t>(got));
-  ::close(in);
+fs::path Journal::pending() const {
+  fs::path kept = file_;
+  kept += ".pending";
+  return kept;
+}
 
-  std::vector<int> order;
-  std::map<int, Recorded> changes;
-  std::optional<int> form = 1;
-  // A line that the stop cut short is no record.
-  for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
-    const std::string_view line = std::string_view(text).substr(at, end - at);
-    if (at == 0) form = formOf(line);
-    const std::vector<std::string> fields = fieldsOf(line);
-    if (fields.size() < 2 || fields[0].size() != 1) continue;
-    int number = 0;
-    try {
-      number = std::stoi(fields[1]);
-    } catch (const std::invalid_argument&) {
-      continue;
-    } catch (const std::out_of_range&) {
-      continue;
-    }
-    if (!changes.count(number)) order.push_back(number);
-    Recorded& change = changes[number];
-    switch (fields[0][0]) {
-      case '@':
-        if (const std::optional<FolderThen> then = folderThen(fields)) change.folders.emplace(fields[2], *then);
-        break;
-      case '+':
-        if (fields.size() >= 5)
-          change.contents.push_back({fields[2], fields[3], fields[4].find('o') != std::string::npos,
-                                     fields[4].find('a') != std::string::npos});
-        break;
-      case '-':
-        if (fields.size() >= 3) change.removals.emplace_back(fields[2]);
-        break;
-      case '~':
-        if (fields.size() >= 3) change.scratch.emplace_back(fields[2]);
-        break;
-      case '!': change.decided = true; break;
-      case '<': change.back = true; break;
-      case '.': change.over = true; break;
-      default: break;
-    }
-  }
-  const fs::path aside = setAside();
-  // Set aside, said why: on the error output, and kept for the player to be told.
-  auto putAside = [&](const std::string& why) {
-    ::rename(file_.c_str(), aside.c_str());
-    std::string notice = "The record of unfinished changes \"" + file_.string() + "\" " + why +
-                         ", and the record is set aside as \"" + aside.string() + "\".";
+void Journal::recover() { recoverNow(true); }
+
+void Journal::settle() {
+  if (!open_.empty()) return;
+  struct stat status {};
+  if (::lstat(pending().c_str(), &status) != 0) return;
+  recoverNow(false);
+  // What the program read may have changed.
+  dropKeptReads();
+}
+
+void Journal::recoverNow(bool atStart) {
+  if (!open_.empty()) return;   // changes of this program are under way: none is left over
+  const fs::path kept = pending();
+  const std::optional<std::string> keptText = readRecord(kept);
+  const std::optional<std::string> journalText = readRecord(file_);
+  if (!keptText && !journalText) return;
+  // Said on the error output, and kept for the player to be told.
+  auto tell = [&](std::string notice) {
     std::cerr << notice << '\n';
     notices_.push_back(std::move(notice));
   };
-  if (!form || *form > kForm) {
-    // Written by a later program, which may say more than this one reads: nothing is done by
-    // half an understanding.
-    putAside("is of a later form than this AldevroneFB reads: the files it names are left as they are");
-    return;
+  auto setAsideSaid = [&](const fs::path& record, const fs::path& aside, const std::string& why) {
+    tell("The record of unfinished changes \"" + record.string() + "\" " + why + ", and the record is set aside as \"" +
+         aside.string() + "\".");
+  };
+
+  // The parts that waited for their folders first: their changes are older than any in the
+  // record of changes. A record of a later form, which may say more than this program reads, is
+  // acted on in nothing.
+  Recovery recovery(folders_);
+  std::vector<Recorded> waiting;
+  std::optional<std::string> keptAlone, journalAlone;
+  std::string told;
+  if (keptText) {
+    const Record record = parse(*keptText);
+    if (!record.form || *record.form > kForm) {
+      keptAlone = kLaterForm;
+    } else {
+      keptAlone = recovery.act(record, waiting);
+      told = record.told;
+    }
+  }
+  if (journalText) {
+    const Record record = parse(*journalText);
+    if (!record.form || *record.form > kForm)
+      journalAlone = kLaterForm;
+    else
+      journalAlone = recovery.act(record, waiting);
   }
 
-  files::ResolvedFolders below(folders_);
-  // The folders the program writes, as spelt and as the disk resolves them.
-  std::vector<fs::path> written = folders_;
-  for (const fs::path& folder : folders_) {
-    std::error_code ec;
-    fs::path resolved = fs::weakly_canonical(folder, ec);
-    if (!ec) written.push_back(std::move(resolved));
+  // What waits now is kept before the record it came from goes. Only a start tells the player
+  // of it, and only what it has not told yet.
+  std::string notice, text;
+  if (!waiting.empty()) {
+    notice = recovery.waitingNotice(waiting, kept);
+    const std::string& said = atStart ? notice : told;
+    text = std::string(kHead) + std::to_string(kForm) + "\n";
+    for (std::size_t i = 0; i < waiting.size(); ++i) text += linesOf(static_cast<int>(i) + 1, waiting[i]);
+    if (!said.empty()) text += std::string(kToldKind) + "\t" + escaped(said) + "\n";
   }
-  auto spelledInside = [&](const fs::path& file) {
-    return std::any_of(written.begin(), written.end(),
-                       [&](const fs::path& folder) { return files::spelledBelow(file, folder); });
-  };
-  // The folders as their spelling leads to them now, links followed.
-  std::map<std::string, std::shared_ptr<const files::HeldFolder>> now;
-  auto reachedNow = [&](const fs::path& folder) {
-    auto known = now.find(folder.native());
-    if (known == now.end()) known = now.emplace(folder.native(), files::HeldFolder::open(folder)).first;
-    return known->second;
-  };
-  std::optional<std::string> leftAlone;   // why the first file named that the record may not touch is left
-  auto placeOf = [&](const Recorded& change, const fs::path& file) -> std::optional<files::Place> {
-    const fs::path folder = file.parent_path();
-    const auto then = change.folders.find(folder.native());
-    bool plain = file.is_absolute() && file.has_filename();
-    for (const fs::path& part : file) plain = plain && part != "." && part != "..";
-    if (then == change.folders.end() || !plain || !spelledInside(folder)) {
-      std::optional<files::Place> place = below.place(file);
-      if (!place && !leftAlone)
-        leftAlone = "names \"" + file.string() + "\", outside the folders it may change: such files are left as they are";
-      return place;
-    }
-    // The folder the change began in, wherever it lies, as long as it is that very folder.
-    const std::shared_ptr<const files::HeldFolder> held = reachedNow(folder);
-    const FolderThen& was = then->second;
-    if (was.there ? held && held->is(was.device, was.number) : !held)
-      return files::Place{held, file.filename().string()};
-    if (leftAlone) return std::nullopt;
-    // The same path and another folder there (one put in its place): that is what changed.
-    if (was.there && held && held->resolved.string() == was.resolved)
-      leftAlone = "names \"" + file.string() + "\" in the folder \"" + was.resolved +
-                  "\", where another folder stands now than when the change began: the files there are left as they are";
-    else
-      leftAlone = "names \"" + file.string() + "\" in a folder that was " +
-                  (was.there ? "\"" + was.resolved + "\"" : std::string("not there")) + " when the change began and " +
-                  (held ? "is \"" + held->resolved.string() + "\"" : std::string("is not there")) +
-                  " now, changed by a link since: the files there are left as they are";
-    return std::nullopt;
-  };
-  // A file that lies in none of the folders, however it is spelt: not below them as the disk
-  // resolves them, nor spelt as below them (then a link inside leads out of them).
-  auto elsewhere = [&](const fs::path& file) { return !below.place(file) && !spelledInside(file); };
-  for (int number : order) {
-    const Recorded& change = changes[number];
-    if (change.over) continue;
-    Placed placed;
-    placed.decided = change.decided;
-    if (oneNewContentBeside(change) && elsewhere(change.contents.front().target)) {
-      // Saved outside the folders: only its new content beside it goes, never a link.
-      const Recorded::Content& content = change.contents.front();
-      const files::Place written{files::HeldFolder::open(content.target.parent_path()),
-                                 content.written.filename().string()};
-      if (written.isFile()) written.remove();
-      continue;
-    }
-    for (const Recorded::Content& content : change.contents) {
-      // The file first, so that what is said of it names the file rather than its new content.
-      const std::optional<files::Place> target = placeOf(change, content.target);
-      const std::optional<files::Place> written = placeOf(change, content.written);
-      if (written && target)
-        placed.contents.push_back({*written, *target, oldOf(*target, content.target), content.existed, content.adopted});
-    }
-    for (const fs::path& file : change.removals)
-      if (std::optional<files::Place> place = placeOf(change, file))
-        placed.removals.push_back({*place, oldOf(*place, file)});
-    for (const fs::path& file : change.scratch)
-      if (std::optional<files::Place> place = placeOf(change, file)) placed.scratch.push_back(*place);
-    if (change.decided && !change.back)
-      finish(placed);
-    else
-      undo(placed);
-    for (const files::Place& file : placed.scratch) file.remove();
+  if (keptAlone) {
+    // A copy for a look: the record's own name holds what still waits.
+    fs::path aside = kept;
+    aside += ".set-aside";
+    writeRecord(aside, *keptText);
+    setAsideSaid(kept, aside, *keptAlone);
   }
-  if (!leftAlone) {
-    ::unlink(file_.c_str());
-    return;
+  std::error_code unkept;
+  if (!waiting.empty()) {
+    if (!keptText || text != *keptText) unkept = writeRecord(kept, text);
+  } else if (keptText) {
+    ::unlink(kept.c_str());
   }
-  // Not a record of the program's own files as they are now (one moved with its folder, written
-  // by hand, or one whose folders a link moved since): what it names there stays as it is, and
-  // the record is kept for a look.
-  putAside(*leftAlone);
+  if (journalText) {
+    if (unkept && !journalAlone)
+      journalAlone = "names files in folders that are not there now, and what it says of them could not be kept for "
+                     "when they are back (" + unkept.message() + ")";
+    if (journalAlone) {
+      // Not a record of the program's own files as they are now (one moved with its folder,
+      // written by hand, or one whose folders a link moved since): what it names there stays
+      // as it is, and the record is kept for a look.
+      const fs::path aside = setAside();
+      ::rename(file_.c_str(), aside.c_str());
+      setAsideSaid(file_, aside, *journalAlone);
+    } else {
+      ::unlink(file_.c_str());
+    }
+  }
+  if (atStart && !unkept && !waiting.empty() && notice != told) tell(notice);
 }
 
 std::vector<std::string> Journal::takeNotices() { return std::exchange(notices_, {}); }

@@ -624,6 +624,9 @@ void FileSet::gather() {
   FileContext* context = detail::contextInUse();
   if (!context) return;
   if (context->gathering && context->gathering != this) throw std::logic_error("one change gathers the others");
+  // What earlier changes left waiting for a folder that is back is done before this change
+  // reads anything.
+  if (!context->gathering && context->journal()) context->journal()->settle();
   context->gathering = this;
   impl_->gathers = context;
 }

@@ -3,8 +3,12 @@
 // (Missions/Single/NN, Missions/Net/coop, Missions/Net/dogfight), the staging folder and the ini
 // folder, the one a link inside the other. The next start finishes or undoes the change there as
 // anywhere else: every menu holds the old mission or the new one, never both, and nothing is
-// left beside them. A link changed between the kill and the start: what lies behind it is left
-// alone, the rest is finished, and the record is set aside with a notice naming the file.
+// left beside them. A link changed between the kill and the start, or another folder put where
+// it leads: what lies behind it is left alone, the rest is finished, and the record is set aside
+// with a notice naming the file. A folder away between the kill and the start (a disk unplugged):
+// its part of the change waits for it, and is finished or undone once it is back.
+#include <sys/syscall.h>
+
 #include <array>
 #include <fstream>
 #include <functional>
@@ -12,6 +16,7 @@
 #include <iostream>
 
 #include "app/writer/ground/delivery.h"
+#include "platform/files/rewrite.h"
 #include "tests/durability/durability_support.h"
 #include "tests/support/traced_child.h"
 
@@ -137,15 +142,18 @@ protected:
   }
 
   // The creation in a traced child, killed at the call that `kill` picks (none: run whole).
-  testing_support::TracedEnd createKilled(const std::function<bool(const SystemCall&)>& kill) {
-    return testing_support::RunTraced([&] { return create() ? 0 : 1; }, kKillPoints,
+  testing_support::TracedEnd createKilled(const std::function<bool(const SystemCall&)>& kill,
+                                         const testing_support::WatchedCalls& watched = kKillPoints) {
+    return testing_support::RunTraced([&] { return create() ? 0 : 1; }, watched,
                                       [&](const SystemCall& call) { return kill(call) ? AtCall::Kill : AtCall::Go; });
   }
 
-  // The creation run whole, what it made, and the folders put back as they were.
-  Held createWhole(const Held& before, int* points = nullptr) {
-    const testing_support::TracedEnd whole = createKilled([&](const SystemCall&) {
+  // The creation run whole, what it made, and the folders put back as they were; the renames and
+  // deletes on its way counted, and the renames alone.
+  Held createWhole(const Held& before, int* points = nullptr, int* renames = nullptr) {
+    const testing_support::TracedEnd whole = createKilled([&](const SystemCall& call) {
       if (points) ++*points;
+      if (renames && kRenameCalls.has(call.number)) ++*renames;
       return false;
     });
     EXPECT_EQ(whole.exitCode, 0) << "the creation failed";
@@ -155,13 +163,18 @@ protected:
   }
 };
 
-bool onTheWay(const Held& held) {
-  return std::any_of(held.begin(), held.end(), [](const auto& file) {
-    const std::string& name = file.first;
-    return name.ends_with(".~new") || name.ends_with(".~old") || name.ends_with(".~journal") ||
-           name.ends_with(".set-aside");
-  });
+// The names of what a change leaves on its way (a new content, an old one waiting, a record of
+// changes, one set aside or one kept for a folder that is away), one a line.
+std::string namesOnTheWay(const Held& held) {
+  std::string names;
+  for (const auto& [name, bytes] : held)
+    if (name.ends_with(".~new") || name.ends_with(".~old") || name.ends_with(".~journal") ||
+        name.ends_with(".set-aside") || name.ends_with(".pending"))
+      names += "\n  " + name;
+  return names;
 }
+
+bool onTheWay(const Held& held) { return !namesOnTheWay(held).empty(); }
 
 TEST_F(Linked, ACreationKilledAtAnyRenameOrDeleteIsWholeOrUndoneAtTheNextStart) {
   const Held before = read();
@@ -258,47 +271,237 @@ TEST_F(Linked, ALinkChangedBetweenTheKillAndTheStartIsLeftAloneAndTheRecordSetAs
   EXPECT_EQ(readFolder(disk / "coop", "coop", true), left);
 }
 
-// Killed as above; then another folder stands where the coop folder's link leads: the player put
-// a copy of the folder as it was before in its place on the other disk, the link as it was. The
-// start finishes the change in the folders that are those it began in and leaves the copy alone;
-// the notice names the one path and says that another folder stands there now.
+// Killed as above; then another folder stands where the coop folder's link leads: the player
+// put a copy of the folder as it was before in its place on the other disk, the link as it was -
+// at once, or after a start that found the folder away and kept its part of the change for it.
+// The start finishes the change in the folders that are those it began in and leaves the copy
+// alone; the notice names the one path and says that another folder stands there now, and the
+// record that named it is set aside.
 TEST_F(Linked, AnotherFolderWhereTheLinkLeadsIsLeftAloneAndSaidSo) {
   const Held before = read();
   const Held after = createWhole(before);
   const fs::path coop = disk / "coop", killed = disk / "coop as killed", copy = disk / "coop of before";
-  const fs::path record = fx.programDir / "ini" / "changes.~journal";
+  const fs::path ini = fx.programDir / "ini";
   const std::string play = fs::path(menus[2]).filename().string();
-  fs::copy(coop, copy, fs::copy_options::recursive);
-  const Held copied = readFolder(copy, "coop", true);
-  ASSERT_TRUE(createKilled([&](const SystemCall& call) { return intoTheDogfightMenu(call, play); }).killed);
-  const Held left = readFolder(coop, "coop", true);
-  ASSERT_NE(menu(left, menus[1]), menu(before, menus[1]));
-  fs::rename(coop, killed);
-  fs::rename(copy, coop);
+  for (const bool waited : {false, true}) {
+    SCOPED_TRACE(waited ? "replaced after a start that found the folder away" : "replaced at once");
+    restore(before, read());
+    fs::copy(coop, copy, fs::copy_options::recursive);
+    const Held copied = readFolder(copy, "coop", true);
+    ASSERT_TRUE(createKilled([&](const SystemCall& call) { return intoTheDogfightMenu(call, play); }).killed);
+    const Held left = readFolder(coop, "coop", true);
+    ASSERT_NE(menu(left, menus[1]), menu(before, menus[1]));
+    fs::rename(coop, killed);
+    fs::path record = ini / "changes.~journal";
+    if (waited) {
+      ASSERT_EQ(startAgain().size(), 1u);
+      record += ".pending";
+      ASSERT_TRUE(fs::exists(record));
+    }
+    fs::rename(copy, coop);
 
-  testing::internal::CaptureStderr();
-  const std::vector<std::string> told = startAgain();
-  const std::string said = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    const std::vector<std::string> told = startAgain();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const Held now = read();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(said.find(told[0] + "\n"), std::string::npos) << said;
+    const std::string folder = (disk / menus[1]).string();   // the coop play menu on the other disk
+    EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + record.string() + "\" names \"" +
+                                (fx.gameDir / "Missions" / "Net" / "coop").string() + "/",
+                            0),
+              0u)
+        << told[0];
+    EXPECT_NE(told[0].find("\" in the folder \"" + folder + "\", where another folder stands now than when the change began"),
+              std::string::npos)
+        << told[0];
+    EXPECT_EQ(told[0].find(folder + "\" now"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("set aside as \"" + record.string() + ".set-aside\"."), std::string::npos) << told[0];
+    EXPECT_FALSE(fs::exists(record));
+    EXPECT_TRUE(fs::exists(record.string() + ".set-aside"));
+    EXPECT_EQ(menu(now, menus[0]), menu(after, menus[0]));
+    EXPECT_EQ(menu(now, menus[2]), menu(after, menus[2]));
+    EXPECT_EQ(readFolder(coop, "coop", true), copied);
+    EXPECT_EQ(readFolder(killed, "coop", true), left);
+    fs::remove(record.string() + ".set-aside");
+    fs::remove_all(killed);
+  }
+}
+
+// Killed at each rename of a creation, and at the first flush of the new contents of each change
+// (all of them are written then, and the change is not decided yet: the flushes after it leave
+// the same); then the coop folder's link leads nowhere: its folder was moved away (a disk
+// unplugged). The start finishes or undoes the change in the folders that are there, keeps what
+// the record says of the coop folders for when they are back and tells the player so once, here
+// and on the error output; a start while they stay away says nothing more. With the folder back,
+// the next start - or, without one, the next creation - finishes or undoes the change there as it
+// did elsewhere: every play menu holds one mission, the old one or the new one as the rest of the
+// change went (the new creation's after a creation), and nothing of a change is left on the way.
+TEST_F(Linked, AFolderAwayAtTheStartGetsItsPartOfTheChangeOnceItIsBack) {
+  const testing_support::WatchedCalls watched{{kRenameCalls, {SYS_fsync}}};
+  const Held before = read();
+  int renames = 0;
+  const Held after = createWhole(before, nullptr, &renames);
+  // The calls killed at, by their place among those watched.
+  std::vector<int> points;
+  int calls = 0;
+  bool flushing = false;
+  createKilled(
+      [&](const SystemCall& call) {
+        ++calls;
+        const bool flush = call.number == SYS_fsync;
+        if (!flush || !flushing) points.push_back(calls);
+        flushing = flush;
+        return false;
+      },
+      watched);
+  restore(before, read());
+  EXPECT_GE(renames, 10);
+  EXPECT_GT(static_cast<int>(points.size()), renames);
+
+  const fs::path coop = disk / "coop", away = disk / "coop away";
+  const fs::path record = fx.programDir / "ini" / "changes.~journal";
+  const std::string coopMissions = "/Missions/Net/coop/";
+  int kept = 0, finished = 0, undone = 0;
+  Held now = before;
+  for (const int k : points)
+    for (const bool create : {false, true}) {
+      SCOPED_TRACE("killed at rename or flush " + std::to_string(k) + " of " + std::to_string(calls) +
+                   (create ? ", then a creation" : ", then a start"));
+      restore(before, now);
+      int seen = 0;
+      ASSERT_TRUE(createKilled([&](const SystemCall&) { return ++seen == k; }, watched).killed);
+      // The change under way has files in the coop folders: the record names them.
+      const bool inCoop =
+          fs::exists(record) && testing_support::TempDir::read(record).find(coopMissions) != std::string::npos;
+      fs::rename(coop, away);
+
+      testing::internal::CaptureStderr();
+      std::vector<std::string> told = startAgain();
+      std::string said = testing::internal::GetCapturedStderr();
+      if (inCoop) {
+        ++kept;
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(said.find(told[0] + "\n"), std::string::npos) << said;
+        EXPECT_NE(told[0].find(coopMissions), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("not there now"), std::string::npos) << told[0];
+      } else {
+        for (const std::string& notice : told) ADD_FAILURE() << notice;
+      }
+      EXPECT_FALSE(fs::exists(record.string() + ".set-aside"));
+      testing::internal::CaptureStderr();
+      told = startAgain();
+      said = testing::internal::GetCapturedStderr();
+      for (const std::string& notice : told) ADD_FAILURE() << "told again: " << notice;
+      EXPECT_EQ(said.find(coopMissions), std::string::npos) << said;
+
+      fs::rename(away, coop);
+      if (create) {
+        EXPECT_EQ(createKilled([](const SystemCall&) { return false; }).exitCode, 0) << "the creation failed";
+      } else {
+        for (const std::string& notice : startAgain()) ADD_FAILURE() << notice;
+      }
+      now = read();
+      EXPECT_EQ(namesOnTheWay(now), "");
+      bool allOld = true, allNew = true;
+      for (const std::string& play : menus) {
+        allOld = allOld && menu(now, play) == menu(before, play);
+        allNew = allNew && menu(now, play) == menu(after, play);
+      }
+      EXPECT_TRUE(create ? allNew : allOld || allNew) << [&] {
+        std::string names;
+        for (const std::string& play : menus)
+          for (const auto& [name, bytes] : menu(now, play)) names += "\n  " + name;
+        return names;
+      }();
+      finished += !create && allNew;
+      undone += !create && allOld && !allNew;
+      for (const auto& [name, bytes] : now)
+        if ((!before.count(name) || before.at(name) != bytes) && (!after.count(name) || after.at(name) != bytes))
+          ADD_FAILURE() << name << " is neither the old file nor the new one";
+    }
+  restore(before, now);
+  std::cout << "Create Mission Now through links, the coop folder away after the kill: " << points.size()
+            << " renames and flushes killed at, " << kept << " changes kept for the folder, " << finished
+            << " finished and " << undone << " undone at the start after it was back\n";
+  EXPECT_GT(finished, 0);
+  EXPECT_GT(undone, 0);
+}
+
+// Killed once the single and coop menus have their new missions and before the dogfight menu has
+// its; then the coop and the dogfight folders are both away. The start tells the player once
+// what waits for them; with the dogfight folder back, the next start finishes the change there
+// and tells once that the others still wait, for that is news; with the coop folder back too, the
+// start finishes the rest and says nothing. No start in between tells anything.
+TEST_F(Linked, WhatTheStartTellsOfFoldersAwayIsToldAgainOnlyWhenItChanges) {
+  const Held before = read();
+  const Held after = createWhole(before);
+  const std::string play = fs::path(menus[2]).filename().string();
+  ASSERT_TRUE(createKilled([&](const SystemCall& call) { return intoTheDogfightMenu(call, play); }).killed);
+  for (const char* folder : {"coop", "dogfight"}) fs::rename(disk / folder, disk / (std::string(folder) + " away"));
+  const std::vector<std::string> both = startAgain();
+  ASSERT_EQ(both.size(), 1u);
+  EXPECT_NE(both[0].find("other folders, which are not there now"), std::string::npos) << both[0];
+  EXPECT_EQ(startAgain(), std::vector<std::string>());
+  fs::rename(disk / "dogfight away", disk / "dogfight");
+  const std::vector<std::string> coopAlone = startAgain();
+  ASSERT_EQ(coopAlone.size(), 1u);
+  EXPECT_NE(coopAlone[0], both[0]);
+  EXPECT_NE(coopAlone[0].find("/Missions/Net/coop/"), std::string::npos) << coopAlone[0];
+  EXPECT_EQ(menu(readFolder(disk / "dogfight", "dogfight", true), menus[2]), menu(after, menus[2]));
+  EXPECT_EQ(startAgain(), std::vector<std::string>());
+  fs::rename(disk / "coop away", disk / "coop");
+  EXPECT_EQ(startAgain(), std::vector<std::string>());
   const Held now = read();
+  EXPECT_EQ(namesOnTheWay(now), "");
+  for (const std::string& each : menus) EXPECT_EQ(menu(now, each), menu(after, each)) << each;
+}
+
+// A record of what waits for a folder that is of a later form than this program reads may say
+// more than it knows: with the folder back, it is acted on in nothing and set aside whole, with
+// its notice.
+TEST_F(Linked, ARecordOfWhatWaitsOfALaterFormIsSetAsideWhole) {
+  const Held before = read();
+  createWhole(before);
+  const std::string play = fs::path(menus[2]).filename().string();
+  ASSERT_TRUE(createKilled([&](const SystemCall& call) { return intoTheDogfightMenu(call, play); }).killed);
+  fs::rename(disk / "coop", disk / "coop away");
+  ASSERT_EQ(startAgain().size(), 1u);
+  const fs::path pending = fx.programDir / "ini" / "changes.~journal.pending";
+  std::string later = testing_support::TempDir::read(pending);
+  const std::string form = "under way, form 2\n";
+  ASSERT_EQ(later.find(form), later.find('\n') + 1 - form.size()) << later;
+  later.replace(later.find(form), form.size(), "under way, form 3\n");
+  std::ofstream(pending, std::ios::binary | std::ios::trunc) << later;
+  fs::rename(disk / "coop away", disk / "coop");
+  const Held left = readFolder(disk / "coop", "coop", true);
+
+  const std::vector<std::string> told = startAgain();
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_NE(said.find(told[0] + "\n"), std::string::npos) << said;
-  const std::string folder = (disk / menus[1]).string();   // the coop play menu on the other disk
-  EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + record.string() + "\" names \"" +
-                              (fx.gameDir / "Missions" / "Net" / "coop").string() + "/",
-                          0),
-            0u)
-      << told[0];
-  EXPECT_NE(told[0].find("\" in the folder \"" + folder + "\", where another folder stands now than when the change began"),
-            std::string::npos)
-      << told[0];
-  EXPECT_EQ(told[0].find(folder + "\" now"), std::string::npos) << told[0];
-  EXPECT_NE(told[0].find("set aside as \"" + record.string() + ".set-aside\"."), std::string::npos) << told[0];
-  EXPECT_FALSE(fs::exists(record));
-  EXPECT_TRUE(fs::exists(record.string() + ".set-aside"));
-  EXPECT_EQ(menu(now, menus[0]), menu(after, menus[0]));
-  EXPECT_EQ(menu(now, menus[2]), menu(after, menus[2]));
-  EXPECT_EQ(readFolder(coop, "coop", true), copied);
-  EXPECT_EQ(readFolder(killed, "coop", true), left);
+  EXPECT_NE(told[0].find("is of a later form than this AldevroneFB reads"), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("set aside as \"" + pending.string() + ".set-aside\""), std::string::npos) << told[0];
+  EXPECT_FALSE(fs::exists(pending));
+  EXPECT_EQ(testing_support::TempDir::read(pending.string() + ".set-aside"), later);
+  EXPECT_EQ(readFolder(disk / "coop", "coop", true), left);
+}
+
+// A command's change that gathers the others reads the game's menus before any file of it is
+// written: the part of a killed change that waited for the coop folder, back now, is done when
+// that change begins, so that what it reads is the menu as the killed change left it finished.
+TEST_F(Linked, AChangeThatGathersFindsWhatWaitedForAFolderDoneBeforeItReadsAnything) {
+  const Held before = read();
+  const Held after = createWhole(before);
+  const std::string play = fs::path(menus[2]).filename().string();
+  ASSERT_TRUE(createKilled([&](const SystemCall& call) { return intoTheDogfightMenu(call, play); }).killed);
+  fs::rename(disk / "coop", disk / "coop away");
+  ASSERT_EQ(startAgain().size(), 1u);
+  fs::rename(disk / "coop away", disk / "coop");
+  files::FileSet change;
+  change.gather();
+  const Held coop = readFolder(disk / "coop", "coop", true);
+  change.abandon();
+  EXPECT_EQ(menu(coop, menus[1]), menu(after, menus[1]));
+  EXPECT_EQ(namesOnTheWay(coop), "");
 }
 
 } // namespace
