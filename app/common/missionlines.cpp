@@ -16,8 +16,9 @@ constexpr LineKind kindOf(const char* what, const LineWord (&words)[N], Beyond b
 }
 
 template <std::size_t N, std::size_t M>
-constexpr LineKind kindOf(const char* what, const LineWord (&words)[N], const LineWord (&optional)[M]) {
-  return LineKind{what, words, static_cast<int>(N), optional, static_cast<int>(M), Beyond::Anything};
+constexpr LineKind kindOf(const char* what, const LineWord (&words)[N], const int (&shorter)[M],
+                          Beyond beyond = Beyond::Anything) {
+  return LineKind{what, words, static_cast<int>(N), shorter, static_cast<int>(M), beyond};
 }
 
 // The lines of the sections the game reads by position, as the game's editor writes them and
@@ -28,16 +29,32 @@ constexpr LineWord kChief[] = {{"name", Word}, {"class", Word}, {"army", Whole}}
 constexpr LineWord kRoadPoint[] = {{"x", Number}, {"y", Number}, {"height", Number}};
 constexpr LineWord kObject[] = {{"name", Word}, {"class", Word}, {"army", Whole},
                                 {"x", Number},  {"y", Number},    {"heading", Number}};
-constexpr LineWord kRocket[] = {{"name", Word},    {"class", Word},      {"army", Whole},
-                                {"x", Number},     {"y", Number},        {"heading", Number},
-                                {"delay", Number}, {"count", Whole},     {"interval", Number}};
-constexpr LineWord kRocketTarget[] = {{"target x", Number}, {"target y", Number}};
-// An objective: eight numbers; one that names its object gives a ninth, the object and its place.
+constexpr LineWord kRocket[] = {{"name", Word},       {"class", Word},      {"army", Whole},
+                                {"x", Number},        {"y", Number},        {"heading", Number},
+                                {"delay", Number},    {"count", Whole},     {"interval", Number},
+                                {"target x", Number}, {"target y", Number}};
+constexpr int kWithoutTarget[] = {9};
+// A static plane: the place of a stationary object and six fields of the plane's own, as the
+// game's editor writes them; then its country, where the mission gives it one.
+constexpr LineWord kStaticPlane[] = {{"name", Word},    {"class", Word},     {"army", Whole},  {"x", Number},
+                                     {"y", Number},     {"heading", Number}, {nullptr, Word},  {nullptr, Word},
+                                     {nullptr, Word},   {nullptr, Word},     {nullptr, Word},  {nullptr, Word},
+                                     {"country", Country}};
+constexpr int kWithoutCountry[] = {12};
+// An objective: eight numbers, then the object it names, as a number, the object and its place.
 constexpr LineWord kObjective[] = {{nullptr, Number}, {nullptr, Number}, {nullptr, Number}, {nullptr, Number},
-                                   {nullptr, Number}, {nullptr, Number}, {nullptr, Number}, {nullptr, Number}};
-constexpr LineWord kObjectiveObject[] = {{nullptr, Number}, {"object", Word}, {"object's x", Number},
-                                         {"object's y", Number}};
-constexpr LineWord kBornPlace[] = {{"army", AnySide}, {"radius", Number}, {"x", Number}, {"y", Number}};
+                                   {nullptr, Number}, {nullptr, Number}, {nullptr, Number}, {nullptr, Number},
+                                   {nullptr, Number}, {"object", Word},  {"object's x", Number},
+                                   {"object's y", Number}};
+constexpr int kWithoutObject[] = {8};
+// A born place: its side, radius and place, and nineteen numbers more in the later releases.
+constexpr LineWord kBornPlace[] = {{"army", AnySide}, {"radius", Number}, {"x", Number},      {"y", Number},
+                                   {nullptr, Number}, {nullptr, Number},  {nullptr, Number}, {nullptr, Number},
+                                   {nullptr, Number}, {nullptr, Number},  {nullptr, Number}, {nullptr, Number},
+                                   {nullptr, Number}, {nullptr, Number},  {nullptr, Number}, {nullptr, Number},
+                                   {nullptr, Number}, {nullptr, Number},  {nullptr, Number}, {nullptr, Number},
+                                   {nullptr, Number}, {nullptr, Number},  {nullptr, Number}};
+constexpr int kOlderBornPlaces[] = {4, 5};
 constexpr LineWord kBornAircraft[] = {{"aircraft", Word}};
 constexpr LineWord kCountry[] = {{"code", Country}};
 constexpr LineWord kCamera[] = {{"x", Number}, {"y", Number}, {"height", Number}, {"army", Whole}};
@@ -49,9 +66,12 @@ constexpr LineKind kChiefLine = kindOf("a chief", kChief, Beyond::Numbers);
 constexpr LineKind kRoadPointLine = kindOf("a road point", kRoadPoint, Beyond::Numbers);
 constexpr LineKind kStationaryLine = kindOf("a stationary object", kObject);
 constexpr LineKind kBuildingLine = kindOf("a building", kObject);
-constexpr LineKind kRocketLine = kindOf("a rocket site", kRocket, kRocketTarget);
-constexpr LineKind kObjectiveLine = kindOf("an objective", kObjective, kObjectiveObject);
-constexpr LineKind kBornPlaceLine = kindOf("a born place", kBornPlace, Beyond::Numbers);
+constexpr LineKind kRocketLine = kindOf("a rocket site", kRocket, kWithoutTarget);
+constexpr LineKind kStaticPlaneLine = kindOf("a static plane", kStaticPlane, kWithoutCountry, Beyond::Nothing);
+// The objectives of an area may name an object; those that destroy, escort or defend one must.
+constexpr LineKind kObjectiveLine = kindOf("an objective", kObjective, kWithoutObject);
+constexpr LineKind kObjectiveOfObjectLine = kindOf("an objective that names its object", kObjective);
+constexpr LineKind kBornPlaceLine = kindOf("a born place", kBornPlace, kOlderBornPlaces, Beyond::Numbers);
 constexpr LineKind kBornAircraftLine = kindOf("a born place's aircraft", kBornAircraft);
 constexpr LineKind kCountryLine = kindOf("a born place's country", kCountry, Beyond::Nothing);
 constexpr LineKind kCameraLine = kindOf("a camera", kCamera);
@@ -209,15 +229,38 @@ bool numberedAfter(std::string_view name, std::string_view head) {
          std::all_of(name.begin() + static_cast<std::ptrdiff_t>(head.size()), name.end(), isDigit);
 }
 
+// The word of a line at a place (0: the first), or "".
+std::string_view wordAt(std::string_view line, int place) {
+  WordsOf words(line);
+  std::string_view word;
+  for (int k = 0; k <= place; ++k)
+    if (!words.next(word)) return {};
+  return word;
+}
+
+bool isStaticPlane(std::string_view line) { return wordAt(line, 1).find("Plane$") != std::string_view::npos; }
+
+// An objective that destroys, escorts or defends something: of kind 0, 2, 4, 5 or 7.
+bool namesItsObject(std::string_view line) {
+  const std::string_view kind = wordAt(line, 0);
+  return kind == "0" || kind == "2" || kind == "4" || kind == "5" || kind == "7";
+}
+
 struct Named {
   std::string_view name;
   const LineKind* kind;
+  SectionLines::Other other{};
 };
 
 constexpr Named kSections[] = {
-    {"Chiefs", &kChiefLine},          {"NStationary", &kStationaryLine}, {"Buildings", &kBuildingLine},
-    {"Rocket", &kRocketLine},         {"Target", &kObjectiveLine},       {"BornPlace", &kBornPlaceLine},
-    {"StaticCamera", &kCameraLine},   {"FrontMarker", &kFrontMarkerLine},
+    {"Chiefs", &kChiefLine},
+    {"NStationary", &kStationaryLine, {&kStaticPlaneLine, isStaticPlane}},
+    {"Buildings", &kBuildingLine},
+    {"Rocket", &kRocketLine},
+    {"Target", &kObjectiveLine, {&kObjectiveOfObjectLine, namesItsObject}},
+    {"BornPlace", &kBornPlaceLine},
+    {"StaticCamera", &kCameraLine},
+    {"FrontMarker", &kFrontMarkerLine},
 };
 
 struct KeyedSection {
@@ -237,18 +280,20 @@ constexpr KeyedSection kKeyedSections[] = {
 } // namespace
 
 std::optional<SectionLines> SectionLines::Of(std::string_view section, bool listedWing) {
-  if (section == "Wing" || section == "wing" || section == "WING")
-    return SectionLines(section, &kListedWingLine, nullptr, 0, nullptr);
+  const auto byKind = [&](const LineKind* kind, Other other = {}) {
+    return SectionLines(section, kind, nullptr, 0, nullptr, other);
+  };
+  if (section == "Wing" || section == "wing" || section == "WING") return byKind(&kListedWingLine);
   for (const Named& named : kSections)
-    if (section == named.name) return SectionLines(section, named.kind, nullptr, 0, nullptr);
+    if (section == named.name) return byKind(named.kind, named.other);
   for (const KeyedSection& keyed : kKeyedSections)
-    if (section == keyed.name) return SectionLines(section, nullptr, keyed.keys, keyed.count, &kOtherKey);
-  if (numberedAfter(section, "BornPlaceCountries")) return SectionLines(section, &kCountryLine, nullptr, 0, nullptr);
-  if (numberedAfter(section, "BornPlace")) return SectionLines(section, &kBornAircraftLine, nullptr, 0, nullptr);
-  if (endsWith(section, "_Road")) return SectionLines(section, &kRoadPointLine, nullptr, 0, nullptr);
+    if (section == keyed.name) return SectionLines(section, nullptr, keyed.keys, keyed.count, &kOtherKey, {});
+  if (numberedAfter(section, "BornPlaceCountries")) return byKind(&kCountryLine);
+  if (numberedAfter(section, "BornPlace")) return byKind(&kBornAircraftLine);
+  if (endsWith(section, "_Road")) return byKind(&kRoadPointLine);
   if (listedWing)
-    return SectionLines(section, nullptr, kWingKeys, static_cast<int>(std::size(kWingKeys)), &kOtherKey);
-  if (endsWith(section, "_Way")) return SectionLines(section, &kWaypointLine, nullptr, 0, nullptr);
+    return SectionLines(section, nullptr, kWingKeys, static_cast<int>(std::size(kWingKeys)), &kOtherKey, {});
+  if (endsWith(section, "_Way")) return byKind(&kWaypointLine);
   return std::nullopt;
 }
 
@@ -256,50 +301,45 @@ std::optional<std::string> SectionLines::fault(std::string_view line) const {
   WordsOf words(line);
   std::string_view word;
   const bool any = words.next(word);
-  const LineKind* kind = kind_;
+  const LineKind* kind = other_.kind && other_.holds(line) ? other_.kind : kind_;
   if (!kind) {
     // The key, the first word, picks the kind of the line.
-    kind = otherKeys_;
-    for (int k = 0; any && k < keyCount_; ++k) {
+    for (int k = 0; any && k < keyCount_ && !kind; ++k) {
       const LineKey& key = keys_[k];
-      if (key.numbered ? numberedAfter(word, key.key) : word == key.key) {
-        kind = &key.kind;
-        break;
-      }
+      if (key.numbered ? numberedAfter(word, key.key) : word == key.key) kind = &key.kind;
     }
+    if (!kind) kind = otherKeys_;
   }
   // A line of keys is named by its key and value, another by its kind; named only for a fault.
   const auto what = [&] {
     return kind_ ? std::string(kind->what) : "its key and its " + listed(kind->words, 1, kind->wordCount);
   };
   const auto inLine = [&] { return "\"" + std::string(line) + "\" of [" + std::string(section_) + "]"; };
-  const auto cutShort = [&](const LineWord* list, int from, int to) {
-    std::string why = inLine() + " is cut short: it lacks ";
-    if (!kind_) return why + "its " + listed(list, from, to);
-    if (allNamed(list, from, to)) return why + "the " + listed(list, from, to) + " of " + what();
-    return why + std::to_string(to - from) + " of the " + std::to_string(to) + " words of " + what();
+  // A line of `held` words: it lacks the words up to the next form of its kind.
+  const auto cutShort = [&](int held) {
+    const int* form = std::upper_bound(kind->shorter, kind->shorter + kind->shorterCount, held);
+    const int to = form == kind->shorter + kind->shorterCount ? kind->wordCount : *form;
+    const std::string why = inLine() + " is cut short: it ";
+    if (!kind_) return why + "lacks its " + listed(kind->words, held, to);
+    if (allNamed(kind->words, held, to)) return why + "lacks the " + listed(kind->words, held, to) + " of " + what();
+    return why + "holds " + std::to_string(held) + " of the " + std::to_string(to) + " words of " + what();
   };
-  const auto wrongWord = [&](const LineWord& expected, int at) {
+  const auto wrongWord = [&](int at) {
+    const LineWord& expected = kind->words[at];
     const std::string which = expected.name ? std::string(kind_ ? "the " : "its ") + expected.name +
                                                   (kind_ ? " of " + what() : std::string())
                                             : "word " + std::to_string(at + 1) + " of " + what();
     return inLine() + " holds \"" + std::string(word) + "\" as " + which + ", where the game reads " +
            whatKind(expected.kind);
   };
-  int at = 0;
-  for (; at < kind->wordCount; ++at) {
-    if (at == 0 ? !any : !words.next(word)) return cutShort(kind->words, at, kind->wordCount);
-    if (!isKind(word, kind->words[at].kind)) return wrongWord(kind->words[at], at);
+  for (int at = 0; at < kind->wordCount; ++at) {
+    if (at == 0 ? !any : !words.next(word)) {
+      if (std::binary_search(kind->shorter, kind->shorter + kind->shorterCount, at)) return std::nullopt;
+      return cutShort(at);
+    }
+    if (!isKind(word, kind->words[at].kind)) return wrongWord(at);
   }
   if (!words.next(word)) return std::nullopt;
-  if (kind->optional) {
-    // All of the optional words, or none.
-    for (int k = 0; k < kind->optionalCount; ++k, ++at) {
-      if (k > 0 && !words.next(word)) return cutShort(kind->optional, k, kind->optionalCount);
-      if (!isKind(word, kind->optional[k].kind)) return wrongWord(kind->optional[k], at);
-    }
-    if (!words.next(word)) return std::nullopt;
-  }
   switch (kind->beyond) {
     case Beyond::Anything: return std::nullopt;
     case Beyond::Nothing: return inLine() + " holds more than " + what() + ": \"" + std::string(word) + "\" follows";

@@ -1,9 +1,9 @@
 #pragma once
 // The kinds of line each section of a mission holds, as the game reads them: the words a line
-// has at least, and which of them must be numbers. One table serves every check of a mission
-// file: the creation's check of the missions it stages and the mission manager's check of a
-// mission it is given. A line cut short (a copy stopped part way, a hand edit) lacks words its
-// section's lines must have, and the game stops at it.
+// has, in the counts the game's releases write, and which of them must be numbers. One table
+// serves every check of a mission file: the creation's check of the missions it stages and the
+// mission manager's check of a mission it is given. A line cut short (a copy stopped part way, a
+// hand edit) lacks words its section's lines must have, and the game stops at it.
 //
 // A section the table does not know (a later release's) holds any words, and a line may hold
 // more words than its kind needs, unless the kind says it holds no more: later releases add
@@ -33,15 +33,17 @@ struct LineWord {
 // What may follow the words a kind of line has.
 enum class Beyond { Anything, Numbers, Nothing };
 
-// A kind of line: its words in order; then, when more words follow, the words of its optional
-// part, all of them; then what may follow those.
+// A kind of line: its words in order, then what may follow them. A line of fewer words is whole
+// only at one of the kind's shorter forms, with all of that form's words: an older release's
+// born place of four or five numbers, a rocket site without its target. Between two forms it is
+// cut short.
 struct LineKind {
   const char* what;                   // "a stationary object", as a fault names the line; a key's
                                       // line is named by its key and its value instead
   const LineWord* words;
   int wordCount;
-  const LineWord* optional = nullptr;   // e.g. a rocket's target: its x and its y
-  int optionalCount = 0;
+  const int* shorter = nullptr;       // the word counts of the shorter forms, rising
+  int shorterCount = 0;
   Beyond beyond = Beyond::Anything;
 };
 
@@ -63,16 +65,24 @@ public:
   // this section, in words that name the section and the line; nothing when it is one.
   std::optional<std::string> fault(std::string_view line) const;
 
+  // A section whose lines are of a second kind where a line shows it (a static plane among the
+  // stationary objects): that kind and the test.
+  struct Other {
+    const LineKind* kind;
+    bool (*holds)(std::string_view line);
+  };
+
 private:
   SectionLines(std::string_view section, const LineKind* kind, const LineKey* keys, int keyCount,
-               const LineKind* otherKeys)
-      : section_(section), kind_(kind), keys_(keys), keyCount_(keyCount), otherKeys_(otherKeys) {}
+               const LineKind* otherKeys, Other other)
+      : section_(section), kind_(kind), keys_(keys), keyCount_(keyCount), otherKeys_(otherKeys), other_(other) {}
 
   std::string_view section_;
-  const LineKind* kind_;        // every line's, when not read by keys
+  const LineKind* kind_;   // every line's, when not read by keys
   const LineKey* keys_;
   int keyCount_;
   const LineKind* otherKeys_;   // a key the table does not list
+  Other other_;
 };
 
 } // namespace app

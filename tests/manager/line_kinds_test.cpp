@@ -109,6 +109,23 @@ TEST(LineKinds, EachSectionsLinesAreWhole) {
       {"[0_Chief_Road]", "  9431.36 136028.06", "\"9431.36 136028.06\" of [0_Chief_Road] is cut short: it lacks the height of a road point"},
       {"[NStationary]", "  0_Static vehicles.artillery.Artillery$BM82_1937 1 71906.91 178119.41 360.00 0.0 100 2 2", ""},
       {"[NStationary]", "  1_Static vehicles.stationary.Stationary$Wagon1 1 1.0 2.0 360.00", ""},
+      // A static plane has the twelve words the game writes for it, and a country code after them.
+      {"[NStationary]", "  12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00 0.0 null 1 1.0 null 1", ""},
+      {"[NStationary]", "  12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00 0.0 null 1 1.0 null 1 fi",
+       ""},
+      {"[NStationary]", "  12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00 0.0 null 1 1.0",
+       "\"12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00 0.0 null 1 1.0\" of [NStationary] is "
+       "cut short: it holds 10 of the 12 words of a static plane"},
+      {"[NStationary]", "  12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00",
+       "\"12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00\" of [NStationary] is cut short: it "
+       "holds 6 of the 12 words of a static plane"},
+      {"[NStationary]", "  12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00 0.0 null 1 1.0 null 1 null",
+       "\"12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00 0.0 null 1 1.0 null 1 null\" of "
+       "[NStationary] holds \"null\" as the country of a static plane, where the game reads a country code of two "
+       "small letters"},
+      {"[NStationary]", "  12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00 0.0 null 1 1.0 null 1 fi 2",
+       "\"12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00 0.0 null 1 1.0 null 1 fi 2\" of "
+       "[NStationary] holds more than a static plane: \"2\" follows"},
       {"[NStationary]", "  0_Static vehicles.artillery.Artil",
        "\"0_Static vehicles.artillery.Artil\" of [NStationary] is cut short: it lacks the army, x, y and heading of a "
        "stationary object"},
@@ -125,15 +142,37 @@ TEST(LineKinds, EachSectionsLinesAreWhole) {
       {"[Buildings]", "  0_bld House$AirdromeHangar1 1 100184.20",
        "\"0_bld House$AirdromeHangar1 1 100184.20\" of [Buildings] is cut short: it lacks the y and heading of a building"},
       // An objective's eight numbers; one that names its object gives a ninth and the object's place.
+      // Destroying, escorting and defending (0, 2, 4, 5 and 7) name their object; an area may.
       {"[Target]", "  1 0 0 0 750 54784 175995 1500", ""},
+      {"[Target]", "  6 0 1 30 750 54755 176097 3000 0 Bridge187 80700 167700", ""},
       {"[Target]", "  5 1 0 0 500 85253 171333 0 1 7_Chief 83900 167900", ""},
+      {"[Target]", "  2 2 0 0 500 81491 167479 0 0  Bridge187 80700 167700", ""},
       {"[Target]", "  1 0 0 0 750 54784 175995",
-       "\"1 0 0 0 750 54784 175995\" of [Target] is cut short: it lacks 1 of the 8 words of an objective"},
+       "\"1 0 0 0 750 54784 175995\" of [Target] is cut short: it holds 7 of the 8 words of an objective"},
+      {"[Target]", "  6 0 1 30 750 54755 176097 3000 0 Bridge187",
+       "\"6 0 1 30 750 54755 176097 3000 0 Bridge187\" of [Target] is cut short: it lacks the object's x and "
+       "object's y of an objective"},
       {"[Target]", "  5 1 0 0 500 85253 171333 0 1 7_Chief 83900",
        "\"5 1 0 0 500 85253 171333 0 1 7_Chief 83900\" of [Target] is cut short: it lacks the object's y of an "
-       "objective"},
+       "objective that names its object"},
+      {"[Target]", "  0 0 0 0 500 92916 187086 0",
+       "\"0 0 0 0 500 92916 187086 0\" of [Target] is cut short: it holds 8 of the 12 words of an objective that "
+       "names its object"},
+      {"[Target]", "  7 2 1 30 500 80278 168495 0 0",
+       "\"7 2 1 30 500 80278 168495 0 0\" of [Target] is cut short: it lacks the object, object's x and object's y "
+       "of an objective that names its object"},
       {"[BornPlace]", "  2 3000 54649 176113 1 1000 200 0 5 0 5000 50 0 1 1 0 1 3.8 1 1 0 1 1", ""},
       {"[BornPlace]", "  1 3000 1 1", ""},
+      {"[BornPlace]", "  1 3000 1 1 0", ""},
+      {"[BornPlace]", "  2 3000 54649 176113 1 1000 200 0 5 0 5000 50 0 1 1 0 1 3.8 1 1 0 1 1 0 7", ""},
+      {"[BornPlace]", "  2 3000 54649 176113 1 1000 200 0 5 0",
+       "\"2 3000 54649 176113 1 1000 200 0 5 0\" of [BornPlace] is cut short: it holds 10 of the 23 words of a born "
+       "place"},
+      {"[BornPlace]", "  2 3000 54649 176113 1 1000 200 0 5 0 5000 50 0 1 1 0 1 3.8 1 1 0 1",
+       "\"2 3000 54649 176113 1 1000 200 0 5 0 5000 50 0 1 1 0 1 3.8 1 1 0 1\" of [BornPlace] is cut short: it holds "
+       "22 of the 23 words of a born place"},
+      {"[BornPlace]", "  2 3000 54649 176113 1 1000",
+       "\"2 3000 54649 176113 1 1000\" of [BornPlace] is cut short: it holds 6 of the 23 words of a born place"},
       {"[BornPlace]", "  3 3000 1 1",
        "\"3 3000 1 1\" of [BornPlace] holds \"3\" as the army of a born place, where the game reads 0, 1 or 2"},
       {"[BornPlace]", "  2 30", "\"2 30\" of [BornPlace] is cut short: it lacks the x and y of a born place"},

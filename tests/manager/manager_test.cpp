@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +42,9 @@ const std::string kHeaderShort = "Short Click ''Brief'' Below to play VXMM Edite
 
 std::string readFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 void writeFile(const fs::path& file, const std::string& bytes) {
@@ -191,6 +194,41 @@ protected:
                                                       : testing_support::MissionForm::Multiplayer;
       EXPECT_TRUE(testing_support::ReadsWhole(readFile(file), form)) << menu;
     }
+  }
+
+  // What the play menus hold now.
+  std::map<std::string, std::string> menus() const {
+    std::map<std::string, std::string> held;
+    for (const char* menu : {"single", "coop", "dogfight"}) held[menu] = delivered(menu, ".mis");
+    return held;
+  }
+
+  // A mission through the campaign button that plays its own player: it is refused with one box
+  // that names the file, and the menus keep what they held, or it is played and every form reads
+  // whole in the strict reader. held: what the menus hold, their forms after a play. Whether it
+  // was played.
+  bool playedWholeOrRefused(const std::string& path, std::map<std::string, std::string>& held) {
+    help.clear();
+    fx.dialogs.clear();
+    fx.dialogs.chooseFile(path).ok().ok();
+    m->cmdC2S.Press();
+    const std::size_t boxes = fx.dialogs.shown().size() - 1;
+    if (help.empty()) {
+      EXPECT_EQ(boxes, 1u);
+      EXPECT_EQ(fx.dialogs.last().title, "VXMM Error");
+      EXPECT_TRUE(contains(fx.dialogs.last().text, "'" + fx.shown(path) + "'")) << fx.dialogs.last().text;
+      for (const auto& [menu, before] : held) EXPECT_EQ(delivered(menu, ".mis"), before) << menu;
+      return false;
+    }
+    EXPECT_EQ(help, (std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"}));
+    EXPECT_EQ(boxes, 0u) << fx.dialogs.last().text;
+    for (auto& [menu, form] : held) {
+      form = delivered(menu, ".mis");
+      EXPECT_TRUE(testing_support::ReadsWhole(form, menu == "single" ? testing_support::MissionForm::Single
+                                                                     : testing_support::MissionForm::Multiplayer))
+          << menu;
+    }
+    return true;
   }
 
   void TearDown() override { expectDeliveredReadWhole(); }
@@ -1389,21 +1427,19 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
 
 namespace {
 
-// Where a real mission may be cut, as a copy or a download stopped part way leaves it: inside
-// the last line of each section that has lines (in the middle of its text, so inside a word or
-// between two), and at a few points drawn once. Never between a CR and its LF.
-struct Cut {
-  std::string where;
-  std::size_t at;
+// The last line of each section of a mission (CR LF) that has lines: its section and where the
+// line stands.
+struct LastLine {
+  std::string section;
+  std::size_t start, end;
 };
 
-std::vector<Cut> cutsOf(const std::string& mission) {
-  std::vector<Cut> cuts;
+std::vector<LastLine> lastLinesOf(const std::string& mission) {
+  std::vector<LastLine> lines;
   std::string section;
   std::size_t lastStart = std::string::npos, lastEnd = 0;
   const auto closeSection = [&] {
-    if (lastStart == std::string::npos) return;
-    cuts.push_back({"in the last line of " + section, lastStart + (lastEnd - lastStart + 1) / 2});
+    if (lastStart != std::string::npos) lines.push_back({section, lastStart, lastEnd});
   };
   for (std::size_t start = 0; start < mission.size();) {
     const std::size_t end = mission.find("\r\n", start);
@@ -1418,6 +1454,21 @@ std::vector<Cut> cutsOf(const std::string& mission) {
     start = end + 2;
   }
   closeSection();
+  return lines;
+}
+
+// Where a real mission may be cut, as a copy or a download stopped part way leaves it: inside
+// the last line of each section that has lines (in the middle of its text, so inside a word or
+// between two), and at a few points drawn once. Never between a CR and its LF.
+struct Cut {
+  std::string where;
+  std::size_t at;
+};
+
+std::vector<Cut> cutsOf(const std::string& mission) {
+  std::vector<Cut> cuts;
+  for (const LastLine& line : lastLinesOf(mission))
+    cuts.push_back({"in the last line of " + line.section, line.start + (line.end - line.start + 1) / 2});
   for (std::size_t at : {97u, 1733u, 4099u, 8807u, 12011u, 17389u, 21577u, 23011u}) {
     if (at >= mission.size()) continue;
     if (mission[at - 1] == '\r') ++at;
@@ -1431,34 +1482,14 @@ std::vector<Cut> cutsOf(const std::string& mission) {
 REFERENCE_TEST_F(Manager, AMissionCutAnywhereIsPlayedWholeOrRefused) {
   const std::string shipped = readFile(reference("demo_sample.mis"));
   const std::vector<Cut> cuts = cutsOf(shipped);
+  std::map<std::string, std::string> held = menus();
   int n = 0, played = 0;
   for (const char* lineEnd : {"\r\n", "\n"})
     for (const Cut& cut : cuts) {
       SCOPED_TRACE(cut.where + (lineEnd[1] ? ", CR LF" : ", LF"));
       const std::string path = gameMission("Campaign\\RU", "cut" + std::to_string(n++) + ".mis",
                                            testing_support::withLineEnds(shipped.substr(0, cut.at), lineEnd));
-      std::map<std::string, std::string> menus;
-      for (const char* menu : {"single", "coop", "dogfight"}) menus[menu] = delivered(menu, ".mis");
-      help.clear();
-      fx.dialogs.clear();
-      fx.dialogs.chooseFile(path).ok().ok();
-      m->cmdC2S.Press();
-      const std::size_t boxes = fx.dialogs.shown().size() - 1;
-      if (help.empty()) {
-        ASSERT_EQ(boxes, 1u);
-        EXPECT_EQ(fx.dialogs.last().title, "VXMM Error");
-        EXPECT_TRUE(contains(fx.dialogs.last().text, "'" + fx.shown(path) + "'")) << fx.dialogs.last().text;
-        for (const auto& [menu, before] : menus) EXPECT_EQ(delivered(menu, ".mis"), before) << menu;
-        continue;
-      }
-      ++played;
-      EXPECT_EQ(help, (std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"}));
-      EXPECT_EQ(boxes, 0u) << fx.dialogs.last().text;
-      for (const char* menu : {"single", "coop", "dogfight"})
-        EXPECT_TRUE(testing_support::ReadsWhole(delivered(menu, ".mis"),
-                                                menu == std::string("single") ? testing_support::MissionForm::Single
-                                                                              : testing_support::MissionForm::Multiplayer))
-            << menu;
+      if (playedWholeOrRefused(path, held)) ++played;
     }
   // A mission cut in the aircraft lists of its born places is still whole, and is played.
   EXPECT_GT(played, 0);
@@ -1496,6 +1527,93 @@ REFERENCE_TEST_F(Manager, EveryFormOfAMissionWithoutItsArmyLineGetsOne) {
         EXPECT_TRUE(contains(head, "\r\n  army " + std::string(b.army) + "\r\n")) << menu << ":\n" << head;
       }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A mission cut after a word of the last line of one of its sections, as a copy stopped part
+// way leaves it: the line keeps its first words, and the file ends there, with the line's end or
+// without. Never between a CR and its LF.
+struct WordCut {
+  std::string where;
+  std::size_t kept;   // bytes of the mission
+  bool lineEnd;
+  std::string of(const std::string& mission) const { return mission.substr(0, kept) + (lineEnd ? "\r\n" : ""); }
+};
+
+std::vector<WordCut> wordCutsOf(const std::string& mission) {
+  std::vector<WordCut> cuts;
+  for (const LastLine& last : lastLinesOf(mission)) {
+    const std::string line = mission.substr(last.start, last.end - last.start);
+    int words = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+      if (line[at] == ' ' || (at > 0 && line[at - 1] != ' ')) continue;
+      // A word starts here: the cut after the word before it.
+      if (words > 0) {
+        std::size_t end = at;
+        while (line[end - 1] == ' ') --end;
+        const std::string where = last.section + "'s last line after word " + std::to_string(words);
+        cuts.push_back({where, last.start + end, false});
+        cuts.push_back({where + " and its line end", last.start + end, true});
+      }
+      ++words;
+    }
+  }
+  return cuts;
+}
+
+// The real multiplayer mission with a flight of its side for the player to choose: it has none
+// of its own, and no player.
+std::string arenaWithAFlight() {
+  const std::string arena = testing_support::withLineEnds(
+      readFile(testing_support::referenceDir() / "missions" / "T_1943_Novorossiysk.mis"), "\r\n");
+  return changed(arena, {{"[SEASON]\r\n",
+                          "[Wing]\r\n  I_JG100\r\n[I_JG100]\r\n  Planes 4\r\n  Skill 1\r\n  Class air.BF_109E4\r\n"
+                          "  Fuel 100\r\n  weapons default\r\n[I_JG100_Way]\r\n  TAKEOFF 54195.82 176315.53 0 0 &0\r\n"
+                          "  NORMFLY 65742.46 164118.70 1500.00 350.00 &0\r\n  LANDING 54941.97 175145.39 0 0 &0\r\n"
+                          "[SEASON]\r\n"}});
+}
+
+// Each cut after a word of a section's last line, of a single mission and of a multiplayer one,
+// in CR LF and LF: it is refused with one box, and the menus keep what they held, or it is
+// played and every form reads whole in the strict reader. What the game reads is played: a born
+// place of an older release's four or five numbers.
+REFERENCE_TEST_F(Manager, AMissionCutAfterAnyWordOfASectionsLastLineIsPlayedWholeOrRefused) {
+  struct Mission {
+    const char* name;
+    std::string text;
+    std::vector<std::string> readByTheGame;   // cuts of it that are played
+    int refused = 0, played = 0;
+  };
+  Mission missions[] = {
+      {"demo_sample.mis", readFile(reference("demo_sample.mis")),
+       {"[BornPlace]'s last line after word 4", "[BornPlace]'s last line after word 5"}},
+      {"T_1943_Novorossiysk.mis", arenaWithAFlight(),
+       {"[BornPlace]'s last line after word 4", "[BornPlace]'s last line after word 5"}}};
+  std::map<std::string, int> played;   // each cut, played in how many forms of line end
+  std::map<std::string, std::string> held = menus();
+  int n = 0;
+  for (Mission& mission : missions)
+    for (const WordCut& cut : wordCutsOf(mission.text))
+      for (const char* lineEnd : {"\r\n", "\n"}) {
+        SCOPED_TRACE(std::string(mission.name) + ", " + cut.where + (lineEnd[1] ? ", CR LF" : ", LF"));
+        const std::string path = gameMission("Campaign\\RU", "wordcut" + std::to_string(n++ % 8) + ".mis",
+                                             testing_support::withLineEnds(cut.of(mission.text), lineEnd));
+        if (!playedWholeOrRefused(path, held)) {
+          ++mission.refused;
+          continue;
+        }
+        ++mission.played;
+        ++played[std::string(mission.name) + ", " + cut.where];
+      }
+  for (const Mission& mission : missions) {
+    std::printf("%s: %d cuts refused, %d played\n", mission.name, mission.refused, mission.played);
+    for (const std::string& cut : mission.readByTheGame)
+      for (const std::string& where : {cut, cut + " and its line end"})
+        EXPECT_EQ(played[std::string(mission.name) + ", " + where], 2) << mission.name << ", " << where;
+  }
 }
 
 } // namespace

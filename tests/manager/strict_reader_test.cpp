@@ -37,6 +37,15 @@ REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoe
   const std::string plane = "  12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00 0.0 null 1 1.0 null 1";
   ASSERT_NE(demo.find(plane + "\r\n"), std::string::npos);
   EXPECT_TRUE(testing_support::ReadsWhole(changed(demo, plane, plane + " fi"), MissionForm::Single));
+  // What the game reads: the born places of the older releases and those of a later one, in
+  // every form.
+  const std::string place = "  1 3000 30090 149295 1 1000 200 0 0 0 5000 50 0 0 0 0 0 3.8 0 1 1 0 0\r\n";
+  for (const std::string& whole : {changed(demo, place, "  1 3000 30090 149295\r\n"),
+                                   changed(demo, place, "  1 3000 30090 149295 1\r\n"),
+                                   changed(demo, place, place.substr(0, place.size() - 2) + " 7 8\r\n")}) {
+    EXPECT_TRUE(testing_support::ReadsWhole(whole, MissionForm::Single));
+    EXPECT_TRUE(testing_support::ReadsWhole(changed(whole, "  player I_JG100\r\n", ""), MissionForm::Multiplayer));
+  }
   struct Case {
     std::string mission;
     MissionForm form;
@@ -66,6 +75,17 @@ REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoe
        "line 57: a wing line of more than the wing's name"},
       {changed(demo, "  CloudHeight 2000.0\r\n", "   CloudHeight 2000.0\r\n"), MissionForm::Single,
        "line 5: a key not indented by two blanks"},
+      // Cut after a word of a line that the game reads whole only.
+      {changed(demo, place, "  1 3000 30090 149295 1 1000 200 0 0 0\r\n"), MissionForm::Single,
+       "line 585: a born place of 10 numbers"},
+      {changed(demo, plane, plane.substr(0, plane.rfind(' '))), MissionForm::Single,
+       "line 495: a static aircraft without the game's twelve fields"},
+      {changed(demo, "  0 0 0 0 500 92916 187086 0 2 3_Chief 92342 185446\r\n", "  0 0 0 0 500 92916 187086 0\r\n"),
+       MissionForm::Single, "line 578: an objective of kind 0 without its object"},
+      {changed(demo, "  1 2 0 0 250 111054 202564 1500\r\n", "  1 2 0 0 250 111054 202564\r\n"), MissionForm::Single,
+       "line 571: an objective that is not eight numbers, nor eight with its object"},
+      {changed(demo, "  0 0 0 0 500 92916 187086 0 2 3_Chief 92342 185446\r\n", "  0 0 0 0 500 92916 187086 0 2 3_Chief 92342\r\n"),
+       MissionForm::Single, "line 578: an objective that is not eight numbers, nor eight with its object"},
   };
   for (const Case& c : cases) EXPECT_EQ(testing_support::StrictMissionFault(c.mission, c.form), c.fault) << c.fault;
 }

@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <map>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace testing_support {
@@ -77,9 +76,14 @@ std::vector<Section> sectionsOf(const std::string& bytes) {
     }
     if (line.compare(0, 2, "  ") != 0 || line[2] == ' ') refuse(number, "a key not indented by two blanks");
     if (sections.empty()) refuse(number, "a line before the first section");
-    std::istringstream split(line);
+    // The words between the blanks (a tab or a line end is refused above).
     Words words;
-    for (std::string word; split >> word;) words.push_back(word);
+    for (std::size_t at = 0; at < line.size();) {
+      const std::size_t word = line.find_first_not_of(' ', at);
+      if (word == std::string::npos) break;
+      at = std::min(line.find(' ', word), line.size());
+      words.push_back(line.substr(word, at - word));
+    }
     sections.back().lines.push_back({number, words});
   }
   return sections;
@@ -105,6 +109,7 @@ public:
     wings();
     chiefs();
     stationary();
+    targets();
     bornPlaces();
     frontMarkers();
   }
@@ -226,10 +231,28 @@ private:
       for (std::size_t k = 2; ok && k < 6; ++k) ok = isNumber(w[k]);
       if (!ok) refuse(line.number, "a stationary object without its army and place");
       if (w[1].find("Plane$") == std::string::npos) continue;
+      if (w.size() < 12) refuse(line.number, "a static aircraft without the game's twelve fields");
       // A field after the game's twelve is a country code: two letters, and never "null".
       const bool code = w.size() == 13 && w[12].size() == 2 && std::islower(static_cast<unsigned char>(w[12][0])) &&
                         std::islower(static_cast<unsigned char>(w[12][1]));
       if (w.size() > 12 && !code) refuse(line.number, "a static aircraft with a field after its own that is no country code");
+    }
+  }
+
+  // An objective: its kind and seven more numbers; then the object it names, as a number, the
+  // object and the object's place. Destroying, escorting and defending name their object; an
+  // area's objective may name one.
+  void targets() {
+    for (const Line& line : linesOf("Target")) {
+      const Words& w = line.words;
+      bool ok = w.size() == 8 || w.size() == 12;
+      for (std::size_t k = 0; ok && k < 8; ++k) ok = isNumber(w[k]);
+      if (!ok) refuse(line.number, "an objective that is not eight numbers, nor eight with its object");
+      if (w.size() == 12 && (!isNumber(w[8]) || !isNumber(w[10]) || !isNumber(w[11])))
+        refuse(line.number, "an objective's object without its place");
+      const std::string& kind = w[0];
+      const bool onObject = kind == "0" || kind == "2" || kind == "4" || kind == "5" || kind == "7";
+      if (onObject && w.size() != 12) refuse(line.number, "an objective of kind " + kind + " without its object");
     }
   }
 
@@ -240,6 +263,8 @@ private:
       bool ok = w.size() >= 4 && (w[0] == "0" || w[0] == "1" || w[0] == "2");
       for (std::size_t k = 1; ok && k < w.size(); ++k) ok = isNumber(w[k]);
       if (!ok) refuse(line.number, "a born place without its army 0, 1 or 2, its radius and its place");
+      // The older releases write four or five numbers, the later ones twenty-three.
+      if (w.size() > 5 && w.size() < 23) refuse(line.number, "a born place of " + std::to_string(w.size()) + " numbers");
     }
     for (const Section& s : sections_) {
       if (s.name.rfind("BornPlace", 0) != 0 || s.name == "BornPlace") continue;

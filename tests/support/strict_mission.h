@@ -15,8 +15,10 @@
 //   [X_Road] of two points or more, three numbers each; no road without its chief;
 // - [NStationary]: a name, a class, the army and the place (x, y, heading) as numbers; a static
 //   aircraft has the game's twelve fields, and a thirteenth only when that is a country code;
-// - [BornPlace]: army 0, 1 or 2 and three numbers at least a line; [BornPlaceN] an aircraft a
-//   line, for a born place N that the mission has;
+// - [Target]: eight numbers a line, or eight and the object (a number, the object, its x and y);
+//   the kinds that destroy, escort or defend something (0, 2, 4, 5, 7) with their object;
+// - [BornPlace]: army 0, 1 or 2 and numbers, four or five (older releases) or twenty-three and
+//   more a line; [BornPlaceN] an aircraft a line, for a born place N that the mission has;
 // - [FrontMarker]: a name, two numbers and the army.
 // Sections it does not know (a later release's) pass, once each.
 #include <gtest/gtest.h>
