@@ -77,8 +77,7 @@ constexpr LineKind kCountryLine = kindOf("a born place's country", kCountry, Bey
 constexpr LineKind kCameraLine = kindOf("a camera", kCamera);
 constexpr LineKind kFrontMarkerLine = kindOf("a front marker", kFrontMarker, Beyond::Nothing);
 
-// The sections of keys: a key and its value. A key the table does not list has a value too.
-constexpr LineWord kKeyWord[] = {{"key", Word}, {"value", Word}};
+// The sections of keys: a key the game reads and its value.
 constexpr LineWord kKeyNumber[] = {{"key", Word}, {"value", Number}};
 constexpr LineWord kKeyWhole[] = {{"key", Word}, {"value", Whole}};
 constexpr LineWord kMap[] = {{"key", Word}, {"map", Word}};
@@ -86,17 +85,15 @@ constexpr LineWord kTime[] = {{"key", Word}, {"time", Number}};
 constexpr LineWord kCloudType[] = {{"key", Word}, {"cloud type", Number}};
 constexpr LineWord kCloudHeight[] = {{"key", Word}, {"cloud height", Number}};
 constexpr LineWord kPlayer[] = {{"key", Word}, {"wing", Word}};
-constexpr LineWord kArmy[] = {{"key", Word}, {"army", Side}};
+constexpr LineWord kArmy[] = {{"key", Word}, {"army", Whole}};
 constexpr LineWord kPlace[] = {{"key", Word}, {"position", Whole}};
-constexpr LineWord kSwitch[] = {{"key", Word}, {"switch", On}};
+constexpr LineWord kSwitch[] = {{"key", Word}, {"switch", Whole}};
 constexpr LineWord kPlanes[] = {{"key", Word}, {"number of planes", Whole}};
 constexpr LineWord kSkill[] = {{"key", Word}, {"skill", Whole}};
 constexpr LineWord kClass[] = {{"key", Word}, {"aircraft class", Word}};
 constexpr LineWord kFuel[] = {{"key", Word}, {"fuel", Number}};
 constexpr LineWord kLoadout[] = {{"key", Word}, {"loadout", Word}};
 constexpr LineWord kStart[] = {{"key", Word}, {"start time", Number}};
-
-constexpr LineKind kOtherKey = kindOf(nullptr, kKeyWord);
 
 constexpr LineKey kMainKeys[] = {
     {"MAP", false, kindOf(nullptr, kMap, Beyond::Nothing)},
@@ -163,9 +160,7 @@ bool isKind(std::string_view word, WordKind kind) {
     case Word: return true;
     case Number: return isNumber(word);
     case Whole: return isWhole(word);
-    case Side: return word == "1" || word == "2";
     case AnySide: return word == "0" || word == "1" || word == "2";
-    case On: return word == "1";
     case Country: return word.size() == 2 && word[0] >= 'a' && word[0] <= 'z' && word[1] >= 'a' && word[1] <= 'z';
   }
   return false;
@@ -176,9 +171,7 @@ const char* whatKind(WordKind kind) {
     case Word: return "a word";
     case Number: return "a number";
     case Whole: return "a whole number";
-    case Side: return "1 or 2";
     case AnySide: return "0, 1 or 2";
-    case On: return "1";
     case Country: return "a country code of two small letters";
   }
   return "";
@@ -273,26 +266,23 @@ constexpr KeyedSection kKeyedSections[] = {
     {"MAIN", kMainKeys, static_cast<int>(std::size(kMainKeys))},
     {"SEASON", kSeasonKeys, static_cast<int>(std::size(kSeasonKeys))},
     {"WEATHER", kWeatherKeys, static_cast<int>(std::size(kWeatherKeys))},
-    {"MDS", nullptr, 0},
-    {"RespawnTime", nullptr, 0},
 };
 
 } // namespace
 
 std::optional<SectionLines> SectionLines::Of(std::string_view section, bool listedWing) {
   const auto byKind = [&](const LineKind* kind, Other other = {}) {
-    return SectionLines(section, kind, nullptr, 0, nullptr, other);
+    return SectionLines(section, kind, nullptr, 0, other);
   };
   if (section == "Wing" || section == "wing" || section == "WING") return byKind(&kListedWingLine);
   for (const Named& named : kSections)
     if (section == named.name) return byKind(named.kind, named.other);
   for (const KeyedSection& keyed : kKeyedSections)
-    if (section == keyed.name) return SectionLines(section, nullptr, keyed.keys, keyed.count, &kOtherKey, {});
+    if (section == keyed.name) return SectionLines(section, nullptr, keyed.keys, keyed.count, {});
   if (numberedAfter(section, "BornPlaceCountries")) return byKind(&kCountryLine);
   if (numberedAfter(section, "BornPlace")) return byKind(&kBornAircraftLine);
   if (endsWith(section, "_Road")) return byKind(&kRoadPointLine);
-  if (listedWing)
-    return SectionLines(section, nullptr, kWingKeys, static_cast<int>(std::size(kWingKeys)), &kOtherKey, {});
+  if (listedWing) return SectionLines(section, nullptr, kWingKeys, static_cast<int>(std::size(kWingKeys)), {});
   if (endsWith(section, "_Way")) return byKind(&kWaypointLine);
   return std::nullopt;
 }
@@ -303,12 +293,13 @@ std::optional<std::string> SectionLines::fault(std::string_view line) const {
   const bool any = words.next(word);
   const LineKind* kind = other_.kind && other_.holds(line) ? other_.kind : kind_;
   if (!kind) {
-    // The key, the first word, picks the kind of the line.
+    // The key, the first word, picks the kind of the line; a key the game does not read is
+    // passed by.
     for (int k = 0; any && k < keyCount_ && !kind; ++k) {
       const LineKey& key = keys_[k];
       if (key.numbered ? numberedAfter(word, key.key) : word == key.key) kind = &key.kind;
     }
-    if (!kind) kind = otherKeys_;
+    if (!kind) return std::nullopt;
   }
   // A line of keys is named by its key and value, another by its kind; named only for a fault.
   const auto what = [&] {

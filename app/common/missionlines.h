@@ -5,9 +5,10 @@
 // mission manager's check of a mission it is given. A line cut short (a copy stopped part way, a
 // hand edit) lacks words its section's lines must have, and the game stops at it.
 //
-// A section the table does not know (a later release's) holds any words, and a line may hold
-// more words than its kind needs, unless the kind says it holds no more: later releases add
-// fields, and a file that holds more than it needs still opens.
+// Only what the game reads is checked. A section the table does not know (a later release's, a
+// mod's) holds any lines, and so does a key of a section of keys that the game does not read,
+// with a value or none; a line may hold more words than its kind needs, unless the kind says it
+// holds no more: later releases add fields, and a file that holds more than it needs still opens.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,7 @@ enum class WordKind {
   Word,       // any word
   Number,     // a decimal number: a sign, digits with or without a point, an exponent
   Whole,      // a whole number: a minus and digits
-  Side,       // the side a mission is flown for: 1 (red) or 2 (blue)
   AnySide,    // a side or none: 0, 1 or 2
-  On,         // a switch the game's editor writes only when it is on: 1
   Country,    // a country code: two lower-case letters
 };
 
@@ -73,15 +72,13 @@ public:
   };
 
 private:
-  SectionLines(std::string_view section, const LineKind* kind, const LineKey* keys, int keyCount,
-               const LineKind* otherKeys, Other other)
-      : section_(section), kind_(kind), keys_(keys), keyCount_(keyCount), otherKeys_(otherKeys), other_(other) {}
+  SectionLines(std::string_view section, const LineKind* kind, const LineKey* keys, int keyCount, Other other)
+      : section_(section), kind_(kind), keys_(keys), keyCount_(keyCount), other_(other) {}
 
   std::string_view section_;
   const LineKind* kind_;   // every line's, when not read by keys
   const LineKey* keys_;
   int keyCount_;
-  const LineKind* otherKeys_;   // a key the table does not list
   Other other_;
 };
 

@@ -93,6 +93,13 @@ void writeConstants(files::TextOutput& out, const ConversionOptions& options) {
   if (options.noLoad) out.writeLine("  WEAPONSCONSTANT 1");
 }
 
+// A line of the mission's own time or load constant, switched on or off: it gives way to the
+// options, whose lines follow the time line. Kept, it would stand beside theirs, and the game
+// reads the first.
+bool isConstantLine(std::string_view line) {
+  return IsInString("TIMECONSTANT", line) || IsInString("WEAPONSCONSTANT", line);
+}
+
 std::vector<std::string> readAllLines(const std::string& path) { return files::ReadUserLines(path).lines; }
 
 // A user's file read once, its lines (whatever ended them) as views into its text: a mission of
@@ -154,7 +161,7 @@ void writeCoopLine(std::string_view line, files::TextOutput& out, const Conversi
   if (IsInString("playerNum", line)) kind = PlayerNum;
   if (IsInString("OnlyAI 1", line)) kind = OnlyAI;
   if (IsInString("TIME", line) || IsInString("Time", line) || IsInString("time", line)) kind = Time;
-  if (IsInString("TIMECONSTANT 1", line) || IsInString("WEAPONSCONSTANT 1", line)) kind = Constant;
+  if (isConstantLine(line)) kind = Constant;
   switch (kind) {
     case OnlyAI:
       if (!options.removeAIOnly) out.writeLine(line);
@@ -474,9 +481,10 @@ namespace {
 
 // Where the head lines of the single form stand in a mission's lines: the player line, the
 // cloud height, the last line of [MAIN], the army line, and whether it has the position line.
+// An army line that names no side (the game reads any whole number there) is no player's.
 struct SinglePlayHead {
   std::ptrdiff_t player = -1, cloudHeight = -1, end = -1, army = -1;
-  bool hasPlace = false;
+  bool hasPlace = false, armyIsSide = false;
   // The line after which a head without a player line gets one: the cloud height, or its end.
   std::ptrdiff_t playerAfter() const { return player >= 0 ? -1 : cloudHeight >= 0 ? cloudHeight : end; }
 };
@@ -493,8 +501,11 @@ SinglePlayHead singlePlayHead(const std::vector<std::string_view>& lines) {
     if (head.cloudHeight < 0 && IsInString("CloudHeight", lines[i])) head.cloudHeight = at;
     if (IsInString("playerNum", lines[i]))
       head.hasPlace = true;
-    else if (head.army < 0 && isArmyLine(lines[i]))
+    else if (head.army < 0 && isArmyLine(lines[i])) {
       head.army = at;
+      const std::string side = WordAt(lines[i], 1);
+      head.armyIsSide = side == "1" || side == "2";
+    }
   }
   if (head.end < 0) throw platform::RuntimeError(platform::errInvalidCall, "the mission has no [MAIN] section");
   return head;
@@ -551,7 +562,7 @@ Done convert2SPFile(const std::string& misFile, const std::string& player, const
         if (holdsInAnyCase(line, "time ")) {
           out.writeLine(line);
           writeConstants(out, options);
-        } else if (IsInString("TIMECONSTANT", line) || IsInString("WEAPONSCONSTANT", line)) {
+        } else if (isConstantLine(line)) {
           // The mission's own constants give way to the options.
         } else if (inHead && isPlayerLine(line)) {
           if (at == head.player) writePlayer(out);
@@ -583,14 +594,18 @@ Done CompleteSinglePlayHead(const std::string& misFile, const std::string& army,
     const UserFileLines file(misFile);
     const std::vector<std::string_view>& lines = file.lines;
     const SinglePlayHead head = singlePlayHead(lines);
-    if (head.army >= 0 && head.hasPlace) return;
+    const bool sideless = head.army >= 0 && !head.armyIsSide;
+    if (head.army >= 0 && head.hasPlace && !sideless) return;
     checkPlayer(army, playerNum);
     const std::string placeLine = "  playerNum " + playerNum;
     files::rewriteWhole(misFile, [&](files::TextOutput& out) {
       reserveForCopy(file.input, out);
       for (std::size_t i = 0; i < lines.size(); ++i) {
-        out.writeLine(lines[i]);
         const auto at = static_cast<std::ptrdiff_t>(i);
+        if (at == head.army && sideless)
+          out.writeLine("  army " + army);
+        else
+          out.writeLine(lines[i]);
         if (at == head.player) writeArmyAndPlace(out, head, army, placeLine);
         if (at == head.army && !head.hasPlace) out.writeLine(placeLine);
       }

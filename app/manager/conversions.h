@@ -44,8 +44,9 @@ Done convert2SPFile(const std::string& misFile, const std::string& player, const
                     const std::string& oldArmy, const std::string& playerNum, const ConversionOptions& options,
                     const std::string& shownAs = "");
 // For single play with the mission's own player: a head without the army or the position line
-// gets them where convert2SPFile puts them; every other line stays as it is, and a head that has
-// both is left alone. The fault names shownAs, or else misFile.
+// gets them where convert2SPFile puts them, and an army line that names no side (not 1 or 2)
+// becomes army's; every other line stays as it is, and a head that has both, its army a side,
+// is left alone. The fault names shownAs, or else misFile.
 Done CompleteSinglePlayHead(const std::string& misFile, const std::string& army, const std::string& playerNum,
                             const std::string& shownAs = "");
 // For cooperative play: no player, "playerNum 0", the time and load constants as the options say.

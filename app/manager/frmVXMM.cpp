@@ -695,9 +695,9 @@ bool frmVXMM::AssignPlayer(const std::string& misFile, bool choose) {
     PlayerChoice chosen = own;
     if (chooses) {
       chosen = chooseFlight(selector);
-    } else if (!own.hasArmy) {
-      // The mission's own player flies as the mission has it; a head without the army line
-      // gets the side of the player's flight, as a chosen flight's does.
+    } else if (!own.hasArmy || (own.army != "1" && own.army != "2")) {
+      // The mission's own player flies as the mission has it; a head without the army line, or
+      // whose army names no side, gets the side of the player's flight, as a chosen flight's does.
       if (const std::string side = selector.Combo1(frmVXMMf::kArmy).List(*seat.record); side == "1" || side == "2")
         chosen.army = side;
     }

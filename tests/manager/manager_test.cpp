@@ -1533,6 +1533,74 @@ REFERENCE_TEST_F(Manager, EveryFormOfAMissionWithoutItsArmyLineGetsOne) {
 
 namespace {
 
+// What the game reads passes the check as it stands: a mod's key written without a value in a
+// section of the mod's own, a head's army of no side, the constants switched off. Through each
+// play button, with the time and load boxes ticked and not, every form is played and reads
+// whole: the cooperative and dogfight heads hold the constants the boxes ask for, once, and the
+// single form flies for the side of the player's flight.
+REFERENCE_TEST_F(Manager, WhatTheGameReadsIsPlayedInEveryForm) {
+  const std::string shipped = readFile(reference("demo_sample.mis"));
+  struct Row {
+    const char* what;
+    std::string mission;
+  };
+  const Row rows[] = {
+      {"a mod's key without a value in [MDS]",
+       changed(shipped, {{"[MDS_Scouts_Red]\r\n", "  ZutiNextMission_RedWon\r\n[MDS_Scouts_Red]\r\n"}})},
+      {"army 3", changed(shipped, {{"  army 2\r\n", "  army 3\r\n"}})},
+      {"TIMECONSTANT 0", changed(shipped, {{"  TIME 12.783334\r\n", "  TIME 12.783334\r\n  TIMECONSTANT 0\r\n"}})},
+      {"WEAPONSCONSTANT 0", changed(shipped, {{"  CloudType 3\r\n", "  WEAPONSCONSTANT 0\r\n  CloudType 3\r\n"}})},
+  };
+  struct Button {
+    ui::CommandButton& button;
+    const char* folder;
+    const char* done;
+  };
+  m->cmbCountry.setText("[DE] Germany");
+  const Button buttons[] = {
+      {m->cmdM2S, "Net\\coop", "YOUR COOPERATIVE MISSION IS READY TO FLY ALONE"},
+      {m->cmdC2S, "Campaign\\DE", "YOUR CAMPAIGN MISSION IS READY"},
+      {m->cmdFlight, "Single\\DE", "YOUR MISSION IS READY, WITH YOUR FLIGHT"},
+      {m->cmdFlight2, "Campaign\\DE", "YOUR CAMPAIGN MISSION IS READY, WITH YOUR FLIGHT"},
+  };
+  const auto count = [](const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  int n = 0;
+  for (const Row& row : rows)
+    for (const bool ticked : {false, true})
+      for (const Button& b : buttons) {
+        SCOPED_TRACE(std::string(row.what) + ", " + b.button.Caption() + (ticked ? ", boxes ticked" : ""));
+        m->chkFreezeTime.setValue(ticked ? 1 : 0);
+        m->chkNoLoad.setValue(ticked ? 1 : 0);
+        help.clear();
+        fx.dialogs.clear();
+        // A box would be a refusal: it is answered, and shown by the failure.
+        fx.dialogs.chooseFile(gameMission(b.folder, "reads" + std::to_string(n++) + ".mis", row.mission)).ok();
+        b.button.Press();
+        if (fx.dialogs.shown().size() != 1u) {
+          ADD_FAILURE() << "refused: " << fx.dialogs.last().text;
+          continue;
+        }
+        EXPECT_EQ(help, (std::vector<std::string>{b.done}));
+        expectDeliveredReadWhole();
+        const std::string single = sectionOf(delivered("single", ".mis"), "[MAIN]");
+        EXPECT_TRUE(contains(single, "\r\n  army 1\r\n") || contains(single, "\r\n  army 2\r\n")) << single;
+        for (const char* menu : {"coop", "dogfight"}) {
+          const std::string head = sectionOf(delivered(menu, ".mis"), "[MAIN]");
+          for (const char* constant : {"TIMECONSTANT", "WEAPONSCONSTANT"}) {
+            EXPECT_EQ(count(head, constant), ticked ? 1u : 0u) << menu << ":\n" << head;
+            EXPECT_EQ(count(head, "  " + std::string(constant) + " 1\r\n"), ticked ? 1u : 0u) << menu << ":\n" << head;
+          }
+          if (row.what == std::string("army 3")) {
+            EXPECT_TRUE(contains(head, "\r\n  army 3\r\n")) << menu << ":\n" << head;
+          }
+        }
+      }
+}
+
 // A mission cut after a word of the last line of one of its sections, as a copy stopped part
 // way leaves it: the line keeps its first words, and the file ends there, with the line's end or
 // without. Never between a CR and its LF.
@@ -1579,7 +1647,7 @@ std::string arenaWithAFlight() {
 // Each cut after a word of a section's last line, of a single mission and of a multiplayer one,
 // in CR LF and LF: it is refused with one box, and the menus keep what they held, or it is
 // played and every form reads whole in the strict reader. What the game reads is played: a born
-// place of an older release's four or five numbers.
+// place of an older release's four or five numbers, a mod's key without its value.
 REFERENCE_TEST_F(Manager, AMissionCutAfterAnyWordOfASectionsLastLineIsPlayedWholeOrRefused) {
   struct Mission {
     const char* name;
@@ -1591,7 +1659,8 @@ REFERENCE_TEST_F(Manager, AMissionCutAfterAnyWordOfASectionsLastLineIsPlayedWhol
       {"demo_sample.mis", readFile(reference("demo_sample.mis")),
        {"[BornPlace]'s last line after word 4", "[BornPlace]'s last line after word 5"}},
       {"T_1943_Novorossiysk.mis", arenaWithAFlight(),
-       {"[BornPlace]'s last line after word 4", "[BornPlace]'s last line after word 5"}}};
+       {"[BornPlace]'s last line after word 4", "[BornPlace]'s last line after word 5",
+        "[MDS]'s last line after word 1", "[RespawnTime]'s last line after word 1"}}};
   std::map<std::string, int> played;   // each cut, played in how many forms of line end
   std::map<std::string, std::string> held = menus();
   int n = 0;

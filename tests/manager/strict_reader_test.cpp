@@ -37,15 +37,20 @@ REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoe
   const std::string plane = "  12_Static vehicles.planes.Plane$BF_109E4 2 54127.69 176401.74 360.00 0.0 null 1 1.0 null 1";
   ASSERT_NE(demo.find(plane + "\r\n"), std::string::npos);
   EXPECT_TRUE(testing_support::ReadsWhole(changed(demo, plane, plane + " fi"), MissionForm::Single));
-  // What the game reads: the born places of the older releases and those of a later one, in
-  // every form.
+  // What the game reads: the constants switched off, the born places of the older releases and
+  // those of a later one, in every form; a head's army of no side in a multiplayer mission.
   const std::string place = "  1 3000 30090 149295 1 1000 200 0 0 0 5000 50 0 0 0 0 0 3.8 0 1 1 0 0\r\n";
-  for (const std::string& whole : {changed(demo, place, "  1 3000 30090 149295\r\n"),
+  for (const std::string& whole : {changed(demo, "  CloudType", "  TIMECONSTANT 0\r\n  WEAPONSCONSTANT 0\r\n  CloudType"),
+                                   changed(demo, place, "  1 3000 30090 149295\r\n"),
                                    changed(demo, place, "  1 3000 30090 149295 1\r\n"),
                                    changed(demo, place, place.substr(0, place.size() - 2) + " 7 8\r\n")}) {
     EXPECT_TRUE(testing_support::ReadsWhole(whole, MissionForm::Single));
     EXPECT_TRUE(testing_support::ReadsWhole(changed(whole, "  player I_JG100\r\n", ""), MissionForm::Multiplayer));
   }
+  const std::string coop = changed(demo, "  player I_JG100\r\n", "");
+  for (const char* army : {"0", "3"})
+    EXPECT_TRUE(testing_support::ReadsWhole(changed(coop, "  army 2\r\n", "  army " + std::string(army) + "\r\n"),
+                                            MissionForm::Multiplayer));
   struct Case {
     std::string mission;
     MissionForm form;
@@ -75,6 +80,14 @@ REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoe
        "line 57: a wing line of more than the wing's name"},
       {changed(demo, "  CloudHeight 2000.0\r\n", "   CloudHeight 2000.0\r\n"), MissionForm::Single,
        "line 5: a key not indented by two blanks"},
+      {changed(demo, "  army 2\r\n", "  army 3\r\n"), MissionForm::Single,
+       "line 7: an army line that is not the player's side, 1 or 2"},
+      {changed(coop, "  army 2\r\n", "  army red\r\n"), MissionForm::Multiplayer,
+       "line 6: an army line without its whole number"},
+      {changed(demo, "  CloudType", "  TIMECONSTANT 2\r\n  CloudType"), MissionForm::Single,
+       "line 4: a TIMECONSTANT line that is not one of its values"},
+      {changed(demo, "  CloudType", "  TIMECONSTANT 0\r\n  TIMECONSTANT 1\r\n  CloudType"), MissionForm::Single,
+       "line 5: a second TIMECONSTANT line"},
       // Cut after a word of a line that the game reads whole only.
       {changed(demo, place, "  1 3000 30090 149295 1 1000 200 0 0 0\r\n"), MissionForm::Single,
        "line 585: a born place of 10 numbers"},

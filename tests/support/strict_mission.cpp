@@ -143,15 +143,21 @@ private:
     };
     if (!keys.count("MAP")) refuse(sections_.front().number, "[MAIN] has no MAP");
     value("MAP", {});
-    value("army", {"1", "2"});
+    const bool single = form_ == MissionForm::Single;
+    // The player's side in single play; a multiplayer mission's head may name any army.
+    if (const auto army = keys.find("army"); army != keys.end()) {
+      const Words& w = army->second.words;
+      if (w.size() != 2 || !isWhole(w[1])) refuse(army->second.number, "an army line without its whole number");
+      if (single && w[1] != "1" && w[1] != "2")
+        refuse(army->second.number, "an army line that is not the player's side, 1 or 2");
+    }
     value("playerNum", {"0", "1", "2", "3"});
-    value("TIMECONSTANT", {"1"});
-    value("WEAPONSCONSTANT", {"1"});
+    value("TIMECONSTANT", {"0", "1"});
+    value("WEAPONSCONSTANT", {"0", "1"});
     for (const char* number : {"TIME", "CloudType", "CloudHeight"})
       if (const auto found = keys.find(number);
           found != keys.end() && (found->second.words.size() != 2 || !isNumber(found->second.words[1])))
         refuse(found->second.number, std::string("a ") + number + " line without its number");
-    const bool single = form_ == MissionForm::Single;
     if (keys.count("player") != (single ? 1u : 0u))
       refuse(sections_.front().number, single ? "a single-play mission without its player" : "a player line");
     if (single) {

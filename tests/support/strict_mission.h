@@ -8,7 +8,8 @@
 // indented by two blanks, no tab, no blank after the words, no empty line; nothing before
 // [MAIN], the first section. Every section once: the game reads the first of a name only (the
 // wing list in any of its three spellings is one). The sections it knows have their shapes:
-// - [MAIN]: its MAP; army 1 or 2, playerNum 0 to 3, each known key once;
+// - [MAIN]: its MAP; army 1 or 2 in a single-play mission (the player's side), a whole number in
+//   a multiplayer one; playerNum 0 to 3, TIMECONSTANT and WEAPONSCONSTANT 0 or 1; each key once;
 // - [Wing]: one wing a line, each with its section (Planes 0 to 4, a Class air.X) and its route
 //   [X_Way] of waypoints (a type and four numbers; TRIGGERS lines of later releases pass);
 // - [Chiefs]: a name, a class and a whole-number army, then numbers; each chief with its road
