@@ -47,7 +47,7 @@ void ToggleMessages(Program& program, WriterHost& host) {
       });
     if (!added) {
       ui::MsgBox(program,
-                 "The Aldevrone Messages were not added.\r\n\r\nThe error came up while " + added.fault().phrase() +
+                 "The Aldevrone Messages were not added.\r\n\r\n" + delivery::Steps::told(added.fault()) +
                      "\r\n\r\nThe messages stay off until they can be copied.",
                  ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
       return;

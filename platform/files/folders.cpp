@@ -41,8 +41,10 @@ void fail(int number, const fs::path& host) { throw platform::FileError(number, 
 
 void fail(const std::error_code& ec, const fs::path& host, int missing) {
   const int number = numberFor(ec, missing);
-  // The reason before the path, so that whoever shows the description alone shows it too.
-  throw platform::FileError(number, describe(number) + " (" + ec.message() + ")", host);
+  // The reason before the path, so that whoever shows the description alone shows it too; the
+  // system's reason where it says more than the description.
+  const std::string said = describe(number), reason = ec.message();
+  throw platform::FileError(number, reason == said ? said : said + " (" + reason + ")", host);
 }
 
 int numberFor(const std::error_code& ec, int missing) {

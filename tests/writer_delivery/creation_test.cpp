@@ -147,6 +147,7 @@ TEST_F(Creation, AMessageFolderThatRefusesNewFilesKeepsOutOnlyTheMessages) {
                                   std::string("Permission denied"),
                                   std::string("'Add/Remove Aldevrone 'USSR' Messages' in the 'Tools' menu")})
     EXPECT_NE(notice.text.find(part), std::string::npos) << part << " in " << notice.text;
+  EXPECT_EQ(notice.text, delivery_test::messagesRefusedNotice(fx.gameFolder));
   for (const char* menus : {"Missions/Single/NN/", "Missions/Net/coop/", "Missions/Net/dogfight/"})
     for (const std::string& folder : {kPlay, kSaved})
       EXPECT_TRUE(fs::exists(game(menus + folder + "/" + program.gCacheName + ".mis"))) << menus << folder;

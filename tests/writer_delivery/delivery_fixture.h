@@ -57,6 +57,16 @@ inline std::string stagedMission(const std::string& kind) {
          "[" + kind + "]\r\n";
 }
 
+// The notice of a delivery whose message folder (of the umlaut spelling) refuses new files: the
+// first message file could not be put in its place.
+inline std::string messagesRefusedNotice(const std::string& gameFolder) {
+  const std::string file = gameFolder + "Missions\\Single\\RU\\( Äldevrone Message Below )\\0_VXMessage1.mis";
+  return "The mission is in the game's menus, but the message missions could not be copied.\r\n\r\n"
+         "The error came up while putting the new files in their places:\r\n"
+         "Error 70: Permission denied: " + testing_support::ProgramFixture::shown(file) + "\r\n\r\n"
+         "You can switch them off with 'Add/Remove Aldevrone 'USSR' Messages' in the 'Tools' menu.";
+}
+
 class DeliveryTest : public ::testing::Test {
 protected:
   testing_support::ProgramFixture fx;

@@ -115,6 +115,24 @@ TEST_F(Messages, SwitchingOnThatCannotCopySaysWhatFailedAndLeavesTheMessagesOff)
   EXPECT_EQ(listing(coopMessages()), shippedCoop);
 }
 
+// Switching on into a message folder that refuses new files: the box tells the step, then the
+// system's reason once and the file, each on a line of its own; the messages stay off.
+TEST_F(Messages, SwitchingOnIntoAFolderThatRefusesNewFilesTellsTheReasonOnce) {
+  writeFile(iniHost("NO_MESSAGE.ini"), "");
+  fs::create_directories(messages());
+  fx.dialogs.ok("The Aldevrone Messages were not added.");
+  if (!testing_support::UnderFolderMode(messages(), fs::perms(0555), [&] { main->mnuToolsMessage.userClick(); }))
+    GTEST_SKIP() << testing_support::kModeDoesNotBind;
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  const std::string file = fx.gameFolder + "Missions\\Single\\RU\\( Äldevrone Message Below )\\0_VXMessage1.mis";
+  EXPECT_EQ(fx.dialogs.last().text,
+            "The Aldevrone Messages were not added.\r\n\r\nThe error came up while putting the new files in their "
+            "places:\r\nError 70: Permission denied: " +
+                testing_support::ProgramFixture::shown(file) + "\r\n\r\nThe messages stay off until they can be copied.");
+  EXPECT_TRUE(fs::exists(iniHost("NO_MESSAGE.ini")));
+  EXPECT_TRUE(listing(messages()).empty());
+}
+
 // A message file that cannot be put in its place (a folder of the player's holds its name) gives
 // the one box, naming the step, the file and the system's reason; no message is added.
 TEST_F(Messages, SwitchingOnThatCannotPlaceAMessageNamesTheFileAndTheSystemsReason) {
@@ -127,7 +145,7 @@ TEST_F(Messages, SwitchingOnThatCannotPlaceAMessageNamesTheFileAndTheSystemsReas
   const std::string text = fx.dialogs.last().text;
   const std::string from = staging() + "message\\0_VXMessage2.mis";
   const std::string to = fx.gameFolder + "Missions\\Single\\RU\\( Äldevrone Message Below )\\0_VXMessage2.mis";
-  EXPECT_NE(text.find("The error came up while copying \"" + from + "\" to \"" + to + "\": Error "), std::string::npos)
+  EXPECT_NE(text.find("The error came up while copying \"" + from + "\" to \"" + to + "\":\r\nError "), std::string::npos)
       << text;
   EXPECT_TRUE(text.ends_with(": " + testing_support::ProgramFixture::shown(to) +
                              "\r\n\r\nThe messages stay off until they can be copied."))
@@ -137,6 +155,21 @@ TEST_F(Messages, SwitchingOnThatCannotPlaceAMessageNamesTheFileAndTheSystemsReas
   EXPECT_EQ(listing(messages()),
             (std::vector<std::string>{"0_VXMessage2.mis/", "0_VXMessage2.mis/kept by the player.txt"}));
   EXPECT_TRUE(listing(coopMessages()).empty());
+}
+
+// The notice of message missions that could not be copied tells the step, then the system's
+// reason once and the file it names, each a sentence of its own; the missions are delivered.
+TEST_F(Messages, TheNoticeOfAMessageFolderThatRefusesNewFilesTellsTheReasonOnce) {
+  fs::create_directories(messages());
+  fx.dialogs.ok("the message missions could not be copied");
+  bool delivered = false;
+  if (!testing_support::UnderFolderMode(messages(), fs::perms(0555), [&] { delivered = deliver(); }))
+    GTEST_SKIP() << testing_support::kModeDoesNotBind;
+  EXPECT_TRUE(delivered);
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().text, messagesRefusedNotice(fx.gameFolder));
+  EXPECT_EQ(fx.dialogs.last().title, "VXMG Error");
+  EXPECT_TRUE(listing(messages()).empty());
 }
 
 // The mission manager's delivery is one change with the forms it staged; the message missions
@@ -165,6 +198,7 @@ REFERENCE_TEST_F(Messages, TheManagersMissionGoesWhereTheMessageFolderRefusesNew
   const std::string& notice = fx.dialogs.last().text;
   EXPECT_NE(notice.find("0_VXMessage1.mis"), std::string::npos) << notice;
   EXPECT_NE(notice.find("Permission denied"), std::string::npos) << notice;
+  EXPECT_EQ(notice, messagesRefusedNotice(fx.gameFolder));
   EXPECT_TRUE(listing(messages()).empty());
   EXPECT_EQ(help, std::vector<std::string>{"YOUR CAMPAIGN MISSION IS READY"});
 }

@@ -213,7 +213,7 @@ std::optional<CreationFault> copyMessages(const DeliveryContext& context) {
   const Done copied = mwCopyMessages(context);
   if (copied) return std::nullopt;
   return TextFault("The mission is in the game's menus, but the message missions could not be copied.\r\n\r\n" +
-                       copied.fault().phrase() +
+                       delivery::Steps::told(copied.fault()) +
                        "\r\n\r\nYou can switch them off with 'Add/Remove Aldevrone 'USSR' Messages' in the 'Tools' "
                        "menu.",
                    ui::Icon::Exclamation, "VXMG Error");

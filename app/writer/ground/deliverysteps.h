@@ -48,6 +48,9 @@ public:
   bool failedOnSpelling() const { return spelling_; }
   // The failure box: the headline, the step that failed and its cause.
   void reportFailure(const std::string& headline, const Fault& fault) const;
+  // A step's fault as its box tells it: "The error came up while " the step, ":", and the cause
+  // (the system's reason and the file) on a line of its own.
+  static std::string told(const Fault& fault);
 
   // The cause of a failure as the user reads it.
   static std::string causeOf(const std::exception& error);
