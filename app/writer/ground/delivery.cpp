@@ -176,15 +176,12 @@ Placed prepareMenus(delivery::Steps& steps, const DeliveryContext& context, cons
 
 // A delivery stopped at a step: the box says which and why, and nothing is in the menus. A folder
 // name in the umlaut spelling that this machine cannot make switches to the plain spelling from
-// the next start, and the program ends.
-CreationFault notPlaced(const DeliveryContext& context, const delivery::Steps& steps, const Fault& fault,
-                        WriterHost& host) {
+// the next start; the caller ends the program then.
+CreationFault notPlaced(const DeliveryContext& context, const delivery::Steps& steps, const Fault& fault) {
   if (steps.failedOnSpelling()) {
     context.faults->add(TextFault(kSpellingRecovery, ui::Icon::Information,
                                   "RESTART VXMG: International Error Creating Directories"));
     MakeEmptyFile(context.faults->files(), IniFolder(context) + kUnicodeMarker);
-    context.faults->showGathered();
-    host.EndProgram();
   } else {
     steps.reportFailure("The mission was NOT placed in the game's mission menus.", fault);
   }
@@ -193,17 +190,18 @@ CreationFault notPlaced(const DeliveryContext& context, const delivery::Steps& s
 
 // The command's change, the menus' new files in it, reaches the disk; the fault of a file that
 // cannot be written is the command's own where it gives one, else the delivery's.
-std::optional<CreationFault> commitChange(const DeliveryContext& context, const delivery::Steps& steps,
-                                          files::FileSet& change, const DeliveryChangeFailed& changeFailed,
-                                          WriterHost& host) {
-  std::optional<CreationFault> unwritten;
+CreationStep commitChange(const DeliveryContext& context, const delivery::Steps& steps, files::FileSet& change,
+                          const DeliveryChangeFailed& changeFailed) {
+  CreationStep committed = StepDone();
   TrappedWith([&] { change.commit(); }, [&](const std::exception& error) {
-    if (changeFailed) unwritten = changeFailed(error);
-    if (unwritten) return;
+    if (const std::optional<CreationFault> own = changeFailed ? changeFailed(error) : std::nullopt) {
+      committed = *own;
+      return;
+    }
     const Fault fault{"", "putting the new files in their places", delivery::Steps::causeOf(error)};
-    unwritten = notPlaced(context, steps, fault, host);
+    committed = notPlaced(context, steps, fault);
   });
-  return unwritten;
+  return committed;
 }
 
 // The message missions, on their own once the missions are in the menus; the notice of those
@@ -248,12 +246,18 @@ DeliveryOutcome mwCopyMissionFiles(const DeliveryContext& context, const MainWin
   if (!ready) {
     // Nothing of the command's change reaches the disk; what follows is written on its own.
     if (change) change->abandon();
-    return notPlaced(context, steps, ready.fault(), host);
+    const CreationFault stopped = notPlaced(context, steps, ready.fault());
+    // The plain spelling takes over at the next start: the program ends, after its box.
+    if (steps.failedOnSpelling()) {
+      context.faults->showGathered();
+      host.EndProgram();
+    }
+    return stopped;
   }
   // The command's change, where it handed one, holds the menus' files: they reach the disk with it.
   if (change)
-    if (std::optional<CreationFault> unwritten = commitChange(context, steps, *change, changeFailed, host))
-      return *unwritten;
+    if (const CreationStep committed = commitChange(context, steps, *change, changeFailed); !committed)
+      return committed.fault();
 
   // The missions are in the menus; what follows cannot take them out.
   Delivery delivered{placed.cacheName, {}};
