@@ -658,8 +658,8 @@ bool frmVXMM::stageAndDeliver(int mode, const std::string& mission) {
   const DeliveryOutcome delivery =
       mwCopyMissionFiles(DeliveryContext(p), ReadMainWindow(p), host, &change,
                          [&](const std::string& name) { briefed = InternationalBrief(base, name, form); }, {}, form);
-  if (const std::optional<std::string> name = DeliveredName(delivery)) p.gCacheName = *name;
   if (!delivery) return false;
+  p.gCacheName = delivery->cacheName;
   FollowUpDelivery(p, delivery->followUp);
   if (!arena) noArenaBox(p, mission, named);
   return briefed;

@@ -68,8 +68,9 @@ void frmMain::designDelivery() {
 void frmMain::cmdCreatePath_Click() {
   MainWindowHost host(program_);
   const DeliveryOutcome delivery = mwCopyMissionFiles(DeliveryContext(program_), ReadMainWindow(program_), host);
-  if (const std::optional<std::string> name = DeliveredName(delivery)) program_.gCacheName = *name;
-  if (delivery) FollowUpDelivery(program_, delivery->followUp);
+  if (!delivery) return;
+  program_.gCacheName = delivery->cacheName;
+  FollowUpDelivery(program_, delivery->followUp);
 }
 
 void frmMain::mnuToolsCacheControl_Click() { ChangeCacheSize(DeliveryContext(program_)); }

@@ -113,8 +113,8 @@ protected:
     app::MainWindowHost windows(program);
     const app::DeliveryOutcome delivery =
         app::mwCopyMissionFiles(app::DeliveryContext(program), app::ReadMainWindow(program), windows);
-    if (const std::optional<std::string> name = app::DeliveredName(delivery)) program.gCacheName = *name;
     if (!delivery) return false;
+    program.gCacheName = delivery->cacheName;
     app::FollowUpDelivery(program, delivery->followUp);
     return true;
   }

@@ -98,11 +98,6 @@ int GetCacheSize(const DeliveryContext& context) {
   return static_cast<int>(std::nearbyint(*value));   // halves to even
 }
 
-std::optional<std::string> DeliveredName(const DeliveryOutcome& delivery) {
-  if (delivery) return delivery->cacheName;
-  return std::nullopt;
-}
-
 namespace {
 
 // What the menus' change leaves to be done after it: the name the missions go under, and the

@@ -56,8 +56,6 @@ struct Delivery {
 };
 // A failed delivery put no mission into the game's menus; its fault tells how it is shown.
 using DeliveryOutcome = Outcome<Delivery, CreationFault>;
-// The name under which the game's menus hold the missions after a delivery; none where it failed.
-std::optional<std::string> DeliveredName(const DeliveryOutcome& delivery);
 
 // What goes into the menus with the missions, given the name they are delivered under; it
 // reports its own failures.
