@@ -171,21 +171,23 @@ CreationFault writingFault(const std::exception& error) {
   return FileFault(missing ? kFileRead : kFileWrite, "Main->WriteHeader", error);
 }
 
-// A step of the writing: an error that ends it is the writing's file fault. A step that went on
-// after a fault that fails the creation (a damaged data file's, in the fault list) fails with it.
-CreationStep writingStep(const CreationContext& context, const std::function<CreationStep()>& step) {
-  CreationStep done = StepDone();
-  if (!TrappedWith([&] { done = step(); }, [&](const std::exception& error) { done = writingFault(error); }))
-    return done;
+// A step of the writing, which gives what it made: an error that ends it is the writing's file
+// fault. A step that went on after a fault that fails the creation (a damaged data file's, in the
+// fault list) fails with it.
+template <class Step>
+auto writingStep(const CreationContext& context, Step&& step) -> decltype(step()) {
+  std::optional<decltype(step())> done;
+  const auto failed = [&](const std::exception& error) { done.emplace(writingFault(error)); };
+  if (!TrappedWith([&] { done.emplace(step()); }, failed)) return std::move(*done);
   if (context.faults->holdsFailure()) return StoppedByGathered("a failing step");
-  return done;
+  return std::move(*done);
 }
 
 // The three staged missions, in the creation's change: [MAIN] in all three, the [Wing] list and
-// the wings in the single and coop missions, the ground sections of all three. Gives the outcome
-// of the clone flights' steps, which the writing goes on after.
-CreationStep writeMissionFiles(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
-                               CreationProducts& produced) {
+// the wings in the single and coop missions, the ground sections of all three. What the writing
+// makes is the outcome of the clone flights' steps, which it goes on after.
+CreationOutcome<CreationStep> writeMissionFiles(const CreationContext& context, const MissionRequest& request,
+                                                FlightPlan& plan, CreationProducts& produced) {
   const MainWindowValues& main = request.frmMain;
   const std::string staging = context.staging();
   const std::string map = headerValue(context, kMapTitles, main.cmbMap.ListIndex);
@@ -230,15 +232,15 @@ CreationStep WriteHeader(const CreationContext& context, const MissionRequest& r
   // The missions' files, then the editors' choices on their ground, then the check of what they
   // hold. After a failed clone step the writing goes on only to the briefing files, and nothing
   // is delivered.
-  CreationStep clones = StepDone();
-  CreationStep written = writingStep(context, [&] {
-    clones = writeMissionFiles(context, request, plan, produced);
-    return StepDone();
-  });
-  if (written && clones)
-    written = writingStep(context, [&] { return processGround(context, request, staging, produced); });
-  if (written && clones) written = writingStep(context, [&] { return keepRoutesAndFindFault(staging); });
-  if (!written) return written;
+  const CreationOutcome<CreationStep> written =
+      writingStep(context, [&] { return writeMissionFiles(context, request, plan, produced); });
+  if (!written) return written.fault();
+  const CreationStep& clones = *written;
+  if (clones) {
+    CreationStep checked = writingStep(context, [&] { return processGround(context, request, staging, produced); });
+    if (checked) checked = writingStep(context, [&] { return keepRoutesAndFindFault(staging); });
+    if (!checked) return checked;
+  }
 
   // The briefing files; the born places and the delivery go on after the briefing's fault.
   const CreationStep briefed = CreateBriefing(context, request);
