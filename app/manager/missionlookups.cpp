@@ -164,7 +164,7 @@ std::string refusalOf(const std::string& misFile) {
 
 bool MyDFCode(Program& program, const std::string& misFile) {
   std::string why;
-  if (IsInString(program.gGameFolder + "Missions\\Net\\dogfight", misFile))
+  if (files::liesIn(files::hostPath(misFile), files::hostPath(program.gGameFolder + "Missions\\Net\\dogfight")))
     why = "it is a dogfight arena of the game (Missions\\Net\\dogfight)";
   else if (IsInString("(      Play Aldevrone Mission      )", misFile) ||
            IsInString("(      Play \xC3\x84ldevrone Mission      )", misFile))

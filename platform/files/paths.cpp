@@ -276,6 +276,18 @@ std::string withFinalSeparator(std::string folder) {
   return folder;
 }
 
+bool liesIn(const fs::path& path, const fs::path& folder) {
+  const auto resolved = [](const fs::path& named) {
+    std::error_code ec;
+    fs::path found = fs::weakly_canonical(named, ec).lexically_normal();
+    if (ec) found = named.lexically_normal();
+    // A folder named with a final separator is the folder.
+    return found.has_filename() || !found.has_relative_path() ? found : found.parent_path();
+  };
+  const fs::path rest = resolved(path).lexically_relative(resolved(folder));
+  return !rest.empty() && *rest.begin() != "..";
+}
+
 bool isPlainName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;

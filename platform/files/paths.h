@@ -68,4 +68,9 @@ std::string withFinalSeparator(std::string folder);
 // no "\" or "/", no drive, not "." or "..".
 bool isPlainName(std::string_view name);
 
+// Whether a host path lies in a folder, both as the disk resolves them (every link that is there
+// followed, "." and ".." taken away): the folder itself or anything below it, by whole names, so
+// that "/x/ab" does not lie in "/x/a". What is not there yet is taken as it is named.
+bool liesIn(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 } // namespace files

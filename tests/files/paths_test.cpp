@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "platform/error.h"
 #include "platform/files/context.h"
@@ -53,6 +54,44 @@ TEST_F(Paths, AShownPathIsWrittenThePlatformsWay) {
       {"", ""},
   };
   for (const auto& [path, shown] : cases) EXPECT_EQ(files::shownPath(path), shown) << path;
+}
+
+// A path lies in a folder as the disk resolves both: the folder itself or a name below it,
+// through a link either way, never a folder whose name only begins the same; a path of the game
+// folder's names in other capitals, mapped as the program maps it, lies where the disk has it.
+TEST_F(Paths, APathLiesInAFolderAsTheDiskResolvesBoth) {
+  dir.write("Game/Missions/Net/dogfight/arena.mis", "");
+  dir.write("Game/Missions/Net/dogfight2/other.mis", "");
+  dir.write("Outside/x.mis", "");
+  fs::create_directory_symlink(dir.path() / "Game/Missions/Net/dogfight", dir.path() / "linked");
+  fs::create_directory_symlink(dir.path() / "Outside", dir.path() / "Game/Missions/Net/dogfight/away");
+  const std::string root = dir.path().string() + "/";
+  const std::tuple<std::string, std::string, bool> cases[] = {
+      {"Game/Missions/Net/dogfight/arena.mis", "Game/Missions/Net/dogfight", true},
+      {"Game/Missions/Net/dogfight/arena.mis", "Game/Missions/Net/dogfight/", true},
+      {"Game/Missions/Net/dogfight", "Game/Missions/Net/dogfight", true},
+      {"Game/Missions/Net/dogfight/", "Game/Missions/Net/dogfight", true},
+      {"Game/Missions/Net/dogfight/new/not there yet.mis", "Game/Missions/Net/dogfight", true},
+      {"Game/Missions/Net/dogfight/arena.mis", "Game", true},
+      {"Game/Missions/Net/dogfight2/other.mis", "Game/Missions/Net/dogfight", false},
+      {"Game/Missions/Net/dogfight2", "Game/Missions/Net/dogfight", false},
+      {"Game/Missions/Net", "Game/Missions/Net/dogfight", false},
+      {"Game/Missions/Net/dogfight/../dogfight2/other.mis", "Game/Missions/Net/dogfight", false},
+      {"Game/Missions/Net/dogfight2/../dogfight/arena.mis", "Game/Missions/Net/dogfight", true},
+      {"linked/arena.mis", "Game/Missions/Net/dogfight", true},
+      {"Game/Missions/Net/dogfight/arena.mis", "linked", true},
+      {"Game/Missions/Net/dogfight/away/x.mis", "Game/Missions/Net/dogfight", false},
+      {"Game/Missions/Net/dogfight/away/x.mis", "Outside", true},
+      {"Outside/x.mis", "Game", false},
+  };
+  for (const auto& [path, folder, in] : cases)
+    EXPECT_EQ(files::liesIn(root + path, root + folder), in) << path << " in " << folder;
+
+  map.addCaseInsensitiveRoot(root + "Game");
+  EXPECT_TRUE(files::liesIn(files::hostPath(root + "game\\MISSIONS\\net\\DogFight\\arena.mis"),
+                            files::hostPath(root + "Game\\Missions\\Net\\dogfight")));
+  EXPECT_FALSE(files::liesIn(files::hostPath(root + "game\\missions\\net\\dogfight2\\other.mis"),
+                             files::hostPath(root + "Game\\Missions\\Net\\dogfight")));
 }
 
 TEST_F(Paths, NamesBelowTheGameFolderAreFoundRegardlessOfCase) {

@@ -1,6 +1,7 @@
 // The staged mission files of a creation: [MAIN] in all three, the [Wing] list and the wings
 // in the single and coop files, then the ground sections of all three with the ground objects
 // editor's and the artillery editor's choices applied.
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -210,10 +211,10 @@ CreationOutcome<CreationStep> writeMissionFiles(const CreationContext& context, 
 // reaches the disk only with the delivery, yet it is a failure of the writing, not of the game's
 // menus.
 DeliveryChangeFailed programFileFault(const CreationContext& context) {
-  const std::string programFiles = files::hostPath(IniFolder(context)).string();
+  const std::filesystem::path programFiles = files::hostPath(IniFolder(context));
   return [programFiles](const std::exception& error) -> std::optional<CreationFault> {
     const auto* file = dynamic_cast<const platform::FileError*>(&error);
-    if (!file || file->File().string().rfind(programFiles, 0) != 0) return std::nullopt;
+    if (!file || !files::liesIn(file->File(), programFiles)) return std::nullopt;
     return writingFault(error);
   };
 }
