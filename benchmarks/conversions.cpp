@@ -114,15 +114,16 @@ double pageFaults() {
 }
 
 void run(benchmark::State& state, const std::string& source, std::size_t copies, Ends ends,
-         const std::function<void(Conversion&)>& convert, const Check& check) {
+         const std::function<app::Done(Conversion&)>& convert, const Check& check) {
   std::string mission;
   for (std::size_t i = 0; i < copies; ++i) mission += source;
   Conversion c(mission, ends);
   c.reset();
-  convert(c);
+  const app::Done done = convert(c);
   const std::string converted = c.result();
   std::string fault =
       testing_support::onlyCrLf(converted) ? check(converted, source, copies) : "a line end other than CR LF";
+  if (!done) fault = done.fault().text();
   if (fault.empty() && countOf(converted, "\r\n") < c.lines()) fault = "lines were lost";
   if (!fault.empty()) {
     state.SkipWithError(fault.c_str());
@@ -134,7 +135,7 @@ void run(benchmark::State& state, const std::string& source, std::size_t copies,
     c.reset();
     const double before = pageFaults();
     state.ResumeTiming();
-    convert(c);
+    if (!convert(c)) state.SkipWithError("a conversion failed");
     faults += pageFaults() - before;
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.size()));
@@ -144,7 +145,7 @@ void run(benchmark::State& state, const std::string& source, std::size_t copies,
 }
 
 // The largest reference mission, as often as the argument says.
-void runReference(benchmark::State& state, Ends ends, const std::function<void(Conversion&)>& convert,
+void runReference(benchmark::State& state, Ends ends, const std::function<app::Done(Conversion&)>& convert,
                   const Check& check) {
   static const std::string mission = testing_support::withLineEnds(
       readFile(testing_support::ConfiguredReferenceFolder() / "missions" / "T_1943_Novorossiysk.mis"), "\r\n");
@@ -152,7 +153,7 @@ void runReference(benchmark::State& state, Ends ends, const std::function<void(C
 }
 
 // A created mission of as many wings as the argument says.
-void runCreated(benchmark::State& state, Ends ends, const std::function<void(Conversion&)>& convert,
+void runCreated(benchmark::State& state, Ends ends, const std::function<app::Done(Conversion&)>& convert,
                 const Check& check) {
   const std::string* mission = nullptr;
   try {
@@ -188,7 +189,7 @@ std::size_t timeLines(const std::string& source, bool singlePlay) {
 }
 
 const auto kSinglePlay = [](Conversion& c) {
-  app::convert2SPFile(c.file(), "r0100", "1", "2", "0", {true, true, false});
+  return app::convert2SPFile(c.file(), "r0100", "1", "2", "0", {true, true, false});
 };
 const auto kSinglePlayCheck = [](const std::string& mission, const std::string& source,
                                  std::size_t copies) -> std::string {
@@ -200,7 +201,7 @@ const auto kSinglePlayCheck = [](const std::string& mission, const std::string& 
   return "";
 };
 
-const auto kCooperative = [](Conversion& c) { app::convert2CoopFile(c.file(), {true, true, true}); };
+const auto kCooperative = [](Conversion& c) { return app::convert2CoopFile(c.file(), {true, true, true}); };
 const auto kCooperativeCheck = [](const std::string& mission, const std::string& source,
                                   std::size_t copies) -> std::string {
   if (countOf(mission, "  player ") != 0) return "a player left";
@@ -209,7 +210,7 @@ const auto kCooperativeCheck = [](const std::string& mission, const std::string&
   return "";
 };
 
-const auto kDogfight = [](Conversion& c) { app::convert2DF(c.program(), c.file(), "USSEssexCV9=Tramp", {}); };
+const auto kDogfight = [](Conversion& c) { return app::convert2DF(c.program(), c.file(), "USSEssexCV9=Tramp", {}); };
 
 template <Ends kEnds>
 void SinglePlay(benchmark::State& state) {

@@ -25,8 +25,9 @@ struct Fault {
 
 // A value, or the fault that stopped it being made. A command whose top tells its faults in
 // more ways than one box (a creation) gives them as a fault type of its own, which holds a Fault.
+// An outcome is looked at: one dropped unread would be a failure reported as success.
 template <class T, class F = Fault>
-class Outcome {
+class [[nodiscard]] Outcome {
 public:
   Outcome(T value) : state_(std::in_place_index<0>, std::move(value)) {}
   Outcome(F fault) : state_(std::in_place_index<1>, std::move(fault)) {}
@@ -45,6 +46,6 @@ private:
 
 // A step that makes nothing but may fail.
 using Done = Outcome<std::monostate>;
-inline Done Succeeded() { return Done(std::monostate{}); }
+[[nodiscard]] inline Done Succeeded() { return Done(std::monostate{}); }
 
 } // namespace app

@@ -155,7 +155,7 @@ CreationContext CreationContextOf(Program& program, CreationWatch& watch, std::s
 template <class T>
 using CreationOutcome = Outcome<T, CreationFault>;
 using CreationStep = CreationOutcome<std::monostate>;
-inline CreationStep StepDone() { return CreationStep(std::monostate{}); }
+[[nodiscard]] inline CreationStep StepDone() { return CreationStep(std::monostate{}); }
 
 // The fault of a step stopped by faults it added to the fault list: it shows nothing more.
 CreationFault StoppedByGathered(const std::string& step);

@@ -104,6 +104,7 @@ TEST_F(StepsTest, AProgrammingErrorPassesUnchangedAndTheMenusStayAsTheyWere) {
       app::delivery::Steps steps{app::DeliveryContext(program)};
       std::optional<std::type_index> passed;
       try {
+        // What passes run() is looked for here, not its outcome.
         (void)steps.run([&] {
           steps.copy(source, target);
           place(steps, c);
