@@ -5,6 +5,7 @@
 #include "app/common/filehelpers.h"
 #include "app/common/traps.h"
 #include "app/common/windowkit.h"
+#include "app/editors/ground/groundcaptions.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/tips.h"
 #include "app/writer/request.h"
@@ -43,7 +44,7 @@ frmGround::frmGround(Program& p)
 
   sst1.Move(120, 120, 10260 + kWider, 5640 + kTaller);
   sst1.setTabs(kGroundTabs);
-  for (int t = 0; t < 8; ++t) sst1.setTabCaption(t, GroundCategories()[t].caption);
+  for (int t = 0; t < 8; ++t) sst1.setTabCaption(t, GroundCategoryCaption(t));
   sst1.setTabCaption(8, "Other Objects (Sirens, Lights, Fires, Smokes, Buildings)");
   for (int t = 0; t < kGroundTabs; ++t) layOutTab(t);
   layOutStaticAircraft();
@@ -105,13 +106,13 @@ void frmGround::layOutTab(int tab) {
   if (tab < 8) {
     const GroundCategory& c = GroundCategories()[tab];
     for (int s = 0; s < c.slotCount; ++s) SlotLists(tab).add(s);
-    const int kinds = static_cast<int>(c.kinds.size());
+    const int kinds = static_cast<int>(c.codes.size());
     const int rows = (kinds + 1) / 2;
     int first = 0;
-    for (int t = 0; t < tab; ++t) first += static_cast<int>(GroundCategories()[t].kinds.size());
+    for (int t = 0; t < tab; ++t) first += static_cast<int>(GroundCategories()[t].codes.size());
     for (int k = 0; k < kinds; ++k) {
       ui::Label& label = lbl0.add(first + k);
-      label.setCaption(c.kinds[k].label);
+      label.setCaption(GroundKindLabel(tab, k));
       block(k / rows, (k % rows) * kBlockPitch, label, tab, {k, k + c.slotCount / 2});
     }
   } else {
@@ -119,7 +120,7 @@ void frmGround::layOutTab(int tab) {
     for (int c = 8; c < kGroundCategories; ++c) {
       for (int s = 0; s < GroundSlotCount(c); ++s) SlotLists(c).add(s);
       ui::Label& label = lbl1.add(c - 8);
-      label.setCaption(GroundCategories()[c].caption);
+      label.setCaption(GroundCategoryCaption(c));
       if (c < 10)
         block(0, (c - 8) * kBlockPitch, label, c, {0, 1});
       else

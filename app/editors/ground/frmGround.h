@@ -14,7 +14,7 @@
 
 #include "app/common/closebox.h"
 #include "app/common/program.h"
-#include "app/writer/ground/groundcategories.h"
+#include "app/common/groundcategories.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -10,6 +10,7 @@
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/editors/ground/frmGround.h"
+#include "app/editors/ground/groundcaptions.h"
 #include "app/writer/ground/groundmatch.h"
 #include "app/shell/missionrequest.h"
 
@@ -70,8 +71,8 @@ void frmGround::randomTab(int tab, std::vector<std::string>& faults) {
       if (fitting.empty()) {
         const GroundCategory& category = GroundCategories()[c];
         const std::string side = GroundSlotSide(c, s);
-        std::string name = GroundCaptionShown(category.caption);
-        if (c < 8) name += ": " + GroundCaptionShown(category.kinds[s % (category.slotCount / 2)].label);
+        std::string name = category.name;
+        if (c < 8) name += ": " + GroundCaptionShown(GroundKindLabel(c, s % (category.slotCount / 2)));
         unfilled.push_back(name + " (" + (side == "0" ? "All Teams" : GroundSideName(side == "1" ? 0 : 1)) + ")");
         continue;
       }

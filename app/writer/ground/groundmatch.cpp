@@ -6,7 +6,7 @@
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "app/common/wholenumber.h"
-#include "app/writer/ground/groundcategories.h"
+#include "app/common/groundcategories.h"
 
 namespace app {
 
@@ -61,7 +61,7 @@ std::string standardConfiguration(GroundEditorValues& editor) {
     const int index = findExact(editor.categories.at(choice.category).cmbText, choice.name);
     if (index < 0)
       return std::string("Other Objects: \"") + choice.name + "\" is no entry of the " +
-             GroundCategories()[choice.category].caption + " list.";
+             GroundCategories()[choice.category].name + " list.";
     selectSlot(editor, choice.category, choice.slot, index);
   }
   return "";
@@ -69,7 +69,7 @@ std::string standardConfiguration(GroundEditorValues& editor) {
 
 std::string suggestTab(GroundEditorValues& editor, int tab) {
   if (tab == 8) return standardConfiguration(editor);
-  const std::string where = GroundCaptionShown(GroundCategories()[tab].caption) + ": ";
+  const std::string where = std::string(GroundCategories()[tab].name) + ": ";
   const std::string file = GroundSetsFile(tab);
   ListItems& sets = editor.sets.at(tab);
 
@@ -194,11 +194,6 @@ std::string matchPlanes(GroundEditorValues& editor, const MainWindowValues& main
 }
 
 } // namespace
-
-std::string GroundCaptionShown(std::string caption) {
-  for (std::size_t at = caption.find("&&"); at != std::string::npos; at = caption.find("&&", at + 1)) caption.erase(at, 1);
-  return caption;
-}
 
 std::string GroundSideName(int side) { return side == 0 ? "Red/Allies" : "Blue/Axis"; }
 

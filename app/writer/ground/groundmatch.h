@@ -50,8 +50,6 @@ GroundEditorValues DefaultGroundChoices(GroundEditorValues editor);
 // A fill's box: its first line, then each fault after an empty line; "" without a fault.
 std::string GroundFaultsText(const std::string& firstLine, const std::vector<std::string>& faults);
 
-// A caption as the window shows it: "&&" shows one ampersand.
-std::string GroundCaptionShown(std::string caption);
 // "Red/Allies" (0) or "Blue/Axis" (1), as the editor's faults name a side.
 std::string GroundSideName(int side);
 

@@ -1,9 +1,10 @@
 #pragma once
-// The ground objects editor's categories: fourteen kinds of ground object (0-13) on nine tabs,
-// each with the catalogue file of its records and its slots, one slot per object kind and side;
-// and how its suggestions read a mission year. The editor's window lays out its
-// lists by them; the matching and suggestions, the set-up file and the tests read them here. A
-// set line's entries are its pieces between commas, as SplitAt gives them.
+// The kinds of ground object the ground objects editor substitutes: fourteen categories (0-13)
+// on its nine tabs, each with the catalogue file of its records and its slots, one slot per
+// object kind and side; and how its suggestions read a mission year. The writer's matching and
+// suggestions, the editor's window, the set-up file and the tests read them here; the captions and
+// row labels the window shows are the editor's own (app/editors/ground/groundcaptions.h). A set
+// line's entries are its pieces between commas, as SplitAt gives them.
 #include <array>
 #include <string>
 #include <vector>
@@ -14,15 +15,13 @@ inline constexpr int kGroundCategories = 14;
 inline constexpr int kGroundTabs = 9;
 inline constexpr int kGroundSlots = 108;   // over all categories
 
-struct GroundSlotKind {
-  const char* code;    // the slot list's tag; matches a record's type code
-  const char* label;   // the row label on the tab
-};
 struct GroundCategory {
-  const char* caption;   // tab caption (0-7) or row label on the last tab (8-13)
-  const char* file;      // under the data folder
+  const char* name;   // as the program's texts name it: a tab (0-7) or a row of the last tab (8-13)
+  const char* file;   // under the data folder
   int slotCount;
-  std::vector<GroundSlotKind> kinds;   // one a slot of each half (the single slot for 10-13)
+  // The slot list's tag of each slot of a half (the single slot for 10-13); it matches a record's
+  // type code.
+  std::vector<const char*> codes;
 };
 const std::array<GroundCategory, kGroundCategories>& GroundCategories();
 inline int GroundSlotCount(int category) { return GroundCategories()[category].slotCount; }
