@@ -52,8 +52,8 @@ void frmMain::cmdMakeMission_Click() {
     if (frmMain* main = program.loaded<frmMain>(); main && !produced.plan->playerWayLine.empty())
       main->mPlayerWayLine = produced.plan->playerWayLine;
   }
-  // Kept for the windows that read them: the skin window's preview draws from the skin folder,
-  // the mission manager names its language briefings after the delivered mission.
+  // Kept for the program: the skin window's preview draws from the skin folder; the name of the
+  // delivered mission is the program's until the next delivery.
   if (produced.skinFolder) program.gSkinFolder = *produced.skinFolder;
   if (produced.cacheName) program.gCacheName = *produced.cacheName;
   // The ground objects editor shows what the matching boxes had it do.
