@@ -9,7 +9,6 @@
 #include "app/common/boxes.h"
 #include "app/common/catalogues.h"
 #include "app/common/wholenumber.h"
-#include "platform/files/folders.h"
 #include "platform/files/paths.h"
 #include "platform/ui/dialogs.h"
 
@@ -165,9 +164,10 @@ void ReportDataFailure(Program& program, const std::string& path, const std::exc
     DamagedDataBox(program, *damage);
     return;
   }
-  // A file that is there but could not be read through (empty, cut short, a value out of
-  // range) is damaged, not missing.
-  if (files::exists(path)) {
+  // Only a file that is not there is missing. One that stands but cannot be read (a folder, a
+  // link that leads nowhere or to itself) or is not read through (empty, cut short, a value out
+  // of range) is damaged: its box names the reason, once.
+  if (!files::FileNotThere(error)) {
     DamagedDataBox(program, DamagedData(path, 0, "", std::string("it cannot be read through (") + error.what() + ")."));
     return;
   }

@@ -78,8 +78,9 @@ void CheckMissionValue(const std::string& file, int record, const std::string& f
 
 // The box for a damaged data file; shown once for one fault until the next creation starts.
 void DamagedDataBox(Program& program, const DamagedData& error);
-// What a reader does when its data file failed: damage gets its box and the program goes on; a
-// missing or unreadable file takes the shutdown for a missing file.
+// What a reader does when its data file failed: a file that is not there takes the shutdown for a
+// missing file; one that stands but cannot be read (a folder, a link that leads nowhere or to
+// itself) or is damaged gets its box, once, and the program goes on.
 void ReportDataFailure(Program& program, const std::string& path, const std::exception& error);
 
 // A span in which each catalogue is read into records once for all its lookups (a creation, the

@@ -1,9 +1,9 @@
 #include "app/shell/clonelimit.h"
 
 #include "app/common/catalogues.h"
-#include "app/common/filehelpers.h"
 #include "app/common/traps.h"
 #include "platform/error.h"
+#include "platform/files/textfile.h"
 
 namespace app {
 
@@ -26,9 +26,11 @@ long long roundHalfEven(long long num, long long den) {
 std::int16_t getCloneVar(Program& program) {
   const std::string path = CatalogueFile<RegimentRecord>(program);
   std::int16_t read = kDefaultCloneLimit;
-  if (!FileExists(path)) return read;
-  // A damaged catalogue gets this box too: it says what the program does about it.
-  auto failed = [&](const std::exception&) {
+  // A file that is not there gives the default without a box. One that stands but cannot be read
+  // (a folder, a link that leads nowhere or to itself) or is damaged gets this box: it says what
+  // the program does about it.
+  auto failed = [&](const std::exception& error) {
+    if (files::FileNotThere(error)) return;
     ui::MsgBox(program, "Error:  Module1->getCloneVar\r\n\r\nClone settings not found or corrupt.  Using defaults.",
                ui::Buttons::OK);
   };

@@ -29,7 +29,9 @@ using platform::RuntimeError;
 namespace {
 
 // A file open for reading, with the failures the run time gives: a missing folder on the way is
-// error 76, a missing file 53, a folder 75, a file that may not be read 70.
+// error 76, a missing file 53, a folder 75, a file that may not be read 70. Only a name where
+// nothing stands is a missing file: a link that leads nowhere or to itself stands, and is error
+// 75 with the system's reason.
 struct OpenForReading {
   int fd = -1;
   std::uintmax_t size = 0;
@@ -41,8 +43,10 @@ struct OpenForReading {
       detail::requireParentFolder(host);
       std::error_code ec;
       if (fs::is_directory(host, ec)) detail::fail(platform::errPathFileAccess, host);
-      detail::fail(why != ENOENT && fs::exists(host, ec) ? platform::errPermissionDenied : platform::errFileNotFound,
-                   host);
+      struct stat standing {};
+      if (::lstat(host.c_str(), &standing) != 0) detail::fail(platform::errFileNotFound, host);
+      if (why == EACCES || why == EPERM) detail::fail(platform::errPermissionDenied, host);
+      detail::fail(std::error_code(why, std::generic_category()), host, platform::errPathFileAccess);
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
@@ -466,6 +470,11 @@ fs::path FailedFile(const std::exception& error) {
   if (const auto* file = dynamic_cast<const platform::FileError*>(&error)) return file->File();
   if (const auto* host = dynamic_cast<const fs::filesystem_error*>(&error)) return host->path1();
   return {};
+}
+
+bool FileNotThere(const std::exception& error) {
+  const auto* file = dynamic_cast<const platform::FileError*>(&error);
+  return file && (file->Number() == platform::errFileNotFound || file->Number() == platform::errPathNotFound);
 }
 
 std::string FailureNamingFile(const std::exception& error) {

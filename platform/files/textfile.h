@@ -97,6 +97,10 @@ UserLines ReadUserLines(std::string_view winPath);
 std::string FailureReason(const std::exception& error);
 // The file a failure concerns, as the host names it; empty where it concerns none.
 std::filesystem::path FailedFile(const std::exception& error);
+// Whether a failure is that of a file that is not there (error 53), or of a folder on its way
+// that is not there (76). A name that stands but cannot be read (a folder, a link that leads
+// nowhere or to itself, a file that may not be read) is none: it fails with its own reason.
+bool FileNotThere(const std::exception& error);
 // A failure as every box tells it: its reason, ": " and the file the way the platform writes it,
 // or the reason alone where it concerns no file.
 std::string FailureNamingFile(const std::exception& error);

@@ -85,6 +85,8 @@ TEST_F(CloneLimit, AnUnreadableFileOrALimitBeyond16BitsGives340WithTheBox) {
          std::filesystem::remove(regimentsPath());
          std::filesystem::create_directory(regimentsPath());
        }},
+      {"a link to itself in the file's place",
+       [&] { std::filesystem::create_symlink(regimentsPath().filename(), regimentsPath()); }},
       {"16,400 records give a limit beyond 32767", [&] { writeData("fd_Regiments.ini", regiments(16400)); }},
   };
   for (const Case& c : cases) {
