@@ -182,6 +182,23 @@ const FieldOrder<RegimentRecord>& RegimentRecord::Fields() {
   return fields;
 }
 
+bool IsWingCode(std::string_view code) {
+  for (const char c : code) {
+    const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit && c != '_' && c != '-' && c != '(' && c != ')') return false;
+  }
+  return true;
+}
+
+const std::string& RegimentRecord::wingCode(bool red) const {
+  const std::string& wing = code(red);
+  if (!IsWingCode(wing))
+    throw DamagedData(place.file, place.record, red ? "red code" : "blue code",
+                      "'" + wing + "' cannot begin a wing's name: the game reads only the letters and digits of "
+                                   "plain ASCII, '_', '-', '(' and ')' in one.");
+  return wing;
+}
+
 // ---- Country lists
 
 std::string CountryListFile(const DataReaders& readers, bool red) {

@@ -214,7 +214,13 @@ struct RegimentRecord {
 
   const std::string& name(bool red) const { return red ? redName : blueName; }
   const std::string& code(bool red) const { return red ? redCode : blueCode; }
+  // The side's code as a wing's name begins with it; a code that the game cannot read there is
+  // damaged, named with its record and field.
+  const std::string& wingCode(bool red) const;
 };
+// Whether a unit's code can begin a wing's name, as the game's own codes do: letters and digits
+// of plain ASCII, "_", "-", "(" and ")".
+bool IsWingCode(std::string_view code);
 using RegimentReader = CatalogueReader<RegimentRecord>;
 
 // The unit that ends a side's list.

@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 
+#include "app/common/catalogues.h"
 #include "app/common/filehelpers.h"
 #include "app/common/text.h"
 #include "app/shell/clonelimit.h"
@@ -369,6 +370,30 @@ REFERENCE_TEST_F(Catalogues, RegimentCodesAreThoseOfTheGame) {
   auto armies = testing_support::referenceArmies();
   for (const std::string& code : codes(0)) EXPECT_TRUE(armies["[Red]"].count(code)) << code;
   for (const std::string& code : codes(2)) EXPECT_TRUE(armies["[Blue]"].count(code)) << code;
+}
+
+// A unit's code begins the names of its wings (and of its clones'), which the game reads as plain
+// ASCII: letters, digits and the marks of its own codes.
+TEST(WingCodes, TheCodesAWingNameCanBeginWith) {
+  const std::pair<const char*, bool> cases[] = {
+      {"16GvIAP", true},   {"III_JG5_2", true}, {"RAF_No128SQN(B)", true}, {"2CG-ANR-dr", true},
+      {"us\xC3\xA4", false}, {"us a", false},    {"x[1]", false},           {"a.b", false},
+      {"a\tb", false},
+  };
+  for (const auto& [code, can] : cases) EXPECT_EQ(app::IsWingCode(code), can) << code;
+}
+
+TEST_F(Catalogues, EveryUnitCodeCanBeginAWingName) {
+  for (const Record& r : regiments)
+    for (int field : {1, 3}) EXPECT_TRUE(app::IsWingCode(r[field])) << r[field];
+}
+
+REFERENCE_TEST_F(Catalogues, TheGamesOwnUnitCodesCanBeginAWingName) {
+  auto armies = testing_support::referenceArmies();
+  for (const char* army : {"[Red]", "[Blue]"}) {
+    ASSERT_FALSE(armies[army].empty()) << army;
+    for (const std::string& code : armies[army]) EXPECT_TRUE(app::IsWingCode(code)) << code;
+  }
 }
 
 TEST_F(Catalogues, RocketTypesNameTheirObjects) {

@@ -1,6 +1,7 @@
-// A creation that meets a catalogue it cannot read: one box that names the file and what is wrong
-// with it; the staged missions and the game's menus stay as they were; no success text; the
-// program goes on, and once the file is mended the next creation goes through.
+// A creation that meets a catalogue it cannot read, or a unit code the game cannot read in a
+// wing's name: one box that names the file and what is wrong with it; the staged missions and the
+// game's menus stay as they were; no success text; the program goes on, and once the file is
+// mended the next creation goes through.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -140,6 +141,39 @@ TEST(UnreadableDataAtTheStart, ALinkThatCannotBeFollowedGivesTheBoxesAFolderGive
     EXPECT_LE(folder.size(), 4u);
     EXPECT_EQ(start([](const fs::path& f) { fs::create_symlink(f.filename(), f); }), folder);
     EXPECT_EQ(start([](const fs::path& f) { fs::create_symlink("nowhere.ini", f); }), folder);
+  }
+}
+
+// A unit code of the regiments catalogue that the game cannot read as the start of a wing's name
+// ("usä") is damaged data, found where a wing is named after it: a flight's own unit, and the
+// unit that clone flights run on into when their own unit's sixteen names are taken.
+TEST_F(UnreadableData, AUnitCodeTheGameCannotReadInAWingNameIsDamagedData) {
+  const std::string regiments = mission_test::readFile(host("fd_Regiments.ini"));
+  struct Case {
+    const char* what;
+    std::string code;   // the code that becomes "usä"
+    int record;
+    const char* field;
+    int clones;         // of the player's flight
+  };
+  const Case cases[] = {
+      {"the player's unit", "\"16GvIAP\"", 202, "red code", 0},
+      {"the enemy's unit", "\"III_JG5_2\"", 66, "blue code", 0},
+      {"the unit after the player's, which its clones run into", "\"18GvIAP\"", 203, "red code", 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string damaged = regiments;
+    const std::size_t at = damaged.find(c.code);
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, c.code.size(), "\"us\xE4\"");
+    const std::string before = createSound(c.clones);
+    writeData("fd_Regiments.ini", damaged);
+    expectOneBoxAndNothingDone(before, {"The data file '" + fx.shown(data("fd_Regiments.ini")) + "' is damaged: record " +
+                                            std::to_string(c.record) + ", field '" + c.field + "': 'us\xC3\xA4'"});
+    EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
+    writeData("fd_Regiments.ini", regiments);
+    expectGoesThrough();
   }
 }
 

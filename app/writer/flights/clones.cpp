@@ -21,13 +21,17 @@ namespace app {
 
 namespace {
 
-// The regiment code of record i (counted from 0) in the side's column; a search that runs past
-// the catalogue's end fails.
-const std::string& codeAt(CatalogueRecords<RegimentRecord>& records, std::size_t i, bool red) {
+// Record i (counted from 0); a search that runs past the catalogue's end fails.
+const RegimentRecord& unitAt(CatalogueRecords<RegimentRecord>& records, std::size_t i) {
   if (!records.has(i))
     throw platform::RuntimeError(platform::errPastEndOfFile,
                                  std::string("Input past end of file (") + RegimentRecord::kFile + ")");
-  return records.at(i).code(red);
+  return records.at(i);
+}
+
+// The regiment code of record i in the side's column.
+const std::string& codeAt(CatalogueRecords<RegimentRecord>& records, std::size_t i, bool red) {
+  return unitAt(records, i).code(red);
 }
 
 // A code column that ends its side's list.
@@ -74,9 +78,11 @@ std::string findFreeName(CatalogueRecords<RegimentRecord>& records, FirstRecords
     ++i;
     if (!records.has(i) || endsList(codeAt(records, i, red))) i = 0;
     if (!visited.insert(i).second) return "";
-    const std::string name = WingName(codeAt(records, i, red), 0, 0);
+    // A clone takes the regiment's code into its name.
+    const std::string& code = unitAt(records, i).wingCode(red);
+    const std::string name = WingName(code, 0, 0);
     if (!IsRegimentUsed(taken, name)) {
-      current = codeAt(records, i, red);
+      current = code;
       return name;
     }
   }

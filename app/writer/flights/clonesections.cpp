@@ -329,6 +329,8 @@ AirAndLoadRecord cloneRandomPlane(const CreationContext& context, const MissionR
 
 CreationStep mwWriteCloneFlights(const CreationContext& context, const MissionRequest& request, FlightPlan& plan,
                                  files::TextOutput& file, RouteContext& route, CreationProducts& produced) {
+  // A name search that met a damaged data file left fewer names than clones; its box was the one.
+  if (context.faults->holdsFailure()) return StoppedByGathered("the clone flights");
   return FileStep(kFileRead, "Main->mwWriteCloneFlights", [&] {
     for (int row = 1; row <= FlightPlan::kWingRows; ++row) {
       const std::string count = plan.Cell(row, kTrakAdd);

@@ -92,7 +92,7 @@ CreationOutcome<std::string> mwGetRegiment(const CreationContext& context, const
       f = &records->at(i);
       if (f->name(red) == wanted) break;
     }
-    code = f->code(red);
+    code = f->wingCode(red);
   }, [&](const std::exception& error) { fault = StepErrorFault("Error:  Main->mwGetRegiment", error); });
   if (fault) return *fault;
   return code;
