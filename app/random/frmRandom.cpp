@@ -63,6 +63,34 @@ constexpr ui::CheckBox frmRandom::*kFirstColumn[] = {
 constexpr ui::CheckBox frmRandom::*kSecondColumn[] = {&frmRandom::chkAirAttack, &frmRandom::chkGroundAttack,
                                                        &frmRandom::chkClone, &frmRandom::chkTakeoff};
 
+const char* const kLoadCurrentSetBox = "Error:  Random->LoadCurrentSet";
+
+// The current-set file's values: the set number and the four boxes' values, one a line, each
+// checked; a line that is missing or holds no such value makes the file damaged, named with it.
+std::vector<int> currentSetValues(const std::string& file, files::TextInput& in) {
+  std::vector<int> values;
+  for (int line = 1; line <= 5; ++line) {
+    const std::string where = "line " + std::to_string(line);
+    auto damaged = [&](const std::string& why) { return DamagedData(file, 0, "", where + why); };
+    if (in.atEnd())
+      throw damaged(" is missing: " + (line == 1 ? std::string("the file is empty.")
+                                                 : "the file ends after line " + std::to_string(line - 1) + "."));
+    const std::string text = in.readLine();
+    if (HoldsUnreadableBytes(text)) throw damaged(" holds a control character or an undefined byte.");
+    int value = 0;
+    try {
+      value = wholeNumber(text);
+    } catch (const platform::RuntimeError& error) {
+      throw damaged(" ('" + text + "') " +
+                    (error.Number() == platform::errOverflow ? "is outside the range of -32768 to 32767."
+                                                             : "is not a whole number."));
+    }
+    if (line > 1 && (value < 0 || value > 2)) throw damaged(" ('" + text + "') is no value of a check box (0, 1 or 2).");
+    values.push_back(value);
+  }
+  return values;
+}
+
 constexpr int kRowStep = 285;
 constexpr int kBoxHeight = 255;
 
@@ -188,26 +216,36 @@ void frmRandom::LoadCurrentSet() {
   ui::CheckBox* boxes[] = {&main.chkRules, &main.chkSpawnAll, &main.chkMultiFlyClear, &main.chkNoAi};
   const std::string file = RandomSetsFile(p, kCurrentSetFile);
   const std::string numbers = RandomSetsFile(p, kSetNumbersFile);
-  Trapped(p, "Error:  Random->LoadCurrentSet", [&] {
-    if (!FileExists(file)) {
+  Trapped(p, kLoadCurrentSetBox, [&] {
+    // Read whole and checked before any box is set: a box's handler may store the file anew.
+    std::vector<int> values;
+    bool missing = false;
+    const bool read = TrappedWith(
+        [&] {
+          files::TextInput in(file);
+          values = currentSetValues(file, in);
+        },
+        [&](const std::exception& error) {
+          // Only a file that is not there is made anew. One that stands but cannot be read (a
+          // link that leads nowhere or to itself) or is damaged is named with what is wrong and
+          // left as it is, and nothing of it is taken.
+          missing = files::FileNotThere(error);
+          if (!missing) FailureBox(p, kLoadCurrentSetBox, error);
+        });
+    if (missing) {
       p.gRuleSetNo = 0;
       files::rewriteWhole(file, [&](files::TextOutput& out) { currentSetLines(out, 0); });
       cmbPickSet.setListIndex(InverseLoadTranslation(p, numbers, "0"));
       return;
     }
-    // Read whole before any box is set: a box's handler may store the file anew.
-    std::vector<std::string> lines;
-    {
-      files::TextInput in(file);
-      for (int i = 0; i < 5 && !in.atEnd(); ++i) lines.push_back(in.readLine());
+    if (!read) {
+      // The set the program had stays chosen (set 0 at the start), and the boxes as they are.
+      cmbPickSet.setListIndex(InverseLoadTranslation(p, numbers, std::to_string(p.gRuleSetNo)));
+      return;
     }
-    auto line = [&](std::size_t i) {
-      if (i >= lines.size()) throw platform::RuntimeError(platform::errPastEndOfFile, "Input past end of file");
-      return wholeNumber(lines[i]);
-    };
-    p.gRuleSetNo = line(0);
+    p.gRuleSetNo = values[0];
     cmbPickSet.setListIndex(InverseLoadTranslation(p, numbers, std::to_string(p.gRuleSetNo)));
-    for (std::size_t i = 0; i < 4; ++i) boxes[i]->setValue(line(i + 1));
+    for (std::size_t i = 0; i < 4; ++i) boxes[i]->setValue(values[i + 1]);
     // A set that the catalogue no longer names (its box has been shown) gives way to the set
     // that the list shows, so that the label, the number and Randomize Now agree.
     if (cmbPickSet.ListIndex() < 0) return;

@@ -205,14 +205,17 @@ TEST_F(RuleSetTest, TheCurrentSetFile) {
   // The boxes' handlers stored what was read.
   EXPECT_EQ(read("rnd_currentset.ini"), "4\r\n1\r\n1\r\n0\r\n1\r\n");
 
-  // A damaged file: its box, and what was read before it stays.
+  // A damaged file: its box, and nothing of it is taken: the set and the boxes stay as they were,
+  // and so does the file.
   write("rnd_currentset.ini", "2\r\n0\r\nyes\r\n");
   fx.dialogs.ok("Error:  Random->LoadCurrentSet");
   window().LoadCurrentSet();
-  EXPECT_EQ(p.gRuleSetNo, 2);
-  EXPECT_EQ(main->chkRules.Value(), 0);
+  EXPECT_EQ(p.gRuleSetNo, 4);
+  EXPECT_EQ(window().cmbPickSet.ListIndex(), 4);
+  EXPECT_EQ(main->chkRules.Value(), 1);
   EXPECT_EQ(main->chkSpawnAll.Value(), 1);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(read("rnd_currentset.ini"), "2\r\n0\r\nyes\r\n");
 }
 
 // A current set that the catalogue no longer names (a custom set deleted by hand): the start
