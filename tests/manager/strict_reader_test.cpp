@@ -78,6 +78,9 @@ REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoe
        "line 61: a Planes line of no 0 to 4 planes"},
       {changed(demo, "  g0101\r\n", "  g0101 2\r\n"), MissionForm::Single,
        "line 57: a wing line of more than the wing's name"},
+      // "g\xE4" is a letter of the platform's 8-bit text, not one of the game's wing names.
+      {changed(demo, "  g0101\r\n", "  g\xE4" "0101\r\n"), MissionForm::Single,
+       "line 57: a wing name of a letter the game cannot read"},
       {changed(demo, "  CloudHeight 2000.0\r\n", "   CloudHeight 2000.0\r\n"), MissionForm::Single,
        "line 5: a key not indented by two blanks"},
       {changed(demo, "  army 2\r\n", "  army 3\r\n"), MissionForm::Single,

@@ -172,6 +172,13 @@ private:
     for (const Line& line : linesOf("Wing")) {
       if (line.words.size() != 1) refuse(line.number, "a wing line of more than the wing's name");
       const std::string& wing = line.words[0];
+      // The game finds a wing's unit by its name: plain ASCII letters and digits, and the few
+      // marks unit codes carry.
+      for (const char c : wing) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-' || c == '(' || c == ')';
+        if (!plain) refuse(line.number, "a wing name of a letter the game cannot read");
+      }
       wings.insert(wing);
       const Section* own = section(wing);
       if (!own) refuse(line.number, "the wing " + wing + " has no section");

@@ -10,8 +10,9 @@
 // wing list in any of its three spellings is one). The sections it knows have their shapes:
 // - [MAIN]: its MAP; army 1 or 2 in a single-play mission (the player's side), a whole number in
 //   a multiplayer one; playerNum 0 to 3, TIMECONSTANT and WEAPONSCONSTANT 0 or 1; each key once;
-// - [Wing]: one wing a line, each with its section (Planes 0 to 4, a Class air.X) and its route
-//   [X_Way] of waypoints (a type and four numbers; TRIGGERS lines of later releases pass);
+// - [Wing]: one wing a line, named in plain ASCII letters, digits and "_-()", each with its
+//   section (Planes 0 to 4, a Class air.X) and its route [X_Way] of waypoints (a type and four
+//   numbers; TRIGGERS lines of later releases pass);
 // - [Chiefs]: a name, a class and a whole-number army, then numbers; each chief with its road
 //   [X_Road] of two points or more, three numbers each; no road without its chief;
 // - [NStationary]: a name, a class, the army and the place (x, y, heading) as numbers; a static
