@@ -60,6 +60,36 @@ struct OpenForReading {
   OpenForReading& operator=(const OpenForReading&) = delete;
 };
 
+// A failure of opening a file to read or of reading it, known for what it is: the file layer's
+// error as it stands.
+class ReadingFailed : public platform::FileError {
+public:
+  explicit ReadingFailed(const platform::FileError& error) : platform::FileError(error) {}
+};
+
+// The whole file's bytes.
+std::string readBytes(const fs::path& host) {
+  try {
+    const OpenForReading in(host);
+    std::string bytes;
+    // Sized to the file and a little more, so that neither reading nor decoding in place copies
+    // the text (room never written costs no memory); a file that grows meanwhile is read to its
+    // end all the same.
+    bytes.reserve(static_cast<std::size_t>(in.size + in.size / 32 + 64));
+    char block[16384];
+    for (;;) {
+      const ssize_t got = ::read(in.fd, block, sizeof block);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) detail::fail(platform::errPathFileAccess, host);
+      if (got == 0) break;
+      bytes.append(block, static_cast<std::size_t>(got));
+    }
+    return bytes;
+  } catch (const platform::FileError& error) {
+    throw ReadingFailed(error);
+  }
+}
+
 [[noreturn]] void notOpen() {
   throw RuntimeError(platform::errBadFileName, detail::describe(platform::errBadFileName));
 }
@@ -304,7 +334,8 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
   if (detail::gathering()) {
     const fs::path host = hostPath(winPath);
     const detail::Pending pending = detail::pendingOf(host);
-    if (pending.kind == detail::Pending::Removed) detail::fail(platform::errFileNotFound, host);
+    if (pending.kind == detail::Pending::Removed)
+      throw ReadingFailed(platform::FileError(platform::errFileNotFound, detail::describe(platform::errFileNotFound), host));
     if (pending.kind == detail::Pending::New) {
       std::string text = *pending.bytes;
       decodeAnsi(text);
@@ -322,22 +353,7 @@ TextInput::TextInput(std::string_view winPath, LineEnds ends) : impl_(std::make_
     }
   }
   const fs::path host = hostPath(winPath);
-  std::string bytes;
-  {
-    const OpenForReading in(host);
-    // Sized to the file and a little more, so that neither reading nor decoding in place copies
-    // the text (room never written costs no memory); a file that grows meanwhile is read to its
-    // end all the same.
-    bytes.reserve(static_cast<std::size_t>(in.size + in.size / 32 + 64));
-    char block[16384];
-    for (;;) {
-      const ssize_t got = ::read(in.fd, block, sizeof block);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) detail::fail(platform::errPathFileAccess, host);
-      if (got == 0) break;
-      bytes.append(block, static_cast<std::size_t>(got));
-    }
-  }
+  std::string bytes = readBytes(host);
   decodeAnsi(bytes);
   impl_->setText(std::make_shared<std::string>(std::move(bytes)));
   if (context && context->kept().keep(winPath, host, impl_->held)) {
@@ -476,6 +492,8 @@ bool FileNotThere(const std::exception& error) {
   const auto* file = dynamic_cast<const platform::FileError*>(&error);
   return file && (file->Number() == platform::errFileNotFound || file->Number() == platform::errPathNotFound);
 }
+
+bool FailedReading(const std::exception& error) { return dynamic_cast<const ReadingFailed*>(&error) != nullptr; }
 
 std::string FailureNamingFile(const std::exception& error) {
   const fs::path file = FailedFile(error);

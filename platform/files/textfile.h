@@ -104,6 +104,9 @@ bool FileNotThere(const std::exception& error);
 // A failure as every box tells it: its reason, ": " and the file the way the platform writes it,
 // or the reason alone where it concerns no file.
 std::string FailureNamingFile(const std::exception& error);
+// Whether a failure is one of opening a file to read it through TextInput, or of reading it: a
+// file that is not there, a folder, a link that cannot be followed, one that may not be read.
+bool FailedReading(const std::exception& error);
 
 // While one lives (they nest), each file read through TextInput while the context is in use is
 // read from the disk once and kept in the context: a creation reads the same data files again

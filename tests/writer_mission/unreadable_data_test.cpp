@@ -144,6 +144,32 @@ TEST(UnreadableDataAtTheStart, ALinkThatCannotBeFollowedGivesTheBoxesAFolderGive
   }
 }
 
+// A waypoint template the writing only reads, standing but not to be read, fails the writing as
+// a reading: the file error box of reading names the file and the system's reason.
+TEST_F(UnreadableData, AWaypointTemplateThatCannotBeReadIsAReadingFault) {
+  const std::string staged = createSound();
+  const std::string name = "map1\\way1.ini";
+  const fs::path path = host(name);
+  const std::string sound = mission_test::readFile(path);
+  for (const Standing& s : standingsThatCannotBeRead()) {
+    SCOPED_TRACE(s.what);
+    fs::remove(path);
+    s.make(path);
+    testing_support::FolderModesBind bind;
+    if (s.byMode && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0) {
+      GTEST_LOG_(INFO) << testing_support::kModeDoesNotBind;
+    } else {
+      expectOneBoxAndNothingDone(staged, {"There was an error during File reading. Error Code: Main->WriteHeader\r\n\r\n"
+                                          "Error " + std::string(s.byMode ? "70: " : "75: ") + s.reason +
+                                          fx.shown(data(name))});
+      EXPECT_EQ(fx.dialogs.last().title, "File Read Error");
+    }
+    fs::remove_all(path);
+    writeData(name, sound);
+    expectGoesThrough();
+  }
+}
+
 // A unit code of the regiments catalogue that the game cannot read as the start of a wing's name
 // ("usä") is damaged data, found where a wing is named after it: a flight's own unit, and the
 // unit that clone flights run on into when their own unit's sixteen names are taken.

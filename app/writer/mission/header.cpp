@@ -165,11 +165,11 @@ CreationStep processGround(const CreationContext& context, const MissionRequest&
 }
 
 // The fault of a creation whose writing failed: a missing input (a waypoint template, a
-// catalogue) is a failure of reading.
+// catalogue), or one that the file layer failed to open or read, is a failure of reading.
 CreationFault writingFault(const std::exception& error) {
   const auto* runtime = dynamic_cast<const platform::RuntimeError*>(&error);
   const bool missing = runtime && runtime->Number() == platform::errFileNotFound;
-  return FileFault(missing ? kFileRead : kFileWrite, "Main->WriteHeader", error);
+  return FileFault(missing || files::FailedReading(error) ? kFileRead : kFileWrite, "Main->WriteHeader", error);
 }
 
 // A step of the writing, which gives what it made: an error that ends it is the writing's file
