@@ -9,6 +9,7 @@
 #include "app/common/boxes.h"
 #include "app/common/catalogues.h"
 #include "app/common/wholenumber.h"
+#include "platform/files/folders.h"
 #include "platform/files/paths.h"
 #include "platform/ui/dialogs.h"
 
@@ -30,6 +31,14 @@ DamagedData::DamagedData(std::string file, int record, std::string field, const 
       file_(std::move(file)),
       record_(record),
       field_(std::move(field)) {}
+
+DamagedData::DamagedData(std::string file, const std::string& text)
+    : platform::RuntimeError(platform::errPathFileAccess, text), file_(std::move(file)), record_(0) {}
+
+DamagedData DamagedData::Unreadable(std::string file, const std::string& reason) {
+  const std::string text = "The data file '" + files::shownPath(file) + "' cannot be read: " + reason + ".";
+  return DamagedData(std::move(file), text);
+}
 
 RecordReader::RecordReader(std::string path)
     : path_(std::move(path)), own_(std::make_unique<files::TextInput>(path_)), in_(*own_) {}
@@ -164,14 +173,20 @@ void ReportDataFailure(Program& program, const std::string& path, const std::exc
     DamagedDataBox(program, *damage);
     return;
   }
-  // Only a file that is not there is missing. One that stands but cannot be read (a folder, a
-  // link that leads nowhere or to itself) or is not read through (empty, cut short, a value out
-  // of range) is damaged: its box names the reason, once.
-  if (!files::FileNotThere(error)) {
-    DamagedDataBox(program, DamagedData(path, 0, "", std::string("it cannot be read through (") + error.what() + ")."));
+  // Only a file that is not there is missing.
+  if (files::FileNotThere(error)) {
+    FileNotFoundShutdown(program, path);
     return;
   }
-  FileNotFoundShutdown(program, path);
+  // One that stands but cannot be read (a folder, a link that leads nowhere or to itself, one
+  // that may not be read) is named with the system's reason.
+  if (!files::FailedFile(error).empty()) {
+    const std::string reason = files::isFolder(path) ? "it is a folder" : files::SystemReason(error);
+    DamagedDataBox(program, DamagedData::Unreadable(path, reason));
+    return;
+  }
+  // One that is not read through (empty, cut short, a value out of range) is damaged.
+  DamagedDataBox(program, DamagedData(path, 0, "", std::string("it cannot be read through (") + error.what() + ")."));
 }
 
 CataloguesReadOnce::CataloguesReadOnce(Program& program) : program_(program) {

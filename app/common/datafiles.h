@@ -20,11 +20,15 @@ namespace app {
 class DamagedData : public platform::RuntimeError {
 public:
   DamagedData(std::string file, int record, std::string field, const std::string& why);
+  // A data file that stands but cannot be read (a folder, a link that leads nowhere or to
+  // itself, one that may not be read), for that reason.
+  static DamagedData Unreadable(std::string file, const std::string& reason);
   const std::string& file() const { return file_; }
   int record() const { return record_; }
   const std::string& field() const { return field_; }
 
 private:
+  DamagedData(std::string file, const std::string& text);
   std::string file_;
   int record_;
   std::string field_;

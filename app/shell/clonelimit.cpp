@@ -1,5 +1,6 @@
 #include "app/shell/clonelimit.h"
 
+#include "app/common/boxes.h"
 #include "app/common/catalogues.h"
 #include "app/common/traps.h"
 #include "platform/error.h"
@@ -27,10 +28,15 @@ std::int16_t getCloneVar(Program& program) {
   const std::string path = CatalogueFile<RegimentRecord>(program);
   std::int16_t read = kDefaultCloneLimit;
   // A file that is not there gives the default without a box. One that stands but cannot be read
-  // (a folder, a link that leads nowhere or to itself) or is damaged gets this box: it says what
-  // the program does about it.
+  // (a folder, a link that leads nowhere or to itself) or is damaged gets the box that names it
+  // and what is wrong, which the flight editor's unit lists would give next; a limit beyond 16
+  // bits gets this procedure's own.
   auto failed = [&](const std::exception& error) {
     if (files::FileNotThere(error)) return;
+    if (ConcernsAFile(error)) {
+      ReportDataFailure(program, path, error);
+      return;
+    }
     ui::MsgBox(program, "Error:  Module1->getCloneVar\r\n\r\nClone settings not found or corrupt.  Using defaults.",
                ui::Buttons::OK);
   };

@@ -493,6 +493,17 @@ bool FileNotThere(const std::exception& error) {
   return file && (file->Number() == platform::errFileNotFound || file->Number() == platform::errPathNotFound);
 }
 
+std::string SystemReason(const std::exception& error) {
+  const auto* file = dynamic_cast<const platform::FileError*>(&error);
+  if (!file) return FailureReason(error);
+  // The system's reason follows the description in brackets (detail::fail).
+  const std::string opening = detail::describe(file->Number()) + " (";
+  const std::string& reason = file->Reason();
+  if (reason.size() > opening.size() + 1 && reason.compare(0, opening.size(), opening) == 0 && reason.back() == ')')
+    return reason.substr(opening.size(), reason.size() - opening.size() - 1);
+  return reason;
+}
+
 bool FailedReading(const std::exception& error) { return dynamic_cast<const ReadingFailed*>(&error) != nullptr; }
 
 std::string FailureNamingFile(const std::exception& error) {

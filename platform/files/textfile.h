@@ -104,6 +104,11 @@ bool FileNotThere(const std::exception& error);
 // A failure as every box tells it: its reason, ": " and the file the way the platform writes it,
 // or the reason alone where it concerns no file.
 std::string FailureNamingFile(const std::exception& error);
+// The system's own reason for a failure of this layer, without the run time's description
+// ("Too many levels of symbolic links" of "Path/File access error (Too many levels of symbolic
+// links)"); the description where the system gave none; any other failure as FailureReason
+// words it.
+std::string SystemReason(const std::exception& error);
 // Whether a failure is one of opening a file to read it through TextInput, or of reading it: a
 // file that is not there, a folder, a link that cannot be followed, one that may not be read.
 bool FailedReading(const std::exception& error);

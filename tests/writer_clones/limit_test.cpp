@@ -73,32 +73,39 @@ TEST_F(CloneLimit, AMissingFileGives340WithoutABox) {
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
-TEST_F(CloneLimit, AnUnreadableFileOrALimitBeyond16BitsGives340WithTheBox) {
+// A file that stands but cannot be read, or is damaged, gives the box that names it and what is
+// wrong; a limit beyond 16 bits gives the procedure's own box. The limit is 340 either way.
+TEST_F(CloneLimit, AnUnreadableFileOrALimitBeyond16BitsGives340WithOneBox) {
   struct Case {
     const char* what;
     std::function<void()> arrange;
+    std::string text;   // the box's; "": the procedure's own
   };
+  const std::string named = "The data file '" + fx.shown(data("fd_Regiments.ini")) + "' ";
   const std::vector<Case> cases = {
-      {"a record cut short at the end", [&] { writeData("fd_Regiments.ini", "\"[R] 1\",\"r1\",\"[B] 1\"\r\n"); }},
+      {"a record cut short at the end", [&] { writeData("fd_Regiments.ini", "\"[R] 1\",\"r1\",\"[B] 1\"\r\n"); },
+       named + "is damaged: record 1, field 'field 4': the record ends before its 6 fields."},
       {"a folder in the file's place",
        [&] {
          std::filesystem::remove(regimentsPath());
          std::filesystem::create_directory(regimentsPath());
-       }},
+       },
+       named + "cannot be read: it is a folder."},
       {"a link to itself in the file's place",
-       [&] { std::filesystem::create_symlink(regimentsPath().filename(), regimentsPath()); }},
-      {"16,400 records give a limit beyond 32767", [&] { writeData("fd_Regiments.ini", regiments(16400)); }},
+       [&] { std::filesystem::create_symlink(regimentsPath().filename(), regimentsPath()); },
+       named + "cannot be read: Too many levels of symbolic links."},
+      {"16,400 records give a limit beyond 32767", [&] { writeData("fd_Regiments.ini", regiments(16400)); }, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(regimentsPath());
     c.arrange();
     fx.dialogs.clear();
-    fx.dialogs.ok(kLimitBox);
+    fx.dialogs.ok();
     EXPECT_EQ(app::getCloneVar(program), 340);
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
-    EXPECT_EQ(fx.dialogs.last().text, kLimitBox);
-    EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
+    EXPECT_EQ(fx.dialogs.last().text, c.text.empty() ? kLimitBox : c.text);
+    EXPECT_EQ(fx.dialogs.last().title, c.text.empty() ? "AldevroneFB" : "Data File Error");
     EXPECT_EQ(fx.dialogs.last().buttons, ui::Buttons::OK);
   }
 }
