@@ -162,9 +162,19 @@ void CheckMissionValue(const std::string& file, int record, const std::string& f
   if (HoldsUnreadableBytes(value)) throw DamagedData(file, record, field, "it holds a control character or an undefined byte.");
 }
 
+namespace {
+
+// A file as the start's record of told failures keeps it: as the host names it, whether the
+// program built its path or the file layer's error named it.
+std::string toldKey(const std::string& file) { return files::shownPath(file); }
+
+} // namespace
+
 void DamagedDataBox(Program& program, const DamagedData& error) {
   ++program.dataFailures;
+  if (ToldAtStart(program, error)) return;
   if (!program.reportedDamage.insert(error.what()).second) return;
+  if (program.starting > 0) program.toldAtStart.insert(toldKey(error.file()));
   ui::MsgBox(program, error.what(), ui::Buttons::OK, ui::Icon::Critical, "Data File Error");
 }
 
@@ -187,6 +197,22 @@ void ReportDataFailure(Program& program, const std::string& path, const std::exc
   }
   // One that is not read through (empty, cut short, a value out of range) is damaged.
   DamagedDataBox(program, DamagedData(path, 0, "", std::string("it cannot be read through (") + error.what() + ")."));
+}
+
+StartWatch::StartWatch(Program& program) : program_(program) { ++program_.starting; }
+
+StartWatch::~StartWatch() {
+  if (--program_.starting == 0) program_.toldAtStart.clear();
+}
+
+bool ToldAtStart(const Program& program, const std::exception& error) {
+  if (program.starting == 0 || program.toldAtStart.empty()) return false;
+  std::string file;
+  if (const auto* damage = dynamic_cast<const DamagedData*>(&error))
+    file = damage->file();
+  else
+    file = files::FailedFile(error).string();
+  return !file.empty() && program.toldAtStart.count(toldKey(file)) > 0;
 }
 
 CataloguesReadOnce::CataloguesReadOnce(Program& program) : program_(program) {

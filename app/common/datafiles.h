@@ -80,12 +80,30 @@ bool HoldsUnreadableBytes(std::string_view text);
 // mission.
 void CheckMissionValue(const std::string& file, int record, const std::string& field, const std::string& value);
 
-// The box for a damaged data file; shown once for one fault until the next creation starts.
+// The box for a damaged data file; shown once for one fault until the next creation starts, and
+// once for one file in the program's start.
 void DamagedDataBox(Program& program, const DamagedData& error);
 // What a reader does when its data file failed: a file that is not there takes the shutdown for a
 // missing file; one that stands but cannot be read (a folder, a link that leads nowhere or to
 // itself) or is damaged gets its box, once, and the program goes on.
 void ReportDataFailure(Program& program, const std::string& path, const std::exception& error);
+
+// The span of the program's start, in which one box tells of a data file that failed, the first:
+// the windows' lists, the set-up file and the first mission that meet the file again add nothing
+// to it.
+class StartWatch {
+public:
+  explicit StartWatch(Program& program);
+  ~StartWatch();
+  StartWatch(const StartWatch&) = delete;
+  StartWatch& operator=(const StartWatch&) = delete;
+
+private:
+  Program& program_;
+};
+// Whether a box told already, in the running start, of a failure of the file this failure
+// concerns: the failure's own box is then not shown.
+bool ToldAtStart(const Program& program, const std::exception& error);
 
 // A span in which each catalogue is read into records once for all its lookups (a creation, the
 // manager's reading of a mission's flights): nothing changes a catalogue inside it. An inner span

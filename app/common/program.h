@@ -87,6 +87,10 @@ public:
   // record is shown once (again at the next creation), not at every read of the file.
   int dataFailures = 0;
   std::set<std::string> reportedDamage;
+  // While the program starts (StartWatch), the data files whose failure a box told: the start
+  // shows no other box of them.
+  int starting = 0;
+  std::set<std::string> toldAtStart;
   // While a mission is being created, the windows it reads stay loaded: a shutdown for a
   // missing file waits for the creation's end.
   int creating = 0;

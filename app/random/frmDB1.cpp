@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/common/catalogues.h"
+#include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
 #include "app/common/helptopics.h"
 #include "app/common/rowsides.h"
@@ -213,8 +214,10 @@ void frmDB1::SearchAircraftDB() {
           ++k;
         } while (flags.moreRecords());
       },
-      [&](const std::exception&) {
-        // The window stays usable: the search shows what it found up to here.
+      [&](const std::exception& error) {
+        // The window stays usable: the search shows what it found up to here. In the start, a
+        // catalogue whose failure was told is not told again.
+        if (ToldAtStart(program_, error)) return;
         ui::MsgBox(program_, "The File '" + files::shownPath(reading) + "' was not found, or file data is corrupt.", ui::Buttons::OK,
                    ui::Icon::Critical, "File Not Found Error");
       });

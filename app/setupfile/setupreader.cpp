@@ -383,6 +383,12 @@ private:
     } else if (c == kGridUnit) {
       what = std::string("a unit of ") + RegimentRecord::kFile;
       fits = fits && units_->count(value) > 0;
+    } else if (c == kGridAircraft) {
+      what = flightList(false, kFlightLists[c], 0);
+      // The flight editor lists the aircraft of their catalogue: where that cannot be read whole,
+      // an aircraft it does not list may well be in the data folder (the catalogue's readers
+      // report it).
+      fits = fits && (editor.HoldsStoredValue(false, c, value) || !aircraftListWhole());
     } else {
       const bool index = c >= kGridAirAttack;
       ui::ComboBox* lists[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -399,24 +405,28 @@ private:
     if (!entries_ && !value.empty() && readableText(value, false) && c >= kGridAircraft && c <= kGridUnit) {
       const bool red = lines_[SetupLineOf(SetupItem::Option) - 1] == OptionState(true);
       lines_[n - 1] = BuiltInFlightCell(r, c, red, red);
-      replaced_.push_back(place(n) + ": the " + kinds[c - kGridAircraft] + " " + QuotedValue(value) + " became " +
-                          QuotedValue(lines_[n - 1]));
+      // The built-in flight's own entry stays as it is: nothing became anything else.
+      if (lines_[n - 1] != value)
+        replaced_.push_back(place(n) + ": the " + kinds[c - kGridAircraft] + " " + QuotedValue(value) + " became " +
+                            QuotedValue(lines_[n - 1]));
       return;
     }
     damaged(n, what);
   }
 
   // Whether the loadout is one of the aircraft's; a catalogue that cannot be read says yes
-  // (its readers report it). Each aircraft's loadouts are read once: the rows of a set-up
-  // mostly share their aircraft, and each read goes through the catalogues from their top.
+  // (its readers report it), and so does an aircraft that the flight editor does not list, which
+  // passed only as its catalogue cannot be read whole. Each aircraft's loadouts are read once:
+  // the rows of a set-up mostly share their aircraft, and each read goes through the catalogues
+  // from their top.
   bool loadoutOf(frmFlight& editor, const std::string& aircraft, const std::string& loadout) {
     auto known = loadouts_.find(aircraft);
     if (known == loadouts_.end()) {
       std::set<std::string> names;
       std::int16_t red = 0, blue = 0;
-      const bool read = SkipOnError([&] {
-        editor.ReadAircraftRecord(editor.cmbAircraft.FindExact(aircraft), red, blue,
-                                  [&](const std::string& name) { names.insert(name); });
+      const int position = editor.cmbAircraft.FindExact(aircraft);
+      const bool read = position >= 0 && SkipOnError([&] {
+        editor.ReadAircraftRecord(position, red, blue, [&](const std::string& name) { names.insert(name); });
       });
       known = loadouts_.emplace(aircraft, read ? std::optional(std::move(names)) : std::nullopt).first;
     }
@@ -465,8 +475,23 @@ private:
   const bool entries_;
   std::vector<std::string> replaced_;
   int row_ = 0;   // the row of the grid line being checked
+  // Whether the aircraft catalogue reads whole and names an aircraft, so that the flight editor
+  // lists every aircraft the data folder has; read once.
+  bool aircraftListWhole() {
+    if (!aircraftWhole_) {
+      bool any = false;
+      const bool read = SkipOnError([&] {
+        AircraftReader in(program_);
+        for (; in.more(); any = true) in.step();
+      });
+      aircraftWhole_ = read && any;
+    }
+    return *aircraftWhole_;
+  }
+
   // The units of the set-up's flights that the regiments catalogue holds, read once.
   std::optional<std::set<std::string, std::less<>>> units_;
+  std::optional<bool> aircraftWhole_;
   // Each aircraft's loadouts by its name; none when its catalogues could not be read.
   std::map<std::string, std::optional<std::set<std::string>>> loadouts_;
 };

@@ -1,5 +1,6 @@
 #include "app/shell/startup.h"
 
+#include "app/common/datafiles.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmSplash.h"
 
@@ -9,6 +10,8 @@ void Main(Program& program) {
   // The start-up runs as the program's first event: a window unloaded during it is kept until
   // it is over, and no error or end escapes it.
   ui::guardEvent(program, [&] {
+    // A data file that fails in the start is told once, however many windows read it.
+    StartWatch start(program);
     program.setScreenMousePointer(ui::vbHourglass);
     frmSplash& splash = program.form<frmSplash>();
     splash.Show();

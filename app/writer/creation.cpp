@@ -192,6 +192,8 @@ void ShowCreationFault(Program& program, const CreationFault& fault) {
     // A damaged data file names itself, its record and field instead.
     DamagedDataBox(program, damage);
   } catch (const std::exception& error) {
+    // The first mission of the start names no data file the start told of already.
+    if (ToldAtStart(program, error)) return;
     if (fault.told == CreationFault::Told::StepBox)
       FailureBox(program, fault.fault.record, error, fault.icon, fault.title);
     else

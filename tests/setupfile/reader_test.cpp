@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/common/flightgrid.h"
 #include "app/editors/flight/frmRockets.h"
 #include "app/random/frmRandom.h"
+#include "app/setupfile/setuplayout.h"
 #include "app/setupfile/setupreader.h"
 #include "app/setupfile/setupwriter.h"
 #include "tests/setupfile/setup_support.h"
@@ -447,6 +449,72 @@ TEST(SetupReaderLastState, AnEntryTheDataFolderLostTakesTheBuiltInFlightsAndTheR
   again.dialogs.chooseFile(again.root.write("older.vxmg", setup_test::bytesOf(lines)).string()).ok(kOpenError);
   userAction(again.program(), [&] { other->mnuFileOpen.userClick(); });
   EXPECT_NE(again.dialogs.last().text.find("line 19 holds \"(F) Spitfire Mk 99 (1950)\""), std::string::npos);
+}
+
+// An aircraft catalogue that cannot be read whole leaves the flight editor's list short: an
+// aircraft or loadout of the last state that the list lacks may well be in the data folder. The
+// flights keep them, and the one box is the catalogue's own; no notice says that the data folder
+// no longer has them.
+TEST(SetupReaderLastState, AnAircraftCatalogueNotReadWholeLeavesTheFlightsAsTheFileHasThem) {
+  const std::string last = testing_support::TempDir::read(golden());
+  const std::vector<std::string> lines = setup_test::linesOf(last);
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"a folder",
+       [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_directory(f);
+       }},
+      {"a link to itself",
+       [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_symlink(f.filename(), f);
+       }},
+      {"its second record cut short",
+       [](const fs::path& f) {
+         const std::string bytes = testing_support::TempDir::read(f);
+         std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.find("\r\n") + 2) << "\"x\"\r\n";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ProgramFixture fx;
+    shell_test::writeData(fx, "LoadLastData.ini", last);
+    c.make(testing_support::ProgramFixture::hostOf(fx.dataFolder + "fd_Aircraft.ini"));
+    for (int i = 0; i < 5; ++i) fx.dialogs.ok();
+    app::frmMain* main = shell_test::start(fx);
+    ASSERT_NE(main, nullptr);
+    ASSERT_FALSE(fx.dialogs.shown().empty());
+    EXPECT_EQ(fx.dialogs.shown().size(), 1u) << fx.dialogs.last().text;
+    EXPECT_EQ(fx.dialogs.shown().front().title, "Data File Error");
+    EXPECT_EQ(main->lblMissionName.Caption(), "Dawn over the Kuban");
+    for (int r = 1; r <= app::kGridFlights; ++r)
+      for (const int column : {app::kGridAircraft, app::kGridLoadout, app::kGridUnit})
+        EXPECT_EQ(main->flxVXMB.TextMatrix(r, column), lines[app::FlightCellLine(r, column) - 1]) << r << ", " << column;
+  }
+}
+
+// A data set that lost the built-in flights' own aircraft as well: the cells that would take it
+// keep it, and no notice names an entry that "became" itself.
+TEST(SetupReaderLastState, NoEntryBecomesItself) {
+  testing_support::ProgramFixture fx;
+  const fs::path catalogue = testing_support::ProgramFixture::hostOf(fx.dataFolder + "fd_Aircraft.ini");
+  std::string bytes = testing_support::TempDir::read(catalogue);
+  const std::size_t at = bytes.find("\"(F) P-40 E (1941)\"");
+  ASSERT_NE(at, std::string::npos);
+  bytes.erase(at, bytes.find("\r\n", at) + 2 - at);
+  std::ofstream(catalogue, std::ios::binary | std::ios::trunc) << bytes;
+  fx.dialogs.ok();
+  app::frmMain* main = shell_test::start(fx);
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
+  for (int r = 1; r <= 4; ++r) {
+    EXPECT_EQ(main->flxVXMB.TextMatrix(r, app::kGridAircraft), "(F) P-40 E (1941)") << r;
+    EXPECT_EQ(main->flxVXMB.TextMatrix(r, app::kGridLoadout), "Default") << r;
+  }
 }
 
 // Lines after the last are not read, whatever they hold: a file that a later release wrote, or

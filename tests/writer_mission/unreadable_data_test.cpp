@@ -116,31 +116,73 @@ TEST_F(UnreadableData, ACatalogueThatStandsButCannotBeReadGivesOneBoxNamingItsRe
   }
 }
 
-// The same through the start that makes the installer's first mission, which reads the
-// catalogues for every flight: a link that cannot be followed gives the boxes a folder of its
-// name gives, once each, and the program comes up.
-TEST(UnreadableDataAtTheStart, ALinkThatCannotBeFollowedGivesTheBoxesAFolderGives) {
-  for (const char* file : {"fd_Aircraft.ini", "fd_Regiments.ini"}) {
-    // The titles of the boxes of a start, with what stands at the file's name.
-    auto start = [&](const std::function<void(const fs::path&)>& make) {
-      testing_support::ProgramFixture fx;
-      fx.host.whenModal("frmTips", [](ui::Form& form) { form.Hide(); });
-      const fs::path path = testing_support::ProgramFixture::hostOf(fx.dataFolder + file);
-      fs::remove(path);
-      make(path);
-      fx.root.write("prog/ini/FirstStart.ini", "");
-      for (int i = 0; i < 200; ++i) fx.dialogs.ok();
-      app::Main(fx.program());
-      std::vector<std::string> titles;
-      for (const auto& shown : fx.dialogs.shown()) titles.push_back(shown.title);
-      EXPECT_NE(fx.program().loaded<app::frmMain>(), nullptr);
-      return titles;
+// A catalogue that cannot be read or is damaged, met in the start, with and without the first
+// mission the installer asks for (which reads the catalogues for every flight): one box names it
+// and what is wrong, the first; the windows' lists, the set-up file and the first mission that
+// meet it again add nothing, and say nothing untrue of the entries it names. The program comes
+// up, the first mission is not made and nothing of it is delivered, and it is not asked for again.
+// Only the start holds its box back: a later creation tells of the file.
+TEST(UnreadableDataAtTheStart, OneBoxNamesTheCatalogueAndWhatIsWrong) {
+  struct Standing {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::string says;   // after the file's name
+  };
+  struct Catalogue {
+    const char* file;
+    const char* fields;
+  };
+  for (const Catalogue& catalogue : {Catalogue{"fd_Aircraft.ini", "7"}, Catalogue{"fd_Regiments.ini", "6"}}) {
+    const std::vector<Standing> standings = {
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "' cannot be read: it is a folder."},
+        {"a link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+         "' cannot be read: Too many levels of symbolic links."},
+        {"a link that leads nowhere", [](const fs::path& f) { fs::create_symlink("nowhere.ini", f); },
+         "' cannot be read: No such file or directory."},
+        {"a first record cut short", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "\"x\"\r\n"; },
+         "' is damaged: record 1, field 'field 2': the record ends before its " + std::string(catalogue.fields) +
+             " fields."},
     };
-    SCOPED_TRACE(file);
-    const std::vector<std::string> folder = start([](const fs::path& f) { fs::create_directory(f); });
-    EXPECT_LE(folder.size(), 4u);
-    EXPECT_EQ(start([](const fs::path& f) { fs::create_symlink(f.filename(), f); }), folder);
-    EXPECT_EQ(start([](const fs::path& f) { fs::create_symlink("nowhere.ini", f); }), folder);
+    for (const Standing& s : standings) {
+      for (const bool firstMission : {true, false}) {
+        SCOPED_TRACE(std::string(catalogue.file) + ", " + s.what + (firstMission ? ", the first mission" : ""));
+        testing_support::ProgramFixture fx;
+        fx.host.whenModal("frmTips", [](ui::Form& form) { form.Hide(); });
+        const fs::path path = testing_support::ProgramFixture::hostOf(fx.dataFolder + catalogue.file);
+        fs::remove(path);
+        s.make(path);
+        if (firstMission) fx.root.write("prog/ini/FirstStart.ini", "");
+        const auto game = testing_support::FolderSnapshot(fx.gameDir);
+        const fs::path staging = testing_support::ProgramFixture::hostOf(fx.dataFolder + "staging");
+        const auto staged = testing_support::FolderSnapshot(staging);
+        for (int i = 0; i < 10; ++i) fx.dialogs.ok();
+        app::Main(fx.program());
+
+        ASSERT_FALSE(fx.dialogs.shown().empty());
+        EXPECT_EQ(fx.dialogs.shown().size(), 1u) << fx.dialogs.last().text;
+        const auto& box = fx.dialogs.shown().front();
+        EXPECT_EQ(box.text, "The data file '" + fx.shown(fx.dataFolder + catalogue.file) + s.says);
+        EXPECT_EQ(box.title, "Data File Error");
+        EXPECT_EQ(box.icon, ui::Icon::Critical);
+        EXPECT_FALSE(fx.program().Ended());
+        const app::frmMain* main = fx.program().loaded<app::frmMain>();
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->Visible());
+        EXPECT_FALSE(main->mBusy);
+        EXPECT_FALSE(fs::exists(fx.programDir / "ini" / "FirstStart.ini"));
+        EXPECT_TRUE(fx.program().gCacheName.empty());
+        EXPECT_EQ(testing_support::FolderSnapshot(fx.gameDir), game);
+        EXPECT_EQ(testing_support::FolderSnapshot(staging), staged);
+        // Once the program is up, a creation that meets the file tells of it again.
+        if (firstMission) continue;
+        fx.dialogs.clear();
+        fx.dialogs.ok();
+        fx.program().form<app::frmMain>().cmdMakeMission.userClick();
+        ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+        EXPECT_NE(fx.dialogs.last().text.find(fx.shown(fx.dataFolder + catalogue.file)), std::string::npos)
+            << fx.dialogs.last().text;
+      }
+    }
   }
 }
 
