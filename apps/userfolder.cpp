@@ -687,31 +687,6 @@ std::string installedText(const InstalledFiles& files, const std::set<std::strin
   return out;
 }
 
-// Writes a file whole through a new file beside it; a failure leaves the former file and
-// nothing beside it, and gives the system's reason.
-std::error_code writeWhole(const fs::path& file, const std::string& text) {
-  fs::path part = file;
-  part += ".part";
-  errno = 0;
-  const int fd = files::createNewFile(part, 0666);
-  if (fd < 0) return lastError();
-  std::error_code error;
-  for (std::size_t done = 0; done < text.size();) {
-    errno = 0;
-    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      error = std::error_code(errno != 0 ? errno : ENOSPC, std::generic_category());
-      break;
-    }
-    done += static_cast<std::size_t>(wrote);
-  }
-  if (::close(fd) != 0 && !error) error = lastError();
-  if (!error && ::rename(part.c_str(), file.c_str()) != 0) error = lastError();
-  if (error) ::unlink(part.c_str());
-  return error;
-}
-
 bool byWords(const InstalledFiles& files) {
   return std::all_of(files.begin(), files.end(), [](const auto& file) {
     return file.second.shipped.print == Print::Words && file.second.user.print == Print::Words;
@@ -977,7 +952,9 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
                            return a.first == b.first && a.second.same(b.second);
                          });
   if (!unchanged) {
-    if (const std::error_code error = writeWhole(installed, installedText(after, behindLinks)))
+    fs::path part = installed;
+    part += ".part";
+    if (const std::error_code error = files::writeWholeThrough(installed, installedText(after, behindLinks), part))
       notices.push_back("AldevroneFB: could not write \"" + installed.string() + "\" (" + error.message() +
                         "); your files are in place, and the next start looks at them again.");
   }

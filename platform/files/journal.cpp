@@ -331,26 +331,10 @@ std::optional<std::string> readRecord(const fs::path& file) {
   return text;
 }
 
-// A record written whole in one step: beside its name, on the disk, then renamed over it (a
-// link there is replaced, not followed). The system's reason where it fails; nothing is left
-// beside the name then.
+// A record written whole in one step, beside its name and then renamed over it (a link there
+// is replaced, not followed).
 std::error_code writeRecord(const fs::path& file, const std::string& text) {
-  const fs::path next = besideName(file, ".~new");
-  errno = 0;
-  const int fd = files::createNewFile(next, 0644);
-  if (fd < 0) return std::error_code(errno, std::generic_category());
-  std::error_code error;
-  for (std::size_t done = 0; done < text.size() && !error;) {
-    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) error = std::error_code(wrote < 0 ? errno : ENOSPC, std::generic_category());
-    else done += static_cast<std::size_t>(wrote);
-  }
-  if (!error && ::fdatasync(fd) != 0) error = std::error_code(errno, std::generic_category());
-  if (::close(fd) != 0 && !error) error = std::error_code(errno, std::generic_category());
-  if (!error && ::rename(next.c_str(), file.c_str()) != 0) error = std::error_code(errno, std::generic_category());
-  if (error) ::unlink(next.c_str());
-  return error;
+  return files::writeWholeThrough(file, text, besideName(file, ".~new"));
 }
 
 // What is said of a record read but not acted on, for it is of a later form.

@@ -422,6 +422,25 @@ int createNewFile(const fs::path& file, unsigned mode) {
   return fd;
 }
 
+std::error_code writeWholeThrough(const fs::path& file, const std::string& text, const fs::path& beside) {
+  errno = 0;
+  const int fd = createNewFile(beside, 0666);
+  if (fd < 0) return detail::lastError();
+  std::error_code error;
+  for (std::size_t done = 0; done < text.size() && !error;) {
+    errno = 0;
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) error = detail::lastError(ENOSPC);
+    else done += static_cast<std::size_t>(wrote);
+  }
+  if (!error && ::fdatasync(fd) != 0) error = detail::lastError();
+  if (::close(fd) != 0 && !error) error = detail::lastError();
+  if (!error && ::rename(beside.c_str(), file.c_str()) != 0) error = detail::lastError();
+  if (error) ::unlink(beside.c_str());
+  return error;
+}
+
 std::error_code copyToNewFile(const fs::path& from, const fs::path& to) {
   auto failure = [] { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); };
   errno = 0;

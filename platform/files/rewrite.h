@@ -104,5 +104,11 @@ unsigned creationMask();
 // A copy of a file made new under a name (as createNewFile), with the file's permission bits;
 // nothing is left at the name when it fails. Returns the system's reason for a failure.
 std::error_code copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// A small file of the program's own written whole in one step, outside any change: its text into
+// a new file at `beside`, on the disk, then renamed over the file (whatever stands at its name is
+// replaced, never followed). Returns the system's reason for a failure; the former file stands
+// then, and nothing is left beside it.
+std::error_code writeWholeThrough(const std::filesystem::path& file, const std::string& text,
+                                  const std::filesystem::path& beside);
 
 } // namespace files
