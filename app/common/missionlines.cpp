@@ -17,8 +17,8 @@ constexpr LineKind kindOf(const char* what, const LineWord (&words)[N], Beyond b
 
 template <std::size_t N, std::size_t M>
 constexpr LineKind kindOf(const char* what, const LineWord (&words)[N], const int (&shorter)[M],
-                          Beyond beyond = Beyond::Anything) {
-  return LineKind{what, words, static_cast<int>(N), shorter, static_cast<int>(M), beyond};
+                          Beyond beyond = Beyond::Anything, int least = 0) {
+  return LineKind{what, words, static_cast<int>(N), shorter, static_cast<int>(M), beyond, least};
 }
 
 // The lines of the sections the game reads by position, as the game's editor writes them and
@@ -35,26 +35,30 @@ constexpr LineWord kRocket[] = {{"name", Word},       {"class", Word},      {"ar
                                 {"target x", Number}, {"target y", Number}};
 constexpr int kWithoutTarget[] = {9};
 // A static plane: the place of a stationary object and six fields of the plane's own, as the
-// game's editor writes them; then its country, where the mission gives it one.
+// game's editor writes them; then its country, where the mission gives it one. A mod's editor
+// writes two of the plane's own fields; the game needs the place alone.
 constexpr LineWord kStaticPlane[] = {{"name", Word},    {"class", Word},     {"army", Whole},  {"x", Number},
                                      {"y", Number},     {"heading", Number}, {nullptr, Word},  {nullptr, Word},
                                      {nullptr, Word},   {nullptr, Word},     {nullptr, Word},  {nullptr, Word},
                                      {"country", Country}};
-constexpr int kWithoutCountry[] = {12};
+constexpr int kWithoutCountry[] = {8, 12};
+constexpr int kStationaryPlace = 6;
 // An objective: eight numbers, then the object it names, as a number, the object and its place.
+// A mod's editor writes an area's objective with the number and no object.
 constexpr LineWord kObjective[] = {{nullptr, Number}, {nullptr, Number}, {nullptr, Number}, {nullptr, Number},
                                    {nullptr, Number}, {nullptr, Number}, {nullptr, Number}, {nullptr, Number},
                                    {nullptr, Number}, {"object", Word},  {"object's x", Number},
                                    {"object's y", Number}};
-constexpr int kWithoutObject[] = {8};
-// A born place: its side, radius and place, and nineteen numbers more in the later releases.
-constexpr LineWord kBornPlace[] = {{"army", AnySide}, {"radius", Number}, {"x", Number},      {"y", Number},
+constexpr int kWithoutObject[] = {8, 9};
+// A born place: its side, radius and place; one number more in the older releases, sixteen to
+// eighteen in a mod's editor, nineteen in the later releases.
+constexpr LineWord kBornPlace[] = {{"army", Whole}, {"radius", Number}, {"x", Number},      {"y", Number},
                                    {nullptr, Number}, {nullptr, Number},  {nullptr, Number}, {nullptr, Number},
                                    {nullptr, Number}, {nullptr, Number},  {nullptr, Number}, {nullptr, Number},
                                    {nullptr, Number}, {nullptr, Number},  {nullptr, Number}, {nullptr, Number},
                                    {nullptr, Number}, {nullptr, Number},  {nullptr, Number}, {nullptr, Number},
                                    {nullptr, Number}, {nullptr, Number},  {nullptr, Number}};
-constexpr int kOlderBornPlaces[] = {4, 5};
+constexpr int kOlderBornPlaces[] = {4, 5, 20, 21, 22};
 constexpr LineWord kBornAircraft[] = {{"aircraft", Word}};
 constexpr LineWord kCountry[] = {{"code", Country}};
 constexpr LineWord kCamera[] = {{"x", Number}, {"y", Number}, {"height", Number}, {"army", Whole}};
@@ -67,15 +71,16 @@ constexpr LineKind kRoadPointLine = kindOf("a road point", kRoadPoint, Beyond::N
 constexpr LineKind kStationaryLine = kindOf("a stationary object", kObject);
 constexpr LineKind kBuildingLine = kindOf("a building", kObject);
 constexpr LineKind kRocketLine = kindOf("a rocket site", kRocket, kWithoutTarget);
-constexpr LineKind kStaticPlaneLine = kindOf("a static plane", kStaticPlane, kWithoutCountry, Beyond::Nothing);
+constexpr LineKind kStaticPlaneLine =
+    kindOf("a static plane", kStaticPlane, kWithoutCountry, Beyond::NothingYet, kStationaryPlace);
 // The objectives of an area may name an object; those that destroy, escort or defend one must.
 constexpr LineKind kObjectiveLine = kindOf("an objective", kObjective, kWithoutObject);
 constexpr LineKind kObjectiveOfObjectLine = kindOf("an objective that names its object", kObjective);
 constexpr LineKind kBornPlaceLine = kindOf("a born place", kBornPlace, kOlderBornPlaces, Beyond::Numbers);
 constexpr LineKind kBornAircraftLine = kindOf("a born place's aircraft", kBornAircraft);
-constexpr LineKind kCountryLine = kindOf("a born place's country", kCountry, Beyond::Nothing);
+constexpr LineKind kCountryLine = kindOf("a born place's country", kCountry, Beyond::NothingYet);
 constexpr LineKind kCameraLine = kindOf("a camera", kCamera);
-constexpr LineKind kFrontMarkerLine = kindOf("a front marker", kFrontMarker, Beyond::Nothing);
+constexpr LineKind kFrontMarkerLine = kindOf("a front marker", kFrontMarker, Beyond::NothingYet);
 
 // The sections of keys: a key the game reads and its value.
 constexpr LineWord kKeyNumber[] = {{"key", Word}, {"value", Number}};
@@ -160,7 +165,6 @@ bool isKind(std::string_view word, WordKind kind) {
     case Word: return true;
     case Number: return isNumber(word);
     case Whole: return isWhole(word);
-    case AnySide: return word == "0" || word == "1" || word == "2";
     case Country: return word.size() == 2 && word[0] >= 'a' && word[0] <= 'z' && word[1] >= 'a' && word[1] <= 'z';
   }
   return false;
@@ -171,7 +175,6 @@ const char* whatKind(WordKind kind) {
     case Word: return "a word";
     case Number: return "a number";
     case Whole: return "a whole number";
-    case AnySide: return "0, 1 or 2";
     case Country: return "a country code of two small letters";
   }
   return "";
@@ -287,7 +290,7 @@ std::optional<SectionLines> SectionLines::Of(std::string_view section, bool list
   return std::nullopt;
 }
 
-std::optional<std::string> SectionLines::fault(std::string_view line) const {
+std::optional<std::string> SectionLines::fault(std::string_view line, bool ended) const {
   WordsOf words(line);
   std::string_view word;
   const bool any = words.next(word);
@@ -306,11 +309,10 @@ std::optional<std::string> SectionLines::fault(std::string_view line) const {
     return kind_ ? std::string(kind->what) : "its key and its " + listed(kind->words, 1, kind->wordCount);
   };
   const auto inLine = [&] { return "\"" + std::string(line) + "\" of [" + std::string(section_) + "]"; };
-  // A line of `held` words: it lacks the words up to the next form of its kind.
-  const auto cutShort = [&](int held) {
-    const int* form = std::upper_bound(kind->shorter, kind->shorter + kind->shorterCount, held);
-    const int to = form == kind->shorter + kind->shorterCount ? kind->wordCount : *form;
-    const std::string why = inLine() + " is cut short: it ";
+  // A line of `held` words that lacks the words up to `to`: a cut last line is cut short, a line
+  // the file goes on after lacks what the game needs.
+  const auto lacking = [&](int held, int to) {
+    const std::string why = inLine() + (ended ? " is incomplete: it " : " is cut short: it ");
     if (!kind_) return why + "lacks its " + listed(kind->words, held, to);
     if (allNamed(kind->words, held, to)) return why + "lacks the " + listed(kind->words, held, to) + " of " + what();
     return why + "holds " + std::to_string(held) + " of the " + std::to_string(to) + " words of " + what();
@@ -323,16 +325,26 @@ std::optional<std::string> SectionLines::fault(std::string_view line) const {
     return inLine() + " holds \"" + std::string(word) + "\" as " + which + ", where the game reads " +
            whatKind(expected.kind);
   };
+  const int least = kind->leastWords();
   for (int at = 0; at < kind->wordCount; ++at) {
     if (at == 0 ? !any : !words.next(word)) {
+      if (ended) return at < least ? std::optional(lacking(at, least)) : std::nullopt;
       if (std::binary_search(kind->shorter, kind->shorter + kind->shorterCount, at)) return std::nullopt;
-      return cutShort(at);
+      const int* form = std::upper_bound(kind->shorter, kind->shorter + kind->shorterCount, at);
+      return lacking(at, form == kind->shorter + kind->shorterCount ? kind->wordCount : *form);
     }
-    if (!isKind(word, kind->words[at].kind)) return wrongWord(at);
+    // Past its least words, a line the file goes on after is held only to the numbers the game
+    // reads there: what else a release writes there the table need not know.
+    const WordKind expected = kind->words[at].kind;
+    if (ended && at >= least && expected != Number && expected != Whole) continue;
+    if (!isKind(word, expected)) return wrongWord(at);
   }
   if (!words.next(word)) return std::nullopt;
   switch (kind->beyond) {
     case Beyond::Anything: return std::nullopt;
+    case Beyond::NothingYet:
+      if (ended) return std::nullopt;
+      [[fallthrough]];
     case Beyond::Nothing: return inLine() + " holds more than " + what() + ": \"" + std::string(word) + "\" follows";
     case Beyond::Numbers:
       do {

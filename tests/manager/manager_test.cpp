@@ -1016,6 +1016,9 @@ REFERENCE_TEST_F(Manager, AMissionTheGameWouldNotLoadIsRefusedNamingTheLine) {
       "[g0101_Way]\r\n  TAKEOFF 54195.82 176315.53 0 0\r\n[NStationary]\r\n  0_Static vehicles.artillery.Artil";
   const std::string cutObject = "line 17: \"0_Static vehicles.artillery.Artil\" of [NStationary] is cut short: it lacks "
                                 "the army, x, y and heading of a stationary object";
+  // The same line with its line end: nothing cut it, and it lacks what the game needs.
+  const std::string shortObject = "line 17: \"0_Static vehicles.artillery.Artil\" of [NStationary] is incomplete: it "
+                                  "lacks the army, x, y and heading of a stationary object";
   struct Case {
     std::string bytes;
     std::string fault;
@@ -1023,7 +1026,7 @@ REFERENCE_TEST_F(Manager, AMissionTheGameWouldNotLoadIsRefusedNamingTheLine) {
   const Case cases[] = {
       {small, cutObject},
       {testing_support::withLineEnds(small, "\n"), cutObject},
-      {small + "\r\n", cutObject},
+      {small + "\r\n", shortObject},
       {shipped.substr(0, inRoute), cutWaypoint},
       {testing_support::withLineEnds(shipped.substr(0, inRoute), "\n"), cutWaypoint},
       // Cut at the end of that waypoint: the wings after it have lost their sections.
@@ -1335,9 +1338,9 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
       {"a second [BornPlace]", changed(shipped, {{"[StaticCamera]\r\n", "[BornPlace]\r\n  1 3000 1 1\r\n[StaticCamera]\r\n"}}),
        "line 605: a second [BornPlace] section; the first is on line 579, and the game reads only one", "", ""},
       {"a chief without its army", changed(shipped, {{gaz + " 1\r\n", gaz + "\r\n"}}),
-       "line 139: \"2_Chief Vehicles.GAZ67\" of [Chiefs] is cut short: it lacks the army of a chief", "", ""},
+       "line 139: \"2_Chief Vehicles.GAZ67\" of [Chiefs] is incomplete: it lacks the army of a chief", "", ""},
       {"a chief without its class and army", changed(shipped, {{gaz + " 1\r\n", "  2_Chief\r\n"}}),
-       "line 139: \"2_Chief\" of [Chiefs] is cut short: it lacks the class and army of a chief", "", ""},
+       "line 139: \"2_Chief\" of [Chiefs] is incomplete: it lacks the class and army of a chief", "", ""},
       {"a chief's army that is no number", changed(shipped, {{gaz + " 1\r\n", gaz + " red\r\n"}}),
        "line 139: \"2_Chief Vehicles.GAZ67 red\" of [Chiefs] holds \"red\" as the army of a chief, where the game "
        "reads a whole number",
@@ -1601,6 +1604,69 @@ REFERENCE_TEST_F(Manager, WhatTheGameReadsIsPlayedInEveryForm) {
       }
 }
 
+// Lines that releases and mods write, in the middle of their sections: the file goes on after
+// them, so nothing cut them, and the game reads them. Through each play button every form is
+// played, with the line as it stands.
+REFERENCE_TEST_F(Manager, LinesOfOtherReleasesAndModsInTheMiddleOfTheirSectionsArePlayedAsTheyStand) {
+  const std::string shipped = readFile(reference("demo_sample.mis"));
+  const std::string place = "  2 3000 54846 180467 1 1000 200 0 0 0 5000 50 0 0 0 0 0 3.8 0 1 1 1 1";
+  const std::string stationary = "  61_Static vehicles.stationary.Stationary$Wagon2";
+  const std::string area = "  1 2 0 0 250 111054 202564 1500\r\n";
+  struct Row {
+    const char* what;
+    std::string section;   // the line's, to show it where a form lacks the line
+    std::string line;
+    std::string mission;
+  };
+  // A born place in place of the second, or a line put before one of its section's.
+  const auto placeOf = [&](const char* what, const std::string& line) {
+    return Row{what, "[BornPlace]", line, changed(shipped, {{place + "\r\n", line + "\r\n"}})};
+  };
+  const auto before = [&](const char* what, const std::string& section, const std::string& next,
+                          const std::string& line) {
+    return Row{what, section, line, changed(shipped, {{next, line + "\r\n" + next}})};
+  };
+  const Row rows[] = {
+      before("a static plane of eight words", "[NStationary]", stationary,
+             "  99_Static vehicles.planes.Plane$B_25C25 1 10425.54 12025.40 360.00 0.0 null"),
+      placeOf("a born place of 20 numbers", place.substr(0, place.rfind(" 1 1 1"))),
+      placeOf("a born place of 21 numbers", place.substr(0, place.rfind(" 1 1"))),
+      placeOf("a born place of 22 numbers", place.substr(0, place.rfind(" 1"))),
+      placeOf("a born place of army 3", "  3" + place.substr(3)),
+      before("an area objective of nine numbers", "[Target]", area, "  1 0 0 0 500 17355 5803 100 1"),
+  };
+  struct Button {
+    ui::CommandButton& button;
+    const char* folder;
+  };
+  m->cmbCountry.setText("[DE] Germany");
+  const Button buttons[] = {
+      {m->cmdM2S, "Net\\coop"}, {m->cmdC2S, "Campaign\\DE"}, {m->cmdFlight, "Single\\DE"}, {m->cmdFlight2, "Campaign\\DE"}};
+  int n = 0;
+  for (const Row& row : rows)
+    for (const char* lineEnd : {"\r\n", "\n"})
+      for (const Button& b : buttons) {
+        SCOPED_TRACE(std::string(row.what) + ", " + b.button.Caption() + (lineEnd[1] ? ", CR LF" : ", LF"));
+        help.clear();
+        fx.dialogs.clear();
+        // A box would be a refusal: it is answered, and shown by the failure.
+        fx.dialogs.chooseFile(gameMission(b.folder, "middle" + std::to_string(n++) + ".mis",
+                                          testing_support::withLineEnds(row.mission, lineEnd)))
+            .ok();
+        b.button.Press();
+        if (fx.dialogs.shown().size() != 1u) {
+          ADD_FAILURE() << "refused: " << fx.dialogs.last().text;
+          continue;
+        }
+        EXPECT_EQ(help.size(), 1u);
+        expectDeliveredReadWhole();
+        for (const char* menu : {"single", "coop", "dogfight"}) {
+          const std::string form = delivered(menu, ".mis");
+          EXPECT_TRUE(contains(form, row.line + "\r\n")) << menu << ":\n" << sectionOf(form, row.section);
+        }
+      }
+}
+
 // A mission cut after a word of the last line of one of its sections, as a copy stopped part
 // way leaves it: the line keeps its first words, and the file ends there, with the line's end or
 // without. Never between a CR and its LF.
@@ -1644,23 +1710,50 @@ std::string arenaWithAFlight() {
                           "[SEASON]\r\n"}});
 }
 
+// The cuts of a section's last line after each word from the first to the last given: "[X]'s
+// last line after word N".
+std::vector<std::string> afterWords(const std::string& section, int first, int last) {
+  std::vector<std::string> cuts;
+  for (int words = first; words <= last; ++words)
+    cuts.push_back(section + "'s last line after word " + std::to_string(words));
+  return cuts;
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> lists) {
+  std::vector<std::string> all;
+  for (const std::vector<std::string>& list : lists) all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
 // Each cut after a word of a section's last line, of a single mission and of a multiplayer one,
 // in CR LF and LF: it is refused with one box, and the menus keep what they held, or it is
-// played and every form reads whole in the strict reader. What the game reads is played: a born
-// place of an older release's four or five numbers, a mod's key without its value.
+// played and every form reads whole in the strict reader.
+// Where the file stops before the line's end, the line may be a copy stopped part way: what is
+// played has a shape the game's releases write, and the mission as it was given reads whole in
+// the strict reader, its last line too. Such shapes are played: a born place of an older
+// release's four or five numbers or of a mod's twenty to twenty-two, a static plane of a mod's
+// eight words, a mod's key without its value.
+// Where the line's end follows it, the file went on after the line, and nothing cut it: it is a
+// line as a release or a mod writes it, refused only where it lacks the words the game needs,
+// and never as cut short. A born place of six numbers and more, a static plane from its place on,
+// are played.
 REFERENCE_TEST_F(Manager, AMissionCutAfterAnyWordOfASectionsLastLineIsPlayedWholeOrRefused) {
   struct Mission {
     const char* name;
     std::string text;
-    std::vector<std::string> readByTheGame;   // cuts of it that are played
+    testing_support::MissionForm form;
+    std::vector<std::string> readByTheGame;    // cuts of it that are played, with their line end or without
+    std::vector<std::string> readInTheFile;    // cuts of it that are played with their line end
     int refused = 0, played = 0;
   };
   Mission missions[] = {
-      {"demo_sample.mis", readFile(reference("demo_sample.mis")),
-       {"[BornPlace]'s last line after word 4", "[BornPlace]'s last line after word 5"}},
-      {"T_1943_Novorossiysk.mis", arenaWithAFlight(),
-       {"[BornPlace]'s last line after word 4", "[BornPlace]'s last line after word 5",
-        "[MDS]'s last line after word 1", "[RespawnTime]'s last line after word 1"}}};
+      {"demo_sample.mis", readFile(reference("demo_sample.mis")), testing_support::MissionForm::Single,
+       joined({afterWords("[BornPlace]", 4, 5), afterWords("[BornPlace]", 20, 22)}),
+       afterWords("[BornPlace]", 6, 19)},
+      {"T_1943_Novorossiysk.mis", arenaWithAFlight(), testing_support::MissionForm::Multiplayer,
+       joined({afterWords("[BornPlace]", 4, 5), afterWords("[BornPlace]", 20, 22), afterWords("[NStationary]", 8, 8),
+               {"[MDS]'s last line after word 1", "[RespawnTime]'s last line after word 1"}}),
+       joined({afterWords("[BornPlace]", 6, 19), afterWords("[NStationary]", 6, 7), afterWords("[NStationary]", 9, 11)})}};
   std::map<std::string, int> played;   // each cut, played in how many forms of line end
   std::map<std::string, std::string> held = menus();
   int n = 0;
@@ -1672,16 +1765,26 @@ REFERENCE_TEST_F(Manager, AMissionCutAfterAnyWordOfASectionsLastLineIsPlayedWhol
                                              testing_support::withLineEnds(cut.of(mission.text), lineEnd));
         if (!playedWholeOrRefused(path, held)) {
           ++mission.refused;
+          if (cut.lineEnd) {
+            EXPECT_FALSE(contains(fx.dialogs.last().text, "cut short")) << fx.dialogs.last().text;
+          }
           continue;
         }
         ++mission.played;
         ++played[std::string(mission.name) + ", " + cut.where];
+        if (!cut.lineEnd && lineEnd[1]) {
+          EXPECT_TRUE(testing_support::ReadsWhole(cut.of(mission.text), mission.form));
+        }
       }
   for (const Mission& mission : missions) {
     std::printf("%s: %d cuts refused, %d played\n", mission.name, mission.refused, mission.played);
     for (const std::string& cut : mission.readByTheGame)
       for (const std::string& where : {cut, cut + " and its line end"})
         EXPECT_EQ(played[std::string(mission.name) + ", " + where], 2) << mission.name << ", " << where;
+    for (const std::string& cut : mission.readInTheFile) {
+      EXPECT_EQ(played[std::string(mission.name) + ", " + cut + " and its line end"], 2) << mission.name << ", " << cut;
+      EXPECT_EQ(played[std::string(mission.name) + ", " + cut], 0) << mission.name << ", " << cut;
+    }
   }
 }
 

@@ -20,6 +20,13 @@ std::string referenceMission(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The text up to the end of a part of it: a copy stopped there.
+std::string upTo(const std::string& text, const std::string& part) {
+  const std::size_t at = text.find(part);
+  if (at == std::string::npos) return "(\"" + part + "\" not found)";
+  return text.substr(0, at + part.size());
+}
+
 std::string changed(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
   if (at == std::string::npos) return "(\"" + from + "\" not found)";
@@ -47,6 +54,20 @@ REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoe
     EXPECT_TRUE(testing_support::ReadsWhole(whole, MissionForm::Single));
     EXPECT_TRUE(testing_support::ReadsWhole(changed(whole, "  player I_JG100\r\n", ""), MissionForm::Multiplayer));
   }
+  // Lines of other releases and mods that the file goes on after, in the middle of their
+  // sections, and a born place of a third side; a last line of a shape a release writes.
+  for (const std::string& whole :
+       {changed(demo, plane, plane.substr(0, plane.find(" 1 1.0"))),
+        changed(demo, plane, plane + " fi 7 x"),
+        changed(demo, place, "  1 3000 30090 149295 1 1000 200 0 0 0\r\n"),
+        changed(demo, place, "  3 3000 30090 149295 1 1000 200 0 0 0 5000 50 0 0 0 0 0 3.8 0 1 1\r\n"),
+        changed(demo, "  1 2 0 0 250 111054 202564 1500\r\n", "  1 2 0 0 250 111054 202564 1500 1\r\n"),
+        changed(demo, "  FrontMarker0 ", "  FrontMarker99 1 1 1 7\r\n  FrontMarker0 "),
+        upTo(demo, "  1 3000 30090 149295 1 1000 200 0 0 0 5000 50 0 0 0 0 0 3.8 0 1"),
+        upTo(demo, plane.substr(0, plane.find(" 1 1.0"))),
+        upTo(demo, "  1 2 0 0 250 111054 202564 1500") + " 1"}) {
+    EXPECT_TRUE(testing_support::ReadsWhole(whole, MissionForm::Single));
+  }
   const std::string coop = changed(demo, "  player I_JG100\r\n", "");
   for (const char* army : {"0", "3"})
     EXPECT_TRUE(testing_support::ReadsWhole(changed(coop, "  army 2\r\n", "  army " + std::string(army) + "\r\n"),
@@ -62,8 +83,6 @@ REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoe
       {changed(demo, "  army 2\r\n", ""), MissionForm::Single, "line 1: a single-play mission without army"},
       {changed(demo, "  playerNum 0\r\n", "  playerNum 4\r\n"), MissionForm::Single,
        "line 8: a playerNum line that is not one of its values"},
-      {changed(demo, plane, plane + " null"), MissionForm::Single,
-       "line 495: a static aircraft with a field after its own that is no country code"},
       {demo + "[Chiefs]\r\n", MissionForm::Single, "line 631: a second [Chiefs]; the first is on line 136"},
       {demo + "[WING]\r\n", MissionForm::Single, "line 631: a second [WING]; the first is on line 55"},
       {changed(demo, "  2_Chief Vehicles.GAZ67 1\r\n", "  2_Chief Vehicles.GAZ67\r\n"), MissionForm::Single,
@@ -72,8 +91,8 @@ REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoe
        "line 137: the chief 0_Chief has no road of two points"},
       {changed(demo, "[BornPlace4]\r\n", "[BornPlace6]\r\n"), MissionForm::Single,
        "line 595: the aircraft of a born place the mission does not have"},
-      {changed(demo, "  2 2300 46813", "  3 2300 46813"), MissionForm::Single,
-       "line 582: a born place without its army 0, 1 or 2, its radius and its place"},
+      {changed(demo, "  2 2300 46813", "  two 2300 46813"), MissionForm::Single,
+       "line 582: a born place without its army, its radius and its place"},
       {changed(demo, "  Planes 4\r\n  Skill0", "  Planes 5\r\n  Skill0"), MissionForm::Single,
        "line 61: a Planes line of no 0 to 4 planes"},
       {changed(demo, "  g0101\r\n", "  g0101 2\r\n"), MissionForm::Single,
@@ -91,17 +110,26 @@ REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoe
        "line 4: a TIMECONSTANT line that is not one of its values"},
       {changed(demo, "  CloudType", "  TIMECONSTANT 0\r\n  TIMECONSTANT 1\r\n  CloudType"), MissionForm::Single,
        "line 5: a second TIMECONSTANT line"},
-      // Cut after a word of a line that the game reads whole only.
-      {changed(demo, place, "  1 3000 30090 149295 1 1000 200 0 0 0\r\n"), MissionForm::Single,
-       "line 585: a born place of 10 numbers"},
-      {changed(demo, plane, plane.substr(0, plane.rfind(' '))), MissionForm::Single,
-       "line 495: a static aircraft without the game's twelve fields"},
+      // Lines the file goes on after that lack what the game reads.
       {changed(demo, "  0 0 0 0 500 92916 187086 0 2 3_Chief 92342 185446\r\n", "  0 0 0 0 500 92916 187086 0\r\n"),
        MissionForm::Single, "line 578: an objective of kind 0 without its object"},
       {changed(demo, "  1 2 0 0 250 111054 202564 1500\r\n", "  1 2 0 0 250 111054 202564\r\n"), MissionForm::Single,
-       "line 571: an objective that is not eight numbers, nor eight with its object"},
-      {changed(demo, "  0 0 0 0 500 92916 187086 0 2 3_Chief 92342 185446\r\n", "  0 0 0 0 500 92916 187086 0 2 3_Chief 92342\r\n"),
-       MissionForm::Single, "line 578: an objective that is not eight numbers, nor eight with its object"},
+       "line 571: an objective that is not eight numbers"},
+      {changed(demo, place, "  1 3000 30090\r\n"), MissionForm::Single,
+       "line 585: a born place without its army, its radius and its place"},
+      // The last line cut after a word, without its line end, where the releases write the line
+      // whole only.
+      {upTo(demo, "  1 3000 30090 149295 1 1000 200 0 0 0"), MissionForm::Single, "line 585: a born place of 10 numbers"},
+      {upTo(demo, plane.substr(0, plane.rfind(' '))), MissionForm::Single,
+       "line 495: a static aircraft cut short in its fields"},
+      {upTo(demo, "  0 0 0 0 500 92916 187086 0 2 3_Chief 92342"), MissionForm::Single,
+       "line 578: an objective of kind 0 without its object"},
+      {upTo(demo, "  1 2 0 0 250 111054 202564 1500") + " 0 Bridge187", MissionForm::Single,
+       "line 571: an objective cut short in its object"},
+      {upTo(demo, plane) + " null", MissionForm::Single,
+       "line 495: a static aircraft with a field after its own that is no country code"},
+      {upTo(demo, "  FrontMarker17 51661.35 242585.36 2") + " 1", MissionForm::Single,
+       "line 630: a front marker that is not a name, its place and its army"},
   };
   for (const Case& c : cases) EXPECT_EQ(testing_support::StrictMissionFault(c.mission, c.form), c.fault) << c.fault;
 }

@@ -17,6 +17,7 @@ using Words = std::vector<std::string>;
 struct Line {
   int number;
   Words words;
+  bool ended;   // its line end follows it
 };
 
 struct Section {
@@ -62,6 +63,7 @@ std::vector<Section> sectionsOf(const std::string& bytes) {
     ++number;
     // The last line may have no line end.
     const std::size_t end = std::min(bytes.find("\r\n", start), bytes.size());
+    const bool ended = end < bytes.size();
     const std::string line = bytes.substr(start, end - start);
     start = end + 2;
     for (const char c : line)
@@ -84,7 +86,7 @@ std::vector<Section> sectionsOf(const std::string& bytes) {
       at = std::min(line.find(' ', word), line.size());
       words.push_back(line.substr(word, at - word));
     }
-    sections.back().lines.push_back({number, words});
+    sections.back().lines.push_back({number, words, ended});
   }
   return sections;
 }
@@ -243,8 +245,8 @@ private:
       bool ok = w.size() >= 6;
       for (std::size_t k = 2; ok && k < 6; ++k) ok = isNumber(w[k]);
       if (!ok) refuse(line.number, "a stationary object without its army and place");
-      if (w[1].find("Plane$") == std::string::npos) continue;
-      if (w.size() < 12) refuse(line.number, "a static aircraft without the game's twelve fields");
+      if (line.ended || w[1].find("Plane$") == std::string::npos) continue;
+      if (w.size() != 8 && w.size() < 12) refuse(line.number, "a static aircraft cut short in its fields");
       // A field after the game's twelve is a country code: two letters, and never "null".
       const bool code = w.size() == 13 && w[12].size() == 2 && std::islower(static_cast<unsigned char>(w[12][0])) &&
                         std::islower(static_cast<unsigned char>(w[12][1]));
@@ -258,14 +260,16 @@ private:
   void targets() {
     for (const Line& line : linesOf("Target")) {
       const Words& w = line.words;
-      bool ok = w.size() == 8 || w.size() == 12;
-      for (std::size_t k = 0; ok && k < 8; ++k) ok = isNumber(w[k]);
-      if (!ok) refuse(line.number, "an objective that is not eight numbers, nor eight with its object");
-      if (w.size() == 12 && (!isNumber(w[8]) || !isNumber(w[10]) || !isNumber(w[11])))
-        refuse(line.number, "an objective's object without its place");
       const std::string& kind = w[0];
       const bool onObject = kind == "0" || kind == "2" || kind == "4" || kind == "5" || kind == "7";
-      if (onObject && w.size() != 12) refuse(line.number, "an objective of kind " + kind + " without its object");
+      bool ok = w.size() >= 8;
+      for (std::size_t k = 0; ok && k < 8; ++k) ok = isNumber(w[k]);
+      if (!ok) refuse(line.number, "an objective that is not eight numbers");
+      if (onObject && w.size() < 12) refuse(line.number, "an objective of kind " + kind + " without its object");
+      for (const std::size_t k : {8u, 10u, 11u})
+        if (k < w.size() && !isNumber(w[k])) refuse(line.number, "an objective's object without its place");
+      if (!line.ended && w.size() != 8 && w.size() != 12 && !(w.size() == 9 && !onObject))
+        refuse(line.number, "an objective cut short in its object");
     }
   }
 
@@ -273,11 +277,13 @@ private:
     const std::vector<Line>& places = linesOf("BornPlace");
     for (const Line& line : places) {
       const Words& w = line.words;
-      bool ok = w.size() >= 4 && (w[0] == "0" || w[0] == "1" || w[0] == "2");
+      bool ok = w.size() >= 4 && isWhole(w[0]);
       for (std::size_t k = 1; ok && k < w.size(); ++k) ok = isNumber(w[k]);
-      if (!ok) refuse(line.number, "a born place without its army 0, 1 or 2, its radius and its place");
-      // The older releases write four or five numbers, the later ones twenty-three.
-      if (w.size() > 5 && w.size() < 23) refuse(line.number, "a born place of " + std::to_string(w.size()) + " numbers");
+      if (!ok) refuse(line.number, "a born place without its army, its radius and its place");
+      // The older releases write four or five numbers, a mod's editor twenty to twenty-two, the
+      // later releases twenty-three.
+      if (!line.ended && w.size() > 5 && w.size() < 20)
+        refuse(line.number, "a born place of " + std::to_string(w.size()) + " numbers");
     }
     for (const Section& s : sections_) {
       if (s.name.rfind("BornPlace", 0) != 0 || s.name == "BornPlace") continue;
@@ -293,7 +299,7 @@ private:
   void frontMarkers() {
     for (const Line& line : linesOf("FrontMarker")) {
       const Words& w = line.words;
-      if (w.size() != 4 || !isNumber(w[1]) || !isNumber(w[2]) || !isWhole(w[3]))
+      if (w.size() < 4 || (!line.ended && w.size() != 4) || !isNumber(w[1]) || !isNumber(w[2]) || !isWhole(w[3]))
         refuse(line.number, "a front marker that is not a name, its place and its army");
     }
   }
@@ -301,7 +307,7 @@ private:
   std::vector<Section> sections_;
   MissionForm form_;
   std::map<std::string, const Section*> byName_;
-  Line player_{0, {}};
+  Line player_{0, {}, true};
 };
 
 } // namespace

@@ -15,13 +15,17 @@
 //   numbers; TRIGGERS lines of later releases pass);
 // - [Chiefs]: a name, a class and a whole-number army, then numbers; each chief with its road
 //   [X_Road] of two points or more, three numbers each; no road without its chief;
-// - [NStationary]: a name, a class, the army and the place (x, y, heading) as numbers; a static
-//   aircraft has the game's twelve fields, and a thirteenth only when that is a country code;
-// - [Target]: eight numbers a line, or eight and the object (a number, the object, its x and y);
-//   the kinds that destroy, escort or defend something (0, 2, 4, 5, 7) with their object;
-// - [BornPlace]: army 0, 1 or 2 and numbers, four or five (older releases) or twenty-three and
-//   more a line; [BornPlaceN] an aircraft a line, for a born place N that the mission has;
+// - [NStationary]: a name, a class, the army and the place (x, y, heading) as numbers;
+// - [Target]: eight numbers a line and more; the kinds that destroy, escort or defend something
+//   (0, 2, 4, 5, 7) with their object (a number, the object, its x and y);
+// - [BornPlace]: a whole-number army and numbers, four or more a line; [BornPlaceN] an aircraft a
+//   line, for a born place N that the mission has;
 // - [FrontMarker]: a name, two numbers and the army.
+// Releases and mods write more words than these: a line the file goes on after may hold any more.
+// A last line without its line end may be a copy stopped part way, and has one of the shapes the
+// releases write: a static aircraft of eight fields or the game's twelve, and a thirteenth only
+// when that is a country code; an objective of eight numbers, an area's of nine, or twelve words
+// with its object; a born place of four, five or twenty numbers and more; a front marker of four.
 // Sections it does not know (a later release's) pass, once each.
 #include <gtest/gtest.h>
 

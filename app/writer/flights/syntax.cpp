@@ -101,6 +101,7 @@ std::optional<Fault> syntaxFaultOf(std::string_view text) {
     ++number;
     // The last line need not end.
     const std::size_t end = std::min(text.find("\r\n", start), text.size());
+    const bool ended = end < text.size();
     const std::string_view line = text.substr(start, end - start);
     start = end + 2;
     if (std::optional<std::string> fault = lineFault(line)) return atLine(number, std::move(*fault));
@@ -126,7 +127,7 @@ std::optional<Fault> syntaxFaultOf(std::string_view text) {
       return atLine(number,
                     inQuotes(words) + " stands before the first section: the mission does not begin with [MAIN]");
     if (kinds)
-      if (std::optional<std::string> fault = kinds->fault(words)) return atLine(number, std::move(*fault));
+      if (std::optional<std::string> fault = kinds->fault(words, ended)) return atLine(number, std::move(*fault));
     if (IsWingList(section)) wings.insert(firstWordOf(words));
   }
   if (!head) return Fault{"", "", "the mission has no [MAIN] section"};
