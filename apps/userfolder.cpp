@@ -774,7 +774,7 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
   InstalledFiles after;
   after.reserve(names.size());
   Brought brought;
-  std::vector<std::string>& notices = brought.notices;
+  std::vector<Notice>& notices = brought.notices;
   bool rebuildCatalogue = false;
   // A file named in the record is replaced or removed only where it lies below the folder as the
   // disk resolves it; the folder is looked at only when one is.
@@ -891,8 +891,10 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
         fs::path beside = at->path();
         beside += kShippedSuffix;
         copyWhole(from, source, beside);
-        notices.push_back("AldevroneFB: kept your changed \"" + (user / name).string() + "\"; the version shipped with " +
-                          thisProgram + " is beside it as \"" + beside.filename().string() + "\".");
+        notices.push_back({"AldevroneFB: kept your changed \"" + (user / name).string() +
+                               "\"; the version shipped with " + thisProgram + " is beside it as \"" +
+                               beside.filename().string() + "\".",
+                           true});
       }
     }
     after.emplace_back(name, now);
@@ -922,19 +924,25 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
     if (look(to, copy.stamp, &last.user).hash == last.shipped.hash) {
       if (!at->remove() && errno != ENOENT) throw fs::filesystem_error("cannot remove", at->path(), lastError());
     } else
-      notices.push_back("AldevroneFB: \"" + (user / name).string() + "\" is not shipped with " + thisProgram +
-                        "; your changed copy is kept.");
+      notices.push_back({"AldevroneFB: \"" + (user / name).string() + "\" is not shipped with " + thisProgram +
+                         "; your changed copy is kept."});
   }
   // The player learns what the start left as it was, or an update behind a link goes unseen; what
   // the start before told of them, and holds still, is not told again at every start.
   if (!behindLinks.empty()) {
     const std::size_t others = behindLinks.size() - 1;
     const bool told = std::includes(toldBehindLinks.begin(), toldBehindLinks.end(), behindLinks.begin(), behindLinks.end());
-    (told ? brought.toldBefore : notices)
-        .push_back("AldevroneFB: \"" + (user / *behindLinks.begin()).string() + "\"" +
-                   (others ? " and " + std::to_string(others) + " other shipped files lie" : " lies") +
-                   " behind a link that leads out of \"" + user.string() + "\": the start changes nothing there, and " +
-                   (others ? "they stay as they were." : "it stays as it was."));
+    std::string text = "AldevroneFB: \"" + (user / *behindLinks.begin()).string() + "\"" +
+                       (others == 0   ? " lies"
+                        : others == 1 ? " and 1 other shipped file lie"
+                                      : " and " + std::to_string(others) + " other shipped files lie") +
+                       " behind a link that leads out of \"" + user.string() +
+                       "\": the start changes nothing there, and " +
+                       (others ? "they stay as they were." : "it stays as it was.");
+    if (told)
+      brought.toldBefore.push_back(std::move(text));
+    else
+      notices.push_back({std::move(text)});
   }
   if (recorded && !byWords(before)) fingerprintByWords(after, shippedFolder, userFolder, stamps);
   if (rebuildCatalogue) {
@@ -955,8 +963,8 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
     fs::path part = installed;
     part += ".part";
     if (const std::error_code error = files::writeWholeThrough(installed, installedText(after, behindLinks), part))
-      notices.push_back("AldevroneFB: could not write \"" + installed.string() + "\" (" + error.message() +
-                        "); your files are in place, and the next start looks at them again.");
+      notices.push_back({"AldevroneFB: could not write \"" + installed.string() + "\" (" + error.message() +
+                         "); your files are in place, and the next start looks at them again."});
   }
   return brought;
 }
@@ -1029,19 +1037,31 @@ std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::
     return refuse(cannot + files::FailureNamingFile(error));
   }
   // The error output keeps every line; the player is told what a start before did not tell.
-  for (const std::string& notice : brought.notices) notices << notice << '\n';
+  for (const Notice& notice : brought.notices) notices << notice.text << '\n';
   for (const std::string& notice : brought.toldBefore) notices << notice << '\n';
   return UserFolder{user, std::move(*lock), std::move(brought.notices)};
 }
 
-void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<std::string>& notices) {
-  if (notices.empty()) return;
+void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<Notice>& notices,
+                         const std::vector<std::string>& recovered) {
+  std::vector<std::string_view> lines;
+  // Of a box that only tells what the start found and left as it was, the heading says no more.
+  bool changed = !recovered.empty();
+  for (const Notice& notice : notices) {
+    lines.push_back(notice.text);
+    changed = changed || notice.changed;
+  }
+  lines.insert(lines.end(), recovered.begin(), recovered.end());
+  if (lines.empty()) return;
+  const bool one = lines.size() == 1;
+  std::string text = changed ? one ? "While it started, AldevroneFB did this for you:"
+                                   : "While it started, AldevroneFB did these things for you:"
+                     : one   ? "While it started, AldevroneFB found this:"
+                             : "While it started, AldevroneFB found these things:";
   // The error output's lines, without the program's name before them: the box is the program's.
   constexpr std::string_view kOwn = "AldevroneFB: ";
-  std::string text = notices.size() == 1 ? "While it started, AldevroneFB did this for you:"
-                                         : "While it started, AldevroneFB did these things for you:";
-  for (const std::string& notice : notices) {
-    std::string line = notice.rfind(kOwn, 0) == 0 ? notice.substr(kOwn.size()) : notice;
+  for (const std::string_view notice : lines) {
+    std::string line(notice.rfind(kOwn, 0) == 0 ? notice.substr(kOwn.size()) : notice);
     if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') line[0] = static_cast<char>(line[0] - 'a' + 'A');
     text += "\n\n" + line;
   }

@@ -459,11 +459,10 @@ TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
     files::FileContext program;
     program.keepChangesIn(user.string() + "/ini/", {user.string()});
     const std::string said = testing::internal::GetCapturedStderr();
-    std::vector<std::string> notices = started.folder->notices;
-    for (const std::string& notice : program.takeNotices()) notices.push_back(notice);
+    const std::vector<std::string> recovered = program.takeNotices();
     ui::ScriptedDialogs dialogs;
     dialogs.ok();
-    apps::TellWhatTheStartDid(dialogs, notices);
+    apps::TellWhatTheStartDid(dialogs, started.folder->notices, recovered);
     if (start == 2) {
       EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
       EXPECT_EQ(started.notices + said, "");
@@ -480,8 +479,10 @@ TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
                             "\", outside the folders it may change: such files are left as they are, and the record "
                             "is set aside as \"" + record.string() + ".set-aside\".");
     // The error output as before: each notice a line.
-    EXPECT_EQ(started.notices, notices[0] + "\n");
-    EXPECT_EQ(said, notices[1] + "\n");
+    ASSERT_EQ(started.folder->notices.size(), 1u);
+    ASSERT_EQ(recovered.size(), 1u);
+    EXPECT_EQ(started.notices, started.folder->notices[0].text + "\n");
+    EXPECT_EQ(said, recovered[0] + "\n");
     EXPECT_EQ(TempDir::read(victim), "the user's\n");
   }
 }
@@ -489,11 +490,14 @@ TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
 // Shipped files that the start leaves as they were, because they lie behind a link that leads out
 // of the user's folder, are told in the start's box once: the box comes again only when what it
 // tells of them changes, while the error output keeps its line at every start. A changed file
-// kept with the shipped version beside it is told once as well.
+// kept with the shipped version beside it is told once as well. The box says the start did
+// something only where it did; the files are counted in words right for one and for many.
 TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
   const std::string version = "ini/currentversion.ini", way1 = "ini/v1/main/map2/way1.ini",
-                    way2 = "ini/v1/main/map2/way2.ini", weapons = "ini/v1/main/fd_Weapons.ini";
-  std::map<std::string, std::string> files{{version, "v1\r\n"}, {way1, "1"}, {way2, "1"}, {weapons, "1"}};
+                    way2 = "ini/v1/main/map2/way2.ini", way3 = "ini/v1/main/map2/way3.ini",
+                    weapons = "ini/v1/main/fd_Weapons.ini";
+  std::map<std::string, std::string> files{
+      {version, "v1\r\n"}, {way1, "1"}, {way2, "1"}, {way3, "1"}, {weapons, "1"}};
   ship(files);
   ASSERT_TRUE(prepare().folder);
   // The data folder's map2 moved out of the user's folder and linked back; the weapons changed.
@@ -504,21 +508,27 @@ TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
   write(user / weapons, "mine");
   auto behind = [&](const std::string& first, int others) {
     return "\"" + (user / first).string() + "\"" +
-           (others ? " and " + std::to_string(others) + " other shipped files lie" : std::string(" lies")) +
+           (others == 0   ? std::string(" lies")
+            : others == 1 ? " and 1 other shipped file lie"
+                          : " and " + std::to_string(others) + " other shipped files lie") +
            " behind a link that leads out of \"" + user.string() + "\": the start changes nothing there, and " +
            (others ? "they stay as they were." : "it stays as it was.");
   };
   const std::string kept = "Kept your changed \"" + (user / weapons).string() +
                            "\"; the version shipped with this AldevroneFB is beside it as \"fd_Weapons.ini.shipped\".";
   const std::string twoThings = "While it started, AldevroneFB did these things for you:\n\n";
-  const std::string oneThing = "While it started, AldevroneFB did this for you:\n\n";
+  // Only found, and left as it was.
+  const std::string foundOne = "While it started, AldevroneFB found this:\n\n";
+  const std::string foundTwo = "While it started, AldevroneFB found these things:\n\n";
+  const std::string notShipped =
+      "\"" + (user / weapons).string() + "\" is not shipped with this AldevroneFB; your changed copy is kept.";
   struct Step {
     const char* what;
     std::function<void()> before;
     std::string box;    // "" for none
     std::string said;   // the error output
   };
-  const std::string one = behind(way1, 0), two = behind(way1, 1);
+  const std::string one = behind(way1, 0), two = behind(way1, 1), three = behind(way1, 2);
   const Step steps[] = {
       {"way1 ships with a line more, and the weapons anew",
        [&] {
@@ -535,8 +545,16 @@ TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
          files[way2] = "2";
          ship(files);
        },
-       oneThing + two, "AldevroneFB: " + two + "\n"},
+       foundOne + two, "AldevroneFB: " + two + "\n"},
       {"started again after that", [] {}, "", "AldevroneFB: " + two + "\n"},
+      {"way3 differs too, and the changed weapons no longer ship",
+       [&] {
+         files[way3] = "2";
+         files.erase(weapons);
+         ship(files);
+       },
+       foundTwo + notShipped + "\n\n" + three, "AldevroneFB: " + notShipped + "\nAldevroneFB: " + three + "\n"},
+      {"started again after all three", [] {}, "", "AldevroneFB: " + three + "\n"},
       {"the link removed: map2 comes whole from what ships", [&] { fs::remove(map2); }, "", ""},
       {"the link back, to other files, and way1 ships anew",
        [&] {
@@ -545,7 +563,7 @@ TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
          files[way1] = "3";
          ship(files);
        },
-       oneThing + one, "AldevroneFB: " + one + "\n"},
+       foundOne + one, "AldevroneFB: " + one + "\n"},
       {"started again at last", [] {}, "", "AldevroneFB: " + one + "\n"},
   };
   for (const Step& step : steps) {

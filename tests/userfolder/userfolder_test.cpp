@@ -131,7 +131,12 @@ protected:
     }
     write(shipped / apps::kShippedList, list + apps::ShippedListEnd(files.size()) + "\n");
   }
-  std::vector<std::string> bring() { return apps::BringShippedFiles(shipped, user).notices; }
+  // The notices' texts.
+  std::vector<std::string> bring() {
+    std::vector<std::string> texts;
+    for (apps::Notice& notice : apps::BringShippedFiles(shipped, user).notices) texts.push_back(std::move(notice.text));
+    return texts;
+  }
 };
 
 TEST_F(Bringing, AChangedCopyStaysAnUnchangedOneFollowsWhatShips) {
