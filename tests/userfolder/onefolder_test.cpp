@@ -577,6 +577,93 @@ TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
   EXPECT_EQ(TempDir::read(outside / "map2/way1.ini"), "1");
 }
 
+// A link in the user's folder that leads nowhere - a data file or a data folder the player keeps
+// on a disk that is away - is the player's: the start leaves it as it stands, brings nothing
+// through it and puts nothing at its name, also where a new version ships, and tells it once,
+// naming the link and where it leads; again where it led somewhere in between. With the disk back
+// the link leads to the player's own files, as they were.
+TEST_F(Folders, ALinkThatLeadsNowhereIsLeftAsItIsAndToldOnce) {
+  const std::string version = "ini/currentversion.ini", regiments = "ini/v1/main/fd_Regiments.ini",
+                    way1 = "ini/v1/main/map2/way1.ini";
+  const fs::path disk = tmp.path() / "disk", away = tmp.path() / "away";
+  struct Case {
+    const char* what;
+    std::string link;      // relative to the user's folder
+    std::string mine;      // the player's file behind it, relative to the disk
+    std::string backBox;   // the box once the disk is back and the new version met
+  };
+  const std::string foundOne = "While it started, AldevroneFB found this:\n\n";
+  const Case cases[] = {
+      {"a data file", regiments, "fd_Regiments.ini",
+       "While it started, AldevroneFB did this for you:\n\nKept your changed \"" + (user / regiments).string() +
+           "\"; the version shipped with this AldevroneFB is beside it as \"fd_Regiments.ini.shipped\"."},
+      {"a data folder", "ini/v1/main/map2", "map2/way1.ini",
+       foundOne + "\"" + (user / way1).string() + "\" lies behind a link that leads out of \"" + user.string() +
+           "\": the start changes nothing there, and it stays as it was."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::path& folder : {user, disk, away}) fs::remove_all(folder);
+    ship({{version, "v1\r\n"}, {regiments, "shipped 1"}, {way1, "1"}});
+    ASSERT_TRUE(prepare().folder);
+    // The player keeps it on a disk of their own, then takes the disk away.
+    const fs::path link = user / c.link, target = disk / link.filename();
+    fs::create_directories(disk);
+    fs::rename(link, target);
+    write(disk / c.mine, "mine");
+    if (fs::is_directory(target))
+      fs::create_directory_symlink(target, link);
+    else
+      fs::create_symlink(target, link);
+    fs::rename(disk, away);
+    const std::string nowhere = "\"" + link.string() + "\" is a link to \"" + target.string() +
+                                "\", a place that is not there: the start leaves the link as it is and brings "
+                                "nothing through it.";
+    struct Step {
+      const char* what;
+      std::function<void()> before;
+      std::string box;   // "" for none
+      std::string said;  // the error output
+    };
+    const Step steps[] = {
+        {"the disk away, a new version shipped",
+         [&] { ship({{version, "v1\r\n"}, {regiments, "shipped 2"}, {way1, "2"}}); }, foundOne + nowhere,
+         "AldevroneFB: " + nowhere + "\n"},
+        {"started again", [] {}, "", "AldevroneFB: " + nowhere + "\n"},
+        {"the disk back", [&] { fs::rename(away, disk); }, c.backBox, ""},
+        {"the disk away again", [&] { fs::rename(disk, away); }, foundOne + nowhere, "AldevroneFB: " + nowhere + "\n"},
+    };
+    fs::path beside = user / regiments;
+    beside += apps::kShippedSuffix;
+    bool back = false;
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.before();
+      back = back || fs::exists(disk);
+      std::string said;
+      EXPECT_EQ(startAndTell(&said), step.box);
+      if (!step.said.empty()) {
+        EXPECT_EQ(said, step.said);
+      }
+      EXPECT_TRUE(fs::is_symlink(link));
+      std::error_code noLink;
+      EXPECT_EQ(fs::read_symlink(link, noLink), target);
+      // The player's file as they left it; nothing made where the link leads while it is away, or
+      // beside it before the disk was back.
+      if (fs::exists(disk)) {
+        EXPECT_EQ(TempDir::read(disk / c.mine), "mine");
+      } else {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(disk)));
+      }
+      if (!back) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(beside)));
+      }
+    }
+    fs::rename(away, disk);
+    EXPECT_EQ(TempDir::read(disk / c.mine), "mine");
+  }
+}
+
 // From one build to another and back, each start's box says whose version lies beside a changed
 // file - the build of the program that was started, older or not - and of a changed file the
 // started build does not ship, that it does not.
