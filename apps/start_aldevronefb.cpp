@@ -11,10 +11,8 @@ AldevroneFB::AldevroneFB(const std::string& programFolder)
   host_.attach(program_);
 }
 
-bool AldevroneFB::start(const std::vector<std::string>& notices) {
-  std::vector<std::string> told = notices;
-  for (std::string& notice : program_.fileContext().takeNotices()) told.push_back(std::move(notice));
-  TellWhatTheStartDid(dialogs_, told);
+bool AldevroneFB::start(const std::vector<Notice>& notices) {
+  TellWhatTheStartDid(dialogs_, notices, program_.fileContext().takeNotices());
   app::Main(program_);
   return !program_.Ended();
 }

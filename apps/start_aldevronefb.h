@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/common/program.h"
+#include "apps/userfolder.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_host.h"
 #include "platform/clock/clock.h"
@@ -25,7 +26,7 @@ public:
   // What the start did on the player's behalf, in one box (TellWhatTheStartDid): `notices`, the
   // bring-in's, and the program's own look at the changes a stopped program left. Then the
   // splash window while the main window loads; false when the start-up ended the program.
-  bool start(const std::vector<std::string>& notices = {});
+  bool start(const std::vector<Notice>& notices = {});
 
   app::Program& program() { return program_; }
   gui::QtHost& host() { return host_; }

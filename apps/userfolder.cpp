@@ -99,7 +99,10 @@ struct Status {
   enum Kind { Missing, File, Other } kind = Missing;
   Stamp stamp;
   mode_t mode = 0;
+  int error = 0;   // why a missing one is not there, as the system said
 };
+
+Status missing() { return {Status::Missing, {}, 0, errno}; }
 
 // One status call. A path that cannot be looked at (a folder on the way that may not be
 // entered) throws, naming it, where `strict`; else it counts as nothing there.
@@ -107,7 +110,7 @@ Status statusOf(const std::string& path, const Stamps& stamps, bool strict) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
     if (strict && errno != ENOENT && errno != ENOTDIR) throw fs::filesystem_error("cannot read", path, lastError());
-    return {};
+    return missing();
   }
   if (!S_ISREG(status.st_mode)) return {Status::Other, {}};
   return {Status::File, stamps.of(status), static_cast<mode_t>(status.st_mode & 07777)};
@@ -158,7 +161,7 @@ Status statusOf(HeldFolders& folders, const std::string& file, const Stamps& sta
   if (folder < 0 || ::fstatat(folder, name, &status, 0) != 0) {
     if (strict && errno != ENOENT && errno != ENOTDIR)
       throw fs::filesystem_error("cannot read", folders.path(file), lastError());
-    return {};
+    return missing();
   }
   if (!S_ISREG(status.st_mode)) return {Status::Other, {}};
   return {Status::File, stamps.of(status), static_cast<mode_t>(status.st_mode & 07777)};
@@ -596,17 +599,25 @@ bool field(std::string_view& line, Number& value, int base) {
   return true;
 }
 
-// After the record's entries, the shipped files that the start which wrote it found behind a
-// link leading out of the folder, one a line in the order of the names, so that the next start
-// tells of them only where that changed. A release that knows no such line skips it, as it
-// skips every line that begins with "#", and writes its record without it.
+// After the record's entries, what the start which wrote it told of and found still so, so that
+// the next start tells of it again only where that changed: the shipped files behind a link
+// leading out of the folder, then the links that lead nowhere, one a line each in the order of
+// the names. A release that knows no such line skips it, as it skips every line that begins with
+// "#", and writes its record without it.
 constexpr std::string_view kBehindALink = "# behind a link, told: ";
+constexpr std::string_view kLeadsNowhere = "# a link that leads nowhere, told: ";
+
+// What a start told of: by path relative to the user's folder.
+struct Told {
+  std::set<std::string> behindLinks, nowhere;
+  bool operator==(const Told&) const = default;
+};
 
 // The record of what was brought, in the order of the names (a name recorded twice counts with
-// its last line), and the files it names as found behind a link (`behindLinks`). A line that
-// cannot be read counts as a file never brought: the user's copy, where it differs, is then kept.
-// `asWritten`: the text is the one the record's entries and those files give.
-InstalledFiles readInstalled(const std::string& text, bool& asWritten, std::set<std::string>& behindLinks) {
+// its last line), and what it says was told (`told`). A line that cannot be read counts as a file
+// never brought: the user's copy, where it differs, is then kept. `asWritten`: the text is the
+// one the record's entries and what was told give.
+InstalledFiles readInstalled(const std::string& text, bool& asWritten, Told& told) {
   InstalledFiles files;
   const bool byWords = text.rfind(kInstalledHead, 0) == 0 && text.size() > kInstalledHead.size() &&
                       text[kInstalledHead.size()] == '\n';
@@ -614,17 +625,20 @@ InstalledFiles readInstalled(const std::string& text, bool& asWritten, std::set<
   asWritten = byWords && text.back() == '\n';
   eachLine(text, [&](int number, std::string_view line) {
     if (number == 1 && asWritten) return;
-    if (line.rfind(kBehindALink, 0) == 0) {
-      const std::string_view name = line.substr(kBehindALink.size());
-      if (!inside(name) || (!behindLinks.empty() && !(*behindLinks.rbegin() < name))) asWritten = false;
-      if (inside(name)) behindLinks.emplace(name);
+    const bool behind = line.rfind(kBehindALink, 0) == 0;
+    if (behind || line.rfind(kLeadsNowhere, 0) == 0) {
+      const std::string_view name = line.substr((behind ? kBehindALink : kLeadsNowhere).size());
+      std::set<std::string>& names = behind ? told.behindLinks : told.nowhere;
+      if (!inside(name) || (!names.empty() && !(*names.rbegin() < name)) || (behind && !told.nowhere.empty()))
+        asWritten = false;
+      if (inside(name)) names.emplace(name);
       return;
     }
     if (line.empty() || line[0] == '#') {
       asWritten = false;
       return;
     }
-    if (!behindLinks.empty()) asWritten = false;   // an entry after them
+    if (!told.behindLinks.empty() || !told.nowhere.empty()) asWritten = false;   // an entry after them
     Installed entry;
     if (!field(line, entry.shipped.hash, 16) || !field(line, entry.shipped.stamp.size, 10) ||
         !field(line, entry.shipped.stamp.time, 10) || !field(line, entry.user.hash, 16) ||
@@ -660,7 +674,7 @@ private:
   InstalledFiles::const_iterator next_ = files_.begin();
 };
 
-std::string installedText(const InstalledFiles& files, const std::set<std::string>& behindLinks) {
+std::string installedText(const InstalledFiles& files, const Told& told) {
   std::string out(kInstalledHead);
   out += '\n';
   char number[24];
@@ -679,11 +693,12 @@ std::string installedText(const InstalledFiles& files, const std::set<std::strin
     out += name;
     out += '\n';
   }
-  for (const std::string& name : behindLinks) {
-    out += kBehindALink;
-    out += name;
-    out += '\n';
-  }
+  for (const auto& [head, names] : {std::pair{kBehindALink, &told.behindLinks}, std::pair{kLeadsNowhere, &told.nowhere}})
+    for (const std::string& name : *names) {
+      out += head;
+      out += name;
+      out += '\n';
+    }
   return out;
 }
 
@@ -763,8 +778,8 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
   const fs::path installed = user / kInstalledList;
   const std::optional<std::string> recorded = readWhole(installed);
   bool asWritten = false;
-  std::set<std::string> toldBehindLinks;
-  const InstalledFiles before = recorded ? readInstalled(*recorded, asWritten, toldBehindLinks) : InstalledFiles();
+  Told toldLast;   // by the start before
+  const InstalledFiles before = recorded ? readInstalled(*recorded, asWritten, toldLast) : InstalledFiles();
   // The program that was started, which may be older than the one that brought the files last.
   const std::string thisProgram = "this AldevroneFB" + (list.built.empty() ? "" : " (built " + list.built + ")");
   const Stamps stamps;
@@ -774,47 +789,75 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
   InstalledFiles after;
   after.reserve(names.size());
   Brought brought;
-  std::vector<std::string>& notices = brought.notices;
+  std::vector<Notice>& notices = brought.notices;
   bool rebuildCatalogue = false;
   // A file named in the record is replaced or removed only where it lies below the folder as the
   // disk resolves it; the folder is looked at only when one is.
   std::optional<files::ResolvedFolders> userOnly;
-  // The shipped files found behind a link that leads out of the user's folder, left as they are
-  // (one left out of the record is met again as no longer shipped).
-  std::set<std::string> behindLinks;
+  // What this start tells of and the next need not tell again: the shipped files found behind a
+  // link that leads out of the user's folder, left as they are (one left out of the record is met
+  // again as no longer shipped), and the links that lead nowhere.
+  Told told;
+  std::set<std::string>& behindLinks = told.behindLinks;
   auto belowUser = [&](const std::string& file) -> std::optional<files::Place> {
     if (!userOnly) userOnly.emplace(std::vector<fs::path>{user});
     std::optional<files::Place> at = userOnly->place(file);
     if (at && !at->folder) return std::nullopt;
     return at;
   };
+  // The links in the user's folder that lead nowhere (to a disk that is away), met on the way to a
+  // missing copy or at its name, by path relative to the folder, and where each leads. A name
+  // that stands as a link is the player's, whether it leads anywhere or not: nothing is brought
+  // through it or put in its place, and what was brought there last stays on record for when it
+  // leads somewhere again.
+  std::map<std::string, fs::path> nowhere;
+  // Whether a link stands at `way`, which a status call that follows links found not there
+  // (`error`): noted, with where it leads.
+  auto leadsNowhere = [&](const std::string& way, int error) {
+    if (error != ENOENT) return false;
+    std::error_code noLink;
+    const fs::path target = fs::read_symlink(userFolder + way, noLink);
+    if (noLink) return false;
+    nowhere.emplace(way, ((user / way).parent_path() / target).lexically_normal());
+    return true;
+  };
+  // Where a missing copy's folder stands: there, below a folder that is not there yet (the one of
+  // `newFolders` it comes with), or below a link that leads nowhere.
+  struct Way {
+    std::optional<std::size_t> newFolder;
+    bool nowhere = false;
+    bool there() const { return !newFolder && !nowhere; }
+  };
   // The folders that missing copies lie in and that are not there yet, each made whole once every
-  // file of it is known; by a copy's folder (relative to the user's folder), the one of them it
-  // lies in, or nothing where its folder is there.
+  // file of it is known; by a copy's folder (relative to the user's folder), where it stands.
   std::vector<NewFolder> newFolders;
-  std::map<std::string, std::optional<std::size_t>, std::less<>> madeIn;
-  auto newFolderOf = [&](const std::string& name) -> std::optional<std::size_t> {
+  std::map<std::string, Way, std::less<>> madeIn;
+  auto wayOf = [&](const std::string& name) -> Way {
     const std::size_t slash = name.rfind('/');
-    if (slash == std::string::npos) return std::nullopt;
+    if (slash == std::string::npos) return {};
     const std::string folder = name.substr(0, slash);
     if (const auto known = madeIn.find(folder); known != madeIn.end()) return known->second;
     // The first folder on the way that is not there. One that cannot be looked at, or a file at a
     // folder's name, is left to the copy, which fails naming its file.
-    std::optional<std::size_t> in;
+    Way in;
     for (std::size_t at = name.find('/'); at <= slash; at = name.find('/', at + 1)) {
       const std::string way = name.substr(0, at);
       if (const auto known = madeIn.find(way); known != madeIn.end()) {
-        if ((in = known->second)) break;
+        if (!(in = known->second).there()) break;
         continue;
       }
       struct stat status {};
       if (::stat((userFolder + way).c_str(), &status) == 0) {
-        madeIn.emplace(way, std::nullopt);
+        madeIn.emplace(way, Way{});
         continue;
       }
-      if (errno == ENOENT) {
+      const int error = errno;
+      if (leadsNowhere(way, error)) {
+        in.nowhere = true;
+        madeIn.emplace(way, in);
+      } else if (error == ENOENT) {
         newFolders.emplace_back(way);
-        in = newFolders.size() - 1;
+        in.newFolder = newFolders.size() - 1;
         madeIn.emplace(way, in);
       }
       break;
@@ -822,37 +865,49 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
     madeIn.emplace(folder, in);
     return in;
   };
-  // The new folder a copy lies in where its folder is known to be one.
-  auto knownNewFolderOf = [&](const std::string& name) -> std::optional<std::size_t> {
+  // Where a copy's folder stands where that is known.
+  auto knownWayOf = [&](const std::string& name) -> Way {
     const std::size_t slash = name.rfind('/');
-    if (slash == std::string::npos) return std::nullopt;
+    if (slash == std::string::npos) return {};
     const auto known = madeIn.find(std::string_view(name).substr(0, slash));
-    return known != madeIn.end() ? known->second : std::nullopt;
+    return known != madeIn.end() ? known->second : Way{};
   };
   for (const std::string& name : names) {
     const std::string from = shippedFolder + name;
     const std::string to = userFolder + name;
     const Installed* last = recordOf.find(name);
+    // The copy left as it was, on record as it was brought last.
+    auto leave = [&] {
+      if (last) after.emplace_back(name, *last);
+    };
     const Status source = statusOf(shippedFolders, name, stamps, true);
     if (source.kind == Status::Missing) {
-      // Listed but not made by this build (a converter that failed to build): left as it was.
-      if (last) after.emplace_back(name, *last);
+      // Listed but not made by this build (a converter that failed to build).
+      leave();
       continue;
     }
     if (source.kind != Status::File)
       throw fs::filesystem_error("cannot read", from, std::make_error_code(std::errc::is_a_directory));
-    // A copy whose folder is not there is missing too: it comes with its folder.
-    auto withItsFolder = [&](const std::optional<std::size_t>& in) {
-      if (in) newFolders[*in].add(name.substr(newFolders[*in].folder().size() + 1), source);
-      return in.has_value();
+    // A copy whose folder is not there is missing too: it comes with its folder. One below a link
+    // that leads nowhere is left as it was.
+    auto withItsFolder = [&](const Way& in) {
+      if (in.nowhere) leave();
+      if (in.newFolder) newFolders[*in.newFolder].add(name.substr(newFolders[*in.newFolder].folder().size() + 1), source);
+      return !in.there();
     };
-    if (withItsFolder(knownNewFolderOf(name))) continue;
+    if (withItsFolder(knownWayOf(name))) continue;
     // Whatever else stands at the name (a folder) is no copy: copying fails, naming it.
     const Status copy = statusOf(userFolders, name, stamps, false);
     Installed now;
     if (copy.kind != Status::File) {
+      if (copy.kind == Status::Missing) {
+        if (withItsFolder(wayOf(name))) continue;
+        if (leadsNowhere(name, copy.error)) {
+          leave();
+          continue;
+        }
+      }
       // Missing: what ships now, read once for the copy and its fingerprint.
-      if (copy.kind == Status::Missing && withItsFolder(newFolderOf(name))) continue;
       now.user = copyWhole(from, source, to);
       now.shipped = {now.user.hash, source.stamp};
       after.emplace_back(name, now);
@@ -891,8 +946,10 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
         fs::path beside = at->path();
         beside += kShippedSuffix;
         copyWhole(from, source, beside);
-        notices.push_back("AldevroneFB: kept your changed \"" + (user / name).string() + "\"; the version shipped with " +
-                          thisProgram + " is beside it as \"" + beside.filename().string() + "\".");
+        notices.push_back({"AldevroneFB: kept your changed \"" + (user / name).string() +
+                               "\"; the version shipped with " + thisProgram + " is beside it as \"" +
+                               beside.filename().string() + "\".",
+                           true});
       }
     }
     after.emplace_back(name, now);
@@ -922,19 +979,35 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
     if (look(to, copy.stamp, &last.user).hash == last.shipped.hash) {
       if (!at->remove() && errno != ENOENT) throw fs::filesystem_error("cannot remove", at->path(), lastError());
     } else
-      notices.push_back("AldevroneFB: \"" + (user / name).string() + "\" is not shipped with " + thisProgram +
-                        "; your changed copy is kept.");
+      notices.push_back({"AldevroneFB: \"" + (user / name).string() + "\" is not shipped with " + thisProgram +
+                         "; your changed copy is kept."});
   }
   // The player learns what the start left as it was, or an update behind a link goes unseen; what
   // the start before told of them, and holds still, is not told again at every start.
+  auto tell = [&](std::string text, bool toldAlready) {
+    if (toldAlready)
+      brought.toldBefore.push_back(std::move(text));
+    else
+      notices.push_back({std::move(text)});
+  };
   if (!behindLinks.empty()) {
     const std::size_t others = behindLinks.size() - 1;
-    const bool told = std::includes(toldBehindLinks.begin(), toldBehindLinks.end(), behindLinks.begin(), behindLinks.end());
-    (told ? brought.toldBefore : notices)
-        .push_back("AldevroneFB: \"" + (user / *behindLinks.begin()).string() + "\"" +
-                   (others ? " and " + std::to_string(others) + " other shipped files lie" : " lies") +
-                   " behind a link that leads out of \"" + user.string() + "\": the start changes nothing there, and " +
-                   (others ? "they stay as they were." : "it stays as it was."));
+    const bool toldAll = std::includes(toldLast.behindLinks.begin(), toldLast.behindLinks.end(),
+                                       behindLinks.begin(), behindLinks.end());
+    std::string text = "AldevroneFB: \"" + (user / *behindLinks.begin()).string() + "\"" +
+                       (others == 0   ? " lies"
+                        : others == 1 ? " and 1 other shipped file lie"
+                                      : " and " + std::to_string(others) + " other shipped files lie") +
+                       " behind a link that leads out of \"" + user.string() +
+                       "\": the start changes nothing there, and " +
+                       (others ? "they stay as they were." : "it stays as it was.");
+    tell(std::move(text), toldAll);
+  }
+  for (const auto& [way, target] : nowhere) {
+    told.nowhere.insert(way);
+    tell("AldevroneFB: \"" + (user / way).string() + "\" is a link to \"" + target.string() +
+             "\", a place that is not there: the start leaves the link as it is and brings nothing through it.",
+         toldLast.nowhere.count(way) != 0);
   }
   if (recorded && !byWords(before)) fingerprintByWords(after, shippedFolder, userFolder, stamps);
   if (rebuildCatalogue) {
@@ -947,16 +1020,16 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
   }
   // The files are in place: a record that cannot be written only costs the next start a look at
   // them (a copy it does not know is taken for the user's own, and kept).
-  const bool unchanged = asWritten && toldBehindLinks == behindLinks && before.size() == after.size() &&
+  const bool unchanged = asWritten && toldLast == told && before.size() == after.size() &&
                          std::equal(before.begin(), before.end(), after.begin(), [](const auto& a, const auto& b) {
                            return a.first == b.first && a.second.same(b.second);
                          });
   if (!unchanged) {
     fs::path part = installed;
     part += ".part";
-    if (const std::error_code error = files::writeWholeThrough(installed, installedText(after, behindLinks), part))
-      notices.push_back("AldevroneFB: could not write \"" + installed.string() + "\" (" + error.message() +
-                        "); your files are in place, and the next start looks at them again.");
+    if (const std::error_code error = files::writeWholeThrough(installed, installedText(after, told), part))
+      notices.push_back({"AldevroneFB: could not write \"" + installed.string() + "\" (" + error.message() +
+                         "); your files are in place, and the next start looks at them again."});
   }
   return brought;
 }
@@ -1029,19 +1102,31 @@ std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::
     return refuse(cannot + files::FailureNamingFile(error));
   }
   // The error output keeps every line; the player is told what a start before did not tell.
-  for (const std::string& notice : brought.notices) notices << notice << '\n';
+  for (const Notice& notice : brought.notices) notices << notice.text << '\n';
   for (const std::string& notice : brought.toldBefore) notices << notice << '\n';
   return UserFolder{user, std::move(*lock), std::move(brought.notices)};
 }
 
-void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<std::string>& notices) {
-  if (notices.empty()) return;
+void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<Notice>& notices,
+                         const std::vector<std::string>& recovered) {
+  std::vector<std::string_view> lines;
+  // Of a box that only tells what the start found and left as it was, the heading says no more.
+  bool changed = !recovered.empty();
+  for (const Notice& notice : notices) {
+    lines.push_back(notice.text);
+    changed = changed || notice.changed;
+  }
+  lines.insert(lines.end(), recovered.begin(), recovered.end());
+  if (lines.empty()) return;
+  const bool one = lines.size() == 1;
+  std::string text = changed ? one ? "While it started, AldevroneFB did this for you:"
+                                   : "While it started, AldevroneFB did these things for you:"
+                     : one   ? "While it started, AldevroneFB found this:"
+                             : "While it started, AldevroneFB found these things:";
   // The error output's lines, without the program's name before them: the box is the program's.
   constexpr std::string_view kOwn = "AldevroneFB: ";
-  std::string text = notices.size() == 1 ? "While it started, AldevroneFB did this for you:"
-                                         : "While it started, AldevroneFB did these things for you:";
-  for (const std::string& notice : notices) {
-    std::string line = notice.rfind(kOwn, 0) == 0 ? notice.substr(kOwn.size()) : notice;
+  for (const std::string_view notice : lines) {
+    std::string line(notice.rfind(kOwn, 0) == 0 ? notice.substr(kOwn.size()) : notice);
     if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') line[0] = static_cast<char>(line[0] - 'a' + 'A');
     text += "\n\n" + line;
   }

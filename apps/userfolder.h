@@ -12,7 +12,10 @@
 // - a shipped file missing from the user's folder is brought back;
 // - a file that no longer ships is removed where the user's copy was never changed;
 // - every other file (what the program made: set-ups, rule sets, defaults, last state, staged
-//   missions, the game folder's location) is never touched.
+//   missions, the game folder's location) is never touched;
+// - a link that leads nowhere (to a disk that is away), at a shipped file's name or a folder's on
+//   the way to it, is the player's: it stays as it stands, nothing is brought through it, and a
+//   notice names it and where it leads.
 // What was brought last is kept in the user's folder ("installed-files.txt"): for each shipped
 // file the fingerprint of its content, and the sizes and times by which an unchanged file is
 // known without reading it again.
@@ -49,10 +52,17 @@ std::string ShippedListEnd(std::size_t count);
 // absolute path.
 std::filesystem::path UserProgramFolder();
 
+// A line for the player: what the start did on their behalf (`changed`: it changed or added a
+// file of theirs), or found and left as it was.
+struct Notice {
+  std::string text;
+  bool changed = false;
+};
+
 // What bringing the shipped files in has to say, one line a notice.
 struct Brought {
   // For the player: what this start did, or found, that no start before it told.
-  std::vector<std::string> notices;
+  std::vector<Notice> notices;
   // For the error output alone, which keeps every line: what the start before found as this one
   // does, and told (the shipped files left as they were behind a link that leads out of the folder).
   std::vector<std::string> toldBefore;
@@ -93,7 +103,7 @@ struct UserFolder {
   UserFolderLock lock;
   // What bringing the shipped files in did on the player's behalf (BringShippedFiles), for the
   // player to be told.
-  std::vector<std::string> notices;
+  std::vector<Notice> notices;
 };
 
 // The program's start: the user's program folder, held, with the shipped files brought in; the
@@ -105,10 +115,12 @@ std::optional<UserFolder> PrepareUserProgramFolder(const std::filesystem::path& 
 
 // Tells the player, in one box of `dialogs`, what the start did on their behalf and what they
 // would otherwise find only on the error output: the notices of the bring-in (UserFolder) and
-// those of the start's look at the changes a stopped program left (files::FileContext), each
-// naming its file. No box when there is nothing to tell. Each notice comes from what this start
-// did or found and no start before it told, so a box says nothing that a start before it said,
-// unless it happened again.
-void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<std::string>& notices);
+// those of the start's look at the changes a stopped program left (files::FileContext,
+// `recovered`: changes finished, undone or kept for later, records set aside), each naming its
+// file. No box when there is nothing to tell; a box says the program did something only where a
+// notice tells of a change. Each notice comes from what this start did or found and no start
+// before it told, so a box says nothing that a start before it said, unless it happened again.
+void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<Notice>& notices,
+                         const std::vector<std::string>& recovered = {});
 
 } // namespace apps

@@ -459,11 +459,10 @@ TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
     files::FileContext program;
     program.keepChangesIn(user.string() + "/ini/", {user.string()});
     const std::string said = testing::internal::GetCapturedStderr();
-    std::vector<std::string> notices = started.folder->notices;
-    for (const std::string& notice : program.takeNotices()) notices.push_back(notice);
+    const std::vector<std::string> recovered = program.takeNotices();
     ui::ScriptedDialogs dialogs;
     dialogs.ok();
-    apps::TellWhatTheStartDid(dialogs, notices);
+    apps::TellWhatTheStartDid(dialogs, started.folder->notices, recovered);
     if (start == 2) {
       EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
       EXPECT_EQ(started.notices + said, "");
@@ -480,8 +479,10 @@ TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
                             "\", outside the folders it may change: such files are left as they are, and the record "
                             "is set aside as \"" + record.string() + ".set-aside\".");
     // The error output as before: each notice a line.
-    EXPECT_EQ(started.notices, notices[0] + "\n");
-    EXPECT_EQ(said, notices[1] + "\n");
+    ASSERT_EQ(started.folder->notices.size(), 1u);
+    ASSERT_EQ(recovered.size(), 1u);
+    EXPECT_EQ(started.notices, started.folder->notices[0].text + "\n");
+    EXPECT_EQ(said, recovered[0] + "\n");
     EXPECT_EQ(TempDir::read(victim), "the user's\n");
   }
 }
@@ -489,11 +490,14 @@ TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
 // Shipped files that the start leaves as they were, because they lie behind a link that leads out
 // of the user's folder, are told in the start's box once: the box comes again only when what it
 // tells of them changes, while the error output keeps its line at every start. A changed file
-// kept with the shipped version beside it is told once as well.
+// kept with the shipped version beside it is told once as well. The box says the start did
+// something only where it did; the files are counted in words right for one and for many.
 TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
   const std::string version = "ini/currentversion.ini", way1 = "ini/v1/main/map2/way1.ini",
-                    way2 = "ini/v1/main/map2/way2.ini", weapons = "ini/v1/main/fd_Weapons.ini";
-  std::map<std::string, std::string> files{{version, "v1\r\n"}, {way1, "1"}, {way2, "1"}, {weapons, "1"}};
+                    way2 = "ini/v1/main/map2/way2.ini", way3 = "ini/v1/main/map2/way3.ini",
+                    weapons = "ini/v1/main/fd_Weapons.ini";
+  std::map<std::string, std::string> files{
+      {version, "v1\r\n"}, {way1, "1"}, {way2, "1"}, {way3, "1"}, {weapons, "1"}};
   ship(files);
   ASSERT_TRUE(prepare().folder);
   // The data folder's map2 moved out of the user's folder and linked back; the weapons changed.
@@ -504,21 +508,27 @@ TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
   write(user / weapons, "mine");
   auto behind = [&](const std::string& first, int others) {
     return "\"" + (user / first).string() + "\"" +
-           (others ? " and " + std::to_string(others) + " other shipped files lie" : std::string(" lies")) +
+           (others == 0   ? std::string(" lies")
+            : others == 1 ? " and 1 other shipped file lie"
+                          : " and " + std::to_string(others) + " other shipped files lie") +
            " behind a link that leads out of \"" + user.string() + "\": the start changes nothing there, and " +
            (others ? "they stay as they were." : "it stays as it was.");
   };
   const std::string kept = "Kept your changed \"" + (user / weapons).string() +
                            "\"; the version shipped with this AldevroneFB is beside it as \"fd_Weapons.ini.shipped\".";
   const std::string twoThings = "While it started, AldevroneFB did these things for you:\n\n";
-  const std::string oneThing = "While it started, AldevroneFB did this for you:\n\n";
+  // Only found, and left as it was.
+  const std::string foundOne = "While it started, AldevroneFB found this:\n\n";
+  const std::string foundTwo = "While it started, AldevroneFB found these things:\n\n";
+  const std::string notShipped =
+      "\"" + (user / weapons).string() + "\" is not shipped with this AldevroneFB; your changed copy is kept.";
   struct Step {
     const char* what;
     std::function<void()> before;
     std::string box;    // "" for none
     std::string said;   // the error output
   };
-  const std::string one = behind(way1, 0), two = behind(way1, 1);
+  const std::string one = behind(way1, 0), two = behind(way1, 1), three = behind(way1, 2);
   const Step steps[] = {
       {"way1 ships with a line more, and the weapons anew",
        [&] {
@@ -535,8 +545,16 @@ TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
          files[way2] = "2";
          ship(files);
        },
-       oneThing + two, "AldevroneFB: " + two + "\n"},
+       foundOne + two, "AldevroneFB: " + two + "\n"},
       {"started again after that", [] {}, "", "AldevroneFB: " + two + "\n"},
+      {"way3 differs too, and the changed weapons no longer ship",
+       [&] {
+         files[way3] = "2";
+         files.erase(weapons);
+         ship(files);
+       },
+       foundTwo + notShipped + "\n\n" + three, "AldevroneFB: " + notShipped + "\nAldevroneFB: " + three + "\n"},
+      {"started again after all three", [] {}, "", "AldevroneFB: " + three + "\n"},
       {"the link removed: map2 comes whole from what ships", [&] { fs::remove(map2); }, "", ""},
       {"the link back, to other files, and way1 ships anew",
        [&] {
@@ -545,7 +563,7 @@ TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
          files[way1] = "3";
          ship(files);
        },
-       oneThing + one, "AldevroneFB: " + one + "\n"},
+       foundOne + one, "AldevroneFB: " + one + "\n"},
       {"started again at last", [] {}, "", "AldevroneFB: " + one + "\n"},
   };
   for (const Step& step : steps) {
@@ -557,6 +575,93 @@ TEST_F(Folders, FilesBehindALinkAreToldOnceAndAgainWhenThatChanges) {
   }
   EXPECT_EQ(TempDir::read(user / weapons), "mine");
   EXPECT_EQ(TempDir::read(outside / "map2/way1.ini"), "1");
+}
+
+// A link in the user's folder that leads nowhere - a data file or a data folder the player keeps
+// on a disk that is away - is the player's: the start leaves it as it stands, brings nothing
+// through it and puts nothing at its name, also where a new version ships, and tells it once,
+// naming the link and where it leads; again where it led somewhere in between. With the disk back
+// the link leads to the player's own files, as they were.
+TEST_F(Folders, ALinkThatLeadsNowhereIsLeftAsItIsAndToldOnce) {
+  const std::string version = "ini/currentversion.ini", regiments = "ini/v1/main/fd_Regiments.ini",
+                    way1 = "ini/v1/main/map2/way1.ini";
+  const fs::path disk = tmp.path() / "disk", away = tmp.path() / "away";
+  struct Case {
+    const char* what;
+    std::string link;      // relative to the user's folder
+    std::string mine;      // the player's file behind it, relative to the disk
+    std::string backBox;   // the box once the disk is back and the new version met
+  };
+  const std::string foundOne = "While it started, AldevroneFB found this:\n\n";
+  const Case cases[] = {
+      {"a data file", regiments, "fd_Regiments.ini",
+       "While it started, AldevroneFB did this for you:\n\nKept your changed \"" + (user / regiments).string() +
+           "\"; the version shipped with this AldevroneFB is beside it as \"fd_Regiments.ini.shipped\"."},
+      {"a data folder", "ini/v1/main/map2", "map2/way1.ini",
+       foundOne + "\"" + (user / way1).string() + "\" lies behind a link that leads out of \"" + user.string() +
+           "\": the start changes nothing there, and it stays as it was."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::path& folder : {user, disk, away}) fs::remove_all(folder);
+    ship({{version, "v1\r\n"}, {regiments, "shipped 1"}, {way1, "1"}});
+    ASSERT_TRUE(prepare().folder);
+    // The player keeps it on a disk of their own, then takes the disk away.
+    const fs::path link = user / c.link, target = disk / link.filename();
+    fs::create_directories(disk);
+    fs::rename(link, target);
+    write(disk / c.mine, "mine");
+    if (fs::is_directory(target))
+      fs::create_directory_symlink(target, link);
+    else
+      fs::create_symlink(target, link);
+    fs::rename(disk, away);
+    const std::string nowhere = "\"" + link.string() + "\" is a link to \"" + target.string() +
+                                "\", a place that is not there: the start leaves the link as it is and brings "
+                                "nothing through it.";
+    struct Step {
+      const char* what;
+      std::function<void()> before;
+      std::string box;   // "" for none
+      std::string said;  // the error output
+    };
+    const Step steps[] = {
+        {"the disk away, a new version shipped",
+         [&] { ship({{version, "v1\r\n"}, {regiments, "shipped 2"}, {way1, "2"}}); }, foundOne + nowhere,
+         "AldevroneFB: " + nowhere + "\n"},
+        {"started again", [] {}, "", "AldevroneFB: " + nowhere + "\n"},
+        {"the disk back", [&] { fs::rename(away, disk); }, c.backBox, ""},
+        {"the disk away again", [&] { fs::rename(disk, away); }, foundOne + nowhere, "AldevroneFB: " + nowhere + "\n"},
+    };
+    fs::path beside = user / regiments;
+    beside += apps::kShippedSuffix;
+    bool back = false;
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.before();
+      back = back || fs::exists(disk);
+      std::string said;
+      EXPECT_EQ(startAndTell(&said), step.box);
+      if (!step.said.empty()) {
+        EXPECT_EQ(said, step.said);
+      }
+      EXPECT_TRUE(fs::is_symlink(link));
+      std::error_code noLink;
+      EXPECT_EQ(fs::read_symlink(link, noLink), target);
+      // The player's file as they left it; nothing made where the link leads while it is away, or
+      // beside it before the disk was back.
+      if (fs::exists(disk)) {
+        EXPECT_EQ(TempDir::read(disk / c.mine), "mine");
+      } else {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(disk)));
+      }
+      if (!back) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(beside)));
+      }
+    }
+    fs::rename(away, disk);
+    EXPECT_EQ(TempDir::read(disk / c.mine), "mine");
+  }
 }
 
 // From one build to another and back, each start's box says whose version lies beside a changed

@@ -131,7 +131,12 @@ protected:
     }
     write(shipped / apps::kShippedList, list + apps::ShippedListEnd(files.size()) + "\n");
   }
-  std::vector<std::string> bring() { return apps::BringShippedFiles(shipped, user).notices; }
+  // The notices' texts.
+  std::vector<std::string> bring() {
+    std::vector<std::string> texts;
+    for (apps::Notice& notice : apps::BringShippedFiles(shipped, user).notices) texts.push_back(std::move(notice.text));
+    return texts;
+  }
 };
 
 TEST_F(Bringing, AChangedCopyStaysAnUnchangedOneFollowsWhatShips) {
@@ -693,6 +698,40 @@ void aSession(Start& start, app::frmMain& main) {
   start.click(main.cmdExit);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_TRUE(fx.program().Ended());
+}
+
+// A data folder the player keeps on a disk that is away, linked into the user's folder: the start
+// leaves the link as it is and says so, and the program comes up on the folder without it.
+TEST(UserFolder, TheProgramComesUpWithADataFolderWhoseLinkLeadsNowhere) {
+  TempDir tmp;
+  Environment xdg("XDG_DATA_HOME", (tmp.path() / "xdg").string());
+  const Checkout checkout(tmp.path());
+  checkout.build("converters 1");
+  fs::path map2;
+  {
+    const Start first(checkout);
+    ASSERT_TRUE(first.prepared);
+    map2 = first.folder / "ini" / ALDEV_DATA_VERSION / "main" / "map2";
+  }
+  const fs::path disk = tmp.path() / "disk";
+  fs::create_directories(disk);
+  fs::rename(map2, disk / "map2");
+  fs::create_directory_symlink(disk / "map2", map2);
+  fs::rename(disk, tmp.path() / "away");
+
+  std::vector<std::string> notices;
+  Start second(checkout, &notices);
+  ASSERT_TRUE(second.prepared);
+  EXPECT_EQ(notices, std::vector<std::string>{"AldevroneFB: \"" + map2.string() + "\" is a link to \"" +
+                                              (disk / "map2").string() +
+                                              "\", a place that is not there: the start leaves the link as it is and "
+                                              "brings nothing through it."});
+  app::frmMain* main = second.run();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->Visible());
+  EXPECT_FALSE(second.fx->program().Ended());
+  EXPECT_TRUE(fs::is_symlink(map2));
+  EXPECT_FALSE(fs::exists(disk));
 }
 
 // ---- What a start asks of the system.
