@@ -558,8 +558,8 @@ ShippedList readShippedList(const fs::path& shipped) {
     lines.erase(lines.begin());
   }
   if (end != ShippedListEnd(lines.size()))
-    throw std::runtime_error(damaged + "it lists " + std::to_string(lines.size()) + " files, but ends with \"" + end +
-                             "\"." + remedy);
+    throw std::runtime_error(damaged + "it lists " + std::to_string(lines.size()) +
+                             (lines.size() == 1 ? " file" : " files") + ", but ends with \"" + end + "\"." + remedy);
   list.names.reserve(lines.size());
   for (const auto& [number, name] : lines) {
     if (!inside(name))
@@ -805,20 +805,24 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
     if (at && !at->folder) return std::nullopt;
     return at;
   };
-  // The links in the user's folder that lead nowhere (to a disk that is away), met on the way to a
-  // missing copy or at its name, by path relative to the folder, and where each leads. A name
-  // that stands as a link is the player's, whether it leads anywhere or not: nothing is brought
-  // through it or put in its place, and what was brought there last stays on record for when it
-  // leads somewhere again.
-  std::map<std::string, fs::path> nowhere;
-  // Whether a link stands at `way`, which a status call that follows links found not there
-  // (`error`): noted, with where it leads.
+  // The links in the user's folder that lead nowhere (to a disk that is away, or round in a
+  // circle), met on the way to a missing copy or at its name, by path relative to the folder,
+  // and where each leads. A name that stands as a link is the player's, whether it leads
+  // anywhere or not: nothing is brought through it or put in its place, and what was brought
+  // there last stays on record for when it leads somewhere again.
+  struct Nowhere {
+    fs::path target;
+    bool circle;   // it leads back round to a link on its way
+  };
+  std::map<std::string, Nowhere> nowhere;
+  // Whether a link stands at `way`, which a status call that follows links found not there or
+  // found links round in a circle (`error`): noted, with where it leads.
   auto leadsNowhere = [&](const std::string& way, int error) {
-    if (error != ENOENT) return false;
+    if (error != ENOENT && error != ELOOP) return false;
     std::error_code noLink;
     const fs::path target = fs::read_symlink(userFolder + way, noLink);
     if (noLink) return false;
-    nowhere.emplace(way, ((user / way).parent_path() / target).lexically_normal());
+    nowhere.emplace(way, Nowhere{((user / way).parent_path() / target).lexically_normal(), error == ELOOP});
     return true;
   };
   // Where a missing copy's folder stands: there, below a folder that is not there yet (the one of
@@ -1003,10 +1007,11 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
                        (others ? "they stay as they were." : "it stays as it was.");
     tell(std::move(text), toldAll);
   }
-  for (const auto& [way, target] : nowhere) {
+  for (const auto& [way, link] : nowhere) {
     told.nowhere.insert(way);
-    tell("AldevroneFB: \"" + (user / way).string() + "\" is a link to \"" + target.string() +
-             "\", a place that is not there: the start leaves the link as it is and brings nothing through it.",
+    tell("AldevroneFB: \"" + (user / way).string() + "\" is a link to \"" + link.target.string() + "\", " +
+             (link.circle ? "which leads round in a circle" : "a place that is not there") +
+             ": the start leaves the link as it is and brings nothing through it.",
          toldLast.nowhere.count(way) != 0);
   }
   if (recorded && !byWords(before)) fingerprintByWords(after, shippedFolder, userFolder, stamps);

@@ -664,6 +664,33 @@ TEST_F(Folders, ALinkThatLeadsNowhereIsLeftAsItIsAndToldOnce) {
   }
 }
 
+// A link that leads round in a circle - a data file linked to itself, a data folder to itself -
+// is the player's too: the start leaves it as it is, puts nothing in its place, and says so once
+// in words that say where it leads.
+TEST_F(Folders, ALinkThatLeadsRoundInACircleIsLeftAsItIsAndToldOnce) {
+  const std::string version = "ini/currentversion.ini", regiments = "ini/v1/main/fd_Regiments.ini",
+                    map = "ini/v1/main/map2";
+  for (const std::string& name : {regiments, map}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(user);
+    ship({{version, "v1\r\n"}, {regiments, "shipped 1"}, {map + "/way1.ini", "1"}});
+    ASSERT_TRUE(prepare().folder);
+    const fs::path link = user / name;
+    fs::remove_all(link);
+    fs::create_symlink(link.filename(), link);
+    const std::string circle = "\"" + link.string() + "\" is a link to \"" + link.string() +
+                               "\", which leads round in a circle: the start leaves the link as it is and brings "
+                               "nothing through it.";
+    ship({{version, "v1\r\n"}, {regiments, "shipped 2"}, {map + "/way1.ini", "2"}});
+    for (const std::string& box : {"While it started, AldevroneFB found this:\n\n" + circle, std::string()}) {
+      EXPECT_EQ(startAndTell(), box);
+      EXPECT_TRUE(fs::is_symlink(link));
+      std::error_code noLink;
+      EXPECT_EQ(fs::read_symlink(link, noLink), link.filename());
+    }
+  }
+}
+
 // From one build to another and back, each start's box says whose version lies beside a changed
 // file - the build of the program that was started, older or not - and of a changed file the
 // started build does not ship, that it does not.

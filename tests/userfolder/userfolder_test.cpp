@@ -336,7 +336,7 @@ TEST_F(Bringing, ADamagedOrMissingListOfShippedFilesIsRefusedNamingItAndRemovesN
       {"an empty list", "", damaged + "it does not end with the number of files it lists."},
       {"a list cut short before its end", "ini/a.ini\nini/b", damaged + "it does not end with the number of files"},
       {"a list cut short in its end", whole.substr(0, whole.size() - 8), damaged + "it lists 2 files, but ends with \"# 2 files\"."},
-      {"a list that lost lines", "ini/a.ini\n# 2 files listed\n", damaged + "it lists 1 files, but ends with \"# 2 files listed\"."},
+      {"a list that lost lines", "ini/a.ini\n# 2 files listed\n", damaged + "it lists 1 file, but ends with \"# 2 files listed\"."},
       {"a list with lines after its end", whole + "ini/c.ini\n", damaged + "it does not end with the number"},
       {"a name leaving the folder", "ini/a.ini\n../outside.ini\n# 2 files listed\n",
        "\"" + file + "\", line 2: names no file inside the program folder: \"../outside.ini\""},
