@@ -143,12 +143,10 @@ void frmMain::SetVersionFolders() {
   const std::string file = mIniFolder + "currentversion.ini";
   const bool read = TrappedWith([&] { mVersionText = ReadDataVersion(mIniFolder); },
                                 [&](const std::exception& error) {
-                                  // A damaged file is named as damaged; only one that is missing or
-                                  // cannot be read takes the shutdown for a missing file.
-                                  if (const auto* damage = dynamic_cast<const DamagedData*>(&error))
-                                    DamagedDataBox(p, *damage);
-                                  else
-                                    FileNotFoundShutdown(p, file);
+                                  // Only a file that is not there takes the shutdown for a missing
+                                  // file; a damaged one, or one that stands but cannot be read, is
+                                  // named with what is wrong.
+                                  ReportDataFailure(p, file, error);
                                   p.Unload(*this);
                                   p.End();
                                 });
