@@ -176,23 +176,30 @@ TEST_F(StartUp, AVersionWithoutItsLineEndThatNamesTheDataPackageStarts) {
   EXPECT_FALSE(p.Ended());
 }
 
+// The version names a data package not yet unpacked whose self-extractor lies beside it: the
+// line is whole without its line end too.
 TEST_F(StartUp, AMissingDataPackageStartsItsExtractorAndEnds) {
-  writeIni(fx, "currentversion.ini", "FBdata999\r\n");
-  writeIni(fx, "FBdata999.exe", "MZ");
-  fx.dialogs.ok("You Must Create the Initialization Files For this version of VXMG.");
-  EXPECT_EQ(start(fx), nullptr);
-  EXPECT_TRUE(p.Ended());
-  ASSERT_EQ(fx.launcher.started().size(), 1u);
-  EXPECT_EQ(fx.launcher.started()[0].program, fx.iniFolder + "FBdata999.exe");
-  EXPECT_TRUE(fx.launcher.started()[0].args.empty());
-  const auto& box = fx.dialogs.last();
-  EXPECT_EQ(box.title, "Ready to Create Initialization Files");
-  EXPECT_EQ(box.icon, ui::Icon::Exclamation);
-  EXPECT_EQ(box.text,
-            "You Must Create the Initialization Files For this version of VXMG.  Once the Self-Extractor Box comes up, "
-            "click the 'UNZIP' button.  When the action is done, click 'OK', and then click 'Close' to exit the self "
-            "extractor\r\n\r\nYOU WILL HAVE TO RE-START Aldevrone once you Complete the Extraction.  This should be "
-            "the only time you have to do this.");
+  for (const char* line : {"FBdata999\r\n", "FBdata999"}) {
+    SCOPED_TRACE(line);
+    ProgramFixture each;
+    writeIni(each, "currentversion.ini", line);
+    writeIni(each, "FBdata999.exe", "MZ");
+    each.dialogs.ok("You Must Create the Initialization Files For this version of VXMG.");
+    EXPECT_EQ(start(each), nullptr);
+    EXPECT_TRUE(each.program().Ended());
+    ASSERT_EQ(each.launcher.started().size(), 1u);
+    EXPECT_EQ(each.launcher.started()[0].program, each.iniFolder + "FBdata999.exe");
+    EXPECT_TRUE(each.launcher.started()[0].args.empty());
+    ASSERT_EQ(each.dialogs.shown().size(), 1u);
+    const auto& box = each.dialogs.last();
+    EXPECT_EQ(box.title, "Ready to Create Initialization Files");
+    EXPECT_EQ(box.icon, ui::Icon::Exclamation);
+    EXPECT_EQ(box.text,
+              "You Must Create the Initialization Files For this version of VXMG.  Once the Self-Extractor Box comes "
+              "up, click the 'UNZIP' button.  When the action is done, click 'OK', and then click 'Close' to exit the "
+              "self extractor\r\n\r\nYOU WILL HAVE TO RE-START Aldevrone once you Complete the Extraction.  This "
+              "should be the only time you have to do this.");
+  }
 }
 
 // A sound version file whose data package and its self-extractor are both missing.
