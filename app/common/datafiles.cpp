@@ -178,25 +178,23 @@ void DamagedDataBox(Program& program, const DamagedData& error) {
   ui::MsgBox(program, error.what(), ui::Buttons::OK, ui::Icon::Critical, "Data File Error");
 }
 
+DamagedData DataFileFault(const std::string& path, const std::exception& error) {
+  if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) return *damage;
+  // One that stands but cannot be read (a folder, a link that leads nowhere or to itself, one
+  // that may not be read) is named with the system's reason.
+  if (!files::FailedFile(error).empty())
+    return DamagedData::Unreadable(path, files::isFolder(path) ? "it is a folder" : files::SystemReason(error));
+  // One that is not read through (empty, cut short, a value out of range) is damaged.
+  return DamagedData(path, 0, "", std::string("it cannot be read through (") + error.what() + ").");
+}
+
 void ReportDataFailure(Program& program, const std::string& path, const std::exception& error) {
-  if (const auto* damage = dynamic_cast<const DamagedData*>(&error)) {
-    DamagedDataBox(program, *damage);
-    return;
-  }
   // Only a file that is not there is missing.
   if (files::FileNotThere(error)) {
     FileNotFoundShutdown(program, path);
     return;
   }
-  // One that stands but cannot be read (a folder, a link that leads nowhere or to itself, one
-  // that may not be read) is named with the system's reason.
-  if (!files::FailedFile(error).empty()) {
-    const std::string reason = files::isFolder(path) ? "it is a folder" : files::SystemReason(error);
-    DamagedDataBox(program, DamagedData::Unreadable(path, reason));
-    return;
-  }
-  // One that is not read through (empty, cut short, a value out of range) is damaged.
-  DamagedDataBox(program, DamagedData(path, 0, "", std::string("it cannot be read through (") + error.what() + ")."));
+  DamagedDataBox(program, DataFileFault(path, error));
 }
 
 StartWatch::StartWatch(Program& program) : program_(program) { ++program_.starting; }

@@ -83,6 +83,10 @@ void CheckMissionValue(const std::string& file, int record, const std::string& f
 // The box for a damaged data file; shown once for one fault until the next creation starts, and
 // once for one file in the program's start.
 void DamagedDataBox(Program& program, const DamagedData& error);
+// A failure of a data file that stands, as the damage its box names: the damage itself, or that
+// the file cannot be read (a folder, a link that leads nowhere or to itself, one that may not be
+// read) and why, or that it cannot be read through.
+DamagedData DataFileFault(const std::string& path, const std::exception& error);
 // What a reader does when its data file failed: a file that is not there takes the shutdown for a
 // missing file; one that stands but cannot be read (a folder, a link that leads nowhere or to
 // itself) or is damaged gets its box, once, and the program goes on.

@@ -75,10 +75,7 @@ std::array<std::string, kSteps> stepTexts(Program& p, const std::string& instruc
 class SetNumbers {
 public:
   explicit SetNumbers(Program& p) : p_(p) {
-    const std::string catalogue = RandomSetsFile(p, kSetNumbersFile);
-    if (!FileExists(catalogue)) return;
-    files::TextInput in(catalogue);
-    while (in.moreRecords()) listed_.push_back(in.readLine());
+    if (FileExists(RandomSetsFile(p, kSetNumbersFile))) listed_ = RuleSetNumbers(p);
   }
   bool inUse(int n) const {
     return FileExists(RuleSetFile(p_, n)) || std::find(listed_.begin(), listed_.end(), std::to_string(n)) != listed_.end();

@@ -1,6 +1,10 @@
 #include "app/random/frmRandom.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "app/common/boxes.h"
+#include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
 #include "app/common/helptopics.h"
 #include "app/common/traps.h"
@@ -67,7 +71,9 @@ const char* const kLoadCurrentSetBox = "Error:  Random->LoadCurrentSet";
 
 // The current-set file's values: the set number and the four boxes' values, one a line, each
 // checked; a line that is missing or holds no such value makes the file damaged, named with it.
-std::vector<int> currentSetValues(const std::string& file, files::TextInput& in) {
+// A set number must be one that the catalogue's numbers (where they could be read) name.
+std::vector<int> currentSetValues(const std::string& file, files::TextInput& in,
+                                  const std::optional<std::vector<std::string>>& catalogue) {
   std::vector<int> values;
   for (int line = 1; line <= 5; ++line) {
     const std::string where = "line " + std::to_string(line);
@@ -85,6 +91,9 @@ std::vector<int> currentSetValues(const std::string& file, files::TextInput& in)
                     (error.Number() == platform::errOverflow ? "is outside the range of -32768 to 32767."
                                                              : "is not a whole number."));
     }
+    if (line == 1 && catalogue &&
+        std::find(catalogue->begin(), catalogue->end(), std::to_string(value)) == catalogue->end())
+      throw damaged(" ('" + text + "') names a set that is not in the catalogue.");
     if (line > 1 && (value < 0 || value > 2)) throw damaged(" ('" + text + "') is no value of a check box (0, 1 or 2).");
     values.push_back(value);
   }
@@ -217,20 +226,23 @@ void frmRandom::LoadCurrentSet() {
   const std::string file = RandomSetsFile(p, kCurrentSetFile);
   const std::string numbers = RandomSetsFile(p, kSetNumbersFile);
   Trapped(p, kLoadCurrentSetBox, [&] {
+    // A catalogue that cannot be read is told by the list's lookup below, not as this file's fault.
+    std::optional<std::vector<std::string>> catalogue;
+    SkipOnError([&] { catalogue = RuleSetNumbers(p); });
     // Read whole and checked before any box is set: a box's handler may store the file anew.
     std::vector<int> values;
     bool missing = false;
     const bool read = TrappedWith(
         [&] {
           files::TextInput in(file);
-          values = currentSetValues(file, in);
+          values = currentSetValues(file, in, catalogue);
         },
         [&](const std::exception& error) {
           // Only a file that is not there is made anew. One that stands but cannot be read (a
-          // link that leads nowhere or to itself) or is damaged is named with what is wrong and
-          // left as it is, and nothing of it is taken.
+          // folder, a link that leads nowhere or to itself) or is damaged is named with what is
+          // wrong and left as it is, and nothing of it is taken.
           missing = files::FileNotThere(error);
-          if (!missing) FailureBox(p, kLoadCurrentSetBox, error);
+          if (!missing) FailureBox(p, kLoadCurrentSetBox, DataFileFault(file, error));
         });
     if (missing) {
       p.gRuleSetNo = 0;
@@ -246,11 +258,6 @@ void frmRandom::LoadCurrentSet() {
     p.gRuleSetNo = values[0];
     cmbPickSet.setListIndex(InverseLoadTranslation(p, numbers, std::to_string(p.gRuleSetNo)));
     for (std::size_t i = 0; i < 4; ++i) boxes[i]->setValue(values[i + 1]);
-    // A set that the catalogue no longer names (its box has been shown) gives way to the set
-    // that the list shows, so that the label, the number and Randomize Now agree.
-    if (cmbPickSet.ListIndex() < 0) return;
-    const int shown = RuleSetNumberAt(p, cmbPickSet.ListIndex());
-    if (shown != p.gRuleSetNo) WriteCurrentSet(shown);
   });
 }
 

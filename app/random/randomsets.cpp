@@ -125,6 +125,13 @@ void ReadRuleSet(const DataReaders& readers, int setNo, const std::function<void
   }
 }
 
+std::vector<std::string> RuleSetNumbers(const DataReaders& readers) {
+  std::vector<std::string> numbers;
+  files::TextInput in(RandomSetsFile(readers, kSetNumbersFile));
+  while (in.moreRecords()) numbers.push_back(in.readLine());
+  return numbers;
+}
+
 int RuleSetNumberAt(Program& program, int position) {
   return RuleSetNumberAt(FileErrorBoxes(program), program, position);
 }

@@ -59,6 +59,9 @@ bool ServesTeam(const RuleSetRecord& record, const std::string& team);
 // is read. A missing or damaged file is a run-time error after the records read so far.
 void ReadRuleSet(const DataReaders& readers, int setNo, const std::function<void(const RuleSetRecord&)>& take);
 
+// The set numbers of the merged catalogue as its lines give them, in list order; a catalogue that
+// cannot be read is a run-time error.
+std::vector<std::string> RuleSetNumbers(const DataReaders& readers);
 // The set number at a list position of the merged catalogue, as a number: a line of trans_Set.ini
 // that is no whole number is a run-time error.
 int RuleSetNumberAt(Program& program, int position);

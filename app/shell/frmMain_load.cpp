@@ -34,12 +34,17 @@ namespace {
 // Set by an update of the data: the rule-set catalogue is rebuilt at the next start.
 constexpr const char* kRuleSetRebuildMarker = "RuleSetRebuild.ini";
 
+// The data package's self-extractor: the program in the ini folder named after the version.
+std::string SelfExtractor(const std::string& iniFolder, const std::string& version) {
+  return iniFolder + version + ".exe";
+}
+
 // The data version, the first line of the version file in the ini folder, read as the shipped
 // data files are. It names the data package's folder and its self-extractor beside it, so it is
 // readable text and one plain folder name; anything else is damage, named with the file, and
 // nothing is started by it. The program writes the line with its end: a line without one that
-// names no folder there is cut short, while one that names the data package's folder is whole,
-// however an editor saved it.
+// names nothing there is cut short, while one that names the data package's folder, or the
+// self-extractor that makes it, is whole, however an editor saved it.
 std::string ReadDataVersion(const std::string& iniFolder) {
   const std::string file = iniFolder + "currentversion.ini";
   files::TextInput in(file);
@@ -49,7 +54,8 @@ std::string ReadDataVersion(const std::string& iniFolder) {
   const std::string line = "its first line, the data version";
   if (HoldsUnreadableBytes(version)) throw damaged(line + ", holds a control character or an undefined byte.");
   const bool plain = files::isPlainName(version);
-  if (!in.lastLineEnded() && !(plain && FileExists(iniFolder + version)))
+  if (!in.lastLineEnded() &&
+      !(plain && (FileExists(iniFolder + version) || FileExists(SelfExtractor(iniFolder, version)))))
     throw damaged(line + ", has no line end: the file is cut short.");
   if (version.empty()) throw damaged(line + ", is blank.");
   if (!plain) throw damaged(line + " \"" + version + "\", is no plain folder name.");
@@ -143,12 +149,10 @@ void frmMain::SetVersionFolders() {
   const std::string file = mIniFolder + "currentversion.ini";
   const bool read = TrappedWith([&] { mVersionText = ReadDataVersion(mIniFolder); },
                                 [&](const std::exception& error) {
-                                  // A damaged file is named as damaged; only one that is missing or
-                                  // cannot be read takes the shutdown for a missing file.
-                                  if (const auto* damage = dynamic_cast<const DamagedData*>(&error))
-                                    DamagedDataBox(p, *damage);
-                                  else
-                                    FileNotFoundShutdown(p, file);
+                                  // Only a file that is not there takes the shutdown for a missing
+                                  // file; a damaged one, or one that stands but cannot be read, is
+                                  // named with what is wrong.
+                                  ReportDataFailure(p, file, error);
                                   p.Unload(*this);
                                   p.End();
                                 });
@@ -162,7 +166,7 @@ void frmMain::mwCheckInitFiles() {
   // The version is one plain folder name (SetVersionFolders): the folder and the program beside it.
   if (FileExists(mIniFolder + mVersionText)) return;
   const bool started = TrappedWith(
-      [&] { p.launcher().start(mIniFolder + mVersionText + ".exe", {}); },
+      [&] { p.launcher().start(SelfExtractor(mIniFolder, mVersionText), {}); },
       [&](const std::exception&) {
         ui::MsgBox(p, "Vital File: " + mVersionText + ".exe' not found.  VXMG will now close.", ui::Buttons::OK,
                    ui::Icon::Critical, "Initialization Files Not Found");

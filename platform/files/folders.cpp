@@ -39,12 +39,29 @@ std::string describe(int number) {
 
 void fail(int number, const fs::path& host) { throw platform::FileError(number, describe(number), host); }
 
+namespace {
+
+// Whether the system's reason says no more than the run time's description of the number: the
+// same words, or the system's own word for the very failure that the number stands for.
+bool saysNoMore(int number, const std::error_code& ec, const std::string& said) {
+  if (ec.message() == said) return true;
+  switch (number) {
+    case platform::errPermissionDenied:
+      return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+    case platform::errFileNotFound:
+    case platform::errPathNotFound: return ec == std::errc::no_such_file_or_directory;
+    default: return false;
+  }
+}
+
+} // namespace
+
 void fail(const std::error_code& ec, const fs::path& host, int missing) {
   const int number = numberFor(ec, missing);
   // The reason before the path, so that whoever shows the description alone shows it too; the
   // system's reason where it says more than the description.
-  const std::string said = describe(number), reason = ec.message();
-  throw platform::FileError(number, reason == said ? said : said + " (" + reason + ")", host);
+  const std::string said = describe(number);
+  throw platform::FileError(number, saysNoMore(number, ec, said) ? said : said + " (" + ec.message() + ")", host);
 }
 
 int numberFor(const std::error_code& ec, int missing) {

@@ -1,6 +1,7 @@
 // Existence, listing by pattern and the file operations, on a real folder tree.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "platform/error.h"
 #include "platform/files/context.h"
+#include "platform/files/detail.h"
 #include "platform/files/folders.h"
 #include "tests/support/file_opens.h"
 #include "tests/support/folder_modes.h"
@@ -237,6 +239,36 @@ TEST_F(Folders, OperationErrors) {
     ++i;
   }
   EXPECT_TRUE(fs::exists(dir.path() / "sub/in.mis"));
+}
+
+// A failure of the system is told in the run time's words, with the system's reason in brackets
+// only where it says more than they do.
+TEST(FileFailures, TheSystemsReasonIsSaidOnceWhereItSaysNoMore) {
+  struct Case {
+    int system;
+    int missing;   // the number of a missing file for the call
+    std::string told;
+  };
+  const Case cases[] = {
+      {EACCES, platform::errFileNotFound, "Permission denied"},
+      {EPERM, platform::errFileNotFound, "Permission denied"},
+      {EROFS, platform::errFileNotFound, "Permission denied (Read-only file system)"},
+      {ENOENT, platform::errFileNotFound, "File not found"},
+      {ENOENT, platform::errPathNotFound, "Path not found"},
+      {ENOENT, platform::errPathFileAccess, "Path/File access error (No such file or directory)"},
+      {ENOTDIR, platform::errFileNotFound, "Path not found (Not a directory)"},
+      {ENOSPC, platform::errFileNotFound, "Disk full (No space left on device)"},
+      {ELOOP, platform::errFileNotFound, "Path/File access error (Too many levels of symbolic links)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told);
+    try {
+      files::detail::fail(std::error_code(c.system, std::generic_category()), "/x/f.ini", c.missing);
+    } catch (const platform::FileError& e) {
+      EXPECT_EQ(e.Reason(), c.told);
+      EXPECT_EQ(std::string(e.what()), c.told + ": /x/f.ini");
+    }
+  }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The current-set file as the start and the rule-set window's Cancel read it. A file that is not
-// there is made with set 0; one that stands but is damaged or cannot be read gets one box that
-// names it and what is wrong, the program goes on with the set it had (set 0 at the start) and
-// the boxes as they were, and the file stays as it was.
+// there is made with set 0; one that stands but is damaged, names a set the catalogue lacks or
+// cannot be read gets one box that names it and what is wrong, the program goes on with the set
+// it had (set 0 at the start) and the boxes as they were, and the file stays as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,9 +24,10 @@ fs::path currentSetFile(const ProgramFixture& fx) {
   return ProgramFixture::hostOf(fx.dataFolder + "RandomSets\\rnd_currentset.ini");
 }
 
-// What stands at the name: a link and where it leads, or the file's bytes.
+// What stands at the name: a link and where it leads, a folder, or the file's bytes.
 std::string standing(const fs::path& file) {
   if (fs::is_symlink(file)) return "a link to " + fs::read_symlink(file).string();
+  if (fs::is_directory(file)) return "a folder";
   return TempDir::read(file);
 }
 
@@ -62,8 +63,14 @@ std::vector<Damage> damages() {
        "' is damaged: line 3 ('yes') is not a whole number."},
       {"a box's line that is no box's value", bytes("2\r\n0\r\n1\r\n0\r\n7\r\n"),
        "' is damaged: line 5 ('7') is no value of a check box (0, 1 or 2)."},
-      {"a link to itself", linkTo("rnd_currentset.ini"), "Path/File access error (Too many levels of symbolic links): "},
-      {"a link that leads nowhere", linkTo("nowhere.ini"), "Path/File access error (No such file or directory): "},
+      {"a set the catalogue lacks", bytes("9999\r\n1\r\n0\r\n0\r\n0\r\n"),
+       "' is damaged: line 1 ('9999') names a set that is not in the catalogue."},
+      {"a set below the catalogue's", bytes("-1\r\n1\r\n0\r\n0\r\n0\r\n"),
+       "' is damaged: line 1 ('-1') names a set that is not in the catalogue."},
+      {"a folder", [](const fs::path& file) { fs::remove(file); fs::create_directory(file); },
+       "' cannot be read: it is a folder."},
+      {"a link to itself", linkTo("rnd_currentset.ini"), "' cannot be read: Too many levels of symbolic links."},
+      {"a link that leads nowhere", linkTo("nowhere.ini"), "' cannot be read: No such file or directory."},
   };
 }
 

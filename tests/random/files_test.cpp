@@ -218,27 +218,6 @@ TEST_F(RuleSetTest, TheCurrentSetFile) {
   EXPECT_EQ(read("rnd_currentset.ini"), "2\r\n0\r\nyes\r\n");
 }
 
-// A current set that the catalogue no longer names (a custom set deleted by hand): the start
-// shows the catalogue's box, and the set that the list and the label show becomes the current
-// one, so Randomize Now reads that set.
-TEST(CurrentSet, ASetMissingFromTheCatalogueGivesWayToTheSetShown) {
-  ProgramFixture fx;
-  fx.root.write("prog/ini/" ALDEV_DATA_VERSION "/main/RandomSets/rnd_currentset.ini", "10003\r\n0\r\n1\r\n0\r\n0\r\n");
-  fx.dialogs.ok("There was an error during File reading. Error Code: Module1->InverseLoadTranslation");
-  app::frmMain* main = shell_test::start(fx);
-  ASSERT_NE(main, nullptr);
-  app::Program& p = fx.program();
-  EXPECT_EQ(fx.dialogs.pending(), 0u);
-  EXPECT_EQ(main->lblRndSet.Caption(), "(A)(U) Unlimited");
-  EXPECT_EQ(p.gRuleSetNo, 0);
-  EXPECT_EQ(TempDir::read(ProgramFixture::hostOf(fx.dataFolder + "RandomSets\\rnd_currentset.ini")),
-            crlf({"0", "0", "1", "0", "0"}));
-  fx.host.whenModal("frmTips", [](ui::Form& form) { form.Hide(); });
-  shell_test::userEvent(p, [&] { main->cmdRndGen.userClick(); });
-  EXPECT_EQ(fx.dialogs.shown().size(), 1u) << fx.dialogs.last().text;
-  EXPECT_NE(main->lblMissionName.Caption().find("Random Data"), std::string::npos);
-}
-
 TEST_F(RuleSetTest, TheOptionsFile) {
   app::frmRandom& w = window();
   const std::vector<ui::CheckBox*> boxes = w.OptionBoxes();

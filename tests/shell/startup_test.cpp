@@ -1,14 +1,20 @@
 // The start-up on a temporary program folder: splash, folders, data package, markers, main window.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "app/shell/frmSplash.h"
 #include "app/shell/frmTips.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/folder_modes.h"
 #include "tests/support/folder_snapshot.h"
 
 namespace {
@@ -170,23 +176,30 @@ TEST_F(StartUp, AVersionWithoutItsLineEndThatNamesTheDataPackageStarts) {
   EXPECT_FALSE(p.Ended());
 }
 
+// The version names a data package not yet unpacked whose self-extractor lies beside it: the
+// line is whole without its line end too.
 TEST_F(StartUp, AMissingDataPackageStartsItsExtractorAndEnds) {
-  writeIni(fx, "currentversion.ini", "FBdata999\r\n");
-  writeIni(fx, "FBdata999.exe", "MZ");
-  fx.dialogs.ok("You Must Create the Initialization Files For this version of VXMG.");
-  EXPECT_EQ(start(fx), nullptr);
-  EXPECT_TRUE(p.Ended());
-  ASSERT_EQ(fx.launcher.started().size(), 1u);
-  EXPECT_EQ(fx.launcher.started()[0].program, fx.iniFolder + "FBdata999.exe");
-  EXPECT_TRUE(fx.launcher.started()[0].args.empty());
-  const auto& box = fx.dialogs.last();
-  EXPECT_EQ(box.title, "Ready to Create Initialization Files");
-  EXPECT_EQ(box.icon, ui::Icon::Exclamation);
-  EXPECT_EQ(box.text,
-            "You Must Create the Initialization Files For this version of VXMG.  Once the Self-Extractor Box comes up, "
-            "click the 'UNZIP' button.  When the action is done, click 'OK', and then click 'Close' to exit the self "
-            "extractor\r\n\r\nYOU WILL HAVE TO RE-START Aldevrone once you Complete the Extraction.  This should be "
-            "the only time you have to do this.");
+  for (const char* line : {"FBdata999\r\n", "FBdata999"}) {
+    SCOPED_TRACE(line);
+    ProgramFixture each;
+    writeIni(each, "currentversion.ini", line);
+    writeIni(each, "FBdata999.exe", "MZ");
+    each.dialogs.ok("You Must Create the Initialization Files For this version of VXMG.");
+    EXPECT_EQ(start(each), nullptr);
+    EXPECT_TRUE(each.program().Ended());
+    ASSERT_EQ(each.launcher.started().size(), 1u);
+    EXPECT_EQ(each.launcher.started()[0].program, each.iniFolder + "FBdata999.exe");
+    EXPECT_TRUE(each.launcher.started()[0].args.empty());
+    ASSERT_EQ(each.dialogs.shown().size(), 1u);
+    const auto& box = each.dialogs.last();
+    EXPECT_EQ(box.title, "Ready to Create Initialization Files");
+    EXPECT_EQ(box.icon, ui::Icon::Exclamation);
+    EXPECT_EQ(box.text,
+              "You Must Create the Initialization Files For this version of VXMG.  Once the Self-Extractor Box comes "
+              "up, click the 'UNZIP' button.  When the action is done, click 'OK', and then click 'Close' to exit the "
+              "self extractor\r\n\r\nYOU WILL HAVE TO RE-START Aldevrone once you Complete the Extraction.  This "
+              "should be the only time you have to do this.");
+  }
 }
 
 // A sound version file whose data package and its self-extractor are both missing.
@@ -201,6 +214,21 @@ TEST_F(StartUp, NoDataPackageAndNoExtractorEndsWithTheVitalFileBox) {
   EXPECT_EQ(box.title, "Initialization Files Not Found");
   EXPECT_EQ(box.icon, ui::Icon::Critical);
   EXPECT_EQ(box.text, "Vital File: FBdata999.exe' not found.  VXMG will now close.");
+}
+
+// The start ended on the one box of the version file, which says this after the file's name: it
+// started nothing, wrote nothing and left no main window.
+void expectEndedOnTheVersionFile(ProgramFixture& each, const std::string& says,
+                                 const std::map<std::string, std::string>& before) {
+  EXPECT_TRUE(each.program().Ended());
+  ASSERT_EQ(each.dialogs.shown().size(), 1u);
+  const auto& box = each.dialogs.last();
+  EXPECT_EQ(box.title, "Data File Error");
+  EXPECT_EQ(box.icon, ui::Icon::Critical);
+  EXPECT_EQ(box.text, "The data file '" + each.shown(each.iniFolder + "currentversion.ini") + says);
+  EXPECT_TRUE(each.launcher.started().empty());
+  EXPECT_EQ(testing_support::FolderSnapshot(each.root.path()), before);
+  EXPECT_EQ(each.program().findLoaded("frmMain"), nullptr);
 }
 
 // A damaged version file - cut short, empty, bytes of no text, a version that is no plain folder
@@ -232,18 +260,51 @@ TEST_F(StartUp, ADamagedVersionFileIsNamedInOneBoxAndTheProgramEndsWritingNothin
     writeIni(each, "currentversion.ini", c.bytes);
     if (c.plantExe) each.root.write("prog/FBdata.exe", "MZ");
     const auto before = testing_support::FolderSnapshot(each.root.path());
-    const std::string file = each.shown(each.iniFolder + "currentversion.ini");
     each.dialogs.ok("currentversion.ini");
     EXPECT_EQ(start(each), nullptr);
-    EXPECT_TRUE(each.program().Ended());
-    ASSERT_EQ(each.dialogs.shown().size(), 1u);
-    const auto& box = each.dialogs.last();
-    EXPECT_EQ(box.title, "Data File Error");
-    EXPECT_EQ(box.icon, ui::Icon::Critical);
-    EXPECT_EQ(box.text, "The data file '" + file + "' is damaged: " + c.why);
-    EXPECT_TRUE(each.launcher.started().empty());
-    EXPECT_EQ(testing_support::FolderSnapshot(each.root.path()), before);
-    EXPECT_EQ(each.program().findLoaded("frmMain"), nullptr);
+    expectEndedOnTheVersionFile(each, "' is damaged: " + c.why, before);
+  }
+}
+
+// A version file that stands but cannot be read is no missing file: one box names it and the
+// system's reason, and the program ends writing nothing.
+TEST_F(StartUp, AVersionFileThatCannotBeReadIsNamedWithItsReasonAndTheProgramEnds) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::string why;
+    bool byMode = false;   // kept out by its mode alone, which binds only where the system lets it
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "it is a folder."},
+      {"a link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+       "Too many levels of symbolic links."},
+      {"a link that leads nowhere", [](const fs::path& f) { fs::create_symlink("nowhere.ini", f); },
+       "No such file or directory."},
+      {"a file that may not be read",
+       [](const fs::path& f) {
+         std::ofstream(f, std::ios::binary) << ALDEV_DATA_VERSION "\r\n";
+         fs::permissions(f, fs::perms::none);
+       },
+       "Permission denied.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramFixture each{{.knownGameFolder = false}};
+    const fs::path path = each.programDir / "ini" / "currentversion.ini";
+    fs::remove(path);
+    c.make(path);
+    const auto before = testing_support::FolderSnapshot(each.root.path());
+    {
+      testing_support::FolderModesBind bind;
+      if (c.byMode && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0) {
+        GTEST_LOG_(INFO) << testing_support::kModeDoesNotBind;
+        continue;
+      }
+      each.dialogs.ok("currentversion.ini");
+      EXPECT_EQ(start(each), nullptr);
+    }
+    expectEndedOnTheVersionFile(each, "' cannot be read: " + c.why, before);
   }
 }
 
