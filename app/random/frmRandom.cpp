@@ -69,37 +69,6 @@ constexpr ui::CheckBox frmRandom::*kSecondColumn[] = {&frmRandom::chkAirAttack, 
 
 const char* const kLoadCurrentSetBox = "Error:  Random->LoadCurrentSet";
 
-// The current-set file's values: the set number and the four boxes' values, one a line, each
-// checked; a line that is missing or holds no such value makes the file damaged, named with it.
-// A set number must be one that the catalogue's numbers (where they could be read) name.
-std::vector<int> currentSetValues(const std::string& file, files::TextInput& in,
-                                  const std::optional<std::vector<std::string>>& catalogue) {
-  std::vector<int> values;
-  for (int line = 1; line <= 5; ++line) {
-    const std::string where = "line " + std::to_string(line);
-    auto damaged = [&](const std::string& why) { return DamagedData(file, 0, "", where + why); };
-    if (in.atEnd())
-      throw damaged(" is missing: " + (line == 1 ? std::string("the file is empty.")
-                                                 : "the file ends after line " + std::to_string(line - 1) + "."));
-    const std::string text = in.readLine();
-    if (HoldsUnreadableBytes(text)) throw damaged(" holds a control character or an undefined byte.");
-    int value = 0;
-    try {
-      value = wholeNumber(text);
-    } catch (const platform::RuntimeError& error) {
-      throw damaged(" ('" + text + "') " +
-                    (error.Number() == platform::errOverflow ? "is outside the range of -32768 to 32767."
-                                                             : "is not a whole number."));
-    }
-    if (line == 1 && catalogue &&
-        std::find(catalogue->begin(), catalogue->end(), std::to_string(value)) == catalogue->end())
-      throw damaged(" ('" + text + "') names a set that is not in the catalogue.");
-    if (line > 1 && (value < 0 || value > 2)) throw damaged(" ('" + text + "') is no value of a check box (0, 1 or 2).");
-    values.push_back(value);
-  }
-  return values;
-}
-
 constexpr int kRowStep = 285;
 constexpr int kBoxHeight = 255;
 
@@ -226,17 +195,11 @@ void frmRandom::LoadCurrentSet() {
   const std::string file = RandomSetsFile(p, kCurrentSetFile);
   const std::string numbers = RandomSetsFile(p, kSetNumbersFile);
   Trapped(p, kLoadCurrentSetBox, [&] {
-    // A catalogue that cannot be read is told by the list's lookup below, not as this file's fault.
-    std::optional<std::vector<std::string>> catalogue;
-    SkipOnError([&] { catalogue = RuleSetNumbers(p); });
     // Read whole and checked before any box is set: a box's handler may store the file anew.
     std::vector<int> values;
     bool missing = false;
     const bool read = TrappedWith(
-        [&] {
-          files::TextInput in(file);
-          values = currentSetValues(file, in, catalogue);
-        },
+        [&] { values = ReadCurrentSet(p); },
         [&](const std::exception& error) {
           // Only a file that is not there is made anew. One that stands but cannot be read (a
           // folder, a link that leads nowhere or to itself) or is damaged is named with what is

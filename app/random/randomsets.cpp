@@ -1,9 +1,12 @@
 #include "app/random/randomsets.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
+#include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
+#include "app/common/traps.h"
 #include "app/common/wholenumber.h"
 #include "app/random/frmRandom.h"
 #include "app/shell/frmMain.h"
@@ -105,9 +108,39 @@ std::string RuleSetFile(const DataReaders& readers, int setNo) {
   return RandomSetsFile(readers, kRuleSetPrefix + std::to_string(setNo) + ".ini");
 }
 
-int CurrentRuleSetNumber(const DataReaders& readers) {
-  return wholeNumber(OneLineFile(RandomSetsFile(readers, kCurrentSetFile), false));
+std::vector<int> ReadCurrentSet(const DataReaders& readers) {
+  const std::string file = RandomSetsFile(readers, kCurrentSetFile);
+  // A catalogue that cannot be read is told where the catalogue is read, not as this file's fault.
+  std::optional<std::vector<std::string>> catalogue;
+  SkipOnError([&] { catalogue = RuleSetNumbers(readers); });
+  files::TextInput in(file);
+  std::vector<int> values;
+  for (int line = 1; line <= 5; ++line) {
+    const std::string where = "line " + std::to_string(line);
+    auto damaged = [&](const std::string& why) { return DamagedData(file, 0, "", where + why); };
+    if (in.atEnd())
+      throw damaged(" is missing: " + (line == 1 ? std::string("the file is empty.")
+                                                 : "the file ends after line " + std::to_string(line - 1) + "."));
+    const std::string text = in.readLine();
+    if (HoldsUnreadableBytes(text)) throw damaged(" holds a control character or an undefined byte.");
+    int value = 0;
+    try {
+      value = wholeNumber(text);
+    } catch (const platform::RuntimeError& error) {
+      throw damaged(" ('" + text + "') " +
+                    (error.Number() == platform::errOverflow ? "is outside the range of -32768 to 32767."
+                                                             : "is not a whole number."));
+    }
+    if (line == 1 && catalogue &&
+        std::find(catalogue->begin(), catalogue->end(), std::to_string(value)) == catalogue->end())
+      throw damaged(" ('" + text + "') names a set that is not in the catalogue.");
+    if (line > 1 && (value < 0 || value > 2)) throw damaged(" ('" + text + "') is no value of a check box (0, 1 or 2).");
+    values.push_back(value);
+  }
+  return values;
 }
+
+int CurrentRuleSetNumber(const DataReaders& readers) { return ReadCurrentSet(readers)[0]; }
 
 bool ServesTeam(const RuleSetRecord& record, const std::string& team) {
   return record.team == "a" || record.team == team;

@@ -42,8 +42,13 @@ std::string RandomSetsFile(const DataReaders& readers, const std::string& name);
 inline constexpr const char* kRuleSetPrefix = "rnd_set";
 std::string RuleSetFile(const DataReaders& readers, int setNo);
 
-// The current set's number, the first line of its file; a missing or damaged file is a run-time
-// error.
+// The current-set file's five values, each checked: the set number, which the catalogue names
+// where the catalogue can be read, then the four boxes' values (0, 1 or 2). A line that is
+// missing or holds no such value is damaged data that names the file and the line; a file that
+// cannot be read is a run-time error.
+std::vector<int> ReadCurrentSet(const DataReaders& readers);
+// The current set's number, the first line of its file, where the file is sound as
+// ReadCurrentSet reads it: nothing of a damaged file is taken.
 int CurrentRuleSetNumber(const DataReaders& readers);
 
 // One record of a set file.

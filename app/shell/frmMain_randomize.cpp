@@ -101,9 +101,7 @@ public:
       rules_.cmbPickSet.setListIndex(setBefore);
       rules_.btnOK.Press();
     }
-    ui::MsgBox(p_, problem + "  Randomize Now needs at least one flyable aircraft for each team; please choose "
-                             "another Rule Set.",
-               ui::Buttons::OK, ui::Icon::Exclamation, "VXMG Error");
+    ui::MsgBox(p_, problem, ui::Buttons::OK, ui::Icon::Exclamation, "VXMG Error");
     return false;
   }
 
@@ -228,17 +226,27 @@ private:
     return row == base || row == base + 1 || row == base + 4 || row == base + 5;
   }
 
-  // Why the current set cannot be drawn from ("" when it can); its records read into records.
+  // Why the current set cannot be drawn from, as its box tells it ("" when it can); its records
+  // read into records.
   std::string ruleSetProblem(std::vector<RuleSetRecord>& records) {
-    const bool read = SkipOnError([&] {
-      const int setNo = CurrentRuleSetNumber(p_);
-      ReadRuleSet(p_, setNo, [&](const RuleSetRecord& record) { records.push_back(record); });
-    });
-    if (!read) return "The file of the Rule Set '" + rules_.cmbPickSet.Text() + "' cannot be read.";
+    const std::string chooseAnother =
+        "  Randomize Now needs at least one flyable aircraft for each team; please choose another Rule Set.";
+    // The current-set file names the set: where it is damaged or cannot be read, that is what the
+    // player is told, not that the set shown cannot be read.
+    int setNo = 0;
+    std::string fault;
+    if (!TrappedWith([&] { setNo = CurrentRuleSetNumber(p_); },
+                     [&](const std::exception& error) {
+                       fault = DataFileFault(RandomSetsFile(p_, kCurrentSetFile), error).what();
+                     }))
+      return fault;
+    const bool read =
+        SkipOnError([&] { ReadRuleSet(p_, setNo, [&](const RuleSetRecord& record) { records.push_back(record); }); });
+    if (!read) return "The file of the Rule Set '" + rules_.cmbPickSet.Text() + "' cannot be read." + chooseAnother;
     for (const char* team : {"1", "2"})
       if (candidatesOf(records, team).flyable.empty())
         return "The Rule Set '" + rules_.cmbPickSet.Text() + "' has no flyable aircraft for the " +
-               (team[0] == '1' ? "Red/Allied" : "Blue/Axis") + " team.";
+               (team[0] == '1' ? "Red/Allied" : "Blue/Axis") + " team." + chooseAnother;
     return "";
   }
 

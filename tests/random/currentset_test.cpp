@@ -104,6 +104,18 @@ TEST(CurrentSetFile, ADamagedFileAtTheStartGivesOneBoxAndStaysAsItWas) {
       fx.click(main->cmdMakeMission);
       EXPECT_EQ(fx.dialogs.shown().size(), 1u) << fx.dialogs.last().text;
       EXPECT_EQ(standing(file), before);
+
+      // Randomize Now reads the set from the file: its box tells what is wrong with the file, not
+      // that the set shown cannot be read, and nothing is drawn.
+      const std::string missionName = main->lblMissionName.Caption();
+      fx.dialogs.ok();
+      shell_test::userEvent(fx.program(), [&] { main->cmdRndGen.userClick(); });
+      EXPECT_EQ(fx.dialogs.pending(), 0u);
+      ASSERT_EQ(fx.dialogs.shown().size(), 2u);
+      const std::string& started = fx.dialogs.shown()[0].text;
+      EXPECT_EQ(fx.dialogs.last().text, started.substr(started.find("The data file")));
+      EXPECT_EQ(main->lblMissionName.Caption(), missionName);
+      EXPECT_EQ(standing(file), before);
     }
   }
 }

@@ -309,7 +309,7 @@ TEST_F(Database, OkTakesTheAircraftIntoTheFlightEditor) {
   editor.cmbAircraft.setText("(F) La-5F (1943)");
   const std::string chosenUnit = editor.cmbRegiment.List(2);
   ASSERT_NE(editor.cmbRegiment.Text(), chosenUnit);
-  write("rnd_set10000.ini", crlf({"(F) Yak-1 (1941),notused," + chosenUnit + ",a",
+  addCustomSet(10000, "A set of the test", crlf({"(F) Yak-1 (1941),notused," + chosenUnit + ",a",
                                   "(F) Yak-1 (1941),notused," + chosenUnit + ",2",
                                   "(F) La-5F (1943),notused,temp,a", "(F) La-5F (1943),notused," + chosenUnit + ",1",
                                   "(F) La-5F (1943),notused," + editor.cmbRegiment.List(4) + ",1"}));
@@ -355,7 +355,7 @@ TEST_F(Database, TheFlightEditorsDatabaseButton) {
 
   // A result listed without the flyable mark is found for the marked aircraft; an aircraft that
   // is not listed takes the first result.
-  write("rnd_set10000.ini", crlf({"Bf-109 G-2 (1942),notused,temp,2", "(F) Fw-190 A-5 (1943),notused,temp,2"}));
+  addCustomSet(10000, "A set of the test", crlf({"Bf-109 G-2 (1942),notused,temp,2", "(F) Fw-190 A-5 (1943),notused,temp,2"}));
   write("rnd_currentset.ini", "10000\r\n1\r\n0\r\n0\r\n0\r\n");
   p.gRulesOn = true;
   main->LoadRandomSetAircraft(2);

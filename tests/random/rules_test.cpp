@@ -120,7 +120,7 @@ TEST_F(NextStart, TheCaptionTheBoxesAndTheRebuildMarker) {
 }
 
 TEST_F(RuleSetTest, TheCurrentSetsAircraftOfASide) {
-  write("rnd_set10000.ini", crlf({"(F) Yak-1 (1941),notused,temp,1", "(F) A6M2 (1940),notused,temp,2",
+  addCustomSet(10000, "A set of the test", crlf({"(F) Yak-1 (1941),notused,temp,1", "(F) A6M2 (1940),notused,temp,2",
                                   "Li-2 (1942),notused,Soviet Union (VVS),a", "(F) Bf-109 G-2 (1942),notused,temp,2"}));
   write("rnd_currentset.ini", "10000\r\n0\r\n0\r\n0\r\n0\r\n");
   app::frmFlight& editor = p.form<app::frmFlight>();
