@@ -155,7 +155,7 @@ void NewFile::checkTarget() {
     requireParentFolder(target_);
     return;
   }
-  if (S_ISDIR(status.st_mode)) fail(platform::errPathFileAccess, target_);
+  if (S_ISDIR(status.st_mode)) fail(std::make_error_code(std::errc::is_a_directory), target_);
   // Only a plain file is replaced: a device or a pipe under the name is no file of the program's.
   if (!S_ISREG(status.st_mode)) fail(platform::errPathFileAccess, target_);
   present_ = true;
@@ -728,7 +728,7 @@ void workCopy(const fs::path& source, const fs::path& copy) {
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) detail::fail(platform::errFileNotFound, source);
   detail::requireParentFolder(copy);
-  if (fs::is_directory(copy, ec)) detail::fail(platform::errPathFileAccess, copy);
+  if (fs::is_directory(copy, ec)) detail::fail(std::make_error_code(std::errc::is_a_directory), copy);
   detail::dropKeptReads();
   // A copy cut short by a full disk is no copy: nothing stays.
   if (const std::error_code failed = copyToNewFile(source, copy)) detail::fail(failed, copy, platform::errPathNotFound);

@@ -31,7 +31,7 @@ namespace {
 // A file open for reading, with the failures the run time gives: a missing folder on the way is
 // error 76, a missing file 53, a folder 75, a file that may not be read 70. Only a name where
 // nothing stands is a missing file: a link that leads nowhere or to itself stands, and is error
-// 75 with the system's reason.
+// 75 with the system's reason, as a folder is, so that a box says why the file cannot be read.
 struct OpenForReading {
   int fd = -1;
   std::uintmax_t size = 0;
@@ -42,7 +42,7 @@ struct OpenForReading {
       const int why = errno;
       detail::requireParentFolder(host);
       std::error_code ec;
-      if (fs::is_directory(host, ec)) detail::fail(platform::errPathFileAccess, host);
+      if (fs::is_directory(host, ec)) detail::fail(std::make_error_code(std::errc::is_a_directory), host);
       struct stat standing {};
       if (::lstat(host.c_str(), &standing) != 0) detail::fail(platform::errFileNotFound, host);
       if (why == EACCES || why == EPERM) detail::fail(platform::errPermissionDenied, host);
@@ -50,8 +50,10 @@ struct OpenForReading {
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+      const std::error_code why = S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                                          : std::error_code(errno, std::generic_category());
       ::close(fd);
-      detail::fail(platform::errPathFileAccess, host);
+      detail::fail(why, host);
     }
     size = static_cast<std::uintmax_t>(status.st_size);
   }

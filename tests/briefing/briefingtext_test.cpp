@@ -79,7 +79,7 @@ TEST_F(BriefingText, WordsFromAList) {
   std::string text2 = "text";
   EXPECT_EQ(app::ReplaceFromList(program, text2, "", fx.dataFolder + "folder.ini"), "text");
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
-  EXPECT_EQ(fx.dialogs.last().text, "Error:  Module1->ReplaceFromList\r\n\r\nError 75: Path/File access error: " +
+  EXPECT_EQ(fx.dialogs.last().text, "Error:  Module1->ReplaceFromList\r\n\r\nError 75: Path/File access error (Is a directory): " +
                                         fx.shown(fx.dataFolder + "folder.ini"));
   EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::None);
 }

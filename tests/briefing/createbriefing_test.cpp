@@ -194,7 +194,7 @@ TEST_F(CreatedBriefing, MissingMapBriefingAndFailedWrite) {
   const auto& box = fx.dialogs.last();
   EXPECT_EQ(box.title, "File Read Error");
   EXPECT_EQ(box.text, "There was an error during File reading. Error Code: Main->CreateBriefing\r\n\r\n"
-                      "Error 75: Path/File access error: " +
+                      "Error 75: Path/File access error (Is a directory): " +
                           stagedPath(app::kCoopBriefingFile).string());
   EXPECT_TRUE(helpTexts.empty());   // no success text
   // The staged missions and their briefings change together: here none did.

@@ -304,7 +304,7 @@ TEST(RocketsEditor, BrokenCatalogueShowsTheBoxAndTheRestStillWorks) {
          fs::create_directories(ProgramFixture::hostOf(r.fx.dataFolder + "fd_Rockets.ini"));
        },
        {},
-       "Error 75: Path/File access error: "},
+       "Error 75: Path/File access error (Is a directory): "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

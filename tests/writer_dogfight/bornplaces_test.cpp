@@ -288,7 +288,7 @@ TEST_F(BornPlaces, WithoutTheFlightGroupsListsTheArenaErrorIsShownAndTheCreation
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);
   EXPECT_EQ(fx.dialogs.last().title, "Dogfight Arena Error");
   EXPECT_EQ(fx.dialogs.last().text,
-            std::string(kArenaError) + "\r\n\r\nError 75: Path/File access error: " + namesHost.string());
+            std::string(kArenaError) + "\r\n\r\nError 75: Path/File access error (Is a directory): " + namesHost.string());
   // The born places stand without lists; the clean-up cannot match them and keeps them.
   EXPECT_EQ(bornPlacePart(), (Lines{"[BornPlace]", kRedField1, kRedField2, kBlueField1, kBlueField2}));
 }

@@ -31,7 +31,7 @@ std::vector<Standing> standingsThatCannotBeRead() {
        "Path/File access error (Too many levels of symbolic links): "},
       {"a link that leads nowhere", [](const fs::path& f) { fs::create_symlink("nowhere.ini", f); },
        "Path/File access error (No such file or directory): "},
-      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "Path/File access error: "},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "Path/File access error (Is a directory): "},
       {"a file that may not be read",
        [](const fs::path& f) {
          std::ofstream(f, std::ios::binary) << "\"x\"\r\n";
