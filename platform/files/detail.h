@@ -206,7 +206,8 @@ void placeAlone(std::unique_ptr<NewFile> file);
 // path, is left alone, and the record is set aside beside itself (".set-aside") with one line on
 // the error stream saying so; so is a record of a later form than this program reads, whole.
 // A folder of a change that is not there at all is no such sign: what the change has there waits
-// for that very folder to be back (see recover()).
+// for that very folder to be back (see recover()), and goes on waiting while another folder
+// stands at its place.
 // One file saved alone elsewhere (where the user chose) and stopped before its new content
 // took its place leaves only that new content beside it: that alone is removed there.
 class Journal {

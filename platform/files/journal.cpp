@@ -32,7 +32,8 @@
 // folders that are not waits for them in a second record of the same form beside the first
 // (".pending"), each such change once with the folder lines of its part and its "!" or "<".
 // Each start and each change before it begins reads it, and finishes or undoes a part once its
-// folders are those very folders again. Its last line holds what the start last told the player
+// folders are those very folders again; while another folder stands at the place of one (an
+// empty one, a copy), the part waits on. Its last line holds what the start last told the player
 // of it, so that a start tells it again only when that changes:
 //   " <what the player was told>
 #include <fcntl.h>
@@ -354,10 +355,13 @@ public:
   }
 
   // Each change of the record that is not over, finished or undone as far as its folders are
-  // there; the part of a change in folders that are not there goes to `waiting`. Why the first
-  // file named that the record may not touch is left alone, where one is.
-  std::optional<std::string> act(const Record& record, std::vector<Recorded>& waiting) {
+  // there; the part of a change in folders that are not there goes to `waiting`, and so does,
+  // in a record of parts that wait already (`waited`), one whose folder has another standing at
+  // its place: it waits for that very folder. Why the first file named that the record may not
+  // touch is left alone, where one is.
+  std::optional<std::string> act(const Record& record, std::vector<Recorded>& waiting, bool waited) {
     leftAlone_.reset();
+    waited_ = waited;
     for (int number : record.order) {
       const Recorded& change = record.changes.at(number);
       if (change.over) continue;
@@ -421,28 +425,42 @@ public:
   }
 
   // What the player is told of the parts of changes that wait for their folders, kept in the
-  // record `kept`: the first folder not there, with the count of the others.
+  // record `kept`: the first folder that is not the one the change began in, with the count of
+  // the others; each is not there, or another stands at its place.
   std::string waitingNotice(const std::vector<Recorded>& waiting, const fs::path& kept) {
-    std::vector<std::pair<std::string, std::string>> away;   // as spelt, and as the change found it
+    struct Away {
+      std::string folder, then;   // as spelt, and as the change found it
+      bool replaced;
+    };
+    std::vector<Away> away;
     bool finishes = false, undoes = false;
     for (const Recorded& change : waiting) {
       (change.decided && !change.back ? finishes : undoes) = true;
-      for (const auto& [folder, then] : change.folders)
-        if (then.there && !reachedNow(folder) &&
-            std::none_of(away.begin(), away.end(), [&](const auto& seen) { return seen.first == folder; }))
-          away.emplace_back(folder, then.resolved);
+      for (const auto& [folder, then] : change.folders) {
+        if (!then.there || std::any_of(away.begin(), away.end(), [&](const Away& seen) { return seen.folder == folder; }))
+          continue;
+        const std::shared_ptr<const files::HeldFolder> held = reachedNow(folder);
+        if (!held || !held->is(then.device, then.number)) away.push_back({folder, then.resolved, held != nullptr});
+      }
     }
-    if (away.empty()) away.emplace_back();
+    if (away.empty()) away.push_back({});
     const std::string done = finishes && undoes ? "finished or undone, each as its record says,"
                              : finishes         ? "finished"
                                                 : "undone";
     std::string notice = "The record of unfinished changes \"" + kept.string() + "\" keeps what a change left in \"" +
-                         away[0].first + "\" (the folder \"" + away[0].second + "\" when the change began)";
-    if (away.size() == 1)
-      notice += ", which is not there now: the change is " + done + " there once that very folder is back";
-    else
+                         away[0].folder + "\" (the folder \"" + away[0].then + "\" when the change began)";
+    if (away.size() == 1) {
+      notice += away[0].replaced ? ", where another folder stands now" : ", which is not there now";
+      notice += ": the change is " + done + " there once that very folder is back";
+    } else {
+      const bool replaced = std::all_of(away.begin(), away.end(), [](const Away& each) { return each.replaced; });
+      const bool gone = std::none_of(away.begin(), away.end(), [](const Away& each) { return each.replaced; });
       notice += " and in " + std::to_string(away.size() - 1) + (away.size() == 2 ? " other folder" : " other folders") +
-                ", which are not there now: the change is " + done + " in each once that very folder is back";
+                (replaced ? ", where other folders stand now"
+                 : gone   ? ", which are not there now"
+                          : ", which are not there now or where other folders stand now") +
+                ": the change is " + done + " in each once that very folder is back";
+    }
     return notice + ", and the files there are left as they are till then.";
   }
 
@@ -459,6 +477,7 @@ private:
   // The folders as their spelling leads to them now, links followed.
   std::map<std::string, std::shared_ptr<const files::HeldFolder>> now_;
   std::optional<std::string> leftAlone_;
+  bool waited_ = false;
 
   std::shared_ptr<const files::HeldFolder> reachedNow(const fs::path& folder) {
     auto known = now_.find(folder.native());
@@ -493,7 +512,9 @@ private:
     if (was.there ? held && held->is(was.device, was.number) : !held)
       return {Reach::Here, {held, file.filename().string()}};
     // Gone, not replaced (a disk unplugged): no sign against the record, and the file waits.
-    if (!held) return {Reach::Away, {}};
+    // What the player was told waits for that very folder goes on waiting while another stands
+    // at its place (an empty one, a copy).
+    if (!held || (waited_ && was.there)) return {Reach::Away, {}};
     if (!leftAlone_) {
       if (was.there && held->resolved.string() == was.resolved)
         leftAlone_ = "names \"" + file.string() + "\" in the folder \"" + was.resolved +
@@ -659,7 +680,7 @@ void Journal::recoverNow(bool atStart) {
     if (!record.form || *record.form > kForm) {
       keptAlone = kLaterForm;
     } else {
-      keptAlone = recovery.act(record, waiting);
+      keptAlone = recovery.act(record, waiting, true);
       told = record.told;
     }
   }
@@ -668,7 +689,7 @@ void Journal::recoverNow(bool atStart) {
     if (!record.form || *record.form > kForm)
       journalAlone = kLaterForm;
     else
-      journalAlone = recovery.act(record, waiting);
+      journalAlone = recovery.act(record, waiting, false);
   }
 
   // What waits now is kept before the record it came from goes. Only a start tells the player
