@@ -36,6 +36,8 @@
 // empty one, a copy), the part waits on. Its last line holds what the start last told the player
 // of it, so that a start tells it again only when that changes:
 //   " <what the player was told>
+// A record goes only once what it says is kept elsewhere: its copy set aside, or what of it
+// waits written whole. Where that fails, it stays at its name as it was, and the player is told.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -337,6 +339,9 @@ std::optional<std::string> readRecord(const fs::path& file) {
 std::error_code writeRecord(const fs::path& file, const std::string& text) {
   return files::writeWholeThrough(file, text, besideName(file, ".~new"));
 }
+
+// What is said of a record that stays where it is, for what it says could not be kept otherwise.
+constexpr char kStays[] = "the record is kept as it is, and is read again at the next start.";
 
 // What is said of a record read but not acted on, for it is of a later form.
 constexpr std::string_view kLaterForm =
@@ -658,14 +663,22 @@ void Journal::recoverNow(bool atStart) {
   const std::optional<std::string> keptText = readRecord(kept);
   const std::optional<std::string> journalText = readRecord(file_);
   if (!keptText && !journalText) return;
-  // Said on the error output, and kept for the player to be told.
+  // Said on the error output, and kept for the player to be told; once till it is told, as a
+  // record that stays is met again by each change.
   auto tell = [&](std::string notice) {
+    if (std::find(notices_.begin(), notices_.end(), notice) != notices_.end()) return;
     std::cerr << notice << '\n';
     notices_.push_back(std::move(notice));
   };
-  auto setAsideSaid = [&](const fs::path& record, const fs::path& aside, const std::string& why) {
-    tell("The record of unfinished changes \"" + record.string() + "\" " + why + ", and the record is set aside as \"" +
-         aside.string() + "\".");
+  // A record set aside, or kept at its name where that failed (`failed`).
+  auto setAsideSaid = [&](const fs::path& record, const fs::path& aside, const std::string& why,
+                          const std::error_code& failed) {
+    std::string notice = "The record of unfinished changes \"" + record.string() + "\" " + why;
+    if (failed)
+      notice += ", and it could not be set aside as \"" + aside.string() + "\" (" + failed.message() + "): " + kStays;
+    else
+      notice += ", and the record is set aside as \"" + aside.string() + "\".";
+    tell(std::move(notice));
   };
 
   // The parts that waited for their folders first: their changes are older than any in the
@@ -684,6 +697,7 @@ void Journal::recoverNow(bool atStart) {
       told = record.told;
     }
   }
+  const std::size_t waitedBefore = waiting.size();
   if (journalText) {
     const Record record = parse(*journalText);
     if (!record.form || *record.form > kForm)
@@ -691,6 +705,7 @@ void Journal::recoverNow(bool atStart) {
     else
       journalAlone = recovery.act(record, waiting, false);
   }
+  const bool journalWaits = waiting.size() > waitedBefore;
 
   // What waits now is kept before the record it came from goes. Only a start tells the player
   // of it, and only what it has not told yet.
@@ -702,30 +717,40 @@ void Journal::recoverNow(bool atStart) {
     for (std::size_t i = 0; i < waiting.size(); ++i) text += linesOf(static_cast<int>(i) + 1, waiting[i]);
     if (!said.empty()) text += std::string(kToldKind) + "\t" + escaped(said) + "\n";
   }
+  // Each record goes only once what it says is kept: a copy of it, or what of it waits. Where
+  // that write fails, the record stays as it is.
+  std::error_code unkept;
+  std::string unkeptWhy;
   if (keptAlone) {
     // A copy for a look: the record's own name holds what still waits.
     fs::path aside = kept;
     aside += ".set-aside";
-    writeRecord(aside, *keptText);
-    setAsideSaid(kept, aside, *keptAlone);
+    unkept = writeRecord(aside, *keptText);
+    setAsideSaid(kept, aside, *keptAlone, unkept);
+    if (unkept) unkeptWhy = "that record could not be set aside: " + unkept.message();
   }
-  std::error_code unkept;
-  if (!waiting.empty()) {
+  if (!unkept && !waiting.empty()) {
     if (!keptText || text != *keptText) unkept = writeRecord(kept, text);
-  } else if (keptText) {
+    if (unkept) unkeptWhy = unkept.message();
+    if (unkept && keptText && !journalWaits)
+      tell("The record of unfinished changes \"" + kept.string() + "\" could not be written anew (" + unkeptWhy +
+           "): " + kStays);
+  } else if (!unkept && keptText) {
     ::unlink(kept.c_str());
   }
   if (journalText) {
-    if (unkept && !journalAlone)
-      journalAlone = "names files in folders that are not there now, and what it says of them could not be kept for "
-                     "when they are back (" + unkept.message() + ")";
-    if (journalAlone) {
+    if (unkept && journalWaits) {
+      tell("The record of unfinished changes \"" + file_.string() +
+           "\" names files in folders that are not there now, and what it says of them could not be kept for when "
+           "they are back in \"" + kept.string() + "\" (" + unkeptWhy + "): " + kStays);
+    } else if (journalAlone) {
       // Not a record of the program's own files as they are now (one moved with its folder,
       // written by hand, or one whose folders a link moved since): what it names there stays
       // as it is, and the record is kept for a look.
       const fs::path aside = setAside();
-      ::rename(file_.c_str(), aside.c_str());
-      setAsideSaid(file_, aside, *journalAlone);
+      std::error_code failed;
+      if (::rename(file_.c_str(), aside.c_str()) != 0) failed = std::error_code(errno, std::generic_category());
+      setAsideSaid(file_, aside, *journalAlone, failed);
     } else {
       ::unlink(file_.c_str());
     }
