@@ -582,6 +582,7 @@ void frmVXMM::MyMC2S(int mode) {
   const bool done = stageAndDeliver(mode, mission);
   mission_.clear();
   setMousePointer(ui::vbDefault);
+  AddFileNotices(p, *FaultsShownAtOnce(p));
   if (!done) return;
   constexpr int kDoneBlock[] = {0, 12, 10, 14, 13};
   MyHelp(kDoneBlock[mode]);

@@ -171,6 +171,12 @@ CreationFault TextFault(const std::string& text, ui::Icon icon, const std::strin
   return made;
 }
 
+void AddFileNotices(Program& program, CreationFaults& faults) {
+  std::string text;
+  for (const std::string& notice : program.fileContext().takeNotices()) text += (text.empty() ? "" : "\r\n\r\n") + notice;
+  if (!text.empty()) faults.add(TextFault(text, ui::Icon::Exclamation));
+}
+
 void ShowCreationFault(Program& program, const CreationFault& fault) {
   switch (fault.told) {
   case CreationFault::Told::Gathered:

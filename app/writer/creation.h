@@ -177,6 +177,11 @@ CreationFault TextFault(const std::string& text, ui::Icon icon = ui::Icon::None,
 // turns a creation's or a delivery's faults into boxes.
 void ShowCreationFault(Program& program, const CreationFault& fault);
 
+// What the file layer decided on its own in the command's change of a record of unfinished
+// changes that an earlier run left (set aside, or kept where that could not be done), which the
+// player is to know of: one box of its words, added to the command's faults.
+void AddFileNotices(Program& program, CreationFaults& faults);
+
 // A step that traps its errors, as Trapped does with the program's boxes: the fault goes to the
 // fault list, and the step goes on.
 template <class Body>

@@ -40,7 +40,8 @@ public:
   void keepChangesIn(std::string_view winFolder, const std::vector<std::string>& writtenFolders);
   detail::Journal* journal() { return journal_.get(); }
   // What that finishing or undoing did that the player is to be told (a record of changes set
-  // aside, naming its files), one line each; each given once. The error stream has them too.
+  // aside, naming its files, or kept where writing failed), one line each; each given once. The
+  // error stream has them too. The start tells them, and so does a command whose change met them.
   std::vector<std::string> takeNotices();
   // The set that gathers every change made in this context, if one does.
   FileSet* gathering = nullptr;

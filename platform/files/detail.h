@@ -206,7 +206,8 @@ void placeAlone(std::unique_ptr<NewFile> file);
 // path, is left alone, and the record is set aside beside itself (".set-aside") with one line on
 // the error stream saying so; so is a record of a later form than this program reads, whole.
 // A folder of a change that is not there at all is no such sign: what the change has there waits
-// for that very folder to be back (see recover()).
+// for that very folder to be back (see recover()), and goes on waiting while another folder
+// stands at its place.
 // One file saved alone elsewhere (where the user chose) and stopped before its new content
 // took its place leaves only that new content beside it: that alone is removed there.
 class Journal {
@@ -232,11 +233,12 @@ public:
   void back(int change);
   void end(int change);
 
-  // Finishes or undoes each change that the record names and removes it; nothing to do when
-  // there is no record. Every step is tried; a failure leaves that file as it is. The part of a
-  // change in folders that are not there at all (a disk unplugged) is kept in a second record
-  // (pending()) until they are back, and the player is told so once, until what is said of it
-  // changes.
+  // Finishes or undoes each change that the record names and removes it, unless what is to be
+  // kept of it (its copy set aside, its part that waits) cannot be written: then it stays as it
+  // is. Nothing to do when there is no record. Every step is tried; a failure leaves that file
+  // as it is. The part of a change in folders that are not there at all (a disk unplugged) is
+  // kept in a second record (pending()) until they are back, and the player is told so once,
+  // until what is said of it changes.
   void recover();
   // Before a change begins: the parts that wait, finished or undone where their folders are back.
   void settle();
@@ -244,8 +246,9 @@ public:
   std::filesystem::path setAside() const;
   // Where the parts of changes that wait for their folders are kept.
   std::filesystem::path pending() const;
-  // What the recoveries so far did that the player is to be told (a record set aside), one
-  // line each, as the error stream had them; given once.
+  // What the recoveries so far did that the player is to be told (a record set aside, or kept
+  // where that or what of it waits could not be written), one line each, as the error stream had
+  // them; given once.
   std::vector<std::string> takeNotices();
 
 private:

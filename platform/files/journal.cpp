@@ -32,9 +32,12 @@
 // folders that are not waits for them in a second record of the same form beside the first
 // (".pending"), each such change once with the folder lines of its part and its "!" or "<".
 // Each start and each change before it begins reads it, and finishes or undoes a part once its
-// folders are those very folders again. Its last line holds what the start last told the player
+// folders are those very folders again; while another folder stands at the place of one (an
+// empty one, a copy), the part waits on. Its last line holds what the start last told the player
 // of it, so that a start tells it again only when that changes:
 //   " <what the player was told>
+// A record goes only once what it says is kept elsewhere: its copy set aside, or what of it
+// waits written whole. Where that fails, it stays at its name as it was, and the player is told.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -337,6 +340,9 @@ std::error_code writeRecord(const fs::path& file, const std::string& text) {
   return files::writeWholeThrough(file, text, besideName(file, ".~new"));
 }
 
+// What is said of a record that stays where it is, for what it says could not be kept otherwise.
+constexpr char kStays[] = "the record is kept as it is, and is read again at the next start.";
+
 // What is said of a record read but not acted on, for it is of a later form.
 constexpr std::string_view kLaterForm =
     "is of a later form than this AldevroneFB reads: the files it names are left as they are";
@@ -354,10 +360,13 @@ public:
   }
 
   // Each change of the record that is not over, finished or undone as far as its folders are
-  // there; the part of a change in folders that are not there goes to `waiting`. Why the first
-  // file named that the record may not touch is left alone, where one is.
-  std::optional<std::string> act(const Record& record, std::vector<Recorded>& waiting) {
+  // there; the part of a change in folders that are not there goes to `waiting`, and so does,
+  // in a record of parts that wait already (`waited`), one whose folder has another standing at
+  // its place: it waits for that very folder. Why the first file named that the record may not
+  // touch is left alone, where one is.
+  std::optional<std::string> act(const Record& record, std::vector<Recorded>& waiting, bool waited) {
     leftAlone_.reset();
+    waited_ = waited;
     for (int number : record.order) {
       const Recorded& change = record.changes.at(number);
       if (change.over) continue;
@@ -421,28 +430,42 @@ public:
   }
 
   // What the player is told of the parts of changes that wait for their folders, kept in the
-  // record `kept`: the first folder not there, with the count of the others.
+  // record `kept`: the first folder that is not the one the change began in, with the count of
+  // the others; each is not there, or another stands at its place.
   std::string waitingNotice(const std::vector<Recorded>& waiting, const fs::path& kept) {
-    std::vector<std::pair<std::string, std::string>> away;   // as spelt, and as the change found it
+    struct Away {
+      std::string folder, then;   // as spelt, and as the change found it
+      bool replaced;
+    };
+    std::vector<Away> away;
     bool finishes = false, undoes = false;
     for (const Recorded& change : waiting) {
       (change.decided && !change.back ? finishes : undoes) = true;
-      for (const auto& [folder, then] : change.folders)
-        if (then.there && !reachedNow(folder) &&
-            std::none_of(away.begin(), away.end(), [&](const auto& seen) { return seen.first == folder; }))
-          away.emplace_back(folder, then.resolved);
+      for (const auto& [folder, then] : change.folders) {
+        if (!then.there || std::any_of(away.begin(), away.end(), [&](const Away& seen) { return seen.folder == folder; }))
+          continue;
+        const std::shared_ptr<const files::HeldFolder> held = reachedNow(folder);
+        if (!held || !held->is(then.device, then.number)) away.push_back({folder, then.resolved, held != nullptr});
+      }
     }
-    if (away.empty()) away.emplace_back();
+    if (away.empty()) away.push_back({});
     const std::string done = finishes && undoes ? "finished or undone, each as its record says,"
                              : finishes         ? "finished"
                                                 : "undone";
     std::string notice = "The record of unfinished changes \"" + kept.string() + "\" keeps what a change left in \"" +
-                         away[0].first + "\" (the folder \"" + away[0].second + "\" when the change began)";
-    if (away.size() == 1)
-      notice += ", which is not there now: the change is " + done + " there once that very folder is back";
-    else
+                         away[0].folder + "\" (the folder \"" + away[0].then + "\" when the change began)";
+    if (away.size() == 1) {
+      notice += away[0].replaced ? ", where another folder stands now" : ", which is not there now";
+      notice += ": the change is " + done + " there once that very folder is back";
+    } else {
+      const bool replaced = std::all_of(away.begin(), away.end(), [](const Away& each) { return each.replaced; });
+      const bool gone = std::none_of(away.begin(), away.end(), [](const Away& each) { return each.replaced; });
       notice += " and in " + std::to_string(away.size() - 1) + (away.size() == 2 ? " other folder" : " other folders") +
-                ", which are not there now: the change is " + done + " in each once that very folder is back";
+                (replaced ? ", where other folders stand now"
+                 : gone   ? ", which are not there now"
+                          : ", which are not there now or where other folders stand now") +
+                ": the change is " + done + " in each once that very folder is back";
+    }
     return notice + ", and the files there are left as they are till then.";
   }
 
@@ -459,6 +482,7 @@ private:
   // The folders as their spelling leads to them now, links followed.
   std::map<std::string, std::shared_ptr<const files::HeldFolder>> now_;
   std::optional<std::string> leftAlone_;
+  bool waited_ = false;
 
   std::shared_ptr<const files::HeldFolder> reachedNow(const fs::path& folder) {
     auto known = now_.find(folder.native());
@@ -493,7 +517,9 @@ private:
     if (was.there ? held && held->is(was.device, was.number) : !held)
       return {Reach::Here, {held, file.filename().string()}};
     // Gone, not replaced (a disk unplugged): no sign against the record, and the file waits.
-    if (!held) return {Reach::Away, {}};
+    // What the player was told waits for that very folder goes on waiting while another stands
+    // at its place (an empty one, a copy).
+    if (!held || (waited_ && was.there)) return {Reach::Away, {}};
     if (!leftAlone_) {
       if (was.there && held->resolved.string() == was.resolved)
         leftAlone_ = "names \"" + file.string() + "\" in the folder \"" + was.resolved +
@@ -637,14 +663,22 @@ void Journal::recoverNow(bool atStart) {
   const std::optional<std::string> keptText = readRecord(kept);
   const std::optional<std::string> journalText = readRecord(file_);
   if (!keptText && !journalText) return;
-  // Said on the error output, and kept for the player to be told.
+  // Said on the error output, and kept for the player to be told; once till it is told, as a
+  // record that stays is met again by each change.
   auto tell = [&](std::string notice) {
+    if (std::find(notices_.begin(), notices_.end(), notice) != notices_.end()) return;
     std::cerr << notice << '\n';
     notices_.push_back(std::move(notice));
   };
-  auto setAsideSaid = [&](const fs::path& record, const fs::path& aside, const std::string& why) {
-    tell("The record of unfinished changes \"" + record.string() + "\" " + why + ", and the record is set aside as \"" +
-         aside.string() + "\".");
+  // A record set aside, or kept at its name where that failed (`failed`).
+  auto setAsideSaid = [&](const fs::path& record, const fs::path& aside, const std::string& why,
+                          const std::error_code& failed) {
+    std::string notice = "The record of unfinished changes \"" + record.string() + "\" " + why;
+    if (failed)
+      notice += ", and it could not be set aside as \"" + aside.string() + "\" (" + failed.message() + "): " + kStays;
+    else
+      notice += ", and the record is set aside as \"" + aside.string() + "\".";
+    tell(std::move(notice));
   };
 
   // The parts that waited for their folders first: their changes are older than any in the
@@ -659,17 +693,19 @@ void Journal::recoverNow(bool atStart) {
     if (!record.form || *record.form > kForm) {
       keptAlone = kLaterForm;
     } else {
-      keptAlone = recovery.act(record, waiting);
+      keptAlone = recovery.act(record, waiting, true);
       told = record.told;
     }
   }
+  const std::size_t waitedBefore = waiting.size();
   if (journalText) {
     const Record record = parse(*journalText);
     if (!record.form || *record.form > kForm)
       journalAlone = kLaterForm;
     else
-      journalAlone = recovery.act(record, waiting);
+      journalAlone = recovery.act(record, waiting, false);
   }
+  const bool journalWaits = waiting.size() > waitedBefore;
 
   // What waits now is kept before the record it came from goes. Only a start tells the player
   // of it, and only what it has not told yet.
@@ -681,30 +717,40 @@ void Journal::recoverNow(bool atStart) {
     for (std::size_t i = 0; i < waiting.size(); ++i) text += linesOf(static_cast<int>(i) + 1, waiting[i]);
     if (!said.empty()) text += std::string(kToldKind) + "\t" + escaped(said) + "\n";
   }
+  // Each record goes only once what it says is kept: a copy of it, or what of it waits. Where
+  // that write fails, the record stays as it is.
+  std::error_code unkept;
+  std::string unkeptWhy;
   if (keptAlone) {
     // A copy for a look: the record's own name holds what still waits.
     fs::path aside = kept;
     aside += ".set-aside";
-    writeRecord(aside, *keptText);
-    setAsideSaid(kept, aside, *keptAlone);
+    unkept = writeRecord(aside, *keptText);
+    setAsideSaid(kept, aside, *keptAlone, unkept);
+    if (unkept) unkeptWhy = "that record could not be set aside: " + unkept.message();
   }
-  std::error_code unkept;
-  if (!waiting.empty()) {
+  if (!unkept && !waiting.empty()) {
     if (!keptText || text != *keptText) unkept = writeRecord(kept, text);
-  } else if (keptText) {
+    if (unkept) unkeptWhy = unkept.message();
+    if (unkept && keptText && !journalWaits)
+      tell("The record of unfinished changes \"" + kept.string() + "\" could not be written anew (" + unkeptWhy +
+           "): " + kStays);
+  } else if (!unkept && keptText) {
     ::unlink(kept.c_str());
   }
   if (journalText) {
-    if (unkept && !journalAlone)
-      journalAlone = "names files in folders that are not there now, and what it says of them could not be kept for "
-                     "when they are back (" + unkept.message() + ")";
-    if (journalAlone) {
+    if (unkept && journalWaits) {
+      tell("The record of unfinished changes \"" + file_.string() +
+           "\" names files in folders that are not there now, and what it says of them could not be kept for when "
+           "they are back in \"" + kept.string() + "\" (" + unkeptWhy + "): " + kStays);
+    } else if (journalAlone) {
       // Not a record of the program's own files as they are now (one moved with its folder,
       // written by hand, or one whose folders a link moved since): what it names there stays
       // as it is, and the record is kept for a look.
       const fs::path aside = setAside();
-      ::rename(file_.c_str(), aside.c_str());
-      setAsideSaid(file_, aside, *journalAlone);
+      std::error_code failed;
+      if (::rename(file_.c_str(), aside.c_str()) != 0) failed = std::error_code(errno, std::generic_category());
+      setAsideSaid(file_, aside, *journalAlone, failed);
     } else {
       ::unlink(file_.c_str());
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/briefing/briefingfile.h"
+#include "app/common/staging.h"
 #include "app/random/randomsets.h"
 #include "app/setupfile/setupwriter.h"
 #include "platform/files/textfile.h"
@@ -152,6 +153,18 @@ protected:
     helpTexts.clear();
     main->cmdMakeMission.Press();
     return helpTexts.size() == 1 && helpTexts[0].rfind("The mission was successfully created.", 0) == 0;
+  }
+
+  // The mission the last creation staged, put among the game's missions for the mission
+  // manager, with its briefing in two languages: the single missions of the USSR. Its path as
+  // the program names it.
+  std::string createdAsGameMission() const {
+    const fs::path mine = fx.gameDir / "Missions" / "Single" / "RU" / "mine";
+    fs::create_directories(mine.parent_path());
+    fs::copy_file(stagedPath(app::kSingleMissionFile), mine.string() + ".mis");
+    fs::copy_file(stagedPath(app::kSingleBriefingFile), mine.string() + ".properties");
+    fs::copy_file(stagedPath(app::kSingleBriefingFile), mine.string() + "_de.properties");
+    return fx.gameFolder + "Missions\\Single\\RU\\mine.mis";
   }
 
   // A briefing long enough that writing it takes many blocks.

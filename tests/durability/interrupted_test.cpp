@@ -130,18 +130,12 @@ TEST_F(Interrupted, CreateMissionNowIsWholeOrUndone) {
 
 TEST_F(Interrupted, AConversionOfTheMissionManagerIsWholeOrUndone) {
   ASSERT_TRUE(create());
-  // A mission of the game's: the one created, with its briefing, in the single missions of the
-  // USSR.
-  const fs::path mine = fx.gameDir / "Missions" / "Single" / "RU" / "mine";
-  fs::create_directories(mine.parent_path());
-  fs::copy_file(stagedPath(app::kSingleMissionFile), mine.string() + ".mis");
-  fs::copy_file(stagedPath(app::kSingleBriefingFile), mine.string() + ".properties");
-  fs::copy_file(stagedPath(app::kSingleBriefingFile), mine.string() + "_de.properties");
+  const std::string mine = createdAsGameMission();
   fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
   app::frmVXMM& manager = program.form<app::frmVXMM>();
   fx.host.whenModal("frmVXMMf", [](ui::Form& form) { static_cast<app::frmVXMMf&>(form).cmdExit.Press(); });
   const auto counts = killAtEveryPoint([&] {
-    fx.dialogs.chooseFile(fx.gameFolder + "Missions\\Single\\RU\\mine.mis");
+    fx.dialogs.chooseFile(mine);
     manager.cmdFlight.Press();
     return program.gCacheName.rfind("20040305150000", 0) == 0 && fx.dialogs.pending() == 0;
   });

@@ -275,8 +275,9 @@ TEST_F(Linked, ALinkChangedBetweenTheKillAndTheStartIsLeftAloneAndTheRecordSetAs
 // put a copy of the folder as it was before in its place on the other disk, the link as it was -
 // at once, or after a start that found the folder away and kept its part of the change for it.
 // The start finishes the change in the folders that are those it began in and leaves the copy
-// alone; the notice names the one path and says that another folder stands there now, and the
-// record that named it is set aside.
+// alone. Put there at once, the notice names the one path and says that another folder stands
+// there now, and the record that named it is set aside; what the player was told waits for that
+// very folder waits on, and the start says that another stands at its place.
 TEST_F(Linked, AnotherFolderWhereTheLinkLeadsIsLeftAloneAndSaidSo) {
   const Held before = read();
   const Held after = createWhole(before);
@@ -307,24 +308,84 @@ TEST_F(Linked, AnotherFolderWhereTheLinkLeadsIsLeftAloneAndSaidSo) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(said.find(told[0] + "\n"), std::string::npos) << said;
     const std::string folder = (disk / menus[1]).string();   // the coop play menu on the other disk
-    EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + record.string() + "\" names \"" +
-                                (fx.gameDir / "Missions" / "Net" / "coop").string() + "/",
-                            0),
-              0u)
-        << told[0];
-    EXPECT_NE(told[0].find("\" in the folder \"" + folder + "\", where another folder stands now than when the change began"),
-              std::string::npos)
-        << told[0];
-    EXPECT_EQ(told[0].find(folder + "\" now"), std::string::npos) << told[0];
-    EXPECT_NE(told[0].find("set aside as \"" + record.string() + ".set-aside\"."), std::string::npos) << told[0];
-    EXPECT_FALSE(fs::exists(record));
-    EXPECT_TRUE(fs::exists(record.string() + ".set-aside"));
+    if (waited) {
+      EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + record.string() + "\" keeps what a change left in \"" +
+                                  (fx.gameDir / "Missions" / "Net" / menus[1]).string() + "\" (the folder \"" + folder +
+                                  "\" when the change began) and in 1 other folder, where other folders stand now: the "
+                                  "change is finished in each once that very folder is back",
+                              0),
+                0u)
+          << told[0];
+      EXPECT_TRUE(fs::exists(record));
+      EXPECT_FALSE(fs::exists(record.string() + ".set-aside"));
+    } else {
+      EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + record.string() + "\" names \"" +
+                                  (fx.gameDir / "Missions" / "Net" / "coop").string() + "/",
+                              0),
+                0u)
+          << told[0];
+      EXPECT_NE(
+          told[0].find("\" in the folder \"" + folder + "\", where another folder stands now than when the change began"),
+          std::string::npos)
+          << told[0];
+      EXPECT_EQ(told[0].find(folder + "\" now"), std::string::npos) << told[0];
+      EXPECT_NE(told[0].find("set aside as \"" + record.string() + ".set-aside\"."), std::string::npos) << told[0];
+      EXPECT_FALSE(fs::exists(record));
+      EXPECT_TRUE(fs::exists(record.string() + ".set-aside"));
+    }
     EXPECT_EQ(menu(now, menus[0]), menu(after, menus[0]));
     EXPECT_EQ(menu(now, menus[2]), menu(after, menus[2]));
     EXPECT_EQ(readFolder(coop, "coop", true), copied);
     EXPECT_EQ(readFolder(killed, "coop", true), left);
     fs::remove(record.string() + ".set-aside");
+    fs::remove(record);
     fs::remove_all(killed);
+  }
+}
+
+// Killed as above, and the coop folder away at the next start, which tells that its part of the
+// change waits for it; then the player puts another folder at its place - an empty one, or a copy
+// of it as it was before - and creates a mission, which goes to the folder that stands there now.
+// What waits goes on waiting for that very folder, at the creation and at the starts after it,
+// the first of which tells once that another folder stands at its place; with the folder back,
+// the next start finishes the change there: its coop play menu holds the one new mission, and
+// nothing is left on the way.
+TEST_F(Linked, WhatWaitsForAFolderWaitsOnWhileAnotherStandsAtItsPlace) {
+  const Held before = read();
+  const Held after = createWhole(before);
+  const fs::path coop = disk / "coop", away = disk / "coop away", other = disk / "coop of the player";
+  const fs::path pending = fx.programDir / "ini" / "changes.~journal.pending";
+  const std::string play = fs::path(menus[2]).filename().string();
+  for (const bool copy : {false, true}) {
+    SCOPED_TRACE(copy ? "a copy of the folder as it was before" : "an empty folder");
+    restore(before, read());
+    if (copy)
+      fs::copy(coop, other, fs::copy_options::recursive);
+    else
+      fs::create_directory(other);
+    ASSERT_TRUE(createKilled([&](const SystemCall& call) { return intoTheDogfightMenu(call, play); }).killed);
+    fs::rename(coop, away);
+    ASSERT_EQ(startAgain().size(), 1u);
+    fs::rename(other, coop);
+
+    EXPECT_TRUE(create());   // a box would fail the test: none is scripted
+    EXPECT_TRUE(fs::exists(pending));
+    const std::vector<std::string> told = startAgain();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(", where other folders stand now: the change is finished in each once that very folder is back"),
+              std::string::npos)
+        << told[0];
+    EXPECT_EQ(startAgain(), std::vector<std::string>());
+    EXPECT_TRUE(fs::exists(pending));
+    EXPECT_FALSE(fs::exists(pending.string() + ".set-aside"));
+
+    fs::rename(coop, other);
+    fs::rename(away, coop);
+    EXPECT_EQ(startAgain(), std::vector<std::string>());
+    const Held now = read();
+    EXPECT_EQ(namesOnTheWay(now), "");
+    EXPECT_EQ(menu(now, menus[1]), menu(after, menus[1]));
+    fs::remove_all(other);
   }
 }
 

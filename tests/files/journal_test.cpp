@@ -170,6 +170,28 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
   }
 }
 
+// The change made by a program of the folders and stopped at its first rename, once it was
+// decided (see Journal); whether it was stopped there.
+bool stoppedOnceDecided(const Folders& f) {
+  files::FileContext program;
+  program.keepChangesIn(f.program, {f.dir.win()});
+  return testing_support::RunTraced(
+             [&] {
+               files::FileContext::Use use{program};
+               change(f);
+               return 0;
+             },
+             {testing_support::kRenameCalls}, [&](const SystemCall&) { return AtCall::Kill; })
+      .killed;
+}
+
+// A start over the folders' program: what it tells the player.
+std::vector<std::string> startOver(const Folders& f) {
+  files::FileContext next;
+  next.keepChangesIn(f.program, {f.dir.win()});
+  return next.takeNotices();
+}
+
 // Stopped after the change was decided; then the player points one folder's link elsewhere, at a
 // copy of the folder as it was. The record says which folder each of the change's folders was
 // when it began: the start finishes the change in the folder that is still the same, leaves
@@ -177,17 +199,8 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
 // so once, naming the file and both folders.
 TEST(Journal, AFolderThatALinkChangedSinceTheChangeBeganIsLeftAlone) {
   const Folders f(true);
-  files::FileContext program;
-  program.keepChangesIn(f.program, {f.dir.win()});
   fs::copy(f.disk.path() / "b", f.disk.path() / "b of before");
-  const testing_support::TracedEnd end = testing_support::RunTraced(
-      [&] {
-        files::FileContext::Use use{program};
-        change(f);
-        return 0;
-      },
-      {testing_support::kRenameCalls}, [&](const SystemCall&) { return AtCall::Kill; });
-  ASSERT_TRUE(end.killed);
+  ASSERT_TRUE(stoppedOnceDecided(f));
   const fs::path record = f.dir.path() / "prog" / "changes.~journal";
   const std::string written = TempDir::read(record);
   // Readable by a person: what it is, then each folder of the change as spelt and where it lay.
@@ -236,6 +249,75 @@ TEST(Journal, AFolderThatALinkChangedSinceTheChangeBeganIsLeftAlone) {
   EXPECT_EQ(below(now, "disk/a/"), (Tree{{"one.ini", "new one\r\n"}, {"two.ini", "new two\r\n"}}));
   EXPECT_EQ(below(now, "disk/b/"), below(killed, "disk/b/"));
   EXPECT_EQ(readTree(f.disk.path() / "b of before"), (Tree{{"three.ini", "old three\r\n"}}));
+}
+
+// What a start keeps of a record is written before the record goes: its copy set aside, or what
+// of it waits for folders that are away. Where that write fails (a folder stands at the name it
+// goes to), the record it came from stays at its name as it was, and the player is told so: of
+// the record of changes and of the record of what waits alike.
+TEST(Journal, ARecordStaysAsItWasWhereWhatIsKeptOfItCannotBeWritten) {
+  auto away = [](const Folders& f, const char* folder) {
+    fs::rename(f.disk.path() / folder, f.disk.path() / (std::string(folder) + " away"));
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const Folders&)> since;   // what the player did since the stop
+    const char* blocked;                         // the name beside the records that a folder takes
+    const char* stays;                           // the record that stays as it was
+    const char* said;                            // what its notice says of it
+  };
+  const Case cases[] = {
+      {"what waits, from the record of changes", [&](const Folders& f) { away(f, "b"); },
+       "changes.~journal.pending.~new", "changes.~journal",
+       "\" names files in folders that are not there now, and what it says of them could not be kept for when they "
+       "are back in \""},
+      {"the record of changes, set aside",
+       [](const Folders& f) {
+         fs::copy(f.disk.path() / "b", f.disk.path() / "b of before");
+         fs::remove(f.dir.path() / "b");
+         fs::create_directory_symlink(f.disk.path() / "b of before", f.dir.path() / "b");
+       },
+       "changes.~journal.set-aside", "changes.~journal", "\" now, changed by a link since: the files there are left as they are, and it could not be set aside as \""},
+      {"the record of what waits, set aside",
+       [&](const Folders& f) {
+         away(f, "b");
+         startOver(f);
+         const fs::path pending = f.dir.path() / "prog" / "changes.~journal.pending";
+         std::string later = TempDir::read(pending);
+         later.replace(later.find("form 2\n"), 7, "form 3\n");
+         f.dir.write("prog/changes.~journal.pending", later);
+       },
+       "changes.~journal.pending.set-aside", "changes.~journal.pending",
+       "\" is of a later form than this AldevroneFB reads: the files it names are left as they are, and it could not be "
+       "set aside as \""},
+      {"the record of what waits, written anew",
+       [&](const Folders& f) {
+         away(f, "a");
+         away(f, "b");
+         startOver(f);
+         fs::rename(f.disk.path() / "a away", f.disk.path() / "a");
+       },
+       "changes.~journal.pending.~new", "changes.~journal.pending", "\" could not be written anew ("},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Folders f(true);
+    ASSERT_TRUE(stoppedOnceDecided(f));
+    c.since(f);
+    const fs::path prog = f.dir.path() / "prog";
+    f.dir.write("prog/" + std::string(c.blocked) + "/in the way", "");
+    const std::string record = TempDir::read(prog / c.stays);
+    testing::internal::CaptureStderr();
+    const std::vector<std::string> told = startOver(f);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const Tree now = readTree(prog);
+    EXPECT_EQ(now, (Tree{{"keep.ini", "the program's\r\n"}, {c.stays, record}, {c.blocked + std::string("/in the way"), ""}}));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(said, told[0] + "\n");
+    EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + (prog / c.stays).string() + "\"", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find(c.said), std::string::npos) << told[0];
+    EXPECT_TRUE(told[0].ends_with("): the record is kept as it is, and is read again at the next start.")) << told[0];
+  }
 }
 
 // A record of a later form than this program reads - one that may say more than it knows, or one

@@ -174,6 +174,7 @@ CreationProducts mwCreateMission(Program& program, const MissionRequest& request
     FlightPlan plan;
     const CreationStep planned = mwFillTracker(context, request, plan, host);
     const CreationStep written = planned ? WriteHeader(context, request, plan, host, produced) : planned;
+    AddFileNotices(program, *faults);
     faults->showGathered();
     if (!written) ShowCreationFault(program, written.fault());
     if (planned) produced.plan = std::move(plan);
