@@ -13,8 +13,8 @@
 // - a file that no longer ships is removed where the user's copy was never changed;
 // - every other file (what the program made: set-ups, rule sets, defaults, last state, staged
 //   missions, the game folder's location) is never touched;
-// - a link that leads nowhere (to a disk that is away), at a shipped file's name or a folder's on
-//   the way to it, is the player's: it stays as it stands, nothing is brought through it, and a
+// - a link that leads nowhere (to a disk that is away, or round in a circle), at a shipped file's
+//   name or a folder's on the way to it, is the player's: it stays as it stands, nothing is brought through it, and a
 //   notice names it and where it leads.
 // What was brought last is kept in the user's folder ("installed-files.txt"): for each shipped
 // file the fingerprint of its content, and the sizes and times by which an unchanged file is

@@ -1,8 +1,5 @@
 #include "app/random/frmRandom.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "app/common/boxes.h"
 #include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
