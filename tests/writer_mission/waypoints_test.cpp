@@ -299,6 +299,41 @@ TEST_F(Routes, TakeOffFromTheField) {
   }
 }
 
+// An escort names a waypoint its wing's route has: one counted past the take-off line only where
+// that route begins with it, and past a route that ends at its kamikaze attack the attack itself.
+TEST_F(Routes, AnEscortNamesAWaypointOfItsWingsRoute) {
+  ground = {"  TAKEOFF 100.00 200.00 0 0", "  NORMFLY 300.00 400.00 500.00 300.00",
+            "  GATTACK 500.00 600.00 500.00 300.00 901_Chief 0", "  NORMFLY 700.00 800.00 500.00 300.00 g0100 2",
+            "  LANDING 100.00 200.00 0 0"};
+  air = {"  NORMFLY 700.00 800.00 500.00 300.00", "  GATTACK 900.00 950.00 500.00 300.00 901_Chief 0",
+         "  NORMFLY 500.00 600.00 500.00 300.00 g0100 2", "  LANDING 100.00 200.00 0 0"};
+  struct Case {
+    const char* name;
+    bool friendField;
+    const char* start;          // the escorted flight's start mode
+    const char* groundAttack;   // and its ground attack
+    const char* escort;         // the escort's waypoint that names it
+  };
+  const Case cases[] = {
+      {"from the field", true, "0", "2", "  NORMFLY 700.00 800.00 500.0 300.0 ja0100 3"},
+      {"in the air despite the box", false, "7", "2", "  NORMFLY 500.00 600.00 500.0 300.0 ja0100 2"},
+      {"from the field, kamikaze", true, "0", "4", "  NORMFLY 700.00 800.00 500.0 300.0 ja0100 2"},
+      {"in the air, kamikaze", false, "8", "3", "  NORMFLY 500.00 600.00 500.0 300.0 ja0100 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The other side takes off from its field; the escort's side as the case says.
+    setUp(true, c.friendField, true);
+    setRow(1, {{11, "0"}});
+    setRow(5, {{11, c.groundAttack}, {13, c.start}});
+    create();
+    const Lines escort = section("usa0100_Way");
+    ASSERT_GE(escort.size(), 3u);
+    EXPECT_EQ(escort[c.friendField ? 3 : 2], c.escort);
+    expectMissionCrossReferences(staged(app::kSingleMissionFile));
+  }
+}
+
 TEST_F(Routes, FlyOverHeightsOfTheFlightsAndTheAcesWingmen) {
   setUp(true, true, false);
   // Flight 3 of the side, and an ace in flight 1 whose wingmen fly 10 m higher and aside.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +28,12 @@ std::string_view trimmed(std::string_view line) {
 }
 
 std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// A waypoint's number counted from 1, from the index a mission counts from 0; the largest index
+// a mission can hold stays itself.
+std::string countedFromOne(long long index) {
+  return std::to_string(index < std::numeric_limits<long long>::max() ? index + 1 : index);
+}
 
 // The first character of a line that the game cannot read (a tab is a blank to it), in words.
 std::optional<std::string> unreadableCharacter(std::string_view line) {
@@ -313,8 +320,10 @@ struct MissionText::Read {
       if (wing(aim[0])) {
         const int waypoints = entriesOf(std::string(aim[0]) + "_Way");
         if (*number >= waypoints)
-          return "the waypoint of [" + std::string(section) + "] names waypoint " + std::string(aim[1]) +
-                 " of the wing " + inQuotes(aim[0]) + ", whose route has " + std::to_string(waypoints);
+          // Counted from 1 as the route's length is; the file's own number, counted from 0, beside it.
+          return "the waypoint of [" + std::string(section) + "] names waypoint " + countedFromOne(*number) +
+                 " (index " + std::string(aim[1]) + ") of the wing " + inQuotes(aim[0]) + ", whose route has " +
+                 std::to_string(waypoints) + (waypoints == 1 ? " waypoint" : " waypoints");
         return std::nullopt;
       }
       if (!object(aim[0]))

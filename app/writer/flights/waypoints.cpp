@@ -2,6 +2,7 @@
 #include "app/writer/flights/waypoints.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/common/boxes.h"
@@ -95,6 +96,15 @@ std::string raiseIndex(const std::string& line) {
   if (index.empty() || index[0] == '-' || index[0] == '+')
     throw platform::RuntimeError(platform::errTypeMismatch, "'" + index + "' is no waypoint index");
   return line.substr(0, line.size() - index.size()) + std::to_string(value + 1);
+}
+
+// The target's waypoint index, the line's last field, made `last` where it names a later one.
+std::string limitIndex(const std::string& line, int last) {
+  const std::size_t blank = line.rfind(' ');
+  if (blank == std::string::npos) return line;
+  const std::optional<long long> index = DigitsWhole(line.substr(blank + 1));
+  if (!index || *index <= last) return line;
+  return line.substr(0, blank + 1) + std::to_string(last);
 }
 
 // Drops the waypoint's target: characters from the end until the line ends with ".0".
@@ -202,7 +212,7 @@ struct Route {
         std::string kept;
         if (IsInString("LANDING", m))
           kept = splitTarget(m, onCarrier(LandsOnCarrier(gridStart)));
-        m = CheckAirTarget(context, request, plan, m, false, planRow, 0, 0);
+        m = CheckAirTarget(context, request, plan, m, false, planRow, 0, 0, &route);
         if (groundBlock && i == 0 && flag == kWingMaster) m += masterTarget();
         m = moved(m, 40);
         if (IsInString("LANDING", m)) m += kept;
@@ -241,6 +251,27 @@ const FlightAssign& RouteContext::Assign(const CreationContext& context, const s
   auto found = assigns_.find(key);
   if (found == assigns_.end()) found = assigns_.emplace(key, ReadFlightAssign(context, missionType, key)).first;
   return found->second;
+}
+
+int RouteContext::Waypoints(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
+                            int planRow) {
+  if (const auto found = waypoints_.find(planRow); found != waypoints_.end()) return found->second;
+  const FlightAssign& assign = Assign(context, plan.Cell(planRow, kTrakTypeOfFlight));
+  const bool ground = RouteTakesOff(request, plan, planRow);
+  const int first = std::max(0, ground ? assign.groundFirst : assign.airFirst);
+  const int count = ground ? assign.groundCount : assign.airCount;
+  const bool kamikaze = oneOf(plan.Cell(planRow, kTrakGrdAttack), {"3", "4"});
+  // The block's first line is always written; of the others the placeholders are not, and none
+  // after a kamikaze attack.
+  int written = 1;
+  for (int i = 0; i < count - 1; ++i) {
+    const std::string& line = TemplateLine(context, assign.templateName, first + 1 + i);
+    if (line == kNothing) continue;
+    ++written;
+    if (kamikaze && IsInString("GATTACK", line)) break;
+  }
+  waypoints_.emplace(planRow, written);
+  return written;
 }
 
 RouteContext RouteContextOf(const CreationContext& context, const MissionRequest& request) {
@@ -289,6 +320,10 @@ bool TakesOffFromField(const MissionRequest& request, int planRow) {
   return (IsPlayerSideRow(planRow) ? main.chkAirfield : main.chkEnemyField) == 1;
 }
 
+bool RouteTakesOff(const MissionRequest& request, const FlightPlan& plan, int planRow) {
+  return TakesOffFromField(request, planRow) && !IsAirStart(plan.Cell(planRow, kTrakStart));
+}
+
 std::string CarrierTarget(const MissionRequest& request, int gridRow) {
   // Red flights use the chiefs 0-3, blue ones 4-7.
   return " " + std::to_string(ChiefNumber(request, gridRow)) + "_vxmgfc 0";
@@ -301,17 +336,25 @@ std::string ReplaceFlightNames(const CreationContext& context, const FlightPlan&
 }
 
 std::string CheckAirTarget(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
-                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused) {
+                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused,
+                           RouteContext* routes) {
   (void)unused;
   std::string base;
   TrappedWith(
       [&] {
         std::vector<bool> matched(FlightPlan::kWingRows + 1, false);
-        std::string text = replaceNames(line, flightNames(context, plan, planRow, cloneNo), matched);
-        // A target that takes off from its field has the take-off waypoint before the others.
-        if (!keepIndex)
-          for (int r = 1; r <= FlightPlan::kWingRows; ++r)
-            if (matched[r] && TakesOffFromField(request, r)) text = raiseIndex(text);
+        const std::vector<FlightName> names = flightNames(context, plan, planRow, cloneNo);
+        std::string text = replaceNames(line, names, matched);
+        for (const FlightName& target : names) {
+          if (!matched[target.row]) continue;
+          // A target whose route begins with its take-off line has that waypoint before the
+          // others; one that starts in the air has not.
+          if (!keepIndex && RouteTakesOff(request, plan, target.row)) text = raiseIndex(text);
+          // A clone's first part is named by its own index; any other wing by one its route has.
+          const bool cloneOfFirstPart = cloneNo > 0 && target.row == planRow;
+          if (routes && !target.wing.empty() && !cloneOfFirstPart)
+            text = limitIndex(TrimRight(text), routes->Waypoints(context, request, plan, target.row) - 1);
+        }
 
         // A dangling index of one or two characters after a name that went away disappears.
         text = TrimRight(text);
@@ -406,7 +449,7 @@ void mwWriteWaypoints(const CreationContext& context, const MissionRequest& requ
       const bool fromCarrier = r.onCarrier(StartsOnCarrier(r.gridStart));
       kept = r.splitTarget(line, fromCarrier, cloneNo);
     }
-    line = CheckAirTarget(context, request, plan, line, keepIndex, planRow, cloneNo, 0);
+    line = CheckAirTarget(context, request, plan, line, keepIndex, planRow, cloneNo, 0, &route);
     line = r.moved(line, 20);
     // A fly-over start: the take-off becomes a waypoint above the field, the flights of a side
     // one flight separation apart, each clone at its own height above its seed.
@@ -422,7 +465,7 @@ void mwWriteWaypoints(const CreationContext& context, const MissionRequest& requ
     r.furtherLines(route, assign.templateName, first, assign.groundCount - 1);
     plan.SetCell(planRow, kTrakW, std::to_string(assign.groundCount));
   } else {
-    line = CheckAirTarget(context, request, plan, line, clone && keepIndex, planRow, cloneNo, 0);
+    line = CheckAirTarget(context, request, plan, line, clone && keepIndex, planRow, cloneNo, 0, &route);
     if (flag == kWingMaster) line += r.masterTarget();
     line = r.moved(line, 40);
     r.write(line);
