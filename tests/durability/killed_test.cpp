@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iomanip>
@@ -25,6 +26,8 @@ using Killed = UserSaves;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kKills = 30;
+constexpr int kMostKills = 120;
+constexpr int kTimedRuns = 3;
 
 // Runs the saves in a process of its own (a copy of this one, program and all); returns its pid.
 pid_t startSaving(Killed& test) {
@@ -49,17 +52,23 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
   testing_support::FolderReader folders(fx.root.path());
   const Tree before = folders.files();
 
-  // The saves once to their end, in a process of their own: what they make.
-  const auto started = Clock::now();
-  const pid_t reference = startSaving(*this);
-  int status = 0;
-  ASSERT_EQ(::waitpid(reference, &status, 0), reference);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the saves failed";
-  const auto took = Clock::now() - started;
-  const Tree after = folders.files();
-  for (const std::string& changed : {std::string("mine.vxmg"), std::string("game/Missions/mine.properties")})
-    ASSERT_NE(before.at(changed), after.at(changed)) << changed;
-  restoreTree(fx.root.path(), before, after);
+  // The saves to their end, in a process of their own: what they make, and how long they take.
+  // A machine busy with other work may stretch one run many times over, so the saves run a few
+  // times and the quickest run sets the span that the kills are drawn in.
+  Tree after;
+  Clock::duration took = Clock::duration::max();
+  for (int run = 0; run < kTimedRuns; ++run) {
+    const auto started = Clock::now();
+    const pid_t reference = startSaving(*this);
+    int status = 0;
+    ASSERT_EQ(::waitpid(reference, &status, 0), reference);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the saves failed";
+    took = std::min(took, Clock::now() - started);
+    after = folders.files();
+    for (const std::string& changed : {std::string("mine.vxmg"), std::string("game/Missions/mine.properties")})
+      ASSERT_NE(before.at(changed), after.at(changed)) << changed;
+    restoreTree(fx.root.path(), before, after);
+  }
 
   // ALDEV_KILL_SEED repeats the kill moments of a run that failed (as near as the machine's
   // speed allows).
@@ -69,11 +78,14 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<long long> moment(
       0, std::chrono::duration_cast<std::chrono::microseconds>(took).count() * 11 / 10);
-  int cut = 0, mixed = 0;
+  // At least kKills kills; where the machine's load put none of them between the first and the
+  // last change, more, up to kMostKills.
+  int kills = 0, cut = 0, mixed = 0;
+  int status = 0;
   const auto killing = Clock::now();
-  for (int kill = 0; kill < kKills; ++kill) {
+  for (; kills < kKills || (mixed == 0 && kills < kMostKills); ++kills) {
     const long long at = moment(random);
-    SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(at) + " us");
+    SCOPED_TRACE("kill " + std::to_string(kills) + " after " + std::to_string(at) + " us");
     const pid_t pid = startSaving(*this);
     std::this_thread::sleep_for(std::chrono::microseconds(at));
     ::kill(pid, SIGKILL);
@@ -86,7 +98,7 @@ TEST_F(Killed, EveryFileIsTheOldOneOrTheNewOne) {
     mixed += left.mixed;
     restoreTree(fx.root.path(), before, now);
   }
-  std::cout << kKills << " kills at random moments of saves that take "
+  std::cout << kills << " kills at random moments of saves that take "
             << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms (seed " << seed << "), "
             << mixed << " between old files and new ones, " << std::fixed << std::setprecision(1)
             << std::chrono::duration<double>(Clock::now() - killing).count() << " s\n";
