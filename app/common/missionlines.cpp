@@ -290,6 +290,21 @@ std::optional<SectionLines> SectionLines::Of(std::string_view section, bool list
   return std::nullopt;
 }
 
+bool GameReadsSection(std::string_view section, bool listedWing) {
+  return SectionLines::Of(section, listedWing) || section == "RespawnTime" || section == "Bridge" ||
+         section == "House";
+}
+
+bool SameSectionLines(const std::vector<std::string_view>& first, const std::vector<std::string_view>& second) {
+  const auto trimmed = [](std::string_view line) {
+    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+    return line;
+  };
+  return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+                    [&](std::string_view a, std::string_view b) { return trimmed(a) == trimmed(b); });
+}
+
 std::optional<std::string> SectionLines::fault(std::string_view line, bool ended) const {
   WordsOf words(line);
   std::string_view word;

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -97,5 +98,16 @@ private:
   int keyCount_;
   Other other_;
 };
+
+// Whether the game reads a section, named without its brackets; listedWing: whether the
+// mission's wing list names it. It reads those whose lines the table knows, and [RespawnTime],
+// [Bridge] and [House], whose lines it takes any way; a section of any other name (a mod's, a
+// later release's) it passes by, whatever it holds and however often it stands.
+bool GameReadsSection(std::string_view section, bool listedWing);
+
+// Whether a second copy of a section holds the same lines as the first, each copy its lines
+// after its head: the game reads only the first section of a name, so such a copy loses
+// nothing. A line is its text without the blanks and tabs around it, whatever ended it.
+bool SameSectionLines(const std::vector<std::string_view>& first, const std::vector<std::string_view>& second);
 
 } // namespace app

@@ -470,7 +470,7 @@ void ManagerStepBox(Program& program, const Fault& fault) {
 
 Done StageMissionCopy(const std::string& mission, const std::string& staged) {
   return managerStep([&] {
-    const std::vector<std::string> lines = MissionLines(mission);
+    const std::vector<std::string> lines = StagedMissionLines(mission);
     files::rewriteWhole(staged, [&](files::TextOutput& out) {
       for (const std::string& line : lines) out.writeLine(GameLine(line));
     });

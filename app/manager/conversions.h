@@ -33,7 +33,8 @@ void ManagerStepBox(Program& program, const Fault& fault);
 
 // A mission copied into the staging folder as the game reads it: its lines, whatever ended
 // them in the user's file, each ended by CR LF, without the blanks and tabs around their words
-// (a key indented by two blanks), and no byte-order mark.
+// (a key indented by two blanks), and no byte-order mark; a section the game reads once where
+// the mission wrote it twice alike (StagedMissionLines).
 Done StageMissionCopy(const std::string& mission, const std::string& staged);
 
 // For single play: the player flies wing `player` at position playerNum ("0"-"3") for army

@@ -1,12 +1,16 @@
 #include "app/manager/missionlookups.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include "app/common/catalogues.h"
 #include "app/common/datafiles.h"
+#include "app/common/missionlines.h"
 #include "app/common/missionsections.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
@@ -47,6 +51,53 @@ std::string GameLine(const std::string& line) {
 
 namespace {
 
+// A section that stands again after the first of its name (the wing list of any spelling is
+// one): the game reads the first only.
+struct Repeat {
+  std::size_t head, end;   // the index of its head in the mission's lines, and past its last line
+  std::size_t first;       // the index of the first one's head
+  bool read;               // by the game
+  bool same;               // the same lines as the first one
+};
+
+// The section a line of a mission opens, as the game reads its name; "" for another line.
+std::string headingOf(const std::string& line) {
+  const std::size_t at = line.find_first_not_of(" \t");
+  return at != std::string::npos && line[at] == '[' ? TrimBlanks(GameLine(line)) : std::string();
+}
+
+// The repeated sections of a mission's lines, in their order.
+std::vector<Repeat> repeatsOf(const std::vector<std::string>& lines) {
+  std::vector<std::size_t> heads;
+  std::vector<std::string> headings;
+  std::set<std::string, std::less<>> wings;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (std::string heading = headingOf(lines[i]); !heading.empty()) {
+      heads.push_back(i);
+      headings.push_back(std::move(heading));
+    } else if (!headings.empty() && IsWingList(headings.back())) {
+      wings.insert(WordAt(lines[i], 0));
+    }
+  }
+  const auto bodyOf = [&](std::size_t k) {
+    const std::size_t end = k + 1 < heads.size() ? heads[k + 1] : lines.size();
+    return std::vector<std::string_view>(lines.begin() + static_cast<std::ptrdiff_t>(heads[k] + 1),
+                                         lines.begin() + static_cast<std::ptrdiff_t>(end));
+  };
+  std::vector<Repeat> repeats;
+  std::map<std::string, std::size_t> firsts;   // the place in heads of the first of each name
+  for (std::size_t k = 0; k < heads.size(); ++k) {
+    const std::string& heading = headings[k];
+    const auto [first, fresh] = firsts.emplace(IsWingList(heading) ? "[Wing]" : heading, k);
+    if (fresh) continue;
+    const std::string_view name = SectionName(heading);
+    repeats.push_back({heads[k], k + 1 < heads.size() ? heads[k + 1] : lines.size(), heads[first->second],
+                       GameReadsSection(name, wings.count(name) != 0),
+                       SameSectionLines(bodyOf(first->second), bodyOf(k))});
+  }
+  return repeats;
+}
+
 // MissionFault of a mission's lines as read.
 std::optional<Fault> faultOf(const files::UserLines& read) {
   // The game's syntax, checked on the lines as the game reads them whatever ends them.
@@ -60,6 +111,14 @@ std::optional<Fault> faultOf(const files::UserLines& read) {
   const auto atLine = [](std::size_t line, std::string reason) {
     return Fault{"", "line " + std::to_string(line), std::move(reason)};
   };
+  // The game reads the first section of a name and passes by a second one: what the mission's
+  // maker put there would be lost, unless it holds the same lines. A section the game does not
+  // read is no concern of it.
+  for (const Repeat& repeat : repeatsOf(read.lines))
+    if (repeat.read && !repeat.same)
+      return atLine(repeat.head + 1, "a second " + headingOf(read.lines[repeat.head]) +
+                                         " section; the first is on line " + std::to_string(repeat.first + 1) +
+                                         ", and the game reads only one");
   std::map<std::string, std::size_t> sections;   // each section's first line
   std::vector<std::pair<std::size_t, std::string>> wings, chiefs;   // line number, name
   std::string section;
@@ -67,11 +126,7 @@ std::optional<Fault> faultOf(const files::UserLines& read) {
     const std::string line = TrimBlanks(GameLine(read.lines[i]));
     if (line[0] == '[') {
       section = line;
-      // The game reads the first section of a name and passes by a second one: what the
-      // mission's maker put there would be lost.
-      if (const auto [first, fresh] = sections.emplace(line, i + 1); !fresh)
-        return atLine(i + 1, "a second " + line + " section; the first is on line " + std::to_string(first->second) +
-                                 ", and the game reads only one");
+      sections.emplace(line, i + 1);
     } else if (IsWingList(section)) {
       wings.emplace_back(i + 1, line.substr(0, line.find(' ')));
     } else if (section == kChiefsSection) {
@@ -91,6 +146,23 @@ std::optional<Fault> faultOf(const files::UserLines& read) {
 } // namespace
 
 std::optional<Fault> MissionFault(const std::string& misFile) { return faultOf(readMission(misFile)); }
+
+std::vector<std::string> StagedMissionLines(const std::string& misFile) {
+  std::vector<std::string> lines = MissionLines(misFile);
+  const std::vector<Repeat> repeats = repeatsOf(lines);
+  if (std::none_of(repeats.begin(), repeats.end(), [](const Repeat& r) { return r.read && r.same; })) return lines;
+  std::vector<std::string> kept;
+  kept.reserve(lines.size());
+  std::size_t from = 0;
+  for (const Repeat& repeat : repeats) {
+    if (!repeat.read || !repeat.same) continue;
+    std::move(lines.begin() + static_cast<std::ptrdiff_t>(from),
+              lines.begin() + static_cast<std::ptrdiff_t>(repeat.head), std::back_inserter(kept));
+    from = repeat.end;
+  }
+  std::move(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), std::back_inserter(kept));
+  return kept;
+}
 
 void PrepareMissionDialog(ui::CommonDialog& dialog, const std::string& folder) {
   dialog.FileName.clear();

@@ -23,10 +23,16 @@ std::string GameLine(const std::string& line);
 // The first fault that keeps the game from loading the mission, with its line ("line N") as the
 // record and the file left for the caller to name: a line against the game's syntax or not of a
 // kind its section holds (a line cut short names its section and what it lacks), a mission
-// without its head [MAIN] or with any section named twice (the game reads the first only), a
-// wing of the wing list without its section or its route, or a chief of [Chiefs] without its
-// road. None for a sound mission. Reads any line end.
+// without its head [MAIN] or with a section the game reads named twice with other lines than
+// the first (the game reads the first only), a wing of the wing list without its section or its
+// route, or a chief of [Chiefs] without its road. A section the game does not read (a mod's) may
+// stand any number of times. None for a sound mission. Reads any line end.
 std::optional<Fault> MissionFault(const std::string& misFile);
+
+// The lines of a mission as the manager stages its forms: MissionLines without a second copy of
+// a section the game reads that holds the same lines as the first, so that each form holds such
+// a section once, as the game reads it. A section the game does not read stays as it stands.
+std::vector<std::string> StagedMissionLines(const std::string& misFile);
 
 // True when the mission's [MAIN] section (the lines before the first section count as [MAIN])
 // holds a player line. Traps its errors ("Error: Module1->PlayerTest") and then gives False.

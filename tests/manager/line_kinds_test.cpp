@@ -286,4 +286,60 @@ TEST(LineKinds, EachSectionsLinesAreWhole) {
     }
 }
 
+// A section written twice: a mod's editor writes its own sections so. Two copies of the same
+// lines (the blanks and tabs around a line's words and the lines' ends aside) are one section,
+// which the forms hold once; a section the game does not read passes as it stands, whatever its
+// copies hold; copies of other lines of a section the game reads are refused, as the game reads
+// the first only.
+TEST(LineKinds, ASectionWrittenTwiceAlikeIsOneAndOneTheGameDoesNotReadPassesAsItStands) {
+  testing_support::ProgramFixture fx;
+  fx.setFolders();
+  const std::string mission = "[MAIN]\r\n  MAP x\r\n[Wing]\r\n  r0100\r\n[r0100]\r\n  Planes 1\r\n[r0100_Way]\r\n"
+                              "  TAKEOFF 1.0 2.0 0 0\r\n";
+  const std::string chiefs = "[Chiefs]\r\n  0_Chief Vehicles.GAZ67 1\r\n[0_Chief_Road]\r\n  1 2 0\r\n  3 4 0\r\n";
+  const std::string place = "[BornPlace]\r\n  1 3000 1 1\r\n";
+  struct Case {
+    const char* what;
+    std::string tail;     // after the mission's wing
+    std::string staged;   // what the forms hold of it
+    std::string fault;    // "" when the mission is played
+  };
+  const std::string mod = "[MDS_BornPlace_1_1_RRR]\r\n  1 1 1\r\n";
+  const std::string other = "[MDS_BornPlace_1_1_RRR]\r\n  1 1 2\r\n";
+  const Case cases[] = {
+      {"a mod's section alike", mod + mod, mod + mod, ""},
+      {"a mod's section with other lines", mod + other + mod, mod + other + mod, ""},
+      {"[Chiefs] alike", chiefs + "[Chiefs]\r\n  0_Chief Vehicles.GAZ67 1\r\n", chiefs, ""},
+      {"a wing's section and route alike, the wing list in another spelling",
+       "[WING]\r\n  r0100\r\n[r0100]\r\n  Planes 1\r\n[r0100_Way]\r\n  TAKEOFF 1.0 2.0 0 0\r\n", "", ""},
+      {"[Bridge] twice empty", "[Bridge]\r\n[Bridge]\r\n", "[Bridge]\r\n", ""},
+      {"blanks and tabs around the words, and LF in the same file", place + "[BornPlace]\n\t1 3000 1 1 \n", place, ""},
+      {"the last line without its end", place + "[BornPlace]\r\n  1 3000 1 1", place, ""},
+      {"[Chiefs] with other lines", chiefs + "[Chiefs]\r\n  0_Chief Vehicles.GAZ67 2\r\n", "",
+       "line 14: a second [Chiefs] section; the first is on line 9, and the game reads only one"},
+      {"[RespawnTime] with other lines", "[RespawnTime]\r\n  Ship 1800\r\n[RespawnTime]\r\n  Ship 900\r\n", "",
+       "line 11: a second [RespawnTime] section; the first is on line 9, and the game reads only one"},
+      {"a line more", place + place + "  2 3000 5 5\r\n", "",
+       "line 11: a second [BornPlace] section; the first is on line 9, and the game reads only one"},
+      {"a line fewer", place + "  2 3000 5 5\r\n" + place, "",
+       "line 12: a second [BornPlace] section; the first is on line 9, and the game reads only one"},
+      {"other blanks between the words", place + "[BornPlace]\r\n  1  3000 1 1\r\n", "",
+       "line 11: a second [BornPlace] section; the first is on line 9, and the game reads only one"},
+  };
+  int n = 0;
+  for (const Case& c : cases)
+    for (const std::string lineEnd : {"", "\r\n", "\n"}) {   // "": as the table writes it
+      SCOPED_TRACE(std::string(c.what) + (lineEnd.empty() ? "" : lineEnd == "\n" ? ", LF" : ", CR LF"));
+      const std::string name = "twice" + std::to_string(n++) + ".mis";
+      const std::string text = mission + c.tail;
+      std::ofstream(fx.gameDir / name, std::ios::binary)
+          << (lineEnd.empty() ? text : testing_support::withLineEnds(text, lineEnd));
+      EXPECT_EQ(testing_support::phrase(app::MissionFault(fx.gameFolder + name)), c.fault);
+      if (!c.fault.empty()) continue;
+      std::string staged;
+      for (const std::string& line : app::StagedMissionLines(fx.gameFolder + name)) staged += line + "\r\n";
+      EXPECT_EQ(staged, mission + c.staged);
+    }
+}
+
 } // namespace

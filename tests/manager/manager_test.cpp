@@ -1294,6 +1294,19 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
       changed(shipped, {{"  playerNum 0\r\n", "  playerNum 3\r\n"},
                         {"[I_JG100]\r\n  Planes 4", "[I_JG100]\r\n  Planes 2"}});
   const std::string beforeChiefs = "[Chiefs]\r\n";
+  // Sections written twice, as a mod's editor writes its own: a mod's section, alike or not, is
+  // passed on as it stands; a section the game reads, alike, goes to the forms once.
+  const std::string mod = "[MDS_BornPlace_1_1_RRR]\r\n  1 1 1\r\n";
+  const std::string modTwice = changed(shipped, {{"[Bridge]\r\n", mod + mod + "[Bridge]\r\n"}});
+  const std::string modDiffers =
+      changed(shipped, {{"[Bridge]\r\n", mod + "[MDS_BornPlace_1_1_RRR]\r\n  1 1 2\r\n[Bridge]\r\n"}});
+  const auto sectionAt = [&](const std::string& head, const std::string& next) {
+    const std::size_t at = shipped.find(head);
+    return shipped.substr(at, shipped.find(next, at) - at);
+  };
+  const std::string chiefs = sectionAt("[Chiefs]\r\n", "[0_Chief_Road]\r\n");
+  const std::string wing = sectionAt("[g0101]\r\n", "[g0101_Way]\r\n");
+  const std::string head = sectionAt("[MAIN]\r\n", "[SEASON]\r\n");
 
   const std::string own = "\r\n  CloudHeight 2000.0\r\n  player I_JG100\r\n  army 2\r\n  playerNum 0\r\n[SEASON]\r\n";
   // The Soviet fighters' second plane, as the player chooses it in the selector.
@@ -1337,6 +1350,11 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
        "", ""},
       {"a second [BornPlace]", changed(shipped, {{"[StaticCamera]\r\n", "[BornPlace]\r\n  1 3000 1 1\r\n[StaticCamera]\r\n"}}),
        "line 605: a second [BornPlace] section; the first is on line 579, and the game reads only one", "", ""},
+      {"a mod's section twice alike", modTwice, "", modTwice, ""},
+      {"a mod's section twice with other lines", modDiffers, "", modDiffers, ""},
+      {"[Chiefs] twice alike", changed(shipped, {{chiefs, chiefs + chiefs}}), "", shipped, ""},
+      {"a wing's section twice alike", changed(shipped, {{beforeChiefs, wing + beforeChiefs}}), "", shipped, ""},
+      {"[MAIN] twice alike", shipped + head, "", shipped, ""},
       {"a chief without its army", changed(shipped, {{gaz + " 1\r\n", gaz + "\r\n"}}),
        "line 139: \"2_Chief Vehicles.GAZ67\" of [Chiefs] is incomplete: it lacks the army of a chief", "", ""},
       {"a chief without its class and army", changed(shipped, {{gaz + " 1\r\n", "  2_Chief\r\n"}}),

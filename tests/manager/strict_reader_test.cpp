@@ -68,6 +68,10 @@ REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoe
         upTo(demo, "  1 2 0 0 250 111054 202564 1500") + " 1"}) {
     EXPECT_TRUE(testing_support::ReadsWhole(whole, MissionForm::Single));
   }
+  // A section the game does not read (a mod's) passes however often it stands, with any lines.
+  EXPECT_TRUE(testing_support::ReadsWhole(
+      changed(demo, "[Bridge]\r\n", "[MDS_BornPlace_1_1_RRR]\r\n  1 1 1\r\n[MDS_BornPlace_1_1_RRR]\r\n  1 1 2\r\n[Bridge]\r\n"),
+      MissionForm::Single));
   const std::string coop = changed(demo, "  player I_JG100\r\n", "");
   for (const char* army : {"0", "3"})
     EXPECT_TRUE(testing_support::ReadsWhole(changed(coop, "  army 2\r\n", "  army " + std::string(army) + "\r\n"),
@@ -85,6 +89,7 @@ REFERENCE_TEST(StrictReader, ReadsTheGamesMissionsAndRefusesWhatAStrictParserDoe
        "line 8: a playerNum line that is not one of its values"},
       {demo + "[Chiefs]\r\n", MissionForm::Single, "line 631: a second [Chiefs]; the first is on line 136"},
       {demo + "[WING]\r\n", MissionForm::Single, "line 631: a second [WING]; the first is on line 55"},
+      {demo + "[Bridge]\r\n", MissionForm::Single, "line 631: a second [Bridge]; the first is on line 610"},
       {changed(demo, "  2_Chief Vehicles.GAZ67 1\r\n", "  2_Chief Vehicles.GAZ67\r\n"), MissionForm::Single,
        "line 139: a chief without its class or its army"},
       {demo.substr(0, demo.find("[0_Chief_Road]")), MissionForm::Single,

@@ -93,13 +93,29 @@ std::vector<Section> sectionsOf(const std::string& bytes) {
 
 bool isWingList(const std::string& name) { return name == "Wing" || name == "wing" || name == "WING"; }
 
+// The sections the game reads: those of the format's own names, each listed wing's and the
+// routes and roads. It passes by any other (a mod's), however often it stands.
+bool readByTheGame(const std::string& name, const std::set<std::string>& wings) {
+  static const std::set<std::string> own = {"MAIN",   "SEASON",      "WEATHER",   "RespawnTime",
+                                            "Wing",   "Chiefs",      "NStationary", "Buildings",
+                                            "Rocket", "Target",      "StaticCamera", "Bridge",
+                                            "House",  "FrontMarker"};
+  return own.count(name) || wings.count(name) || name.rfind("BornPlace", 0) == 0 || endsWith(name, "_Way") ||
+         endsWith(name, "_Road");
+}
+
 class Reader {
 public:
   Reader(const std::string& bytes, MissionForm form) : sections_(sectionsOf(bytes)), form_(form) {
     if (sections_.front().name != "MAIN") refuse(sections_.front().number, "the first section is not [MAIN]");
+    std::set<std::string> listed;
+    for (const Section& s : sections_)
+      if (isWingList(s.name))
+        for (const Line& line : s.lines) listed.insert(line.words[0]);
     std::map<std::string, int> seen;
     for (const Section& s : sections_) {
       const std::string key = isWingList(s.name) ? "Wing" : s.name;
+      if (!readByTheGame(key, listed)) continue;
       if (const auto [first, fresh] = seen.emplace(key, s.number); !fresh)
         refuse(s.number, "a second [" + s.name + "]; the first is on line " + std::to_string(first->second));
       byName_[key] = &s;

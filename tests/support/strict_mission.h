@@ -6,8 +6,9 @@
 //
 // The lines: each ended by CR LF (the last one may have none), a section name "[Name]" at the start of its line or a key
 // indented by two blanks, no tab, no blank after the words, no empty line; nothing before
-// [MAIN], the first section. Every section once: the game reads the first of a name only (the
-// wing list in any of its three spellings is one). The sections it knows have their shapes:
+// [MAIN], the first section. Every section the game reads once: it reads the first of a name
+// only (the wing list in any of its three spellings is one). The sections it knows have their
+// shapes:
 // - [MAIN]: its MAP; army 1 or 2 in a single-play mission (the player's side), a whole number in
 //   a multiplayer one; playerNum 0 to 3, TIMECONSTANT and WEAPONSCONSTANT 0 or 1; each key once;
 // - [Wing]: one wing a line, named in plain ASCII letters, digits and "_-()", each with its
@@ -26,7 +27,7 @@
 // releases write: a static aircraft of eight fields or the game's twelve, and a thirteenth only
 // when that is a country code; an objective of eight numbers, an area's of nine, or twelve words
 // with its object; a born place of four, five or twenty numbers and more; a front marker of four.
-// Sections it does not know (a later release's) pass, once each.
+// Sections of other names (a mod's) the game passes by: they pass, however often they stand.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -197,10 +197,21 @@ TEST(MissionSyntax, Faults) {
        "line 3: a second [MAIN] section; the first is on line 1, and the game reads only one"},
       {"[MAIN]\r\n[Wing]\r\n  r0100\r\n[WING]\r\n",
        "line 4: a second wing list [WING]; the first, [Wing], is on line 2, and the game reads only one"},
-      {"[MAIN]\r\n[Wing]\r\n  r0100\r\n[r0100]\r\n[r0100_Way]\r\n[r0100]\r\n",
+      {"[MAIN]\r\n[Wing]\r\n  r0100\r\n[r0100]\r\n[r0100_Way]\r\n[r0100]\r\n  Planes 1\r\n",
        "line 6: a second section [r0100] of the wing r0100; the first is on line 4, and the game reads only one"},
-      {"[MAIN]\r\n[r0100_Way]\r\n[Wing]\r\n  r0100\r\n[r0100_Way]\r\n",
+      {"[MAIN]\r\n[r0100_Way]\r\n[Wing]\r\n  r0100\r\n[r0100_Way]\r\n  TAKEOFF 1 2 0 0\r\n",
        "line 5: a second route [r0100_Way] of the wing r0100; the first is on line 2, and the game reads only one"},
+      {"[MAIN]\r\n  MAP x\r\n[MAIN]\r\n  MAP x\r\n  army 1\r\n",
+       "line 3: a second [MAIN] section; the first is on line 1, and the game reads only one"},
+      {"[MAIN]\r\n[r0100]\r\n  Planes 1\r\n[Wing]\r\n  r0100\r\n[r0100]\r\n  Planes 2",
+       "line 6: a second section [r0100] of the wing r0100; the first is on line 2, and the game reads only one"},
+      // A second copy of the same lines is the first one again, the blanks and tabs around the
+      // lines' words and the last line's end aside.
+      {"[MAIN]\r\n  MAP x\r\n[MAIN]\r\n\tMAP x \r\n", ""},
+      {"[MAIN]\r\n[Wing]\r\n  r0100\r\n[WING]\r\n  r0100", ""},
+      {"[MAIN]\r\n[Wing]\r\n  r0100\r\n[r0100]\r\n  Planes 1\r\n[r0100_Way]\r\n  TAKEOFF 1 2 0 0\r\n"
+       "[r0100]\r\n  Planes 1\r\n[r0100_Way]\r\n  TAKEOFF 1 2 0 0\r\n[r0100]\r\n  Planes 1\r\n",
+       ""},
       // Sections of other names may stand twice, and so may those of a wing the list lacks.
       {"[MAIN]\r\n[Chiefs]\r\n[Chiefs]\r\n[r0100]\r\n[r0100]\r\n", ""},
   };

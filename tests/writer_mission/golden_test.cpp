@@ -267,6 +267,15 @@ TEST(MissionCrossReferences, FindWhatTheGameWouldMiss) {
     EXPECT_EQ(fault.rfind("line ", 0), 0u) << fault;
     EXPECT_NE(fault.find(std::string("\"") + c.name + "\""), std::string::npos) << fault;
   }
+  // A route written twice alike has the waypoints of one: the game reads the first.
+  const std::string route = "[b00_Way]\r\n  TAKEOFF 1.00 2.00 0 0 3_vxmgfc 0\r\n  NORMFLY 1.00 2.00 500.0 300.0 &1\r\n";
+  std::string twice = good;
+  twice.replace(twice.find("b00 1\r\n"), 7, "b00 2\r\n");
+  twice.replace(twice.find(route), route.size(), route + route);
+  EXPECT_EQ(testing_support::phrase(app::MissionSyntaxFault(twice)), "");
+  const std::string pastTheRoute = testing_support::phrase(app::MissionReferenceFault(twice));
+  EXPECT_EQ(pastTheRoute.rfind("line 9: the waypoint of [a00_Way] names waypoint 2 of the wing \"b00\"", 0), 0u)
+      << pastTheRoute;
   EXPECT_EQ(app::NamesReferredTo(good), (std::set<std::string>{"b00", "5_vxmgfc", "3_vxmgfc", "0_bm_1", "Bridge187"}));
   EXPECT_TRUE(app::RoutesWithoutChief(good).empty());
   std::string chiefless = good;

@@ -89,14 +89,32 @@ Fault atLine(int number, std::string reason) { return Fault{"", "line " + std::t
 
 std::string firstWordOf(std::string_view text) { return std::string(text.substr(0, text.find_first_of(" \t"))); }
 
+// The lines of a section, from the start of the line after its head up to the next head.
+std::vector<std::string_view> sectionBody(std::string_view text, std::size_t from) {
+  std::vector<std::string_view> lines;
+  while (from < text.size()) {
+    const std::size_t end = std::min(text.find("\r\n", from), text.size());
+    const std::string_view line = text.substr(from, end - from);
+    if (const std::string_view words = trimmed(line); !words.empty() && words[0] == '[') break;
+    lines.push_back(line);
+    from = end + 2;
+  }
+  return lines;
+}
+
 // The game's syntax: each line readable and whole, of the kind its section holds; every key
 // inside a section and the mission's head [MAIN] there, once; the wing list once, and each wing's
-// section and route once, since the game reads only one of a section named twice.
+// section and route once, since the game reads only one of a section named twice. A second copy
+// of the same lines is the first one again.
 std::optional<Fault> syntaxFaultOf(std::string_view text) {
   if (text.empty()) return atLine(1, "the file is empty");
   struct Head {
     std::string_view name;
     int number;
+    std::size_t body;   // where the line after it starts
+  };
+  const auto sameLines = [&](const Head& first, const Head& second) {
+    return SameSectionLines(sectionBody(text, first.body), sectionBody(text, second.body));
   };
   std::vector<Head> heads;
   std::optional<Head> head, wingList;
@@ -115,16 +133,16 @@ std::optional<Fault> syntaxFaultOf(std::string_view text) {
     const std::string_view words = trimmed(line);
     if (words[0] == '[') {
       section = words;
-      const Head opened{words, number};
+      const Head opened{words, number, start};
       std::optional<Head>* once = words == "[MAIN]" ? &head : IsWingList(words) ? &wingList : nullptr;
-      if (once && *once) {
+      if (once && *once && !sameLines(**once, opened)) {
         const Head& first = **once;
         const std::string what = once == &head ? "a second [MAIN] section" : "a second wing list " + std::string(words);
         const std::string spelt = first.name == words ? "" : ", " + std::string(first.name) + ",";
         return atLine(number, what + "; the first" + spelt + " is on line " + std::to_string(first.number) +
                                   ", and the game reads only one");
       }
-      if (once) *once = opened;
+      if (once && !*once) *once = opened;
       heads.push_back(opened);
       const std::string_view name = words.substr(1, words.size() - 2);
       kinds = SectionLines::Of(name, wings.count(std::string(name)) != 0);
@@ -139,17 +157,17 @@ std::optional<Fault> syntaxFaultOf(std::string_view text) {
   }
   if (!head) return Fault{"", "", "the mission has no [MAIN] section"};
   // A wing's section and its route, each once.
-  std::unordered_map<std::string_view, int> seen;
+  std::unordered_map<std::string_view, Head> seen;
   for (const Head& h : heads) {
     const std::string_view inner = h.name.substr(1, h.name.size() - 2);
     const bool route = endsWith(inner, "_Way");
     const std::string wing(route ? inner.substr(0, inner.size() - 4) : inner);
     if (!wings.count(wing)) continue;
-    const auto [first, fresh] = seen.emplace(h.name, h.number);
-    if (!fresh)
+    const auto [first, fresh] = seen.emplace(h.name, h);
+    if (!fresh && !sameLines(first->second, h))
       return atLine(h.number, std::string(route ? "a second route " : "a second section ") + std::string(h.name) +
-                                  " of the wing " + wing + "; the first is on line " + std::to_string(first->second) +
-                                  ", and the game reads only one");
+                                  " of the wing " + wing + "; the first is on line " +
+                                  std::to_string(first->second.number) + ", and the game reads only one");
   }
   return std::nullopt;
 }
@@ -230,7 +248,8 @@ struct MissionText::Read {
   std::string_view lineText(const Line& line) const { return std::string_view(source).substr(line.start, line.length); }
 
   // The names the sections hold, from the lines as they stand. A section's lines follow its
-  // head, so its count is looked up once for them all.
+  // head, so its count is looked up once for them all. The game reads the first section of a
+  // name: the lines of a second copy are not counted again.
   void index() {
     entries.clear();
     wings.clear();
@@ -239,9 +258,13 @@ struct MissionText::Read {
     const std::string_view chiefsSection = SectionName(kChiefsSection);
     const std::string_view stationarySection = SectionName(kStationarySection);
     int* count = nullptr;   // an element of the map stays where it is as the map grows
+    int again = 0;          // the count of a second copy
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const Line& line = lines[i];
-      if (i == 0 || line.section != lines[i - 1].section) count = &entries[line.section];
+      if (i == 0 || line.head) {
+        const auto [at, fresh] = entries.emplace(line.section, 0);
+        count = fresh ? &at->second : &again;
+      }
       if (line.head) continue;
       ++*count;
       const bool wing = line.section == "Wing", chief = line.section == chiefsSection;

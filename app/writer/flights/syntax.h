@@ -3,8 +3,9 @@
 // none with a control character or an undefined byte (a tab is a blank); lines end in CR LF, the
 // last one may have none, and the blanks and tabs around a line's words mean nothing. Every key
 // stands in a section, and each line is of a kind its section holds (app/common/missionlines.h);
-// the mission's head [MAIN], its wing list and each wing's section and route stand once. The
-// game stops at a mission that breaks it.
+// the mission's head [MAIN], its wing list and each wing's section and route stand once, or
+// again with the same lines (the game reads the first). The game stops at a mission that breaks
+// it.
 //
 // And what the game looks up between the sections: the wing list's wings with their sections
 // and routes, the player's wing, the wings and objects that waypoints and objectives name, and
