@@ -274,8 +274,8 @@ TEST(MissionCrossReferences, FindWhatTheGameWouldMiss) {
   twice.replace(twice.find(route), route.size(), route + route);
   EXPECT_EQ(testing_support::phrase(app::MissionSyntaxFault(twice)), "");
   const std::string pastTheRoute = testing_support::phrase(app::MissionReferenceFault(twice));
-  EXPECT_EQ(pastTheRoute.rfind("line 9: the waypoint of [a00_Way] names waypoint 2 of the wing \"b00\"", 0), 0u)
-      << pastTheRoute;
+  EXPECT_EQ(pastTheRoute, "line 9: the waypoint of [a00_Way] names waypoint 3 (index 2) of the wing \"b00\", whose "
+                          "route has 2 waypoints");
   EXPECT_EQ(app::NamesReferredTo(good), (std::set<std::string>{"b00", "5_vxmgfc", "3_vxmgfc", "0_bm_1", "Bridge187"}));
   EXPECT_TRUE(app::RoutesWithoutChief(good).empty());
   std::string chiefless = good;
