@@ -305,8 +305,10 @@ Your own set-ups (.vxmg files) are where you saved them with File > Save.
     33: """
 HOW TO UNINSTALL COMPLETELY
 
-1. Delete the program's folder: it holds the program, its settings (the ini folder) and its data.
-2. In the game folder, delete the folders of this program below Missions\\Single,
+1. Delete the program's folder: it holds the program and the files it ships.
+2. Delete your user folder, $XDG_DATA_HOME/AldevroneFB (by default ~/.local/share/AldevroneFB):
+it holds your settings and your data (the ini folder), and the set-ups you saved in it.
+3. In the game folder, delete the folders of this program below Missions\\Single,
 Missions\\Net\\coop and Missions\\Net\\dogfight: their names contain 'Aldevrone'.
 
 The program writes nothing into the Windows registry, so nothing else remains.

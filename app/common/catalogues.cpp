@@ -199,6 +199,8 @@ const std::string& RegimentRecord::wingCode(bool red) const {
   return wing;
 }
 
+DamagedData NoUnitListed(const std::string& file) { return DamagedData(file, 0, "", "it lists no unit."); }
+
 // ---- Country lists
 
 std::string CountryListFile(const DataReaders& readers, bool red) {

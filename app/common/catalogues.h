@@ -225,6 +225,9 @@ using RegimentReader = CatalogueReader<RegimentRecord>;
 
 // The unit that ends a side's list.
 inline constexpr const char* kEndOfUnits = "0";
+// A regiment catalogue that holds no record names no unit for any flight: damaged, not a
+// catalogue to count or look up in.
+DamagedData NoUnitListed(const std::string& file);
 
 // ---- The records read once for a span of lookups
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/common/boxes.h"
+#include "app/common/datafiles.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
 #include "platform/files/ansi.h"
@@ -53,7 +54,9 @@ void LoadListFromFile(Program& program, ui::ListControl& list, const std::string
         // Every line is an item, the blank ones too, up to the file's last line.
         while (!in.atEnd()) list.AddItem(in.readLine());
       },
-      [&](const std::exception&) { FileNotFoundShutdown(program, path); });
+      // Only a list that is not there is missing; one that stands but cannot be read (a folder)
+      // is named with its reason, once.
+      [&](const std::exception& error) { ReportDataFailure(program, path, error); });
 }
 
 FileFaultTeller FileErrorBoxes(ui::Application& app) {

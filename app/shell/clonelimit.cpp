@@ -51,6 +51,9 @@ std::int16_t getCloneVar(Program& program) {
           if (in.field(&RegimentRecord::redName) == kEndOfUnits || in.field(&RegimentRecord::blueName) == kEndOfUnits)
             break;
         }
+        // An empty file lists no unit: its box, and the default limit, rather than no clone list
+        // at all, which set-ups naming clone counts would be blamed for.
+        if (n == 0) throw NoUnitListed(path);
         // 10 x round(0.8 x round(n / 4 - 1)), worked out wide; the limit itself is 16-bit.
         const long long limit = 10 * roundHalfEven(8 * roundHalfEven(n - 4, 4), 10);
         if (limit < INT16_MIN || limit > INT16_MAX)

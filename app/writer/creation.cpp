@@ -178,12 +178,12 @@ void AddFileNotices(Program& program, CreationFaults& faults) {
 }
 
 void ShowCreationFault(Program& program, const CreationFault& fault) {
+  const std::string notCreated = "The mission was NOT created.  ";
   switch (fault.told) {
   case CreationFault::Told::Gathered:
     return;
   case CreationFault::Told::NotCreated:
-    ui::MsgBox(program, "The mission was NOT created.  " + fault.fault.reason, ui::Buttons::OK, ui::Icon::Critical,
-               "VXMG Error");
+    ui::MsgBox(program, notCreated + fault.fault.reason, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
     return;
   case CreationFault::Told::TextBox:
     ui::MsgBox(program, fault.fault.record, ui::Buttons::OK, fault.icon, fault.title);
@@ -195,8 +195,9 @@ void ShowCreationFault(Program& program, const CreationFault& fault) {
   try {
     std::rethrow_exception(fault.error);
   } catch (const DamagedData& damage) {
-    // A damaged data file names itself, its record and field instead.
-    DamagedDataBox(program, damage);
+    // A damaged data file names itself, its record and field instead; met in a creation, it
+    // fails the creation, and the box says so.
+    DamagedDataBox(program, damage, program.creating > 0 ? notCreated : "");
   } catch (const std::exception& error) {
     // The first mission of the start names no data file the start told of already.
     if (ToldAtStart(program, error)) return;

@@ -354,7 +354,8 @@ long long fileLength(std::string_view winPath) {
   const fs::path host = hostPath(winPath);
   std::error_code ec;
   const auto size = fs::file_size(host, ec);
-  if (ec) detail::fail(detail::numberFor(ec), host);
+  // With the system's reason: a folder in the file's place is told as one.
+  if (ec) detail::fail(ec, host);
   return static_cast<long long>(size);
 }
 

@@ -113,6 +113,19 @@ TEST_F(HelpTexts, EveryTopicThatAButtonShowsHasAText) {
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
 
+// The player's settings and data are in the user folder, which the program's folder does not hold.
+TEST_F(HelpTexts, TheUninstallTopicNamesTheUserFolder) {
+  const std::string text = block("missionDefaults\\mischelp.ini", 33);
+  ASSERT_EQ(text.rfind("HOW TO UNINSTALL COMPLETELY", 0), 0u);
+  const std::size_t folder = text.find("$XDG_DATA_HOME/AldevroneFB (by default ~/.local/share/AldevroneFB)");
+  ASSERT_NE(folder, std::string::npos) << text;
+  // The settings are told of first in that folder's step, which ends with the line after it.
+  const std::size_t step = text.find("\r\n", text.find("\r\n", folder) + 2);
+  const std::size_t settings = text.find("settings");
+  EXPECT_GT(settings, folder) << text;
+  EXPECT_LT(settings, step) << text;
+}
+
 TEST_F(HelpTexts, BlockFilesHaveOneValidMarkerForEachBlock) {
   const std::vector<std::string> blockFiles = {
       "missionDefaults\\mischelp.ini", "missionDefaults\\SummaryMap.ini", "missionDefaults\\SummaryObj.ini",

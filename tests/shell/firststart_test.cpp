@@ -173,6 +173,9 @@ TEST_F(FirstStart, AnUnreadableFolderFileIsReportedAndTheStartGoesOn) {
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->Visible());
   EXPECT_EQ(p.gGameFolder, "");
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().text, "Error:  Main->mwCheckFlightUnit\r\n\r\nError 75: Path/File access error (Is a directory): " +
+                                        fx.shown(fx.iniFolder + "dir_il2location.ini"));
   EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::None);
   EXPECT_EQ(fx.dialogs.last().title, "AldevroneFB");
 }

@@ -333,19 +333,37 @@ TEST_F(StartUp, AMissingMapListLeavesNoInvisibleProgram) {
 
 namespace {
 
-// A data file that is there but damaged is named as damaged, once, and the program goes on.
-TEST_F(StartUp, ADamagedDataFileIsNamedOnceAndTheProgramStaysUsable) {
-  const fs::path data = fx.programDir / "ini" / ALDEV_DATA_VERSION / "main";
-  {
-    std::ofstream(data / "Map.ini", std::ios::binary | std::ios::trunc);
+// A data file that is there but damaged, or that stands but cannot be read, is named with what
+// is wrong, once, and the program goes on.
+TEST(StartUpWithTheMapList, ADamagedOrUnreadableFileIsNamedOnceAndTheProgramStaysUsable) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::string says;   // after the file's name
+  };
+  const Case cases[] = {
+      {"an empty file", [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc); },
+       "' is damaged: it names no map."},
+      {"a folder",
+       [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_directory(f);
+       },
+       "' cannot be read: it is a folder."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ProgramFixture fx;
+    c.make(fx.programDir / "ini" / ALDEV_DATA_VERSION / "main" / "Map.ini");
+    fx.dialogs.ok().ok();
+    app::frmMain* f = start(fx);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(fx.program().Ended());
+    EXPECT_TRUE(f->Visible());
+    ASSERT_EQ(fx.dialogs.shown().size(), 1u) << fx.dialogs.last().text;
+    EXPECT_EQ(fx.dialogs.last().text, "The data file '" + fx.shown(fx.dataFolder + "Map.ini") + c.says);
+    EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
   }
-  fx.dialogs.ok("The data file '" + fx.shown(fx.dataFolder + "Map.ini") + "' is damaged: it names no map.");
-  app::frmMain* f = start(fx);
-  ASSERT_NE(f, nullptr);
-  EXPECT_FALSE(p.Ended());
-  EXPECT_TRUE(f->Visible());
-  EXPECT_EQ(fx.dialogs.shown().size(), 1u);
-  EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
 }
 
 TEST_F(StartUp, AUnitListWithoutItsEndRecordIsDamageNotAMissingFile) {

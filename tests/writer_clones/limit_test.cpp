@@ -53,7 +53,6 @@ TEST_F(CloneLimit, TheLimitFollowsTheNumberOfRecords) {
       {"n / 4 - 1 = 3.5 rounds to 4, 0.8 x 4 = 3.2 to 3", regiments(17), 30},
       {"n / 4 - 1 = 0.25 rounds to 0", regiments(4), 0},
       {"the end record alone: round(-0.75) = -1, round(-0.8) = -1", regiments(0), -10},
-      {"an empty file counts no record", "", -10},
       {"the end of the red list ends the count", regiments(9, "\"0\",\"r0\",\"[B] x\",\"bx\",\"r\",\"b\"\r\n"), 20},
       {"the end of the blue list ends the count", regiments(9, "\"[R] x\",\"rx\",\"0\",\"b0\",\"r\",\"b\"\r\n"), 20},
       {"a file without an end record counts all its records", regiments(9, ""), 20},
@@ -85,6 +84,7 @@ TEST_F(CloneLimit, AnUnreadableFileOrALimitBeyond16BitsGives340WithOneBox) {
   const std::vector<Case> cases = {
       {"a record cut short at the end", [&] { writeData("fd_Regiments.ini", "\"[R] 1\",\"r1\",\"[B] 1\"\r\n"); },
        named + "is damaged: record 1, field 'field 4': the record ends before its 6 fields."},
+      {"an empty file", [&] { writeData("fd_Regiments.ini", ""); }, named + "is damaged: it lists no unit."},
       {"a folder in the file's place",
        [&] {
          std::filesystem::remove(regimentsPath());

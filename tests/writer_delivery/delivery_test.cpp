@@ -284,12 +284,20 @@ TEST_F(DeliveryTest, AFailureNamesItsCauseAndTheProgramRunsOn) {
       {"a shipped reset mission is missing", [&] { fs::remove(host(staging() + "coop\\Z_VXMGCreateReset.mis")); },
        "Z_VXMGCreateReset.mis"},
       {"a file stands where the coop menus belong", [&] { writeFile(game("Missions/Net/coop"), "x"); },
-       "Missions\\Net\\coop"},
+       "creating the folder \"" + fx.shown(fx.gameFolder + "Missions\\Net\\coop\\1") + "\""},
       {"a file stands where the single menus belong", [&] { writeFile(game("Missions/Single/NN"), "x"); },
-       "Missions\\Single\\NN\\" + kPlay},
+       "creating the folder \"" + fx.shown(fx.gameFolder + "Missions\\Single\\NN\\" + kPlay) + "\""},
+      // As the game folder reads back when the file that names it ends in the host's separator.
+      {"the same, below a game folder named with a final '/'",
+       [&] {
+         program.gGameFolder = fx.gameDir.string() + "/\\";
+         writeFile(game("Missions/Single/NN"), "x");
+       },
+       "creating the folder \"" + fx.shown(fx.gameFolder + "Missions\\Single\\NN\\" + kPlay) + "\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    program.gGameFolder = fx.gameFolder;
     fs::remove_all(fx.gameDir);
     fs::create_directories(fx.gameDir);
     stage();
@@ -309,6 +317,8 @@ TEST_F(DeliveryTest, AFailureNamesItsCauseAndTheProgramRunsOn) {
     EXPECT_EQ(box.icon, ui::Icon::Critical);
     EXPECT_NE(box.text.find(c.named), std::string::npos) << box.text;
     EXPECT_NE(box.text.find("Error "), std::string::npos) << box.text;
+    // Every path in the host's one form.
+    EXPECT_EQ(box.text.find('\\'), std::string::npos) << box.text;
     EXPECT_FALSE(program.Ended());
     EXPECT_FALSE(fs::exists(iniHost("UNICODE.ini")));
   }
@@ -325,9 +335,9 @@ TEST_F(DeliveryTest, AFolderWhoseNamesCannotBeReadFailsTheDeliveryBeforeAnything
   };
   const std::string nn = fx.gameFolder + "Missions\\Single\\NN\\";
   const std::vector<Case> cases = {
-      {"the single play folder", singlePlay(), "emptying the folder \"" + nn + kPlay + "\""},
+      {"the single play folder", singlePlay(), "emptying the folder \"" + fx.shown(nn + kPlay) + "\""},
       {"the dogfight play folder", dogfightPlay(),
-       "emptying the folder \"" + fx.gameFolder + "Missions\\Net\\dogfight\\" + kPlay + "\""},
+       "emptying the folder \"" + fx.shown(fx.gameFolder + "Missions\\Net\\dogfight\\" + kPlay) + "\""},
       {"the single saved folder, which is counted", singleSaved(), "reading the missions of the played-mission cache"},
   };
   ASSERT_TRUE(deliver());

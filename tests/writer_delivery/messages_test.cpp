@@ -96,8 +96,8 @@ TEST_F(Messages, SwitchingOnThatCannotCopySaysWhatFailedAndLeavesTheMessagesOff)
   EXPECT_EQ(box.icon, ui::Icon::Critical);
   EXPECT_EQ(box.text.find("Error Deleting Directory"), std::string::npos);
   EXPECT_EQ(box.text.find("All message files were deleted"), std::string::npos);
-  EXPECT_NE(box.text.find("The error came up while creating the folder \"" + fx.gameFolder +
-                          "Missions\\Single\\RU\\( Äldevrone Message Below )\""),
+  EXPECT_NE(box.text.find("The error came up while creating the folder \"" +
+                          fx.shown(fx.gameFolder + "Missions\\Single\\RU\\( Äldevrone Message Below )") + "\""),
             std::string::npos)
       << box.text;
   EXPECT_TRUE(fs::exists(iniHost("NO_MESSAGE.ini")));   // still off
@@ -145,7 +145,9 @@ TEST_F(Messages, SwitchingOnThatCannotPlaceAMessageNamesTheFileAndTheSystemsReas
   const std::string text = fx.dialogs.last().text;
   const std::string from = staging() + "message\\0_VXMessage2.mis";
   const std::string to = fx.gameFolder + "Missions\\Single\\RU\\( Äldevrone Message Below )\\0_VXMessage2.mis";
-  EXPECT_NE(text.find("The error came up while copying \"" + from + "\" to \"" + to + "\":\r\nError "), std::string::npos)
+  EXPECT_NE(text.find("The error came up while copying \"" + testing_support::ProgramFixture::shown(from) + "\" to \"" +
+                      testing_support::ProgramFixture::shown(to) + "\":\r\nError "),
+            std::string::npos)
       << text;
   EXPECT_TRUE(text.ends_with(": " + testing_support::ProgramFixture::shown(to) +
                              "\r\n\r\nThe messages stay off until they can be copied."))

@@ -39,7 +39,8 @@ TEST_F(StepsTest, ARunTimeOrFileErrorStopsTheStepsWithTheStepAndTheSystemsReason
   };
   const std::vector<Case> cases = {
       {"a copy from a file that is not there", [&](auto& steps) { steps.copy(missing, target); },
-       "copying \"" + missing + "\" to \"" + target + "\"",
+       "copying \"" + testing_support::ProgramFixture::shown(missing) + "\" to \"" +
+           testing_support::ProgramFixture::shown(target) + "\"",
        "Error 53: File not found: " + testing_support::ProgramFixture::shown(missing)},
       {"a value that cannot be read",
        [](auto& steps) {

@@ -57,6 +57,8 @@ TEST_F(DamagedData, ACreationThatMeetsItWritesNothingAndShowsOneBox) {
     EXPECT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_EQ(fx.dialogs.pending(), 0u);
     EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
+    EXPECT_EQ(fx.dialogs.last().text.rfind("The mission was NOT created.  The data file '", 0), 0u)
+        << fx.dialogs.last().text;
     EXPECT_TRUE(helpTexts.empty());
     EXPECT_EQ(staged(app::kSingleMissionFile), before);
     EXPECT_FALSE(program.Ended());

@@ -186,6 +186,52 @@ TEST(UnreadableDataAtTheStart, OneBoxNamesTheCatalogueAndWhatIsWrong) {
   }
 }
 
+// An empty regiments catalogue lists no unit. The start names it once, with the last state on as
+// a player keeps it (whose clone counts no clone list would hold); a creation names it again and
+// says that the mission was not made.
+TEST(EmptyRegiments, TheStartAndACreationNameTheFileAndWhatIsWrong) {
+  testing_support::ProgramFixture fx;
+  fx.host.whenModal("frmTips", [](ui::Form& form) { form.Hide(); });
+  const auto host = [&](const char* name) { return testing_support::ProgramFixture::hostOf(fx.dataFolder + name); };
+  fs::copy_file(host("SystemMainDefaults.ini"), host("LoadLastData.ini"));
+  { std::ofstream(host("fd_Regiments.ini"), std::ios::binary | std::ios::trunc); }
+  const std::string says =
+      "The data file '" + fx.shown(fx.dataFolder + "fd_Regiments.ini") + "' is damaged: it lists no unit.";
+  fx.dialogs.ok();
+  app::Main(fx.program());
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u) << fx.dialogs.last().text;
+  EXPECT_EQ(fx.dialogs.last().text, says);
+  EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
+  ASSERT_NE(fx.program().loaded<app::frmMain>(), nullptr);
+  EXPECT_TRUE(fx.program().form<app::frmMain>().Visible());
+
+  const auto game = testing_support::FolderSnapshot(fx.gameDir);
+  const fs::path staging = host("staging");
+  const auto staged = testing_support::FolderSnapshot(staging);
+  fx.dialogs.clear();
+  fx.dialogs.ok();
+  fx.program().form<app::frmMain>().cmdMakeMission.userClick();
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u) << fx.dialogs.last().text;
+  EXPECT_EQ(fx.dialogs.last().text, "The mission was NOT created.  " + says);
+  EXPECT_EQ(fx.dialogs.pending(), 0u);
+  EXPECT_EQ(testing_support::FolderSnapshot(fx.gameDir), game);
+  EXPECT_EQ(testing_support::FolderSnapshot(staging), staged);
+  EXPECT_FALSE(fx.program().Ended());
+}
+
+// The flight editor's unit lists say the same of an empty regiments catalogue.
+TEST_F(UnreadableData, AnEmptyRegimentsCatalogueListsNoUnitInTheFlightEditor) {
+  const std::string sound = mission_test::readFile(host("fd_Regiments.ini"));
+  writeData("fd_Regiments.ini", "");
+  fx.dialogs.ok();
+  fx.host.whenModal("frmFlight", [](ui::Form& form) { form.Hide(); });
+  main->flxVXMB.userClickCell(1, 3);
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().text,
+            "The data file '" + fx.shown(data("fd_Regiments.ini")) + "' is damaged: it lists no unit.");
+  writeData("fd_Regiments.ini", sound);
+}
+
 // A waypoint template the writing only reads, standing but not to be read, fails the writing as
 // a reading: the file error box of reading names the file and the system's reason.
 TEST_F(UnreadableData, AWaypointTemplateThatCannotBeReadIsAReadingFault) {

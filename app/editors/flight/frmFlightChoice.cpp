@@ -96,6 +96,7 @@ void frmFlight::LoadUnitLists(std::int16_t defaultRed, std::int16_t defaultBlue)
           // Each side's list ends at its end record.
           std::string_view name;
           do {
+            if (!in.more() && in.record() == 0) throw NoUnitListed(regiments);
             if (!in.more())
               throw DamagedData(regiments, 0, "",
                                 "the unit list has no end record \"" + std::string(kEndOfUnits) + "\".");

@@ -86,8 +86,8 @@ CreationOutcome<std::string> mwGetRegiment(const CreationContext& context, const
     const bool red = grid.side(r) == Side::Red;
     const std::string& wanted = grid(r, kGridUnit);
     // The unit of that name, or the last one read when none has it.
-    const RegimentRecord none;
-    const RegimentRecord* f = &none;
+    if (!records->has(0)) throw NoUnitListed(records->path());
+    const RegimentRecord* f = nullptr;
     for (std::size_t i = 0; records->has(i); ++i) {
       f = &records->at(i);
       if (f->name(red) == wanted) break;

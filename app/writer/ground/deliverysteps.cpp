@@ -4,6 +4,7 @@
 #include "app/common/filehelpers.h"
 #include "platform/error.h"
 #include "platform/files/folders.h"
+#include "platform/files/paths.h"
 #include "platform/ui/dialogs.h"
 
 namespace app::delivery {
@@ -18,6 +19,10 @@ const char* const kPlainWord = "Aldevrone";
 struct StepStopped {
   Fault fault;
 };
+
+// A path in the box, quoted, as the host writes it: the program builds the game's menu paths the
+// Windows way onto a game folder the host named.
+std::string shown(const std::string& path) { return "\"" + files::shownPath(path) + "\""; }
 
 std::string withoutFinalSeparator(std::string path) {
   while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
@@ -50,10 +55,11 @@ void Steps::makeFolder(const std::string& folder) {
   const std::string game = context_.gameFolder;
   const std::string target = withoutFinalSeparator(folder);
   if (FileExists(target)) return;
-  const std::string doing = "creating the folder \"" + target + "\"";
+  const std::string doing = "creating the folder " + shown(target);
   TrappedWith([&] {
     if (!FileExists(game))
-      throw platform::RuntimeError(platform::errPathNotFound, "Path not found: the game folder " + game);
+      throw platform::RuntimeError(platform::errPathNotFound,
+                                   "Path not found: the game folder " + files::shownPath(game));
     // Every missing folder on the way below the game folder is made too.
     std::size_t at = target.rfind(game, 0) == 0 ? game.size() : 0;
     while (at <= target.size()) {
@@ -88,7 +94,7 @@ void Steps::emptyFolder(const std::string& folder) {
   const std::string path = withoutFinalSeparator(folder) + "\\";
   TrappedWith([&] { for (const std::string& name : files::listNames(path + "*.*")) removals_.push_back(path + name); },
               [&](const std::exception& error) {
-                fail("emptying the folder \"" + withoutFinalSeparator(folder) + "\"", error);
+                fail("emptying the folder " + shown(withoutFinalSeparator(folder)), error);
               });
 }
 
@@ -96,7 +102,7 @@ void Steps::copy(const std::string& from, const std::string& to) {
   // Every creation brings the menus the same reset and message files: a target that holds the
   // bytes already is left as it is, which spares the disk rewriting it.
   TrappedWith([&] { files_->copyUnlessSame(from, to); },
-              [&](const std::exception& error) { fail("copying \"" + from + "\" to \"" + to + "\"", error); });
+              [&](const std::exception& error) { fail("copying " + shown(from) + " to " + shown(to), error); });
 }
 
 void Steps::remove(const std::string& file) { removals_.push_back(file); }
