@@ -660,11 +660,13 @@ void Journal::recoverNow(bool atStart) {
   const std::optional<std::string> journalText = readRecord(file_);
   if (!keptText && !journalText) return;
   // Said on the error output, and kept for the player to be told; once till it is told, as a
-  // record that stays is met again by each change.
-  auto tell = [&](std::string notice) {
+  // record that stays is met again by each change. `did`: it tells of something done, not only
+  // of what was found and left as it was.
+  auto tell = [&](std::string notice, bool did = false) {
     if (std::find(notices_.begin(), notices_.end(), notice) != notices_.end()) return;
     std::cerr << notice << '\n';
     notices_.push_back(std::move(notice));
+    did_ = did_ || did;
   };
   // A record set aside, or kept at its name where that failed (`failed`).
   auto setAsideSaid = [&](const fs::path& record, const fs::path& aside, const std::string& why,
@@ -674,7 +676,7 @@ void Journal::recoverNow(bool atStart) {
       notice += ", and it could not be set aside as \"" + aside.string() + "\" (" + failed.message() + "): " + kStays;
     else
       notice += ", and the record is set aside as \"" + aside.string() + "\".";
-    tell(std::move(notice));
+    tell(std::move(notice), !failed);
   };
 
   // The parts that waited for their folders first: their changes are older than any in the
@@ -754,6 +756,10 @@ void Journal::recoverNow(bool atStart) {
   if (atStart && !unkept && !waiting.empty() && notice != told) tell(notice);
 }
 
-std::vector<std::string> Journal::takeNotices() { return std::exchange(notices_, {}); }
+std::vector<std::string> Journal::takeNotices(bool* did) {
+  if (did) *did = did_;
+  did_ = false;
+  return std::exchange(notices_, {});
+}
 
 } // namespace files::detail
