@@ -12,7 +12,9 @@ AldevroneFB::AldevroneFB(const std::string& programFolder)
 }
 
 bool AldevroneFB::start(const std::vector<Notice>& notices) {
-  TellWhatTheStartDid(dialogs_, notices, program_.fileContext().takeNotices());
+  bool did = false;
+  const std::vector<std::string> recovered = program_.fileContext().takeNotices(&did);
+  TellWhatTheStartDid(dialogs_, notices, recovered, did);
   app::Main(program_);
   return !program_.Ended();
 }

@@ -1113,10 +1113,10 @@ std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::
 }
 
 void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<Notice>& notices,
-                         const std::vector<std::string>& recovered) {
+                         const std::vector<std::string>& recovered, bool recoveredDid) {
   std::vector<std::string_view> lines;
   // Of a box that only tells what the start found and left as it was, the heading says no more.
-  bool changed = !recovered.empty();
+  bool changed = recoveredDid;
   for (const Notice& notice : notices) {
     lines.push_back(notice.text);
     changed = changed || notice.changed;

@@ -116,11 +116,13 @@ std::optional<UserFolder> PrepareUserProgramFolder(const std::filesystem::path& 
 // Tells the player, in one box of `dialogs`, what the start did on their behalf and what they
 // would otherwise find only on the error output: the notices of the bring-in (UserFolder) and
 // those of the start's look at the changes a stopped program left (files::FileContext,
-// `recovered`: changes finished, undone or kept for later, records set aside), each naming its
-// file. No box when there is nothing to tell; a box says the program did something only where a
-// notice tells of a change. Each notice comes from what this start did or found and no start
-// before it told, so a box says nothing that a start before it said, unless it happened again.
+// `recovered`: records set aside or kept where that failed, changes that wait for folders that
+// are away), each naming its file; `recoveredDid`: whether one of those tells of a change (a
+// record set aside). No box when there is nothing to tell; a box says the program did something
+// only where a notice tells of a change. Each notice comes from what this start did or found and
+// no start before it told, so a box says nothing that a start before it said, unless it happened
+// again.
 void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<Notice>& notices,
-                         const std::vector<std::string>& recovered = {});
+                         const std::vector<std::string>& recovered = {}, bool recoveredDid = false);
 
 } // namespace apps

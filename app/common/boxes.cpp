@@ -24,6 +24,17 @@ std::string FailureText(const std::string& text, const std::exception& error) {
   return ConcernsAFile(error) ? text + "\r\n\r\n" + FailureCause(error) : text;
 }
 
+std::string FileNoticesText(Program& program) {
+  std::string text;
+  for (const std::string& notice : program.fileContext().takeNotices()) text += (text.empty() ? "" : "\r\n\r\n") + notice;
+  return text;
+}
+
+void TellFileNotices(Program& program) {
+  const std::string text = FileNoticesText(program);
+  if (!text.empty()) ui::MsgBox(program, text, ui::Buttons::OK, ui::Icon::Exclamation);
+}
+
 void FailureBox(ui::Application& app, const std::string& text, const std::exception& error, ui::Icon icon,
                 const std::string& title) {
   ui::MsgBox(app, FailureText(text, error), ui::Buttons::OK, icon, title);

@@ -23,6 +23,14 @@ std::string FailureText(const std::string& text, const std::exception& error);
 void FailureBox(ui::Application& app, const std::string& text, const std::exception& error,
                 ui::Icon icon = ui::Icon::None, const std::string& title = "");
 
+// What the file layer decided on its own, in a change of the program's, of a record of
+// unfinished changes that an earlier run left (set aside, or kept where that could not be done),
+// which the player is to know of: the text of one box, each notice once; "" where there is none.
+std::string FileNoticesText(Program& program);
+// That text in a box of its own (OK, the exclamation icon, the program's title), where there is
+// any: after a save that meets such a record, as a creation shows it among its boxes.
+void TellFileNotices(Program& program);
+
 enum FileErrorKind { kFileWrite = 0, kFileRead = 1, kFileHandling = 2 };
 // The file error box of the place where (window, "->", procedure) for the failure met there.
 void FileErrorBox(ui::Application& app, int kind, const std::string& where, const std::exception& error);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
 #include "app/common/filenames.h"
 #include "platform/error.h"
@@ -40,6 +41,10 @@ Program::Program(const Services& services, std::string programFolder)
     written.push_back(game + "Missions");
   }
   files_.keepChangesIn(Path() + "\\ini\\", written);
+}
+
+void Program::afterEvent() {
+  if (creating == 0 && !files_.gathering) TellFileNotices(*this);
 }
 
 } // namespace app

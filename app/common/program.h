@@ -96,6 +96,11 @@ public:
   int creating = 0;
   std::string pendingShutdown;
 
+  // After each event: what a change of files of the event decided of a record of unfinished
+  // changes that an earlier run left, told in a box of its own (TellFileNotices). A creation or
+  // a conversion under way (its change gathers the others) tells it among its own boxes.
+  void afterEvent() override;
+
 private:
   platform::Clock& clock_;
   platform::Random& random_;

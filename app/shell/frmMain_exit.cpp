@@ -1,6 +1,7 @@
 // Leaving the program.
 #include "app/shell/frmMain.h"
 
+#include "app/common/boxes.h"
 #include "app/common/filehelpers.h"
 #include "app/setupfile/setupreader.h"
 
@@ -9,9 +10,11 @@ namespace app {
 void frmMain::cmdExit_Click() {
   setMousePointer(ui::vbHourglass);
   // The writer is told the file itself, so the user's "MyMainDefaults.ini" is never moved
-  // aside for the last state. A failed save has shown its box; the exit goes on.
+  // aside for the last state. A failed save has shown its box; the exit goes on. What the save
+  // decided of a record of unfinished changes is told here, as no event ends after the end.
   if (FileExists(dataFile(kLastStateFile))) SaveSetupSilently(kLastStateFile);
   setMousePointer(ui::vbDefault);
+  TellFileNotices(program_);
   unloadAllAndEnd();
 }
 

@@ -172,8 +172,7 @@ CreationFault TextFault(const std::string& text, ui::Icon icon, const std::strin
 }
 
 void AddFileNotices(Program& program, CreationFaults& faults) {
-  std::string text;
-  for (const std::string& notice : program.fileContext().takeNotices()) text += (text.empty() ? "" : "\r\n\r\n") + notice;
+  const std::string text = FileNoticesText(program);
   if (!text.empty()) faults.add(TextFault(text, ui::Icon::Exclamation));
 }
 

@@ -41,8 +41,9 @@ void FileContext::keepChangesIn(std::string_view winFolder, const std::vector<st
   kept_->drop();
 }
 
-std::vector<std::string> FileContext::takeNotices() {
-  return journal_ ? journal_->takeNotices() : std::vector<std::string>();
+std::vector<std::string> FileContext::takeNotices(bool* did) {
+  if (did) *did = false;
+  return journal_ ? journal_->takeNotices(did) : std::vector<std::string>();
 }
 
 detail::KeptTexts& FileContext::kept() { return *kept_; }

@@ -40,9 +40,11 @@ public:
   void keepChangesIn(std::string_view winFolder, const std::vector<std::string>& writtenFolders);
   detail::Journal* journal() { return journal_.get(); }
   // What that finishing or undoing did that the player is to be told (a record of changes set
-  // aside, naming its files, or kept where writing failed), one line each; each given once. The
-  // error stream has them too. The start tells them, and so does a command whose change met them.
-  std::vector<std::string> takeNotices();
+  // aside, naming its files, or kept where writing failed; what waits for folders that are away),
+  // one line each; each given once. The error stream has them too. The start tells them, and so
+  // does a command whose change met them. `did`, where given, is set to whether one of them tells
+  // of something done (a record set aside); the others tell only what was found and left.
+  std::vector<std::string> takeNotices(bool* did = nullptr);
   // The set that gathers every change made in this context, if one does.
   FileSet* gathering = nullptr;
 

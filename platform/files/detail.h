@@ -247,9 +247,9 @@ public:
   // Where the parts of changes that wait for their folders are kept.
   std::filesystem::path pending() const;
   // What the recoveries so far did that the player is to be told (a record set aside, or kept
-  // where that or what of it waits could not be written), one line each, as the error stream had
-  // them; given once.
-  std::vector<std::string> takeNotices();
+  // where that or what of it waits could not be written; what waits), one line each, as the error
+  // stream had them; given once. `did`, where given: whether one tells of a record set aside.
+  std::vector<std::string> takeNotices(bool* did = nullptr);
 
 private:
   std::filesystem::path file_;
@@ -258,6 +258,7 @@ private:
   int next_ = 1;
   std::vector<int> open_;
   std::vector<std::string> notices_;
+  bool did_ = false;   // one of them tells of a record set aside
 
   void put(const std::string& text);
   // Both records acted on; a start (`atStart`) tells the player what waits.

@@ -22,19 +22,19 @@
 // that a file is the change's own and the rename or removal are one, and no link put on the way
 // meanwhile is followed. That folder is the one the change began in: a folder spelt below the
 // folders the program writes that is still the very folder its "@" line names, wherever a link
-// of the player's takes it (another disk). A folder that a link changed since, or another folder
-// that stands at its place now, is left alone. What the record names without such a line (a
-// record of the first form) must lie below the folders the program writes as the disk resolves
-// them now, reached without a link (files::ResolvedFolders).
+// of the player's takes it (another disk). A folder that a link changed since is left alone.
+// What the record names without such a line (a record of the first form) must lie below the
+// folders the program writes as the disk resolves them now, reached without a link
+// (files::ResolvedFolders).
 //
-// A folder of a change that is not there at all (a disk unplugged) says nothing against the
-// record: the change is finished or undone in the folders that are there, and its part in the
-// folders that are not waits for them in a second record of the same form beside the first
-// (".pending"), each such change once with the folder lines of its part and its "!" or "<".
-// Each start and each change before it begins reads it, and finishes or undoes a part once its
-// folders are those very folders again; while another folder stands at the place of one (an
-// empty one, a copy), the part waits on. Its last line holds what the start last told the player
-// of it, so that a start tells it again only when that changes:
+// A folder of a change that is not there at all (a disk unplugged), or that another folder stands
+// in place of (an empty one, a copy), says nothing against the record: the change is finished or
+// undone in the folders that are there, and its part in the others waits for those very folders
+// in a second record of the same form beside the first (".pending"), each such change once with
+// the folder lines of its part and its "!" or "<". Each start and each change before it begins
+// reads it, and finishes or undoes a part once its folders are those very folders again; while
+// another folder stands at the place of one, the part waits on. Its last line holds what the
+// start last told the player of it, so that a start tells it again only when that changes:
 //   " <what the player was told>
 // A record goes only once what it says is kept elsewhere: its copy set aside, or what of it
 // waits written whole. Where that fails, it stays at its name as it was, and the player is told.
@@ -360,10 +360,10 @@ public:
   }
 
   // Each change of the record that is not over, finished or undone as far as its folders are
-  // there; the part of a change in folders that are not there goes to `waiting`, and so does,
-  // in a record of parts that wait already (`waited`), one whose folder has another standing at
-  // its place: it waits for that very folder. Why the first file named that the record may not
-  // touch is left alone, where one is.
+  // there; the part of a change in folders that are not there, or that have another standing at
+  // their place, goes to `waiting`: it waits for those very folders. So does, in a record of
+  // parts that wait already (`waited`), one whose folder a link changed since. Why the first
+  // file named that the record may not touch is left alone, where one is.
   std::optional<std::string> act(const Record& record, std::vector<Recorded>& waiting, bool waited) {
     leftAlone_.reset();
     waited_ = waited;
@@ -516,19 +516,15 @@ private:
     const FolderThen& was = then->second;
     if (was.there ? held && held->is(was.device, was.number) : !held)
       return {Reach::Here, {held, file.filename().string()}};
-    // Gone, not replaced (a disk unplugged): no sign against the record, and the file waits.
-    // What the player was told waits for that very folder goes on waiting while another stands
-    // at its place (an empty one, a copy).
-    if (!held || (waited_ && was.there)) return {Reach::Away, {}};
-    if (!leftAlone_) {
-      if (was.there && held->resolved.string() == was.resolved)
-        leftAlone_ = "names \"" + file.string() + "\" in the folder \"" + was.resolved +
-                     "\", where another folder stands now than when the change began: the files there are left as they are";
-      else
-        leftAlone_ = "names \"" + file.string() + "\" in a folder that was " +
-                     (was.there ? "\"" + was.resolved + "\"" : std::string("not there")) + " when the change began and is \"" +
-                     held->resolved.string() + "\" now, changed by a link since: the files there are left as they are";
-    }
+    // Gone (a disk unplugged, the folder moved away), or another folder at its place (an empty
+    // one, a copy): no sign against the record, and the file waits for that very folder - in the
+    // record of changes as in that of what waits, whichever the player did first. What the
+    // player was told waits for it goes on waiting wherever a link leads meanwhile.
+    if (!held || (was.there && (waited_ || held->resolved.string() == was.resolved))) return {Reach::Away, {}};
+    if (!leftAlone_)
+      leftAlone_ = "names \"" + file.string() + "\" in a folder that was " +
+                   (was.there ? "\"" + was.resolved + "\"" : std::string("not there")) + " when the change began and is \"" +
+                   held->resolved.string() + "\" now, changed by a link since: the files there are left as they are";
     return {Reach::LeftAlone, {}};
   }
 };
@@ -664,11 +660,13 @@ void Journal::recoverNow(bool atStart) {
   const std::optional<std::string> journalText = readRecord(file_);
   if (!keptText && !journalText) return;
   // Said on the error output, and kept for the player to be told; once till it is told, as a
-  // record that stays is met again by each change.
-  auto tell = [&](std::string notice) {
+  // record that stays is met again by each change. `did`: it tells of something done, not only
+  // of what was found and left as it was.
+  auto tell = [&](std::string notice, bool did = false) {
     if (std::find(notices_.begin(), notices_.end(), notice) != notices_.end()) return;
     std::cerr << notice << '\n';
     notices_.push_back(std::move(notice));
+    did_ = did_ || did;
   };
   // A record set aside, or kept at its name where that failed (`failed`).
   auto setAsideSaid = [&](const fs::path& record, const fs::path& aside, const std::string& why,
@@ -678,7 +676,7 @@ void Journal::recoverNow(bool atStart) {
       notice += ", and it could not be set aside as \"" + aside.string() + "\" (" + failed.message() + "): " + kStays;
     else
       notice += ", and the record is set aside as \"" + aside.string() + "\".";
-    tell(std::move(notice));
+    tell(std::move(notice), !failed);
   };
 
   // The parts that waited for their folders first: their changes are older than any in the
@@ -758,6 +756,10 @@ void Journal::recoverNow(bool atStart) {
   if (atStart && !unkept && !waiting.empty() && notice != told) tell(notice);
 }
 
-std::vector<std::string> Journal::takeNotices() { return std::exchange(notices_, {}); }
+std::vector<std::string> Journal::takeNotices(bool* did) {
+  if (did) *did = did_;
+  did_ = false;
+  return std::exchange(notices_, {});
+}
 
 } // namespace files::detail

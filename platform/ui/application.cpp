@@ -114,6 +114,13 @@ void guardEvent(Application& app, const std::function<void()>& event) {
       } catch (const std::exception&) {
       }
     }
+    if (!app.Ended()) {
+      try {
+        app.afterEvent();
+      } catch (const platform::EndProgram&) {
+      } catch (const std::exception&) {
+      }
+    }
   }
   if (nothingRuns()) {
     try {

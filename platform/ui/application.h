@@ -100,6 +100,10 @@ public:
   // Forms unloaded while their own handlers ran are destroyed here, once nothing runs.
   void collectUnloaded();
 
+  // After each event the host delivers (guardEvent), where the program goes on: what the event
+  // did that the program tells the user of apart from the event's own boxes.
+  virtual void afterEvent() {}
+
 private:
   Host& host_;
   Dialogs& dialogs_;

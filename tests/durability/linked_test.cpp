@@ -3,10 +3,10 @@
 // (Missions/Single/NN, Missions/Net/coop, Missions/Net/dogfight), the staging folder and the ini
 // folder, the one a link inside the other. The next start finishes or undoes the change there as
 // anywhere else: every menu holds the old mission or the new one, never both, and nothing is
-// left beside them. A link changed between the kill and the start, or another folder put where
-// it leads: what lies behind it is left alone, the rest is finished, and the record is set aside
-// with a notice naming the file. A folder away between the kill and the start (a disk unplugged):
-// its part of the change waits for it, and is finished or undone once it is back.
+// left beside them. A link changed between the kill and the start: what lies behind it is left
+// alone, the rest is finished, and the record is set aside with a notice naming the file. A folder
+// away between the kill and the start (a disk unplugged), or another folder put where it leads:
+// its part of the change waits for that very folder, and is finished or undone once it is back.
 #include <sys/syscall.h>
 
 #include <array>
@@ -274,15 +274,14 @@ TEST_F(Linked, ALinkChangedBetweenTheKillAndTheStartIsLeftAloneAndTheRecordSetAs
 // Killed as above; then another folder stands where the coop folder's link leads: the player
 // put a copy of the folder as it was before in its place on the other disk, the link as it was -
 // at once, or after a start that found the folder away and kept its part of the change for it.
-// The start finishes the change in the folders that are those it began in and leaves the copy
-// alone. Put there at once, the notice names the one path and says that another folder stands
-// there now, and the record that named it is set aside; what the player was told waits for that
-// very folder waits on, and the start says that another stands at its place.
+// Either way the start finishes the change in the folders that are those it began in, leaves the
+// copy alone and keeps what the record says of the coop folders for those very folders, which
+// it tells once, here and on the error output, in the same words: nothing is set aside.
 TEST_F(Linked, AnotherFolderWhereTheLinkLeadsIsLeftAloneAndSaidSo) {
   const Held before = read();
   const Held after = createWhole(before);
   const fs::path coop = disk / "coop", killed = disk / "coop as killed", copy = disk / "coop of before";
-  const fs::path ini = fx.programDir / "ini";
+  const fs::path record = fx.programDir / "ini" / "changes.~journal.pending";
   const std::string play = fs::path(menus[2]).filename().string();
   for (const bool waited : {false, true}) {
     SCOPED_TRACE(waited ? "replaced after a start that found the folder away" : "replaced at once");
@@ -293,10 +292,8 @@ TEST_F(Linked, AnotherFolderWhereTheLinkLeadsIsLeftAloneAndSaidSo) {
     const Held left = readFolder(coop, "coop", true);
     ASSERT_NE(menu(left, menus[1]), menu(before, menus[1]));
     fs::rename(coop, killed);
-    fs::path record = ini / "changes.~journal";
     if (waited) {
       ASSERT_EQ(startAgain().size(), 1u);
-      record += ".pending";
       ASSERT_TRUE(fs::exists(record));
     }
     fs::rename(copy, coop);
@@ -308,36 +305,18 @@ TEST_F(Linked, AnotherFolderWhereTheLinkLeadsIsLeftAloneAndSaidSo) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(said.find(told[0] + "\n"), std::string::npos) << said;
     const std::string folder = (disk / menus[1]).string();   // the coop play menu on the other disk
-    if (waited) {
-      EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + record.string() + "\" keeps what a change left in \"" +
-                                  (fx.gameDir / "Missions" / "Net" / menus[1]).string() + "\" (the folder \"" + folder +
-                                  "\" when the change began) and in 1 other folder, where other folders stand now: the "
-                                  "change is finished in each once that very folder is back",
-                              0),
-                0u)
-          << told[0];
-      EXPECT_TRUE(fs::exists(record));
-      EXPECT_FALSE(fs::exists(record.string() + ".set-aside"));
-    } else {
-      EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + record.string() + "\" names \"" +
-                                  (fx.gameDir / "Missions" / "Net" / "coop").string() + "/",
-                              0),
-                0u)
-          << told[0];
-      EXPECT_NE(
-          told[0].find("\" in the folder \"" + folder + "\", where another folder stands now than when the change began"),
-          std::string::npos)
-          << told[0];
-      EXPECT_EQ(told[0].find(folder + "\" now"), std::string::npos) << told[0];
-      EXPECT_NE(told[0].find("set aside as \"" + record.string() + ".set-aside\"."), std::string::npos) << told[0];
-      EXPECT_FALSE(fs::exists(record));
-      EXPECT_TRUE(fs::exists(record.string() + ".set-aside"));
-    }
+    EXPECT_EQ(told[0], "The record of unfinished changes \"" + record.string() + "\" keeps what a change left in \"" +
+                           (fx.gameDir / "Missions" / "Net" / menus[1]).string() + "\" (the folder \"" + folder +
+                           "\" when the change began) and in 1 other folder, where other folders stand now: the "
+                           "change is finished in each once that very folder is back, and the files there are left "
+                           "as they are till then.");
+    EXPECT_TRUE(fs::exists(record));
+    EXPECT_FALSE(fs::exists(record.string() + ".set-aside"));
+    EXPECT_FALSE(fs::exists(fx.programDir / "ini" / "changes.~journal.set-aside"));
     EXPECT_EQ(menu(now, menus[0]), menu(after, menus[0]));
     EXPECT_EQ(menu(now, menus[2]), menu(after, menus[2]));
     EXPECT_EQ(readFolder(coop, "coop", true), copied);
     EXPECT_EQ(readFolder(killed, "coop", true), left);
-    fs::remove(record.string() + ".set-aside");
     fs::remove(record);
     fs::remove_all(killed);
   }
@@ -387,6 +366,63 @@ TEST_F(Linked, WhatWaitsForAFolderWaitsOnWhileAnotherStandsAtItsPlace) {
     EXPECT_EQ(menu(now, menus[1]), menu(after, menus[1]));
     fs::remove_all(other);
   }
+}
+
+// Killed at each rename of a creation; then, before any start, the player moves the
+// coop folder away and puts a copy of it as it was before at its place; a start; Create Mission
+// Now, which goes to the copy; the folder back; a start. What the record says of the coop folder
+// waits for that very folder from the first start on, which tells once that another folder stands
+// at its place and sets nothing aside; with the folder back it is finished or undone there: its
+// play menu holds one mission, and nothing of a change is left on the way.
+TEST_F(Linked, WhatWaitsForAFolderWaitsForItWhereverAnotherStoodAtItsPlaceFirst) {
+  const testing_support::WatchedCalls renames{kRenameCalls};
+  const Held before = read();
+  int points = 0;
+  const Held after = createWhole(before, nullptr, &points);
+  const fs::path coop = disk / "coop", away = disk / "coop away", copy = disk / "coop of before";
+  const fs::path record = fx.programDir / "ini" / "changes.~journal";
+  int waited = 0;
+  Held now = before;
+  for (int k = 1; k <= points; ++k) {
+    SCOPED_TRACE("killed at rename " + std::to_string(k) + " of " + std::to_string(points));
+    restore(before, now);
+    fs::copy(coop, copy, fs::copy_options::recursive);
+    int seen = 0;
+    ASSERT_TRUE(createKilled([&](const SystemCall&) { return ++seen == k; }, renames).killed);
+    const bool inCoop =
+        fs::exists(record) && testing_support::TempDir::read(record).find("/Missions/Net/coop/") != std::string::npos;
+    fs::rename(coop, away);
+    fs::rename(copy, coop);
+
+    const std::vector<std::string> told = startAgain();
+    if (inCoop) {
+      ++waited;
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_NE(told[0].find("stand now: the change is"), std::string::npos) << told[0];
+    } else {
+      for (const std::string& notice : told) ADD_FAILURE() << notice;
+    }
+    EXPECT_TRUE(create());   // a box would fail the test: none is scripted
+    fs::rename(coop, copy);
+    fs::rename(away, coop);
+    for (const std::string& notice : startAgain()) ADD_FAILURE() << "with the folder back: " << notice;
+    now = read();
+    EXPECT_EQ(namesOnTheWay(now), "");
+    EXPECT_EQ(menu(now, menus[0]), menu(after, menus[0]));
+    EXPECT_EQ(menu(now, menus[2]), menu(after, menus[2]));
+    const Held coopMenu = menu(now, menus[1]);
+    EXPECT_TRUE(coopMenu == menu(before, menus[1]) || coopMenu == menu(after, menus[1])) << [&] {
+      std::string names;
+      for (const auto& [name, bytes] : coopMenu) names += "\n  " + name;
+      return names;
+    }();
+    EXPECT_EQ(menu(readFolder(copy, "coop", true), menus[1]), menu(after, menus[1]));
+    fs::remove_all(copy);
+  }
+  restore(before, now);
+  std::cout << "Create Mission Now through links, the coop folder replaced after the kill: " << points
+            << " renames killed at, " << waited << " changes kept for the folder\n";
+  EXPECT_GT(waited, 0);
 }
 
 // Killed at each rename of a creation, and at the first flush of the new contents of each change

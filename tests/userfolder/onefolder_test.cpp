@@ -487,6 +487,43 @@ TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
   }
 }
 
+// The start's look at the changes a stopped program left, told in its box: a part of a change
+// that waits for a folder that is away is only what the start found, and the box says so; a
+// record set aside is something the start did, alone or beside such a part.
+TEST_F(Folders, WhatWaitsForAFolderIsToldAsFoundAndARecordSetAsideAsDone) {
+  const fs::path ini = user / "ini", record = ini / "changes.~journal", away = user / "away";
+  const std::string head = "# AldevroneFB: the changes of files under way, form 2\n";
+  // A change decided in a folder that is not there now.
+  const std::string waits = "@\t1\t" + away.string() + "\t" + away.string() + "\t1:2\n+\t1\t" + away.string() +
+                            "/a.~new\t" + away.string() + "/a\to\n!\t1\n";
+  // A change that names a file outside the folders the program writes.
+  const std::string outside = "-\t2\t" + (tmp.path() / "elsewhere.txt").string() + "\n!\t2\n";
+  const struct {
+    const char* name;
+    std::string record, heading;
+  } cases[] = {{"a part that waits", head + waits, "While it started, AldevroneFB found this:"},
+               {"a record set aside", head + outside, "While it started, AldevroneFB did this for you:"},
+               {"both", head + waits + outside, "While it started, AldevroneFB did these things for you:"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    fs::remove_all(ini);
+    write(record, each.record);
+    testing::internal::CaptureStderr();
+    files::FileContext program;
+    program.keepChangesIn(ini.string() + "/", {user.string()});
+    testing::internal::GetCapturedStderr();
+    bool did = true;
+    const std::vector<std::string> recovered = program.takeNotices(&did);
+    ui::ScriptedDialogs dialogs;
+    dialogs.ok();
+    apps::TellWhatTheStartDid(dialogs, {}, recovered, did);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    std::string expected = each.heading;
+    for (const std::string& notice : recovered) expected += "\n\n" + notice;
+    EXPECT_EQ(dialogs.shown()[0].text, expected);
+  }
+}
+
 // Shipped files that the start leaves as they were, because they lie behind a link that leads out
 // of the user's folder, are told in the start's box once: the box comes again only when what it
 // tells of them changes, while the error output keeps its line at every start. A changed file
