@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/common/mapfolder.h"
 #include "apps/start_aldevronefb.h"
 #include "apps/start_heap.h"
 #include "apps/userfolder.h"
@@ -51,11 +52,11 @@ int main(int argc, char** argv) {
   // the fill, and the first paint of a window would start one for every processor.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   // The folder of the program file holds what ships; the program runs on the user's own folder,
-  // which it holds while it runs, and into which the shipped files are brought first. No command
-  // line is read.
+  // which it holds while it runs, and into which the shipped files are brought first, unless what
+  // is away of them is more than the program works without. No command line is read.
   gui::QtDialogs dialogs;
-  const std::optional<apps::UserFolder> folder =
-      apps::PrepareUserProgramFolder(QCoreApplication::applicationDirPath().toStdString(), dialogs, std::cerr);
+  const std::optional<apps::UserFolder> folder = apps::PrepareUserProgramFolder(
+      QCoreApplication::applicationDirPath().toStdString(), dialogs, std::cerr, app::WorksWithout);
   if (!folder) return 1;
   apps::AldevroneFB aldevrone(folder->path.string());
   if (aldevrone.start(folder->notices)) gui::runEventLoop(aldevrone.program());

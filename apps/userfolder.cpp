@@ -768,11 +768,12 @@ fs::path UserProgramFolder() {
   return fs::path(home) / ".local" / "share" / "AldevroneFB";
 }
 
+namespace {
+
 // One status call on each shipped file and on each copy (none on a copy whose folder is known not
 // to be there); a file's content is read only where its size or time is not the one recorded, and
 // a copy reads what it copies once. The record is written only where it changed.
-Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
-  const ShippedList list = readShippedList(shipped);
+Brought bringShipped(const ShippedList& list, const fs::path& shipped, const fs::path& user) {
   const std::vector<std::string>& names = list.names;
   fs::create_directories(user);
   const fs::path installed = user / kInstalledList;
@@ -810,19 +811,13 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
   // and where each leads. A name that stands as a link is the player's, whether it leads
   // anywhere or not: nothing is brought through it or put in its place, and what was brought
   // there last stays on record for when it leads somewhere again.
-  struct Nowhere {
-    fs::path target;
-    bool circle;   // it leads back round to a link on its way
-  };
-  std::map<std::string, Nowhere> nowhere;
+  std::map<std::string, files::LinkNowhere> nowhere;
   // Whether a link stands at `way`, which a status call that follows links found not there or
   // found links round in a circle (`error`): noted, with where it leads.
   auto leadsNowhere = [&](const std::string& way, int error) {
-    if (error != ENOENT && error != ELOOP) return false;
-    std::error_code noLink;
-    const fs::path target = fs::read_symlink(userFolder + way, noLink);
-    if (noLink) return false;
-    nowhere.emplace(way, Nowhere{((user / way).parent_path() / target).lexically_normal(), error == ELOOP});
+    std::optional<files::LinkNowhere> link = files::linkNowhere(user / way, error);
+    if (!link) return false;
+    nowhere.emplace(way, std::move(*link));
     return true;
   };
   // Where a missing copy's folder stands: there, below a folder that is not there yet (the one of
@@ -1009,8 +1004,7 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
   }
   for (const auto& [way, link] : nowhere) {
     told.nowhere.insert(way);
-    tell("AldevroneFB: \"" + (user / way).string() + "\" is a link to \"" + link.target.string() + "\", " +
-             (link.circle ? "which leads round in a circle" : "a place that is not there") +
+    tell("AldevroneFB: " + files::described(link) +
              ": the start leaves the link as it is and brings nothing through it.",
          toldLast.nowhere.count(way) != 0);
   }
@@ -1037,6 +1031,33 @@ Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
                          "); your files are in place, and the next start looks at them again."});
   }
   return brought;
+}
+
+// The links that lead nowhere at the names of the shipped files in the user's folder, or at a
+// folder on the way to one: what of the program's own is away. The player's files beside them are
+// not looked at.
+std::vector<files::LinkNowhere> awayOf(const fs::path& user, const std::vector<std::string>& names) {
+  std::set<std::string, std::less<>> ways;
+  for (const std::string& name : names)
+    for (std::size_t at = name.find('/');; at = name.find('/', at + 1)) {
+      ways.insert(name.substr(0, at));
+      if (at == std::string::npos) break;
+    }
+  return files::linksNowhere(user, [&](const std::string& relative) { return ways.count(relative) > 0; });
+}
+
+// The box of a start that cannot work without what is away.
+std::string cannotWorkWithout(const std::vector<files::LinkNowhere>& away) {
+  std::string text;
+  for (const files::LinkNowhere& link : away) text += files::described(link) + ".\n\n";
+  return text + "AldevroneFB cannot work until " + (away.size() == 1 ? "the place is" : "the places are") +
+         " back: the start ends here and has changed nothing, and your links and files stay as they are.";
+}
+
+} // namespace
+
+Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
+  return bringShipped(readShippedList(shipped), shipped, user);
 }
 
 // ---- One program on a folder
@@ -1073,7 +1094,7 @@ UserFolderLock& UserFolderLock::operator=(UserFolderLock&& other) noexcept {
 }
 
 std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::Dialogs& dialogs,
-                                                   std::ostream& notices) {
+                                                   std::ostream& notices, const WorksWithout& worksWithout) {
   auto refuse = [&](const std::string& text) -> std::optional<UserFolder> {
     notices << text << '\n';
     dialogs.message({text, "AldevroneFB", ui::Buttons::OK, ui::Icon::Critical});
@@ -1102,7 +1123,15 @@ std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::
             << "\" keeps no locks; start no second AldevroneFB while this one runs.\n";
   Brought brought;
   try {
-    brought = BringShippedFiles(shipped, user);
+    const ShippedList list = readShippedList(shipped);
+    // Where the program cannot work without what is away, it ends before anything is brought.
+    if (worksWithout) {
+      const std::vector<files::LinkNowhere> away = awayOf(user, list.names);
+      std::vector<std::string> places;
+      for (const files::LinkNowhere& link : away) places.push_back(link.link.lexically_relative(user).generic_string());
+      if (!away.empty() && !worksWithout(user, places)) return refuse(cannotWorkWithout(away));
+    }
+    brought = bringShipped(list, shipped, user);
   } catch (const std::exception& error) {
     return refuse(cannot + files::FailureNamingFile(error));
   }

@@ -20,6 +20,7 @@
 // file the fingerprint of its content, and the sizes and times by which an unchanged file is
 // known without reading it again.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -106,12 +107,19 @@ struct UserFolder {
   std::vector<Notice> notices;
 };
 
+// Whether the program works without the places of the user's program folder `folder` that are
+// away (links that lead nowhere, by path relative to it, "/" between names): the program's
+// judgement of its own data.
+using WorksWithout = std::function<bool(const std::filesystem::path& folder, const std::vector<std::string>& away)>;
+
 // The program's start: the user's program folder, held, with the shipped files brought in; the
 // notices go to the stream, those told at a start before too. Nothing when the program cannot
 // run on it (another program runs on it, HOME is not usable, the shipped files cannot be
-// brought): a box of `dialogs` has said why, and the stream has the same text.
+// brought, or a shipped file's place is away, a link that leads nowhere, and `worksWithout` says
+// the program cannot work without it: then nothing is brought): a box of `dialogs` has said
+// why, and the stream has the same text. Without `worksWithout` the program works without any.
 std::optional<UserFolder> PrepareUserProgramFolder(const std::filesystem::path& shipped, ui::Dialogs& dialogs,
-                                                   std::ostream& notices);
+                                                   std::ostream& notices, const WorksWithout& worksWithout = {});
 
 // Tells the player, in one box of `dialogs`, what the start did on their behalf and what they
 // would otherwise find only on the error output: the notices of the bring-in (UserFolder) and

@@ -40,11 +40,12 @@ void FailureBox(ui::Application& app, const std::string& text, const std::except
   ui::MsgBox(app, FailureText(text, error), ui::Buttons::OK, icon, title);
 }
 
-void FileErrorBox(ui::Application& app, int kind, const std::string& where, const std::exception& error) {
+void FileErrorBox(ui::Application& app, int kind, const std::string& where, const std::exception& error,
+                  const std::string& before) {
   static const char* const words[] = {"writing", "reading", "Handling"};
   static const char* const titles[] = {"File Write Error", "File Read Error", "File Handling Error"};
   if (kind < 0 || kind > 2) kind = kFileHandling;
-  FailureBox(app, std::string("There was an error during File ") + words[kind] + ". Error Code: " + where, error,
+  FailureBox(app, before + "There was an error during File " + words[kind] + ". Error Code: " + where, error,
              ui::Icon::Critical, titles[kind]);
 }
 

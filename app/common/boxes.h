@@ -32,8 +32,10 @@ std::string FileNoticesText(Program& program);
 void TellFileNotices(Program& program);
 
 enum FileErrorKind { kFileWrite = 0, kFileRead = 1, kFileHandling = 2 };
-// The file error box of the place where (window, "->", procedure) for the failure met there.
-void FileErrorBox(ui::Application& app, int kind, const std::string& where, const std::exception& error);
+// The file error box of the place where (window, "->", procedure) for the failure met there;
+// `before`, where given, comes first in it.
+void FileErrorBox(ui::Application& app, int kind, const std::string& where, const std::exception& error,
+                  const std::string& before = "");
 void FileNotFoundShutdown(Program& program, const std::string& fileName);
 // The windows that a missing data file leaves without their lists: hidden and unloaded.
 void CloseForMissingFile(Program& program);

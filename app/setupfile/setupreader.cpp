@@ -27,6 +27,7 @@
 #include "app/shell/frmMain.h"
 #include "platform/files/ansi.h"
 #include "platform/files/paths.h"
+#include "platform/files/resolved.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -159,13 +160,14 @@ struct SetupText {
 // The mission types that choosing the map of that entry text puts into the mission type list;
 // none when the map's files cannot be read, which choosing the map reports.
 std::optional<std::vector<std::string>> missionTypesOf(Program& program, const std::string& map) {
-  const ui::ComboBox& maps = program.form<frmMain>().cmbMap;
-  const int index = maps.FindExact(map) >= 0 ? maps.FindExact(map) : maps.FindNoCase(map);
+  const frmMain& main = program.form<frmMain>();
+  const ui::ComboBox& maps = main.cmbMap;
+  const int line = main.MapLine(maps.FindExact(map) >= 0 ? maps.FindExact(map) : maps.FindNoCase(map));
   std::vector<std::string> types;
   const bool read = SkipOnError([&] {
     files::TextInput numbers(program.gDataFolder + kMapNumbers);
     std::string number;
-    for (int i = 0; i <= index; ++i) number = numbers.readLine();
+    for (int i = 0; i <= line; ++i) number = numbers.readLine();
     files::TextInput in(MapFolder(program, wholeNumber(number)) + kMissionTypeList);
     while (!in.atEnd()) types.push_back(in.readLine());
   });
@@ -184,6 +186,8 @@ public:
 
   // The flight cells that took the built-in flights' entries, a sentence each.
   const std::vector<std::string>& replaced() const { return replaced_; }
+  // Where the file names a map that is away: what it is read with instead, a sentence.
+  const std::string& mapTaken() const { return mapTaken_; }
 
   void run() {
     if (lines_.size() < static_cast<std::size_t>(kSetupLines))
@@ -210,7 +214,9 @@ private:
       case SetupItem::Version:
       case SetupItem::RuleSet:    // a set of no list is named when applied
         return;
-      case SetupItem::Entry: return listEntry(n, m().*entry.list, entry.listName, lines_[n - 1], "");
+      case SetupItem::Entry:
+        if (entry.list == &frmMain::cmbMap) awayMap(n);
+        return listEntry(n, m().*entry.list, entry.listName, lines_[n - 1], "");
       case SetupItem::Option:
         return expect(n, "True or False", [](const std::string& l) { ReadOptionState(l); });
       case SetupItem::NumberEntry: {
@@ -307,6 +313,29 @@ private:
       damaged(n, what + " of the map on line " + std::to_string(SetupLineOfList(&frmMain::cmbMap)));
     }
     if (!HasEntry(list, value)) damaged(n, what);
+  }
+
+  // A map that is away (its folder, or a file of it, is a link that leads nowhere) is read as the
+  // first map the list offers; the file's mission type stays where that map offers it, and
+  // becomes that map's first where it does not.
+  void awayMap(int n) {
+    const frmMain::AwayMap* away = m().MapAway(lines_[n - 1]);
+    if (!away || m().cmbMap.ListCount() == 0) return;
+    const std::string named = lines_[n - 1];
+    lines_[n - 1] = m().cmbMap.List(0);
+    std::string links;
+    for (const files::LinkNowhere& link : away->links) links += (links.empty() ? "" : "; ") + files::described(link);
+    mapTaken_ = "names the map " + QuotedValue(named) + ", which is away (" + links +
+                "): the set-up is read with the map " + QuotedValue(lines_[n - 1]) + " in its place.";
+    std::string& type = lines_[SetupLineOfList(&frmMain::cmbMissionType) - 1];
+    const auto types = missionTypesOf(program_, lines_[n - 1]);
+    if (types && !types->empty() &&
+        std::none_of(types->begin(), types->end(),
+                     [&](const std::string& t) { return t == type || lowerCase(t) == lowerCase(type); })) {
+      mapTaken_ += " Its mission type " + QuotedValue(type) + ", which that map does not offer, became " +
+                   QuotedValue(types->front()) + ".";
+      type = types->front();
+    }
   }
 
   static void boxState(const std::string& text) {
@@ -474,6 +503,7 @@ private:
   const std::vector<std::string>& raw_;
   const bool entries_;
   std::vector<std::string> replaced_;
+  std::string mapTaken_;
   int row_ = 0;   // the row of the grid line being checked
   // Whether the aircraft catalogue reads whole and names an aircraft, so that the flight editor
   // lists every aircraft the data folder has; read once.
@@ -691,10 +721,14 @@ SetupText ReadSetupLines(const std::string& path) {
 // editors line against the editors' lists) before anything is applied or asked. Without the
 // entries checked (the program's own files), a flight's aircraft, loadout or unit that the data
 // folder no longer has becomes the built-in flight's; the sentences name each.
-std::vector<std::string> CheckSetupLines(Program& program, SetupText& text, bool entries) {
+struct Checked {
+  std::vector<std::string> replaced;
+  std::string mapTaken;
+};
+Checked CheckSetupLines(Program& program, SetupText& text, bool entries) {
   Checker checker(program, text, entries);
   checker.run();
-  return checker.replaced();
+  return {checker.replaced(), checker.mapTaken()};
 }
 
 } // namespace
@@ -714,8 +748,8 @@ SetupRead ReadSetupFile(Program& program, const std::string& path, const std::fu
   if (!TrappedWith([&] { text = ReadSetupLines(path); },
                    [&](const std::exception& error) { detail = "\r\n\r\n" + FailureCause(error); }))
     return failed();
-  std::vector<std::string> replaced;
-  if (!TrappedWith([&] { replaced = CheckSetupLines(program, text, !main.mSilentFileMode); },
+  Checked checked;
+  if (!TrappedWith([&] { checked = CheckSetupLines(program, text, !main.mSilentFileMode); },
                    [&](const std::exception& error) {
                      detail = "\r\n\r\n" + files::shownPath(path) + ", " + error.what() + ".";
                    }))
@@ -742,13 +776,18 @@ SetupRead ReadSetupFile(Program& program, const std::string& path, const std::fu
   if (!applied) return failed();
   UpdateFlightCountGrid(program);
   main.setMousePointer(ui::vbDefault);
-  if (!replaced.empty()) {
-    std::string notice = files::shownPath(path) +
-                         " names flights' entries that the data folder no longer has. Each cell takes the built-in "
-                         "flight's entry instead, and the rest of the set-up is read.\r\n";
-    for (const std::string& cell : replaced) notice += "\r\n" + cell;
-    ui::MsgBox(program, notice, ui::Buttons::OK, ui::Icon::Information);
+  // One box tells what the file was read with in place of what it names. Of a map that is away
+  // the start tells, in its own box: the last state or the defaults read then take the other map
+  // without a word.
+  std::string notice;
+  if (!checked.mapTaken.empty() && program.starting == 0) notice = files::shownPath(path) + " " + checked.mapTaken;
+  if (!checked.replaced.empty()) {
+    notice += (notice.empty() ? "" : "\r\n\r\n") + files::shownPath(path) +
+              " names flights' entries that the data folder no longer has. Each cell takes the built-in flight's "
+              "entry instead, and the rest of the set-up is read.\r\n";
+    for (const std::string& cell : checked.replaced) notice += "\r\n" + cell;
   }
+  if (!notice.empty()) ui::MsgBox(program, notice, ui::Buttons::OK, ui::Icon::Information);
   return SetupRead::Read;
 }
 

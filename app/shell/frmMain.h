@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/common/closebox.h"
+#include "app/common/mapfolder.h"
 #include "app/common/program.h"
 #include "app/common/text.h"
 #include "app/common/windowkit.h"
@@ -250,6 +252,23 @@ public:
   std::string mVersionText;        // the data version
   bool mCustomSetWarned = false;
   std::string mLastSetupFolder;    // where the set-up file dialog opens
+  // The map list offers the maps of the map list file (Map.ini) but those that are away (their
+  // folder, or a file of it, kept on a disk that is not there): the line of the file that names
+  // each entry, and the maps left out, each with its name and the links that lead nowhere.
+  struct AwayMap {
+    std::string name;
+    std::vector<files::LinkNowhere> links;
+  };
+  std::vector<int> mMapLines;
+  std::vector<AwayMap> mAwayMaps;
+
+  // The line of the map list file (counted from 0) that names the map list's entry; without an
+  // entry, the chosen one's.
+  int MapLine(int index) const;
+  int MapLine() const { return MapLine(cmbMap.ListIndex()); }
+  // The map of the map list file that is left out for being away, by its name as the list would
+  // show it (letter case aside); nothing for any other name.
+  const AwayMap* MapAway(const std::string& name) const;
 
   // ---- Close box
   void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
@@ -459,6 +478,8 @@ private:
   void unloadAllAndEnd();
   // gMapNo from the selected map; a lookup that fails throws.
   void SetMapNumber();
+  // The map list from the map list file, without the maps that are away.
+  void FillMapList();
   // The take-off fuel of rows first to first + 3.
   void setSideFuel(int firstRow, bool fromAirfield);
   // The four option panels: 1 dogfight arena, 2 objectives, 3 custom scenery, 4 ground editors.

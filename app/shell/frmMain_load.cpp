@@ -82,9 +82,9 @@ void frmMain::runStartUp() {
   SetVersionFolders();
   mwCheckFlightUnit();
   mwCheckInitFiles();
-  LoadListFromFile(p, cmbMap, kMapList);
+  FillMapList();
   // A map list that is there but names no map is damaged; the window still comes up.
-  if (cmbMap.ListCount() == 0 && FileExists(p.gDataFolder + kMapList))
+  if (cmbMap.ListCount() == 0 && mAwayMaps.empty() && FileExists(p.gDataFolder + kMapList))
     DamagedDataBox(p, DamagedData(p.gDataFolder + kMapList, 0, "", "it names no map."));
   else
     cmbMap.setListIndex(0);

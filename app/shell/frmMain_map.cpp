@@ -2,8 +2,12 @@
 // mission type ticks and loads.
 #include "app/shell/frmMain.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <initializer_list>
+#include <map>
+#include <vector>
 
 #include "app/common/filehelpers.h"
 #include "app/common/filenames.h"
@@ -55,9 +59,54 @@ void frmMain::ClearCloneColumns() {
   UpdateFlightCountGrid(program_);
 }
 
+int frmMain::MapLine(int index) const {
+  return index >= 0 && index < static_cast<int>(mMapLines.size()) ? mMapLines[static_cast<std::size_t>(index)] : index;
+}
+
+const frmMain::AwayMap* frmMain::MapAway(const std::string& name) const {
+  // As a list finds an entry: the same text, or the same letters in other capitals.
+  auto sameLetters = [&](const std::string& other) {
+    return std::equal(name.begin(), name.end(), other.begin(), other.end(), [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+  };
+  for (const AwayMap& map : mAwayMaps)
+    if (map.name == name) return &map;
+  for (const AwayMap& map : mAwayMaps)
+    if (sameLetters(map.name)) return &map;
+  return nullptr;
+}
+
+void frmMain::FillMapList() {
+  Program& p = program_;
+  mMapLines.clear();
+  mAwayMaps.clear();
+  LoadListFromFile(p, cmbMap, kMapList);
+  for (int line = 0; line < cmbMap.ListCount(); ++line) mMapLines.push_back(line);
+  // A map that is away is not offered: the start's box told of its links, and the program works
+  // on with the others. Its number is looked up only then; a lookup that fails leaves the list
+  // whole, for the map rule to tell of.
+  const std::map<int, std::vector<files::LinkNowhere>> away = MapsAway(p.gDataFolder);
+  if (away.empty()) return;
+  std::vector<int> numbers;
+  const bool read = SkipOnError([&] {
+    files::TextInput in(p.gDataFolder + kMapNumbers);
+    while (static_cast<int>(numbers.size()) < cmbMap.ListCount() && !in.atEnd())
+      numbers.push_back(wholeNumber(in.readLine()));
+  });
+  if (!read) return;
+  for (int entry = static_cast<int>(numbers.size()) - 1; entry >= 0; --entry) {
+    const auto links = away.find(numbers[static_cast<std::size_t>(entry)]);
+    if (links == away.end()) continue;
+    mAwayMaps.insert(mAwayMaps.begin(), AwayMap{cmbMap.List(entry), links->second});
+    cmbMap.RemoveItem(entry);
+    mMapLines.erase(mMapLines.begin() + entry);
+  }
+}
+
 void frmMain::SetMapNumber() {
   Program& p = program_;
-  p.gMapNo = wholeNumber(LoadTranslation(p, p.gDataFolder + kMapNumbers, cmbMap.ListIndex()));
+  p.gMapNo = wholeNumber(LoadTranslation(p, p.gDataFolder + kMapNumbers, MapLine()));
 }
 
 void frmMain::cmbMap_Click() {

@@ -40,6 +40,7 @@ GridCells cells(const ui::Grid& grid) {
 MainWindowValues readMainWindow(const frmMain& m) {
   MainWindowValues v;
   v.cmbMap = choice(m.cmbMap);
+  v.mapLine = m.MapLine();
   v.cmbMissionType = choice(m.cmbMissionType);
   v.cmbHour = choice(m.cmbHour);
   v.cmbMinute = choice(m.cmbMinute);

@@ -176,7 +176,7 @@ void AddFileNotices(Program& program, CreationFaults& faults) {
   if (!text.empty()) faults.add(TextFault(text, ui::Icon::Exclamation));
 }
 
-void ShowCreationFault(Program& program, const CreationFault& fault) {
+void ShowCreationFault(Program& program, const CreationFault& fault, bool ended) {
   const std::string notCreated = "The mission was NOT created.  ";
   switch (fault.told) {
   case CreationFault::Told::Gathered:
@@ -200,10 +200,13 @@ void ShowCreationFault(Program& program, const CreationFault& fault) {
   } catch (const std::exception& error) {
     // The first mission of the start names no data file the start told of already.
     if (ToldAtStart(program, error)) return;
+    // A file that could not be read, a data file away among them, ends the creation: the one box
+    // says so before where and why, in a paragraph of its own above the error's heading.
+    const std::string lead = ended && files::FailedReading(error) ? "The mission was NOT created.\r\n\r\n" : "";
     if (fault.told == CreationFault::Told::StepBox)
-      FailureBox(program, fault.fault.record, error, fault.icon, fault.title);
+      FailureBox(program, lead + fault.fault.record, error, fault.icon, fault.title);
     else
-      FileErrorBox(program, fault.fileKind, fault.fault.record, error);
+      FileErrorBox(program, fault.fileKind, fault.fault.record, error, lead);
   }
 }
 

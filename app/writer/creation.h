@@ -174,8 +174,9 @@ CreationFault StepErrorFault(const std::string& boxText, const std::exception& e
 CreationFault TextFault(const std::string& text, ui::Icon icon = ui::Icon::None, const std::string& title = "");
 
 // Shows the box of a fault; none for one whose faults are in the list. The one routine that
-// turns a creation's or a delivery's faults into boxes.
-void ShowCreationFault(Program& program, const CreationFault& fault);
+// turns a creation's or a delivery's faults into boxes. `ended`: the fault ended a creation's
+// writing; where it could not read a file, its box says first that no mission was made.
+void ShowCreationFault(Program& program, const CreationFault& fault, bool ended = false);
 
 // What the file layer decided on its own in the command's change of a record of unfinished
 // changes that an earlier run left (set aside, or kept where that could not be done), which the

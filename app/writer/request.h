@@ -53,6 +53,7 @@ struct MainWindowValues {
   int chkNoRule = 0, chkNPF = 0, chkNPE = 0, chkNoAi = 0, chkSpawnAll = 0;   // dogfight arena
   GridCells flxVXMB, flx2, flx3;
   int gMapNo = 0;       // the number of the map chosen in cmbMap, as choosing it set it
+  int mapLine = 0;      // the line of the map list file naming it, which the map's other lists share
   bool mBusy = false;   // the silent creation of the first start
 };
 

@@ -9,6 +9,7 @@
 // step at a time, never through a link, and held open; the file is renamed or removed through
 // that held folder. A link put on the way after the file's folder was reached is not followed.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,5 +93,30 @@ private:
 
   std::optional<std::shared_ptr<const HeldFolder>> reach(const std::filesystem::path& folder);
 };
+
+// A link that leads nowhere: to a place that is not there (a disk that is away) or round in a
+// circle, back through a link on its way. It is the player's: what stands behind it is looked for
+// again once it leads somewhere.
+struct LinkNowhere {
+  std::filesystem::path link;
+  std::filesystem::path target;   // where it leads, taken from the folder it stands in
+  bool circle = false;
+};
+
+// The link as a notice names it: "\"<link>\" is a link to \"<target>\", a place that is not there",
+// or "..., which leads round in a circle".
+std::string described(const LinkNowhere& link);
+
+// The link at a path that a status call following links found not there, or found leading round
+// in a circle (`error`, the system's number): nothing for any other error, or where no link
+// stands at the path itself.
+std::optional<LinkNowhere> linkNowhere(const std::filesystem::path& path, int error);
+
+// The links that lead nowhere at a folder or below it, in the order of their names, looking only
+// at the entries `looked` takes (by path relative to the folder, "/" between names): a folder is
+// looked into, a link that leads to a folder followed, each folder once. A plain file or folder
+// costs no status call of its own; a folder that cannot be looked into holds none.
+std::vector<LinkNowhere> linksNowhere(const std::filesystem::path& folder,
+                                      const std::function<bool(const std::string&)>& looked);
 
 } // namespace files

@@ -433,7 +433,8 @@ INSTANTIATE_TEST_SUITE_P(
                 false, nullptr},
         // The staged files are written whole or not at all: the earlier ones stay.
         Failure{"WaypointTemplateMissing", [](Checks& t) { removeData(t, "map1\\way1.ini"); },
-                {"There was an error during File reading. Error Code: Main->WriteHeader\r\n\r\n"
+                {"The mission was NOT created.\r\n\r\n"
+                 "There was an error during File reading. Error Code: Main->WriteHeader\r\n\r\n"
                  "Error 53: File not found: <data>map1/way1.ini"},
                 true, nullptr},
         // A template name from the flight-assign file that leads out of the map folder.

@@ -1,7 +1,8 @@
 // A creation that meets a catalogue it cannot read, or a unit code the game cannot read in a
-// wing's name: one box that names the file and what is wrong with it; the staged missions and the
-// game's menus stay as they were; no success text; the program goes on, and once the file is
-// mended the next creation goes through.
+// wing's name: one box that names the file and what is wrong with it, and says first that no
+// mission was made where the file could not be read (a data file kept on a disk that went away
+// while the program ran); the staged missions and the game's menus stay as they were; no success
+// text; the program goes on, and once the file is mended the next creation goes through.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -90,8 +91,9 @@ protected:
   }
 };
 
-// A catalogue that stands but cannot be read is no missing file: one box names it and the
-// system's reason, and the creation ends as it does for a folder of its name.
+// A catalogue that stands but cannot be read is no missing file: one box says that no mission was
+// made, names it and the system's reason, and the creation ends as it does for a folder of its
+// name.
 TEST_F(UnreadableData, ACatalogueThatStandsButCannotBeReadGivesOneBoxNamingItsReason) {
   const std::string staged = createSound();
   for (const char* file : {"fd_Aircraft.ini", "fd_Regiments.ini"}) {
@@ -109,6 +111,8 @@ TEST_F(UnreadableData, ACatalogueThatStandsButCannotBeReadGivesOneBoxNamingItsRe
         continue;
       }
       expectOneBoxAndNothingDone(staged, {s.reason + fx.shown(data(file))});
+      EXPECT_EQ(fx.dialogs.last().text.rfind("The mission was NOT created.\r\n\r\nError:  Main->mwGet", 0), 0u)
+          << fx.dialogs.last().text;
       fs::remove_all(path);
       writeData(file, sound);
       expectGoesThrough();
@@ -233,7 +237,8 @@ TEST_F(UnreadableData, AnEmptyRegimentsCatalogueListsNoUnitInTheFlightEditor) {
 }
 
 // A waypoint template the writing only reads, standing but not to be read, fails the writing as
-// a reading: the file error box of reading names the file and the system's reason.
+// a reading: the file error box of reading says that no mission was made, and names the file and
+// the system's reason.
 TEST_F(UnreadableData, AWaypointTemplateThatCannotBeReadIsAReadingFault) {
   const std::string staged = createSound();
   const std::string name = "map1\\way1.ini";
@@ -247,7 +252,8 @@ TEST_F(UnreadableData, AWaypointTemplateThatCannotBeReadIsAReadingFault) {
     if (s.byMode && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0) {
       GTEST_LOG_(INFO) << testing_support::kModeDoesNotBind;
     } else {
-      expectOneBoxAndNothingDone(staged, {"There was an error during File reading. Error Code: Main->WriteHeader\r\n\r\n"
+      expectOneBoxAndNothingDone(staged, {"The mission was NOT created.\r\n\r\nThere was an error during File "
+                                          "reading. Error Code: Main->WriteHeader\r\n\r\n"
                                           "Error " + std::string(s.byMode ? "70: " : "75: ") + s.reason +
                                           fx.shown(data(name))});
       EXPECT_EQ(fx.dialogs.last().title, "File Read Error");

@@ -176,7 +176,7 @@ CreationProducts mwCreateMission(Program& program, const MissionRequest& request
     const CreationStep written = planned ? WriteHeader(context, request, plan, host, produced) : planned;
     AddFileNotices(program, *faults);
     faults->showGathered();
-    if (!written) ShowCreationFault(program, written.fault());
+    if (!written) ShowCreationFault(program, written.fault(), true);
     if (planned) produced.plan = std::move(plan);
     // A data file that failed anywhere has been shown with the faults: the creation shows no result.
     created = written && !faults->holdsFailure();

@@ -191,7 +191,7 @@ CreationOutcome<CreationStep> writeMissionFiles(const CreationContext& context, 
                                                 FlightPlan& plan, CreationProducts& produced) {
   const MainWindowValues& main = request.frmMain;
   const std::string staging = context.staging();
-  const std::string map = headerValue(context, kMapTitles, main.cmbMap.ListIndex);
+  const std::string map = headerValue(context, kMapTitles, main.mapLine);
   const std::string minute = headerValue(context, "trans_Minute.ini", main.cmbMinute.ListIndex);
   files::FileSet newFiles;
   files::TextOutput& single = newFiles.write(staging + kSingleMissionFile);

@@ -1,0 +1,316 @@
+// A data folder or file of the player's folder linked to a disk that is then away: the start's one
+// box names the link and where it leads. Without a map's folder, or a file of it, the program works
+// on without that map: it is not offered, Randomize Now never draws it and a set-up that names it
+// takes the other map; without any other place of the data, the same box says the program cannot
+// work until the place is back, and the program ends having changed nothing. The player's links
+// stay as they are.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/common/mapfolder.h"
+#include "app/random/frmRandom.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/frmTips.h"
+#include "apps/userfolder.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "tests/shell/shell_support.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProgramFixture;
+using testing_support::TempDir;
+using Box = ui::ScriptedDialogs::Shown;
+
+// An environment variable set for one test, then restored.
+class Environment {
+public:
+  Environment(const char* name, const std::string& value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~Environment() {
+    if (before_)
+      ::setenv(name_, before_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+// What a folder holds as the disk has it, links as links: each entry's kind, size, time of change
+// and file number. Any change to the folder changes it.
+using Listing = std::map<std::string, std::tuple<unsigned, long long, long long, ino_t>>;
+
+Listing listingOf(const fs::path& folder) {
+  Listing listing;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    struct stat status {};
+    if (::lstat(entry.path().c_str(), &status) != 0) continue;
+    listing[fs::relative(entry.path(), folder).generic_string()] = {
+        status.st_mode, S_ISDIR(status.st_mode) ? 0 : static_cast<long long>(status.st_size),
+        static_cast<long long>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec, status.st_ino};
+  }
+  return listing;
+}
+
+const std::string kData = std::string("ini/") + ALDEV_DATA_VERSION + "/main/";
+const std::vector<std::string> kMaps = {"Kuban 1943", "Okinawa (PF)"};
+
+// The program as its main function starts it on the player's folder, without windows: the folder
+// prepared and the shipped files brought in, the start's box, then the main window's start. Every
+// box the player sees, in order.
+struct Started {
+  std::optional<apps::UserFolder> folder;
+  std::optional<ProgramFixture> fx;
+  app::frmMain* main = nullptr;
+  std::vector<Box> boxes;
+  std::vector<std::string> helpTexts;
+
+  Started(const fs::path& shipped, const fs::path& user) {
+    ui::ScriptedDialogs first;
+    for (int i = 0; i < 8; ++i) first.ok();
+    std::ostringstream said;
+    folder = apps::PrepareUserProgramFolder(shipped, first, said, app::WorksWithout);
+    boxes = first.shown();
+    if (!folder) return;
+    testing_support::ProgramOptions options;
+    options.copyProgramFolder = false;
+    options.programDir = user;
+    options.scriptedRandom = true;
+    fx.emplace(options);
+    fx->host.whenModal("frmTips", [this](ui::Form& form) {
+      helpTexts.push_back(static_cast<app::frmTips&>(form).txtTips.Text());
+      form.Hide();
+    });
+    for (int i = 0; i < 60; ++i) fx->dialogs.ok();
+    for (int i = 0; i < 2000; ++i) fx->scripted.push(0.0);
+    apps::TellWhatTheStartDid(fx->dialogs, folder->notices, fx->program().fileContext().takeNotices());
+    main = shell_test::start(*fx);
+    while (fx->scripted.left() > 0) fx->scripted.next();
+    takeBoxes();
+  }
+  // The boxes of the program shown since, then cleared.
+  void takeBoxes() {
+    boxes.insert(boxes.end(), fx->dialogs.shown().begin(), fx->dialogs.shown().end());
+    fx->dialogs.clear();
+    for (int i = 0; i < 60; ++i) fx->dialogs.ok();
+  }
+  template <class Control>
+  void click(Control& control) {
+    shell_test::userEvent(fx->program(), [&] { control.userClick(); });
+  }
+};
+
+class AwayPlaces : public ::testing::Test {
+protected:
+  TempDir tmp;
+  Environment xdg{"XDG_DATA_HOME", (tmp.path() / "xdg").string()};
+  const fs::path shipped = testing_support::BuiltProgramFolder();
+  const fs::path user = tmp.path() / "xdg" / "AldevroneFB";
+  const fs::path disk = tmp.path() / "disk";
+
+  void SetUp() override {
+    // The player's folder as the first start leaves it, with the game's folder known.
+    ui::ScriptedDialogs none;
+    std::ostringstream said;
+    ASSERT_TRUE(apps::PrepareUserProgramFolder(shipped, none, said));
+    ASSERT_TRUE(none.shown().empty()) << none.last().text;
+  }
+
+  // The places (relative to the player's folder) moved to the disk, each with a link of the
+  // player's at its name, and the disk taken away: where each link leads.
+  std::vector<fs::path> takeAway(const std::vector<std::string>& places) {
+    std::vector<fs::path> targets;
+    for (const std::string& place : places) {
+      const fs::path link = user / place, target = disk / fs::path(place).filename();
+      fs::create_directories(disk);
+      fs::rename(link, target);
+      if (fs::is_directory(target))
+        fs::create_directory_symlink(target, link);
+      else
+        fs::create_symlink(target, link);
+      targets.push_back(target);
+    }
+    fs::rename(disk, tmp.path() / "away");
+    return targets;
+  }
+  std::string nowhere(const std::string& place, const fs::path& target) const {
+    return "\"" + (user / place).string() + "\" is a link to \"" + target.string() + "\", a place that is not there";
+  }
+};
+
+// A place that is away (or a few), and the map not offered for it; none where the program
+// cannot work.
+struct Case {
+  const char* what;
+  std::vector<std::string> places;   // relative to the player's folder
+  std::string awayMap;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+class AwayPlace : public AwayPlaces, public ::testing::WithParamInterface<Case> {};
+
+// The start's one box; without a map's folder or a file of it the program comes up, offers the
+// other map alone, makes a mission and never draws the map that is away in many draws of Randomize
+// Now; without any other place the program ends with the player's folder as it was.
+TEST_P(AwayPlace, OneBoxTellsWhatIsAwayAndTheProgramWorksOnOrEnds) {
+  const Case& c = GetParam();
+  const std::vector<fs::path> targets = takeAway(c.places);
+  const Listing before = listingOf(user);
+
+  Started start(shipped, user);
+  ASSERT_EQ(start.boxes.size(), 1u) << start.boxes.back().text;
+  const Box& box = start.boxes[0];
+  for (std::size_t i = 0; i < c.places.size(); ++i) {
+    std::error_code noLink;
+    EXPECT_EQ(fs::read_symlink(user / c.places[i], noLink), targets[i]);
+  }
+  if (c.awayMap.empty()) {
+    std::string text;
+    for (std::size_t i = 0; i < c.places.size(); ++i) text += nowhere(c.places[i], targets[i]) + ".\n\n";
+    text += std::string("AldevroneFB cannot work until ") + (c.places.size() == 1 ? "the place is" : "the places are") +
+            " back: the start ends here and has changed nothing, and your links and files stay as they are.";
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.icon, ui::Icon::Critical);
+    EXPECT_FALSE(start.folder);
+    EXPECT_EQ(listingOf(user), before);
+    return;
+  }
+  EXPECT_EQ(box.text, "While it started, AldevroneFB found this:\n\n" + nowhere(c.places[0], targets[0]) +
+                          ": the start leaves the link as it is and brings nothing through it.");
+  ASSERT_NE(start.main, nullptr);
+  app::frmMain& main = *start.main;
+  ProgramFixture& fx = *start.fx;
+  EXPECT_TRUE(main.Visible());
+  std::vector<std::string> offered;
+  for (const std::string& map : kMaps)
+    if (map != c.awayMap) offered.push_back(map);
+  EXPECT_EQ(main.cmbMap.Items(), offered);
+  EXPECT_EQ(main.cmbMap.Text(), offered[0]);
+
+  // A mission on the map that is there.
+  start.click(main.cmdMakeMission);
+  start.takeBoxes();
+  EXPECT_EQ(start.boxes.size(), 1u) << start.boxes.back().text;
+  ASSERT_EQ(start.helpTexts.size(), 1u);
+  EXPECT_EQ(start.helpTexts[0].rfind("The mission was successfully created.", 0), 0u) << start.helpTexts[0];
+
+  // Randomize Now with every option on draws the map that is there, however it draws.
+  app::frmRandom& rules = fx.program().form<app::frmRandom>();
+  rules.chkDupAll.setValue(1);
+  rules.btnOK.Press();
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 engine(seed);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    for (int i = 0; i < 40000; ++i) fx.scripted.push(uniform(engine));
+    start.click(main.cmdRndGen);
+    while (fx.scripted.left() > 0) fx.scripted.next();
+    ASSERT_FALSE(fx.program().Ended());
+    EXPECT_EQ(main.cmbMap.Text(), offered[0]);
+  }
+  start.takeBoxes();
+  EXPECT_EQ(start.boxes.size(), 1u) << start.boxes.back().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, AwayPlace,
+    ::testing::Values(Case{"Okinawas_map_folder", {kData + "map2"}, "Okinawa (PF)"},
+                      Case{"Kubans_map_folder", {kData + "map1"}, "Kuban 1943"},
+                      Case{"a_file_of_Okinawas_map_folder", {kData + "map2/0_baseassign.ini"}, "Okinawa (PF)"},
+                      Case{"the_rule_sets_folder", {kData + "RandomSets"}, ""},
+                      Case{"the_aircraft_databases_folder", {kData + "database"}, ""},
+                      Case{"the_regiments_file", {kData + "fd_Regiments.ini"}, ""},
+                      Case{"the_version_file", {"ini/currentversion.ini"}, ""},
+                      Case{"both_maps_folders", {kData + "map1", kData + "map2"}, ""}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
+
+// The last state and a set-up file of the player's name Okinawa, whose folder is then away: the
+// start's one box tells of the link, the last state is read with Kuban; opening the set-up file
+// says in one box that it is read with Kuban, and the mission type Kuban does not offer with
+// Kuban's first; the rest of it is read, and a mission is made. The file stays as it was.
+TEST_F(AwayPlaces, ASetUpThatNamesAMapAwayIsReadWithTheOtherMap) {
+  const std::string setup = "okinawa.vxmg";
+  {
+    Started first(shipped, user);
+    ASSERT_NE(first.main, nullptr);
+    ASSERT_TRUE(first.boxes.empty()) << first.boxes[0].text;
+    app::frmMain& main = *first.main;
+    ProgramFixture& fx = *first.fx;
+    fx.dialogs.clear();
+    main.cmbMap.setListIndex(1);
+    ASSERT_EQ(main.cmbMap.Text(), "Okinawa (PF)");
+    main.cmbMissionType.setListIndex(3);
+    ASSERT_EQ(main.cmbMissionType.Text(), "Attack Enemy Ships");
+    fx.dialogs.typed("Ships at dawn");
+    first.click(main.btnMissionName);
+    fx.dialogs.chooseFile(fx.dataFolder + "save\\" + setup);
+    first.click(main.mnuFileSave);
+    main.cmbMissionType.setListIndex(1);
+    ASSERT_EQ(main.cmbMissionType.Text(), "Intercept Enemy Bombers");
+    fx.dialogs.ok();
+    first.click(main.mnuToolsDefaultLast);
+    first.click(main.cmdExit);
+    EXPECT_EQ(fx.dialogs.pending(), 0u);
+    ASSERT_TRUE(fx.program().Ended());
+  }
+  const fs::path saved = user / (kData + "save/" + setup);
+  const std::string bytes = TempDir::read(saved);
+  ASSERT_NE(bytes.find("Okinawa (PF)"), std::string::npos);
+  const std::vector<fs::path> targets = takeAway({kData + "map2"});
+
+  Started start(shipped, user);
+  ASSERT_EQ(start.boxes.size(), 1u) << start.boxes.back().text;
+  EXPECT_NE(start.boxes[0].text.find(nowhere(kData + "map2", targets[0])), std::string::npos) << start.boxes[0].text;
+  ASSERT_NE(start.main, nullptr);
+  app::frmMain& main = *start.main;
+  ProgramFixture& fx = *start.fx;
+  EXPECT_EQ(main.cmbMap.Text(), "Kuban 1943");
+  EXPECT_EQ(main.cmbMissionType.Text(), "Intercept Enemy Bombers");
+  EXPECT_EQ(main.lblMissionName.Caption(), "Ships at dawn");
+
+  fx.dialogs.clear();
+  fx.dialogs.chooseFile(fx.dataFolder + "save\\" + setup).ok();
+  main.cmbMissionType.setListIndex(4);
+  main.lblMissionName.setCaption("Something else");
+  start.click(main.mnuFileOpen);
+  ASSERT_EQ(fx.dialogs.shown().size(), 2u);   // the open dialog, then one box
+  const Box& box = fx.dialogs.shown()[1];
+  EXPECT_EQ(box.text, saved.string() + " names the map \"Okinawa (PF)\", which is away (" +
+                          nowhere(kData + "map2", targets[0]) +
+                          "): the set-up is read with the map \"Kuban 1943\" in its place. Its mission type \"Attack "
+                          "Enemy Ships\", which that map does not offer, became \"Air Combat: Patrol the Front\".");
+  EXPECT_EQ(box.icon, ui::Icon::Information);
+  EXPECT_EQ(main.cmbMap.Text(), "Kuban 1943");
+  EXPECT_EQ(main.cmbMissionType.Text(), "Air Combat: Patrol the Front");
+  EXPECT_EQ(main.lblMissionName.Caption(), "Ships at dawn");
+
+  fx.dialogs.clear();
+  start.click(main.cmdMakeMission);
+  EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
+  ASSERT_EQ(start.helpTexts.size(), 1u);
+  EXPECT_EQ(start.helpTexts[0].rfind("The mission was successfully created.", 0), 0u) << start.helpTexts[0];
+  EXPECT_EQ(TempDir::read(saved), bytes);
+  EXPECT_TRUE(fs::is_symlink(user / (kData + "map2")));
+}
+
+} // namespace
