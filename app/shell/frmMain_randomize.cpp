@@ -297,9 +297,12 @@ private:
       if (!empty(editor_.cmbLoadout.List(i))) editor_.cmbLoadout.setListIndex(i);
   }
 
-  // The clone and wave values of the flight open in the editor.
+  // The clone and wave values of the flight open in the editor. The clones of a combination drawn
+  // for it (an ace, a tug, a carrier, a drone, a remote) fly its own aircraft: random ones would
+  // part the two wings, and Create Mission Now refuses them.
   void drawCloneValues(const std::string& clonesBefore) {
     if (ticked(rules_.chkDup(kDupRandomClone))) editor_.chkCloneRandom.setValue(coin() - 1);
+    if (IsCombinationAircraft(editor_.cmbAircraft.Text())) editor_.chkCloneRandom.setValue(0);
     if (ticked(rules_.chkDup(kDupSpacing))) {
       draw(editor_.cmbX, 3028, 3228);
       draw(editor_.cmbY, 3028, 3228);

@@ -71,13 +71,11 @@ protected:
 };
 
 TEST_F(DrawnMissions, EveryMapAndMissionTypeDrawnFromFixedSeedsIsMade) {
-  // Every option of the rule-set window but the map and the mission type, which each run sets,
-  // and the clones' random aircraft, which the creation refuses beside an ace, a tug or a carrier.
+  // Every option of the rule-set window but the map and the mission type, which each run sets.
   app::frmRandom& rules = p.form<app::frmRandom>();
   rules.chkDupAll.setValue(1);
   rules.chkMap.setValue(0);
   rules.chkMissionType.setValue(0);
-  rules.chkDup(0).setValue(0);
   rules.btnOK.Press();
   const unsigned seeds[] = {11, 29, 47, 83};
   int made = 0;

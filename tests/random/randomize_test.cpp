@@ -237,6 +237,37 @@ TEST_F(Randomize, GlidersAndAces) {
   EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
 }
 
+// With random clone aircraft drawn, a combination's clones still fly its own aircraft, and the
+// set-up drawn is one that Create Mission Now makes.
+TEST_F(Randomize, TheClonesOfACombinationFlyItsOwnAircraft) {
+  write("rnd_set10000.ini", crlf({"(F) Yak-1 (1941),notused,temp,1", "(F) La-5FN (Ace) (1943),notused,temp,1",
+                                  "(F) Bf-109 G-2 (1942),notused,temp,2"}));
+  app::AddRandomSet(p, "Aces", "Made for a test.", 10000, true);
+  app::frmRandom& w = rules();
+  setUp(6, {&w.chkClone, &w.chkDup(0)});
+  main->optRed.setValue(true);
+  // 0.9: every coin ticks the random clone aircraft, every flight has clones, the red flights fly
+  // the ace and the blue ones the fighter.
+  randomize(0.9);
+  int aces = 0, others = 0;
+  for (int row = 1; row <= 8; ++row) {
+    SCOPED_TRACE(row);
+    ASSERT_NE(cell(row, app::kGridClones), "0");
+    const bool ace = cell(row, app::kGridAircraft).find("(Ace)") != std::string::npos;
+    (ace ? aces : others) += 1;
+    EXPECT_EQ(clone(row, app::kCloneRandom), ace ? "0" : "1");
+  }
+  EXPECT_GT(aces, 0);
+  EXPECT_GT(others, 0);
+  EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
+  fill(0.5, 20000);
+  shell_test::userEvent(p, [&] { main->cmdMakeMission.Press(); });
+  drain();
+  EXPECT_TRUE(fx.dialogs.shown().empty()) << fx.dialogs.last().text;
+  EXPECT_FALSE(mission_test::readFile(ProgramFixture::hostOf(fx.dataFolder + "staging\\" + app::kSingleMissionFile))
+                   .empty());
+}
+
 // The artillery and ground editors commit what was drawn: opening either afterwards and
 // pressing Cancel keeps the drawn choices, as after reading a set-up.
 TEST_F(Randomize, TheEditorsKeepWhatWasDrawnThroughTheirCancel) {
