@@ -28,6 +28,7 @@
 #include "tests/support/build_paths.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/tempdir.h"
+#include "tests/userfolder/userfolder_support.h"
 
 namespace {
 
@@ -36,40 +37,9 @@ using testing_support::ProgramFixture;
 using testing_support::TempDir;
 using Box = ui::ScriptedDialogs::Shown;
 
-// An environment variable set for one test, then restored.
-class Environment {
-public:
-  Environment(const char* name, const std::string& value) : name_(name) {
-    if (const char* before = std::getenv(name)) before_ = before;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~Environment() {
-    if (before_)
-      ::setenv(name_, before_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
-private:
-  const char* name_;
-  std::optional<std::string> before_;
-};
-
-// What a folder holds as the disk has it, links as links: each entry's kind, size, time of change
-// and file number. Any change to the folder changes it.
-using Listing = std::map<std::string, std::tuple<unsigned, long long, long long, ino_t>>;
-
-Listing listingOf(const fs::path& folder) {
-  Listing listing;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    struct stat status {};
-    if (::lstat(entry.path().c_str(), &status) != 0) continue;
-    listing[fs::relative(entry.path(), folder).generic_string()] = {
-        status.st_mode, S_ISDIR(status.st_mode) ? 0 : static_cast<long long>(status.st_size),
-        static_cast<long long>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec, status.st_ino};
-  }
-  return listing;
-}
+using userfolder_test::Environment;
+using userfolder_test::Listing;
+using userfolder_test::listingOf;
 
 const std::string kData = std::string("ini/") + ALDEV_DATA_VERSION + "/main/";
 const std::vector<std::string> kMaps = {"Kuban 1943", "Okinawa (PF)"};
@@ -122,7 +92,7 @@ struct Started {
 class AwayPlaces : public ::testing::Test {
 protected:
   TempDir tmp;
-  Environment xdg{"XDG_DATA_HOME", (tmp.path() / "xdg").string()};
+  Environment xdg{{"XDG_DATA_HOME", (tmp.path() / "xdg").string()}};
   const fs::path shipped = testing_support::BuiltProgramFolder();
   const fs::path user = tmp.path() / "xdg" / "AldevroneFB";
   const fs::path disk = tmp.path() / "disk";

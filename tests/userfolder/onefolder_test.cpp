@@ -34,6 +34,7 @@
 #include "tests/support/build_paths.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/tempdir.h"
+#include "tests/userfolder/userfolder_support.h"
 
 extern char** environ;
 
@@ -49,46 +50,10 @@ void write(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// Environment variables set (or, with nothing, unset) for one test, then restored.
-class Environment {
-public:
-  Environment(std::initializer_list<std::pair<const char*, std::optional<std::string>>> values) {
-    for (const auto& [name, value] : values) {
-      const char* before = std::getenv(name);
-      before_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-      set(name, value);
-    }
-  }
-  ~Environment() {
-    for (const auto& [name, value] : before_) set(name, value);
-  }
+using userfolder_test::Environment;
+using userfolder_test::Listing;
+using userfolder_test::listingOf;
 
-private:
-  static void set(const char* name, const std::optional<std::string>& value) {
-    if (value)
-      ::setenv(name, value->c_str(), 1);
-    else
-      ::unsetenv(name);
-  }
-  std::vector<std::pair<const char*, std::optional<std::string>>> before_;
-};
-
-// What a folder holds as the disk has it: every entry below it with its kind, size, time of
-// change and file number. Any change to the folder changes it.
-using Listing = std::map<std::string, std::tuple<unsigned, long long, long long, ino_t>>;
-
-Listing listingOf(const fs::path& folder) {
-  Listing listing;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    struct stat status {};
-    if (::lstat(entry.path().c_str(), &status) != 0) continue;
-    const bool folderEntry = S_ISDIR(status.st_mode);
-    listing[fs::relative(entry.path(), folder).generic_string()] = {
-        status.st_mode, folderEntry ? 0 : static_cast<long long>(status.st_size),
-        static_cast<long long>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec, status.st_ino};
-  }
-  return listing;
-}
 
 // The names below a folder that end in a temporary suffix.
 std::vector<std::string> partsBelow(const fs::path& folder) {
