@@ -351,6 +351,49 @@ TEST_F(Routes, AnEscortNamesAWaypointOfItsWingsRoute) {
   }
 }
 
+// Placeholders are no waypoints: an escort that names a waypoint past its wing's route names the
+// route's last as it is written, from the field or in the air, with or without a kamikaze attack
+// that ends it; the waypoint count column keeps the block's lines, placeholders and all.
+TEST_F(Routes, AnEscortCountsTheWaypointsItsWingsRouteWrites) {
+  ground = {"  TAKEOFF 100.00 200.00 0 0",
+            "VXNOTHING",
+            "  NORMFLY 300.00 400.00 500.00 300.00",
+            "  GATTACK 500.00 600.00 500.00 300.00 901_Chief 0",
+            "VXNOTHING",
+            "  NORMFLY 700.00 800.00 500.00 300.00 g0100 9",
+            "  LANDING 100.00 200.00 0 0"};
+  air = {"  NORMFLY 700.00 800.00 500.00 300.00", "VXNOTHING",
+         "  GATTACK 900.00 950.00 500.00 300.00 901_Chief 0", "  NORMFLY 500.00 600.00 500.00 300.00 g0100 9",
+         "VXNOTHING", "  LANDING 100.00 200.00 0 0"};
+  struct Case {
+    const char* name;
+    const char* start;          // the escorted flight's start mode, its side taking off from its field
+    const char* groundAttack;   // and its ground attack
+    std::size_t waypoints;      // its route as written
+    const char* blockLines;
+  };
+  const Case cases[] = {
+      {"from the field", "0", "2", 5, "7"},
+      {"in the air despite the box", "7", "2", 4, "6"},
+      {"from the field, kamikaze", "0", "4", 3, "7"},
+      {"in the air, kamikaze", "8", "3", 2, "6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The escort starts in the air.
+    setUp(true, false, true);
+    setRow(1, {{11, "0"}});
+    setRow(5, {{11, c.groundAttack}, {13, c.start}});
+    create();
+    EXPECT_EQ(section("ja0100_Way").size(), c.waypoints);
+    const Lines escort = section("usa0100_Way");
+    ASSERT_EQ(escort.size(), 4u);
+    EXPECT_EQ(escort[2], "  NORMFLY 500.00 600.00 500.0 300.0 ja0100 " + std::to_string(c.waypoints - 1));
+    EXPECT_EQ(table().TextMatrix(9, app::kTrakW), c.blockLines);
+    expectMissionCrossReferences(staged(app::kSingleMissionFile));
+  }
+}
+
 TEST_F(Routes, FlyOverHeightsOfTheFlightsAndTheAcesWingmen) {
   setUp(true, true, false);
   // Flight 3 of the side, and an ace in flight 1 whose wingmen fly 10 m higher and aside.
