@@ -1,6 +1,7 @@
 // Waypoint sections: the line rules one by one (names, indexes, targets, offsets, heights) and
 // whole routes written from templates of a test's own on the second map.
 #include "app/common/flightgrid.h"
+#include "app/common/mapfolder.h"
 #include "app/editors/flight/frmFlight.h"
 #include "app/writer/flights/waypoints.h"
 #include "platform/error.h"
@@ -27,6 +28,19 @@ protected:
     wing(1, "r01", "0", "1");
     wing(2, "16GvIAP", "0", "0");
     wing(9, "III_JG5_2", "1", "2");
+    longRoutes();
+  }
+
+  // The routes the lines' targets fly: thirty waypoints, whatever the slot key, so that no index
+  // of these lines names a waypoint past a route's end.
+  app::RouteContext routes;
+  void longRoutes() {
+    routes.missionType = 99;
+    const std::string map = app::MapFolderName(program.gMapNo);
+    writeData(map + "99_flightassign.ini", "\"\",1,30,1,30,\"airtargetway\"\r\n");
+    std::string lines;
+    for (int i = 0; i < 30; ++i) lines += "  NORMFLY 1000.00 2000.00 500.00 300.00\r\n";
+    writeData(map + "airtargetway.ini", lines);
   }
 
   void wing(int row, const char* reg, const char* squadron, const char* flight) {
@@ -85,7 +99,7 @@ TEST_F(AirTarget, Cases) {
     plan.SetCell(1, app::kTrakGrdAttack, c.ground);
     main->chkAirfield.setValue(c.friendField ? 1 : 0);
     main->chkEnemyField.setValue(c.enemyField ? 1 : 0);
-    EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, c.line, c.keepIndex, 1, 0, 0), c.result);
+    EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, c.line, c.keepIndex, 1, 0, 0, routes), c.result);
   }
   EXPECT_TRUE(fx.dialogs.shown().empty());
 }
@@ -110,7 +124,7 @@ TEST_F(AirTarget, FailuresAreReportedAndGiveTheLineAsFarAsItWasBuilt) {
     fx.dialogs.clear();
     fx.dialogs.ok();
     plan.SetCell(1, app::kTrakAirAttack, c.air);
-    EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, c.line, false, 1, 0, 0), c.result);
+    EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, c.line, false, 1, 0, 0, routes), c.result);
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_EQ(fx.dialogs.last().text, box);
     EXPECT_EQ(fx.dialogs.last().title, "File Read Error");
@@ -122,15 +136,18 @@ TEST_F(AirTarget, AClonesLineNamesTheCloneOfItsFirstPart) {
   plan.SetCell(5, app::kTrakAirAttack, "1");
   const std::string line = "  TAKEOFF 1000.00 2000.00 0 0 r0100 0";
   // Row 1's default name, and its wing, name clone 2; rows after the clone's row are not looked at.
-  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, line, true, 5, 2, 0), "  TAKEOFF 1000.00 2000.00 0 0 c2wing 0");
-  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1", true, 5, 1, 0),
+  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, line, true, 5, 2, 0, routes),
+            "  TAKEOFF 1000.00 2000.00 0 0 c2wing 0");
+  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1", true, 5, 1, 0,
+                           routes),
             "  NORMFLY 1.00 2.00 3.0 4.0 g0100 1");
-  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, line, true, 5, 0, 0), "  TAKEOFF 1000.00 2000.00 0 0 r0101 0");
+  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, line, true, 5, 0, 0, routes),
+            "  TAKEOFF 1000.00 2000.00 0 0 r0101 0");
   EXPECT_TRUE(fx.dialogs.shown().empty());
 
   std::filesystem::remove(stagedPath("Seed1Clone.ini"));
   fx.dialogs.ok("Main->CheckAirTarget");
-  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, line, true, 5, 2, 0), "");
+  EXPECT_EQ(CheckAirTarget(StepCreation(program), request(), plan, line, true, 5, 2, 0, routes), "");
 }
 
 // ---- The line helpers
@@ -330,6 +347,49 @@ TEST_F(Routes, AnEscortNamesAWaypointOfItsWingsRoute) {
     const Lines escort = section("usa0100_Way");
     ASSERT_GE(escort.size(), 3u);
     EXPECT_EQ(escort[c.friendField ? 3 : 2], c.escort);
+    expectMissionCrossReferences(staged(app::kSingleMissionFile));
+  }
+}
+
+// Placeholders are no waypoints: an escort that names a waypoint past its wing's route names the
+// route's last as it is written, from the field or in the air, with or without a kamikaze attack
+// that ends it; the waypoint count column keeps the block's lines, placeholders and all.
+TEST_F(Routes, AnEscortCountsTheWaypointsItsWingsRouteWrites) {
+  ground = {"  TAKEOFF 100.00 200.00 0 0",
+            "VXNOTHING",
+            "  NORMFLY 300.00 400.00 500.00 300.00",
+            "  GATTACK 500.00 600.00 500.00 300.00 901_Chief 0",
+            "VXNOTHING",
+            "  NORMFLY 700.00 800.00 500.00 300.00 g0100 9",
+            "  LANDING 100.00 200.00 0 0"};
+  air = {"  NORMFLY 700.00 800.00 500.00 300.00", "VXNOTHING",
+         "  GATTACK 900.00 950.00 500.00 300.00 901_Chief 0", "  NORMFLY 500.00 600.00 500.00 300.00 g0100 9",
+         "VXNOTHING", "  LANDING 100.00 200.00 0 0"};
+  struct Case {
+    const char* name;
+    const char* start;          // the escorted flight's start mode, its side taking off from its field
+    const char* groundAttack;   // and its ground attack
+    std::size_t waypoints;      // its route as written
+    const char* blockLines;
+  };
+  const Case cases[] = {
+      {"from the field", "0", "2", 5, "7"},
+      {"in the air despite the box", "7", "2", 4, "6"},
+      {"from the field, kamikaze", "0", "4", 3, "7"},
+      {"in the air, kamikaze", "8", "3", 2, "6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The escort starts in the air.
+    setUp(true, false, true);
+    setRow(1, {{11, "0"}});
+    setRow(5, {{11, c.groundAttack}, {13, c.start}});
+    create();
+    EXPECT_EQ(section("ja0100_Way").size(), c.waypoints);
+    const Lines escort = section("usa0100_Way");
+    ASSERT_EQ(escort.size(), 4u);
+    EXPECT_EQ(escort[2], "  NORMFLY 500.00 600.00 500.0 300.0 ja0100 " + std::to_string(c.waypoints - 1));
+    EXPECT_EQ(table().TextMatrix(9, app::kTrakW), c.blockLines);
     expectMissionCrossReferences(staged(app::kSingleMissionFile));
   }
 }

@@ -225,8 +225,7 @@ private:
     // second wings of remotes and drones start with their first.
     int delayRow = row_;
     if (flag_ == kWingTowedGlider) {
-      const bool onField = TakesOffFromField(request_, row_) && !IsAirStart(start_) &&
-                           plan_.Cell(row_, kTrakDly) == "0" && wave == 0;
+      const bool onField = RouteTakesOff(request_, plan_, row_) && plan_.Cell(row_, kTrakDly) == "0" && wave == 0;
       if (!onField) delayRow = row_ - FlightPlan::kSecondPartOffset;
     } else if (IsCarriedWing(flag_) || flag_ == kWingSlave) {
       delayRow = row_ - FlightPlan::kSecondPartOffset;

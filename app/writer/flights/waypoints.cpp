@@ -23,12 +23,6 @@ namespace app {
 
 namespace {
 
-bool oneOf(const std::string& text, std::initializer_list<const char*> values) {
-  for (const char* v : values)
-    if (text == v) return true;
-  return false;
-}
-
 // A default flight name and the wing it stands for, and the plan row it belongs to.
 struct FlightName {
   std::string name;
@@ -132,6 +126,46 @@ std::string firstFiveFields(const std::vector<std::string>& fields) {
   return "  " + fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[3] + " " + fields[4];
 }
 
+// The block of a template that a route is copied from: the ground block, whose first line is the
+// take-off line, or the air block. The template is read from its top: a block said to begin
+// before the first line begins with an empty line, and its further lines are the template's
+// first ones.
+struct RouteBlock {
+  std::string templateName;
+  int first;   // its first line, 0 for the empty one
+  int lines;   // its lines, placeholders and those after a kamikaze attack among them
+};
+
+RouteBlock blockOf(const FlightAssign& assign, bool takesOff) {
+  return {assign.templateName, std::max(0, takesOff ? assign.groundFirst : assign.airFirst),
+          takesOff ? assign.groundCount : assign.airCount};
+}
+
+// A wing that attacks as a kamikaze, with or without specific targets, ends its route there.
+bool kamikaze(const FlightPlan& plan, int planRow) {
+  const std::string& attack = plan.Cell(planRow, kTrakGrdAttack);
+  return attack == "3" || attack == "4";
+}
+
+// The lines of a block after its first one, as a route takes them: `each` gets every line that is
+// no placeholder, in turn, with its place in the block and whether the route writes it. The
+// route ends at a kamikaze attack; the lines after it are passed on unwritten where
+// `pastTheEnd` asks for them, else not read.
+template <typename Each>
+void eachFurtherLine(RouteContext& route, const CreationContext& context, const RouteBlock& block, bool kamikaze,
+                     bool pastTheEnd, Each each) {
+  bool ended = false;
+  for (int i = 1; i < block.lines; ++i) {
+    const std::string& line = route.TemplateLine(context, block.templateName, block.first + i);
+    if (line == kNothing) continue;
+    each(line, i, !ended);
+    if (!ended && kamikaze && IsInString("GATTACK", line)) {
+      ended = true;
+      if (!pastTheEnd) return;
+    }
+  }
+}
+
 // Where the wing is and what it must do, for the lines of one route.
 struct Route {
   const CreationContext& context;
@@ -202,25 +236,25 @@ struct Route {
     return " " + MistelTarget(context, planRow, clone->number) + " 0";
   }
 
-  // The lines after the block's first one; the stop flag ends the route after a kamikaze attack.
-  void furtherLines(RouteContext& route, const std::string& name, int first, int count) {
-    bool stopped = false;
-    for (int i = 0; i < count; ++i) {
-      const std::string& line = route.TemplateLine(context, name, first + 1 + i);
-      if (line != kNothing && !stopped) {
+  // The lines after the block's first one. The player's line is the last of them that is no
+  // placeholder, also where the route ended before it.
+  void furtherLines(RouteContext& route, const RouteBlock& block) {
+    const bool player = !clone && request.frmMain.cmbPlayFlight.ListIndex == planRow;
+    const bool ends = kamikaze(plan, planRow);
+    eachFurtherLine(route, context, block, ends, true, [&](const std::string& line, int i, bool written) {
+      if (written) {
         std::string m = ReplaceAll(ReplaceAll(line, height.search, height.replacement), " &0", "");
         std::string kept;
         if (IsInString("LANDING", m))
           kept = splitTarget(m, onCarrier(LandsOnCarrier(gridStart)));
-        m = CheckAirTarget(context, request, plan, m, false, planRow, 0, 0, &route);
-        if (groundBlock && i == 0 && flag == kWingMaster) m += masterTarget();
+        m = CheckAirTarget(context, request, plan, m, false, planRow, 0, 0, route);
+        if (groundBlock && i == 1 && flag == kWingMaster) m += masterTarget();
         m = moved(m, 40);
         if (IsInString("LANDING", m)) m += kept;
         write(m);
-        if (IsInString("GATTACK", m) && oneOf(plan.Cell(planRow, kTrakGrdAttack), {"3", "4"})) stopped = true;
       }
-      if (!clone && request.frmMain.cmbPlayFlight.ListIndex == planRow && line != kNothing) plan.playerWayLine = line;
-    }
+      if (player) plan.playerWayLine = line;
+    });
   }
 };
 
@@ -253,25 +287,17 @@ const FlightAssign& RouteContext::Assign(const CreationContext& context, const s
   return found->second;
 }
 
-int RouteContext::Waypoints(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
-                            int planRow) {
-  if (const auto found = waypoints_.find(planRow); found != waypoints_.end()) return found->second;
-  const FlightAssign& assign = Assign(context, plan.Cell(planRow, kTrakTypeOfFlight));
-  const bool ground = RouteTakesOff(request, plan, planRow);
-  const int first = std::max(0, ground ? assign.groundFirst : assign.airFirst);
-  const int count = ground ? assign.groundCount : assign.airCount;
-  const bool kamikaze = oneOf(plan.Cell(planRow, kTrakGrdAttack), {"3", "4"});
-  // The block's first line is always written; of the others the placeholders are not, and none
-  // after a kamikaze attack.
-  int written = 1;
-  for (int i = 0; i < count - 1; ++i) {
-    const std::string& line = TemplateLine(context, assign.templateName, first + 1 + i);
-    if (line == kNothing) continue;
-    ++written;
-    if (kamikaze && IsInString("GATTACK", line)) break;
-  }
-  waypoints_.emplace(planRow, written);
-  return written;
+int RouteContext::WaypointCount(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
+                                int planRow) {
+  if (const auto found = waypointCounts_.find(planRow); found != waypointCounts_.end()) return found->second;
+  const RouteBlock block =
+      blockOf(Assign(context, plan.Cell(planRow, kTrakTypeOfFlight)), RouteTakesOff(request, plan, planRow));
+  // The block's first line is always written.
+  int count = 1;
+  eachFurtherLine(*this, context, block, kamikaze(plan, planRow), false,
+                  [&](const std::string&, int, bool) { ++count; });
+  waypointCounts_.emplace(planRow, count);
+  return count;
 }
 
 RouteContext RouteContextOf(const CreationContext& context, const MissionRequest& request) {
@@ -315,13 +341,10 @@ HeightText DefaultHeightText(int version, int flight, const std::string& height,
   return text;
 }
 
-bool TakesOffFromField(const MissionRequest& request, int planRow) {
-  const MainWindowValues& main = request.frmMain;
-  return (IsPlayerSideRow(planRow) ? main.chkAirfield : main.chkEnemyField) == 1;
-}
-
 bool RouteTakesOff(const MissionRequest& request, const FlightPlan& plan, int planRow) {
-  return TakesOffFromField(request, planRow) && !IsAirStart(plan.Cell(planRow, kTrakStart));
+  const MainWindowValues& main = request.frmMain;
+  const bool fromField = (IsPlayerSideRow(planRow) ? main.chkAirfield : main.chkEnemyField) == 1;
+  return fromField && !IsAirStart(plan.Cell(planRow, kTrakStart));
 }
 
 std::string CarrierTarget(const MissionRequest& request, int gridRow) {
@@ -337,7 +360,7 @@ std::string ReplaceFlightNames(const CreationContext& context, const FlightPlan&
 
 std::string CheckAirTarget(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                            const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused,
-                           RouteContext* routes) {
+                           RouteContext& routes) {
   (void)unused;
   std::string base;
   TrappedWith(
@@ -352,8 +375,8 @@ std::string CheckAirTarget(const CreationContext& context, const MissionRequest&
           if (!keepIndex && RouteTakesOff(request, plan, target.row)) text = raiseIndex(text);
           // A clone's first part is named by its own index; any other wing by one its route has.
           const bool cloneOfFirstPart = cloneNo > 0 && target.row == planRow;
-          if (routes && !target.wing.empty() && !cloneOfFirstPart)
-            text = limitIndex(TrimRight(text), routes->Waypoints(context, request, plan, target.row) - 1);
+          if (!target.wing.empty() && !cloneOfFirstPart)
+            text = limitIndex(TrimRight(text), routes.WaypointCount(context, request, plan, target.row) - 1);
         }
 
         // A dangling index of one or two characters after a name that went away disappears.
@@ -412,7 +435,6 @@ void mwWriteWaypoints(const CreationContext& context, const MissionRequest& requ
   const int gridRow = GridRowOfPlanRow(planRow);
   const int flight = FlightOfPlanRow(planRow);
   const std::string flag = plan.Cell(planRow, kTrakFlag);
-  const std::string start = plan.Cell(planRow, kTrakStart);
 
   WriteLine(file, "[" + (clone ? clone->name : plan.WingNameOfRow(planRow)) + "_Way]");
   const FlightAssign assign =
@@ -429,7 +451,7 @@ void mwWriteWaypoints(const CreationContext& context, const MissionRequest& requ
           DefaultHeightText(route.version, flight, plan.Cell(planRow, kTrakHeight), main.cmbSpeed.Text,
                             clone ? clone->dz : 0),
           main.flx3(gridRow, kAdvSilence) == "1",
-          TakesOffFromField(request, planRow) && !IsAirStart(start),
+          RouteTakesOff(request, plan, planRow),
           clone};
   // Drones and towed gliders name their first part's wing with its waypoint index as it is; the
   // clone of such a wing names the first part's clone of its own number.
@@ -437,10 +459,8 @@ void mwWriteWaypoints(const CreationContext& context, const MissionRequest& requ
   const int cloneNo = clone && keepIndex ? clone->number : 0;
 
   route.Template(context, assign.templateName);
-  // The template is read from its top: a block said to begin before the first line begins with
-  // an empty line, and its further lines are the template's first ones.
-  const int first = std::max(0, r.groundBlock ? assign.groundFirst : assign.airFirst);
-  std::string line = first >= 1 ? route.TemplateLine(context, assign.templateName, first) : "";
+  const RouteBlock block = blockOf(assign, r.groundBlock);
+  std::string line = block.first >= 1 ? route.TemplateLine(context, block.templateName, block.first) : "";
   line = ReplaceAll(ReplaceAll(line, r.height.search, r.height.replacement), " &0", "");
 
   if (r.groundBlock) {
@@ -449,11 +469,11 @@ void mwWriteWaypoints(const CreationContext& context, const MissionRequest& requ
       const bool fromCarrier = r.onCarrier(StartsOnCarrier(r.gridStart));
       kept = r.splitTarget(line, fromCarrier, cloneNo);
     }
-    line = CheckAirTarget(context, request, plan, line, keepIndex, planRow, cloneNo, 0, &route);
+    line = CheckAirTarget(context, request, plan, line, keepIndex, planRow, cloneNo, 0, route);
     line = r.moved(line, 20);
     // A fly-over start: the take-off becomes a waypoint above the field, the flights of a side
     // one flight separation apart, each clone at its own height above its seed.
-    if (r.fliesOver(start) && IsInString("TAKEOFF", line)) {
+    if (r.fliesOver(plan.Cell(planRow, kTrakStart)) && IsInString("TAKEOFF", line)) {
       const long separation = PlanWhole(request.frmFlight.cmbMuxFltSep.Text, "The flight separation");
       const long z = PlanWhole(main.flx2(gridRow, kCloneRunwayHeight), "The fly-over height of " + PlanRowWords(planRow)) +
                      separation * (flight - 1) + (flag == kWingAceWingmen ? 10 : 0) + (clone ? clone->dz : 0);
@@ -462,16 +482,14 @@ void mwWriteWaypoints(const CreationContext& context, const MissionRequest& requ
     }
     if (IsInString("TAKEOFF", line)) line += kept;
     r.write(line);
-    r.furtherLines(route, assign.templateName, first, assign.groundCount - 1);
-    plan.SetCell(planRow, kTrakW, std::to_string(assign.groundCount));
   } else {
-    line = CheckAirTarget(context, request, plan, line, clone && keepIndex, planRow, cloneNo, 0, &route);
+    line = CheckAirTarget(context, request, plan, line, clone && keepIndex, planRow, cloneNo, 0, route);
     if (flag == kWingMaster) line += r.masterTarget();
     line = r.moved(line, 40);
     r.write(line);
-    r.furtherLines(route, assign.templateName, first, assign.airCount - 1);
-    plan.SetCell(planRow, kTrakW, std::to_string(assign.airCount));
   }
+  r.furtherLines(route, block);
+  plan.SetCell(planRow, kTrakW, std::to_string(block.lines));
 }
 
 } // namespace app

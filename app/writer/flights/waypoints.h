@@ -38,14 +38,15 @@ struct RouteContext {
   const std::string& TemplateLine(const CreationContext& context, const std::string& name, int n);
   // The flight-assign record of a slot key, read at its first use.
   const FlightAssign& Assign(const CreationContext& context, const std::string& key);
-  // How many waypoints the route of a plan row holds as mwWriteWaypoints writes it: the block's
-  // lines but its placeholders, up to a kamikaze attack. Worked out at its first use.
-  int Waypoints(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan, int planRow);
+  // How many waypoints the route of a plan row holds as mwWriteWaypoints writes it. Worked out
+  // at its first use.
+  int WaypointCount(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
+                    int planRow);
 
 private:
   std::map<std::string, std::vector<std::string>> templates_;
   std::map<std::string, FlightAssign> assigns_;
-  std::map<int, int> waypoints_;
+  std::map<int, int> waypointCounts_;
 };
 RouteContext RouteContextOf(const CreationContext& context, const MissionRequest& request);
 
@@ -61,10 +62,8 @@ struct HeightText {
 HeightText DefaultHeightText(int version, int flight, const std::string& height, const std::string& speed,
                              long dz = 0);
 
-// Whether a plan row's side takes off from its airfield (the take-off boxes of the main window).
-bool TakesOffFromField(const MissionRequest& request, int planRow);
 // Whether a plan row's route begins with its take-off line: its side takes off from its field
-// and the row does not start in the air.
+// (the take-off boxes of the main window) and the row does not start in the air.
 bool RouteTakesOff(const MissionRequest& request, const FlightPlan& plan, int planRow);
 // The target of the carrier chief of a flight grid row: " " + chief + "_vxmgfc 0".
 std::string CarrierTarget(const MissionRequest& request, int gridRow);
@@ -91,14 +90,13 @@ void mwWriteWaypoints(const CreationContext& context, const MissionRequest& requ
 // One route line with the default flight names replaced by the wings' names (in one pass, so
 // that no name is renamed twice), the target's waypoint index raised for a target whose route
 // begins with its take-off line (unless keepIndex), and targets that the row's attack orders
-// don't want cut away. With the routes at hand, an index past the target's last waypoint (its
-// route ends early at a kamikaze attack) names that last waypoint, so that an escort still
-// meets its wing. cloneNo > 0 names clone cloneNo of the row four above planRow. Traps its
-// errors: a line that could not be checked fails the creation, and a fault it met before is not
-// added again.
+// don't want cut away. An index past the target's last waypoint (its route ends early at a
+// kamikaze attack) names that last waypoint, so that an escort still meets its wing. cloneNo > 0
+// names clone cloneNo of the row four above planRow. Traps its errors: a line that could not be
+// checked fails the creation, and a fault it met before is not added again.
 std::string CheckAirTarget(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
-                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused = 0,
-                           RouteContext* routes = nullptr);
+                           const std::string& line, bool keepIndex, int planRow, int cloneNo, int unused,
+                           RouteContext& routes);
 // The default flight names of a text replaced by the wings' names, as CheckAirTarget does it,
 // without raising any index: a kept take-off or landing target gets its wing this way.
 std::string ReplaceFlightNames(const CreationContext& context, const FlightPlan& plan, const std::string& text,

@@ -83,11 +83,8 @@ void writeWingSection(const CreationContext& context, const MissionRequest& requ
   // field itself.
   if (plan.Cell(planRow, kTrakDly) > "0") {
     int delayRow = planRow;
-    if (plan.Cell(planRow, kTrakFlag) == kWingTowedGlider) {
-      const std::string start = plan.Cell(planRow, kTrakStart);
-      const bool airStart = IsAirStart(start);
-      if (!TakesOffFromField(request, planRow) || airStart) delayRow = planRow - FlightPlan::kSecondPartOffset;
-    }
+    if (plan.Cell(planRow, kTrakFlag) == kWingTowedGlider && !RouteTakesOff(request, plan, planRow))
+      delayRow = planRow - FlightPlan::kSecondPartOffset;
     WriteLine(file, "  StartTime " + plan.Cell(delayRow, kTrakDly));
   }
 }

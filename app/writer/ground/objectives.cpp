@@ -114,7 +114,9 @@ private:
   bool playerFlies(int k) const {
     return !cell(k, kTrakP).empty() || !cell(k + FlightPlan::kSecondPartOffset, kTrakP).empty();
   }
-  // The wing's waypoint count less `less`, a blank and the wing's name.
+  // The line count of the wing's route block as the route writer leaves it in the plan
+  // (placeholders and lines after a kamikaze attack counted) less `less`, a blank and the wing's
+  // name.
   std::string airText(int row, int less) const {
     return std::to_string(wholeNumber(cell(row, kTrakW)) - less) + " " + cell(row, kTrakReg) + cell(row, kTrakSquadron) +
            cell(row, kTrakFlight);

@@ -10,8 +10,8 @@
 namespace app {
 
 // Asks the map's objective groups that the mission type, the flight plan and the objective
-// boxes call for, each with its objective text, through the group copier. A wing whose
-// waypoint count is no number fails it (the header step then reports the creation failed).
+// boxes call for, each with its objective text, through the group copier. A wing whose route
+// block's line count is no number fails it (the header step then reports the creation failed).
 void mwWriteTargets(const CreationContext& context, const MissionRequest& request, const FlightPlan& plan,
                     files::TextOutput& file, GroundCreation& creation);
 
