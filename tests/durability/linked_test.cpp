@@ -138,7 +138,7 @@ protected:
   std::vector<std::string> startAgain() {
     app::Program again(app::Services{fx.host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
                        fx.programFolder);
-    return again.fileContext().takeNotices();
+    return again.fileContext().takeNotices().notices;
   }
 
   // The creation in a traced child, killed at the call that `kill` picks (none: run whole).

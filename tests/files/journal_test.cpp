@@ -143,11 +143,11 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
       if (way.nextStart) {
         files::FileContext next;
         next.keepChangesIn(f.program, {f.dir.win()});
-        EXPECT_EQ(next.takeNotices(), std::vector<std::string>());
+        EXPECT_EQ(next.takeNotices().notices, std::vector<std::string>());
       } else {
         files::FileContext::Use use{program};
         files::rewriteWhole(f.program + "keep.ini", [](TextOutput& out) { out.writeLine("the program's"); });
-        EXPECT_EQ(program.takeNotices(), std::vector<std::string>());
+        EXPECT_EQ(program.takeNotices().notices, std::vector<std::string>());
       }
       EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
       const Tree now = f.read();
@@ -189,7 +189,7 @@ bool stoppedOnceDecided(const Folders& f) {
 std::vector<std::string> startOver(const Folders& f) {
   files::FileContext next;
   next.keepChangesIn(f.program, {f.dir.win()});
-  return next.takeNotices();
+  return next.takeNotices().notices;
 }
 
 // Stopped after the change was decided; then the player points one folder's link elsewhere, at a
@@ -221,10 +221,10 @@ TEST(Journal, AFolderThatALinkChangedSinceTheChangeBeganIsLeftAlone) {
   files::FileContext next;
   next.keepChangesIn(f.program, {f.dir.win()});
   const std::string said = testing::internal::GetCapturedStderr();
-  const std::vector<std::string> told = next.takeNotices();
+  const std::vector<std::string> told = next.takeNotices().notices;
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(said, told[0] + "\n");
-  EXPECT_EQ(next.takeNotices(), std::vector<std::string>());   // once
+  EXPECT_EQ(next.takeNotices().notices, std::vector<std::string>());   // once
   const std::string aside = (f.dir.path() / "prog" / "changes.~journal.set-aside").string();
   EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + record.string() + "\" names \"" +
                               (f.dir.path() / "b").string() + "/",
@@ -341,7 +341,7 @@ TEST(Journal, ARecordOfALaterFormIsSetAsideWithoutActingOnIt) {
     EXPECT_EQ(now["prog/changes.~journal.set-aside"], head + lines);
     now.erase("prog/changes.~journal.set-aside");
     EXPECT_EQ(now, before);
-    const std::vector<std::string> told = next.takeNotices();
+    const std::vector<std::string> told = next.takeNotices().notices;
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(said, told[0] + "\n");
     EXPECT_NE(told[0].find("is of a later form than this AldevroneFB reads"), std::string::npos) << told[0];
