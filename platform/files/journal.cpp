@@ -350,6 +350,9 @@ constexpr char kStays[] = "the record is kept as it is, and is read again at the
 constexpr std::string_view kLaterForm =
     "is of a later form than this AldevroneFB reads: the files it names are left as they are";
 
+// The end of what is said of the parts of changes that wait for their folders.
+constexpr char kLeftTillThen[] = ", and the files there are left as they are till then.";
+
 // Finishes or undoes the changes of records (see the head of this file); the folders are looked
 // at once for all of them.
 class Recovery {
@@ -437,8 +440,9 @@ public:
   }
 
   // What the player is told of the parts of changes that wait for their folders, kept in the
-  // record `kept`: the first folder that is not the one the change began in, with the count of
-  // the others; each is not there, or another stands at its place.
+  // record `kept`: the first folder that is not the one the changes began in (and where a link
+  // took it then, the folder it was), with the count of the others; each is not there, or another
+  // stands at its place. In words right for one change or folder and for several.
   std::string waitingNotice(const std::vector<Recorded>& waiting, const fs::path& kept) {
     struct Away {
       std::string folder, then;   // as spelt, and as the change found it
@@ -456,24 +460,31 @@ public:
       }
     }
     if (away.empty()) away.push_back({});
-    const std::string done = finishes && undoes ? "finished or undone, each as its record says,"
-                             : finishes         ? "finished"
-                                                : "undone";
-    std::string notice = "The record of unfinished changes \"" + kept.string() + "\" keeps what a change left in \"" +
-                         away[0].folder + "\" (the folder \"" + away[0].then + "\" when the change began)";
-    if (away.size() == 1) {
-      notice += away[0].replaced ? ", where another folder stands now" : ", which is not there now";
-      notice += ": the change is " + done + " there once that very folder is back";
-    } else {
-      const bool replaced = std::all_of(away.begin(), away.end(), [](const Away& each) { return each.replaced; });
-      const bool gone = std::none_of(away.begin(), away.end(), [](const Away& each) { return each.replaced; });
-      notice += " and in " + std::to_string(away.size() - 1) + (away.size() == 2 ? " other folder" : " other folders") +
-                (replaced ? ", where other folders stand now"
-                 : gone   ? ", which are not there now"
-                          : ", which are not there now or where other folders stand now") +
-                ": the change is " + done + " in each once that very folder is back";
-    }
-    return notice + ", and the files there are left as they are till then.";
+    const bool several = waiting.size() > 1;
+    const std::string done = std::string(several ? "the changes are " : "the change is ") +
+                             (finishes && undoes ? "finished or undone, each as its record says,"
+                              : finishes         ? "finished"
+                                                 : "undone");
+    const Away& first = away[0];
+    std::string notice = "The record of unfinished changes \"" + kept.string() + "\" keeps what " +
+                         (several ? std::to_string(waiting.size()) + " changes" : std::string("a change")) +
+                         " left in \"" + first.folder + "\"";
+    if (first.then != first.folder)
+      notice += std::string(" (the folder \"") + first.then + "\" when the change" + (several ? "s" : "") + " began)";
+    notice += first.replaced ? ", where another folder stands now" : ", which is not there now";
+    const std::size_t others = away.size() - 1;
+    if (others == 0) return notice + ": " + done + " there once that very folder is back" + kLeftTillThen;
+    const auto replaced = std::count_if(away.begin() + 1, away.end(), [](const Away& each) { return each.replaced; });
+    notice += ", and in " + std::to_string(others) + (others == 1 ? " other folder" : " other folders");
+    if (replaced == 0)
+      notice += std::string(others == 1 ? ", which is not there" : ", which are not there") +
+                (first.replaced ? " now" : " either");
+    else if (static_cast<std::size_t>(replaced) == others)
+      notice += std::string(others == 1 ? ", where another folder stands" : ", where other folders stand") +
+                (first.replaced ? " too" : " now");
+    else
+      notice += ", which are not there now or where other folders stand now";
+    return notice + ": " + done + " in each once that very folder is back" + kLeftTillThen;
   }
 
 private:
