@@ -12,9 +12,7 @@ AldevroneFB::AldevroneFB(const std::string& programFolder)
 }
 
 bool AldevroneFB::start(const std::vector<Notice>& notices) {
-  bool did = false;
-  const std::vector<std::string> recovered = program_.fileContext().takeNotices(&did);
-  TellWhatTheStartDid(dialogs_, notices, recovered, did);
+  TellWhatTheStartDid(dialogs_, notices, program_.fileContext().takeNotices());
   app::Main(program_);
   return !program_.Ended();
 }

@@ -1142,15 +1142,15 @@ std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::
 }
 
 void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<Notice>& notices,
-                         const std::vector<std::string>& recovered, bool recoveredDid) {
+                         const files::RecoveryNotices& recovered) {
   std::vector<std::string_view> lines;
   // Of a box that only tells what the start found and left as it was, the heading says no more.
-  bool changed = recoveredDid;
+  bool changed = recovered.recordSetAside;
   for (const Notice& notice : notices) {
     lines.push_back(notice.text);
     changed = changed || notice.changed;
   }
-  lines.insert(lines.end(), recovered.begin(), recovered.end());
+  lines.insert(lines.end(), recovered.notices.begin(), recovered.notices.end());
   if (lines.empty()) return;
   const bool one = lines.size() == 1;
   std::string text = changed ? one ? "While it started, AldevroneFB did this for you:"

@@ -27,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/context.h"
+
 namespace ui {
 class Dialogs;
 }
@@ -125,12 +127,11 @@ std::optional<UserFolder> PrepareUserProgramFolder(const std::filesystem::path& 
 // would otherwise find only on the error output: the notices of the bring-in (UserFolder) and
 // those of the start's look at the changes a stopped program left (files::FileContext,
 // `recovered`: records set aside or kept where that failed, changes that wait for folders that
-// are away), each naming its file; `recoveredDid`: whether one of those tells of a change (a
-// record set aside). No box when there is nothing to tell; a box says the program did something
-// only where a notice tells of a change. Each notice comes from what this start did or found and
-// no start before it told, so a box says nothing that a start before it said, unless it happened
-// again.
+// are away), each naming its file. No box when there is nothing to tell; a box says the program
+// did something only where a notice tells of a change (of the look's: a record set aside). Each
+// notice comes from what this start did or found and no start before it told, so a box says
+// nothing that a start before it said, unless it happened again.
 void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<Notice>& notices,
-                         const std::vector<std::string>& recovered = {}, bool recoveredDid = false);
+                         const files::RecoveryNotices& recovered = {});
 
 } // namespace apps

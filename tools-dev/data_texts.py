@@ -308,8 +308,16 @@ HOW TO UNINSTALL COMPLETELY
 1. Delete the program's folder: it holds the program and the files it ships.
 2. Delete your user folder, $XDG_DATA_HOME/AldevroneFB (by default ~/.local/share/AldevroneFB):
 it holds your settings and your data (the ini folder), and the set-ups you saved in it.
-3. In the game folder, delete the folders of this program below Missions\\Single,
-Missions\\Net\\coop and Missions\\Net\\dogfight: their names contain 'Aldevrone'.
+3. In the game folder, delete what the program wrote there:
+- the folders '(      Play Äldevrone Mission      )', '(   Create Äldevrone Mission     )' and
+'(   Saved Äldevrone Missions    )' in Missions/Single/NN, Missions/Net/coop and
+Missions/Net/dogfight;
+- the folder '( Äldevrone Message Below )' in Missions/Single/RU;
+- the menu background, background.mat and background.tga, in Missions/Single/NN;
+- the coop messages, 0_1VXCoopMessage.mis, 0_1VXCoopMessage.properties, 0_2VXCoopMessage.mis and
+0_2VXCoopMessage.properties, in Missions/Net/coop/1.
+Where the system could not make names with 'Ä', the folders are named with 'Aldevrone' in place
+of 'Äldevrone'.
 
 The program writes nothing into the Windows registry, so nothing else remains.
 """,

@@ -26,7 +26,8 @@ std::string FailureText(const std::string& text, const std::exception& error) {
 
 std::string FileNoticesText(Program& program) {
   std::string text;
-  for (const std::string& notice : program.fileContext().takeNotices()) text += (text.empty() ? "" : "\r\n\r\n") + notice;
+  for (const std::string& notice : program.fileContext().takeNotices().notices)
+    text += (text.empty() ? "" : "\r\n\r\n") + notice;
   return text;
 }
 

@@ -41,10 +41,7 @@ void FileContext::keepChangesIn(std::string_view winFolder, const std::vector<st
   kept_->drop();
 }
 
-std::vector<std::string> FileContext::takeNotices(bool* did) {
-  if (did) *did = false;
-  return journal_ ? journal_->takeNotices(did) : std::vector<std::string>();
-}
+RecoveryNotices FileContext::takeNotices() { return journal_ ? journal_->takeNotices() : RecoveryNotices(); }
 
 detail::KeptTexts& FileContext::kept() { return *kept_; }
 

@@ -15,6 +15,14 @@ namespace files {
 
 class FileSet;
 
+// What the look at the changes a stopped program left has to tell the player: one line each, as
+// the error stream had them, and whether one of them tells of something done on the player's
+// behalf - a record set aside - rather than only of what was found and left as it was.
+struct RecoveryNotices {
+  std::vector<std::string> notices;
+  bool recordSetAside = false;
+};
+
 namespace detail {
 class Journal;
 class KeptTexts;
@@ -41,10 +49,9 @@ public:
   detail::Journal* journal() { return journal_.get(); }
   // What that finishing or undoing did that the player is to be told (a record of changes set
   // aside, naming its files, or kept where writing failed; what waits for folders that are away),
-  // one line each; each given once. The error stream has them too. The start tells them, and so
-  // does a command whose change met them. `did`, where given, is set to whether one of them tells
-  // of something done (a record set aside); the others tell only what was found and left.
-  std::vector<std::string> takeNotices(bool* did = nullptr);
+  // each given once. The error stream has them too. The start tells them, and so does a command
+  // whose change met them.
+  RecoveryNotices takeNotices();
   // The set that gathers every change made in this context, if one does.
   FileSet* gathering = nullptr;
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/files/context.h"
 
 namespace files::detail {
 
@@ -247,9 +248,8 @@ public:
   // Where the parts of changes that wait for their folders are kept.
   std::filesystem::path pending() const;
   // What the recoveries so far did that the player is to be told (a record set aside, or kept
-  // where that or what of it waits could not be written; what waits), one line each, as the error
-  // stream had them; given once. `did`, where given: whether one tells of a record set aside.
-  std::vector<std::string> takeNotices(bool* did = nullptr);
+  // where that or what of it waits could not be written; what waits); given once.
+  RecoveryNotices takeNotices();
 
 private:
   std::filesystem::path file_;
@@ -257,8 +257,7 @@ private:
   int fd_ = -1;
   int next_ = 1;
   std::vector<int> open_;
-  std::vector<std::string> notices_;
-  bool did_ = false;   // one of them tells of a record set aside
+  RecoveryNotices told_;   // since they were last taken
 
   void put(const std::string& text);
   // Both records acted on; a start (`atStart`) tells the player what waits.

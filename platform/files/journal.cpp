@@ -270,6 +270,9 @@ struct Record {
 
 constexpr std::string_view kToldKind = "\"";
 
+// The record of the changes under way, or that of the parts of changes that wait for their folders.
+enum class RecordOf { Changes, Waiting };
+
 Record parse(const std::string& text) {
   Record record;
   // A line that the stop cut short is no record.
@@ -347,6 +350,9 @@ constexpr char kStays[] = "the record is kept as it is, and is read again at the
 constexpr std::string_view kLaterForm =
     "is of a later form than this AldevroneFB reads: the files it names are left as they are";
 
+// The end of what is said of the parts of changes that wait for their folders.
+constexpr char kLeftTillThen[] = ", and the files there are left as they are till then.";
+
 // Finishes or undoes the changes of records (see the head of this file); the folders are looked
 // at once for all of them.
 class Recovery {
@@ -361,12 +367,11 @@ public:
 
   // Each change of the record that is not over, finished or undone as far as its folders are
   // there; the part of a change in folders that are not there, or that have another standing at
-  // their place, goes to `waiting`: it waits for those very folders. So does, in a record of
-  // parts that wait already (`waited`), one whose folder a link changed since. Why the first
-  // file named that the record may not touch is left alone, where one is.
-  std::optional<std::string> act(const Record& record, std::vector<Recorded>& waiting, bool waited) {
-    leftAlone_.reset();
-    waited_ = waited;
+  // their place, goes to `waiting`: it waits for those very folders. So does, in the record of
+  // what waits, one whose folder a link changed since. Why the first file named that the record
+  // may not touch is left alone, where one is.
+  std::optional<std::string> act(const Record& record, std::vector<Recorded>& waiting, RecordOf kind) {
+    std::optional<std::string> leftAlone;
     for (int number : record.order) {
       const Recorded& change = record.changes.at(number);
       if (change.over) continue;
@@ -378,6 +383,11 @@ public:
         if (written.isFile()) written.remove();
         continue;
       }
+      auto reach = [&](const fs::path& file) {
+        Reached reached = placeOf(change, file, kind);
+        if (reached.how == Reach::LeftAlone && !leftAlone) leftAlone = std::move(reached.why);
+        return reached;
+      };
       Placed placed;
       placed.decided = change.decided;
       Recorded later;
@@ -391,8 +401,8 @@ public:
       };
       for (const Recorded::Content& content : change.contents) {
         // The file first, so that what is said of it names the file rather than its new content.
-        const Reached target = placeOf(change, content.target);
-        const Reached written = placeOf(change, content.written);
+        const Reached target = reach(content.target);
+        const Reached written = reach(content.written);
         if (target.how == Reach::LeftAlone || written.how == Reach::LeftAlone) continue;
         if (target.how == Reach::Away || written.how == Reach::Away) {
           later.contents.push_back(content);
@@ -403,7 +413,7 @@ public:
             {written.place, target.place, oldOf(target.place, content.target), content.existed, content.adopted});
       }
       for (const fs::path& file : change.removals) {
-        const Reached place = placeOf(change, file);
+        const Reached place = reach(file);
         if (place.how == Reach::Here) placed.removals.push_back({place.place, oldOf(place.place, file)});
         if (place.how == Reach::Away) {
           later.removals.push_back(file);
@@ -411,7 +421,7 @@ public:
         }
       }
       for (const fs::path& file : change.scratch) {
-        const Reached place = placeOf(change, file);
+        const Reached place = reach(file);
         if (place.how == Reach::Here) placed.scratch.push_back(place.place);
         if (place.how == Reach::Away) {
           later.scratch.push_back(file);
@@ -426,12 +436,13 @@ public:
       if (!later.contents.empty() || !later.removals.empty() || !later.scratch.empty())
         waiting.push_back(std::move(later));
     }
-    return leftAlone_;
+    return leftAlone;
   }
 
   // What the player is told of the parts of changes that wait for their folders, kept in the
-  // record `kept`: the first folder that is not the one the change began in, with the count of
-  // the others; each is not there, or another stands at its place.
+  // record `kept`: the first folder that is not the one the changes began in (and where a link
+  // took it then, the folder it was), with the count of the others; each is not there, or another
+  // stands at its place. In words right for one change or folder and for several.
   std::string waitingNotice(const std::vector<Recorded>& waiting, const fs::path& kept) {
     struct Away {
       std::string folder, then;   // as spelt, and as the change found it
@@ -449,24 +460,31 @@ public:
       }
     }
     if (away.empty()) away.push_back({});
-    const std::string done = finishes && undoes ? "finished or undone, each as its record says,"
-                             : finishes         ? "finished"
-                                                : "undone";
-    std::string notice = "The record of unfinished changes \"" + kept.string() + "\" keeps what a change left in \"" +
-                         away[0].folder + "\" (the folder \"" + away[0].then + "\" when the change began)";
-    if (away.size() == 1) {
-      notice += away[0].replaced ? ", where another folder stands now" : ", which is not there now";
-      notice += ": the change is " + done + " there once that very folder is back";
-    } else {
-      const bool replaced = std::all_of(away.begin(), away.end(), [](const Away& each) { return each.replaced; });
-      const bool gone = std::none_of(away.begin(), away.end(), [](const Away& each) { return each.replaced; });
-      notice += " and in " + std::to_string(away.size() - 1) + (away.size() == 2 ? " other folder" : " other folders") +
-                (replaced ? ", where other folders stand now"
-                 : gone   ? ", which are not there now"
-                          : ", which are not there now or where other folders stand now") +
-                ": the change is " + done + " in each once that very folder is back";
-    }
-    return notice + ", and the files there are left as they are till then.";
+    const bool several = waiting.size() > 1;
+    const std::string done = std::string(several ? "the changes are " : "the change is ") +
+                             (finishes && undoes ? "finished or undone, each as its record says,"
+                              : finishes         ? "finished"
+                                                 : "undone");
+    const Away& first = away[0];
+    std::string notice = "The record of unfinished changes \"" + kept.string() + "\" keeps what " +
+                         (several ? std::to_string(waiting.size()) + " changes" : std::string("a change")) +
+                         " left in \"" + first.folder + "\"";
+    if (first.then != first.folder)
+      notice += std::string(" (the folder \"") + first.then + "\" when the change" + (several ? "s" : "") + " began)";
+    notice += first.replaced ? ", where another folder stands now" : ", which is not there now";
+    const std::size_t others = away.size() - 1;
+    if (others == 0) return notice + ": " + done + " there once that very folder is back" + kLeftTillThen;
+    const auto replaced = std::count_if(away.begin() + 1, away.end(), [](const Away& each) { return each.replaced; });
+    notice += ", and in " + std::to_string(others) + (others == 1 ? " other folder" : " other folders");
+    if (replaced == 0)
+      notice += std::string(others == 1 ? ", which is not there" : ", which are not there") +
+                (first.replaced ? " now" : " either");
+    else if (static_cast<std::size_t>(replaced) == others)
+      notice += std::string(others == 1 ? ", where another folder stands" : ", where other folders stand") +
+                (first.replaced ? " too" : " now");
+    else
+      notice += ", which are not there now or where other folders stand now";
+    return notice + ": " + done + " in each once that very folder is back" + kLeftTillThen;
   }
 
 private:
@@ -475,14 +493,13 @@ private:
   struct Reached {
     Reach how;
     files::Place place;
+    std::string why;   // of one left alone
   };
 
   files::ResolvedFolders below_;
   std::vector<fs::path> written_;   // the folders the program writes, as spelt and as the disk resolves them
   // The folders as their spelling leads to them now, links followed.
   std::map<std::string, std::shared_ptr<const files::HeldFolder>> now_;
-  std::optional<std::string> leftAlone_;
-  bool waited_ = false;
 
   std::shared_ptr<const files::HeldFolder> reachedNow(const fs::path& folder) {
     auto known = now_.find(folder.native());
@@ -499,33 +516,32 @@ private:
   // resolves them, nor spelt as below them (then a link inside leads out of them).
   bool elsewhere(const fs::path& file) { return !below_.place(file) && !spelledInside(file); }
 
-  Reached placeOf(const Recorded& change, const fs::path& file) {
+  Reached placeOf(const Recorded& change, const fs::path& file, RecordOf kind) {
     const fs::path folder = file.parent_path();
     const auto then = change.folders.find(folder.native());
     bool plain = file.is_absolute() && file.has_filename();
     for (const fs::path& part : file) plain = plain && part != "." && part != "..";
     if (then == change.folders.end() || !plain || !spelledInside(folder)) {
       std::optional<files::Place> place = below_.place(file);
-      if (place) return {Reach::Here, std::move(*place)};
-      if (!leftAlone_)
-        leftAlone_ = "names \"" + file.string() + "\", outside the folders it may change: such files are left as they are";
-      return {Reach::LeftAlone, {}};
+      if (place) return {Reach::Here, std::move(*place), {}};
+      return {Reach::LeftAlone, {},
+              "names \"" + file.string() + "\", outside the folders it may change: such files are left as they are"};
     }
     // The folder the change began in, wherever it lies, as long as it is that very folder.
     const std::shared_ptr<const files::HeldFolder> held = reachedNow(folder);
     const FolderThen& was = then->second;
     if (was.there ? held && held->is(was.device, was.number) : !held)
-      return {Reach::Here, {held, file.filename().string()}};
+      return {Reach::Here, {held, file.filename().string()}, {}};
     // Gone (a disk unplugged, the folder moved away), or another folder at its place (an empty
     // one, a copy): no sign against the record, and the file waits for that very folder - in the
     // record of changes as in that of what waits, whichever the player did first. What the
     // player was told waits for it goes on waiting wherever a link leads meanwhile.
-    if (!held || (was.there && (waited_ || held->resolved.string() == was.resolved))) return {Reach::Away, {}};
-    if (!leftAlone_)
-      leftAlone_ = "names \"" + file.string() + "\" in a folder that was " +
-                   (was.there ? "\"" + was.resolved + "\"" : std::string("not there")) + " when the change began and is \"" +
-                   held->resolved.string() + "\" now, changed by a link since: the files there are left as they are";
-    return {Reach::LeftAlone, {}};
+    if (!held || (was.there && (kind == RecordOf::Waiting || held->resolved.string() == was.resolved)))
+      return {Reach::Away, {}, {}};
+    return {Reach::LeftAlone, {},
+            "names \"" + file.string() + "\" in a folder that was " +
+                (was.there ? "\"" + was.resolved + "\"" : std::string("not there")) + " when the change began and is \"" +
+                held->resolved.string() + "\" now, changed by a link since: the files there are left as they are"};
   }
 };
 
@@ -660,13 +676,12 @@ void Journal::recoverNow(bool atStart) {
   const std::optional<std::string> journalText = readRecord(file_);
   if (!keptText && !journalText) return;
   // Said on the error output, and kept for the player to be told; once till it is told, as a
-  // record that stays is met again by each change. `did`: it tells of something done, not only
-  // of what was found and left as it was.
-  auto tell = [&](std::string notice, bool did = false) {
-    if (std::find(notices_.begin(), notices_.end(), notice) != notices_.end()) return;
+  // record that stays is met again by each change.
+  auto tell = [&](std::string notice) {
+    std::vector<std::string>& notices = told_.notices;
+    if (std::find(notices.begin(), notices.end(), notice) != notices.end()) return;
     std::cerr << notice << '\n';
-    notices_.push_back(std::move(notice));
-    did_ = did_ || did;
+    notices.push_back(std::move(notice));
   };
   // A record set aside, or kept at its name where that failed (`failed`).
   auto setAsideSaid = [&](const fs::path& record, const fs::path& aside, const std::string& why,
@@ -676,7 +691,9 @@ void Journal::recoverNow(bool atStart) {
       notice += ", and it could not be set aside as \"" + aside.string() + "\" (" + failed.message() + "): " + kStays;
     else
       notice += ", and the record is set aside as \"" + aside.string() + "\".";
-    tell(std::move(notice), !failed);
+    tell(std::move(notice));
+    // Something done on the player's behalf, not only found.
+    if (!failed) told_.recordSetAside = true;
   };
 
   // The parts that waited for their folders first: their changes are older than any in the
@@ -691,7 +708,7 @@ void Journal::recoverNow(bool atStart) {
     if (!record.form || *record.form > kForm) {
       keptAlone = kLaterForm;
     } else {
-      keptAlone = recovery.act(record, waiting, true);
+      keptAlone = recovery.act(record, waiting, RecordOf::Waiting);
       told = record.told;
     }
   }
@@ -701,7 +718,7 @@ void Journal::recoverNow(bool atStart) {
     if (!record.form || *record.form > kForm)
       journalAlone = kLaterForm;
     else
-      journalAlone = recovery.act(record, waiting, false);
+      journalAlone = recovery.act(record, waiting, RecordOf::Changes);
   }
   const bool journalWaits = waiting.size() > waitedBefore;
 
@@ -756,10 +773,6 @@ void Journal::recoverNow(bool atStart) {
   if (atStart && !unkept && !waiting.empty() && notice != told) tell(notice);
 }
 
-std::vector<std::string> Journal::takeNotices(bool* did) {
-  if (did) *did = did_;
-  did_ = false;
-  return std::exchange(notices_, {});
-}
+RecoveryNotices Journal::takeNotices() { return std::exchange(told_, {}); }
 
 } // namespace files::detail

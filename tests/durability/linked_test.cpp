@@ -138,7 +138,7 @@ protected:
   std::vector<std::string> startAgain() {
     app::Program again(app::Services{fx.host, fx.dialogs, fx.clock, fx.systemRandom, fx.launcher, *fx.registry},
                        fx.programFolder);
-    return again.fileContext().takeNotices();
+    return again.fileContext().takeNotices().notices;
   }
 
   // The creation in a traced child, killed at the call that `kill` picks (none: run whole).
@@ -307,9 +307,9 @@ TEST_F(Linked, AnotherFolderWhereTheLinkLeadsIsLeftAloneAndSaidSo) {
     const std::string folder = (disk / menus[1]).string();   // the coop play menu on the other disk
     EXPECT_EQ(told[0], "The record of unfinished changes \"" + record.string() + "\" keeps what a change left in \"" +
                            (fx.gameDir / "Missions" / "Net" / menus[1]).string() + "\" (the folder \"" + folder +
-                           "\" when the change began) and in 1 other folder, where other folders stand now: the "
-                           "change is finished in each once that very folder is back, and the files there are left "
-                           "as they are till then.");
+                           "\" when the change began), where another folder stands now, and in 1 other folder, where "
+                           "another folder stands too: the change is finished in each once that very folder is back, "
+                           "and the files there are left as they are till then.");
     EXPECT_TRUE(fs::exists(record));
     EXPECT_FALSE(fs::exists(record.string() + ".set-aside"));
     EXPECT_FALSE(fs::exists(fx.programDir / "ini" / "changes.~journal.set-aside"));
@@ -351,7 +351,7 @@ TEST_F(Linked, WhatWaitsForAFolderWaitsOnWhileAnotherStandsAtItsPlace) {
     EXPECT_TRUE(fs::exists(pending));
     const std::vector<std::string> told = startAgain();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find(", where other folders stand now: the change is finished in each once that very folder is back"),
+    EXPECT_NE(told[0].find(", where another folder stands too: the change is finished in each once that very folder is back"),
               std::string::npos)
         << told[0];
     EXPECT_EQ(startAgain(), std::vector<std::string>());
@@ -398,7 +398,7 @@ TEST_F(Linked, WhatWaitsForAFolderWaitsForItWhereverAnotherStoodAtItsPlaceFirst)
     if (inCoop) {
       ++waited;
       ASSERT_EQ(told.size(), 1u);
-      EXPECT_NE(told[0].find("stand now: the change is"), std::string::npos) << told[0];
+      EXPECT_NE(told[0].find(", where another folder stands now"), std::string::npos) << told[0];
     } else {
       for (const std::string& notice : told) ADD_FAILURE() << notice;
     }
@@ -538,7 +538,7 @@ TEST_F(Linked, WhatTheStartTellsOfFoldersAwayIsToldAgainOnlyWhenItChanges) {
   for (const char* folder : {"coop", "dogfight"}) fs::rename(disk / folder, disk / (std::string(folder) + " away"));
   const std::vector<std::string> both = startAgain();
   ASSERT_EQ(both.size(), 1u);
-  EXPECT_NE(both[0].find("other folders, which are not there now"), std::string::npos) << both[0];
+  EXPECT_NE(both[0].find("other folders, which are not there either"), std::string::npos) << both[0];
   EXPECT_EQ(startAgain(), std::vector<std::string>());
   fs::rename(disk / "dogfight away", disk / "dogfight");
   const std::vector<std::string> coopAlone = startAgain();

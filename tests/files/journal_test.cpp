@@ -143,11 +143,11 @@ TEST(Journal, AChangeStoppedAtAnyRenameDeleteOrFlushIsWholeAtTheNextStartOrTheNe
       if (way.nextStart) {
         files::FileContext next;
         next.keepChangesIn(f.program, {f.dir.win()});
-        EXPECT_EQ(next.takeNotices(), std::vector<std::string>());
+        EXPECT_EQ(next.takeNotices().notices, std::vector<std::string>());
       } else {
         files::FileContext::Use use{program};
         files::rewriteWhole(f.program + "keep.ini", [](TextOutput& out) { out.writeLine("the program's"); });
-        EXPECT_EQ(program.takeNotices(), std::vector<std::string>());
+        EXPECT_EQ(program.takeNotices().notices, std::vector<std::string>());
       }
       EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
       const Tree now = f.read();
@@ -189,7 +189,7 @@ bool stoppedOnceDecided(const Folders& f) {
 std::vector<std::string> startOver(const Folders& f) {
   files::FileContext next;
   next.keepChangesIn(f.program, {f.dir.win()});
-  return next.takeNotices();
+  return next.takeNotices().notices;
 }
 
 // Stopped after the change was decided; then the player points one folder's link elsewhere, at a
@@ -221,10 +221,10 @@ TEST(Journal, AFolderThatALinkChangedSinceTheChangeBeganIsLeftAlone) {
   files::FileContext next;
   next.keepChangesIn(f.program, {f.dir.win()});
   const std::string said = testing::internal::GetCapturedStderr();
-  const std::vector<std::string> told = next.takeNotices();
+  const std::vector<std::string> told = next.takeNotices().notices;
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(said, told[0] + "\n");
-  EXPECT_EQ(next.takeNotices(), std::vector<std::string>());   // once
+  EXPECT_EQ(next.takeNotices().notices, std::vector<std::string>());   // once
   const std::string aside = (f.dir.path() / "prog" / "changes.~journal.set-aside").string();
   EXPECT_EQ(told[0].rfind("The record of unfinished changes \"" + record.string() + "\" names \"" +
                               (f.dir.path() / "b").string() + "/",
@@ -341,7 +341,7 @@ TEST(Journal, ARecordOfALaterFormIsSetAsideWithoutActingOnIt) {
     EXPECT_EQ(now["prog/changes.~journal.set-aside"], head + lines);
     now.erase("prog/changes.~journal.set-aside");
     EXPECT_EQ(now, before);
-    const std::vector<std::string> told = next.takeNotices();
+    const std::vector<std::string> told = next.takeNotices().notices;
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(said, told[0] + "\n");
     EXPECT_NE(told[0].find("is of a later form than this AldevroneFB reads"), std::string::npos) << told[0];
@@ -353,6 +353,92 @@ std::string recordLine(std::initializer_list<std::string> fields) {
   std::string line;
   for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
   return line + "\n";
+}
+
+// What a start tells of the parts of changes that wait for their folders: each folder is not
+// there, or another folder stands at its place; a folder that a link led elsewhere when the
+// changes began is named with the folder it was then, any other once. The words are right for
+// one change or folder and for several.
+TEST(Journal, WhatWaitsForFoldersIsToldInWordsRightForOneAndForSeveral) {
+  enum How { Gone, Replaced, GoneLinked };
+  struct Case {
+    std::vector<How> folders;   // "a", "b", "c" in turn
+    std::vector<bool> decided;  // of each change, which has files in every folder
+    std::string said;           // after "keeps what "
+  };
+  const std::string tail = ", and the files there are left as they are till then.";
+  const Case cases[] = {
+      {{Gone}, {true}, "a change left in \"@a\", which is not there now: the change is finished there once that very "
+                       "folder is back"},
+      {{GoneLinked}, {false}, "a change left in \"@a\" (the folder \"#a\" when the change began), which is not there "
+                              "now: the change is undone there once that very folder is back"},
+      {{Replaced}, {true}, "a change left in \"@a\", where another folder stands now: the change is finished there "
+                           "once that very folder is back"},
+      {{Gone, Gone}, {true}, "a change left in \"@a\", which is not there now, and in 1 other folder, which is not "
+                             "there either: the change is finished in each once that very folder is back"},
+      {{Replaced, Replaced}, {true}, "a change left in \"@a\", where another folder stands now, and in 1 other "
+                                     "folder, where another folder stands too: the change is finished in each once "
+                                     "that very folder is back"},
+      {{Gone, Replaced}, {true}, "a change left in \"@a\", which is not there now, and in 1 other folder, where "
+                                 "another folder stands now: the change is finished in each once that very folder "
+                                 "is back"},
+      {{Replaced, Gone}, {true}, "a change left in \"@a\", where another folder stands now, and in 1 other folder, "
+                                 "which is not there now: the change is finished in each once that very folder is "
+                                 "back"},
+      {{Gone, GoneLinked, Gone}, {true}, "a change left in \"@a\", which is not there now, and in 2 other folders, "
+                                         "which are not there either: the change is finished in each once that very "
+                                         "folder is back"},
+      {{Gone, Replaced, Replaced}, {true}, "a change left in \"@a\", which is not there now, and in 2 other folders, "
+                                           "where other folders stand now: the change is finished in each once that "
+                                           "very folder is back"},
+      {{Replaced, Replaced, Replaced}, {true}, "a change left in \"@a\", where another folder stands now, and in 2 "
+                                               "other folders, where other folders stand too: the change is finished "
+                                               "in each once that very folder is back"},
+      {{Replaced, Gone, Replaced}, {true}, "a change left in \"@a\", where another folder stands now, and in 2 other "
+                                           "folders, which are not there now or where other folders stand now: the "
+                                           "change is finished in each once that very folder is back"},
+      {{GoneLinked}, {true, true}, "2 changes left in \"@a\" (the folder \"#a\" when the changes began), which is "
+                                   "not there now: the changes are finished there once that very folder is back"},
+      {{Gone, Gone}, {true, false}, "2 changes left in \"@a\", which is not there now, and in 1 other folder, which "
+                                    "is not there either: the changes are finished or undone, each as its record "
+                                    "says, in each once that very folder is back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    TempDir dir, disk;
+    std::string record = "# AldevroneFB: the changes of files under way, form 2\n";
+    for (std::size_t change = 1; change <= c.decided.size(); ++change) {
+      const std::string number = std::to_string(change);
+      for (std::size_t i = 0; i < c.folders.size(); ++i) {
+        const fs::path folder = dir.path() / std::string(1, static_cast<char>('a' + i));
+        std::string then = folder.string(), identity = "1:2";
+        if (c.folders[i] == GoneLinked) then = (disk.path() / folder.filename()).string();
+        if (c.folders[i] == Replaced) {
+          // Not the folder the change began in: its file number is another.
+          fs::create_directory(folder);
+          struct stat status {};
+          ASSERT_EQ(::stat(folder.c_str(), &status), 0);
+          identity = std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino + 1);
+        }
+        record += recordLine({"@", number, folder.string(), then, identity}) +
+                  recordLine({"+", number, (folder / "x.ini.~new").string(), (folder / "x.ini").string(), "o"});
+      }
+      if (c.decided[change - 1]) record += recordLine({"!", number});
+    }
+    dir.write("prog/changes.~journal", record);
+    std::string expected = c.said + tail;
+    for (std::size_t at; (at = expected.find('@')) != std::string::npos;) expected.replace(at, 1, dir.path().string() + "/");
+    for (std::size_t at; (at = expected.find('#')) != std::string::npos;) expected.replace(at, 1, disk.path().string() + "/");
+    testing::internal::CaptureStderr();
+    files::FileContext next;
+    next.keepChangesIn(dir.win() + "prog\\", {dir.win()});
+    testing::internal::GetCapturedStderr();
+    const files::RecoveryNotices told = next.takeNotices();
+    EXPECT_EQ(told.notices, std::vector<std::string>{"The record of unfinished changes \"" +
+                                                     (dir.path() / "prog" / "changes.~journal.pending").string() +
+                                                     "\" keeps what " + expected});
+    EXPECT_FALSE(told.recordSetAside);
+  }
 }
 
 // A record that names files elsewhere - one written by hand, or one that came with a folder

@@ -424,7 +424,7 @@ TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
     files::FileContext program;
     program.keepChangesIn(user.string() + "/ini/", {user.string()});
     const std::string said = testing::internal::GetCapturedStderr();
-    const std::vector<std::string> recovered = program.takeNotices();
+    const files::RecoveryNotices recovered = program.takeNotices();
     ui::ScriptedDialogs dialogs;
     dialogs.ok();
     apps::TellWhatTheStartDid(dialogs, started.folder->notices, recovered);
@@ -445,9 +445,9 @@ TEST_F(Folders, WhatTheStartDidIsToldInOneBoxOnce) {
                             "is set aside as \"" + record.string() + ".set-aside\".");
     // The error output as before: each notice a line.
     ASSERT_EQ(started.folder->notices.size(), 1u);
-    ASSERT_EQ(recovered.size(), 1u);
+    ASSERT_EQ(recovered.notices.size(), 1u);
     EXPECT_EQ(started.notices, started.folder->notices[0].text + "\n");
-    EXPECT_EQ(said, recovered[0] + "\n");
+    EXPECT_EQ(said, recovered.notices[0] + "\n");
     EXPECT_EQ(TempDir::read(victim), "the user's\n");
   }
 }
@@ -477,14 +477,13 @@ TEST_F(Folders, WhatWaitsForAFolderIsToldAsFoundAndARecordSetAsideAsDone) {
     files::FileContext program;
     program.keepChangesIn(ini.string() + "/", {user.string()});
     testing::internal::GetCapturedStderr();
-    bool did = true;
-    const std::vector<std::string> recovered = program.takeNotices(&did);
+    const files::RecoveryNotices recovered = program.takeNotices();
     ui::ScriptedDialogs dialogs;
     dialogs.ok();
-    apps::TellWhatTheStartDid(dialogs, {}, recovered, did);
+    apps::TellWhatTheStartDid(dialogs, {}, recovered);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     std::string expected = each.heading;
-    for (const std::string& notice : recovered) expected += "\n\n" + notice;
+    for (const std::string& notice : recovered.notices) expected += "\n\n" + notice;
     EXPECT_EQ(dialogs.shown()[0].text, expected);
   }
 }

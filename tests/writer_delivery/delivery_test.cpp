@@ -2,6 +2,7 @@
 // the missions under their cache name, the played-mission cache and its overflow warning, the
 // menu background, and what a failure does.
 #include <cstdlib>
+#include <set>
 
 #include "platform/files/paths.h"
 #include "platform/ui/application.h"
@@ -90,6 +91,53 @@ TEST_F(DeliveryTest, ThePlainSpellingIsUsedWithUnicodeIniAndTheOtherIsLeftAlone)
   // The umlaut folders keep what the first delivery put there.
   EXPECT_TRUE(fs::exists(singlePlay() / (std::string(kCacheName) + ".mis")));
   EXPECT_FALSE(fs::exists(singlePlay() / plain));
+}
+
+// The help's way to uninstall names, in its step for the game folder, what deliveries in both
+// spellings wrote there: each folder named with the program's word, and each file outside such
+// folders, by its name and the folder it lies in, "/" between names as the system writes paths.
+TEST_F(DeliveryTest, TheHelpToUninstallNamesWhatTheDeliveriesWroteInTheGameFolder) {
+  ASSERT_TRUE(deliver());
+  program.gUnicodeNames = true;
+  fx.clock.set({2004, 3, 5, 15, 0, 0, 0});
+  ASSERT_TRUE(deliver());
+  const std::string help = app::GetVXText(program, fx.dataFolder + "missionDefaults\\mischelp.ini", 33);
+  const std::size_t from = help.find("\r\n3. ");
+  ASSERT_NE(from, std::string::npos) << help;
+  std::string step = help.substr(from + 2, help.find("\r\n\r\n", from) - from - 2);
+  for (std::size_t at; (at = step.find("\r\n")) != std::string::npos;) step.replace(at, 2, " ");
+  EXPECT_EQ(step.find('\\'), std::string::npos) << step;
+  const std::string umlaut = "Äldevrone", plain = "Aldevrone";
+  // The step names a folder as a path of its own, not only as the start of a longer one.
+  auto namesFolder = [&](const std::string& folder) {
+    for (std::size_t at = step.find(" " + folder); at != std::string::npos; at = step.find(" " + folder, at + 1))
+      if (std::string(" ,;.").find(step[at + 1 + folder.size()]) != std::string::npos) return true;
+    return false;
+  };
+  std::set<std::string> named;
+  for (const std::string& entry : listing(fx.gameDir)) {
+    // The first folder on its way named with the word, else the entry itself where it is a file.
+    fs::path item, upTo;
+    for (const fs::path& part : fs::path(entry)) {
+      upTo /= part;
+      if (part.string().find(umlaut) != std::string::npos || part.string().find(plain) != std::string::npos) {
+        item = upTo;
+        break;
+      }
+    }
+    if (item.empty() && entry.back() != '/') item = entry;
+    if (item.empty() || !named.insert(item.generic_string()).second) continue;
+    std::string name = item.filename().string();
+    if (const std::size_t word = name.find(plain); word != std::string::npos) {
+      name.replace(word, plain.size(), umlaut);
+      EXPECT_NE(step.find("'" + plain + "' in place of '" + umlaut + "'"), std::string::npos) << item << "\n" << step;
+    }
+    EXPECT_NE(step.find(name), std::string::npos) << item << "\n" << step;
+    EXPECT_TRUE(namesFolder(item.parent_path().generic_string())) << item << "\n" << step;
+  }
+  // The nine menu folders named with the word in each spelling, the message folders, the
+  // background and the coop messages.
+  EXPECT_EQ(named.size(), 2 * 9 + 2 + 2 + 4u);
 }
 
 TEST_F(DeliveryTest, AGameFolderThroughAWineDriveIsFoundRegardlessOfCase) {
