@@ -200,7 +200,11 @@ void ReportDataFailure(Program& program, const std::string& path, const std::exc
 StartWatch::StartWatch(Program& program) : program_(program) { ++program_.starting; }
 
 StartWatch::~StartWatch() {
-  if (--program_.starting == 0) program_.toldAtStart.clear();
+  if (--program_.starting != 0) return;
+  program_.toldAtStart.clear();
+  // A window that meets the damage the start told (the flight editor's lists of an empty unit
+  // catalogue) tells it where the player meets it.
+  program_.reportedDamage.clear();
 }
 
 bool ToldAtStart(const Program& program, const std::exception& error) {
