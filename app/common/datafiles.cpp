@@ -170,12 +170,12 @@ std::string toldKey(const std::string& file) { return files::shownPath(file); }
 
 } // namespace
 
-void DamagedDataBox(Program& program, const DamagedData& error, const std::string& lead) {
+void DamagedDataBox(Program& program, const DamagedData& error, const std::string& headline) {
   ++program.dataFailures;
   if (ToldAtStart(program, error)) return;
   if (!program.reportedDamage.insert(error.what()).second) return;
   if (program.starting > 0) program.toldAtStart.insert(toldKey(error.file()));
-  ui::MsgBox(program, lead + error.what(), ui::Buttons::OK, ui::Icon::Critical, "Data File Error");
+  ui::MsgBox(program, headline + error.what(), ui::Buttons::OK, ui::Icon::Critical, "Data File Error");
 }
 
 DamagedData DataFileFault(const std::string& path, const std::exception& error) {

@@ -225,7 +225,7 @@ TEST(EmptyRegiments, TheStartTheFlightEditorAndACreationNameTheFileAndWhatIsWron
   fx.dialogs.ok();
   fx.program().form<app::frmMain>().cmdMakeMission.userClick();
   ASSERT_EQ(fx.dialogs.shown().size(), 1u) << fx.dialogs.last().text;
-  EXPECT_EQ(fx.dialogs.last().text, "The mission was NOT created.  " + says);
+  EXPECT_EQ(fx.dialogs.last().text, "The mission was NOT created.\r\n\r\n" + says);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_EQ(testing_support::FolderSnapshot(fx.gameDir), game);
   EXPECT_EQ(testing_support::FolderSnapshot(staging), staged);
