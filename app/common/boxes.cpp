@@ -42,11 +42,11 @@ void FailureBox(ui::Application& app, const std::string& text, const std::except
 }
 
 void FileErrorBox(ui::Application& app, int kind, const std::string& where, const std::exception& error,
-                  const std::string& before) {
+                  const std::string& headline) {
   static const char* const words[] = {"writing", "reading", "Handling"};
   static const char* const titles[] = {"File Write Error", "File Read Error", "File Handling Error"};
   if (kind < 0 || kind > 2) kind = kFileHandling;
-  FailureBox(app, before + "There was an error during File " + words[kind] + ". Error Code: " + where, error,
+  FailureBox(app, headline + "There was an error during File " + words[kind] + ". Error Code: " + where, error,
              ui::Icon::Critical, titles[kind]);
 }
 

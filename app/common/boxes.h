@@ -33,9 +33,9 @@ void TellFileNotices(Program& program);
 
 enum FileErrorKind { kFileWrite = 0, kFileRead = 1, kFileHandling = 2 };
 // The file error box of the place where (window, "->", procedure) for the failure met there;
-// `before`, where given, comes first in it.
+// `headline`, where given, comes first in it (what the failure stopped).
 void FileErrorBox(ui::Application& app, int kind, const std::string& where, const std::exception& error,
-                  const std::string& before = "");
+                  const std::string& headline = "");
 void FileNotFoundShutdown(Program& program, const std::string& fileName);
 // The windows that a missing data file leaves without their lists: hidden and unloaded.
 void CloseForMissingFile(Program& program);

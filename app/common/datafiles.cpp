@@ -170,12 +170,12 @@ std::string toldKey(const std::string& file) { return files::shownPath(file); }
 
 } // namespace
 
-void DamagedDataBox(Program& program, const DamagedData& error, const std::string& lead) {
+void DamagedDataBox(Program& program, const DamagedData& error, const std::string& headline) {
   ++program.dataFailures;
   if (ToldAtStart(program, error)) return;
   if (!program.reportedDamage.insert(error.what()).second) return;
   if (program.starting > 0) program.toldAtStart.insert(toldKey(error.file()));
-  ui::MsgBox(program, lead + error.what(), ui::Buttons::OK, ui::Icon::Critical, "Data File Error");
+  ui::MsgBox(program, headline + error.what(), ui::Buttons::OK, ui::Icon::Critical, "Data File Error");
 }
 
 DamagedData DataFileFault(const std::string& path, const std::exception& error) {
@@ -200,7 +200,11 @@ void ReportDataFailure(Program& program, const std::string& path, const std::exc
 StartWatch::StartWatch(Program& program) : program_(program) { ++program_.starting; }
 
 StartWatch::~StartWatch() {
-  if (--program_.starting == 0) program_.toldAtStart.clear();
+  if (--program_.starting != 0) return;
+  program_.toldAtStart.clear();
+  // A window that meets the damage the start told (the flight editor's lists of an empty unit
+  // catalogue) tells it where the player meets it.
+  program_.reportedDamage.clear();
 }
 
 bool ToldAtStart(const Program& program, const std::exception& error) {

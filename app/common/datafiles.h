@@ -81,8 +81,9 @@ bool HoldsUnreadableBytes(std::string_view text);
 void CheckMissionValue(const std::string& file, int record, const std::string& field, const std::string& value);
 
 // The box for a damaged data file; shown once for one fault until the next creation starts, and
-// once for one file in the program's start. lead goes before the damage: what it stopped.
-void DamagedDataBox(Program& program, const DamagedData& error, const std::string& lead = "");
+// once for one file in the program's start, whose boxes do not keep a window from telling it
+// again once the program is up. `headline` goes before the damage: what it stopped.
+void DamagedDataBox(Program& program, const DamagedData& error, const std::string& headline = "");
 // A failure of a data file that stands, as the damage its box names: the damage itself, or that
 // the file cannot be read (a folder, a link that leads nowhere or to itself, one that may not be
 // read) and why, or that it cannot be read through.

@@ -65,22 +65,24 @@ FileFaultTeller FileErrorBoxes(ui::Application& app) {
   };
 }
 
-std::string LoadTranslation(ui::Application& app, const std::string& file, int index) {
-  return LoadTranslation(FileErrorBoxes(app), file, index);
+std::string TableLine(const std::string& file, int index) {
+  if (index < 0) return "";
+  files::TextInput in(file);
+  std::string line;
+  for (int i = 0; i <= index; ++i) {
+    if (in.atEnd()) throw DamagedData(file, 0, "", "it has no line " + std::to_string(index + 1) + ".");
+    line = in.readLine();
+  }
+  return line;
 }
 
-std::string LoadTranslation(const FileFaultTeller& tell, const std::string& file, int index) {
-  if (index < 0) return "";
+std::string LoadTranslation(ui::Application& app, const std::string& file, int index) {
   std::string line;
-  TrappedWith(
-      [&] {
-        files::TextInput in(file);
-        for (int i = 0; i <= index; ++i) line = in.readLine();
-      },
-      [&](const std::exception& error) {
-        line.clear();
-        tell(kFileRead, "Module1->LoadTranslation", error);
-      });
+  TrappedWith([&] { line = TableLine(file, index); },
+              [&](const std::exception& error) {
+                line.clear();
+                FileErrorBox(app, kFileRead, "Module1->LoadTranslation", error);
+              });
   return line;
 }
 
@@ -103,33 +105,34 @@ std::int16_t InverseLoadTranslation(Program& program, const std::string& file, c
   return found;
 }
 
+std::string VXTextBlock(const std::string& file, int n) {
+  const std::string marker = "VXMG" + std::to_string(n);
+  std::string text;
+  files::TextInput in(file);
+  bool found = false;
+  while (!found && !in.atEnd()) found = in.readLine() == marker;
+  bool first = true;
+  while (found && !in.atEnd()) {
+    std::string line = in.readLine();
+    if (line.compare(0, 4, "VXMG") == 0) break;
+    if (!first) text += "\r\n";
+    text += line;
+    first = false;
+  }
+  return text;
+}
+
 std::string GetVXText(ui::Application& app, const std::string& file, int n) {
   return GetVXText(FileErrorBoxes(app), file, n);
 }
 
 std::string GetVXText(const FileFaultTeller& tell, const std::string& file, int n) {
-  const std::string marker = "VXMG" + std::to_string(n);
   std::string text;
-  TrappedWith(
-      [&] {
-        files::TextInput in(file);
-        bool found = false;
-        while (!in.atEnd()) {
-          if (in.readLine() == marker) {
-            found = true;
-            break;
-          }
-        }
-        bool first = true;
-        while (found && !in.atEnd()) {
-          std::string line = in.readLine();
-          if (line.compare(0, 4, "VXMG") == 0) break;
-          if (!first) text += "\r\n";
-          text += line;
-          first = false;
-        }
-      },
-      [&](const std::exception& error) { tell(kFileRead, "Module1->GetVXText", error); });
+  TrappedWith([&] { text = VXTextBlock(file, n); },
+              [&](const std::exception& error) {
+                text.clear();
+                tell(kFileRead, "Module1->GetVXText", error);
+              });
   return text;
 }
 

@@ -29,11 +29,17 @@ using FileFaultTeller = std::function<void(int kind, const std::string& where, c
 // The teller that shows the file error box at once.
 FileFaultTeller FileErrorBoxes(ui::Application& app);
 
-// Line index of a text table; "" (after the box) when the file cannot be read.
-std::string LoadTranslation(const FileFaultTeller& tell, const std::string& file, int index);
+// Line index (counted from 0) of a text table; "" for an index below 0. A table that cannot be
+// read fails as the file layer fails it, and one that ends before the line is damaged: a reader
+// that cannot go on without the line stops there, never taking an empty line for it.
+std::string TableLine(const std::string& file, int index);
+// The same, "" (after the box) when the file cannot be read: for the windows, which go on.
 std::string LoadTranslation(ui::Application& app, const std::string& file, int index);
 std::int16_t InverseLoadTranslation(Program& program, const std::string& file, const std::string& value);
-// The block "VXMG<n>" of a numbered text file; "" (after the box) when the file cannot be read.
+// The block "VXMG<n>" of a numbered text file, "" where the file holds none; a file that cannot
+// be read fails as the file layer fails it.
+std::string VXTextBlock(const std::string& file, int n);
+// The same, "" (after the box) when the file cannot be read: for a reader that goes on without it.
 std::string GetVXText(const FileFaultTeller& tell, const std::string& file, int n);
 std::string GetVXText(ui::Application& app, const std::string& file, int n);
 void MakeEmptyFile(const FileFaultTeller& tell, const std::string& path);

@@ -166,11 +166,11 @@ std::vector<std::string> RuleSetNumbers(const DataReaders& readers) {
 }
 
 int RuleSetNumberAt(Program& program, int position) {
-  return RuleSetNumberAt(FileErrorBoxes(program), program, position);
+  return wholeNumber(LoadTranslation(program, RandomSetsFile(program, kSetNumbersFile), position));
 }
 
-int RuleSetNumberAt(const FileFaultTeller& tell, const DataReaders& readers, int position) {
-  return wholeNumber(LoadTranslation(tell, RandomSetsFile(readers, kSetNumbersFile), position));
+int RuleSetNumberAt(const DataReaders& readers, int position) {
+  return wholeNumber(TableLine(RandomSetsFile(readers, kSetNumbersFile), position));
 }
 
 // ---- Catalogue

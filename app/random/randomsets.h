@@ -70,8 +70,9 @@ std::vector<std::string> RuleSetNumbers(const DataReaders& readers);
 // The set number at a list position of the merged catalogue, as a number: a line of trans_Set.ini
 // that is no whole number is a run-time error.
 int RuleSetNumberAt(Program& program, int position);
-// The same for a reader of the data folder alone; `tell` tells a file that cannot be read.
-int RuleSetNumberAt(const FileFaultTeller& tell, const DataReaders& readers, int position);
+// The same for a reader of the data folder alone, which goes no further without it: a catalogue
+// that cannot be read, or holds no such line, fails as TableLine fails.
+int RuleSetNumberAt(const DataReaders& readers, int position);
 
 // ---- Catalogue
 // With add True appends the custom set to the three user halves; always rebuilds the merged

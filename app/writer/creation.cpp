@@ -43,15 +43,39 @@ CreationContext CreationContextOf(Program& program, CreationWatch&, std::shared_
                          program.random(),    readers,        std::make_shared<CreationReads>()};
 }
 
-void CreationFaults::add(CreationFault fault) {
-  if (fault.error) {
-    try {
-      std::rethrow_exception(fault.error);
-    } catch (const DamagedData&) {
-      failing_ = true;
-    } catch (...) {
-    }
+namespace {
+
+bool isDamagedData(const CreationFault& fault) {
+  if (!fault.error) return false;
+  try {
+    std::rethrow_exception(fault.error);
+  } catch (const DamagedData&) {
+    return true;
+  } catch (...) {
+    return false;
   }
+}
+
+} // namespace
+
+void CreationFaults::add(CreationFault fault) {
+  // A damaged data file fails the creation that meets it, wherever its steps go on.
+  if (isDamagedData(fault)) {
+    fail(std::move(fault));
+    return;
+  }
+  gather(std::move(fault));
+}
+
+void CreationFaults::fail(CreationFault fault) {
+  // Only a creation's list, which its top shows, makes a mission or does not; the first failure
+  // is the one it ended on.
+  if (!failing_ && showing_ == Showing::Gathered) fault.endedCreation = true;
+  failing_ = true;
+  if (fault.told != CreationFault::Told::Gathered) gather(std::move(fault));
+}
+
+void CreationFaults::gather(CreationFault fault) {
   gathered_.push_back(std::move(fault));
   if (showing_ == Showing::AtOnce) showGathered();
 }
@@ -61,8 +85,10 @@ void CreationFaults::addOnce(const std::string& key, CreationFault fault) {
 }
 
 void CreationFaults::addFailing(const std::string& key, CreationFault fault) {
-  failing_ = true;
-  addOnce(key, std::move(fault));
+  if (added_.insert(key).second)
+    fail(std::move(fault));
+  else
+    failing_ = true;
 }
 
 void CreationFaults::addShortfall(const std::string& key, CreationFault fault) {
@@ -152,7 +178,7 @@ CreationFault FileFault(FileErrorKind kind, const std::string& where, const std:
 }
 
 CreationFault NotCreated(const std::string& reason) {
-  return faultTold(CreationFault::Told::NotCreated, Fault{"", "", reason});
+  return faultTold(CreationFault::Told::Reason, Fault{"", "", reason});
 }
 
 CreationFault StepErrorFault(const std::string& boxText, const std::exception& error, ui::Icon icon,
@@ -176,16 +202,18 @@ void AddFileNotices(Program& program, CreationFaults& faults) {
   if (!text.empty()) faults.add(TextFault(text, ui::Icon::Exclamation));
 }
 
-void ShowCreationFault(Program& program, const CreationFault& fault, bool ended) {
-  const std::string notCreated = "The mission was NOT created.  ";
+void ShowCreationFault(Program& program, const CreationFault& fault) {
+  // The line of a creation that ended on the fault, in a paragraph of its own above the box's
+  // text, which may begin with a heading of its own.
+  const std::string headline = fault.endedCreation ? "The mission was NOT created.\r\n\r\n" : "";
   switch (fault.told) {
   case CreationFault::Told::Gathered:
     return;
-  case CreationFault::Told::NotCreated:
-    ui::MsgBox(program, notCreated + fault.fault.reason, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
+  case CreationFault::Told::Reason:
+    ui::MsgBox(program, headline + fault.fault.reason, ui::Buttons::OK, ui::Icon::Critical, "VXMG Error");
     return;
   case CreationFault::Told::TextBox:
-    ui::MsgBox(program, fault.fault.record, ui::Buttons::OK, fault.icon, fault.title);
+    ui::MsgBox(program, headline + fault.fault.record, ui::Buttons::OK, fault.icon, fault.title);
     return;
   case CreationFault::Told::FileBox:
   case CreationFault::Told::StepBox:
@@ -194,19 +222,15 @@ void ShowCreationFault(Program& program, const CreationFault& fault, bool ended)
   try {
     std::rethrow_exception(fault.error);
   } catch (const DamagedData& damage) {
-    // A damaged data file names itself, its record and field instead; met in a creation, it
-    // fails the creation, and the box says so.
-    DamagedDataBox(program, damage, program.creating > 0 ? notCreated : "");
+    // A damaged data file names itself, its record and field instead.
+    DamagedDataBox(program, damage, headline);
   } catch (const std::exception& error) {
     // The first mission of the start names no data file the start told of already.
     if (ToldAtStart(program, error)) return;
-    // A file that could not be read, a data file away among them, ends the creation: the one box
-    // says so before where and why, in a paragraph of its own above the error's heading.
-    const std::string lead = ended && files::FailedReading(error) ? "The mission was NOT created.\r\n\r\n" : "";
     if (fault.told == CreationFault::Told::StepBox)
-      FailureBox(program, lead + fault.fault.record, error, fault.icon, fault.title);
+      FailureBox(program, headline + fault.fault.record, error, fault.icon, fault.title);
     else
-      FileErrorBox(program, fault.fileKind, fault.fault.record, error, lead);
+      FileErrorBox(program, fault.fileKind, fault.fault.record, error, headline);
   }
 }
 

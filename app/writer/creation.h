@@ -31,13 +31,16 @@ struct CreationFault {
   enum class Told {
     Gathered,      // no box of its own: the faults that stopped the step are in the fault list
     FileBox,       // the file error box of fileKind at fault.record, naming the error
-    NotCreated,    // "The mission was NOT created.  " and the reason, a sentence of its own
+    Reason,        // the reason a mission cannot be made, in fault.reason: sentences of their own
     StepBox,       // the step's own box: its text in fault.record, then the error it names (a
                    // damaged data file names itself, its record and field instead)
     TextBox,       // a box of the step's own words, in fault.record
   };
   Fault fault;
   Told told = Told::Gathered;
+  // The fault a creation ended on: its box says first that the mission was not created. Only the
+  // creation's fault list marks it (CreationFaults::fail), once a creation.
+  bool endedCreation = false;
   std::exception_ptr error;   // the error the box names
   FileErrorKind fileKind = kFileRead;
   // The step's own box's icon and title; an empty title is the program's.
@@ -51,7 +54,11 @@ struct CreationFault {
 // comes up on the screen meanwhile (a question a step needs answered, the end of the program),
 // so that every box stands where its fault was met. A command of its own that is no creation (a
 // delivery from a menu, the cache's size) shows each fault as it is met: the command's top is
-// the delivery's own.
+// the delivery's own, and no mission is made or not made there.
+//
+// A creation's failure is one value: the first fault that fails it, wherever it was met (a step's
+// that ends the writing, a damaged data file's that its steps go on after), is marked as the one
+// the creation ended on, and only its box says that the mission was not created.
 class CreationFaults {
 public:
   using Show = std::function<void(const CreationFault&)>;
@@ -59,18 +66,21 @@ public:
   CreationFaults(ui::Application& dialogs, Show show, Showing showing)
       : dialogs_(dialogs), show_(std::move(show)), showing_(showing) {}
 
-  // A fault the step goes on after.
+  // A fault the step goes on after; a damaged data file's fails the creation (fail).
   void add(CreationFault fault);
   // A fault added once in a command: one met again (the cooperative file repeats the single
   // one's routes) is not added again.
   void addOnce(const std::string& key, CreationFault fault);
-  // A fault added once that fails the creation, as a data file that failed does, while its steps
-  // go on (a route line that could not be checked, rocket lines left out).
+  // A fault that fails the creation: a step's that ends it, or one its steps go on after (a
+  // route line that could not be checked, rocket lines left out). A step's fault that stands for
+  // the faults gathered before it (StoppedByGathered) adds no box of its own.
+  void fail(CreationFault fault);
+  // The same, added once.
   void addFailing(const std::string& key, CreationFault fault);
   // The shared readers' file errors, added as file faults.
   FileFaultTeller files();
-  // Whether a fault that fails the creation was added so far (a damaged data file's, or one
-  // added as failing): the creation then delivers nothing and shows no result.
+  // Whether a fault that fails the creation was added so far: the creation then delivers nothing
+  // and shows no result.
   bool holdsFailure() const { return failing_; }
 
   // A shortfall the creation goes on after without failing (a ground group left out): shown once,
@@ -86,6 +96,8 @@ public:
   void showGathered();
 
 private:
+  void gather(CreationFault fault);
+
   ui::Application& dialogs_;
   Show show_;
   Showing showing_;
@@ -163,7 +175,7 @@ CreationFault StoppedByGathered(const std::string& step);
 // (kFileRead, kFileWrite, kFileHandling) at where.
 CreationFault FileFault(FileErrorKind kind, const std::string& where, const std::exception& error);
 // The fault that keeps the mission from being created, in words: reason is one sentence or more,
-// as the box tells it.
+// as the box tells it after the line that says so.
 CreationFault NotCreated(const std::string& reason);
 // The fault of a step stopped by the error being handled, shown in the step's own box, whose text
 // names the step.
@@ -174,9 +186,9 @@ CreationFault StepErrorFault(const std::string& boxText, const std::exception& e
 CreationFault TextFault(const std::string& text, ui::Icon icon = ui::Icon::None, const std::string& title = "");
 
 // Shows the box of a fault; none for one whose faults are in the list. The one routine that
-// turns a creation's or a delivery's faults into boxes. `ended`: the fault ended a creation's
-// writing; where it could not read a file, its box says first that no mission was made.
-void ShowCreationFault(Program& program, const CreationFault& fault, bool ended = false);
+// turns a creation's or a delivery's faults into boxes, and the one that writes the line that
+// says a mission was not created, first in the box of the fault the creation ended on.
+void ShowCreationFault(Program& program, const CreationFault& fault);
 
 // What the file layer decided on its own in the command's change of a record of unfinished
 // changes that an earlier run left (set aside, or kept where that could not be done), which the

@@ -183,7 +183,7 @@ TEST_F(CreatedBriefing, MissingMapBriefingAndFailedWrite) {
   EXPECT_EQ(line(app::kSingleBriefingFile, 2),
             "Description Text\\n\\n** Default Briefing **\\n\\nTitle: 'Kuban Dawn'\\n\\n");
 
-  // A briefing file that cannot be written: the box, and the creation is not a success.
+  // A briefing file that cannot be written: the box, which says that the mission was not made.
   std::filesystem::remove(stagedPath(app::kCoopBriefingFile));
   std::filesystem::create_directories(stagedPath(app::kCoopBriefingFile));
   const std::string singleMission = staged(app::kSingleMissionFile);
@@ -193,7 +193,8 @@ TEST_F(CreatedBriefing, MissingMapBriefingAndFailedWrite) {
   main->cmdMakeMission.Press();
   const auto& box = fx.dialogs.last();
   EXPECT_EQ(box.title, "File Read Error");
-  EXPECT_EQ(box.text, "There was an error during File reading. Error Code: Main->CreateBriefing\r\n\r\n"
+  EXPECT_EQ(box.text, "The mission was NOT created.\r\n\r\n"
+                      "There was an error during File reading. Error Code: Main->CreateBriefing\r\n\r\n"
                       "Error 75: Path/File access error (Is a directory): " +
                           stagedPath(app::kCoopBriefingFile).string());
   EXPECT_TRUE(helpTexts.empty());   // no success text

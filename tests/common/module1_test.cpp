@@ -194,6 +194,10 @@ TEST_F(Module1Test, TextTables) {
 
   fx.dialogs.ok("There was an error during File reading. Error Code: Module1->LoadTranslation");
   EXPECT_EQ(app::LoadTranslation(p, table, 3), "");
+  // A table that ends before the line is named, with the line it lacks.
+  EXPECT_EQ(fx.dialogs.last().text,
+            "There was an error during File reading. Error Code: Module1->LoadTranslation\r\n\r\nThe data file '" +
+                fx.shown(table) + "' is damaged: it has no line 4.");
   EXPECT_EQ(fx.dialogs.last().title, "File Read Error");
   EXPECT_EQ(fx.dialogs.last().icon, ui::Icon::Critical);
 

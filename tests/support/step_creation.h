@@ -24,12 +24,15 @@ private:
   app::CreationContext context_;
 };
 
-// A step's outcome as the creation meets it: a fault is shown as the top shows it. Whether the
-// step succeeded.
+// A step's outcome as the creation meets it: a fault is the creation's failure, shown as the top
+// shows it. Whether the step succeeded.
 template <class T>
 bool ToldAsTheTopDoes(app::Program& program, const app::CreationOutcome<T>& step) {
-  if (!step) app::ShowCreationFault(program, step.fault());
-  return static_cast<bool>(step);
+  if (step) return true;
+  const std::shared_ptr<app::CreationFaults> faults = app::GatheredFaults(program);
+  faults->fail(step.fault());
+  faults->showGathered();
+  return false;
 }
 
 // The flight plan built as Create Mission Now builds it, in a creation of its own, its fault told

@@ -15,6 +15,8 @@ namespace {
 using namespace clones_test;
 
 const char* const kReadBox = "There was an error during File reading. Error Code: Main->mwWriteCloneFlights";
+// The line a box of the fault a creation ended on begins with.
+const std::string kNotCreated = "The mission was NOT created.\r\n\r\n";
 
 // A Yak-1 flight of two planes of the player's side (red) with its clones and start mode.
 Flight yaks(const std::string& skill, const std::string& delay, const std::string& clones, const std::string& start,
@@ -347,9 +349,8 @@ TEST_F(CloneSections, EachCreationGuidesAndTowsItsOwnClones) {
   }
 }
 
-// A master whose remote's clones ran out of names: the master's clones that have no remote clone
-// to guide each show their box, the remote's clones end at the first without a name, and so in
-// each file; the creation does not succeed.
+// A master whose remote's clones ran out of names: the creation ends there, in one box; what the
+// names that are not there would do to the clones of each file adds none.
 TEST_F(CloneSections, AMastersClonesBeyondTheRemotesNames) {
   setUpSides(false);
   writeData("fd_Regiments.ini",
@@ -362,17 +363,15 @@ TEST_F(CloneSections, AMastersClonesBeyondTheRemotesNames) {
   // and take that regiment's sixteen, and no more.
   own({{1, {"1", "Ace", "(F) Fw-190 A-8 guiding Ju-88 A-4 (Remote) (1944)", "Default", "[Ru] 16th Guards IAP VVS",
             "1", "1", "100", "0", "0", "0", "18", "7"}}});
-  const char* const mistel = "Error: Module1->MistelTarget";
-  fx.dialogs.ok("There was an error during File Handling. Error Code: Main->MakeCloneWingFiles");
-  for (int file = 0; file < 2; ++file) {
-    fx.dialogs.ok(mistel);
-    fx.dialogs.ok(mistel);
-    fx.dialogs.ok(kReadBox);
-  }
+  fx.dialogs.ok();
   main->cmdMakeMission.Press();
   EXPECT_TRUE(helpTexts.empty());
   EXPECT_EQ(fx.dialogs.pending(), 0u);
-  EXPECT_EQ(fx.dialogs.shown().size(), 7u);
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().text.rfind(
+                kNotCreated + "There was an error during File Handling. Error Code: Main->MakeCloneWingFiles", 0),
+            0u)
+      << fx.dialogs.last().text;
 }
 
 // ---- Random clone aircraft: any aircraft of the catalogue that is no combination, with a
@@ -539,7 +538,8 @@ TEST_F(RandomClones, TheClonesAircraftItsKeyAndSkins) {
   }
 }
 
-// ---- Failures end the clones of the file with the read box; the creation does not succeed.
+// ---- Failures end the clones with the read box, which says that the mission was not created;
+// the cooperative file's clones, which would meet them again, add no box.
 
 TEST_F(CloneSections, FailuresEndTheClonesOfEachFile) {
   struct Case {
@@ -550,10 +550,10 @@ TEST_F(CloneSections, FailuresEndTheClonesOfEachFile) {
   const std::vector<Case> cases = {
       {"no flights per wave with wave skill Increment",
        {"0", "150", "150", "30", "20", "200", "0", "5", "0", "1"},
-       {kReadBox, kReadBox}},
+       {kNotCreated + kReadBox}},
       {"a spacing that is no number",
        {"0", "wide", "150", "30", "20", "200", "1", "5", "0", "0"},
-       {"Error: Module1->GetCloneValues", kReadBox, "Error: Module1->GetCloneValues", kReadBox}},
+       {"Error: Module1->GetCloneValues", kNotCreated + kReadBox}},
   };
   setUpSides(false);
   for (const Case& c : cases) {
@@ -568,6 +568,8 @@ TEST_F(CloneSections, FailuresEndTheClonesOfEachFile) {
     EXPECT_TRUE(helpTexts.empty());
     ASSERT_EQ(fx.dialogs.shown().size(), c.boxes.size());
     EXPECT_EQ(fx.dialogs.pending(), 0u);
+    for (std::size_t i = 0; i < c.boxes.size(); ++i)
+      EXPECT_EQ(fx.dialogs.shown()[i].text.rfind(c.boxes[i], 0), 0u) << fx.dialogs.shown()[i].text;
     // A creation that failed leaves no staged mission, nor a half-written one beside it.
     for (const char* file : {app::kSingleMissionFile, app::kCoopMissionFile}) {
       EXPECT_EQ(staged(file), "") << file;
@@ -594,12 +596,10 @@ TEST_F(CloneSections, TooManyClonesForTheNames) {
   EXPECT_EQ(names.at(15), "9GvIAP00");
   const std::string single = staged(app::kSingleMissionFile), coop = staged(app::kCoopMissionFile);
 
-  // One more finds no name: the creation fails, and nothing of it stays, the work files with
-  // the names found until then neither.
+  // One more finds no name: the creation fails in one box, and nothing of it stays, the work
+  // files with the names found until then neither.
   own({{1, yaks("Average", "0", "32", "7")}});
-  fx.dialogs.ok("There was an error during File Handling. Error Code: Main->MakeCloneWingFiles");
-  fx.dialogs.ok(kReadBox);
-  fx.dialogs.ok(kReadBox);
+  fx.dialogs.ok(kNotCreated + "There was an error during File Handling. Error Code: Main->MakeCloneWingFiles");
   helpTexts.clear();
   main->cmdMakeMission.Press();
   EXPECT_TRUE(helpTexts.empty());

@@ -181,7 +181,7 @@ TEST_F(Rockets, FailuresAndTheEditorsChoices) {
   fx.dialogs.ok(box);
   EXPECT_EQ(rocketLines(), Lines{});
   EXPECT_EQ(fx.dialogs.shown().size(), 2u);
-  EXPECT_EQ(fx.dialogs.last().text, box + "\r\n\r\nline 1 of '" + data("map1\\1_rocket.ini") +
+  EXPECT_EQ(fx.dialogs.last().text, box + "\r\n\r\nline 1 of '" + fx.shown(data("map1\\1_rocket.ini")) +
                                         "' has 9 fields; a launch site line needs 11 when it aims at a flight.");
   EXPECT_EQ(editor().cmbTarget(0).ListIndex(), 0);
   editor().chkRandTarget(0).setValue(0);
@@ -203,8 +203,8 @@ TEST_F(Rockets, ACreationWhoseRocketLinesFailedIsNotMade) {
     lines.resize(lines.rfind("  s8"));
     return lines + "  s8 Fi103_V1_ramp 9 1000.5 2000.25 360.00\r\n";
   }());
-  const std::string box = "Error: Main->mwWriteRocket\r\n\r\nline 8 of '" + data("map1\\1_rocket.ini") +
-                          "' has 6 fields; a launch site line needs 9.";
+  const std::string box = "The mission was NOT created.\r\n\r\nError: Main->mwWriteRocket\r\n\r\nline 8 of '" +
+                          fx.shown(data("map1\\1_rocket.ini")) + "' has 6 fields; a launch site line needs 9.";
   fx.dialogs.ok(box);
   main->cmdMakeMission.Press();
   ASSERT_EQ(fx.dialogs.shown().size(), 1u);

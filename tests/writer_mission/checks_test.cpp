@@ -57,6 +57,8 @@ const std::string kDogfightOnly =
     "Aldevrone Mission)' for 'Mission Type'.";
 
 const char* const kWriteBox = "There was an error during File writing. Error Code: Main->WriteHeader";
+// The line a box of the fault a creation ended on begins with.
+const std::string kNotCreated = "The mission was NOT created.\r\n\r\n";
 
 class Checks : public MissionTest {
 public:
@@ -175,7 +177,7 @@ TEST_F(Checks, APlaneCellThatIsNoNumberLetsTheCreationGoOn) {
   main->cmdMakeMission.Press();
   ASSERT_EQ(fx.dialogs.shown().size(), 2u);
   EXPECT_EQ(fx.dialogs.shown()[0].text, "Error:  Main->IsGridEmpty");
-  EXPECT_EQ(fx.dialogs.shown()[1].text, kWriteBox);
+  EXPECT_EQ(fx.dialogs.shown()[1].text, kNotCreated + kWriteBox);
   EXPECT_TRUE(helpTexts.empty());
 }
 
@@ -415,21 +417,21 @@ void removeData(Checks& t, const std::string& name) {
 INSTANTIATE_TEST_SUITE_P(
     Creation, FailedStep,
     ::testing::Values(
+        // A table the header cannot read ends the creation there, in one box.
         Failure{"MapTableMissing", [](Checks& t) { removeData(t, "trans_Map.ini"); },
-                {"There was an error during File reading. Error Code: Module1->LoadTranslation\r\n\r\n"
-                 "Error 53: File not found: <data>trans_Map.ini",
-                 kWriteBox},
+                {kNotCreated + "There was an error during File reading. Error Code: Main->WriteHeader\r\n\r\n"
+                               "Error 53: File not found: <data>trans_Map.ini"},
                 true, nullptr},
         Failure{"MinuteTableTooShort",
                 [](Checks& t) {
                   std::ofstream(testing_support::ProgramFixture::hostOf(t.fx.dataFolder + "trans_Minute.ini"),
                                 std::ios::binary | std::ios::trunc);
                 },
-                {"There was an error during File reading. Error Code: Module1->LoadTranslation", kWriteBox}, true,
+                {kNotCreated + "The data file '<data>trans_Minute.ini' is damaged: it has no line 1."}, true,
                 nullptr},
         Failure{"StagingFolderMissing",
                 [](Checks& t) { std::filesystem::remove_all(t.stagedPath("")); },
-                {std::string(kWriteBox) + "\r\n\r\nError 76: Path not found: <data>staging/0_VXMGSingleMission.mis"},
+                {kNotCreated + kWriteBox + "\r\n\r\nError 76: Path not found: <data>staging/0_VXMGSingleMission.mis"},
                 false, nullptr},
         // The staged files are written whole or not at all: the earlier ones stay.
         Failure{"WaypointTemplateMissing", [](Checks& t) { removeData(t, "map1\\way1.ini"); },
@@ -448,9 +450,9 @@ INSTANTIATE_TEST_SUITE_P(
                     std::ofstream(host, std::ios::binary | std::ios::trunc) << bytes;
                   }
                 },
-                {kWriteBox}, true, nullptr},
+                {kNotCreated + kWriteBox}, true, nullptr},
         Failure{"FlightPlanCannotBeBuilt", [](Checks& t) { t.main->flxVXMB.setTextMatrix(5, app::kGridSquadron, "x"); },
-                {"The mission was NOT created.  The squadron of enemy flight 1 ('x') is not a whole number."}, true,
+                {"The mission was NOT created.\r\n\r\nThe squadron of enemy flight 1 ('x') is not a whole number."}, true,
                 nullptr}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 

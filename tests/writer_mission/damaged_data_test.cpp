@@ -45,6 +45,11 @@ TEST_F(DamagedData, ACreationThatMeetsItWritesNothingAndShowsOneBox) {
        "' is damaged: record 1, field 'field 2': it holds a control character or an undefined byte."},
       {"an undefined byte in the map's load path", "trans_Map.ini", "Kuban/load.ini\x81\r\n",
        "' is damaged: record 1: it holds a control character or an undefined byte."},
+      // Read as a number, the line that is not there would be an empty one.
+      {"a mission type table that ends before the chosen type", "map1\\trans_mission.ini", "",
+       "' is damaged: it has no line 1."},
+      {"a map table that ends before the chosen map", "trans_Map.ini", "", "' is damaged: it has no line 1."},
+      {"an empty line for the chosen map", "trans_Map.ini", "\r\n", "' is damaged: its line 1 is empty."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -57,7 +62,7 @@ TEST_F(DamagedData, ACreationThatMeetsItWritesNothingAndShowsOneBox) {
     EXPECT_EQ(fx.dialogs.shown().size(), 1u);
     EXPECT_EQ(fx.dialogs.pending(), 0u);
     EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
-    EXPECT_EQ(fx.dialogs.last().text.rfind("The mission was NOT created.  The data file '", 0), 0u)
+    EXPECT_EQ(fx.dialogs.last().text.rfind("The mission was NOT created.\r\n\r\nThe data file '", 0), 0u)
         << fx.dialogs.last().text;
     EXPECT_TRUE(helpTexts.empty());
     EXPECT_EQ(staged(app::kSingleMissionFile), before);

@@ -1,6 +1,7 @@
 // "Create Mission Now" where the program folder is full or a staged file cannot be written:
-// one box, which names the file and the system's reason beside the place of the failure, no
-// success, and not a file changed in the program folder or the game's menus.
+// one box, which says first that the mission was not created and names the file and the system's
+// reason beside the place of the failure, no success, and not a file changed in the program
+// folder or the game's menus.
 #include <functional>
 #include <memory>
 
@@ -92,7 +93,7 @@ TEST_F(CreationFailures, EachGivesOneBoxNamingTheFileAndTheReasonAndChangesNoFil
     // Where the folder is full, the first file that finds no room may be a staged one or the
     // record of the change kept beside the program's files.
     const std::string where = c.file.empty() ? fx.shown(fx.iniFolder) : fx.shown(fx.dataFolder + "staging\\") + c.file;
-    const std::string head = std::string(kWriteBox) + "\r\n\r\nError ";
+    const std::string head = "The mission was NOT created.\r\n\r\n" + std::string(kWriteBox) + "\r\n\r\nError ";
     EXPECT_EQ(box.text.substr(0, head.size()), head) << box.text;
     EXPECT_NE(box.text.find(": " + c.reason + ": " + where), std::string::npos) << box.text;
     EXPECT_EQ(box.text.find("\r\n", head.size()), std::string::npos) << box.text;

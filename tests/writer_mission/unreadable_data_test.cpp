@@ -191,9 +191,10 @@ TEST(UnreadableDataAtTheStart, OneBoxNamesTheCatalogueAndWhatIsWrong) {
 }
 
 // An empty regiments catalogue lists no unit. The start names it once, with the last state on as
-// a player keeps it (whose clone counts no clone list would hold); a creation names it again and
-// says that the mission was not made.
-TEST(EmptyRegiments, TheStartAndACreationNameTheFileAndWhatIsWrong) {
+// a player keeps it (whose clone counts no clone list would hold); the flight editor, whose unit
+// lists it leaves empty, names it again, and so does a creation, which says that the mission was
+// not made.
+TEST(EmptyRegiments, TheStartTheFlightEditorAndACreationNameTheFileAndWhatIsWrong) {
   testing_support::ProgramFixture fx;
   fx.host.whenModal("frmTips", [](ui::Form& form) { form.Hide(); });
   const auto host = [&](const char* name) { return testing_support::ProgramFixture::hostOf(fx.dataFolder + name); };
@@ -209,6 +210,14 @@ TEST(EmptyRegiments, TheStartAndACreationNameTheFileAndWhatIsWrong) {
   ASSERT_NE(fx.program().loaded<app::frmMain>(), nullptr);
   EXPECT_TRUE(fx.program().form<app::frmMain>().Visible());
 
+  fx.dialogs.clear();
+  fx.dialogs.ok();
+  fx.host.whenModal("frmFlight", [](ui::Form& form) { form.Hide(); });
+  fx.program().form<app::frmMain>().flxVXMB.userClickCell(1, 3);
+  ASSERT_EQ(fx.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fx.dialogs.last().text, says);
+  EXPECT_EQ(fx.dialogs.last().title, "Data File Error");
+
   const auto game = testing_support::FolderSnapshot(fx.gameDir);
   const fs::path staging = host("staging");
   const auto staged = testing_support::FolderSnapshot(staging);
@@ -216,7 +225,7 @@ TEST(EmptyRegiments, TheStartAndACreationNameTheFileAndWhatIsWrong) {
   fx.dialogs.ok();
   fx.program().form<app::frmMain>().cmdMakeMission.userClick();
   ASSERT_EQ(fx.dialogs.shown().size(), 1u) << fx.dialogs.last().text;
-  EXPECT_EQ(fx.dialogs.last().text, "The mission was NOT created.  " + says);
+  EXPECT_EQ(fx.dialogs.last().text, "The mission was NOT created.\r\n\r\n" + says);
   EXPECT_EQ(fx.dialogs.pending(), 0u);
   EXPECT_EQ(testing_support::FolderSnapshot(fx.gameDir), game);
   EXPECT_EQ(testing_support::FolderSnapshot(staging), staged);

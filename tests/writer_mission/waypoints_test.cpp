@@ -506,7 +506,7 @@ TEST_F(Routes, ATargetTheMissionDoesNotHoldIsRefused) {
   setUp(true, true, false);
   setRow(1, {{11, "2"}});
   writeTemplates();
-  const std::string box = "The mission was NOT created.  The mission file '0_VXMGSingleMission.mis' names what it "
+  const std::string box = "The mission was NOT created.\r\n\r\nThe mission file '0_VXMGSingleMission.mis' names what it "
                           "does not hold (line ";
   fx.dialogs.ok(box);
   helpTexts.clear();

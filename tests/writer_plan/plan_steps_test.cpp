@@ -152,8 +152,9 @@ TEST_F(PlanSteps, LookupFailuresShowTheirBoxes) {
   removeData("fd_Regiments.ini");
   fx.dialogs.ok("Error:  Main->mwGetRegiment");
   EXPECT_FALSE(tell(mwGetRegiment(StepCreation(program), request(), r)));
-  EXPECT_EQ(fx.dialogs.last().text, "Error:  Main->mwGetRegiment\r\n\r\nError 53: File not found: " +
-                                        fx.shown(fx.dataFolder + "fd_Regiments.ini"));
+  EXPECT_EQ(fx.dialogs.last().text,
+            "The mission was NOT created.\r\n\r\nError:  Main->mwGetRegiment\r\n\r\nError 53: File not found: " +
+                fx.shown(fx.dataFolder + "fd_Regiments.ini"));
   EXPECT_EQ(fx.dialogs.shown().size(), 2u);
 }
 

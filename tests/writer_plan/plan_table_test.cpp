@@ -174,7 +174,8 @@ TEST_F(PlanTable, AFlightWithoutPlanesLeavesNoWing) {
 // ---- Builds that stop: one box names the problem, the table stays as the last build left it.
 
 TEST_F(PlanTable, StopsWithABoxThatNamesTheProblem) {
-  const std::string map1 = data("map1\\");
+  // Every file is named as the system names it, with one kind of separator.
+  const std::string map1 = fx.shown(data("map1\\"));
   struct Case {
     const char* name;
     std::function<void()> damage;
@@ -182,7 +183,7 @@ TEST_F(PlanTable, StopsWithABoxThatNamesTheProblem) {
   };
   const std::vector<Case> cases = {
       {"squadron not a number", [&] { grid().setTextMatrix(2, app::kGridSquadron, "x"); },
-       {"The mission was NOT created.  The squadron of your flight 2 ('x') is not a whole number."}},
+       {"The mission was NOT created.\r\n\r\nThe squadron of your flight 2 ('x') is not a whole number."}},
       {"flight not a number", [&] { grid().setTextMatrix(7, app::kGridFlight, "2b"); },
        {"The flight number of enemy flight 3 ('2b') is not a whole number."}},
       {"squadron out of range", [&] { grid().setTextMatrix(5, app::kGridSquadron, "99999"); },
@@ -240,7 +241,7 @@ TEST_F(PlanTable, StopsWithABoxThatNamesTheProblem) {
     EXPECT_FALSE(BuildPlan(program, request(), plan, host));
     ASSERT_EQ(fx.dialogs.shown().size(), 1u);
     const auto& box = fx.dialogs.last();
-    EXPECT_EQ(box.text.rfind("The mission was NOT created.  ", 0), 0u) << box.text;
+    EXPECT_EQ(box.text.rfind("The mission was NOT created.\r\n\r\n", 0), 0u) << box.text;
     EXPECT_EQ(box.title, "VXMG Error");
     EXPECT_EQ(box.icon, ui::Icon::Critical);
     EXPECT_EQ(box.buttons, ui::Buttons::OK);

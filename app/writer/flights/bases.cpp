@@ -8,6 +8,7 @@
 #include "app/common/text.h"
 #include "app/writer/creationreads.h"
 #include "app/writer/flights/plan.h"
+#include "platform/files/paths.h"
 #include "platform/files/textfile.h"
 
 namespace app {
@@ -31,8 +32,8 @@ int MissionTypeNumber(const CreationContext& context, const MissionRequest& requ
   const std::string file = context.mapFolder() + kMissionTypeNumbers;
   const int index = request.frmMain.cmbMissionType.ListIndex;
   if (index < 0) throw PlanError(platform::errInvalidProperty, "No mission type is chosen.");
-  kept = PlanWhole(LoadTranslation(context.faults->files(), file, index),
-                   "The number of the mission type in line " + std::to_string(index + 1) + " of '" + file + "'");
+  kept = PlanWhole(TableLine(file, index), "The number of the mission type in line " + std::to_string(index + 1) +
+                                               " of '" + files::shownPath(file) + "'");
   return *kept;
 }
 
@@ -51,7 +52,8 @@ void mwAssignBases(const CreationContext& context, const MissionRequest& request
   const std::string file = FileExists(typeFile) ? typeFile : commonFile;
   if (!FileExists(file))
     throw PlanError(platform::errFileNotFound, "The map has no base assignment file for this mission type: neither '" +
-                                                   typeFile + "' nor '" + commonFile + "' was found.");
+                                                   files::shownPath(typeFile) + "' nor '" +
+                                                   files::shownPath(commonFile) + "' was found.");
 
   // A key that no record holds keeps the last record's bases.
   std::array<std::int16_t, 4> bases{0, 0, 0, 0};
@@ -64,7 +66,8 @@ void mwAssignBases(const CreationContext& context, const MissionRequest& request
     }
   } catch (const platform::RuntimeError& error) {
     throw PlanError(platform::errPathFileAccess,
-                    "The base assignment file '" + file + "' could not be read (" + error.what() + ").");
+                    "The base assignment file '" + files::shownPath(file) + "' could not be read (" + error.what() +
+                        ").");
   }
 
   const bool ownRed = ownWord == "Red";

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/boxes.h"
 #include "app/common/combinations.h"
 #include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
@@ -205,6 +206,10 @@ CreationStep mwFillTracker(const CreationContext& context, const MissionRequest&
                                     fault = StoppedByGathered("the flight plan");
                                   else if (dynamic_cast<const PlanError*>(&error))
                                     fault = NotCreated(error.what());
+                                  // A map's file or a table that could not be read, or is
+                                  // damaged, is named with its reason.
+                                  else if (ConcernsAFile(error))
+                                    fault = FileFault(kFileRead, "Main->mwFillTracker", error);
                                   else
                                     fault = NotCreated(std::string("The flight plan could not be built: ") +
                                                        error.what() + ".");

@@ -117,8 +117,6 @@ void mwWriteBornPlaceLists(const CreationContext& context, const MissionRequest&
   const MainWindowValues& main = request.frmMain;
   TrappedWith(
       [&] {
-        const std::string namesFile = DogfightNamesFile(context.readers, main.chkNoAi != 1);
-        const int setNo = RuleSetNumberAt(context.faults->files(), context.readers, request.frmRandom.cmbPickSet.ListIndex);
         const std::vector<std::string> places = bornPlaceLines(spawnFile);
         // Every list is worked out before the first is written, so a failure writes none.
         const bool fromFlights = main.chkNoRule == 1;
@@ -128,7 +126,9 @@ void mwWriteBornPlaceLists(const CreationContext& context, const MissionRequest&
           // The same lists of this creation's own flights serve every born place.
           flightLists = CreatedDogfightLists(context.readers, plan, main.optRed, main.chkNoAi != 1);
         } else {
-          ruleNames = ruleSetNames(context, setNo, namesFile);
+          // Only the rule set's lists need the rule sets.
+          const int setNo = RuleSetNumberAt(context.readers, request.frmRandom.cmbPickSet.ListIndex);
+          ruleNames = ruleSetNames(context, setNo, DogfightNamesFile(context.readers, main.chkNoAi != 1));
         }
 
         for (std::size_t n = 0; n < places.size(); ++n) {

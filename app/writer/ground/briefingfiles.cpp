@@ -11,7 +11,6 @@
 #include "app/common/staging.h"
 #include "app/common/text.h"
 #include "app/common/traps.h"
-#include "app/common/wholenumber.h"
 #include "app/writer/flights/plan.h"
 #include "platform/files/rewrite.h"
 
@@ -40,8 +39,7 @@ CreationStep CreateBriefing(const CreationContext& context, const MissionRequest
     const BriefWindowValues& brief = request.frmBrief;
     const std::string side = main.optRed ? "ALLIED/RED" : "AXIS/BLUE";
     const std::string mapFolder = context.mapFolder();
-    const int missionType =
-        wholeNumber(LoadTranslation(context.faults->files(), mapFolder + kMissionTypeNumbers, main.cmbMissionType.ListIndex));
+    const int missionType = MissionTypeNumber(context, request);
 
     // Every text from the windows and the data goes into the file as the format holds it:
     // line breaks as "\n", backslashes and characters beyond 8-bit text escaped.
@@ -59,6 +57,7 @@ CreationStep CreateBriefing(const CreationContext& context, const MissionRequest
     }
 
     const std::string title = briefingText(main.lblMissionName);
+    // The map's own briefing is one the mission goes on without: its box, and an empty block.
     const std::string block = briefingText(GetVXText(context.faults->files(), mapFolder + "briefingdata.ini", missionType));
     const std::string mapBriefing = "Title: '" + title + "'\\n\\n" + block;
     std::string description;

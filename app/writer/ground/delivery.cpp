@@ -174,8 +174,8 @@ Placed prepareMenus(delivery::Steps& steps, const DeliveryContext& context, cons
 // the next start; the caller ends the program then.
 CreationFault notPlaced(const DeliveryContext& context, const delivery::Steps& steps, const Fault& fault) {
   if (steps.failedOnSpelling()) {
-    context.faults->add(TextFault(kSpellingRecovery, ui::Icon::Information,
-                                  "RESTART VXMG: International Error Creating Directories"));
+    context.faults->fail(TextFault(kSpellingRecovery, ui::Icon::Information,
+                                   "RESTART VXMG: International Error Creating Directories"));
     MakeEmptyFile(context.faults->files(), IniFolder(context) + kUnicodeMarker);
   } else {
     steps.reportFailure("The mission was NOT placed in the game's mission menus.", fault);

@@ -118,7 +118,7 @@ void Steps::commit() {
 }
 
 void Steps::reportFailure(const std::string& headline, const Fault& fault) const {
-  context_.faults->add(TextFault(headline + "\r\n\r\n" + told(fault), ui::Icon::Critical, "VXMG Error"));
+  context_.faults->fail(TextFault(headline + "\r\n\r\n" + told(fault), ui::Icon::Critical, "VXMG Error"));
 }
 
 std::string Steps::told(const Fault& fault) { return "The error came up while " + fault.record + ":\r\n" + fault.reason; }

@@ -46,7 +46,7 @@ public:
   // Whether the failure was a folder name in the umlaut spelling that could not be made where
   // the plain spelling can.
   bool failedOnSpelling() const { return spelling_; }
-  // The failure box: the headline, the step that failed and its cause.
+  // The failure box, which fails the creation: the headline, the step that failed and its cause.
   void reportFailure(const std::string& headline, const Fault& fault) const;
   // A step's fault as its box tells it: "The error came up while " the step, ":", and the cause
   // (the system's reason and the file) on a line of its own.

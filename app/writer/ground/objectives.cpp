@@ -159,7 +159,7 @@ void mwGroundObjectives(const CreationContext& context, const MissionRequest& re
     }
     const bool red = (ownWord == "Red") == own;
     const std::string text =
-        GetVXText(context.faults->files(), path, red ? k : k + 10) + "\r\n" + GetVXText(context.faults->files(), path, red ? 9 : 99);
+        VXTextBlock(path, red ? k : k + 10) + "\r\n" + VXTextBlock(path, red ? 9 : 99);
     // The flight's block, then the common one; the other side's lines in the player's side's
     // form, those without such a form left out. An empty block leaves no empty line: the game
     // reads none in a mission.

@@ -40,7 +40,7 @@ void reportFaults(const CreationContext& context, const std::string& place, cons
   for (std::size_t i = 0; i < faults.size() && i < kLinesShown; ++i)
     text += "\r\nline " + std::to_string(faults[i].lineNo) + ": " + faults[i].line;
   if (faults.size() > kLinesShown) text += "\r\nand " + std::to_string(faults.size() - kLinesShown) + " more.";
-  context.faults->add(TextFault(text));
+  context.faults->fail(TextFault(text));
 }
 
 bool isGroundSection(const std::string& section) {
@@ -145,7 +145,7 @@ CreationStep ProcessGround(const CreationContext& context, const MissionRequest&
         set.commit();
       },
       [&](const std::exception&) {
-        context.faults->add(TextFault("Error:  Module1->ProcessGround"));
+        context.faults->fail(TextFault("Error:  Module1->ProcessGround"));
       });
   reportFaults(context, "Module1->ProcessGSkill", fileName, faults.skill);
   reportFaults(context, "Module1->ProcessGObjects", fileName, faults.objects);

@@ -155,8 +155,8 @@ private:
     }
     const std::size_t needed = t != 0 ? 11u : 9u;
     if (fields.size() < needed)
-      fail("line " + std::to_string(site.line) + " of '" + site.file + "' has " + std::to_string(fields.size()) +
-           " fields; a launch site line needs " + std::to_string(needed) +
+      fail("line " + std::to_string(site.line) + " of '" + files::shownPath(site.file) + "' has " +
+           std::to_string(fields.size()) + " fields; a launch site line needs " + std::to_string(needed) +
            (t != 0 ? " when it aims at a flight" : ""));
     fields[0] = name;
     fields[1] = code;
@@ -199,7 +199,8 @@ private:
     const std::size_t dot = value.find('.');
     const std::optional<long long> whole = CoordinateWhole(value.substr(0, dot));
     if (!whole)
-      fail("line " + std::to_string(site.line) + " of '" + site.file + "': the place '" + value + "' is no number");
+      fail("line " + std::to_string(site.line) + " of '" + files::shownPath(site.file) + "': the place '" + value +
+           "' is no number");
     return std::to_string(*whole + SignedWhole(offset)) + (dot == std::string::npos ? "" : value.substr(dot));
   }
 

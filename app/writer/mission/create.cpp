@@ -175,11 +175,14 @@ CreationProducts mwCreateMission(Program& program, const MissionRequest& request
     const CreationStep planned = mwFillTracker(context, request, plan, host);
     const CreationStep written = planned ? WriteHeader(context, request, plan, host, produced) : planned;
     AddFileNotices(program, *faults);
+    // The fault the creation ended on, if a step gave one, is the creation's failure; its box
+    // comes last.
+    if (!written) faults->fail(written.fault());
     faults->showGathered();
-    if (!written) ShowCreationFault(program, written.fault(), true);
     if (planned) produced.plan = std::move(plan);
-    // A data file that failed anywhere has been shown with the faults: the creation shows no result.
-    created = written && !faults->holdsFailure();
+    // A failure anywhere, a data file's among them, has been shown with the faults: the creation
+    // shows no result.
+    created = !faults->holdsFailure();
   }
 
   if (!created || request.frmMain.mBusy) return produced;

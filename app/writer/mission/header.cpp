@@ -35,12 +35,13 @@ namespace app {
 
 namespace {
 
-// A line of a text table that the header needs; an empty value (a table that could not be read,
-// which LoadTranslation has reported) ends the creation rather than write a broken header.
+// A line of a text table that the header needs: a table that cannot be read, or a line that is
+// not there or empty, ends the creation rather than write a broken header.
 std::string headerValue(const CreationContext& context, const std::string& table, int index) {
-  std::string value = LoadTranslation(context.faults->files(), context.dataFolder + table, index);
-  if (value.empty()) throw platform::RuntimeError(platform::errPathFileAccess, "no value in " + table);
-  CheckMissionValue(context.dataFolder + table, index + 1, "", value);
+  const std::string file = context.dataFolder + table;
+  std::string value = TableLine(file, index);
+  if (value.empty()) throw DamagedData(file, 0, "", "its line " + std::to_string(index + 1) + " is empty.");
+  CheckMissionValue(file, index + 1, "", value);
   return value;
 }
 
@@ -132,7 +133,7 @@ CreationStep writeWings(const CreationContext& context, const MissionRequest& re
   bool clonesWritten = true;
   const auto wentOn = [&](const CreationStep& step) {
     if (step) return;
-    context.faults->add(step.fault());
+    context.faults->fail(step.fault());
     clonesWritten = false;
   };
   const bool clones = HasCloneFlights(plan);
@@ -245,7 +246,7 @@ CreationStep WriteHeader(const CreationContext& context, const MissionRequest& r
 
   // The briefing files; the born places and the delivery go on after the briefing's fault.
   const CreationStep briefed = CreateBriefing(context, request);
-  if (!briefed) context.faults->add(briefed.fault());
+  if (!briefed) context.faults->fail(briefed.fault());
   // With the aircraft of the flight grid only, a side without flights has empty born places:
   // they are given to neither side. A failure there keeps the mission from the game's menus.
   if (request.frmMain.chkNoRule == 1) {
