@@ -1,5 +1,7 @@
 #include "apps/start_aldevronefb.h"
 
+#include <utility>
+
 #include "app/shell/startup.h"
 #include "apps/userfolder.h"
 
@@ -11,10 +13,11 @@ AldevroneFB::AldevroneFB(const std::string& programFolder)
   host_.attach(program_);
 }
 
-bool AldevroneFB::start(const std::vector<Notice>& notices) {
+bool AldevroneFB::start(const std::vector<Notice>& notices, std::vector<app::PlaceAway> away) {
+  program_.placesAway = std::move(away);
   bool did = false;
-  const std::vector<std::string> recovered = program_.fileContext().takeNotices(&did);
-  TellWhatTheStartDid(dialogs_, notices, recovered, did);
+  std::vector<std::string> recovered = program_.fileContext().takeNotices(&did);
+  program_.tellStart = StartTeller(dialogs_, notices, std::move(recovered), did);
   app::Main(program_);
   return !program_.Ended();
 }
