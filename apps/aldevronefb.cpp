@@ -59,6 +59,6 @@ int main(int argc, char** argv) {
       QCoreApplication::applicationDirPath().toStdString(), dialogs, std::cerr, app::WorksWithout);
   if (!folder) return 1;
   apps::AldevroneFB aldevrone(folder->path.string());
-  if (aldevrone.start(folder->notices)) gui::runEventLoop(aldevrone.program());
+  if (aldevrone.start(folder->notices, folder->away)) gui::runEventLoop(aldevrone.program());
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "apps/start_aldevronefb.h"
 
+#include <utility>
+
 #include "app/shell/startup.h"
 #include "apps/userfolder.h"
 
@@ -11,8 +13,9 @@ AldevroneFB::AldevroneFB(const std::string& programFolder)
   host_.attach(program_);
 }
 
-bool AldevroneFB::start(const std::vector<Notice>& notices) {
-  TellWhatTheStartDid(dialogs_, notices, program_.fileContext().takeNotices());
+bool AldevroneFB::start(const std::vector<Notice>& notices, std::vector<app::PlaceAway> away) {
+  program_.placesAway = std::move(away);
+  program_.tellStart = StartTeller(dialogs_, notices, program_.fileContext().takeNotices());
   app::Main(program_);
   return !program_.Ended();
 }

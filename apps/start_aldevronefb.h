@@ -23,10 +23,12 @@ public:
   AldevroneFB(const AldevroneFB&) = delete;
   AldevroneFB& operator=(const AldevroneFB&) = delete;
 
-  // What the start did on the player's behalf, in one box (TellWhatTheStartDid): `notices`, the
-  // bring-in's, and the program's own look at the changes a stopped program left. Then the
-  // splash window while the main window loads; false when the start-up ended the program.
-  bool start(const std::vector<Notice>& notices = {});
+  // The splash window while the main window loads, the program knowing the places `away` that
+  // the bring-in found; on the way, once the last state is read, what the start did on the
+  // player's behalf in one box (StartTeller): `notices`, the bring-in's, the program's own look at
+  // the changes a stopped program left, and the maps not offered. False when the start-up ended
+  // the program.
+  bool start(const std::vector<Notice>& notices = {}, std::vector<app::PlaceAway> away = {});
 
   app::Program& program() { return program_; }
   gui::QtHost& host() { return host_; }

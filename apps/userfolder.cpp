@@ -770,10 +770,16 @@ fs::path UserProgramFolder() {
 
 namespace {
 
+// Whether bringing the shipped files in goes on once the places away are known; false: nothing is
+// brought or changed.
+using GoOn = std::function<bool(const std::vector<app::PlaceAway>& away)>;
+
 // One status call on each shipped file and on each copy (none on a copy whose folder is known not
 // to be there); a file's content is read only where its size or time is not the one recorded, and
-// a copy reads what it copies once. The record is written only where it changed.
-Brought bringShipped(const ShippedList& list, const fs::path& shipped, const fs::path& user) {
+// a copy reads what it copies once. The record is written only where it changed. Nothing where
+// `goOn` stopped it.
+std::optional<Brought> bringShipped(const ShippedList& list, const fs::path& shipped, const fs::path& user,
+                                    const GoOn& goOn = {}) {
   const std::vector<std::string>& names = list.names;
   fs::create_directories(user);
   const fs::path installed = user / kInstalledList;
@@ -811,11 +817,11 @@ Brought bringShipped(const ShippedList& list, const fs::path& shipped, const fs:
   // and where each leads. A name that stands as a link is the player's, whether it leads
   // anywhere or not: nothing is brought through it or put in its place, and what was brought
   // there last stays on record for when it leads somewhere again.
-  std::map<std::string, files::LinkNowhere> nowhere;
+  std::map<std::string, files::DanglingLink> nowhere;
   // Whether a link stands at `way`, which a status call that follows links found not there or
   // found links round in a circle (`error`): noted, with where it leads.
   auto leadsNowhere = [&](const std::string& way, int error) {
-    std::optional<files::LinkNowhere> link = files::linkNowhere(user / way, error);
+    std::optional<files::DanglingLink> link = files::danglingLinkAt(user / way, error);
     if (!link) return false;
     nowhere.emplace(way, std::move(*link));
     return true;
@@ -871,9 +877,17 @@ Brought bringShipped(const ShippedList& list, const fs::path& shipped, const fs:
     const auto known = madeIn.find(std::string_view(name).substr(0, slash));
     return known != madeIn.end() ? known->second : Way{};
   };
+  // First a look at every shipped file and its copy, which changes nothing: what is away is
+  // known before anything is brought or removed. The copies to bring or to compare, each with
+  // its record and the status of both files.
+  struct Looked {
+    const std::string* name;
+    const Installed* last;
+    Status source, copy;
+  };
+  std::vector<Looked> looked;
+  looked.reserve(names.size());
   for (const std::string& name : names) {
-    const std::string from = shippedFolder + name;
-    const std::string to = userFolder + name;
     const Installed* last = recordOf.find(name);
     // The copy left as it was, on record as it was brought last.
     auto leave = [&] {
@@ -886,7 +900,7 @@ Brought bringShipped(const ShippedList& list, const fs::path& shipped, const fs:
       continue;
     }
     if (source.kind != Status::File)
-      throw fs::filesystem_error("cannot read", from, std::make_error_code(std::errc::is_a_directory));
+      throw fs::filesystem_error("cannot read", shippedFolder + name, std::make_error_code(std::errc::is_a_directory));
     // A copy whose folder is not there is missing too: it comes with its folder. One below a link
     // that leads nowhere is left as it was.
     auto withItsFolder = [&](const Way& in) {
@@ -895,18 +909,28 @@ Brought bringShipped(const ShippedList& list, const fs::path& shipped, const fs:
       return !in.there();
     };
     if (withItsFolder(knownWayOf(name))) continue;
-    // Whatever else stands at the name (a folder) is no copy: copying fails, naming it.
     const Status copy = statusOf(userFolders, name, stamps, false);
+    if (copy.kind == Status::Missing) {
+      if (withItsFolder(wayOf(name))) continue;
+      if (leadsNowhere(name, copy.error)) {
+        leave();
+        continue;
+      }
+    }
+    looked.push_back({&name, last, source, copy});
+  }
+  for (const auto& [way, link] : nowhere) brought.away.push_back({link, toldLast.nowhere.count(way) != 0});
+  if (goOn && !goOn(brought.away)) return std::nullopt;
+  for (const Looked& file : looked) {
+    const std::string& name = *file.name;
+    const Installed* last = file.last;
+    const Status &source = file.source, &copy = file.copy;
+    const std::string from = shippedFolder + name;
+    const std::string to = userFolder + name;
     Installed now;
     if (copy.kind != Status::File) {
-      if (copy.kind == Status::Missing) {
-        if (withItsFolder(wayOf(name))) continue;
-        if (leadsNowhere(name, copy.error)) {
-          leave();
-          continue;
-        }
-      }
-      // Missing: what ships now, read once for the copy and its fingerprint.
+      // Missing: what ships now, read once for the copy and its fingerprint. Whatever else stands
+      // at the name (a folder) is no copy: copying fails, naming it.
       now.user = copyWhole(from, source, to);
       now.shipped = {now.user.hash, source.stamp};
       after.emplace_back(name, now);
@@ -1033,23 +1057,10 @@ Brought bringShipped(const ShippedList& list, const fs::path& shipped, const fs:
   return brought;
 }
 
-// The links that lead nowhere at the names of the shipped files in the user's folder, or at a
-// folder on the way to one: what of the program's own is away. The player's files beside them are
-// not looked at.
-std::vector<files::LinkNowhere> awayOf(const fs::path& user, const std::vector<std::string>& names) {
-  std::set<std::string, std::less<>> ways;
-  for (const std::string& name : names)
-    for (std::size_t at = name.find('/');; at = name.find('/', at + 1)) {
-      ways.insert(name.substr(0, at));
-      if (at == std::string::npos) break;
-    }
-  return files::linksNowhere(user, [&](const std::string& relative) { return ways.count(relative) > 0; });
-}
-
 // The box of a start that cannot work without what is away.
-std::string cannotWorkWithout(const std::vector<files::LinkNowhere>& away) {
+std::string cannotWorkWithout(const std::vector<app::PlaceAway>& away) {
   std::string text;
-  for (const files::LinkNowhere& link : away) text += files::described(link) + ".\n\n";
+  for (const app::PlaceAway& place : away) text += files::described(place.link) + ".\n\n";
   return text + "AldevroneFB cannot work until " + (away.size() == 1 ? "the place is" : "the places are") +
          " back: the start ends here and has changed nothing, and your links and files stay as they are.";
 }
@@ -1057,7 +1068,7 @@ std::string cannotWorkWithout(const std::vector<files::LinkNowhere>& away) {
 } // namespace
 
 Brought BringShippedFiles(const fs::path& shipped, const fs::path& user) {
-  return bringShipped(readShippedList(shipped), shipped, user);
+  return *bringShipped(readShippedList(shipped), shipped, user);
 }
 
 // ---- One program on a folder
@@ -1094,7 +1105,7 @@ UserFolderLock& UserFolderLock::operator=(UserFolderLock&& other) noexcept {
 }
 
 std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::Dialogs& dialogs,
-                                                   std::ostream& notices, const WorksWithout& worksWithout) {
+                                                   std::ostream& notices, const AwayJudge& worksWithout) {
   auto refuse = [&](const std::string& text) -> std::optional<UserFolder> {
     notices << text << '\n';
     dialogs.message({text, "AldevroneFB", ui::Buttons::OK, ui::Icon::Critical});
@@ -1121,24 +1132,23 @@ std::optional<UserFolder> PrepareUserProgramFolder(const fs::path& shipped, ui::
   if (lock->outcome() == UserFolderLock::Outcome::NoLocks)
     notices << "AldevroneFB: the file system of \"" << user.string()
             << "\" keeps no locks; start no second AldevroneFB while this one runs.\n";
-  Brought brought;
+  std::optional<Brought> brought;
+  std::vector<app::PlaceAway> cannotWorkOn;
   try {
-    const ShippedList list = readShippedList(shipped);
     // Where the program cannot work without what is away, it ends before anything is brought.
-    if (worksWithout) {
-      const std::vector<files::LinkNowhere> away = awayOf(user, list.names);
-      std::vector<std::string> places;
-      for (const files::LinkNowhere& link : away) places.push_back(link.link.lexically_relative(user).generic_string());
-      if (!away.empty() && !worksWithout(user, places)) return refuse(cannotWorkWithout(away));
-    }
-    brought = bringShipped(list, shipped, user);
+    brought = bringShipped(readShippedList(shipped), shipped, user, [&](const std::vector<app::PlaceAway>& away) {
+      if (away.empty() || !worksWithout || worksWithout(user, away)) return true;
+      cannotWorkOn = away;
+      return false;
+    });
   } catch (const std::exception& error) {
     return refuse(cannot + files::FailureNamingFile(error));
   }
+  if (!brought) return refuse(cannotWorkWithout(cannotWorkOn));
   // The error output keeps every line; the player is told what a start before did not tell.
-  for (const Notice& notice : brought.notices) notices << notice.text << '\n';
-  for (const std::string& notice : brought.toldBefore) notices << notice << '\n';
-  return UserFolder{user, std::move(*lock), std::move(brought.notices)};
+  for (const Notice& notice : brought->notices) notices << notice.text << '\n';
+  for (const std::string& notice : brought->toldBefore) notices << notice << '\n';
+  return UserFolder{user, std::move(*lock), std::move(brought->notices), std::move(brought->away)};
 }
 
 void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<Notice>& notices,
@@ -1165,6 +1175,15 @@ void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<Notice>& notice
     text += "\n\n" + line;
   }
   dialogs.message({text, "AldevroneFB - What the Start Did", ui::Buttons::OK, ui::Icon::Information});
+}
+
+std::function<void(const std::vector<std::string>& lines)> StartTeller(ui::Dialogs& dialogs, std::vector<Notice> notices,
+                                                                       files::RecoveryNotices recovered) {
+  return [&dialogs, notices = std::move(notices), recovered = std::move(recovered)](const std::vector<std::string>& lines) {
+    std::vector<Notice> all = notices;
+    for (const std::string& line : lines) all.push_back({line});
+    TellWhatTheStartDid(dialogs, all, recovered);
+  };
 }
 
 } // namespace apps

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/placeaway.h"
 #include "platform/files/context.h"
 
 namespace ui {
@@ -69,6 +70,9 @@ struct Brought {
   // For the error output alone, which keeps every line: what the start before found as this one
   // does, and told (the shipped files left as they were behind a link that leads out of the folder).
   std::vector<std::string> toldBefore;
+  // The places of the folder that are away, found in the one look at the shipped files' names,
+  // in the order of their names.
+  std::vector<app::PlaceAway> away;
 };
 
 // Brings the shipped files listed in the shipped program folder into the user's program folder
@@ -105,14 +109,14 @@ struct UserFolder {
   std::filesystem::path path;
   UserFolderLock lock;
   // What bringing the shipped files in did on the player's behalf (BringShippedFiles), for the
-  // player to be told.
+  // player to be told, and the places away it found, for the program, which need not look again.
   std::vector<Notice> notices;
+  std::vector<app::PlaceAway> away;
 };
 
-// Whether the program works without the places of the user's program folder `folder` that are
-// away (links that lead nowhere, by path relative to it, "/" between names): the program's
-// judgement of its own data.
-using WorksWithout = std::function<bool(const std::filesystem::path& folder, const std::vector<std::string>& away)>;
+// The program's judgement of its own data: whether it works without the places of the user's
+// program folder `folder` that are away (links that lead nowhere).
+using AwayJudge = std::function<bool(const std::filesystem::path& folder, const std::vector<app::PlaceAway>& away)>;
 
 // The program's start: the user's program folder, held, with the shipped files brought in; the
 // notices go to the stream, those told at a start before too. Nothing when the program cannot
@@ -121,7 +125,7 @@ using WorksWithout = std::function<bool(const std::filesystem::path& folder, con
 // the program cannot work without it: then nothing is brought): a box of `dialogs` has said
 // why, and the stream has the same text. Without `worksWithout` the program works without any.
 std::optional<UserFolder> PrepareUserProgramFolder(const std::filesystem::path& shipped, ui::Dialogs& dialogs,
-                                                   std::ostream& notices, const WorksWithout& worksWithout = {});
+                                                   std::ostream& notices, const AwayJudge& worksWithout = {});
 
 // Tells the player, in one box of `dialogs`, what the start did on their behalf and what they
 // would otherwise find only on the error output: the notices of the bring-in (UserFolder) and
@@ -133,5 +137,10 @@ std::optional<UserFolder> PrepareUserProgramFolder(const std::filesystem::path& 
 // nothing that a start before it said, unless it happened again.
 void TellWhatTheStartDid(ui::Dialogs& dialogs, const std::vector<Notice>& notices,
                          const files::RecoveryNotices& recovered = {});
+
+// The same box as the program shows it at its start, once it has read the last state or the
+// defaults: the program's own lines (of the maps it does not offer) follow the notices.
+std::function<void(const std::vector<std::string>& lines)> StartTeller(ui::Dialogs& dialogs, std::vector<Notice> notices,
+                                                                       files::RecoveryNotices recovered = {});
 
 } // namespace apps

@@ -7,7 +7,8 @@
 // BM_UserFolderFirstStart times the step of the first start that brings the shipped files into
 // the user's folder beside a plain copy of them, and BM_UserFolderSecondStart and
 // BM_UserFolderLaterStart the step of the next starts beside a plain walk of both folders. Each
-// prints its ratios, in processor time and on the clock (see Pairs).
+// prints its ratios, in processor time and on the clock (see Pairs). BM_LaterStartWithPlayersFiles
+// counts a later start's instructions with many files of the player's in the user's folder.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -405,6 +406,70 @@ void BM_LaunchInstructions(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LaunchInstructions)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The player's own files in the user's folder: "<n> files" made in the folder (relative to the
+// data folder), each a small set-up's size, and removed with this.
+class PlayersFiles {
+public:
+  PlayersFiles(const Installation& at, const std::string& folder, int count)
+      : folder_(at.user / "ini" / ALDEV_DATA_VERSION / "main" / folder) {
+    fs::create_directories(folder_);
+    const std::string bytes(4000, 'x');
+    for (int i = 0; i < count; ++i) {
+      const fs::path file = folder_ / ("players-" + std::to_string(i) + ".vxmg");
+      std::ofstream(file, std::ios::binary) << bytes;
+      made_.push_back(file);
+    }
+    ageFiles({folder_});
+  }
+  ~PlayersFiles() {
+    for (const fs::path& file : made_) fs::remove(file);
+  }
+  PlayersFiles(const PlayersFiles&) = delete;
+  PlayersFiles& operator=(const PlayersFiles&) = delete;
+
+private:
+  fs::path folder_;
+  std::vector<fs::path> made_;
+};
+
+// A later start's instructions where the player keeps many files of his own in the user's
+// folder, beside the same start without them: "later_instructions" without them, and with 10,000
+// set-ups in save/ and with 10,000 files in a map's folder "<case>_instructions" and their ratio
+// to it "<case>_ratio". The start looks only at the names that ship, so the ratios stay near 1.
+void BM_LaterStartWithPlayersFiles(benchmark::State& state) {
+  Installation at;
+  std::optional<double> plain, save, map;
+  for (auto _ : state) {
+    if (!readyFor(at, Start::Later)) {
+      state.SkipWithError("AldevroneFB did not show its window");
+      return;
+    }
+    const Clock::time_point began = Clock::now();
+    plain = instructionsOf(at, kProgram);
+    {
+      const PlayersFiles files(at, "save", 10000);
+      launch(at, kProgram);   // the folder's files known to the system as at a later start
+      save = instructionsOf(at, kProgram);
+    }
+    {
+      const PlayersFiles files(at, "map1", 10000);
+      launch(at, kProgram);
+      map = instructionsOf(at, kProgram);
+    }
+    state.SetIterationTime(millisecondsSince(began) / 1000.0);
+    if (!plain || !save || !map) {
+      state.SkipWithError("no count: is valgrind installed?");
+      return;
+    }
+  }
+  state.counters["later_instructions"] = *plain;
+  state.counters["save_10000_instructions"] = *save;
+  state.counters["save_10000_ratio"] = *save / *plain;
+  state.counters["map_folder_10000_instructions"] = *map;
+  state.counters["map_folder_10000_ratio"] = *map / *plain;
+}
+BENCHMARK(BM_LaterStartWithPlayersFiles)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- The user's folder.
 

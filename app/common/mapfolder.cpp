@@ -1,10 +1,14 @@
 #include "app/common/mapfolder.h"
 
-#include <set>
-#include <system_error>
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <utility>
 
+#include "app/common/filenames.h"
+#include "app/common/wholenumber.h"
 #include "platform/files/paths.h"
+#include "platform/files/textfile.h"
 
 namespace app {
 
@@ -31,44 +35,98 @@ std::optional<int> MapOfFolder(std::string_view name) {
   return number;
 }
 
-namespace {
-
-// The first name of a relative path ("map2/way1.ini" gives "map2").
-std::string_view firstName(std::string_view path) { return path.substr(0, path.find('/')); }
-
-} // namespace
-
-std::map<int, std::vector<files::LinkNowhere>> MapsAway(const std::string& dataFolder) {
-  const fs::path folder = files::hostPath(dataFolder);
-  std::map<int, std::vector<files::LinkNowhere>> away;
-  for (files::LinkNowhere& link : files::linksNowhere(
-           folder, [](const std::string& relative) { return MapOfFolder(firstName(relative)).has_value(); })) {
-    const std::string relative = link.link.lexically_relative(folder).generic_string();
-    away[*MapOfFolder(firstName(relative))].push_back(std::move(link));
+std::optional<int> ListedMap::folderNumber() const {
+  if (!number) return std::nullopt;
+  try {
+    return wholeNumber(*number);
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
-  return away;
 }
 
-bool WorksWithout(const fs::path& programFolder, const std::vector<std::string>& away) {
-  // The maps away, by the data folder they lie in.
-  std::map<fs::path, std::set<int>> maps;
-  for (const std::string& place : away) {
-    const fs::path path(place);
-    std::vector<std::string> names;
-    for (const fs::path& name : path) names.push_back(name.string());
-    if (names.size() < 4 || names[0] != "ini" || names[2] != "main") return false;
-    const std::optional<int> map = MapOfFolder(names[3]);
-    if (!map) return false;
-    maps[programFolder / names[0] / names[1] / names[2]].insert(*map);
+MapCatalogue::MapCatalogue(const std::string& dataFolder) : dataFolder_(dataFolder) {
+  {
+    // Every line is a map, the blank ones too, up to the file's last line.
+    files::TextInput in(dataFolder + kMapList);
+    for (int line = 0; !in.atEnd(); ++line) maps_.push_back({in.readLine(), line, std::nullopt, {}});
   }
-  for (const auto& [dataFolder, awayMaps] : maps) {
-    bool another = false;
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder, ec)) {
-      const std::optional<int> map = MapOfFolder(entry.path().filename().string());
-      another = another || (map && awayMaps.count(*map) == 0);
+  try {
+    files::TextInput in(dataFolder + kMapNumbers);
+    while (!in.atEnd()) numbers_.push_back(in.readLine());
+    // What asking for a line past them gives, as a lookup of the table tells it.
+    in.readLine();
+  } catch (const std::exception&) {
+    numbersEnd_ = std::current_exception();
+  }
+  for (ListedMap& map : maps_)
+    if (static_cast<std::size_t>(map.line) < numbers_.size()) map.number = numbers_[static_cast<std::size_t>(map.line)];
+  for (std::size_t i = 0; i < maps_.size(); ++i) offered_.push_back(i);
+}
+
+std::vector<PlaceAway> MapCatalogue::markAway(const std::vector<PlaceAway>& places) {
+  const fs::path folder = files::hostPath(dataFolder_);
+  std::vector<PlaceAway> elsewhere;
+  for (const PlaceAway& place : places) {
+    // The first name below the data folder: a map's folder is a folder of its own there.
+    const std::optional<fs::path> below = files::partBelow(place.link.link, folder);
+    const std::optional<int> number = below && !below->empty() ? MapOfFolder(below->begin()->string()) : std::nullopt;
+    bool listed = false;
+    for (ListedMap& map : maps_)
+      if (number && map.folderNumber() == number) {
+        map.away.push_back(place);
+        listed = true;
+      }
+    if (!listed) elsewhere.push_back(place);
+  }
+  offered_.clear();
+  for (std::size_t i = 0; i < maps_.size(); ++i)
+    if (maps_[i].away.empty()) offered_.push_back(i);
+  return elsewhere;
+}
+
+int MapCatalogue::lineOfOffered(int index) const {
+  return index >= 0 && static_cast<std::size_t>(index) < offered_.size()
+             ? maps_[offered_[static_cast<std::size_t>(index)]].line
+             : index;
+}
+
+const ListedMap* MapCatalogue::awayByName(const std::string& name) const {
+  // As a list finds an entry: the same text, or the same letters in other capitals.
+  auto sameLetters = [&](const std::string& other) {
+    return std::equal(name.begin(), name.end(), other.begin(), other.end(), [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+  };
+  for (const ListedMap& map : maps_)
+    if (!map.away.empty() && map.name == name) return &map;
+  for (const ListedMap& map : maps_)
+    if (!map.away.empty() && sameLetters(map.name)) return &map;
+  return nullptr;
+}
+
+std::optional<std::string> MapCatalogue::numberOf(int line) const {
+  if (line < 0 || static_cast<std::size_t>(line) >= numbers_.size()) return std::nullopt;
+  return numbers_[static_cast<std::size_t>(line)];
+}
+
+bool WorksWithout(const fs::path& programFolder, const std::vector<PlaceAway>& away) {
+  // The places away, by the data folder ("ini\<version>\main\") they lie in.
+  std::map<fs::path, std::vector<PlaceAway>> byDataFolder;
+  for (const PlaceAway& place : away) {
+    const std::optional<fs::path> below = files::partBelow(place.link.link, programFolder);
+    if (!below) return false;
+    std::vector<std::string> names;
+    for (const fs::path& name : *below) names.push_back(name.string());
+    if (names.size() < 4 || names[0] != "ini" || names[2] != "main") return false;
+    byDataFolder[programFolder / names[0] / names[1] / names[2]].push_back(place);
+  }
+  for (const auto& [dataFolder, places] : byDataFolder) {
+    try {
+      MapCatalogue maps(dataFolder.string() + "/");
+      if (!maps.markAway(places).empty() || maps.offered().empty()) return false;
+    } catch (const std::exception&) {
+      return false;
     }
-    if (ec || !another) return false;
   }
   return true;
 }

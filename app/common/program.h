@@ -4,10 +4,14 @@
 // builds a fresh Program in a temporary program folder; nothing of it is global.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/common/datareaders.h"
+#include "app/common/placeaway.h"
 #include "platform/clock/clock.h"
 #include "platform/files/context.h"
 #include "platform/process/process.h"
@@ -95,6 +99,18 @@ public:
   // missing file waits for the creation's end.
   int creating = 0;
   std::string pendingShutdown;
+
+  // The data places of the program folder that its start found away, handed on by whoever
+  // started the program: the program does not look for them again.
+  std::vector<PlaceAway> placesAway;
+  // The start's one box, as whoever started the program tells it, with the program's own lines
+  // after its own: shown once the start-up has read the last state or the defaults, which the
+  // box may have to tell of (TellTheStart).
+  std::function<void(const std::vector<std::string>& lines)> tellStart;
+  // Shows the start's box, once; the lines of the program (none where the start-up ended before).
+  void TellTheStart(const std::vector<std::string>& lines) {
+    if (const auto tell = std::exchange(tellStart, nullptr)) tell(lines);
+  }
 
   // After each event: what a change of files of the event decided of a record of unfinished
   // changes that an earlier run left, told in a box of its own (TellFileNotices). A creation or

@@ -163,12 +163,11 @@ std::optional<std::vector<std::string>> missionTypesOf(Program& program, const s
   const frmMain& main = program.form<frmMain>();
   const ui::ComboBox& maps = main.cmbMap;
   const int line = main.MapLine(maps.FindExact(map) >= 0 ? maps.FindExact(map) : maps.FindNoCase(map));
+  const std::optional<std::string> number = main.mMaps.numberOf(line);
+  if (!number) return std::nullopt;
   std::vector<std::string> types;
   const bool read = SkipOnError([&] {
-    files::TextInput numbers(program.gDataFolder + kMapNumbers);
-    std::string number;
-    for (int i = 0; i <= line; ++i) number = numbers.readLine();
-    files::TextInput in(MapFolder(program, wholeNumber(number)) + kMissionTypeList);
+    files::TextInput in(MapFolder(program, wholeNumber(*number)) + kMissionTypeList);
     while (!in.atEnd()) types.push_back(in.readLine());
   });
   if (!read) return std::nullopt;
@@ -188,6 +187,8 @@ public:
   const std::vector<std::string>& replaced() const { return replaced_; }
   // Where the file names a map that is away: what it is read with instead, a sentence.
   const std::string& mapTaken() const { return mapTaken_; }
+  // The map that is away and the mission type, as the file names them.
+  const std::optional<MapChoice>& awayNamed() const { return awayNamed_; }
 
   void run() {
     if (lines_.size() < static_cast<std::size_t>(kSetupLines))
@@ -215,7 +216,7 @@ private:
       case SetupItem::RuleSet:    // a set of no list is named when applied
         return;
       case SetupItem::Entry:
-        if (entry.list == &frmMain::cmbMap) awayMap(n);
+        if (entry.list == &frmMain::cmbMap) standInForAwayMap(n);
         return listEntry(n, m().*entry.list, entry.listName, lines_[n - 1], "");
       case SetupItem::Option:
         return expect(n, "True or False", [](const std::string& l) { ReadOptionState(l); });
@@ -318,13 +319,14 @@ private:
   // A map that is away (its folder, or a file of it, is a link that leads nowhere) is read as the
   // first map the list offers; the file's mission type stays where that map offers it, and
   // becomes that map's first where it does not.
-  void awayMap(int n) {
-    const frmMain::AwayMap* away = m().MapAway(lines_[n - 1]);
+  void standInForAwayMap(int n) {
+    const ListedMap* away = m().mMaps.awayByName(lines_[n - 1]);
     if (!away || m().cmbMap.ListCount() == 0) return;
     const std::string named = lines_[n - 1];
+    awayNamed_ = MapChoice{named, lines_[SetupLineOfList(&frmMain::cmbMissionType) - 1]};
     lines_[n - 1] = m().cmbMap.List(0);
     std::string links;
-    for (const files::LinkNowhere& link : away->links) links += (links.empty() ? "" : "; ") + files::described(link);
+    for (const PlaceAway& place : away->away) links += (links.empty() ? "" : "; ") + files::described(place.link);
     mapTaken_ = "names the map " + QuotedValue(named) + ", which is away (" + links +
                 "): the set-up is read with the map " + QuotedValue(lines_[n - 1]) + " in its place.";
     std::string& type = lines_[SetupLineOfList(&frmMain::cmbMissionType) - 1];
@@ -504,6 +506,7 @@ private:
   const bool entries_;
   std::vector<std::string> replaced_;
   std::string mapTaken_;
+  std::optional<MapChoice> awayNamed_;
   int row_ = 0;   // the row of the grid line being checked
   // Whether the aircraft catalogue reads whole and names an aircraft, so that the flight editor
   // lists every aircraft the data folder has; read once.
@@ -724,16 +727,19 @@ SetupText ReadSetupLines(const std::string& path) {
 struct Checked {
   std::vector<std::string> replaced;
   std::string mapTaken;
+  std::optional<MapChoice> awayNamed;
 };
 Checked CheckSetupLines(Program& program, SetupText& text, bool entries) {
   Checker checker(program, text, entries);
   checker.run();
-  return {checker.replaced(), checker.mapTaken()};
+  return {checker.replaced(), checker.mapTaken(), checker.awayNamed()};
 }
 
 } // namespace
 
-SetupRead ReadSetupFile(Program& program, const std::string& path, const std::function<void()>& beforeApplying) {
+SetupRead ReadSetupFile(Program& program, const std::string& path, const std::function<void()>& beforeApplying,
+                        std::optional<MapChoice>* awayNamed) {
+  if (awayNamed) awayNamed->reset();
   frmMain& main = program.form<frmMain>();
   std::string detail;
   SetupText text;
@@ -777,8 +783,7 @@ SetupRead ReadSetupFile(Program& program, const std::string& path, const std::fu
   UpdateFlightCountGrid(program);
   main.setMousePointer(ui::vbDefault);
   // One box tells what the file was read with in place of what it names. Of a map that is away
-  // the start tells, in its own box: the last state or the defaults read then take the other map
-  // without a word.
+  // the start tells in its own box what the last state or the defaults read then were read with.
   std::string notice;
   if (!checked.mapTaken.empty() && program.starting == 0) notice = files::shownPath(path) + " " + checked.mapTaken;
   if (!checked.replaced.empty()) {
@@ -788,6 +793,7 @@ SetupRead ReadSetupFile(Program& program, const std::string& path, const std::fu
     for (const std::string& cell : checked.replaced) notice += "\r\n" + cell;
   }
   if (!notice.empty()) ui::MsgBox(program, notice, ui::Buttons::OK, ui::Icon::Information);
+  if (awayNamed) *awayNamed = checked.awayNamed;
   return SetupRead::Read;
 }
 

@@ -4,8 +4,10 @@
 // read and checked first, so a damaged or short file changes nothing; what follows its last line
 // is not read.
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "app/common/mapfolder.h"
 #include "app/common/program.h"
 #include "platform/error.h"
 
@@ -36,7 +38,9 @@ enum class SetupRead {
 };
 
 // Reads the set-up file into the windows: the check, the version question, then every line,
-// beforeApplying first. Shows the reader's boxes.
-SetupRead ReadSetupFile(Program& program, const std::string& path, const std::function<void()>& beforeApplying = {});
+// beforeApplying first. Shows the reader's boxes. Where the file names a map that is away and
+// was read with another, `awayNamed` takes the map and mission type as the file names them.
+SetupRead ReadSetupFile(Program& program, const std::string& path, const std::function<void()>& beforeApplying = {},
+                        std::optional<MapChoice>* awayNamed = nullptr);
 
 } // namespace app

@@ -141,12 +141,16 @@ std::vector<std::string> SetupLines(Program& program, std::vector<std::string>* 
   return lines;
 }
 
-bool WriteSetupFile(Program& program, const std::string& path) {
+bool WriteSetupFile(Program& program, const std::string& path, const MapChoice* kept) {
   std::string detail;
   std::vector<std::string> dropped;
   const bool written = TrappedWith(
       [&] {
-        const std::vector<std::string> lines = SetupLines(program, &dropped);
+        std::vector<std::string> lines = SetupLines(program, &dropped);
+        if (kept) {
+          lines[SetupLineOfList(&frmMain::cmbMap) - 1] = KeptValue(kept->map);
+          lines[SetupLineOfList(&frmMain::cmbMissionType) - 1] = KeptValue(kept->type);
+        }
         if (path.empty()) throw platform::RuntimeError(platform::errBadFileName, "Bad file name or number");
         files::rewriteWhole(path, [&](files::TextOutput& out) {
           for (const std::string& line : lines) out.writeLine(line);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/mapfolder.h"
 #include "app/common/program.h"
 
 namespace app {
@@ -20,7 +21,8 @@ std::vector<std::string> SetupLines(Program& program, std::vector<std::string>* 
 // Writes the set-up into the file: under a new name beside it first, and in its place only
 // once complete, so a failed save leaves the file as it was. A failure shows the "File Write
 // Error" box and returns false. No value stops a save: an editor's choices that the file
-// cannot keep are saved as its default mode, which one notice after the save tells.
-bool WriteSetupFile(Program& program, const std::string& path);
+// cannot keep are saved as its default mode, which one notice after the save tells. Where
+// `kept` is given, its map and mission type are saved in place of the windows'.
+bool WriteSetupFile(Program& program, const std::string& path, const MapChoice* kept = nullptr);
 
 } // namespace app

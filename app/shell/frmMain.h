@@ -5,6 +5,7 @@
 // the mission writer works from.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,23 +253,29 @@ public:
   std::string mVersionText;        // the data version
   bool mCustomSetWarned = false;
   std::string mLastSetupFolder;    // where the set-up file dialog opens
-  // The map list offers the maps of the map list file (Map.ini) but those that are away (their
-  // folder, or a file of it, kept on a disk that is not there): the line of the file that names
-  // each entry, and the maps left out, each with its name and the links that lead nowhere.
-  struct AwayMap {
-    std::string name;
-    std::vector<files::LinkNowhere> links;
-  };
-  std::vector<int> mMapLines;
-  std::vector<AwayMap> mAwayMaps;
+  // Which maps there are (the map list file's, with their numbers), read once at the start: the
+  // map list offers those that are not away.
+  MapCatalogue mMaps;
 
   // The line of the map list file (counted from 0) that names the map list's entry; without an
   // entry, the chosen one's.
-  int MapLine(int index) const;
+  int MapLine(int index) const { return mMaps.lineOfOffered(index); }
   int MapLine() const { return MapLine(cmbMap.ListIndex()); }
-  // The map of the map list file that is left out for being away, by its name as the list would
-  // show it (letter case aside); nothing for any other name.
-  const AwayMap* MapAway(const std::string& name) const;
+  // Where the start-up's set-up names a map that is away: the map and mission type as it names
+  // them, and whether it is the last state (else the defaults), which were read with the first
+  // map offered.
+  struct StartStandIn {
+    MapChoice named;
+    bool lastState = false;
+  };
+  std::optional<StartStandIn> mStartStandIn;
+  // While the last state names a map that is away and the player has chosen no other map or
+  // mission type since it was read: its map and mission type as it names them, which the exit
+  // keeps in it for when the place is back.
+  std::optional<MapChoice> mAwayMapKept;
+  // The start's lines on the maps not offered while their place is away: each map whose link the
+  // start tells of now, or that the start-up's set-up names, with what that was read with.
+  std::vector<std::string> MapsAwayLines() const;
 
   // ---- Close box
   void ToggleCloseBox() { closeBox_.ToggleCloseBox(); }
@@ -439,8 +446,9 @@ public:
   void mnuToolsDefaultLast_Click();
   void mnuToolsDefaultRestore_Click();
   // Writes the set-up without a dialog into the file of the data folder named, as the exit does
-  // for the last state; reports its own failure.
-  void SaveSetupSilently(const std::string& fileName);
+  // for the last state, with the map and mission type `kept` in place of the windows' where
+  // given; reports its own failure.
+  void SaveSetupSilently(const std::string& fileName, const MapChoice* kept = nullptr);
   // The built-in settings of a start without a set-up file to read.
   void ApplyBuiltInSettings();
   void bindSetupFileHandlers();
@@ -466,8 +474,10 @@ private:
   // Reads the set-up file that File > Open chose, or in silent mode the last state, the user's
   // defaults or the shipped defaults; whether it was read, kept at the version question (or
   // the open dialog's Cancel), or failed.
-  // A reading runs beforeApplying once the file is checked and the player went on.
-  SetupRead OpenSetupFile(const std::function<void()>& beforeApplying = {});
+  // A reading runs beforeApplying once the file is checked and the player went on; `awayNamed`
+  // as ReadSetupFile gives it.
+  SetupRead OpenSetupFile(const std::function<void()>& beforeApplying = {},
+                          std::optional<MapChoice>* awayNamed = nullptr);
   // One run of Randomize Now: false when the set cannot give each side a flyable group (the
   // settings stay as they were); a run-time error midway passes to the caller.
   bool randomizeOnce();
@@ -478,7 +488,7 @@ private:
   void unloadAllAndEnd();
   // gMapNo from the selected map; a lookup that fails throws.
   void SetMapNumber();
-  // The map list from the map list file, without the maps that are away.
+  // The maps of the map list file, read once, and the map list offering those not away.
   void FillMapList();
   // The take-off fuel of rows first to first + 3.
   void setSideFuel(int firstRow, bool fromAirfield);

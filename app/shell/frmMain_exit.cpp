@@ -12,7 +12,7 @@ void frmMain::cmdExit_Click() {
   // The writer is told the file itself, so the user's "MyMainDefaults.ini" is never moved
   // aside for the last state. A failed save has shown its box; the exit goes on. What the save
   // decided of a record of unfinished changes is told here, as no event ends after the end.
-  if (FileExists(dataFile(kLastStateFile))) SaveSetupSilently(kLastStateFile);
+  if (FileExists(dataFile(kLastStateFile))) SaveSetupSilently(kLastStateFile, mAwayMapKept ? &*mAwayMapKept : nullptr);
   setMousePointer(ui::vbDefault);
   TellFileNotices(program_);
   unloadAllAndEnd();

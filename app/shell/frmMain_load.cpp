@@ -84,7 +84,7 @@ void frmMain::runStartUp() {
   mwCheckInitFiles();
   FillMapList();
   // A map list that is there but names no map is damaged; the window still comes up.
-  if (cmbMap.ListCount() == 0 && mAwayMaps.empty() && FileExists(p.gDataFolder + kMapList))
+  if (mMaps.maps().empty() && FileExists(p.gDataFolder + kMapList))
     DamagedDataBox(p, DamagedData(p.gDataFolder + kMapList, 0, "", "it names no map."));
   else
     cmbMap.setListIndex(0);
@@ -100,6 +100,8 @@ void frmMain::runStartUp() {
   p.form<frmArtAI>();
   p.form<frmGround>();
   LoadStartDefaults();
+  // The start's one box, now that it can tell what the last state or the defaults were read with.
+  p.TellTheStart(MapsAwayLines());
   // Then frmTracker, frmDB1, frmClone, frmBrief, frmTips, frmVXMM, frmVXMMf.
   p.form<frmTracker>();
   p.form<frmDB1>();

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <exception>
 #include <initializer_list>
-#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "app/common/boxes.h"
+#include "app/common/datafiles.h"
 #include "app/common/filehelpers.h"
 #include "app/common/filenames.h"
 #include "app/common/flightgrid.h"
@@ -59,57 +63,66 @@ void frmMain::ClearCloneColumns() {
   UpdateFlightCountGrid(program_);
 }
 
-int frmMain::MapLine(int index) const {
-  return index >= 0 && index < static_cast<int>(mMapLines.size()) ? mMapLines[static_cast<std::size_t>(index)] : index;
-}
-
-const frmMain::AwayMap* frmMain::MapAway(const std::string& name) const {
-  // As a list finds an entry: the same text, or the same letters in other capitals.
-  auto sameLetters = [&](const std::string& other) {
-    return std::equal(name.begin(), name.end(), other.begin(), other.end(), [](char a, char b) {
-      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-  };
-  for (const AwayMap& map : mAwayMaps)
-    if (map.name == name) return &map;
-  for (const AwayMap& map : mAwayMaps)
-    if (sameLetters(map.name)) return &map;
-  return nullptr;
-}
-
 void frmMain::FillMapList() {
   Program& p = program_;
-  mMapLines.clear();
-  mAwayMaps.clear();
-  LoadListFromFile(p, cmbMap, kMapList);
-  for (int line = 0; line < cmbMap.ListCount(); ++line) mMapLines.push_back(line);
-  // A map that is away is not offered: the start's box told of its links, and the program works
-  // on with the others. Its number is looked up only then; a lookup that fails leaves the list
-  // whole, for the map rule to tell of.
-  const std::map<int, std::vector<files::LinkNowhere>> away = MapsAway(p.gDataFolder);
-  if (away.empty()) return;
-  std::vector<int> numbers;
-  const bool read = SkipOnError([&] {
-    files::TextInput in(p.gDataFolder + kMapNumbers);
-    while (static_cast<int>(numbers.size()) < cmbMap.ListCount() && !in.atEnd())
-      numbers.push_back(wholeNumber(in.readLine()));
-  });
-  if (!read) return;
-  for (int entry = static_cast<int>(numbers.size()) - 1; entry >= 0; --entry) {
-    const auto links = away.find(numbers[static_cast<std::size_t>(entry)]);
-    if (links == away.end()) continue;
-    mAwayMaps.insert(mAwayMaps.begin(), AwayMap{cmbMap.List(entry), links->second});
-    cmbMap.RemoveItem(entry);
-    mMapLines.erase(mMapLines.begin() + entry);
-  }
+  // The map list file as a list is filled from it: only one that is not there is missing.
+  mMaps = MapCatalogue();
+  if (!TrappedWith([&] { mMaps = MapCatalogue(p.gDataFolder); },
+                   [&](const std::exception& error) { ReportDataFailure(p, p.gDataFolder + kMapList, error); }))
+    return;
+  // A map that is away is not offered: the start found its links, and the program works on with
+  // the others.
+  mMaps.markAway(p.placesAway);
+  for (const std::size_t map : mMaps.offered()) cmbMap.AddItem(mMaps.maps()[map].name);
 }
 
 void frmMain::SetMapNumber() {
   Program& p = program_;
-  p.gMapNo = wholeNumber(LoadTranslation(p, p.gDataFolder + kMapNumbers, MapLine()));
+  // As a lookup of the number list tells a line it lacks.
+  std::optional<std::string> number = MapLine() < 0 ? std::string() : mMaps.numberOf(MapLine());
+  if (!number) {
+    if (mMaps.numbersFailure()) {
+      try {
+        std::rethrow_exception(mMaps.numbersFailure());
+      } catch (const std::exception& error) {
+        FileErrorBox(p, kFileRead, "Module1->LoadTranslation", error);
+      }
+    }
+    number = "";
+  }
+  p.gMapNo = wholeNumber(*number);
+}
+
+std::vector<std::string> frmMain::MapsAwayLines() const {
+  auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
+  std::vector<std::string> lines;
+  for (const ListedMap& map : mMaps.maps()) {
+    if (map.away.empty()) continue;
+    const bool named = mStartStandIn && mMaps.awayByName(mStartStandIn->named.map) == &map;
+    const bool toldNow =
+        std::any_of(map.away.begin(), map.away.end(), [](const PlaceAway& place) { return !place.toldBefore; });
+    if (!named && !toldNow) continue;
+    std::string line = "The map " + quoted(map.name) + " is not offered while its place is away";
+    if (named) {
+      const std::string readWith =
+          "read with the map " + quoted(cmbMap.Text()) + " and the mission type " + quoted(cmbMissionType.Text());
+      line += mStartStandIn->lastState
+                  ? ": the last state names it, and was " + readWith +
+                        ". Until you choose another map or mission type, the last state keeps " +
+                        quoted(mStartStandIn->named.map) + " and " + quoted(mStartStandIn->named.type) +
+                        " for when the place is back."
+                  : ": the defaults name it, and were " + readWith + ".";
+    } else {
+      line += ".";
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 void frmMain::cmbMap_Click() {
+  // Another map chosen: the last state keeps it, not the one it named.
+  mAwayMapKept.reset();
   const bool done = TrappedWith(
       [&] {
         SetMapNumber();
@@ -132,6 +145,7 @@ void frmMain::cmbMap_Click() {
 
 void frmMain::cmbMissionType_Click() {
   Program& p = program_;
+  mAwayMapKept.reset();
   TrappedWith(
       [&] {
         SetMapNumber();

@@ -82,10 +82,10 @@ void frmMain::mnuFileSave_Click() {
   dlgFile.Flags = 0;
 }
 
-void frmMain::SaveSetupSilently(const std::string& fileName) {
+void frmMain::SaveSetupSilently(const std::string& fileName, const MapChoice* kept) {
   mSilentFileMode = true;
   setMousePointer(ui::vbHourglass);
-  WriteSetupFile(program_, dataFile(fileName));
+  WriteSetupFile(program_, dataFile(fileName), kept);
   setMousePointer(ui::vbDefault);
   mSilentFileMode = false;
 }
@@ -94,7 +94,7 @@ void frmMain::SaveSetupSilently(const std::string& fileName) {
 
 void frmMain::mnuFileOpen_Click() { OpenSetupFile(); }
 
-SetupRead frmMain::OpenSetupFile(const std::function<void()>& beforeApplying) {
+SetupRead frmMain::OpenSetupFile(const std::function<void()>& beforeApplying, std::optional<MapChoice>* awayNamed) {
   const Raised opening(mOpeningFile);
   dlgFile.FileName.clear();
   if (mSilentFileMode) {
@@ -111,7 +111,10 @@ SetupRead frmMain::OpenSetupFile(const std::function<void()>& beforeApplying) {
     if (dlgFile.FileName.empty()) return SetupRead::Cancelled;
     mLastSetupFolder = dlgFile.FileName.substr(0, dlgFile.FileName.size() - dlgFile.FileTitle.size());
   }
-  return ReadSetupFile(program_, dlgFile.FileName, beforeApplying);
+  const SetupRead read = ReadSetupFile(program_, dlgFile.FileName, beforeApplying, awayNamed);
+  // A set-up read is the player's choice of map and mission type, whatever the last state named.
+  if (read == SetupRead::Read) mAwayMapKept.reset();
+  return read;
 }
 
 // ---- The start-up defaults
@@ -134,9 +137,17 @@ void frmMain::LoadStartDefaults(const std::function<void()>& first) {
     mAutoCameras = false;
   };
   SetupRead read = SetupRead::Failed;
+  std::optional<MapChoice> awayNamed;
+  mStartStandIn.reset();
   if ((lastState || systemDefaults || myDefaults) && firstLine != "NOTHING") {
     mSilentFileMode = true;
-    read = OpenSetupFile(prepare);
+    read = OpenSetupFile(prepare, &awayNamed);
+  }
+  // A last state that names a map that is away keeps it, and its mission type, until the player
+  // chooses another: read with the other map, it is not saved with it.
+  if (read == SetupRead::Read && awayNamed) {
+    mStartStandIn = StartStandIn{*awayNamed, lastState};
+    if (lastState) mAwayMapKept = awayNamed;
   }
   // A file that could not be read, or whose reading was refused, changed nothing: the built-in
   // settings stand in for it. Kept at the version question, the set-up shown stays; at the

@@ -25,6 +25,8 @@ void Main(Program& program) {
     // A start-up that failed leaves no window to use: end rather than run on unseen.
     program.endIfNothingShown();
   });
+  // A start-up that ended before it read the last state still tells what the start did.
+  program.TellTheStart({});
 }
 
 } // namespace app

@@ -1,14 +1,11 @@
 #include "platform/files/resolved.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <set>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -21,7 +18,8 @@ namespace {
 
 constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
-// The parts of `path` after those of `folder`, where it is the folder or lies in it.
+} // namespace
+
 std::optional<fs::path> partBelow(const fs::path& path, const fs::path& folder) {
   auto at = path.begin();
   for (const fs::path& part : folder) {
@@ -34,8 +32,6 @@ std::optional<fs::path> partBelow(const fs::path& path, const fs::path& folder) 
     if (!at->empty()) rest /= *at;
   return rest;
 }
-
-} // namespace
 
 bool spelledBelow(const fs::path& path, const fs::path& folder) { return partBelow(path, folder).has_value(); }
 
@@ -175,64 +171,17 @@ std::optional<std::shared_ptr<const HeldFolder>> ResolvedFolders::reach(const fs
   return std::nullopt;
 }
 
-std::string described(const LinkNowhere& link) {
+std::string described(const DanglingLink& link) {
   return "\"" + link.link.string() + "\" is a link to \"" + link.target.string() + "\", " +
          (link.circle ? "which leads round in a circle" : "a place that is not there");
 }
 
-std::optional<LinkNowhere> linkNowhere(const fs::path& path, int error) {
+std::optional<DanglingLink> danglingLinkAt(const fs::path& path, int error) {
   if (error != ENOENT && error != ELOOP) return std::nullopt;
   std::error_code noLink;
   const fs::path target = fs::read_symlink(path, noLink);
   if (noLink) return std::nullopt;
-  return LinkNowhere{path, (path.parent_path() / target).lexically_normal(), error == ELOOP};
-}
-
-std::vector<LinkNowhere> linksNowhere(const fs::path& folder, const std::function<bool(const std::string&)>& looked) {
-  std::vector<LinkNowhere> found;
-  struct stat status {};
-  if (::stat(folder.c_str(), &status) != 0) {
-    if (auto link = linkNowhere(folder, errno)) found.push_back(std::move(*link));
-    return found;
-  }
-  // Each folder by device and file number: a link back to a folder on the way is not walked again.
-  std::set<std::pair<dev_t, ino_t>> walked;
-  const std::function<void(const fs::path&, const std::string&)> walk = [&](const fs::path& at,
-                                                                             const std::string& relative) {
-    DIR* dir = ::opendir(at.c_str());
-    if (!dir) return;
-    struct stat self {};
-    if (::fstat(::dirfd(dir), &self) != 0 || !walked.emplace(self.st_dev, self.st_ino).second) {
-      ::closedir(dir);
-      return;
-    }
-    std::vector<std::pair<std::string, unsigned char>> entries;
-    while (const dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name == "." || name == "..") continue;
-      entries.emplace_back(name, entry->d_type);
-    }
-    ::closedir(dir);
-    std::sort(entries.begin(), entries.end());
-    for (const auto& [name, type] : entries) {
-      const std::string below = relative.empty() ? name : relative + "/" + name;
-      if (!looked(below)) continue;
-      const fs::path path = at / name;
-      if (type == DT_DIR) {
-        walk(path, below);
-        continue;
-      }
-      if (type != DT_LNK && type != DT_UNKNOWN) continue;
-      struct stat reached {};
-      if (::stat(path.c_str(), &reached) != 0) {
-        if (auto link = linkNowhere(path, errno)) found.push_back(std::move(*link));
-        continue;
-      }
-      if (S_ISDIR(reached.st_mode)) walk(path, below);
-    }
-  };
-  if (S_ISDIR(status.st_mode)) walk(folder, "");
-  return found;
+  return DanglingLink{path, (path.parent_path() / target).lexically_normal(), error == ELOOP};
 }
 
 } // namespace files

@@ -9,7 +9,6 @@
 // step at a time, never through a link, and held open; the file is renamed or removed through
 // that held folder. A link put on the way after the file's folder was reached is not followed.
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,8 +63,10 @@ struct Place {
   Place beside(std::string other) const { return {folder, std::move(other)}; }
 };
 
-// Whether a path, as it is spelt, is a folder or names something below it (no link looked at).
+// Whether a path, as it is spelt, is a folder or names something below it (no link looked at),
+// and the names of it below the folder (none for the folder itself).
 bool spelledBelow(const std::filesystem::path& path, const std::filesystem::path& folder);
+std::optional<std::filesystem::path> partBelow(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 // Folders as the disk resolves them, each held open (one that is not there is none of them).
 class ResolvedFolders {
@@ -97,7 +98,7 @@ private:
 // A link that leads nowhere: to a place that is not there (a disk that is away) or round in a
 // circle, back through a link on its way. It is the player's: what stands behind it is looked for
 // again once it leads somewhere.
-struct LinkNowhere {
+struct DanglingLink {
   std::filesystem::path link;
   std::filesystem::path target;   // where it leads, taken from the folder it stands in
   bool circle = false;
@@ -105,18 +106,11 @@ struct LinkNowhere {
 
 // The link as a notice names it: "\"<link>\" is a link to \"<target>\", a place that is not there",
 // or "..., which leads round in a circle".
-std::string described(const LinkNowhere& link);
+std::string described(const DanglingLink& link);
 
 // The link at a path that a status call following links found not there, or found leading round
 // in a circle (`error`, the system's number): nothing for any other error, or where no link
 // stands at the path itself.
-std::optional<LinkNowhere> linkNowhere(const std::filesystem::path& path, int error);
-
-// The links that lead nowhere at a folder or below it, in the order of their names, looking only
-// at the entries `looked` takes (by path relative to the folder, "/" between names): a folder is
-// looked into, a link that leads to a folder followed, each folder once. A plain file or folder
-// costs no status call of its own; a folder that cannot be looked into holds none.
-std::vector<LinkNowhere> linksNowhere(const std::filesystem::path& folder,
-                                      const std::function<bool(const std::string&)>& looked);
+std::optional<DanglingLink> danglingLinkAt(const std::filesystem::path& path, int error);
 
 } // namespace files

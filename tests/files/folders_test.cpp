@@ -272,47 +272,28 @@ TEST(FileFailures, TheSystemsReasonIsSaidOnceWhereItSaysNoMore) {
   }
 }
 
-// The links that lead nowhere below a folder, as the start looks for a data place that is away:
-// one to a place that is not there and one round in a circle are found, in the order of their
-// names, also behind a link to a folder that is there; a link back to a folder on the way is
-// not walked again; what the caller does not look at is passed by.
-TEST(LinksNowhere, AreFoundWhereLookedForAndEachFolderIsWalkedOnce) {
+// The link at a path that a status call found not there or leading round in a circle, as the
+// start names a data place that is away; a path that is no link, or another error, is none.
+TEST(DanglingLinks, AreNamedWithWhereTheyLead) {
   TempDir dir;
-  const fs::path root = dir.path() / "data", disk = dir.path() / "disk";
+  const fs::path root = dir.path() / "data";
   dir.write("data/map1/way1.ini", "1");
-  dir.write("disk/maps/way2.ini", "2");
-  dir.write("data/save/mine.vxmg", "mine");
   fs::create_directory_symlink(dir.path() / "away", root / "map2");
-  fs::create_directory_symlink(disk / "maps", root / "map3");
-  fs::create_symlink(dir.path() / "away.ini", disk / "maps" / "way3.ini");
   fs::create_symlink("circle.ini", root / "map1" / "circle.ini");
-  fs::create_directory_symlink(root, root / "map1" / "back");
-  fs::create_symlink(dir.path() / "away.vxmg", root / "save" / "gone.vxmg");
 
-  const auto found =
-      files::linksNowhere(root, [](const std::string& relative) { return relative.rfind("map", 0) == 0; });
-  ASSERT_EQ(found.size(), 3u);
-  EXPECT_EQ(found[0].link, root / "map1" / "circle.ini");
-  EXPECT_EQ(found[0].target, root / "map1" / "circle.ini");
-  EXPECT_TRUE(found[0].circle);
-  EXPECT_EQ(files::described(found[0]),
-            "\"" + (root / "map1" / "circle.ini").string() + "\" is a link to \"" +
-                (root / "map1" / "circle.ini").string() + "\", which leads round in a circle");
-  EXPECT_EQ(found[1].link, root / "map2");
-  EXPECT_EQ(found[1].target, dir.path() / "away");
-  EXPECT_FALSE(found[1].circle);
-  EXPECT_EQ(files::described(found[1]),
-            "\"" + (root / "map2").string() + "\" is a link to \"" + (dir.path() / "away").string() +
-                "\", a place that is not there");
-  EXPECT_EQ(found[2].link, root / "map3" / "way3.ini");
-  EXPECT_EQ(found[2].target, dir.path() / "away.ini");
-
-  // The folder itself a link that leads nowhere; a path that is no link at all.
-  fs::rename(disk, dir.path() / "gone");
-  const auto folder = files::linksNowhere(root / "map3", [](const std::string&) { return true; });
-  ASSERT_EQ(folder.size(), 1u);
-  EXPECT_EQ(folder[0].link, root / "map3");
-  EXPECT_TRUE(files::linksNowhere(root / "map4", [](const std::string&) { return true; }).empty());
+  const auto away = files::danglingLinkAt(root / "map2", ENOENT);
+  ASSERT_TRUE(away);
+  EXPECT_EQ(away->target, dir.path() / "away");
+  EXPECT_FALSE(away->circle);
+  EXPECT_EQ(files::described(*away), "\"" + (root / "map2").string() + "\" is a link to \"" +
+                                         (dir.path() / "away").string() + "\", a place that is not there");
+  const auto circle = files::danglingLinkAt(root / "map1" / "circle.ini", ELOOP);
+  ASSERT_TRUE(circle);
+  EXPECT_EQ(circle->target, root / "map1" / "circle.ini");
+  EXPECT_EQ(files::described(*circle), "\"" + (root / "map1" / "circle.ini").string() + "\" is a link to \"" +
+                                           (root / "map1" / "circle.ini").string() + "\", which leads round in a circle");
+  EXPECT_FALSE(files::danglingLinkAt(root / "map1" / "way1.ini", ENOENT));
+  EXPECT_FALSE(files::danglingLinkAt(root / "map2", EACCES));
 }
 
 } // namespace

@@ -16,10 +16,12 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/common/mapfolder.h"
 #include "app/random/frmRandom.h"
+#include "app/setupfile/setuplayout.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/frmTips.h"
 #include "apps/userfolder.h"
@@ -43,6 +45,7 @@ using userfolder_test::listingOf;
 
 const std::string kData = std::string("ini/") + ALDEV_DATA_VERSION + "/main/";
 const std::vector<std::string> kMaps = {"Kuban 1943", "Okinawa (PF)"};
+const std::string kOkinawaNotOffered = "The map \"Okinawa (PF)\" is not offered while its place is away.";
 
 // The program as its main function starts it on the player's folder, without windows: the folder
 // prepared and the shipped files brought in, the start's box, then the main window's start. Every
@@ -72,7 +75,8 @@ struct Started {
     });
     for (int i = 0; i < 60; ++i) fx->dialogs.ok();
     for (int i = 0; i < 2000; ++i) fx->scripted.push(0.0);
-    apps::TellWhatTheStartDid(fx->dialogs, folder->notices, fx->program().fileContext().takeNotices());
+    fx->program().placesAway = folder->away;
+    fx->program().tellStart = apps::StartTeller(fx->dialogs, folder->notices, fx->program().fileContext().takeNotices());
     main = shell_test::start(*fx);
     while (fx->scripted.left() > 0) fx->scripted.next();
     takeBoxes();
@@ -133,6 +137,8 @@ struct Case {
   const char* what;
   std::vector<std::string> places;   // relative to the player's folder
   std::string awayMap;
+  std::string told = "";   // the box's line on the map not offered, after the link's
+  std::vector<std::string> folders = {};   // of the player's own beside them, made empty
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
@@ -145,6 +151,7 @@ class AwayPlace : public AwayPlaces, public ::testing::WithParamInterface<Case> 
 TEST_P(AwayPlace, OneBoxTellsWhatIsAwayAndTheProgramWorksOnOrEnds) {
   const Case& c = GetParam();
   const std::vector<fs::path> targets = takeAway(c.places);
+  for (const std::string& folder : c.folders) fs::create_directories(user / folder);
   const Listing before = listingOf(user);
 
   Started start(shipped, user);
@@ -165,8 +172,8 @@ TEST_P(AwayPlace, OneBoxTellsWhatIsAwayAndTheProgramWorksOnOrEnds) {
     EXPECT_EQ(listingOf(user), before);
     return;
   }
-  EXPECT_EQ(box.text, "While it started, AldevroneFB found this:\n\n" + nowhere(c.places[0], targets[0]) +
-                          ": the start leaves the link as it is and brings nothing through it.");
+  EXPECT_EQ(box.text, "While it started, AldevroneFB found these things:\n\n" + nowhere(c.places[0], targets[0]) +
+                          ": the start leaves the link as it is and brings nothing through it.\n\n" + c.told);
   ASSERT_NE(start.main, nullptr);
   app::frmMain& main = *start.main;
   ProgramFixture& fx = *start.fx;
@@ -204,14 +211,25 @@ TEST_P(AwayPlace, OneBoxTellsWhatIsAwayAndTheProgramWorksOnOrEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, AwayPlace,
-    ::testing::Values(Case{"Okinawas_map_folder", {kData + "map2"}, "Okinawa (PF)"},
-                      Case{"Kubans_map_folder", {kData + "map1"}, "Kuban 1943"},
-                      Case{"a_file_of_Okinawas_map_folder", {kData + "map2/0_baseassign.ini"}, "Okinawa (PF)"},
+    ::testing::Values(Case{"Okinawas_map_folder", {kData + "map2"}, "Okinawa (PF)", kOkinawaNotOffered},
+                      // The shipped defaults name Kuban.
+                      Case{"Kubans_map_folder", {kData + "map1"}, "Kuban 1943",
+                           "The map \"Kuban 1943\" is not offered while its place is away: the defaults name it, and "
+                           "were read with the map \"Okinawa (PF)\" and the mission type \"Air Combat: Patrol over the "
+                           "Fleet\"."},
+                      Case{"a_file_of_Okinawas_map_folder", {kData + "map2/0_baseassign.ini"}, "Okinawa (PF)",
+                           kOkinawaNotOffered},
                       Case{"the_rule_sets_folder", {kData + "RandomSets"}, ""},
                       Case{"the_aircraft_databases_folder", {kData + "database"}, ""},
                       Case{"the_regiments_file", {kData + "fd_Regiments.ini"}, ""},
                       Case{"the_version_file", {"ini/currentversion.ini"}, ""},
-                      Case{"both_maps_folders", {kData + "map1", kData + "map2"}, ""}),
+                      Case{"both_maps_folders", {kData + "map1", kData + "map2"}, ""},
+                      // A folder that the map list does not name is no map.
+                      Case{"both_maps_folders_beside_a_folder_no_map_list_names",
+                           {kData + "map1", kData + "map2"},
+                           "",
+                           "",
+                           {kData + "map3"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 // The last state and a set-up file of the player's name Okinawa, whose folder is then away: the
@@ -281,6 +299,86 @@ TEST_F(AwayPlaces, ASetUpThatNamesAMapAwayIsReadWithTheOtherMap) {
   EXPECT_EQ(start.helpTexts[0].rfind("The mission was successfully created.", 0), 0u) << start.helpTexts[0];
   EXPECT_EQ(TempDir::read(saved), bytes);
   EXPECT_TRUE(fs::is_symlink(user / (kData + "map2")));
+}
+
+// The last state names Okinawa and one of its mission types when Okinawa's folder goes away: the
+// start's one box says that Okinawa is not offered and what the last state was read with, and the
+// exit keeps Okinawa and its type in the last state. A start while it is still away says so again
+// (not the link, told before); with the disk back, the next start is on them. Once the player
+// chooses another mission type while the place is away, the last state keeps the player's choice.
+TEST_F(AwayPlaces, TheLastStateKeepsTheMapThatIsAwayUntilThePlayerChoosesAnother) {
+  const fs::path lastState = user / (kData + "LoadLastData.ini");
+  // The map and mission type that the last state names.
+  auto named = [&] {
+    std::vector<std::string> lines;
+    std::istringstream in(TempDir::read(lastState));
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find('\r')));
+    return std::pair{lines.at(app::SetupLineOfList(&app::frmMain::cmbMap) - 1),
+                     lines.at(app::SetupLineOfList(&app::frmMain::cmbMissionType) - 1)};
+  };
+  const std::pair<std::string, std::string> okinawa{"Okinawa (PF)", "Attack Enemy Ships"};
+  auto exit = [](Started& start) {
+    start.click(start.main->cmdExit);
+    ASSERT_TRUE(start.fx->program().Ended());
+  };
+  {
+    Started first(shipped, user);
+    ASSERT_NE(first.main, nullptr);
+    first.fx->dialogs.clear();
+    first.fx->dialogs.ok();
+    first.click(first.main->mnuToolsDefaultLast);
+    first.main->cmbMap.setText(okinawa.first);
+    first.main->cmbMissionType.setText(okinawa.second);
+    exit(first);
+  }
+  ASSERT_EQ(named(), okinawa);
+  const std::vector<fs::path> targets = takeAway({kData + "map2"});
+  const std::string readWith =
+      "The map \"Okinawa (PF)\" is not offered while its place is away: the last state names it, and was read with "
+      "the map \"Kuban 1943\" and the mission type \"Air Combat: Patrol the Front\". Until you choose another map "
+      "or mission type, the last state keeps \"Okinawa (PF)\" and \"Attack Enemy Ships\" for when the place is "
+      "back.";
+  {
+    Started away(shipped, user);
+    ASSERT_NE(away.main, nullptr);
+    ASSERT_EQ(away.boxes.size(), 1u) << away.boxes.back().text;
+    EXPECT_EQ(away.boxes[0].text, "While it started, AldevroneFB found these things:\n\n" +
+                                      nowhere(kData + "map2", targets[0]) +
+                                      ": the start leaves the link as it is and brings nothing through it.\n\n" +
+                                      readWith);
+    EXPECT_EQ(away.main->cmbMap.Text(), "Kuban 1943");
+    EXPECT_EQ(away.main->cmbMissionType.Text(), "Air Combat: Patrol the Front");
+    exit(away);
+  }
+  EXPECT_EQ(named(), okinawa);
+  {
+    Started again(shipped, user);
+    ASSERT_NE(again.main, nullptr);
+    ASSERT_EQ(again.boxes.size(), 1u) << again.boxes.back().text;
+    EXPECT_EQ(again.boxes[0].text, "While it started, AldevroneFB found this:\n\n" + readWith);
+    exit(again);
+  }
+  EXPECT_EQ(named(), okinawa);
+
+  fs::rename(tmp.path() / "away", disk);
+  {
+    Started back(shipped, user);
+    ASSERT_NE(back.main, nullptr);
+    EXPECT_TRUE(back.boxes.empty()) << back.boxes[0].text;
+    EXPECT_EQ(back.main->cmbMap.Text(), okinawa.first);
+    EXPECT_EQ(back.main->cmbMissionType.Text(), okinawa.second);
+    exit(back);
+  }
+  EXPECT_EQ(named(), okinawa);
+
+  fs::rename(disk, tmp.path() / "away");
+  {
+    Started chosen(shipped, user);
+    ASSERT_NE(chosen.main, nullptr);
+    chosen.main->cmbMissionType.setText("Intercept Enemy Bombers");
+    exit(chosen);
+  }
+  EXPECT_EQ(named(), (std::pair<std::string, std::string>{"Kuban 1943", "Intercept Enemy Bombers"}));
 }
 
 } // namespace
