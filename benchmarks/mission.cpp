@@ -18,11 +18,19 @@
 // page, and shows there before it shows in the time. Under callgrind with
 // --toggle-collect='app::mwCreateMission*' and one size in --benchmark_filter, the instructions
 // counted are those of two creations, the first one and the one measured.
+//
+// Beside them each benchmark gives what the process holds once its last creation has ended: the
+// memory resident, and of it the heap's blocks still allocated (the rest of the heap is memory
+// the allocator holds free), and the most it held resident while the benchmark ran. The
+// allocator's free memory depends on all that the process did before: one size in
+// --benchmark_filter gives that size's figures in a process of its own.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/common/staging.h"
@@ -136,7 +144,31 @@ struct Usage {
   }
 };
 
+// What the process holds of the system's memory, in megabytes: resident now, and the most it held
+// since the peak was last set back.
+struct Resident {
+  double now = 0, peak = 0;
+  static Resident read() {
+    Resident resident;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("VmRSS:", 0) == 0) resident.now = std::stod(line.substr(6)) / 1024;
+      if (line.rfind("VmHWM:", 0) == 0) resident.peak = std::stod(line.substr(6)) / 1024;
+    }
+    return resident;
+  }
+  // The peak starts again from what is resident now, so that each benchmark shows its own.
+  static void restartPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+};
+
+// The heap's blocks allocated now, in megabytes.
+double heapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 void createMission(benchmark::State& state, bool everyGround, int clones = 3) {
+  Resident::restartPeak();
   Creation creation(static_cast<int>(state.range(0)), everyGround, clones);
   if (clones > creation.cloneLimit()) {
     state.SkipWithError("more clones than the flight editor offers");
@@ -158,6 +190,9 @@ void createMission(benchmark::State& state, bool everyGround, int clones = 3) {
     creation.run();
     used += Usage::now() - before;
   }
+  // Read before anything else allocates.
+  const Resident resident = Resident::read();
+  const double inUse = heapInUse();
   if (creation.boxes() != 0) state.SkipWithError("a creation showed a box");
   const int wings = creation.wings();
   const auto made = static_cast<double>(state.iterations());
@@ -165,6 +200,9 @@ void createMission(benchmark::State& state, bool everyGround, int clones = 3) {
   state.counters["CPU us a wing"] = (used.userMs + used.systemMs) * 1e3 / made / wings;
   state.counters["system ms"] = used.systemMs / made;
   state.counters["page faults"] = used.faults / made;
+  state.counters["resident MB"] = resident.now;
+  state.counters["peak resident MB"] = resident.peak;
+  state.counters["heap in use MB"] = inUse;
   state.SetComplexityN(wings);
 }
 

@@ -1,4 +1,6 @@
 // "Create Mission Now": the checks before a creation, the creation and its result.
+#include <cstddef>
+
 #include "app/common/combinations.h"
 #include "app/common/datafiles.h"
 #include "app/common/helptopics.h"
@@ -8,10 +10,15 @@
 #include "app/writer/flights/plan.h"
 #include "app/writer/mission/create.h"
 #include "app/writer/mission/header.h"
+#include "platform/process/memory.h"
 
 namespace app {
 
 namespace {
+
+// What a creation may leave free with the allocator for the next one: enough for creations of a
+// few thousand wings made one after another, which take no page again from the system.
+constexpr std::size_t kFreeKeptForTheNextCreation = std::size_t(8) << 20;
 
 const char* const kEmptyMission =
     "There are no aircraft in this mission.  The Aldevrone Mission Generator is not suitable for missions without "
@@ -184,6 +191,10 @@ CreationProducts mwCreateMission(Program& program, const MissionRequest& request
     // shows no result.
     created = !faults->holdsFailure();
   }
+  // The creation's files were texts of tens of megabytes for thousands of wings, freed now below
+  // the few small blocks that outlive the creation (the delivery's notes of files that hold the
+  // same bytes): they go back to the system rather than stay resident with the allocator.
+  platform::GiveBackFreeMemory(kFreeKeptForTheNextCreation);
 
   if (!created || request.frmMain.mBusy) return produced;
   produced.shortfalls = faults->shortfalls();
