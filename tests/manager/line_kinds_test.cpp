@@ -287,10 +287,10 @@ TEST(LineKinds, EachSectionsLinesAreWhole) {
 }
 
 // A section written twice: a mod's editor writes its own sections so. Two copies of the same
-// lines (the blanks and tabs around a line's words and the lines' ends aside) are one section,
-// which the forms hold once; a section the game does not read passes as it stands, whatever its
-// copies hold; copies of other lines of a section the game reads are refused, as the game reads
-// the first only.
+// lines (the blanks and tabs around and between a line's words and the lines' ends aside) are
+// one section, which the forms hold once; a section the game does not read passes as it stands,
+// whatever its copies hold; copies of other lines of a section the game reads are refused, as
+// the game reads the first only.
 TEST(LineKinds, ASectionWrittenTwiceAlikeIsOneAndOneTheGameDoesNotReadPassesAsItStands) {
   testing_support::ProgramFixture fx;
   fx.setFolders();
@@ -323,7 +323,8 @@ TEST(LineKinds, ASectionWrittenTwiceAlikeIsOneAndOneTheGameDoesNotReadPassesAsIt
        "line 11: a second [BornPlace] section; the first is on line 9, and the game reads only one"},
       {"a line fewer", place + "  2 3000 5 5\r\n" + place, "",
        "line 12: a second [BornPlace] section; the first is on line 9, and the game reads only one"},
-      {"other blanks between the words", place + "[BornPlace]\r\n  1  3000 1 1\r\n", "",
+      {"other blanks and tabs between the words", place + "[BornPlace]\r\n  1  3000\t1 \t 1\r\n", place, ""},
+      {"the same letters in other words", place + "[BornPlace]\r\n  1 300 01 1\r\n", "",
        "line 11: a second [BornPlace] section; the first is on line 9, and the game reads only one"},
   };
   int n = 0;
