@@ -296,13 +296,18 @@ bool GameReadsSection(std::string_view section, bool listedWing) {
 }
 
 bool SameSectionLines(const std::vector<std::string_view>& first, const std::vector<std::string_view>& second) {
-  const auto trimmed = [](std::string_view line) {
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
-    return line;
+  // The game reads a line's words: the blanks and tabs around and between them mean nothing.
+  const auto sameWords = [](std::string_view one, std::string_view other) {
+    WordsOf words(one), otherWords(other);
+    std::string_view word, otherWord;
+    for (;;) {
+      const bool more = words.next(word);
+      if (more != otherWords.next(otherWord)) return false;
+      if (!more) return true;
+      if (word != otherWord) return false;
+    }
   };
-  return std::equal(first.begin(), first.end(), second.begin(), second.end(),
-                    [&](std::string_view a, std::string_view b) { return trimmed(a) == trimmed(b); });
+  return std::equal(first.begin(), first.end(), second.begin(), second.end(), sameWords);
 }
 
 std::optional<std::string> SectionLines::fault(std::string_view line, bool ended) const {

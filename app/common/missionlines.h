@@ -107,7 +107,8 @@ bool GameReadsSection(std::string_view section, bool listedWing);
 
 // Whether a second copy of a section holds the same lines as the first, each copy its lines
 // after its head: the game reads only the first section of a name, so such a copy loses
-// nothing. A line is its text without the blanks and tabs around it, whatever ended it.
+// nothing. A line is its words, whatever blanks and tabs stand around and between them and
+// whatever ended it.
 bool SameSectionLines(const std::vector<std::string_view>& first, const std::vector<std::string_view>& second);
 
 } // namespace app

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "app/common/catalogues.h"
@@ -29,18 +31,39 @@ std::string sectionOf(const std::string& line) {
   return trimmed.rfind('[', 0) == 0 ? trimmed : std::string();
 }
 
+// The copies of sections that a mission writes again with the same lines as the first, which
+// its staged forms leave out: each from its head up to the next head. The check finds them and
+// keeps them beside the mission's text while reads are kept, so that each of the three stagings
+// of a play takes them from there.
+struct AlikeCopies {
+  bool found = false;
+  std::vector<std::pair<std::size_t, std::size_t>> lines;   // from, past, in the mission's lines
+};
+
 // A mission's lines as the game reads them, past the UTF-8 byte-order mark that an editor of the
-// platform may put at its head.
-files::UserLines readMission(const std::string& misFile) {
-  files::UserLines read = files::ReadUserLines(misFile);
-  if (!read.lines.empty() && read.lines.front().starts_with(files::kByteOrderMarkAsRead))
-    read.lines.front().erase(0, files::kByteOrderMarkAsRead.size());
+// platform may put at its head; and, where asked and the text is kept, the copies alike kept
+// beside it (found or still to be found).
+struct MissionRead {
+  files::UserLines lines;
+  std::shared_ptr<AlikeCopies> alike;   // nullptr where not asked or not kept
+};
+
+MissionRead readMission(const std::string& misFile, bool withAlike = false) {
+  files::TextInput in(misFile, files::LineEnds::Any);
+  MissionRead read{files::ReadUserLines(in), nullptr};
+  std::vector<std::string>& lines = read.lines.lines;
+  if (!lines.empty() && lines.front().starts_with(files::kByteOrderMarkAsRead))
+    lines.front().erase(0, files::kByteOrderMarkAsRead.size());
+  if (withAlike && in.kept()) {
+    read.alike = std::static_pointer_cast<AlikeCopies>(in.keptWork());
+    if (!read.alike) in.keepWork(read.alike = std::make_shared<AlikeCopies>());
+  }
   return read;
 }
 
 } // namespace
 
-std::vector<std::string> MissionLines(const std::string& misFile) { return readMission(misFile).lines; }
+std::vector<std::string> MissionLines(const std::string& misFile) { return readMission(misFile).lines.lines; }
 
 std::string GameLine(const std::string& line) {
   std::string words = line;
@@ -60,53 +83,102 @@ struct Repeat {
   bool same;               // the same lines as the first one
 };
 
-// The section a line of a mission opens, as the game reads its name; "" for another line.
-std::string headingOf(const std::string& line) {
-  const std::size_t at = line.find_first_not_of(" \t");
-  return at != std::string::npos && line[at] == '[' ? TrimBlanks(GameLine(line)) : std::string();
+// The sections of a mission's lines, named as the lines hold them: a mission of thousands of
+// wings has tens of thousands of sections, and none of their names is copied.
+struct Sections {
+  std::unordered_map<std::string_view, std::size_t> firsts;   // the index of each name's first head
+  std::vector<Repeat> repeats;                                 // in their order
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The section a line of a mission opens, as the game reads its name: the line without the
+// blanks and tabs around it. Empty for another line.
+std::string_view headingOf(std::string_view line) {
+  std::size_t from = 0, to = line.size();
+  while (from < to && isBlank(line[from])) ++from;
+  if (from == to || line[from] != '[') return {};
+  while (isBlank(line[to - 1])) --to;
+  return line.substr(from, to - from);
 }
 
-// The repeated sections of a mission's lines, in their order.
-std::vector<Repeat> repeatsOf(const std::vector<std::string>& lines) {
-  std::vector<std::size_t> heads;
-  std::vector<std::string> headings;
-  std::set<std::string, std::less<>> wings;
+// The first word of a line.
+std::string_view firstWord(std::string_view line) {
+  std::size_t from = 0;
+  while (from < line.size() && isBlank(line[from])) ++from;
+  std::size_t to = from;
+  while (to < line.size() && !isBlank(line[to])) ++to;
+  return line.substr(from, to - from);
+}
+
+Sections sectionsOf(const std::vector<std::string>& lines) {
+  Sections sections;
+  std::vector<std::size_t> heads;       // every head's index
+  std::vector<std::size_t> again;       // the places in heads of those that stand again
+  std::vector<std::size_t> wingLists;   // the same of the wing lists
+  std::optional<std::size_t> wingList;  // the place in heads of the first wing list
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (std::string heading = headingOf(lines[i]); !heading.empty()) {
-      heads.push_back(i);
-      headings.push_back(std::move(heading));
-    } else if (!headings.empty() && IsWingList(headings.back())) {
-      wings.insert(WordAt(lines[i], 0));
+    const std::string_view heading = headingOf(lines[i]);
+    if (heading.empty()) continue;
+    const bool fresh = sections.firsts.emplace(heading, i).second;
+    if (IsWingList(heading)) {
+      if (wingList) again.push_back(heads.size());
+      wingList = wingList.value_or(heads.size());
+      wingLists.push_back(heads.size());
+    } else if (!fresh) {
+      again.push_back(heads.size());
     }
+    heads.push_back(i);
   }
+  if (again.empty()) return sections;
+  const auto endOf = [&](std::size_t k) { return k + 1 < heads.size() ? heads[k + 1] : lines.size(); };
   const auto bodyOf = [&](std::size_t k) {
-    const std::size_t end = k + 1 < heads.size() ? heads[k + 1] : lines.size();
     return std::vector<std::string_view>(lines.begin() + static_cast<std::ptrdiff_t>(heads[k] + 1),
-                                         lines.begin() + static_cast<std::ptrdiff_t>(end));
+                                         lines.begin() + static_cast<std::ptrdiff_t>(endOf(k)));
   };
-  std::vector<Repeat> repeats;
-  std::map<std::string, std::size_t> firsts;   // the place in heads of the first of each name
-  for (std::size_t k = 0; k < heads.size(); ++k) {
-    const std::string& heading = headings[k];
-    const auto [first, fresh] = firsts.emplace(IsWingList(heading) ? "[Wing]" : heading, k);
-    if (fresh) continue;
+  std::unordered_set<std::string_view> wings;   // as the wing lists list them
+  for (const std::size_t k : wingLists)
+    for (std::size_t i = heads[k] + 1; i < endOf(k); ++i) wings.insert(firstWord(lines[i]));
+  // The place in heads of the first head of a name, which stands at its index there.
+  const auto firstOf = [&](std::string_view heading) {
+    if (IsWingList(heading)) return *wingList;
+    const auto at = std::lower_bound(heads.begin(), heads.end(), sections.firsts.at(heading));
+    return static_cast<std::size_t>(at - heads.begin());
+  };
+  for (const std::size_t k : again) {
+    const std::string_view heading = headingOf(lines[heads[k]]);
+    const std::size_t first = firstOf(heading);
     const std::string_view name = SectionName(heading);
-    repeats.push_back({heads[k], k + 1 < heads.size() ? heads[k + 1] : lines.size(), heads[first->second],
-                       GameReadsSection(name, wings.count(name) != 0),
-                       SameSectionLines(bodyOf(first->second), bodyOf(k))});
+    sections.repeats.push_back({heads[k], endOf(k), heads[first], GameReadsSection(name, wings.count(name) != 0),
+                                SameSectionLines(bodyOf(first), bodyOf(k))});
   }
-  return repeats;
+  return sections;
 }
 
-// MissionFault of a mission's lines as read.
-std::optional<Fault> faultOf(const files::UserLines& read) {
-  // The game's syntax, checked on the lines as the game reads them whatever ends them.
-  std::string text;
-  for (std::size_t i = 0; i < read.lines.size(); ++i) {
-    text += read.lines[i];
-    if (i + 1 < read.lines.size() || read.lastLineEnded) text += "\r\n";
+// The copies that the staged forms leave out, of the repeats of a mission.
+void keepAlike(const std::vector<Repeat>& repeats, AlikeCopies& alike) {
+  alike.lines.clear();
+  for (const Repeat& repeat : repeats)
+    if (repeat.read && repeat.same) alike.lines.emplace_back(repeat.head, repeat.end);
+  alike.found = true;
+}
+
+// MissionFault of a mission as read.
+std::optional<Fault> faultOf(const MissionRead& mission) {
+  const files::UserLines& read = mission.lines;
+  // The game's syntax, checked on the lines as the game reads them whatever ends them. The text
+  // is made at its size: a mission of thousands of wings is megabytes.
+  {
+    std::size_t size = 2 * read.lines.size();
+    for (const std::string& line : read.lines) size += line.size();
+    std::string text;
+    text.reserve(size);
+    for (std::size_t i = 0; i < read.lines.size(); ++i) {
+      text += read.lines[i];
+      if (i + 1 < read.lines.size() || read.lastLineEnded) text += "\r\n";
+    }
+    if (std::optional<Fault> fault = MissionSyntaxFault(text)) return fault;
   }
-  if (std::optional<Fault> fault = MissionSyntaxFault(text)) return fault;
 
   const auto atLine = [](std::size_t line, std::string reason) {
     return Fault{"", "line " + std::to_string(line), std::move(reason)};
@@ -114,51 +186,53 @@ std::optional<Fault> faultOf(const files::UserLines& read) {
   // The game reads the first section of a name and passes by a second one: what the mission's
   // maker put there would be lost, unless it holds the same lines. A section the game does not
   // read is no concern of it.
-  for (const Repeat& repeat : repeatsOf(read.lines))
+  const Sections sections = sectionsOf(read.lines);
+  if (mission.alike) keepAlike(sections.repeats, *mission.alike);
+  for (const Repeat& repeat : sections.repeats)
     if (repeat.read && !repeat.same)
-      return atLine(repeat.head + 1, "a second " + headingOf(read.lines[repeat.head]) +
+      return atLine(repeat.head + 1, "a second " + std::string(headingOf(read.lines[repeat.head])) +
                                          " section; the first is on line " + std::to_string(repeat.first + 1) +
                                          ", and the game reads only one");
-  std::map<std::string, std::size_t> sections;   // each section's first line
-  std::vector<std::pair<std::size_t, std::string>> wings, chiefs;   // line number, name
-  std::string section;
+  const auto has = [&](const std::string& heading) { return sections.firsts.count(heading) != 0; };
+  std::optional<Fault> chiefFault;   // a wing's fault goes first
+  std::string_view section;
   for (std::size_t i = 0; i < read.lines.size(); ++i) {
-    const std::string line = TrimBlanks(GameLine(read.lines[i]));
-    if (line[0] == '[') {
-      section = line;
-      sections.emplace(line, i + 1);
+    const std::string_view line = read.lines[i];
+    if (const std::string_view heading = headingOf(line); !heading.empty()) {
+      section = heading;
     } else if (IsWingList(section)) {
-      wings.emplace_back(i + 1, line.substr(0, line.find(' ')));
-    } else if (section == kChiefsSection) {
-      chiefs.emplace_back(i + 1, WordAt(line, 0));
+      const std::string wing(firstWord(line));
+      for (const std::string& needed : {"[" + wing + "]", "[" + wing + "_Way]"})
+        if (!has(needed)) return atLine(i + 1, "the wing " + wing + " has no section " + needed);
+    } else if (section == kChiefsSection && !chiefFault) {
+      // A chief moves along its road: a mission cut in its chiefs has lost their roads.
+      const std::string chief(firstWord(line));
+      if (!has("[" + chief + "_Road]"))
+        chiefFault = atLine(i + 1, "the chief " + chief + " has no road [" + chief + "_Road]");
     }
   }
-  for (const auto& [line, wing] : wings)
-    for (const std::string& needed : {"[" + wing + "]", "[" + wing + "_Way]"})
-      if (!sections.count(needed)) return atLine(line, "the wing " + wing + " has no section " + needed);
-  // A chief moves along its road: a mission cut in its chiefs has lost their roads.
-  for (const auto& [line, chief] : chiefs)
-    if (!sections.count("[" + chief + "_Road]"))
-      return atLine(line, "the chief " + chief + " has no road [" + chief + "_Road]");
-  return std::nullopt;
+  return chiefFault;
 }
 
 } // namespace
 
-std::optional<Fault> MissionFault(const std::string& misFile) { return faultOf(readMission(misFile)); }
+std::optional<Fault> MissionFault(const std::string& misFile) { return faultOf(readMission(misFile, true)); }
 
 std::vector<std::string> StagedMissionLines(const std::string& misFile) {
-  std::vector<std::string> lines = MissionLines(misFile);
-  const std::vector<Repeat> repeats = repeatsOf(lines);
-  if (std::none_of(repeats.begin(), repeats.end(), [](const Repeat& r) { return r.read && r.same; })) return lines;
+  MissionRead read = readMission(misFile, true);
+  std::vector<std::string>& lines = read.lines.lines;
+  // What the check found in this very text, or else found here.
+  AlikeCopies found;
+  if (!read.alike || !read.alike->found) keepAlike(sectionsOf(lines).repeats, found);
+  const AlikeCopies& alike = read.alike && read.alike->found ? *read.alike : found;
+  if (alike.lines.empty()) return std::move(lines);
   std::vector<std::string> kept;
   kept.reserve(lines.size());
   std::size_t from = 0;
-  for (const Repeat& repeat : repeats) {
-    if (!repeat.read || !repeat.same) continue;
-    std::move(lines.begin() + static_cast<std::ptrdiff_t>(from),
-              lines.begin() + static_cast<std::ptrdiff_t>(repeat.head), std::back_inserter(kept));
-    from = repeat.end;
+  for (const auto& [head, end] : alike.lines) {
+    std::move(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.begin() + static_cast<std::ptrdiff_t>(head),
+              std::back_inserter(kept));
+    from = end;
   }
   std::move(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), std::back_inserter(kept));
   return kept;
@@ -202,8 +276,8 @@ constexpr const char* kAfterWingList[] = {kChiefsSection, kStationarySection, kB
 
 // Why the manager cannot take the mission from its lines, "" when it can.
 std::string refusalOf(const std::string& misFile) {
-  const files::UserLines read = readMission(misFile);
-  const std::vector<std::string>& lines = read.lines;
+  const MissionRead read = readMission(misFile, true);
+  const std::vector<std::string>& lines = read.lines.lines;
   bool wings = false, text = false, after = false;
   std::size_t unreadable = 0;   // the first line of bytes that no mission's text holds
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -414,6 +414,10 @@ bool TextInput::lastLineEnded() const { return impl_->lastLineEnded; }
 
 UserLines ReadUserLines(std::string_view winPath) {
   TextInput in(winPath, LineEnds::Any);
+  return ReadUserLines(in);
+}
+
+UserLines ReadUserLines(TextInput& in) {
   UserLines read;
   while (!in.atEnd()) read.lines.push_back(in.readLine());
   read.lineEnd = in.lineEnd();

@@ -89,6 +89,8 @@ struct UserLines {
   bool lastLineEnded = false;   // whether the last line had one
 };
 UserLines ReadUserLines(std::string_view winPath);
+// The same of an input opened with LineEnds::Any, from where it stands.
+UserLines ReadUserLines(TextInput& in);
 
 // Why a file could not be read or written, in words, without the file: the run time's
 // description with the system's reason of this layer's errors ("Disk full (No space left on

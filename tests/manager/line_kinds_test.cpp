@@ -11,6 +11,7 @@
 
 #include "app/manager/missionlookups.h"
 #include "app/writer/flights/syntax.h"
+#include "platform/files/textfile.h"
 #include "tests/support/fault_phrase.h"
 #include "tests/support/line_ends.h"
 #include "tests/support/program_fixture.h"
@@ -287,10 +288,10 @@ TEST(LineKinds, EachSectionsLinesAreWhole) {
 }
 
 // A section written twice: a mod's editor writes its own sections so. Two copies of the same
-// lines (the blanks and tabs around a line's words and the lines' ends aside) are one section,
-// which the forms hold once; a section the game does not read passes as it stands, whatever its
-// copies hold; copies of other lines of a section the game reads are refused, as the game reads
-// the first only.
+// lines (the blanks and tabs around and between a line's words and the lines' ends aside) are
+// one section, which the forms hold once; a section the game does not read passes as it stands,
+// whatever its copies hold; copies of other lines of a section the game reads are refused, as
+// the game reads the first only.
 TEST(LineKinds, ASectionWrittenTwiceAlikeIsOneAndOneTheGameDoesNotReadPassesAsItStands) {
   testing_support::ProgramFixture fx;
   fx.setFolders();
@@ -323,7 +324,8 @@ TEST(LineKinds, ASectionWrittenTwiceAlikeIsOneAndOneTheGameDoesNotReadPassesAsIt
        "line 11: a second [BornPlace] section; the first is on line 9, and the game reads only one"},
       {"a line fewer", place + "  2 3000 5 5\r\n" + place, "",
        "line 12: a second [BornPlace] section; the first is on line 9, and the game reads only one"},
-      {"other blanks between the words", place + "[BornPlace]\r\n  1  3000 1 1\r\n", "",
+      {"other blanks and tabs between the words", place + "[BornPlace]\r\n  1  3000\t1 \t 1\r\n", place, ""},
+      {"the same letters in other words", place + "[BornPlace]\r\n  1 300 01 1\r\n", "",
        "line 11: a second [BornPlace] section; the first is on line 9, and the game reads only one"},
   };
   int n = 0;
@@ -336,10 +338,38 @@ TEST(LineKinds, ASectionWrittenTwiceAlikeIsOneAndOneTheGameDoesNotReadPassesAsIt
           << (lineEnd.empty() ? text : testing_support::withLineEnds(text, lineEnd));
       EXPECT_EQ(testing_support::phrase(app::MissionFault(fx.gameFolder + name)), c.fault);
       if (!c.fault.empty()) continue;
-      std::string staged;
-      for (const std::string& line : app::StagedMissionLines(fx.gameFolder + name)) staged += line + "\r\n";
-      EXPECT_EQ(staged, mission + c.staged);
+      // Staged alone, and as a play stages it: after the check, the mission's text kept.
+      for (const bool afterCheck : {false, true}) {
+        files::KeptReads readOnce(fx.program().fileContext());
+        if (afterCheck) {
+          EXPECT_EQ(testing_support::phrase(app::MissionFault(fx.gameFolder + name)), "");
+        }
+        std::string staged;
+        for (const std::string& line : app::StagedMissionLines(fx.gameFolder + name)) staged += line + "\r\n";
+        EXPECT_EQ(staged, mission + c.staged) << (afterCheck ? "after the check" : "alone");
+      }
     }
+}
+
+// A wing of the wing list without its section is named before a chief without its road, wherever
+// the chiefs stand.
+TEST(LineKinds, AWingWithoutItsSectionIsNamedBeforeAChiefWithoutItsRoad) {
+  testing_support::ProgramFixture fx;
+  fx.setFolders();
+  const std::string chiefs = "[Chiefs]\r\n  0_Chief Vehicles.GAZ67 1\r\n";
+  const std::string wing = "[Wing]\r\n  r0100\r\n[r0100]\r\n  Planes 1\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"[MAIN]\r\n  MAP x\r\n" + chiefs + wing, "line 6: the wing r0100 has no section [r0100_Way]"},
+      {"[MAIN]\r\n  MAP x\r\n" + wing + chiefs, "line 4: the wing r0100 has no section [r0100_Way]"},
+      {"[MAIN]\r\n  MAP x\r\n" + chiefs + wing + "[r0100_Way]\r\n  TAKEOFF 1 2 0 0\r\n",
+       "line 4: the chief 0_Chief has no road [0_Chief_Road]"},
+  };
+  int n = 0;
+  for (const auto& [text, fault] : cases) {
+    const std::string name = "order" + std::to_string(n++) + ".mis";
+    std::ofstream(fx.gameDir / name, std::ios::binary) << text;
+    EXPECT_EQ(testing_support::phrase(app::MissionFault(fx.gameFolder + name)), fault) << text;
+  }
 }
 
 } // namespace

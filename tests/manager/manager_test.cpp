@@ -1307,6 +1307,13 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
   const std::string chiefs = sectionAt("[Chiefs]\r\n", "[0_Chief_Road]\r\n");
   const std::string wing = sectionAt("[g0101]\r\n", "[g0101_Way]\r\n");
   const std::string head = sectionAt("[MAIN]\r\n", "[SEASON]\r\n");
+  // A copy of [Chiefs] whose words stand apart by other blanks and tabs: the game reads words.
+  const std::string chiefsSpaced = eachLine(chiefs, [](const std::string& line, int) {
+    if (line.rfind("  ", 0) != 0) return line;
+    std::string spaced = "  ";
+    for (const char c : line.substr(2)) spaced += c == ' ' ? std::string(" \t  ") : std::string(1, c);
+    return spaced;
+  });
 
   const std::string own = "\r\n  CloudHeight 2000.0\r\n  player I_JG100\r\n  army 2\r\n  playerNum 0\r\n[SEASON]\r\n";
   // The Soviet fighters' second plane, as the player chooses it in the selector.
@@ -1353,6 +1360,8 @@ REFERENCE_TEST_F(Manager, RealMissionsThroughTheFourPlayButtons) {
       {"a mod's section twice alike", modTwice, "", modTwice, ""},
       {"a mod's section twice with other lines", modDiffers, "", modDiffers, ""},
       {"[Chiefs] twice alike", changed(shipped, {{chiefs, chiefs + chiefs}}), "", shipped, ""},
+      {"[Chiefs] twice, other blanks between the words", changed(shipped, {{chiefs, chiefs + chiefsSpaced}}), "",
+       shipped, ""},
       {"a wing's section twice alike", changed(shipped, {{beforeChiefs, wing + beforeChiefs}}), "", shipped, ""},
       {"[MAIN] twice alike", shipped + head, "", shipped, ""},
       {"a chief without its army", changed(shipped, {{gaz + " 1\r\n", gaz + "\r\n"}}),

@@ -212,9 +212,13 @@ TEST(MissionSyntax, Faults) {
        "line 3: a second [MAIN] section; the first is on line 1, and the game reads only one"},
       {"[MAIN]\r\n[r0100]\r\n  Planes 1\r\n[Wing]\r\n  r0100\r\n[r0100]\r\n  Planes 2",
        "line 6: a second section [r0100] of the wing r0100; the first is on line 2, and the game reads only one"},
-      // A second copy of the same lines is the first one again, the blanks and tabs around the
-      // lines' words and the last line's end aside.
+      // A second copy of the same lines is the first one again, the blanks and tabs around and
+      // between the lines' words and the last line's end aside; other words are other lines.
       {"[MAIN]\r\n  MAP x\r\n[MAIN]\r\n\tMAP x \r\n", ""},
+      {"[MAIN]\r\n[Wing]\r\n  r0100\r\n[r0100_Way]\r\n  TAKEOFF 1 2 0 0\r\n[r0100_Way]\r\n  TAKEOFF  1\t2 \t0 0\r\n",
+       ""},
+      {"[MAIN]\r\n[Wing]\r\n  r0100\r\n[r0100_Way]\r\n  TAKEOFF 1 2 0 0 1\r\n[r0100_Way]\r\n  TAKEOFF 1 2 0 01\r\n",
+       "line 6: a second route [r0100_Way] of the wing r0100; the first is on line 4, and the game reads only one"},
       {"[MAIN]\r\n[Wing]\r\n  r0100\r\n[WING]\r\n  r0100", ""},
       {"[MAIN]\r\n[Wing]\r\n  r0100\r\n[r0100]\r\n  Planes 1\r\n[r0100_Way]\r\n  TAKEOFF 1 2 0 0\r\n"
        "[r0100]\r\n  Planes 1\r\n[r0100_Way]\r\n  TAKEOFF 1 2 0 0\r\n[r0100]\r\n  Planes 1\r\n",
