@@ -310,6 +310,12 @@ bool SameSectionLines(const std::vector<std::string_view>& first, const std::vec
   return std::equal(first.begin(), first.end(), second.begin(), second.end(), sameWords);
 }
 
+std::string_view FirstWord(std::string_view line) {
+  std::string_view word;
+  WordsOf(line).next(word);
+  return word;
+}
+
 std::optional<std::string> SectionLines::fault(std::string_view line, bool ended) const {
   WordsOf words(line);
   std::string_view word;

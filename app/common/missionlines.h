@@ -110,5 +110,8 @@ bool GameReadsSection(std::string_view section, bool listedWing);
 // nothing. A line is its words, whatever blanks and tabs stand around and between them and
 // whatever ended it.
 bool SameSectionLines(const std::vector<std::string_view>& first, const std::vector<std::string_view>& second);
+// The first of a line's words, as the game reads words (between blanks and tabs); empty for a
+// blank line.
+std::string_view FirstWord(std::string_view line);
 
 } // namespace app

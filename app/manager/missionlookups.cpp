@@ -102,15 +102,6 @@ std::string_view headingOf(std::string_view line) {
   return line.substr(from, to - from);
 }
 
-// The first word of a line.
-std::string_view firstWord(std::string_view line) {
-  std::size_t from = 0;
-  while (from < line.size() && isBlank(line[from])) ++from;
-  std::size_t to = from;
-  while (to < line.size() && !isBlank(line[to])) ++to;
-  return line.substr(from, to - from);
-}
-
 Sections sectionsOf(const std::vector<std::string>& lines) {
   Sections sections;
   std::vector<std::size_t> heads;       // every head's index
@@ -138,7 +129,7 @@ Sections sectionsOf(const std::vector<std::string>& lines) {
   };
   std::unordered_set<std::string_view> wings;   // as the wing lists list them
   for (const std::size_t k : wingLists)
-    for (std::size_t i = heads[k] + 1; i < endOf(k); ++i) wings.insert(firstWord(lines[i]));
+    for (std::size_t i = heads[k] + 1; i < endOf(k); ++i) wings.insert(FirstWord(lines[i]));
   // The place in heads of the first head of a name, which stands at its index there.
   const auto firstOf = [&](std::string_view heading) {
     if (IsWingList(heading)) return *wingList;
@@ -201,12 +192,12 @@ std::optional<Fault> faultOf(const MissionRead& mission) {
     if (const std::string_view heading = headingOf(line); !heading.empty()) {
       section = heading;
     } else if (IsWingList(section)) {
-      const std::string wing(firstWord(line));
+      const std::string wing(FirstWord(line));
       for (const std::string& needed : {"[" + wing + "]", "[" + wing + "_Way]"})
         if (!has(needed)) return atLine(i + 1, "the wing " + wing + " has no section " + needed);
     } else if (section == kChiefsSection && !chiefFault) {
       // A chief moves along its road: a mission cut in its chiefs has lost their roads.
-      const std::string chief(firstWord(line));
+      const std::string chief(FirstWord(line));
       if (!has("[" + chief + "_Road]"))
         chiefFault = atLine(i + 1, "the chief " + chief + " has no road [" + chief + "_Road]");
     }
